@@ -1,0 +1,47 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Mirrel needs clang 19 or newer: g++ 12 frees temporaries in co_await expressions twice. "
+                        "Run ./check, or: cmake --preset release")
+endif()
+
+set(MIRREL_PLATFORM_OPTIMISATION -O2 CACHE STRING "Optimisation of the platform layer")
+set(MIRREL_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation of the game and its tools")
+option(MIRREL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# The game's formulas are single precision and wrap like fixed-width integers.
+add_compile_options(-Wall -Wextra -Werror -fwrapv -ffp-contract=off -gline-tables-only)
+# Designated initialisers may leave fields at their defaults.
+add_compile_options(-Wno-missing-designated-field-initializers)
+add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
+add_link_options(-fuse-ld=mold)
+
+if(MIRREL_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Without these, nothing that uses a precompiled header is cached.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                                    CCACHE_DEPEND=1 ${CCACHE})
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+# Sources are globbed, so adding a file edits no list.
+function(mirrel_glob variable)
+    list(TRANSFORM ARGN APPEND /*.cpp)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
+    set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+# Components and commands register themselves, so no object file may be left out.
+function(mirrel_link_whole target)
+    foreach(library ${ARGN})
+        target_link_libraries(${target} PRIVATE ${library} $<TARGET_OBJECTS:${library}>)
+    endforeach()
+endfunction()

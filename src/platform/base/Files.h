@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform::Files {
+
+// Nothing when the file cannot be read.
+std::optional<std::string> Read(const std::string& path);
+// Replaces the file in one step, owner-only, and makes its folders. Throws std::system_error.
+void Write(const std::string& path, std::string_view bytes);
+// True for a relative name that cannot leave its folder: no "..", no leading "/", no backslash.
+bool IsSafeRelativePath(std::string_view path);
+// The folder of the running program.
+std::string ProgramFolder();
+
+}  // namespace Platform::Files
