@@ -16,8 +16,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -fwrapv -ffp-contract=off -gline-tables-only)
 # Designated initialisers may leave fields at their defaults.
 add_compile_options(-Wno-missing-designated-field-initializers)
+# Class-wide state refers to other class-wide state, so it has no safe order of destruction. Shutdown is explicit.
+add_compile_options(-fno-c++-static-destructors)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold)
+# Gives exceptions a stack trace: see ThrowTrace.cpp.
+add_link_options(LINKER:--wrap=__cxa_throw)
 
 if(MIRREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -209,7 +209,7 @@ LinkType Describe(Handle<T>*) {
 template <class T>
 auto Describe(Ref<T>*) {
     static_assert(sizeof(T) > 0, "include the header of this field's type");
-    if constexpr (HasFields<T>) {
+    if constexpr (HasFields<T> && !requires { typename T::SharedByName; }) {
         NullableType type;
         type.inner = &FieldTypeOf<T>;
         type.get = [](void* ref) -> void* { return static_cast<Ref<T>*>(ref)->Get(); };

@@ -26,6 +26,9 @@ protected:
     virtual void OnStop() = 0;
 
 private:
+    friend class Object;
+    virtual void OnOwnerEnd() { Stop(); }
+
     bool _isDone = false;
 };
 

@@ -41,6 +41,8 @@ public:
 protected:
     // Stops the jobs bound to this object and turns its Handles null.
     void EndLife();
+    // The first half of that, for owners that end several objects together.
+    void StopJobs();
 
 private:
     friend class AnyRef;
@@ -196,10 +198,12 @@ inline bool operator==(const AnyHandle& a, const Object* b) { return a.Untyped()
 struct ObjectKind {
     const std::type_info* type;
     bool (*matches)(const Object& object);
+    // Assets are named in bundles; anything else is named by its place in a scene.
+    bool isAsset = false;
 
     template <class T>
     static ObjectKind Of() {
-        return {&typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+        return {&typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }, requires { typename T::SharedByName; }};
     }
 };
 

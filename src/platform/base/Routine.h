@@ -138,7 +138,7 @@ private:
     bool _hasWaited = false;
 };
 
-// Scaled game time.
+// Scaled game time, and at least one frame.
 class [[nodiscard]] Seconds : public Detail::Wait {
 public:
     explicit Seconds(double seconds);

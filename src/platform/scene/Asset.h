@@ -10,6 +10,9 @@ namespace Platform {
 // A loaded piece of content: a sprite, a template, a sound. It outlives the bundle it came from.
 class Asset : public Object {
 public:
+    // A field that holds an asset names it, even when the asset has FIELDS of its own.
+    using SharedByName = void;
+
     std::string name;
 };
 

@@ -177,6 +177,7 @@ public:
 private:
     friend class Lifecycle;
     friend class Scene;
+    friend class SceneSystem;
     friend class TreeBuilder;
     enum class Reach { Self, Active, All };
 

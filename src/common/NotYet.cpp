@@ -1,0 +1,7 @@
+#include "common/NotYet.h"
+
+namespace Common {
+
+void NotYet(const std::string& className) { Log::Warning("not built yet: " + className); }
+
+}  // namespace Common
