@@ -43,9 +43,8 @@ function(mirrel_glob variable)
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-# Components and commands register themselves, so no object file may be left out.
+# Components and commands register themselves, so no object file may be left out. An object library
+# brings its files only to the target that names it: list them all.
 function(mirrel_link_whole target)
-    foreach(library ${ARGN})
-        target_link_libraries(${target} PRIVATE ${library} $<TARGET_OBJECTS:${library}>)
-    endforeach()
+    target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
