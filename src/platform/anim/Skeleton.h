@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/Rig.h"
+#include "platform/base/Listeners.h"
+
+namespace Platform {
+
+// One playing of an animation.
+class TrackEntry : public Object {
+public:
+    TrackEntry(Ref<Rig> rig, const Rig::Animation& animation, std::string name, bool loop);
+
+    const std::string& AnimationName() const { return _name; }
+    // The length of one pass, in seconds.
+    float AnimationEnd() const { return _animation.length; }
+    bool IsComplete() const { return trackTime >= AnimationEnd(); }
+
+    bool loop;
+    float timeScale = 1;
+    // Seconds played. A jump skips the events on the way; one to the end completes the entry, paused or not.
+    float trackTime = 0;
+
+private:
+    friend class Skeleton;
+    float _PoseTime() const;
+
+    // Keeps `_animation` alive.
+    Ref<Rig> _rig;
+    const Rig::Animation& _animation;
+    std::string _name;
+    float _delay = 0;
+    int _reportedPasses = 0;
+};
+
+// A bone in its parent's space.
+struct BonePose {
+    Vec2 position;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+};
+
+// A figure: a rig, its pictures and one track of animation. It is the common half of the components
+// SkeletonAnimation (world) and SkeletonGraphic (user interface), whose own colour tints it.
+class Skeleton {
+public:
+    bool IsValid() const { return static_cast<bool>(rig); }
+
+    // Replaces what plays and what is queued. Null, with nothing changed, for a name the rig lacks.
+    Ref<TrackEntry> SetAnimation(std::string_view animationName, bool isLooping);
+    // Plays `delay` seconds after the entry before it has completed, or at once when nothing plays.
+    Ref<TrackEntry> AddAnimation(std::string_view animationName, bool isLooping, float delay = 0);
+    // Back to the rig's own pose.
+    void ClearTrack();
+    const Ref<TrackEntry>& CurrentEntry() const { return _current; }
+
+    // In the current pose, with `figureScale` but without mirroring.
+    std::optional<BonePose> FindBone(std::string_view boneName) const;
+    // Around the pictures of the current pose, in the object's space.
+    Rect PoseBounds() const;
+
+    // At the end of every pass.
+    Listeners<Ref<TrackEntry>> onComplete;
+    // An event's text, and its time within the animation.
+    Listeners<const std::string&, float> onEvent;
+    bool isMirrored = false;
+
+    Ref<Rig> rig;
+    // By slot name.
+    OrderedMap<std::string, Ref<Sprite>> pictures;
+    // This figure's own texts for the rig's events, such as its voice. An empty one drops the event.
+    OrderedMap<std::string, std::string> labels;
+    float figureScale = 1;
+    // What plays from the start, if anything.
+    std::string animation;
+    bool loop = true;
+
+protected:
+    // One picture of the pose.
+    struct Piece {
+        const Sprite* sprite;
+        Affine transform;
+        Rect rect;
+        Color color;
+    };
+
+    ~Skeleton() = default;
+
+    void PlayStartAnimation();
+    void Advance();
+    // Back to front, in the object's space. Valid until the next call on any skeleton.
+    const std::vector<Piece>& Pieces() const;
+
+private:
+    struct PosedBone;
+
+    Ref<TrackEntry> _MakeEntry(std::string_view animationName, bool isLooping) const;
+    void _RaiseEvents(const Ref<TrackEntry>& entry, float from, float to);
+    void _RaiseCompletion(const Ref<TrackEntry>& entry, float from);
+    const std::vector<PosedBone>& _Pose() const;
+    const Sprite* _PictureOf(const Rig::Bone& bone) const;
+
+    Ref<TrackEntry> _current;
+    std::vector<Ref<TrackEntry>> _queue;
+};
+
+}  // namespace Platform

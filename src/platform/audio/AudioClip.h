@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Asset.h"
+
+namespace Platform {
+
+// A sound, kept as its WAV file. It is decoded only when a device first plays it.
+class AudioClip : public Asset {
+public:
+    // Throws DataError when the bytes are no WAV file.
+    explicit AudioClip(std::string wavFile);
+
+    // In seconds.
+    float Length() const { return _length; }
+
+private:
+    friend class AudioOutput;
+
+    std::string _file;
+    float _length = 0;
+    Ref<Object> _decoded;
+};
+
+}  // namespace Platform
