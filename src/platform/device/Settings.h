@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/base/Enum.h"
+
+namespace Platform {
+
+// What the game believes it runs on.
+NAMED_ENUM(PlatformKind, int, Android, IOS, Desktop, Browser);
+
+// What differs from one installation to the next.
+struct Settings {
+    // Empty: nothing is kept.
+    std::string dataFolder;
+    // The base address of the server's commands, ending in "/".
+    std::string server = "http://127.0.0.1:8080/";
+    // Shared with the server. Never logged.
+    std::string passphrase;
+    // Sent as "app_version".
+    std::string productCode = "1.0.0";
+    PlatformKind platform = PlatformKind::Android;
+    // The link through which the game was opened.
+    std::string openUrl;
+    bool verbose = false;
+
+    std::string advertUnitId = "local/rewarded";
+    std::string pushAppId = "00000000-0000-0000-0000-000000000000";
+    std::string notificationChannelId = "example.mirrel.notifications";
+    std::string notificationChannelName = "Mirrel通知";
+    std::string attributionAppToken = "localapp0000";
+    std::string attributionLoginToken = "login0";
+    std::string attributionTutorialToken = "tutor0";
+
+    // The process's settings: the defaults above until start-up replaces them.
+    static Settings& Current();
+};
+
+struct LoadedSettings {
+    Settings settings;
+    // Set when the program should end instead: help, or what is wrong, has been printed.
+    std::optional<int> exitCode;
+};
+
+// From the flags, the MIRREL_* variables and settings.json in the data folder, in that order.
+LoadedSettings LoadSettings(int argc, const char* const* argv);
+
+}  // namespace Platform

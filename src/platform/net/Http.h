@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/Job.h"
+#include "platform/net/WebForm.h"
+
+namespace Platform {
+
+struct HttpLimits {
+    // The transfer fails when nothing has moved for this long, in real time.
+    double stallSeconds = 30;
+    std::size_t maxBytes = std::size_t{256} << 20;
+};
+
+// One transfer over http or https, with the peer verified. It never throws, and never ends inside the call
+// that starts it: await it, then look at IsOk. Dropping the last Ref aborts it.
+class HttpRequest final : public Awaitable {
+public:
+    enum class Result {
+        InProgress,
+        Success,
+        ConnectionError,  // no complete reply: refused, dropped, stalled, too large, aborted, a bad address
+        ProtocolError,    // a reply with a status other than 2xx
+    };
+
+    static Ref<HttpRequest> Get(const std::string& url, HttpLimits limits = {});
+    static Ref<HttpRequest> Post(const std::string& url, const WebForm& form, HttpLimits limits = {});
+
+    // Use Get or Post.
+    HttpRequest(std::string url, std::optional<std::string> postBody, HttpLimits limits);
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+    ~HttpRequest() override;
+
+    bool IsDone() const override { return _result != Result::InProgress; }
+    bool IsOk() const { return _result == Result::Success; }
+    Result GetResult() const { return _result; }
+    // Empty unless it failed.
+    const std::string& Error() const { return _error; }
+    // 0 without a reply.
+    int Status() const { return _status; }
+    // Empty until it is done.
+    const std::string& Body() const { return _body; }
+    // The address asked for; once done, the one that redirects led to.
+    const std::string& Address() const { return _url; }
+
+    // From 0 to 1.
+    float Progress() const;
+    std::size_t DownloadedBytes() const;
+
+    void Abort();
+
+private:
+    friend class HttpSystem;
+    struct Transfer;
+
+    void _Finish(Result result, std::string error);
+
+    std::string _url;
+    std::unique_ptr<Transfer> _transfer;
+    Result _result = Result::InProgress;
+    int _status = 0;
+    std::string _error;
+    std::string _body;
+};
+
+namespace Http {
+
+// For repeatable runs: every transfer takes exactly this many frames, the last of which waits for the real
+// one, and a stalled one fails after `stallSeconds`. 0 frames turns it off.
+void SetLockstep(int frames, double stallSeconds = 3);
+// How many transfers are under way.
+int ActiveCount();
+
+}  // namespace Http
+
+}  // namespace Platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Platform {
+
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file is no database, or a corrupt one.
+class DamagedStorageError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+// An SQLite database in an owner-only file. Every failure throws StorageError.
+class Database {
+public:
+    using Parameter = std::variant<std::int64_t, std::string_view>;
+    // Every column as text.
+    using Row = std::vector<std::string>;
+
+    // Rolls back unless committed.
+    class [[nodiscard]] Transaction {
+    public:
+        explicit Transaction(Database& database);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+        void Commit();
+
+    private:
+        Database& _database;
+    };
+
+    // Makes the file and its folders if need be. An empty path gives a database in memory.
+    explicit Database(const std::string& path);
+
+    // One statement, with a "?" for each parameter.
+    std::vector<Row> Run(std::string_view sql, std::initializer_list<Parameter> parameters = {});
+
+private:
+    [[noreturn]] void _Fail() const;
+
+    std::string _path;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace Platform

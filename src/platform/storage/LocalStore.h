@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The device's key-value store. Changes can be read at once and reach the disk, all or none, with Commit:
+// a killed process leaves the last commit. Until Open it lives in memory only.
+namespace Platform::LocalStore {
+
+// Replaces the contents with those of this owner-only file, which is made if need be. A damaged file is
+// set aside as "<path>.damaged". Throws StorageError when the file cannot be used at all.
+void Open(const std::string& path);
+// Back to an empty store in memory, without a commit.
+void Close();
+
+bool HasKey(std::string_view key);
+std::optional<std::string> Find(std::string_view key);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+// The fallback also stands in for a value that is no number.
+int GetInt(std::string_view key, int fallback = 0);
+std::vector<std::string> Keys();
+
+void SetString(std::string_view key, std::string value);
+void SetInt(std::string_view key, int value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Throws StorageError, and keeps the changes for the next try, when they cannot be written.
+void Commit();
+
+}  // namespace Platform::LocalStore
