@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/base/Callback.h"
+#include "platform/render/Bitmap.h"
+#include "platform/scene/Asset.h"
+
+namespace Platform {
+
+class DrawList;
+
+// A picture that can be drawn. Texture coordinates run from 0 to 1, from the lower left corner.
+// Nothing is decoded, rasterised or uploaded until the texture is first drawn or read.
+class Texture final : public Asset {
+public:
+    // Level 0 is the picture itself; each further one has half the size, for drawing it small.
+    static constexpr int LevelCount = 3;
+
+    // Transparent: for Write, or as a camera's target.
+    Texture(int width, int height);
+    explicit Texture(Bitmap picture);
+    // When `load` throws, that goes to the log and the texture stays transparent.
+    Texture(IVec2 size, Callback<Bitmap()> load);
+    // Reads only the header now. For bytes from the web use Bitmap::Decode, which finds every fault at once.
+    static Ref<Texture> FromEncoded(std::string bytes);
+    ~Texture() override;
+
+    // How many textures exist, for leak checks.
+    static int LiveCount();
+
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    Vec2 Size() const { return _size; }
+
+    Bitmap Read();
+    // x and y are as in Bitmap::Paste.
+    void Write(Bitmap picture, int x = 0, int y = 0);
+    // Replaces the picture with what the list draws.
+    void SetDrawing(const DrawList& drawing);
+
+    // False shows hard-edged pixels.
+    bool isSmooth = true;
+
+    // ---- For the rasterisers
+
+    struct Level {
+        // Premultiplied, so that filtering leaves no dark fringes.
+        Bitmap pixels;
+        // The graphics card's copy; dropped whenever the pixels change.
+        Ref<Object> upload;
+    };
+    Level& GetLevel(int level);
+
+private:
+    void _Resolve();
+    void _DropDerived();
+
+    IVec2 _size;
+    Callback<Bitmap()> _load;
+    std::unique_ptr<DrawList> _drawing;
+    std::array<Level, LevelCount> _levels;
+};
+
+}  // namespace Platform
