@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "core/loader/LoadOperation.h"
+#include "platform/net/WebForm.h"
+
+namespace MrlApp::Scenes::Global {
+
+// One server command on its way: it waits for its turn, posts the form and reads the reply. A failure shows the
+// system error dialog, and the operation is done only when the player has given up. GameManager::GetAPI makes one.
+class AnyGameAPIOperation : public Common::Loader::LoadRetryOperation {
+public:
+    // The value of Error after a failure.
+    static constexpr int Failed = 1;
+
+    bool IsDone() const override { return _isEnd; }
+    float Progress() const override { return 0; }
+    void Start() override;
+
+protected:
+    using ReadRecord = Ref<Object> (*)(std::string_view json);
+
+    AnyGameAPIOperation(std::string command, WebForm form, bool isRetry, ReadRecord readRecord);
+
+    virtual void SetNoticeResponse();
+
+    Ref<Object> _response;
+
+private:
+    Routine _Coroutine();
+    Ref<Object> _ExchangeJson(const std::string& text) const;
+    void _TakeOver(const Ref<Object>& response);
+    void _WWWError(const std::exception& error);
+    bool _ShowError(const std::exception& error);
+    void _Retry();
+    void _ReturnToTitle();
+
+    std::string _command;
+    WebForm _form;
+    ReadRecord _readRecord;
+    bool _isEnd = false;
+    bool _isRetry;
+    bool _isWWW = false;
+};
+
+template <class T>
+class GameAPIOperation : public AnyGameAPIOperation {
+public:
+    // With isRetry, a network failure asks the player whether to try again; without, it ends quietly.
+    GameAPIOperation(std::string command, WebForm form, bool isRetry)
+        : AnyGameAPIOperation(std::move(command), std::move(form), isRetry,
+                              [](std::string_view json) -> Ref<Object> { return FromJson<T>(json); }) {}
+
+    // Null until a reply has been taken.
+    Ref<T> GetResponse() const { return _response.As<T>(); }
+};
+
+}  // namespace MrlApp::Scenes::Global
