@@ -1,0 +1,238 @@
+#include "platform/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <vector>
+
+#include "platform/base/FrameLoop.h"
+#include "platform/base/Strings.h"
+#include "platform/net/Url.h"
+
+namespace Platform {
+
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr long MaxRedirects = 5;
+constexpr long ReceiveBufferBytes = 512 * 1024;
+constexpr int LockstepPollMilliseconds = 20;
+// A longer gap between two polls is our own doing (a pause, a slow frame), not the peer's.
+constexpr double LongestChargedGap = 0.25;
+
+// Oldest first.
+std::vector<HttpRequest*> active;
+int lockstepFrames = 0;
+double lockstepStallSeconds = 0;
+
+CURLM* Multi() {
+    static CURLM* const multi = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return curl_multi_init();
+    }();
+    return multi;
+}
+
+}  // namespace
+
+// The real transfer. Its request learns of the outcome only in the frame's input phase.
+struct HttpRequest::Transfer {
+    Transfer(const std::string& url, const std::optional<std::string>& postBody, HttpLimits limits);
+    ~Transfer();
+
+    static std::size_t Receive(char* data, std::size_t, std::size_t count, void* self);
+    void WatchForStall();
+    void End(CURLcode code);
+    void Fail(std::string reason);
+
+    template <class T>
+    T Info(CURLINFO what) const {
+        T value{};
+        curl_easy_getinfo(easy, what, &value);
+        return value;
+    }
+
+    CURLM* multi = Multi();
+    CURL* easy = curl_easy_init();
+    HttpLimits limits;
+    std::array<char, CURL_ERROR_SIZE> curlError{};
+    std::string received;
+    std::string failure;
+    bool isOver = false;
+
+    int ageInFrames = 0;
+    curl_off_t movedBytes = 0;
+    double idleSeconds = 0;
+    RealClock::time_point lastPoll = RealClock::now();
+};
+
+HttpRequest::Transfer::Transfer(const std::string& url, const std::optional<std::string>& postBody, HttpLimits limits)
+    : limits(limits) {
+    if (!Url::IsWeb(url)) {
+        Fail("not an http or https address");
+        return;
+    }
+    const char* protocols = Strings::EqualsIgnoreCase(Url::Scheme(url), "https") ? "https" : "http,https";
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError.data());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    // No proxy of the environment can reach our own machine.
+    if (url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1");
+    if (postBody) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
+        // When a reused connection dies curl silently posts again, and the server might act twice.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    }
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) Fail("the transfer cannot be started");
+}
+
+HttpRequest::Transfer::~Transfer() {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+}
+
+std::size_t HttpRequest::Transfer::Receive(char* data, std::size_t, std::size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (transfer.received.size() + count > transfer.limits.maxBytes) return 0;
+    transfer.received.append(data, count);
+    return count;
+}
+
+void HttpRequest::Transfer::WatchForStall() {
+    if (isOver) return;
+    const auto now = RealClock::now();
+    const std::chrono::duration<double> gap = now - std::exchange(lastPoll, now);
+    const curl_off_t moved = Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
+    const bool hasMoved = moved != std::exchange(movedBytes, moved);
+    idleSeconds = hasMoved ? 0 : idleSeconds + std::min(gap.count(), LongestChargedGap);
+
+    const double allowed =
+        lockstepFrames > 0 ? std::min(limits.stallSeconds, lockstepStallSeconds) : limits.stallSeconds;
+    if (idleSeconds > allowed) Fail("the request timed out");
+}
+
+void HttpRequest::Transfer::End(CURLcode code) {
+    isOver = true;
+    if (code == CURLE_WRITE_ERROR) {
+        Fail("the reply is too large");
+    } else if (code != CURLE_OK) {
+        Fail(curlError[0] ? curlError.data() : curl_easy_strerror(code));
+    }
+}
+
+void HttpRequest::Transfer::Fail(std::string reason) {
+    isOver = true;
+    failure = std::move(reason);
+    curl_multi_remove_handle(multi, easy);
+}
+
+class HttpSystem {
+public:
+    static void Step() {
+        if (active.empty()) return;
+        _Poll();
+        for (HttpRequest* request : std::vector(active)) {
+            HttpRequest::Transfer& transfer = *request->_transfer;
+            if (++transfer.ageInFrames < lockstepFrames) continue;
+            while (lockstepFrames > 0 && !transfer.isOver) {
+                curl_multi_poll(Multi(), nullptr, 0, LockstepPollMilliseconds, nullptr);
+                _Poll();
+            }
+            if (transfer.isOver) _Deliver(*request);
+        }
+    }
+
+    static void AbortAll() {
+        for (HttpRequest* request : std::vector(active)) request->Abort();
+    }
+
+private:
+    static void _Poll() {
+        int count = 0;
+        curl_multi_perform(Multi(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+            HttpRequest::Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            if (message->msg == CURLMSG_DONE) transfer->End(message->data.result);
+        }
+        for (HttpRequest* request : active) request->_transfer->WatchForStall();
+    }
+
+    static void _Deliver(HttpRequest& request) {
+        using Result = HttpRequest::Result;
+        HttpRequest::Transfer& transfer = *request._transfer;
+        if (!transfer.failure.empty()) return request._Finish(Result::ConnectionError, transfer.failure);
+
+        request._status = static_cast<int>(transfer.Info<long>(CURLINFO_RESPONSE_CODE));
+        request._body = std::move(transfer.received);
+        if (const char* url = transfer.Info<const char*>(CURLINFO_EFFECTIVE_URL)) request._url = url;
+        if (request._status / 100 == 2) return request._Finish(Result::Success, {});
+        request._Finish(Result::ProtocolError, fmt::format("HTTP {}", request._status));
+    }
+};
+
+namespace {
+const FrameSystem Transfers(FramePhase::Input, HttpSystem::Step, HttpSystem::AbortAll);
+}  // namespace
+
+Ref<HttpRequest> HttpRequest::Get(const std::string& url, HttpLimits limits) {
+    return Make<HttpRequest>(url, std::nullopt, limits);
+}
+
+Ref<HttpRequest> HttpRequest::Post(const std::string& url, const WebForm& form, HttpLimits limits) {
+    return Make<HttpRequest>(url, form.Encode(), limits);
+}
+
+HttpRequest::HttpRequest(std::string url, std::optional<std::string> postBody, HttpLimits limits)
+    : _url(std::move(url)), _transfer(std::make_unique<Transfer>(_url, postBody, limits)) {
+    active.push_back(this);
+}
+
+HttpRequest::~HttpRequest() { Abort(); }
+
+float HttpRequest::Progress() const {
+    if (IsDone()) return 1;
+    if (lockstepFrames > 0) return std::min(1.f, static_cast<float>(_transfer->ageInFrames) / lockstepFrames);
+    const auto total = _transfer->Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    return total > 0 ? std::min(1.f, static_cast<float>(DownloadedBytes()) / total) : 0;
+}
+
+std::size_t HttpRequest::DownloadedBytes() const {
+    // In lockstep nothing of the real timing may show.
+    return IsDone() || lockstepFrames > 0 ? _body.size() : _transfer->received.size();
+}
+
+void HttpRequest::Abort() {
+    if (!IsDone()) _Finish(Result::ConnectionError, "the request was aborted");
+}
+
+void HttpRequest::_Finish(Result result, std::string error) {
+    _result = result;
+    _error = std::move(error);
+    _transfer.reset();
+    std::erase(active, this);
+}
+
+void Http::SetLockstep(int frames, double stallSeconds) {
+    lockstepFrames = frames;
+    lockstepStallSeconds = stallSeconds;
+}
+
+int Http::ActiveCount() { return static_cast<int>(active.size()); }
+
+}  // namespace Platform

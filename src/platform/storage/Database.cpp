@@ -1,0 +1,99 @@
+#include "platform/storage/Database.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace Platform {
+
+namespace {
+
+constexpr int BusyMilliseconds = 5000;
+constexpr mode_t OwnerOnly = 0600;
+
+// SQLite gives its side files the mode of the main one.
+void MakeOwnerOnlyFile(const std::string& path) {
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), reportedByOpen);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OwnerOnly);
+    if (file >= 0) {
+        close(file);
+    } else if (errno != EEXIST || chmod(path.c_str(), OwnerOnly) != 0) {
+        throw StorageError(fmt::format("{}: {}", path, std::strerror(errno)));
+    }
+}
+
+int BindParameter(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
+    if (const auto* number = std::get_if<std::int64_t>(&parameter))
+        return sqlite3_bind_int64(statement, index, *number);
+    const auto text = std::get<std::string_view>(parameter);
+    // A null pointer would bind NULL.
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const std::string& path)
+    : _path(path.empty() ? ":memory:" : path), _connection(nullptr, sqlite3_close) {
+    if (!path.empty()) MakeOwnerOnlyFile(path);
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(_path.c_str(), &connection);
+    _connection.reset(connection);
+    if (status != SQLITE_OK) _Fail();
+
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
+    // A commit then survives a killed process without making the frame wait for the disk.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+}
+
+std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<Parameter> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr)) _Fail();
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Parameter& parameter : parameters) {
+        if (BindParameter(statement, ++index, parameter) != SQLITE_OK) _Fail();
+    }
+    std::vector<Row> rows;
+    for (int status = sqlite3_step(statement); status != SQLITE_DONE; status = sqlite3_step(statement)) {
+        if (status != SQLITE_ROW) _Fail();
+        rows.push_back(ReadRow(statement));
+    }
+    return rows;
+}
+
+void Database::_Fail() const {
+    const std::string message = fmt::format("{}: {}", _path, sqlite3_errmsg(_connection.get()));
+    const int code = sqlite3_errcode(_connection.get());
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedStorageError(message);
+    throw StorageError(message);
+}
+
+Database::Transaction::Transaction(Database& database) : _database(database) { _database.Run("BEGIN IMMEDIATE"); }
+
+Database::Transaction::~Transaction() {
+    sqlite3* connection = _database._connection.get();
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::Commit() { _database.Run("COMMIT"); }
+
+}  // namespace Platform
