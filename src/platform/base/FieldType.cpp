@@ -34,7 +34,7 @@ std::vector<std::string> FieldList::Names() const {
     std::vector<std::string> names;
     for (const char* list : _nameLists) {
         for (std::string& name : Strings::Words(Strings::Replace(list, ",", " "))) {
-            if (name.ends_with('_')) name.pop_back();
+            if (name.size() > 1 && name.ends_with('_')) name.pop_back();
             names.push_back(std::move(name));
         }
     }
@@ -276,10 +276,12 @@ bool RecordType::Read(const Json& json, void* value, ReadContext& context) const
         const bool isRead = field.type().Read(member, field.value, context);
         if (isRead && asWire && !member.IsNull()) asWire(value)->MarkPresent(field.value);
     }
+    if (afterRead) afterRead(value);
     return true;
 }
 
 Json RecordType::Write(const void* value) const {
+    if (beforeWrite) beforeWrite(const_cast<void*>(value));
     const FieldList fields = FieldsOf(*this, value);
     Json::Members members;
     members.reserve(names.size());
@@ -290,12 +292,14 @@ Json RecordType::Write(const void* value) const {
 }
 
 void RecordType::Copy(const void* from, void* to, CopyContext& context) const {
+    if (beforeWrite) beforeWrite(const_cast<void*>(from));
     const FieldList source = FieldsOf(*this, from);
     const FieldList target = FieldsOf(*this, to);
     for (std::size_t i = 0; i < names.size(); ++i) {
         source.Fields()[i].type().Copy(source.Fields()[i].value, target.Fields()[i].value, context);
     }
     if (asWire) *asWire(to) = *asWire(const_cast<void*>(from));
+    if (afterRead) afterRead(to);
 }
 
 bool NullableType::Read(const Json& json, void* value, ReadContext& context) const {

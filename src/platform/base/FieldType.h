@@ -124,6 +124,8 @@ struct RecordType final : FieldType {
     const std::type_info* type;
     void (*list)(void* record, FieldList& fields);
     WireRecord* (*asWire)(void* record) = nullptr;
+    void (*beforeWrite)(void* record) = nullptr;
+    void (*afterRead)(void* record) = nullptr;
     mutable std::vector<std::string> names;
 };
 
@@ -172,6 +174,12 @@ auto Describe(T*) {
         type.list = [](void* record, FieldList& fields) { static_cast<T*>(record)->ListFields(fields); };
         if constexpr (std::is_base_of_v<WireRecord, T>) {
             type.asWire = [](void* record) -> WireRecord* { return static_cast<T*>(record); };
+        }
+        if constexpr (requires(T& record) { record.OnBeforeSerialize(); }) {
+            type.beforeWrite = [](void* record) { static_cast<T*>(record)->OnBeforeSerialize(); };
+        }
+        if constexpr (requires(T& record) { record.OnAfterDeserialize(); }) {
+            type.afterRead = [](void* record) { static_cast<T*>(record)->OnAfterDeserialize(); };
         }
         return type;
     } else if constexpr (std::is_enum_v<T>) {

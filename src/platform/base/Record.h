@@ -19,6 +19,7 @@
 // by Ref), or a vector, array, optional or OrderedMap of these. A component's field may also be a Handle
 // to something in its scene, or a Ref to an asset. A trailing underscore is dropped from the key, so
 // `delete_` is "delete". Records are handled by their declared type, not their dynamic one.
+// A record may have the hooks OnBeforeSerialize() and OnAfterDeserialize(); a copy runs both.
 #define FIELDS(...)                                             \
     template <class List>                                       \
     void ListFields(List& fieldList) {                          \
