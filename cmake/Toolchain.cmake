@@ -18,6 +18,8 @@ add_compile_options(-Wall -Wextra -Werror -fwrapv -ffp-contract=off -gline-table
 add_compile_options(-Wno-missing-designated-field-initializers)
 # Class-wide state refers to other class-wide state, so it has no safe order of destruction. Shutdown is explicit.
 add_compile_options(-fno-c++-static-destructors)
+# libstdc++ 12 implements std::stable_sort with a function that it deprecates itself.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold)
 # Gives exceptions a stack trace: see ThrowTrace.cpp.
