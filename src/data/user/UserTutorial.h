@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "data/user/SaveDataBase.h"
+
+namespace MrlApp::Types {
+
+struct UserTutorial : SaveDataBase {
+struct Pack : Object {
+std::int16_t packId = 0;
+// The step reached.
+std::int16_t advanceId = 0;
+bool isClear = false;
+FIELDS(packId, advanceId, isClear);
+
+explicit Pack(int packId = 0, int advanceId = 0, bool isClear = false) : packId(static_cast<std::int16_t>(packId)), advanceId(static_cast<std::int16_t>(advanceId)), isClear(isClear) {}
+};
+
+// A pack on the wire.
+struct SvPack : Object {
+std::int16_t pack_id = 0;
+std::int16_t is_clear = 0;
+std::int16_t advance_id = 0;
+FIELDS(pack_id, is_clear, advance_id);
+
+SvPack() = default;
+explicit SvPack(const Pack& pack) : pack_id(pack.packId), is_clear(pack.isClear), advance_id(pack.advanceId) {}
+};
+
+// The form field "update_tutorial".
+struct Request : Object {
+std::vector<Ref<SvPack>> packs;
+int pcTutoId = 0;
+FIELDS(packs, pcTutoId);
+};
+
+std::vector<std::uint8_t> Locks;
+std::vector<Ref<Pack>> Packs;
+FIELDS_AFTER(SaveDataBase, Locks, Packs);
+bool IsTutorialManagerOk = false;
+bool IsReCheck = false;
+std::vector<std::int16_t> pcTutoIds;
+// These ride on every request until a reply is accepted.
+std::vector<Ref<Pack>> sendTutorials;
+int sendPcTutoId = 0;
+
+void Lock(std::uint8_t lockNo);
+bool IsLock(std::uint8_t lockNo) const;
+bool UnLock(std::uint8_t lockNo);
+
+Ref<Pack> GetPack(int packId) const;
+// The pack, or null when nothing changed. Step 0 keeps the step, and a cleared pack stays cleared.
+Ref<Pack> AddPack(int packId, int advanceId, bool isClear);
+
+void SendAddPack(const Ref<Pack>& pack, int pcTutoId);
+// Empty when nothing is queued.
+std::string GetSendParameter() const;
+void ClearSendParameter() { sendTutorials.clear(); }
+};
+
+}  // namespace MrlApp::Types
