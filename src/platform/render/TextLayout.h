@@ -106,7 +106,8 @@ public:
     static std::string StripTags(std::string_view text);
 
 private:
-    Vec2 _Flow(float scale);
+    Vec2 _Flow(bool wraps);
+    void _Resize(float fontSize);
     bool _Fits(Vec2 extent) const;
     void _ShrinkToFit();
     void _Align();

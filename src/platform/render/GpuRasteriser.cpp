@@ -1,0 +1,142 @@
+#include "platform/render/GpuRasteriser.h"
+
+#include <algorithm>
+
+#include "platform/render/SoftwareRasteriser.h"
+
+namespace Platform {
+
+namespace {
+
+using Kind = DrawList::Command::Kind;
+
+SDL_BlendMode PremultipliedBlend(BlendMode blend) {
+    const SDL_BlendFactor kept = blend == BlendMode::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, kept,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+class GpuRasteriser::Upload : public Object {
+public:
+    Upload(GpuRasteriser& rasteriser, const Bitmap& pixels)
+        : owner(&rasteriser),
+          texture(SDL_CreateTexture(rasteriser._renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    pixels.Width(), pixels.Height())) {
+        if (!texture) ThrowSdlError("create a texture");
+        SDL_UpdateTexture(texture, nullptr, pixels.Row(0), pixels.Width() * sizeof(Pixel));
+    }
+    // A renderer takes its textures with it.
+    ~Upload() override {
+        if (owner) SDL_DestroyTexture(texture);
+    }
+
+    Handle<GpuRasteriser> owner;
+    SDL_Texture* texture;
+};
+
+Ref<GpuRasteriser> GpuRasteriser::TryCreate(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend(BlendMode::Alpha)) != 0) return nullptr;
+    return Make<GpuRasteriser>(std::move(renderer));
+}
+
+GpuRasteriser::GpuRasteriser(SdlPtr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {}
+
+void GpuRasteriser::Present(const DrawList& list) {
+    // A blur reads the picture back, which the window itself does not allow.
+    const bool hasBlur = std::ranges::any_of(list.Commands(), [](const auto& command) { return command.kind == Kind::Blur; });
+    SDL_SetRenderTarget(_renderer.get(), hasBlur ? _Sized(_frame, list.TargetSize()) : nullptr);
+    for (const DrawList::Command& command : list.Commands()) {
+        switch (command.kind) {
+            case Kind::Triangles: _FillTriangles(list, command); break;
+            case Kind::Clear: _Clear(command.clearColor); break;
+            case Kind::Blur: _Blur(command.blurShrink); break;
+        }
+    }
+    if (hasBlur) _Copy(_frame.texture.get(), nullptr);
+    SDL_RenderPresent(_renderer.get());
+}
+
+SDL_Texture* GpuRasteriser::_Uploaded(Texture& texture, int level) {
+    Texture::Level& picture = texture.GetLevel(level);
+    const auto upload = [&] { return static_cast<Upload*>(picture.upload.Get()); };
+    if (!upload() || upload()->owner != this) {
+        picture.upload = Make<Upload>(*this, picture.pixels);
+        SDL_SetTextureScaleMode(upload()->texture, texture.isSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    return upload()->texture;
+}
+
+SDL_Texture* GpuRasteriser::_Sized(Target& target, IVec2 size) {
+    if (!target.texture || target.size != size) {
+        target.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        if (!target.texture) ThrowSdlError("create a render target");
+        target.size = size;
+        SDL_SetTextureScaleMode(target.texture.get(), SDL_ScaleModeLinear);
+    }
+    return target.texture.get();
+}
+
+void GpuRasteriser::_Clear(Pixel color) {
+    SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_renderer.get());
+}
+
+void GpuRasteriser::_FillTriangles(const DrawList& list, const DrawList::Command& command) {
+    const DrawList::Clip& clip = command.clip;
+    const SDL_Rect clipRect{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
+    if (command.indexCount == 0 || SDL_RectEmpty(&clipRect)) return;
+    SDL_RenderSetClipRect(_renderer.get(), &clipRect);
+
+    SDL_Texture* texture = command.texture ? _Uploaded(*command.texture, command.textureLevel) : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, PremultipliedBlend(command.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend(command.blend));
+    }
+    constexpr int Stride = sizeof(DrawList::Vertex);
+    const DrawList::Vertex& first = list.Vertices()[command.firstVertex];
+    SDL_RenderGeometryRaw(_renderer.get(), texture, &first.position.x, Stride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          Stride, &first.uv.x, Stride, command.vertexCount, &list.Indices()[command.firstIndex],
+                          command.indexCount, sizeof(int));
+}
+
+void GpuRasteriser::_Blur(int shrink) {
+    const IVec2 size = glm::max(_frame.size / shrink, 1);
+    _Sized(_halfBlurred, size);
+    _Copy(_frame.texture.get(), _Sized(_small, size));
+    _BlurPass(_small, _halfBlurred, {1, 0});
+    _BlurPass(_halfBlurred, _small, {0, 1});
+    _Copy(_small.texture.get(), _frame.texture.get());
+}
+
+// Lays shifted copies over each other, each with its share of the weight so far. The edges, which
+// some copies miss, keep their brightness that way.
+void GpuRasteriser::_BlurPass(const Target& from, const Target& to, IVec2 direction) {
+    constexpr int Center = CountOf(BlurKernel) / 2;
+    SDL_Texture* source = from.texture.get();
+    _Copy(source, to.texture.get());
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    int total = BlurKernel[Center];
+    for (int tap = 0; tap < CountOf(BlurKernel); ++tap) {
+        if (tap == Center) continue;
+        total += BlurKernel[tap];
+        SDL_SetTextureAlphaMod(source, 255 * BlurKernel[tap] / total);
+        const SDL_Rect shifted{direction.x * (tap - Center), direction.y * (tap - Center), to.size.x, to.size.y};
+        SDL_RenderCopy(_renderer.get(), source, nullptr, &shifted);
+    }
+    SDL_SetTextureAlphaMod(source, 255);
+}
+
+// Leaves `to` as the target; null is the window.
+void GpuRasteriser::_Copy(SDL_Texture* from, SDL_Texture* to) {
+    SDL_SetRenderTarget(_renderer.get(), to);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer.get(), from, nullptr, nullptr);
+}
+
+}  // namespace Platform

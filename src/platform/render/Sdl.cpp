@@ -1,0 +1,31 @@
+#include "platform/render/Sdl.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+
+namespace Platform {
+
+void ThrowSdlError(std::string_view failedTo) {
+    throw std::runtime_error(fmt::format("cannot {}: {}", failedTo, SDL_GetError()));
+}
+
+Bitmap BitmapOf(SDL_Surface& surface) {
+    Bitmap picture(surface.w, surface.h);
+    if (picture.IsEmpty()) return picture;
+    const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) ThrowSdlError("convert a picture");
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(picture.Row(y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
+    return picture;
+}
+
+SdlPtr<SDL_Surface> SurfaceOver(const Bitmap& picture) {
+    SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.Row(0)), picture.Width(),
+                                                                   picture.Height(), 32, picture.Width() * sizeof(Pixel),
+                                                                   SDL_PIXELFORMAT_RGBA32));
+    if (!surface) ThrowSdlError("wrap a picture");
+    return surface;
+}
+
+}  // namespace Platform

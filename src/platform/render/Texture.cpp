@@ -1,0 +1,91 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Resample.h"
+#include "platform/render/SoftwareRasteriser.h"
+
+namespace Platform {
+
+namespace {
+
+int liveCount = 0;
+
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : _size(Clamp(width, 1, Bitmap::MaxSide), Clamp(height, 1, Bitmap::MaxSide)) {
+    ++liveCount;
+}
+
+Texture::Texture(Bitmap picture) : Texture(picture.Width(), picture.Height()) {
+    Premultiply(picture);
+    _levels.front().pixels = std::move(picture);
+}
+
+Texture::Texture(IVec2 size, Callback<Bitmap()> load) : Texture(size.x, size.y) { _load = std::move(load); }
+
+Ref<Texture> Texture::FromEncoded(std::string bytes) {
+    const IVec2 size = Bitmap::MeasureEncoded(bytes);
+    return Make<Texture>(size, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
+}
+
+Texture::~Texture() { --liveCount; }
+
+int Texture::LiveCount() { return liveCount; }
+
+Bitmap Texture::Read() {
+    Bitmap picture = GetLevel(0).pixels;
+    Straighten(picture);
+    return picture;
+}
+
+void Texture::Write(Bitmap picture, int x, int y) {
+    Premultiply(picture);
+    GetLevel(0).pixels.Paste(picture, x, y);
+    _DropDerived();
+}
+
+void Texture::SetDrawing(const DrawList& drawing) {
+    _load = nullptr;
+    if (!_drawing) _drawing = std::make_unique<DrawList>();
+    *_drawing = drawing;
+    _drawing->Remove(this);
+    _DropDerived();
+}
+
+Texture::Level& Texture::GetLevel(int level) {
+    Level& wanted = _levels.at(level);
+    if (level == 0) {
+        _Resolve();
+    } else if (wanted.pixels.IsEmpty()) {
+        const Bitmap& larger = GetLevel(level - 1).pixels;
+        wanted.pixels = Resample(larger, (larger.Size() + 1) / 2);
+    }
+    return wanted;
+}
+
+void Texture::_Resolve() {
+    Bitmap& pixels = _levels.front().pixels;
+    if (const auto load = std::exchange(_load, nullptr)) {
+        Guarded([&] { pixels = load(); });
+        Premultiply(pixels);
+    }
+    if (pixels.IsEmpty()) pixels = Bitmap(_size.x, _size.y);
+    // Taken out first: two targets may show each other.
+    if (const auto drawing = std::move(_drawing)) {
+        Bitmap drawn(_size.x, _size.y);
+        Rasterise(*drawing, drawn);
+        pixels = std::move(drawn);
+        _DropDerived();
+    }
+}
+
+void Texture::_DropDerived() {
+    _levels.front().upload = nullptr;
+    std::fill(_levels.begin() + 1, _levels.end(), Level{});
+}
+
+}  // namespace Platform
