@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/render/Sdl.h"
 

@@ -11,7 +11,7 @@ Vec2 LineRenderer::_WorldPoint(Vec3 point) const { return useWorldSpace ? Vec2(p
 Rect LineRenderer::LocalBounds() const {
     if (points.empty()) return {};
     Vec2 min = _WorldPoint(points.front()), max = min;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         min = glm::min(min, _WorldPoint(point));
         max = glm::max(max, _WorldPoint(point));
     }

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(MeshRenderer);
 Rect Mesh::Bounds() const {
     if (vertices.empty()) return {};
     Vec2 min = vertices.front(), max = min;
-    for (const Vec2 vertex : vertices) {
+    for (const Vec2& vertex : vertices) {
         min = glm::min(min, vertex);
         max = glm::max(max, vertex);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "platform/base/Strings.h"
 #include "platform/render/Fonts.h"
