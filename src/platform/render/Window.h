@@ -45,6 +45,7 @@ private:
     std::unique_ptr<Desktop> _desktop;
     DrawList _drawing;
     Bitmap _headlessFrame;
+    bool _isMinimized = false;
 };
 
 }  // namespace Platform

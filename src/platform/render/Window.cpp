@@ -1,0 +1,112 @@
+#include "platform/render/Window.h"
+
+#include "platform/base/Files.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GpuRasteriser.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SoftwareRasteriser.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr IVec2 MinWindowSize{480, 270};
+
+struct VideoSystem {
+    VideoSystem() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("reach the display");
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+void RasteriseInto(Bitmap& frame, const DrawList& drawing) {
+    if (frame.Size() != drawing.TargetSize()) frame = Bitmap(drawing.TargetSize().x, drawing.TargetSize().y);
+    Rasterise(drawing, frame);
+}
+
+}  // namespace
+
+class Window::Desktop {
+public:
+    explicit Desktop(const std::string& title)
+        : _window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                                   Screen::Height(), SDL_WINDOW_RESIZABLE)) {
+        if (!_window) ThrowSdlError("open a window");
+        SDL_SetWindowMinimumSize(_window.get(), MinWindowSize.x, MinWindowSize.y);
+        _gpu = GpuRasteriser::TryCreate(*_window);
+        UpdateScreenSize();
+    }
+
+    void UpdateScreenSize() const {
+        IVec2 size;
+        SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+        Screen::SetSize(size.x, size.y);
+    }
+
+    void RestartGpu() {
+        _gpu = nullptr;
+        _gpu = GpuRasteriser::TryCreate(*_window);
+    }
+
+    void Present(const DrawList& drawing) {
+        if (_gpu) return _gpu->Present(drawing);
+        RasteriseInto(_frame, drawing);
+        SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
+        if (!shown) return;
+        const SdlPtr<SDL_Surface> frame = SurfaceOver(_frame);
+        SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(frame.get(), nullptr, shown, nullptr);
+        SDL_UpdateWindowSurface(_window.get());
+    }
+
+private:
+    VideoSystem _video;
+    SdlPtr<SDL_Window> _window;
+    // Null: drawn in software, through _frame.
+    Ref<GpuRasteriser> _gpu;
+    Bitmap _frame;
+};
+
+Window::Window(Kind kind, const std::string& title)
+    : _desktop(kind == Kind::Desktop ? std::make_unique<Desktop>(title) : nullptr) {}
+
+Window::~Window() = default;
+
+void Window::PollEvents() {
+    if (!_desktop) return;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            onQuit();
+        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+            _desktop->RestartGpu();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            const int change = event.window.event;
+            if (change == SDL_WINDOWEVENT_SIZE_CHANGED) _desktop->UpdateScreenSize();
+            if (change == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(_isMinimized, true)) onMinimized();
+            const bool isBack = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
+            if (isBack && std::exchange(_isMinimized, false)) onRestored();
+        }
+    }
+}
+
+void Window::Draw() { Camera::DrawScreen(_drawing); }
+
+void Window::Present() {
+    if (_desktop) {
+        _desktop->Present(_drawing);
+    } else {
+        RasteriseInto(_headlessFrame, _drawing);
+    }
+}
+
+Bitmap Window::Capture() {
+    Draw();
+    Bitmap frame;
+    RasteriseInto(frame, _drawing);
+    return frame;
+}
+
+void Window::Screenshot(const std::string& path) { Files::Write(path, Capture().EncodePng()); }
+
+}  // namespace Platform

@@ -1,0 +1,238 @@
+#include <ctime>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Window.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255};
+constexpr Pixel Black{0, 0, 0, 255};
+
+// Red and green above, blue and white below.
+Ref<Texture> FourColors() {
+    Bitmap picture(2, 2);
+    std::ranges::copy(std::array{Red, Green, Blue, White}, picture.Pixels().begin());
+    auto texture = Make<Texture>(picture);
+    texture->isSmooth = false;
+    return texture;
+}
+
+template <class Paint>
+Bitmap Painted(int width, int height, Paint paint) {
+    DrawList list;
+    list.Begin({width, height});
+    paint(list);
+    Texture target(width, height);
+    target.SetDrawing(list);
+    return target.Read();
+}
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        Screen::SetSize(100, 100);
+        camera->orthographicSize = 50;
+    }
+
+    static Handle<SpriteRenderer> AddSquare(const Ref<Texture>& texture, Vec3 position = {}) {
+        const auto renderer = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
+        renderer->sprite = Make<Sprite>(texture);
+        renderer->sprite->size = {20, 20};
+        renderer->Owner()->SetLocalPosition(position);
+        return renderer;
+    }
+    static Handle<SpriteRenderer> AddSquare(Pixel color, Vec3 position = {}) {
+        return AddSquare(Make<Texture>(Bitmap(1, 1, color)), position);
+    }
+
+    Window window{Window::Kind::Headless, ""};
+    Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+};
+
+TEST_F(RenderTest, DrawsBySortingOrderThenDepthThenAge) {
+    const auto first = AddSquare(Red), second = AddSquare(Green);
+    const auto center = [&] { return window.Capture().At(50, 50); };
+    EXPECT_EQ(center(), Green);
+    second->Owner()->SetLocalPosition(Vec3(0, 0, 1));
+    EXPECT_EQ(center(), Red);
+    second->sortingOrder = 1;
+    EXPECT_EQ(center(), Green);
+    second->Owner()->layer = 5;
+    camera->cullingMask = 1;
+    EXPECT_EQ(center(), Red);
+    first->Owner()->Destroy();
+    Step();
+    EXPECT_EQ(center(), Black);
+}
+
+TEST_F(RenderTest, FlipsTurnsAndTints) {
+    const auto square = AddSquare(FourColors());
+    const auto upperLeft = [&] { return window.Capture().At(45, 45); };
+    EXPECT_EQ(upperLeft(), Red);
+    square->flipY = true;
+    EXPECT_EQ(upperLeft(), Blue);
+    square->Owner()->SetLocalScale({-1, 1, 1});
+    square->color = Color::Bytes(255, 128, 0);
+    EXPECT_EQ(upperLeft(), (Pixel{255, 128, 0, 255}));
+    square->Owner()->SetLocalScale(1);
+    square->flipY = false;
+    square->Owner()->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_EQ(upperLeft(), (Pixel{0, 128, 0, 255}));
+}
+
+TEST_F(RenderTest, CullsBatchesAndDecodesOnlyWhatIsRasterised) {
+    const auto broken = Make<Texture>(IVec2(4, 4), []() -> Bitmap { throw DataError("corrupt"); });
+    for (const float x : {-30.f, 0.f, 59.f, 61.f, 5000.f}) AddSquare(broken, {x, 0, 0});
+    window.Draw();
+    EXPECT_EQ(window.LastDrawing().Commands().size(), 2u);
+    EXPECT_EQ(window.LastDrawing().Vertices().size(), 3u * 4);
+    EXPECT_THAT(TakeExceptions(), ::testing::IsEmpty());
+    window.Present();
+    window.Present();
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
+TEST_F(RenderTest, SlicesLeaveNoSeamsAndNoDoubleEdges) {
+    Sprite panel(Make<Texture>(Bitmap(12, 12, White)));
+    panel.border = {4, 4, 4, 4};
+    for (const float degrees : {0.f, 17.f, 45.f}) {
+        const Bitmap picture = Painted(40, 40, [&](DrawList& list) {
+            list.AddSliced(panel, Affine::From({20.5f, 20.5f}, degrees, {5, 5}), {-7, -7, 14, 14},
+                           Color::White().WithAlpha(0.5f));
+        });
+        EXPECT_EQ(std::ranges::count(picture.Pixels(), 128, &Pixel::a), 40 * 40) << degrees;
+    }
+}
+
+TEST_F(RenderTest, FilteringLeavesNoDarkFringe) {
+    Bitmap edge(2, 1);
+    edge.At(0, 0) = White;
+    const Bitmap picture = Painted(
+        16, 1, [&](DrawList& list) { list.AddRect(Make<Texture>(edge).Get(), {}, {0, 0, 16, 1}, {0, 0, 1, 1}, {}); });
+    EXPECT_NEAR(picture.At(8, 0).a, 112, 2);
+    EXPECT_EQ(picture.At(8, 0).r, 255);
+}
+
+TEST_F(RenderTest, RepeatsAndClips) {
+    const Bitmap picture = Painted(6, 2, [&](DrawList& list) {
+        list.PushClip({0, 0, 5, 2});
+        list.PushClip({-10, 1, 100, 100});
+        list.AddRect(FourColors().Get(), {}, {0, 0, 6, 2}, {-0.5f, 1, 3, 1}, {});
+    });
+    EXPECT_THAT(std::span(picture.Row(0), 6), ::testing::ElementsAre(Green, Red, Green, Red, Green, Pixel{}));
+    EXPECT_EQ(picture.At(0, 1), Pixel{});
+}
+
+TEST_F(RenderTest, SurvivesWildGeometry) {
+    const auto mesh = SceneObject::Create("Mesh")->AddComponent<MeshRenderer>();
+    mesh->mesh = {.vertices = {{0, 0}, {9, 0}, {0, 9}}, .triangles = {0, 1, 7}};
+    window.Capture();
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+
+    const auto texture = Make<Texture>(Bitmap(3, 3, Red));
+    for (const float wild : {NAN, INFINITY, 1e30f, -1e30f, 1e-30f}) {
+        Painted(8, 8, [&](DrawList& list) {
+            list.AddRect(texture.Get(), {}, {1, 1, wild, 5}, {0, 0, 1, 1}, {});
+            list.AddRect(texture.Get(), {}, {1, 1, 5, 5}, {wild, 0, 1, wild}, {});
+            list.AddQuad(texture.Get(), {}, CornersOf({0, 0, 5, 5}), CornersOf({0, 0, wild, wild}), {});
+        });
+    }
+}
+
+TEST_F(RenderTest, CameraConvertsAndDrawsIntoATexture) {
+    Screen::SetSize(200, 100);
+    camera->orthographicSize = 100;
+    camera->Owner()->SetLocalPosition(Vec2(1000, -500));
+    EXPECT_EQ(camera->ViewportToWorldPoint({0, 0}), Vec2(800, -600));
+    EXPECT_EQ(camera->ScreenToWorldPoint({150, 100}), Vec2(1100, -400));
+    EXPECT_EQ(camera->WorldToScreenPoint({1100, -400}), Vec2(150, 100));
+
+    const int textures = Texture::LiveCount();
+    camera->targetTexture = Make<Texture>(40, 40);
+    camera->backgroundColor = Color::Clear();
+    AddSquare(Red, {1000, -500, 0});
+    AddSquare(camera->targetTexture, {1000, -500, 0});
+    Step();
+    EXPECT_EQ(camera->targetTexture->Read().At(20, 20), Red);
+    EXPECT_EQ(camera->targetTexture->Read().At(0, 0), Pixel{});
+    EXPECT_EQ(window.Capture().At(100, 50), Black);
+
+    Step();
+    for (const auto& root : Scene::AllRoots()) root->Destroy();
+    Step();
+    window.Draw();
+    EXPECT_EQ(Texture::LiveCount(), textures);
+}
+
+TEST_F(RenderTest, PicksEveryColliderFrontFirst) {
+    const auto box = SceneObject::Create("Box")->AddComponent<BoxCollider>();
+    box->size = {20, 20};
+    box->offset = {-10, 0};
+    box->Owner()->SetLocalScale({-1, 1, 1});
+    const auto circle = SceneObject::Create("Circle")->AddComponent<CircleCollider>();
+    circle->radius = 10;
+    circle->Owner()->SetLocalPosition(Vec3(0, 0, 5));
+    const auto diamond = SceneObject::Create("Diamond")->AddComponent<PolygonCollider>();
+    diamond->points = {{-10, 0}, {0, 5}, {10, 0}, {0, -5}};
+
+    using ::testing::ElementsAre;
+    EXPECT_THAT(Collider::PickAll({5, 0}), ElementsAre(diamond, box, circle));
+    EXPECT_THAT(Collider::PickAll({-7, 3}), ElementsAre(circle));
+    box->Owner()->SetLocalScale(0);
+    box->offset = {0, 0};
+    circle->Owner()->SetActive(false);
+    EXPECT_THAT(Collider::PickAll({5, 0}), ElementsAre(diamond));
+}
+
+TEST(BitmapTest, DecodesWholePicturesAndRefusesTheRest) {
+    using namespace std::string_literals;
+    const std::string png = FourColors()->Read().EncodePng();
+    EXPECT_THAT(Texture::FromEncoded(png)->Read().Pixels(), ::testing::ElementsAre(Red, Green, Blue, White));
+    const std::string gif = "GIF89a\1\0\1\0\x80\0\0\xFF\0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;"s;
+    EXPECT_EQ(Bitmap::Decode(gif).At(0, 0), Red);
+
+    std::string hugePng = png, hugeGif = gif;
+    hugePng[17] = hugeGif[25] = '\x7F';
+    for (const std::string& bad : {""s, "<html>"s, png.substr(0, png.size() / 2), gif.substr(0, gif.size() - 3),
+                                   hugePng, hugeGif, "\xFF\xD8\xFF\xE0\0\1"s})
+        EXPECT_THROW(Bitmap::Decode(bad), DataError);
+}
+
+// Prints figures and asserts nothing: run it with --gtest_also_run_disabled_tests.
+TEST_F(RenderTest, DISABLED_Benchmark) {
+    constexpr int FrameCount = 200, MovingCount = 2000, OffScreenCount = 6000;
+    Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
+    camera->orthographicSize = 375;
+    Bitmap noise(64, 64);
+    for (int i = 0; i < CountOf(noise.Pixels()); ++i)
+        noise.Pixels()[i] = {static_cast<std::uint8_t>(i * 37), 90, 40, 200};
+    const auto texture = Make<Texture>(noise);
+    std::vector<SceneObject*> moving;
+    for (int i = 0; i < MovingCount; ++i) moving.push_back(AddSquare(texture)->Owner().Get());
+
+    const auto report = [&](const char* what, auto work) {
+        const std::clock_t start = std::clock();
+        for (int frame = 0; frame < FrameCount; ++frame) work(frame);
+        fmt::print("{}: {:.2f} ms a frame\n", what, 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / FrameCount);
+    };
+    const auto moveAndDraw = [&](int frame) {
+        for (int i = 0; i < MovingCount; ++i)
+            moving[i]->SetLocalPosition(
+                Vec3((i * 37 + frame) % 1300 - 650, (i * 91 + frame) % 700 - 350, (i * 91 + frame) % 700));
+        Step();
+        window.Draw();
+    };
+    report("2,000 moving sprites", moveAndDraw);
+    report("rasterising them in software", [&](int) { window.Present(); });
+    for (int i = 0; i < OffScreenCount; ++i) AddSquare(texture, {2000 + i, 0, 0});
+    report("with 6,000 more off the screen", moveAndDraw);
+}
+
+}  // namespace
+}  // namespace Testing

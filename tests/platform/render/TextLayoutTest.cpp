@@ -1,0 +1,96 @@
+#include "platform/render/TextLayout.h"
+
+#include "platform/render/DrawList.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using TextLayoutTest = EngineTest;
+
+std::vector<std::string> LinesOf(const TextLayout& layout) {
+    std::vector<std::string> lines(layout.LineCount());
+    for (const auto& glyph : layout.Glyphs()) lines.at(glyph.line) += Utf8::Encode({&glyph.character, 1});
+    return lines;
+}
+
+float WidthOf(std::string_view text) { return TextLayout(text, {}, {}).PreferredWidth(); }
+
+TEST_F(TextLayoutTest, BreaksLines) {
+    const auto wrapped = [](std::string_view text, std::string_view widest) {
+        return LinesOf(TextLayout(text, {}, {WidthOf(widest), 100}));
+    };
+    EXPECT_THAT(wrapped("fresh corn for sale", "fresh corn"), ElementsAre("fresh corn ", "for sale"));
+    EXPECT_THAT(wrapped("ooooo", "oo"), ElementsAre("oo", "oo", "o"));
+    EXPECT_THAT(wrapped("oo\u00A0oooo", "oo oo"), ElementsAre("oo\u00A0oo", "oo"));
+    EXPECT_THAT(wrapped("あいう。えお", "あいう"), ElementsAre("あい", "う。え", "お"));
+    EXPECT_THAT(wrapped("a\n\nb\n", "wide"), ElementsAre("a\n", "\n", "b\n", ""));
+    EXPECT_THAT(wrapped("", "wide"), ElementsAre());
+}
+
+TEST_F(TextLayoutTest, AlignsTruncatesAndFits) {
+    const TextLayout corner("corn", {.alignment = TextAnchor::LowerRight}, {200, 100});
+    EXPECT_FLOAT_EQ(corner.Bounds().Max().x, 200);
+    EXPECT_FLOAT_EQ(corner.Bounds().y, 0);
+
+    const TextLayout cut("a\nb\nc", {.truncates = true}, {200, 65});
+    EXPECT_EQ(cut.VisibleLineCount(), 2);
+    EXPECT_FLOAT_EQ(cut.PreferredHeight(), 90);
+    for (int caret = 0; caret <= 5; ++caret) EXPECT_EQ(cut.CaretAt(cut.CaretRect(caret).Center()), caret);
+
+    const TextStyle fitting{.wraps = false, .isBestFit = true, .minFontSize = 8};
+    EXPECT_EQ(TextLayout("barley", fitting, {WidthOf("barley") / 2, 30}).FontSize(), 12);
+    EXPECT_EQ(TextLayout("barley", fitting, {1, 30}).FontSize(), 8);
+    EXPECT_EQ(TextLayout("barley", fitting, {500, 30}).FontSize(), 24);
+}
+
+TEST_F(TextLayoutTest, ObeysNestedTagsAndShowsTheRest) {
+    const std::string text = "<color=red>a<size=40><color=#00FF00>b</color><b>c</b></size></color>d";
+    const auto glyphs = TextLayout(text, {}, {500, 100}).Glyphs();
+    ASSERT_EQ(glyphs.size(), 4u);
+    EXPECT_EQ(glyphs[1].color, Color::Bytes(0, 255, 0));
+    EXPECT_EQ(glyphs[2].color, Color::Bytes(255, 0, 0));
+    EXPECT_TRUE(glyphs[2].isBold && glyphs[2].fontSize == 40);
+    EXPECT_TRUE(!glyphs[3].isBold && !glyphs[3].hasColor && glyphs[3].fontSize == 24);
+    EXPECT_EQ(TextLayout(text, {.isRichText = false}, {}).Glyphs().size(), text.size());
+    EXPECT_EQ(TextLayout::StripTags("1 < 2 </b><u><color=x><<b>"), "1 < 2 </b><u><color=x><");
+}
+
+TEST_F(TextLayoutTest, HostileTextCostsOnlyWhatShows) {
+    std::string text = "\xFF\xC0";
+    for (int i = 0; i < 50'000; ++i) text += "<size=999999999><b>W<";
+    const TextLayout layout(text, {.isBestFit = true}, {300, 300});
+    DrawList list;
+    list.Begin({300, 300});
+    layout.Draw(list, {}, {0, 0}, {.outlineWidth = 1000, .outlineColor = Color::White()});
+    EXPECT_LT(list.Vertices().size(), 4000u);
+}
+
+TEST_F(TextLayoutTest, InkStaysInItsLineAtAnyScale) {
+    for (const std::string_view text : {"Hjg", "畑", "🐄"}) {
+        for (const float scale : {0.7f, 1.f, 2.5f}) {
+            const TextLayout layout(text, {.alignment = TextAnchor::MiddleCenter}, {60, 60});
+            const Affine placement = Affine::From({0, 0}, 0, Vec2(scale));
+            DrawList list;
+            list.Begin({150, 150});
+            layout.Draw(list, placement, {0, 0}, {});
+            Texture target(150, 150);
+            target.SetDrawing(list);
+            const Bitmap picture = target.Read();
+
+            int inside = 0, outside = 0;
+            for (int y = 0; y < 150; ++y) {
+                for (int x = 0; x < 150; ++x) {
+                    if (picture.At(x, y).a < 128) continue;
+                    ++(placement.Bounds(layout.Bounds()).Contains({x + 0.5f, 149.5f - y}) ? inside : outside);
+                }
+            }
+            EXPECT_GT(inside, 60 * scale * scale) << text << scale;
+            EXPECT_EQ(outside, 0) << text << scale;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
