@@ -9,6 +9,8 @@ namespace Platform::Fonts {
 // Tighter than the font's own, and such that capitals sit in the middle of a line.
 inline constexpr float Ascent = 0.98f;
 inline constexpr float Descent = 0.27f;
+// There is no italic face: the upright one is sheared.
+inline constexpr float ItalicSlant = 0.2f;
 
 // Glyphs are drawn this many times too large and averaged down, which places them between pixels.
 inline constexpr int Oversampling = 4;

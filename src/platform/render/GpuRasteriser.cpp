@@ -11,7 +11,8 @@ namespace {
 using Kind = DrawList::Command::Kind;
 
 SDL_BlendMode PremultipliedBlend(BlendMode blend) {
-    const SDL_BlendFactor kept = blend == BlendMode::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    const SDL_BlendFactor kept =
+        blend == BlendMode::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, kept,
                                       SDL_BLENDOPERATION_ADD);
 }
@@ -38,8 +39,10 @@ public:
 
 Ref<GpuRasteriser> GpuRasteriser::TryCreate(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend(BlendMode::Alpha)) != 0) return nullptr;
+    SdlPtr<SDL_Renderer> renderer(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend(BlendMode::Alpha)) != 0)
+        return nullptr;
     return Make<GpuRasteriser>(std::move(renderer));
 }
 
@@ -47,7 +50,8 @@ GpuRasteriser::GpuRasteriser(SdlPtr<SDL_Renderer> renderer) : _renderer(std::mov
 
 void GpuRasteriser::Present(const DrawList& list) {
     // A blur reads the picture back, which the window itself does not allow.
-    const bool hasBlur = std::ranges::any_of(list.Commands(), [](const auto& command) { return command.kind == Kind::Blur; });
+    const bool hasBlur =
+        std::ranges::any_of(list.Commands(), [](const auto& command) { return command.kind == Kind::Blur; });
     SDL_SetRenderTarget(_renderer.get(), hasBlur ? _Sized(_frame, list.TargetSize()) : nullptr);
     for (const DrawList::Command& command : list.Commands()) {
         switch (command.kind) {
@@ -72,7 +76,8 @@ SDL_Texture* GpuRasteriser::_Uploaded(Texture& texture, int level) {
 
 SDL_Texture* GpuRasteriser::_Sized(Target& target, IVec2 size) {
     if (!target.texture || target.size != size) {
-        target.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        target.texture.reset(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
         if (!target.texture) ThrowSdlError("create a render target");
         target.size = size;
         SDL_SetTextureScaleMode(target.texture.get(), SDL_ScaleModeLinear);
@@ -99,15 +104,22 @@ void GpuRasteriser::_FillTriangles(const DrawList& list, const DrawList::Command
     }
     constexpr int Stride = sizeof(DrawList::Vertex);
     const DrawList::Vertex& first = list.Vertices()[command.firstVertex];
-    SDL_RenderGeometryRaw(_renderer.get(), texture, &first.position.x, Stride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          Stride, &first.uv.x, Stride, command.vertexCount, &list.Indices()[command.firstIndex],
-                          command.indexCount, sizeof(int));
+    SDL_RenderGeometryRaw(_renderer.get(), texture, &first.position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
+                          command.vertexCount, &list.Indices()[command.firstIndex], command.indexCount, sizeof(int));
 }
 
 void GpuRasteriser::_Blur(int shrink) {
     const IVec2 size = glm::max(_frame.size / shrink, 1);
     _Sized(_halfBlurred, size);
-    _Copy(_frame.texture.get(), _Sized(_small, size));
+    // One step down by more than half would skip pixels.
+    const Target* larger = &_frame;
+    for (Target& halved : _halvings) {
+        if (larger->size.x <= 2 * size.x) break;
+        _Copy(larger->texture.get(), _Sized(halved, (larger->size + 1) / 2));
+        larger = &halved;
+    }
+    _Copy(larger->texture.get(), _Sized(_small, size));
     _BlurPass(_small, _halfBlurred, {1, 0});
     _BlurPass(_halfBlurred, _small, {0, 1});
     _Copy(_small.texture.get(), _frame.texture.get());

@@ -33,6 +33,7 @@ private:
 
     SdlPtr<SDL_Renderer> _renderer;
     Target _frame;
+    std::array<Target, 3> _halvings;
     Target _small;
     Target _halfBlurred;
 };

@@ -10,7 +10,6 @@ namespace Platform {
 
 namespace {
 
-constexpr float ItalicSlant = 0.2f;
 constexpr float MaxOutlinePixels = 32;
 
 // One coat of paint over the whole text.
@@ -45,7 +44,8 @@ public:
                                                           .outline = RoundToInt(outline * Fonts::Oversampling),
                                                           .shift = shift});
         if (!entry.page) return;
-        const Affine placement{{unitsPerPixel, 0}, {glyph.isItalic ? unitsPerPixel * ItalicSlant : 0, unitsPerPixel}, pen};
+        const Affine placement{
+            {unitsPerPixel, 0}, {glyph.isItalic ? unitsPerPixel * Fonts::ItalicSlant : 0, unitsPerPixel}, pen};
         _list.AddQuad(entry.page.Get(), _toWorld * placement, CornersOf(entry.rect), CornersOf(entry.uv), color);
     }
 
@@ -85,7 +85,8 @@ void TextLayout::Draw(DrawList& list, const Affine& toWorld, Vec2 boxOrigin, con
         for (const Line& line : std::span(_lines).first(_visibleLineCount)) {
             const Vec2 origin = boxOrigin + coat.offset;
             const float overhang = line.rect.height / 2 + coat.outlineWidth;
-            const Rect covered = Rect::Between(origin + line.rect.Min() - overhang, origin + line.rect.Max() + overhang);
+            const Rect covered =
+                Rect::Between(origin + line.rect.Min() - overhang, origin + line.rect.Max() + overhang);
             if (!list.IsVisible(toWorld.Bounds(covered))) continue;
             for (const Glyph& glyph : std::span(_glyphs).subspan(line.firstGlyph, line.glyphCount)) {
                 const Fonts::GlyphKind kind = Fonts::Measure(glyph.character, glyph.isBold).kind;
@@ -99,7 +100,8 @@ void TextLayout::Draw(DrawList& list, const Affine& toWorld, Vec2 boxOrigin, con
         }
     };
     const float outline = paint.outlineWidth > 0 && paint.outlineColor.a > 0 ? paint.outlineWidth : 0;
-    if (paint.shadowColor.a > 0 && paint.shadowOffset != Vec2(0, 0)) apply({paint.shadowOffset, outline, paint.shadowColor});
+    if (paint.shadowColor.a > 0 && paint.shadowOffset != Vec2(0, 0))
+        apply({paint.shadowOffset, outline, paint.shadowColor});
     if (outline > 0) apply({.outlineWidth = outline, .color = paint.outlineColor});
     apply({});
 }
