@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "pack/Element.h"
-#include "platform/scene/Asset.h"
+#include "platform/assets/Resources.h"
 
 namespace Pack {
 
 // The bundle of whatever names no other.
-constexpr const char* BuiltIn = "builtin";
+constexpr const char* BuiltIn = Resources::BuiltInName;
 
 struct SourceFile {
     // From the content folder: "texts/farm.txt".
@@ -41,7 +41,7 @@ struct PackedAsset {
     // Whether Bundle::AssetNames lists it. Sub-assets never are.
     bool isListed = true;
     // Runs when all assets are known. What it finds in the source becomes a dependency of the bundle, and
-    // what it throws is reported. Textures found there hold no real picture.
+    // what it throws is reported.
     std::function<void(const Ref<AssetSource>& source)> check;
 };
 

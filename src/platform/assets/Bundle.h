@@ -16,7 +16,7 @@ class BundleContents;
 //
 // A name is matched exactly, or else without regard to case and extension. The Load family looks in this
 // bundle alone, gives null or nothing for a miss, and throws DataError for a corrupt asset. Find (see
-// AssetSource) goes on to the bundle's dependencies and then to the built-in resources.
+// AssetSource) wants the exact name, and goes on to the dependencies and then to the built-in resources.
 class Bundle final : public AssetSource {
 public:
     // Throws DataError when the bytes are no bundle.

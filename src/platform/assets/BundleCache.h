@@ -7,7 +7,8 @@
 // Downloaded bundles on disk, by their hash. A hash covers the bundle's name too.
 namespace Platform::BundleCache {
 
-// "bundles" in the data folder. Others may keep files here that should go when the cache is cleared.
+// "bundles" in the data folder; without one it is empty, and nothing is cached. Others may keep files
+// here that should go when the cache is cleared.
 std::string Folder();
 
 bool Contains(const std::string& hash);

@@ -28,7 +28,7 @@ public:
 
 private:
     Routine _Fetch(std::string url, std::string hash);
-    void _Accept(std::string bytes, const std::string& hash);
+    void _Accept(const std::string& bytes, const std::string& hash);
 
     Ref<Job> _fetch;
     Ref<HttpRequest> _transfer;

@@ -7,6 +7,8 @@
 // The content that ships with the program.
 namespace Platform::Resources {
 
+constexpr const char* BuiltInName = "builtin";
+
 // What the packer wrote: "content" beside the program's folder.
 std::string ContentFolder();
 
