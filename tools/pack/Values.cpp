@@ -1,5 +1,6 @@
 #include "pack/Values.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 

@@ -263,7 +263,9 @@ bool RecordType::Read(const Json& json, void* value, ReadContext& context) const
     for (const auto& [key, member] : json.Entries()) {
         auto index = IndexOf(names, key, hint);
         if (!index && context.isStrict) {
-            index = IndexOf(names, "_" + key, hint);
+            for (const std::string& spelling : {"_" + key, key + "s", "_" + key + "s"}) {
+                if (!index) index = IndexOf(names, spelling, hint);
+            }
             if (!index) {
                 throw DataError(fmt::format("{} has no field \"{}\" (it has: {})", TypeName(*type), key,
                                             Strings::Join(names, ", ")),
