@@ -108,8 +108,14 @@ std::string Evaluate(std::string_view inside, const Parameters& parameters) {
     return Format::Number(value, colon == inside.npos ? "0.####" : inside.substr(colon + 1));
 }
 
-std::string TakeColor(std::string_view& text, const Dictionary& colors) {
-    const std::string_view name = TakeWhile(text, IsWordPart);
+// A parameter may be part of the name: "${hue}_dark".
+std::string TakeColor(std::string_view& text, const Parameters& parameters, const Dictionary& colors) {
+    std::string name(TakeWhile(text, IsWordPart));
+    if (const std::size_t close = text.find('}'); text.starts_with('{') && close != text.npos) {
+        name += Evaluate(text.substr(1, close - 1), parameters);
+        text.remove_prefix(close + 1);
+        name += TakeWhile(text, IsWordPart);
+    }
     const auto color = colors.find(name);
     if (color == colors.end()) throw DataError(fmt::format("unknown colour \"${}\"", name));
     if (text.size() < 2 || text[0] != '/' || !IsDigit(text[1])) return color->second;
@@ -127,8 +133,8 @@ std::string FillText(std::string_view text, const Parameters& parameters, const 
         if (sign == '\\' && !text.empty()) {
             filled += text.front() == 'n' ? '\n' : text.front();
             text.remove_prefix(1);
-        } else if (sign == '$' && !text.empty() && IsLetter(text.front())) {
-            filled += TakeColor(text, colors);
+        } else if (sign == '$' && !text.empty() && (IsLetter(text.front()) || text.front() == '{')) {
+            filled += TakeColor(text, parameters, colors);
         } else if (close != text.npos && IsOurs(text.substr(0, close))) {
             filled += Evaluate(text.substr(0, close), parameters);
             text.remove_prefix(close + 1);

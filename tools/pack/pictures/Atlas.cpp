@@ -16,7 +16,7 @@ IVec2 CellOf(IVec2 size) { return (size + Gutter - 1) / Gutter * Gutter + 2 * Gu
 int RowWidthFor(const std::vector<IVec2>& sizes, int maxSide) {
     double area = 0;
     int widest = 0;
-    for (const IVec2 size : sizes) {
+    for (const IVec2& size : sizes) {
         area += CellOf(size).x * CellOf(size).y;
         widest = std::max(widest, CellOf(size).x);
     }
