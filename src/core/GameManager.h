@@ -144,7 +144,7 @@ public:
     static Handle<Notice::NoticeChecker> NoticeChecker();
     // Null outside the farm.
     static Handle<Farm::FarmManager> FarmMgr();
-    static Handle<Farm::FarmMap> FarmMap();
+    static Ref<Farm::FarmMap> FarmMap();
     static void ClearFarmManager();
 
     // ---- Scenes

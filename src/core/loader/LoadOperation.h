@@ -1,26 +1,13 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "platform/assets/AssetRequest.h"
 
 namespace Common::Loader {
 
 struct OperationError {
     static constexpr int None = 0;
     static constexpr int LoadError = 400;
-};
-
-// Assets that arrive in the next frame. Await it, then ask the operation's GetAsset.
-class LoadRequest : public Awaitable {
-public:
-    explicit LoadRequest(std::vector<Ref<Asset>> assets) : _assets(std::move(assets)) {}
-
-    bool IsDone() const override { return Time::Frame() > _startFrame; }
-    // Empty until it is done.
-    std::vector<Ref<Asset>> AllAssets() const;
-
-private:
-    std::vector<Ref<Asset>> _assets;
-    std::int64_t _startFrame = Time::Frame();
 };
 
 // What a caller gets back for a bundle, an added scene or a server request. A routine can await it.
@@ -51,21 +38,20 @@ public:
     }
 
     template <class T = Asset>
-    Ref<LoadRequest> LoadASync(std::string_view name) const {
+    Ref<AssetRequest> LoadASync(std::string_view name) const {
         return _Request({FindAsset(name, ObjectKind::Of<T>())});
     }
     template <class T>
-    Ref<LoadRequest> LoadAllASync() const {
+    Ref<AssetRequest> LoadAllASync() const {
         return _Request(FindAll(ObjectKind::Of<T>()));
     }
     template <class T>
-    Ref<LoadRequest> LoadSubAllASync(std::string_view name) const {
+    Ref<AssetRequest> LoadSubAllASync(std::string_view name) const {
         return IsDone() ? _Request(FindSubAssets(name, ObjectKind::Of<T>())) : nullptr;
     }
     template <class T = Asset>
-    Ref<T> GetAsset(const Ref<LoadRequest>& request) const {
-        const auto assets = request->AllAssets();
-        return assets.empty() ? nullptr : assets.front().template As<T>();
+    Ref<T> GetAsset(const Ref<AssetRequest>& request) const {
+        return request->Result().template As<T>();
     }
 
     int Error = OperationError::None;
@@ -84,7 +70,7 @@ private:
         for (const Ref<Asset>& asset : assets) typed.push_back(asset.As<T>());
         return typed;
     }
-    Ref<LoadRequest> _Request(std::vector<Ref<Asset>> assets) const;
+    Ref<AssetRequest> _Request(std::vector<Ref<Asset>> assets) const;
 
     int _hashCode;
 };

@@ -67,6 +67,7 @@ public:
 private:
     void OnCreate() override;
     void OnBegin() override;
+    void OnDestroy() override;
     void OnFrame() override;
 
     Routine _Start();

@@ -1,0 +1,20 @@
+#include "api/LoadUnitActions.h"
+
+namespace MrlApp::Parts {
+
+float LoadUnitActions::Progress() const {
+    if (_isDone) return 1;
+    return _actions.empty() ? 0 : static_cast<float>(_finishedCount) / static_cast<float>(_actions.size());
+}
+
+void LoadUnitActions::OnUpdate() {
+    if (!_curOperation) {
+        if (_finishedCount < CountOf(_actions)) _curOperation = _actions[_finishedCount]->ASyncExecute();
+    } else if (_curOperation->IsDone()) {
+        _curOperation = nullptr;
+        ++_finishedCount;
+    }
+    _isDone = _finishedCount == CountOf(_actions);
+}
+
+}  // namespace MrlApp::Parts

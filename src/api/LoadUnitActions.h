@@ -1,0 +1,27 @@
+#pragma once
+
+#include "api/MirrelActionBase.h"
+#include "common/Prelude.h"
+#include "core/loader/LoadUnit.h"
+
+namespace MrlApp::Parts {
+
+// Runs actions one after another in the loader's queue. One that ends with a failure counts as finished.
+class LoadUnitActions : public LoadUnit {
+public:
+    LoadUnitActions() : LoadUnit(LoadType::Exclusive) {}
+
+    void Add(const Ref<MirrelActionBase>& action) { _actions.push_back(action); }
+
+    bool IsDone() const override { return _isDone; }
+    float Progress() const override;
+    void OnUpdate() override;
+
+private:
+    std::vector<Ref<MirrelActionBase>> _actions;
+    Ref<MirrelOperation> _curOperation;
+    int _finishedCount = 0;
+    bool _isDone = false;
+};
+
+}  // namespace MrlApp::Parts

@@ -1,0 +1,28 @@
+#include "api/MirrelActionBase.h"
+
+namespace MrlApp::Parts {
+
+Ref<MirrelOperation> MirrelActionBase::ASyncExecute() {
+    const auto operation = Make<MirrelOperation>();
+    operation->Result = Result;
+    StartRoutine(nullptr, _Run(operation));
+    return operation;
+}
+
+Routine MirrelActionBase::_Run(Ref<MirrelOperation> operation) {
+    try {
+        co_await _ASyncExecuteCoroutine(operation);
+    } catch (const ActionException& error) {
+        _ASyncExecuteCoroutineErrorCallback(error);
+        Result = operation->Result;
+        Result->Set(error.ResultCode, error.Message());
+        Result->ResponseCode = error.Code();
+    } catch (const std::exception& error) {
+        _ASyncExecuteCoroutineErrorCallback(error);
+        Result->Set(MirrelActionResultCode::NgServerError, error.what());
+        throw;
+    }
+    operation->SetDone();
+}
+
+}  // namespace MrlApp::Parts

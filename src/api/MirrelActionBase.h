@@ -1,0 +1,42 @@
+#pragma once
+
+#include "api/MirrelActionResult.h"
+#include "api/MirrelException.h"
+#include "common/Prelude.h"
+#include "data/response/ResponseFwd.h"
+
+namespace MrlApp::Parts {
+
+// One piece of server work, used once: make it, await its ASyncExecute, read its Result.
+//
+// An ActionException ends the action with that result. Any other exception leaves the operation undone and goes
+// to the log, and so to the system error dialog. An action belongs to no scene: it goes on when its caller is gone.
+class MirrelActionBase : public Object {
+public:
+    // Runs the action up to its first wait.
+    virtual Ref<MirrelOperation> ASyncExecute();
+
+    // False for a reply without an error. Most codes throw ActionException, as a missing reply does; a few go
+    // into Result and answer true.
+    virtual bool checkError(const Ref<Response::ResponseBase>& response);
+    // The same, but every positive code is NgServerError and answers true.
+    virtual bool checkServerError(const Ref<Response::ResponseBase>& response);
+
+    Ref<MirrelActionResult> Result = Make<MirrelActionResult>();
+
+protected:
+    // The action's work.
+    virtual Routine _ASyncExecuteCoroutine(Ref<MirrelOperation> /*operation*/) { return {}; }
+    // Called first on every failure.
+    virtual void _ASyncExecuteCoroutineErrorCallback(const std::exception& /*error*/) {}
+
+    // Sends the pending rows of the change log, and leaves its outcome in the operation's Result.
+    virtual Routine _ASyncUpdateExecuteCoroutine(Ref<MirrelOperation> operation);
+    // For actions that take more from the reply to that flush.
+    virtual void ResponseApplyParam(const Ref<Response::ResponseUpdateUser>& /*response*/) {}
+
+private:
+    Routine _Run(Ref<MirrelOperation> operation);
+};
+
+}  // namespace MrlApp::Parts

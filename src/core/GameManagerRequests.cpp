@@ -1,0 +1,36 @@
+#include "api/LoadUnitGameAPI.h"
+#include "core/GameManager.h"
+#include "core/loader/LoaderMain.h"
+
+namespace MrlApp::Scenes::Global {
+
+using Common::Loader::LoadRetryOperation;
+
+namespace {
+
+Routine AwaitAnswer(Ref<LoadRetryOperation> request, Callback<> onReply,
+                    Callback<void(int, const std::string&)> onError) {
+    co_await request;
+    if (request->IsError()) {
+        onError.CallIfSet(request->Error, request->ErrorMessage);
+    } else {
+        onReply();
+    }
+}
+
+}  // namespace
+
+void GameManager::KeepAcrossSceneChange(const Ref<LoadRetryOperation>& request) {
+    if (const auto unit = Loader()->GetExistLoadUnit(request->HashCode())) unit->OutlastsSceneChange = true;
+}
+
+void GameManager::_QueueRequest(const Ref<LoadRetryOperation>& request) {
+    Loader()->AddLoadUnit(Make<LoadUnitGameAPI>(request));
+}
+
+void GameManager::_WhenAnswered(const Ref<LoadRetryOperation>& request, const Callback<>& onReply,
+                                const Callback<void(int, const std::string&)>& onError) {
+    StartRoutine(Instance(), AwaitAnswer(request, onReply, onError));
+}
+
+}  // namespace MrlApp::Scenes::Global

@@ -1,0 +1,13 @@
+#include "ui/tutorial/TutorialManager.h"
+
+#include "core/GameManager.h"
+#include "data/user/UserData.h"
+#include "data/user/UserTutorial.h"
+
+namespace MrlApp::Parts::Tutorial {
+
+REGISTER_COMPONENT(TutorialManager);
+
+void TutorialManager::Restart() { GameManager::UserData->Tutorial->ClearSendParameter(); }
+
+}  // namespace MrlApp::Parts::Tutorial
