@@ -2,7 +2,7 @@
 
 #include "common/Prelude.h"
 
-namespace MrlApp::Parts {
+namespace MrlApp::Types {
 
 // The resources that drawn objects share. One that has lost its last user stays for half an hour.
 class GameResource : public Object {
@@ -47,4 +47,4 @@ Ref<Object> Data;
 OrderedMap<int, PrefabData> _resources;
 };
 
-}  // namespace MrlApp::Parts
+}  // namespace MrlApp::Types

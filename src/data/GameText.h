@@ -3,9 +3,12 @@
 #include "common/Prelude.h"
 #include "data/TextLabel.h"
 
-namespace MrlApp::Parts {
+namespace Common::Loader {
+class LoadUnit;
+}  // namespace Common::Loader
 
-struct LoadUnitPlaceholder;
+namespace MrlApp::Types {
+
 // The texts of one file by id.
 struct TextList : Object {
 OrderedMap<int, std::string> Texts;
@@ -33,7 +36,7 @@ FIELDS(Items);
 static constexpr const char* BundleName = "downloads/common/data/text.ab";
 static constexpr const char* BuiltInFolder = "Common/Text/";
 
-static bool IsBuiltIn(std::string_view file);
+static bool IsBuiltIn(std::string_view file) { return std::ranges::count(TextLabel::BuiltIns, file) > 0; }
 
 bool IsLoaded(const std::string& file) const { return _Items.contains(file); }
 // Null when the file is not loaded. The list stays usable after its file is removed.
@@ -57,4 +60,4 @@ Routine _LoadFromBundle(std::string file);
 OrderedMap<std::string, Ref<TextList>> _Items;
 };
 
-}  // namespace MrlApp::Parts
+}  // namespace MrlApp::Types

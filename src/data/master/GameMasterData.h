@@ -3,9 +3,14 @@
 #include "common/Prelude.h"
 #include "data/master/MasterFwd.h"
 
-namespace MrlApp::Parts {
+namespace Common::Loader {
+class LoadOperation;
+}  // namespace Common::Loader
 
-struct LoadOperationPlaceholder;
+namespace MrlApp::Types {
+
+struct ListboxData;
+
 // Every master table. They are loaded in groups: the global one stays until the return to the title,
 // the others until the next scene change. A table is null while its group is not loaded.
 class GameMasterData : public Object {
@@ -102,4 +107,4 @@ OrderedMap<LoadType, LoadState> _loadStats;
 OrderedMap<LoadType, Ref<Job>> _loadJobs;
 };
 
-}  // namespace MrlApp::Parts
+}  // namespace MrlApp::Types
