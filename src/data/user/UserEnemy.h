@@ -15,7 +15,7 @@ std::vector<Ref<UserSkill>> skills;
 Ref<Enemy> mstItem;
 
 using IUserUnit::BaseParam;
-int BaseParam(OtomoParamType type) const override;
+int BaseParam(OtomoParamType type) const override { return BaseParamOf(*this, type); }
 int Vit() const override { return vitCur; }
 const std::vector<Ref<UserSkill>>& GetSkills() const override { return skills; }
 };

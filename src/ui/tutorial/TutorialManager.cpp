@@ -8,6 +8,11 @@ namespace MrlApp::Parts::Tutorial {
 
 REGISTER_COMPONENT(TutorialManager);
 
+void TutorialManager::SetStartTutorial(const Ref<UserTutorial>& tutorial) {
+    tutorial->Locks.clear();
+    tutorial->Packs.clear();
+}
+
 void TutorialManager::Restart() { GameManager::UserData->Tutorial->ClearSendParameter(); }
 
 }  // namespace MrlApp::Parts::Tutorial
