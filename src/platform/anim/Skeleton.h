@@ -28,6 +28,7 @@ public:
 private:
     friend class Skeleton;
     float _PoseTime() const;
+    int _Passes() const;
 
     // Keeps `_animation` alive.
     Ref<Rig> _rig;
@@ -100,7 +101,6 @@ private:
 
     Ref<TrackEntry> _MakeEntry(std::string_view animationName, bool isLooping) const;
     void _RaiseEvents(const Ref<TrackEntry>& entry, float from, float to);
-    void _RaiseCompletion(const Ref<TrackEntry>& entry, float from);
     const std::vector<PosedBone>& _Pose() const;
     const Sprite* _PictureOf(const Rig::Bone& bone) const;
 

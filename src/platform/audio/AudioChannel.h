@@ -52,6 +52,7 @@ private:
     void OnLateFrame() override;
     void _StartIfDue(Playback& playback) const;
     void _ApplyVolume() const;
+    std::vector<AudioOutput::Voice> _Voices() const;
     float _Loudness() const { return _isMuted ? 0 : _volume; }
 
     std::optional<Playback> _playback;

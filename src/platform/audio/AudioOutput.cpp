@@ -1,0 +1,110 @@
+#include "platform/audio/AudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/core.h>
+
+#include <array>
+
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+
+namespace Platform {
+
+namespace {
+
+// Room for the game's sixteen channels and as many one-shots.
+constexpr int MixerChannels = 32;
+constexpr int BufferSamples = 512;
+constexpr int AllChannels = -1;
+constexpr AudioOutput::Voice NoVoice = 0;
+
+struct DecodedClip : Object {
+    explicit DecodedClip(const std::string& file)
+        : chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), CountOf(file)), SDL_TRUE)) {
+        if (!chunk) Log::Warning(fmt::format("cannot decode a sound: {}", Mix_GetError()));
+    }
+    DecodedClip(const DecodedClip&) = delete;
+    ~DecodedClip() override { Mix_FreeChunk(chunk); }
+
+    Mix_Chunk* chunk;
+};
+
+struct Slot {
+    AudioOutput::Voice voice = NoVoice;
+    // The mixer reads its samples on another thread.
+    Ref<AudioClip> clip;
+};
+
+bool isOpen = false;
+std::array<Slot, MixerChannels> slots;
+AudioOutput::Voice lastVoice = NoVoice;
+
+std::optional<int> ChannelOf(AudioOutput::Voice voice) {
+    const auto slot = std::ranges::find(slots, voice, &Slot::voice);
+    return voice == NoVoice || slot == slots.end() ? std::nullopt : std::optional<int>(slot - slots.begin());
+}
+
+std::optional<int> FreeChannel() {
+    for (int channel = 0; channel < MixerChannels; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool AudioOutput::Open() {
+    if (isOpen) return true;
+    // Without this the padding of a compressed file's last block is a gap in its loop.
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) != 0) {
+        Log::Warning(fmt::format("no sound: {}", Mix_GetError()));
+        return false;
+    }
+    Mix_AllocateChannels(MixerChannels);
+    isOpen = true;
+    return true;
+}
+
+void AudioOutput::Close() {
+    if (!std::exchange(isOpen, false)) return;
+    Mix_HaltChannel(AllChannels);
+    slots = {};
+    Mix_CloseAudio();
+}
+
+void AudioOutput::SetPaused(bool isPaused) {
+    if (!isOpen) return;
+    if (isPaused) {
+        Mix_Pause(AllChannels);
+    } else {
+        Mix_Resume(AllChannels);
+    }
+}
+
+AudioOutput::Voice AudioOutput::Start(const Ref<AudioClip>& clip, bool loops, float volume) {
+    const auto channel = isOpen ? FreeChannel() : std::nullopt;
+    if (!channel) return NoVoice;
+    if (!clip->_decoded) clip->_decoded = Make<DecodedClip>(clip->_file);
+    Mix_Chunk* chunk = clip->_decoded.As<DecodedClip>()->chunk;
+    if (!chunk) return NoVoice;
+
+    slots[*channel] = {++lastVoice, clip};
+    SetVolume(lastVoice, volume);
+    Mix_PlayChannel(*channel, chunk, loops ? -1 : 0);
+    return lastVoice;
+}
+
+void AudioOutput::SetVolume(Voice voice, float volume) {
+    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, RoundToInt(volume * MIX_MAX_VOLUME));
+}
+
+void AudioOutput::Stop(Voice voice) {
+    const auto channel = ChannelOf(voice);
+    if (!channel) return;
+    Mix_HaltChannel(*channel);
+    slots[*channel] = {};
+}
+
+}  // namespace Platform
