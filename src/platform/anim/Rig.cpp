@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/assets/AssetDecoder.h"
 #include "platform/render/Sprite.h"
 
 namespace Platform {
@@ -49,6 +50,8 @@ void LinkAnimation(const Rig& rig, Rig::Animation& animation, int line) {
     if (animation.length == 0) animation.length = lastKey;
     if (!(animation.length > 0)) throw DataError("an animation needs a length", line);
 }
+
+const AssetDecoder Rigs(Rig::FileType, [](AssetFile file) -> Ref<Asset> { return Rig::FromJson(Json::Parse(file.bytes), file.source); });
 
 }  // namespace
 

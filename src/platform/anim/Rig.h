@@ -13,6 +13,7 @@ namespace Platform {
 // The bones and animations of a kind of figure. Many figures share one and bring their own pictures.
 class Rig : public Asset {
 public:
+    static constexpr const char* FileType = "rig";
     static constexpr int NoParent = -1;
 
     struct Bone {

@@ -43,6 +43,11 @@ void Skeleton::PlayStartAnimation() {
     if (!_current) SetAnimation(animation, loop);
 }
 
+void Skeleton::DropListeners() {
+    onComplete.Clear();
+    onEvent.Clear();
+}
+
 void Skeleton::Advance() {
     // Listeners may replace the entry at any point below.
     const Ref<TrackEntry> entry = _current;

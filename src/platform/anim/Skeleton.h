@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+class DrawList;
+
 // One playing of an animation.
 class TrackEntry : public Object {
 public:
@@ -36,6 +38,7 @@ private:
     std::string _name;
     float _delay = 0;
     int _reportedPasses = 0;
+    std::optional<Rect> _reach;
 };
 
 // A bone in its parent's space.
@@ -81,28 +84,28 @@ public:
     bool loop = true;
 
 protected:
-    // One picture of the pose.
-    struct Piece {
-        const Sprite* sprite;
-        Affine transform;
-        Rect rect;
-        Color color;
-    };
-
     ~Skeleton() = default;
 
     void PlayStartAnimation();
+    void DropListeners();
+    // One frame on.
     void Advance();
-    // Back to front, in the object's space. Valid until the next call on any skeleton.
-    const std::vector<Piece>& Pieces() const;
+    void DrawPose(DrawList& list, const Affine& toWorld, Color tint) const;
+    // A generous box around the playing animation, worked out once for each entry.
+    Rect Reach() const;
 
 private:
     struct PosedBone;
 
     Ref<TrackEntry> _MakeEntry(std::string_view animationName, bool isLooping) const;
     void _RaiseEvents(const Ref<TrackEntry>& entry, float from, float to);
-    const std::vector<PosedBone>& _Pose() const;
+
+    // Valid until the next call on any skeleton.
+    const std::vector<PosedBone>& _Pose(const Rig::Animation* playing, float time) const;
+    const std::vector<PosedBone>& _CurrentPose() const;
     const Sprite* _PictureOf(const Rig::Bone& bone) const;
+    Rect _BoundsOf(const std::vector<PosedBone>& pose) const;
+    Affine _FigureTransform() const;
 
     Ref<TrackEntry> _current;
     std::vector<Ref<TrackEntry>> _queue;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/assets/AssetDecoder.h"
+
 namespace Platform {
 
 namespace {
@@ -43,6 +45,8 @@ float LengthOf(std::string_view file) {
     const auto fact = FindChunk(file, "fact");
     return static_cast<float>(fact ? ReadLittleEndian(*fact, 0) / samplesPerSecond : data->size() / bytesPerSecond);
 }
+
+const AssetDecoder Sounds(AudioClip::FileType, [](AssetFile file) -> Ref<Asset> { return Make<AudioClip>(std::move(file.bytes)); });
 
 }  // namespace
 

@@ -9,6 +9,8 @@ namespace Platform {
 // A sound, kept as its WAV file. It is decoded only when a device first plays it.
 class AudioClip : public Asset {
 public:
+    static constexpr const char* FileType = "sound";
+
     // Throws DataError when the bytes are no WAV file.
     explicit AudioClip(std::string wavFile);
 

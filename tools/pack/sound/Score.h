@@ -28,6 +28,11 @@ struct Score {
     Samples Render() const;
 
     std::string name;
+    // Empty for a built-in sound.
+    std::string bundle;
+    int line = 0;
+    // The statements that make it, as a key for caches.
+    std::string source;
     // Steps a minute.
     float tempo = 600;
     // The loudest sample.

@@ -81,19 +81,37 @@ private:
     void _Read(const std::string& statement) {
         const std::size_t colon = statement.find(':');
         const auto head = Strings::Words(statement.substr(0, colon));
-        if (colon == statement.npos && head.size() >= 2 && head[0] == "sound") return _BeginSound(head);
-        if (colon == statement.npos || head.empty() || _scores.empty()) _Fail("expected a sound or a voice, not", statement);
+        if (head.size() < 2 && colon == statement.npos) _Fail("expected a name after", statement);
+        if (colon == statement.npos) {
+            _ReadHeading(head);
+        } else if (head.empty() || _scores.empty()) {
+            _Fail("a voice needs a sound and an instrument:", statement);
+        } else if (const auto body = Strings::Words(statement.substr(colon + 1)); head[0] == "chords") {
+            _ReadChords(_Positive(head.back()), body);
+        } else {
+            _ReadVoice(head, body);
+        }
+        if (!_scores.empty()) _scores.back().source += statement + ";";
+    }
 
-        const auto body = Strings::Words(statement.substr(colon + 1));
-        if (head[0] == "chords" && head.size() == 2) return _ReadChords(_Positive(head[1]), body);
-        _ReadVoice(head, body);
+    void _ReadHeading(Words head) {
+        if (head[0] == "sound") {
+            _BeginSound(head);
+        } else if (head[0] == "bundle") {
+            _bundle = head[1];
+        } else if (head[0] == "folder") {
+            _folder = head[1];
+        } else {
+            _Fail("unknown statement", head[0]);
+        }
     }
 
     void _BeginSound(Words head) {
-        if (std::ranges::count(_scores, head[1], &Score::name) > 0) _Fail("a second sound", head[1]);
         _chords.clear();
         Score& score = _scores.emplace_back();
-        score.name = head[1];
+        score.name = _folder + head[1];
+        score.bundle = Strings::Replace(_bundle, "*", head[1]);
+        score.line = _line;
         for (const std::string& word : head.subspan(2)) {
             if (const auto tempo = _Option(word, "tempo")) {
                 score.tempo = *tempo;
@@ -188,6 +206,8 @@ private:
     }
 
     std::vector<Score> _scores;
+    std::string _bundle;
+    std::string _folder;
     std::vector<Chord> _chords;
     float _barLength = 0;
     int _line = 0;

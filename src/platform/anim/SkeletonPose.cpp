@@ -1,0 +1,115 @@
+#include "platform/anim/Skeleton.h"
+#include "platform/render/DrawList.h"
+
+namespace Platform {
+
+struct Skeleton::PosedBone {
+    void Apply(const Rig::Track& track, float time) {
+        if (track.offset) local.position += track.offset.Blended(time);
+        if (track.angle) local.rotation += track.angle.Blended(time);
+        if (track.scale) local.scale *= track.scale.Blended(time);
+        if (track.alpha) alpha = Clamp01(track.alpha.Blended(time));
+        if (track.color) color = color * track.color.Blended(time);
+    }
+
+    BonePose local;
+    float alpha;
+    Color color;
+    // To the rig's space.
+    Affine transform = {};
+};
+
+namespace {
+
+constexpr int ReachSamples = 6;
+// Of the box's size on each side, for what moves between the samples.
+constexpr float ReachMargin = 0.25f;
+
+Rect PictureRect(const Rig::Bone& bone, const Sprite& picture) {
+    Vec2 size = picture.size;
+    if (bone.size != Vec2(0) && size.x > 0 && size.y > 0) size *= std::min(bone.size.x / size.x, bone.size.y / size.y);
+    return {-bone.pivot.x * size.x, -bone.pivot.y * size.y, size.x, size.y};
+}
+
+void Include(Rect& bounds, const Rect& more) {
+    if (!more.IsEmpty()) bounds = bounds.IsEmpty() ? more : bounds.Union(more);
+}
+
+}  // namespace
+
+std::optional<BonePose> Skeleton::FindBone(std::string_view boneName) const {
+    const auto index = rig ? rig->FindBone(boneName) : std::nullopt;
+    if (!index) return std::nullopt;
+    BonePose pose = _CurrentPose()[*index].local;
+    pose.position *= figureScale;
+    return pose;
+}
+
+Rect Skeleton::PoseBounds() const { return _FigureTransform().Bounds(_BoundsOf(_CurrentPose())); }
+
+Rect Skeleton::Reach() const {
+    if (!_current) return PoseBounds();
+    if (!_current->_reach) {
+        Rect bounds;
+        for (int i = 0; i <= ReachSamples; ++i) {
+            Include(bounds, _BoundsOf(_Pose(&_current->_animation, _current->AnimationEnd() * i / ReachSamples)));
+        }
+        const Vec2 margin = bounds.Size() * ReachMargin;
+        _current->_reach = Rect::Between(bounds.Min() - margin, bounds.Max() + margin);
+    }
+    return _FigureTransform().Bounds(*_current->_reach);
+}
+
+void Skeleton::DrawPose(DrawList& list, const Affine& toWorld, Color tint) const {
+    const Affine figure = toWorld * _FigureTransform();
+    const auto& pose = _CurrentPose();
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        const Rig::Bone& bone = rig->bones[i];
+        const Sprite* picture = _PictureOf(bone);
+        if (!picture || pose[i].alpha <= 0) continue;
+        const Color color = tint * pose[i].color * Color::White().WithAlpha(pose[i].alpha);
+        list.AddSprite(*picture, figure * pose[i].transform, PictureRect(bone, *picture), color);
+    }
+}
+
+const std::vector<Skeleton::PosedBone>& Skeleton::_Pose(const Rig::Animation* playing, float time) const {
+    static std::vector<PosedBone> pose;
+    pose.clear();
+    if (!rig) return pose;
+
+    for (const Rig::Bone& bone : rig->bones) pose.push_back({{bone.at, bone.scale, bone.angle}, bone.alpha, bone.color});
+    if (playing) {
+        for (const Rig::Track& track : playing->tracks) pose.at(track.boneIndex).Apply(track, time);
+    }
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        PosedBone& bone = pose[i];
+        bone.transform = Affine::From(bone.local.position, bone.local.rotation, bone.local.scale);
+        if (const int parent = rig->bones[i].parentIndex; parent != Rig::NoParent) {
+            bone.transform = pose[parent].transform * bone.transform;
+            bone.alpha *= pose[parent].alpha;
+        }
+    }
+    return pose;
+}
+
+const std::vector<Skeleton::PosedBone>& Skeleton::_CurrentPose() const {
+    return _current ? _Pose(&_current->_animation, _current->_PoseTime()) : _Pose(nullptr, 0);
+}
+
+const Sprite* Skeleton::_PictureOf(const Rig::Bone& bone) const {
+    const Ref<Sprite>* own = pictures.Find(bone.slot);
+    return (own && *own ? *own : bone.picture).Get();
+}
+
+Rect Skeleton::_BoundsOf(const std::vector<PosedBone>& pose) const {
+    Rect bounds;
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        const Sprite* picture = _PictureOf(rig->bones[i]);
+        if (picture && pose[i].alpha > 0) Include(bounds, pose[i].transform.Bounds(PictureRect(rig->bones[i], *picture)));
+    }
+    return bounds;
+}
+
+Affine Skeleton::_FigureTransform() const { return {{isMirrored ? -figureScale : figureScale, 0}, {0, figureScale}}; }
+
+}  // namespace Platform
