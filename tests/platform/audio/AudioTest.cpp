@@ -1,0 +1,69 @@
+#include "pack/sound/Score.h"
+#include "pack/sound/Wav.h"
+#include "platform/audio/AudioChannel.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Pack::Sound;
+
+const Samples HalfSecond(AudioOutput::SampleRate / 2);
+
+using AudioTest = EngineTest;
+
+TEST_F(AudioTest, AChannelFollowsGameTimeWithOrWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    for (const bool hasDevice : {false, true}) {
+        ASSERT_TRUE(!hasDevice || AudioOutput::Open());
+        const auto channel = SceneObject::Create("speaker")->AddComponent<AudioChannel>();
+        channel->clip = Make<AudioClip>(CompressedWav(HalfSecond));
+        channel->Play(0.25f);
+        EXPECT_TRUE(channel->IsPlaying());
+        Step(30);
+        EXPECT_NEAR(channel->PlayPosition(), 0.25, 0.001);
+        Step(16);
+        EXPECT_FALSE(channel->IsPlaying());
+
+        channel->loop = true;
+        channel->PlayOneShot(Make<AudioClip>(PlainWav(HalfSecond)));
+        EXPECT_TRUE(channel->IsPlaying());
+        Step(31);
+        EXPECT_FALSE(channel->IsPlaying());
+
+        channel->Play();
+        Step(40);
+        EXPECT_NEAR(channel->PlayPosition(), 1 / 6.0, 0.001);
+        channel->Stop();
+        EXPECT_FALSE(channel->IsPlaying());
+    }
+    AudioOutput::Close();
+}
+
+TEST_F(AudioTest, ADamagedFileIsAnError) {
+    const std::string file = PlainWav(HalfSecond);
+    for (const int size : {0, 11, 30, 500}) EXPECT_THROW(Make<AudioClip>(file.substr(0, size)), DataError) << size;
+}
+
+TEST(ScoreTest, RepeatsAVoiceThroughTheChords) {
+    const Score score = Score::Parse("sound a tempo=240\nchords 2: C F#m\nharp octave=4: 1 3\nflute: Bb4>C5*2\n| -*2").at(0);
+    std::vector<int> pitches;
+    for (const Score::Note& note : score.notes) pitches.push_back(note.pitch);
+    EXPECT_THAT(pitches, testing::ElementsAre(60, 64, 66, 69, 70));
+    EXPECT_EQ(CountOf(score.Render()), AudioOutput::SampleRate);
+}
+
+TEST(ScoreTest, NamesTheLineOfAMistake) {
+    for (const std::string voice : {"kazoo: C4", "harp: H4", "harp: C", "harp: C4*0", "harp: 1", "harp:", "harp: C4*1e9",
+                                    "chords 2: C C; harp: C4 | C4*3", "chords 2: C C; harp: C4*3"}) {
+        try {
+            Score::Parse("sound a\n" + voice);
+            ADD_FAILURE() << voice;
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.Line(), 2) << voice;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
