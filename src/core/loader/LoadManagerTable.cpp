@@ -21,7 +21,8 @@ constexpr auto ServerTableName = "AssetBundleTable.json";
 constexpr auto ManifestErrorText = "ネットワークエラー\n通信環境が良いところでリトライしてください";
 constexpr auto TableErrorText = "ネットワークエラー\n通信環境が良いところでリトライしてください。";
 
-std::string LocalTablePath() { return BundleCache::Folder() + "/myManifest.dat"; }
+// Empty on a device that keeps nothing.
+std::string LocalTablePath() { return BundleCache::Folder().empty() ? "" : BundleCache::Folder() + "/myManifest.dat"; }
 
 // Null when it is malformed.
 Ref<AssetBundleTable> ParseTable(std::string text) {
@@ -122,7 +123,7 @@ Routine LoadManager::NewDownloadEnd() {
         try {
             LocalStore::SetInt(PlayerPrefsAssetBundleVersionKey, AssetBundleFileVersion);
             LocalStore::Commit();
-            Files::Write(LocalTablePath(), ToJson(*_serverCacheABTable));
+            if (!LocalTablePath().empty()) Files::Write(LocalTablePath(), ToJson(*_serverCacheABTable));
         } catch (const std::exception& error) {
             // It costs no more than a longer list at some later start.
             Log::Warning(fmt::format("the bundle table was not saved: {}", error.what()));

@@ -1,0 +1,189 @@
+#include "core/GameManager.h"
+
+#include "common/device/JsBegin.h"
+#include "common/device/LocalPushNotification.h"
+#include "common/device/RemotePushNotification.h"
+#include "core/SystemError.h"
+#include "core/loader/LoaderMain.h"
+#include "core/scenes/SceneInit.h"
+#include "data/GameResource.h"
+#include "data/GameText.h"
+#include "data/master/GameMasterData.h"
+#include "data/user/GameUserData.h"
+#include "data/user/UserAccount.h"
+#include "data/user/UserData.h"
+#include "debug/Logs.h"
+#include "objects/HObjectIcon.h"
+#include "objects/HObjectShadow.h"
+#include "objects/PackObject.h"
+#include "platform/base/FrameLoop.h"
+#include "platform/device/Device.h"
+#include "title/NoticeChecker.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace MrlApp::Scenes::Global {
+
+REGISTER_COMPONENT(GameManager);
+
+using Init::SceneInit;
+
+namespace {
+
+constexpr double CleanupSeconds = 60;
+constexpr double StaminaSeconds = 1;
+// How the client's own exceptions begin. The player sees these, to quote them to support.
+constexpr auto ErrorCodeMark = "error code :";
+
+Handle<GameManager> instance;
+
+void ClearSession() {
+    GameManager::UserData = nullptr;
+    GameManager::MasterData = nullptr;
+    GameManager::GameResource = nullptr;
+    GameManager::GameText = nullptr;
+    GameManager::UpdateInfos = nullptr;
+    GameManager::UrlSchemCallback = nullptr;
+    GameManager::ServerTime = 0;
+    GameManager::DataVersion.clear();
+    GameManager::IsValidate = false;
+    GameManager::IsTitleRestarting = false;
+    GameManager::IsSystemErrorHandling = false;
+    GameManager::IsGameAPIOccur = false;
+    GameManager::IsApplicationPauseWatching = false;
+    GameManager::ApTimerFunctionAllClear();
+    GameManager::EpTimerFunctionAllClear();
+    GameManager::BpTimerFunctionAllClear();
+    SceneInit::ResetInit();
+}
+
+// Last, because the scenes still use the session while they are destroyed.
+const FrameSystem Session(FramePhase::Destroy, [] {}, ClearSession, 1000);
+
+// The new loader fetches the URL set, the manifest and the bundle table anew.
+Routine ReplaceLoader() {
+    if (!GameManager::Loader()) co_return;
+    GameManager::Loader()->DestroyComponent();
+    co_await NextFrame();
+    const auto loader = GameManager::GameObject()->AddComponent<LoaderMain>();
+    co_await Until([&] { return loader->IsValidUrl; });
+}
+
+void DropStartUpLoad() {
+    GameManager::ResetVolatilityData();
+    GameManager::MasterData->Remove(GameMasterData::LoadType::Global);
+    GameManager::GameText->Remove(TextLabel::FILE_COMMON);
+    HObjectShadow::ShadowResouceDelete();
+    HObjectIcon::IconResouceDelete();
+    PackObject::ResouceDelete();
+    GameManager::TutorialMgr()->Restart();
+    if (const auto notices = GameManager::NoticeChecker()) notices->ClearNotice();
+    RemotePushNotification::logout();
+}
+
+}  // namespace
+
+Handle<GameManager> GameManager::Instance() { return instance; }
+
+const GameManager::Colors& GameManager::PublicColors() { return instance->publicColors; }
+
+void GameManager::SaveUserData() { GameUserData::Save(UserData); }
+
+void GameManager::QuitGame() { Device::RequestQuit(); }
+
+void GameManager::OnCreate() {
+    instance = this;
+    ClearSession();
+    UserData = Make<Types::UserData>();
+    MasterData = Make<GameMasterData>();
+    GameResource = Make<Types::GameResource>();
+    GameText = Make<Types::GameText>();
+    RemoveTouchDisable();
+    RemoveBackTransBg();
+    Device::OnPause().Add(Bind(this, &GameManager::_OnApplicationPause));
+    Device::OnQuit().Add(this, &SaveUserData);
+}
+
+void GameManager::OnEnable() { Log::AddReceiver(Bind(this, &GameManager::_HandleExecption)); }
+
+void GameManager::OnDisable() {
+    Log::RemoveReceiver(Bind(this, &GameManager::_HandleExecption));
+    if (UserData) SaveUserData();
+}
+
+Routine GameManager::Init() {
+    ForefrontObject()->SetActive(true);
+    GameUserData::Load(UserData);
+    UserData->Account->platformNo = JsBegin::GetPlatformNo();
+    UserData->Account->SetModify();
+    _InitMrlSound();
+
+    co_await Until([] { return static_cast<bool>(Loader()); });
+    co_await Loader()->Ready();
+
+    LocalPushNotification::registerChannel();
+    LocalPushNotification::clearAllNotifications();
+    RemotePushNotification::initialize();
+    RemotePushNotification::clearAllNotifications();
+    co_await RemotePushNotification::login(UserData->Account->user_key);
+
+    Every(this, CleanupSeconds, [] { GameResource->Cleanup(); });
+    Every(this, StaminaSeconds, &_CheckStamina);
+    IsValidate = true;
+}
+
+Routine GameManager::Ready() {
+    co_await Until([] { return IsValidate; });
+}
+
+Routine GameManager::Ready2() {
+    co_await Ready();
+    co_await Until([] { return SceneInit::IsInitialize; });
+}
+
+Routine GameManager::Restart() {
+    Common::Debug::Logs::IsConsoleLog = true;
+    IsTitleRestarting = true;
+    const bool hasStarted = SceneInit::IsInitialize;
+    if (hasStarted) {
+        IsValidate = false;
+        co_await ReplaceLoader();
+        DropStartUpLoad();
+    }
+
+    RemoveTouchDisable();
+    ClearSystemTouchDisable();
+    RemoveBackTransBg();
+    IsSystemErrorHandling = false;
+    IsTitleRestarting = false;
+    IsGameAPIOccur = false;
+
+    if (hasStarted) {
+        SceneInit::ResetInit();
+        IsValidate = true;
+    }
+}
+
+void GameManager::_HandleExecption(const std::string& logString, const std::string& stackTrace, LogType logType) {
+    if (logType == LogType::Warning || logType == LogType::Log) return;
+    if (const auto notices = NoticeChecker()) notices->SetWait(true);
+    SystemError::ReturnToTitle(Strings::Contains(logString, ErrorCodeMark) ? logString : "",
+                               fmt::format("[{}]{}\n[trace]{}", EnumName(logType), logString, stackTrace));
+}
+
+const std::any* GameManager::_FindVolatilityData(std::string_view key) {
+    if (!instance) return nullptr;
+    const auto found = instance->_volatilityData.find(std::string(key));
+    return found == instance->_volatilityData.end() ? nullptr : &found->second;
+}
+
+void GameManager::_StoreVolatilityData(std::string_view key, std::any value) {
+    instance->_volatilityData[std::string(key)].swap(value);
+}
+
+void GameManager::RemoveVolatilityData(std::string_view key) {
+    if (instance) instance->_volatilityData.extract(std::string(key));
+}
+
+void GameManager::ResetVolatilityData() { std::exchange(instance->_volatilityData, {}); }
+
+}  // namespace MrlApp::Scenes::Global

@@ -1,0 +1,121 @@
+#include "core/scenes/SceneInit.h"
+
+#include "actions/ActionLogin.h"
+#include "actions/ActionUserDataLoad.h"
+#include "api/LoadUnitActions.h"
+#include "common/device/AdjustManager.h"
+#include "core/SystemError.h"
+#include "core/loader/LoadManager.h"
+#include "core/loader/LoaderMain.h"
+#include "data/GameText.h"
+#include "data/VolatilityKey.h"
+#include "data/master/GameMasterData.h"
+#include "data/user/UserAccount.h"
+#include "data/user/UserData.h"
+#include "objects/HObjectIcon.h"
+#include "objects/HObjectShadow.h"
+#include "objects/PackObject.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace MrlApp::Scenes::Init {
+
+REGISTER_COMPONENT(SceneInit);
+
+namespace {
+
+const std::vector<std::string> CommonBundles{
+    "downloads/common/fonts.ab",
+    "downloads/common/prefabs/cv_item_thumbnail_00.ab",
+    "downloads/common/prefabs.ab",
+    "downloads/common/prefabs/cv_pager_00.ab",
+    "downloads/common/images/bg.ab",
+    "downloads/common/images.ab",
+    "downloads/common/prefabs/cv_item_icon.ab",
+    "downloads/quest/prefabs.ab",
+    "downloads/quest/images/ui.ab",
+};
+
+Ref<LoadUnit> QueueCounted(const Ref<LoadUnit>& unit) {
+    GameManager::Loader()->AddLoadUnit(unit, true);
+    return unit;
+}
+
+Ref<LoadUnit> QueueSetting(Routine routine) {
+    return QueueCounted(Make<LoadUnitCoroutine>(std::move(routine), LoadType::Setting));
+}
+
+std::vector<Ref<MirrelActionBase>> StartUpActions() {
+    std::vector<Ref<MirrelActionBase>> actions;
+    if (!GameManager::UserData->Account->isLogin) actions.push_back(Make<ActionLogin>());
+    actions.push_back(Make<ActionUserDataLoad>());
+    return actions;
+}
+
+// Nothing when the init scene should only go away.
+std::optional<SceneId> ChooseNextScene(const Ref<SceneArgumentNextScene>& argument) {
+    if (!argument) return SceneId::SceneTitle;
+    const bool isExploring = GameManager::GetVolatilityData<std::int16_t>(VolatilityKey::ContinueExplore) >= 1;
+    if (!argument->IsNextScene) return isExploring ? std::optional(SceneId::SceneExplore) : std::nullopt;
+    if (isExploring && argument->NextSceneId == SceneId::SceneFarm) argument->NextSceneId = SceneId::SceneExplore;
+    return argument->NextSceneId;
+}
+
+}  // namespace
+
+Routine SceneInit::Initialize() {
+    Progress = 0;
+    GameManager::MasterData->Load(GameMasterData::LoadType::Global);
+    GameManager::GameText->Load(TextLabel::FILE_COMMON);
+
+    const auto actions = StartUpActions();
+    const auto actionUnit = Make<LoadUnitActions>();
+    for (const auto& action : actions) actionUnit->Add(action);
+    const std::vector units{
+        QueueSetting(HObjectShadow::ShadowResouceInitialize()), QueueSetting(HObjectIcon::IconResouceInitialize()),
+        QueueSetting(PackObject::ResouceInitialize()),          QueueSetting(_LoadCommonAssetBundles()),
+        QueueSetting(GameManager::TutorialMgr()->Initialize()), QueueCounted(actionUnit),
+    };
+
+    const auto loader = GameManager::Loader();
+    loader->BeginProgress();
+    while (loader->IsLoading()) {
+        Progress = loader->Progress();
+        co_await NextFrame();
+    }
+    loader->EndProgress();
+
+    // Whatever emptied the queue has told the player, or is a scene change.
+    if (std::ranges::any_of(units, [](const auto& unit) { return unit->IsCancel; })) co_return;
+    for (const auto& action : actions) {
+        const auto result = action->Result;
+        if (result->IsOk()) continue;
+        SystemError::ReturnToTitle({}, fmt::format("[StartUp]{}:{}", EnumName(result->ResultCode), result->Message));
+        co_return;
+    }
+
+    GameManager::SaveUserData();
+    AdjustManager::TrackLogin();
+    GameManager::AllwaysJsCallback();
+    IsInitialize = true;
+}
+
+Routine SceneInit::_LoadCommonAssetBundles() {
+    const auto loader = GameManager::Loader();
+    std::vector<Ref<LoadOperation>> operations;
+    for (const auto& name : CommonBundles) operations.push_back(loader->LoadResource(name, true));
+    for (const auto& operation : operations) co_await operation;
+    loader->Manager()->SetCacheAssetBundleList(CommonBundles);
+}
+
+Routine SceneInit::OnStart(Ref<SceneArgument> args) {
+    EndStart();
+    if (const auto next = ChooseNextScene(args.As<SceneArgumentNextScene>())) {
+        co_await Until(&GameManager::IsSceneChangeOK);
+        GameManager::SceneChange(*next);
+    } else {
+        GameManager::SceneDelete(SceneId::SceneInit);
+    }
+    co_await NextFrame();
+}
+
+}  // namespace MrlApp::Scenes::Init
