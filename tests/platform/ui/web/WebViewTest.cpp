@@ -1,0 +1,112 @@
+#include "platform/ui/web/WebView.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+#include "platform/net/Http.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Window.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+
+class WebViewTest : public EngineTest {
+protected:
+    WebViewTest() {
+        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            if (const auto file = files.find(request.path); file != files.end()) {
+                response.set_content(file->second, "text/html");
+            } else {
+                response.status = 404;
+            }
+        });
+        site = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
+        _server.set_keep_alive_max_count(1);
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+        Http::SetLockstep(1);
+
+        view->SetMargins(100, 50, 100, 100);
+        view->SetVisibility(true);
+        view->onError = [this](const std::string&) { events.push_back("error"); };
+        view->onLoaded = [this](const std::string& url) { events.push_back(Strings::Replace(url, site, "")); };
+        view->onMessage = [this](const std::string& message) { events.push_back(message); };
+    }
+    ~WebViewTest() override {
+        Http::SetLockstep(0);
+        _server.stop();
+        _thread.join();
+    }
+
+    void Load(const std::string& path) {
+        view->LoadURL(site + path);
+        Step(10);
+    }
+    void Follow(std::string_view link) {
+        view->Tap(view->RevealLink(link).value().Center());
+        Step(10);
+    }
+
+    std::map<std::string, std::string> files;
+    std::string site;
+    std::vector<std::string> events;
+    Handle<WebView> view = SceneObject::Create("Host")->AddComponent<WebView>();
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+};
+
+TEST_F(WebViewTest, FollowsLinksAndGoesBack) {
+    files["/news/index.html"] =
+        "<title>x</title><h1>News</h1><p style='height:2000px'>To<b>day</b></p><a href=fair.html>The fair</a>";
+    files["/news/fair.html"] =
+        "<a href='app:go%20shop'>Shop</a> <a href='file:///etc/passwd'>File</a> <a href=/gone>Gone</a>";
+    Load("/news/index.html");
+    EXPECT_EQ(view->PageText(), "News Today The fair");
+    EXPECT_FALSE(view->CanGoBack());
+    Screen::SetSize(800, 600);
+    for (const char* link : {"fair", "Shop", "File", "Gone"}) Follow(link);
+    EXPECT_THAT(events, ElementsAre("/news/index.html", "/news/fair.html", "go shop", "error", "error", "/gone"));
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(view->CanGoBack());
+        view->GoBack();
+        Step(10);
+    }
+    EXPECT_EQ(view->Url(), site + "/news/index.html");
+    EXPECT_FALSE(view->CanGoBack());
+}
+
+TEST_F(WebViewTest, ShowsStyleSheetsAndPicturesInsideItsMargins) {
+    files["/"] = "<link rel=stylesheet href=css/site.css><img src=red.png width=40 height=40><img src=css/site.css>";
+    files["/css/site.css"] = "@import 'site.css'; body { margin: 0; background: url(blue.png) } img { display: block }";
+    files["/red.png"] = Bitmap(2, 2, Red).EncodePng();
+    files["/css/blue.png"] = Bitmap(64, 64, Blue).EncodePng();
+    Load("/");
+    const Bitmap screen = Window(Window::Kind::Headless, "").Capture();
+    EXPECT_EQ(screen.At(100, 50), Red);
+    EXPECT_EQ(screen.At(600, 60), Blue);
+    EXPECT_EQ(screen.At(99, 50), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(WebViewTest, RefusesEndlessNestingAndEndsWithItsHost) {
+    files["/empty"] = "";
+    for (int i = 0; i < 100'000; ++i) files["/deep"] += "<div>";
+    Load("/empty");
+    Load("/deep");
+    view->LoadURL(site + "/empty");
+    view->Owner()->Destroy();
+    Step(10);
+    EXPECT_THAT(std::span(events).first(3), ElementsAre("/empty", "error", "/deep"));
+    EXPECT_EQ(Http::ActiveCount(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
