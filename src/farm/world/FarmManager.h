@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/Season.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -9,6 +10,7 @@ class FarmMap;
 class FarmManager : public Component {
 public:
     Ref<FarmMap> farmMap;
+    Types::Season Season{};
 };
 
 }  // namespace MrlApp::Scenes::Farm

@@ -29,6 +29,7 @@ constexpr TextSetting TextSettings[] = {
     {"passphrase", &Settings::passphrase, "Shared with the server; other users can see a flag, so prefer the variable"},
     {"product-code", &Settings::productCode, "The product code sent with every request"},
     {"open-url", &Settings::openUrl, "A link to open the game with"},
+    {"advert-game-id", &Settings::advertGameId, "The game's id at the rewarded advert service"},
     {"advert-unit-id", &Settings::advertUnitId, "The rewarded advert unit"},
     {"push-app-id", &Settings::pushAppId, "The push service's application id"},
     {"notification-channel-id", &Settings::notificationChannelId, "Id of the reminders' channel"},

@@ -25,6 +25,7 @@ struct Settings {
     std::string openUrl;
     bool verbose = false;
 
+    std::string advertGameId = "0000000";
     std::string advertUnitId = "local/rewarded";
     std::string pushAppId = "00000000-0000-0000-0000-000000000000";
     std::string notificationChannelId = "example.mirrel.notifications";

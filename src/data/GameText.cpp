@@ -1,0 +1,75 @@
+#include "data/GameText.h"
+
+#include "core/GameManager.h"
+#include "core/loader/LoaderMain.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
+
+namespace MrlApp::Types {
+
+namespace {
+
+const std::string& JsonOf(const Ref<TextAsset>& asset, const std::string& file) {
+    if (!asset) throw DataError("there is no text file " + file);
+    return asset->text;
+}
+
+}  // namespace
+
+std::string GameText::GetText(const std::string& file, int id) const {
+    const auto list = GetTextList(file);
+    return list ? list->Get(id) : std::string();
+}
+
+Ref<LoadUnit> GameText::Load(const std::string& file) {
+    if (IsLoaded(file)) return nullptr;
+    auto unit =
+        Make<LoadUnitCoroutine>(IsBuiltIn(file) ? _LoadBuiltIn(file) : _LoadFromBundle(file), LoadType::Setting);
+    GameManager::Loader()->AddLoadUnit(unit, true);
+    return unit;
+}
+
+void GameText::LoadPacked(const std::string& file, const std::string& contentFolder) {
+    const auto asset = IsBuiltIn(file) ? Resources::BuiltIn()->Load<TextAsset>(BuiltInFolder + file)
+                                       : Resources::OpenPacked(BundleName, contentFolder)->Load<TextAsset>(file);
+    AddJson(file, JsonOf(asset, file));
+}
+
+void GameText::AddItems(const std::string& file, OrderedMap<int, std::string> texts) {
+    auto list = Make<TextList>();
+    list->Texts = std::move(texts);
+    _Items[file] = list;
+}
+
+void GameText::AddJson(const std::string& file, std::string_view json) {
+    const auto parsed = FromJson<TextJson>(json);
+    OrderedMap<int, std::string> texts;
+    for (const TextJson::Data& item : parsed->Items) {
+        if (!texts.TryAdd(item.hash, item.value))
+            throw DataError(fmt::format("the text file {} has id {} twice", file, item.hash));
+    }
+    AddItems(file, std::move(texts));
+}
+
+void GameText::AllRemoves(const std::vector<std::string>& exclusions) {
+    for (const std::string& file : _Items.Keys()) {
+        if (std::ranges::count(exclusions, file) == 0) Remove(file);
+    }
+}
+
+Routine GameText::_LoadBuiltIn(std::string file) {
+    const auto bundle = Resources::BuiltIn();
+    co_await bundle->LoadAsync<TextAsset>(BuiltInFolder + file);
+    AddJson(file, JsonOf(bundle->Load<TextAsset>(BuiltInFolder + file), file));
+}
+
+Routine GameText::_LoadFromBundle(std::string file) {
+    const auto bundle = GameManager::Loader()->LoadResource(BundleName);
+    co_await bundle;
+    const auto request = bundle->LoadASync<TextAsset>(file);
+    co_await request;
+    GameManager::Loader()->UnloadResource(BundleName);
+    AddJson(file, JsonOf(bundle->GetAsset<TextAsset>(request), file));
+}
+
+}  // namespace MrlApp::Types
