@@ -30,6 +30,7 @@ constexpr TextSetting TextSettings[] = {
     {"product-code", &Settings::productCode, "The product code sent with every request"},
     {"open-url", &Settings::openUrl, "A link to open the game with"},
     {"advert-game-id", &Settings::advertGameId, "The game's id at the rewarded advert service"},
+    {"scene", &Settings::scene, "A built-in scene to open in place of the game, such as Gallery"},
     {"advert-unit-id", &Settings::advertUnitId, "The rewarded advert unit"},
     {"push-app-id", &Settings::pushAppId, "The push service's application id"},
     {"notification-channel-id", &Settings::notificationChannelId, "Id of the reminders' channel"},

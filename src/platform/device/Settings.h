@@ -23,6 +23,8 @@ struct Settings {
     PlatformKind platform = PlatformKind::Android;
     // The link through which the game was opened.
     std::string openUrl;
+    // Opened in place of the game, such as "Gallery".
+    std::string scene;
     bool verbose = false;
 
     std::string advertGameId = "0000000";

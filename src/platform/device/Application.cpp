@@ -1,0 +1,82 @@
+#include "platform/device/Application.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/base/FrameLoop.h"
+#include "platform/base/Time.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/LocalStore.h"
+
+namespace Platform {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto FrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::FramesPerSecond;
+constexpr auto PausedPollInterval = std::chrono::milliseconds(50);
+// A slow machine draws fewer frames than it steps. Beyond this many, the game itself slows down.
+constexpr int MaxStepsPerDrawing = 6;
+
+volatile std::sig_atomic_t isSignalled = 0;
+
+}  // namespace
+
+Application::Application(const Settings& settings, Window::Kind kind, const std::string& title) : _window(kind, title) {
+    Settings::Current() = settings;
+    Log::SetVerbose(settings.verbose);
+    Device::SetHeadless(kind == Window::Kind::Headless);
+    LocalStore::Open(Device::DataFolder() + "/save.db");
+    Resources::BuiltIn();
+    Scene::SetSource(Resources::Everything());
+    if (!Device::IsHeadless()) AudioOutput::Open();
+    if (!settings.openUrl.empty()) Device::ReceiveUrl(settings.openUrl);
+
+    _window.onMinimized.Add([this] { SetPaused(true); });
+    _window.onRestored.Add([this] { SetPaused(false); });
+    _window.onQuit.Add(&Device::RequestQuit);
+}
+
+Application::~Application() {
+    Device::NotifyQuit();
+    Guarded(LocalStore::Commit);
+    FrameLoop::Reset();
+    AudioOutput::Close();
+}
+
+void Application::SetPaused(bool isPaused) {
+    Device::SetPaused(isPaused);
+    AudioOutput::SetPaused(isPaused);
+    // A paused game may be ended without another word.
+    if (isPaused) Guarded(LocalStore::Commit);
+}
+
+void Application::Run() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isSignalled = 1; });
+
+    auto due = SteadyClock::now();
+    while (!isSignalled && !Device::IsQuitRequested()) {
+        _window.PollEvents();
+        if (Device::IsPaused()) {
+            std::this_thread::sleep_for(PausedPollInterval);
+            due = SteadyClock::now();
+            continue;
+        }
+
+        for (int steps = 0; steps < MaxStepsPerDrawing && due <= SteadyClock::now(); ++steps) {
+            FrameLoop::Step();
+            due += FrameLength;
+        }
+        due = std::max(due, SteadyClock::now() - FrameLength);
+        Guarded([this] { _window.Draw(); });
+        _window.Present();
+        std::this_thread::sleep_until(due);
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,36 @@
+#include "drive/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Drive {
+
+Options ReadCommandLine(int argc, char** argv) {
+    Options options;
+    CLI::App app("Runs the game without a window, against a fresh stand-in server, as a script says.");
+    app.add_option("script", options.script, "The journey, or - for standard input")->required();
+    app.add_option("--data", options.dataFolder, "Keep the save and the server's state here, and go on from them");
+    app.add_option("--shots", options.shotFolder, "Where screenshots go");
+    app.add_option("--seed", options.seed, "Seed of the game's dice");
+    app.add_option_function<std::string>(
+        "--platform",
+        [&options](const std::string& name) {
+            const auto kind = ParseEnum<PlatformKind>(name, true);
+            if (!kind) throw CLI::ValidationError("unknown platform " + name);
+            options.settings.platform = *kind;
+        },
+        "What the game believes it runs on");
+    app.add_flag("--verbose", options.settings.verbose, "Print each step, and the game's log");
+
+    std::string steps = "Steps (see docs/journeys.md):\n  include FILE";
+    for (const auto& [name, step] : StepDefinition::All()) steps += "\n  " + step->usage;
+    app.footer(steps);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::exit(app.exit(error));
+    }
+    return options;
+}
+
+}  // namespace Drive

@@ -1,0 +1,145 @@
+#include "drive/Journey.h"
+
+#include "core/Boot.h"
+#include "drive/View.h"
+#include "platform/base/FrameLoop.h"
+#include "platform/net/Http.h"
+
+namespace Drive {
+
+namespace {
+
+constexpr int TransferFrames = 3;
+
+std::map<std::string, const StepDefinition*>& Definitions() {
+    static std::map<std::string, const StepDefinition*> definitions;
+    return definitions;
+}
+
+}  // namespace
+
+StepDefinition::StepDefinition(std::string usageText, Run runStep) : usage(std::move(usageText)), run(runStep) {
+    Definitions()[usage.substr(0, usage.find(' '))] = this;
+}
+
+const std::map<std::string, const StepDefinition*>& StepDefinition::All() { return Definitions(); }
+
+bool Arguments::StartsWithNumber() const { return !IsEmpty() && Strings::ParseFloat(_words.front()); }
+
+std::string Arguments::Word() {
+    if (IsEmpty()) throw std::invalid_argument("a word is missing");
+    std::string word = std::move(_words.front());
+    _words.erase(_words.begin());
+    return word;
+}
+
+float Arguments::Number() {
+    if (!StartsWithNumber()) throw std::invalid_argument("a number is missing");
+    return *Strings::ParseFloat(Word());
+}
+
+bool Arguments::Take(std::string_view word) { return !IsEmpty() && _words.front() == word && !Word().empty(); }
+
+std::string Arguments::Rest() { return Strings::Join(std::exchange(_words, {}), " "); }
+
+Journey::Journey(const Options& runOptions, const StandIn& server, Progress& soFar)
+    : options(runOptions),
+      progress(soFar),
+      application(options.settings, Window::Kind::Headless, "Mirrel"),
+      _server(server) {
+    Random::Seed(options.seed + progress.lives++);
+    Clock::SetVirtual(progress.clock);
+    Clock::SetZone(0);
+    Http::SetLockstep(TransferFrames);
+    Log::AddReceiver([this](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Exception && !progress.allowsExceptions && _exception.empty()) _exception = text;
+    });
+}
+
+bool Journey::Run(const Script& script) {
+    while (ending == Ending::None && progress.nextLine < CountOf(script)) {
+        const ScriptLine& line = script[progress.nextLine++];
+        try {
+            _RunLine(line);
+        } catch (const std::exception& error) {
+            _Report(line, error.what());
+            return false;
+        }
+    }
+    progress.clock = Clock::UnixSeconds() + 1;
+    return true;
+}
+
+void Journey::_RunLine(const ScriptLine& line) {
+    if (options.settings.verbose) fmt::print(stderr, "[frame {}] {}\n", Time::Frame(), line.where);
+    std::vector<std::string> words(line.words.begin() + 1, line.words.end());
+    for (std::string& word : words) {
+        for (const auto& [name, value] : progress.variables) word = Strings::Replace(word, "${" + name + "}", value);
+    }
+
+    const StepDefinition& step = *Definitions().at(line.words[0]);
+    Arguments arguments(std::move(words));
+    try {
+        step.run(*this, arguments);
+        if (!arguments.IsEmpty()) throw std::invalid_argument("words are left over");
+    } catch (const std::invalid_argument& error) {
+        throw Failure(fmt::format("{}; usage: {}", error.what(), step.usage));
+    }
+}
+
+void Journey::_Report(const ScriptLine& line, const std::string& problem) {
+    fmt::print("{}", View::Describe());
+    Guarded([this] { Screenshot("failure"); });
+    fmt::print("\n{}\nFAILED at frame {}: {}\nscreenshot: {}/failure.png\n", line.where, Time::Frame(), problem,
+               options.shotFolder);
+}
+
+void Journey::Step(int frames) {
+    if (!std::exchange(_hasStarted, true)) MrlApp::Boot();
+    for (int i = 0; i < frames; ++i) {
+        _SyncServerClock();
+        FrameLoop::Step();
+        _CheckHealth();
+    }
+}
+
+void Journey::Await(const Callback<std::string()>& problem) {
+    for (int frame = 0;; ++frame) {
+        const std::string text = problem();
+        if (text.empty()) return;
+        if (frame == PatienceFrames) throw Failure(text);
+        Step();
+    }
+}
+
+void Journey::_SyncServerClock() {
+    if (Http::ActiveCount() > 0 && _serverClock != Clock::UnixSeconds()) AskServer({});
+}
+
+std::string Journey::AskServer(const std::string& line) {
+    if (std::exchange(_serverClock, Clock::UnixSeconds()) != Clock::UnixSeconds()) {
+        _server.Control(fmt::format("clock set {}", _serverClock));
+    }
+    return line.empty() ? "" : _server.Control(line);
+}
+
+void Journey::_CheckHealth() {
+    if (!_exception.empty()) throw Failure("an exception reached the log: " + _exception);
+    if (!progress.allowsErrors && Scene::Named("SceneSystemErrorConfirm")) {
+        // Let it fill in its text, for the report.
+        for (int i = 0; i < Time::FramesPerSecond; ++i) FrameLoop::Step();
+        throw Failure("the system error dialog came up, and the script has not said \"allow errors\"");
+    }
+}
+
+void Journey::OpenScene(const std::string& name) {
+    _hasStarted = true;
+    const auto load = Scene::Load(name);
+    Await([load] { return load->IsDone() ? "" : "the scene does not load"; });
+}
+
+void Journey::Screenshot(const std::string& name) {
+    application.GetWindow().Screenshot(fmt::format("{}/{}.png", options.shotFolder, name));
+}
+
+}  // namespace Drive

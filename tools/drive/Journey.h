@@ -1,0 +1,104 @@
+#pragma once
+
+#include "drive/Script.h"
+#include "drive/StandIn.h"
+#include "platform/device/Application.h"
+
+namespace Drive {
+
+// A step was not met.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What one life of the game's process hands to the next.
+struct Progress : Object {
+    int nextLine = 0;
+    int lives = 0;
+    // 2025-06-15 12:00:00 UTC at first.
+    std::int64_t clock = 1'749'988'800;
+    OrderedMap<std::string, std::string> variables;
+    bool allowsErrors = false;
+    bool allowsExceptions = false;
+    FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions);
+};
+
+struct Options {
+    std::string script;
+    std::string dataFolder;
+    std::string shotFolder = ".";
+    std::uint64_t seed = 1;
+    Settings settings;
+};
+
+// One life of the game under a script: what the steps work with.
+class Journey {
+public:
+    enum class Ending { None, Quit, Kill };
+    static constexpr int PatienceFrames = 60 * Time::FramesPerSecond;
+
+    Journey(const Options& options, const StandIn& server, Progress& progress);
+
+    // Runs lines until the script or this life ends. False, after a report, when a step was not met.
+    bool Run(const Script& script);
+
+    // Starts the game unless the script has opened a scene of its own. Fails on an exception, or an error
+    // dialog, that the script has not allowed.
+    void Step(int frames = 1);
+    // Steps until `problem` has nothing to say, and fails with its last words when patience runs out.
+    void Await(const Callback<std::string()>& problem);
+
+    void OpenScene(const std::string& name);
+    void Screenshot(const std::string& name);
+    // Asks the stand-in, whose clock is first brought up to ours.
+    std::string AskServer(const std::string& line);
+
+    const Options& options;
+    Progress& progress;
+    Application application;
+    Ending ending = Ending::None;
+
+private:
+    void _RunLine(const ScriptLine& line);
+    void _Report(const ScriptLine& line, const std::string& problem);
+    void _SyncServerClock();
+    void _CheckHealth();
+
+    const StandIn& _server;
+    std::int64_t _serverClock = 0;
+    bool _hasStarted = false;
+    std::string _exception;
+};
+
+// The words after a step's name, taken from the front.
+class Arguments {
+public:
+    explicit Arguments(std::vector<std::string> words) : _words(std::move(words)) {}
+
+    bool IsEmpty() const { return _words.empty(); }
+    bool StartsWithNumber() const;
+    std::string Word();
+    float Number();
+    float Number(float fallback) { return IsEmpty() ? fallback : Number(); }
+    // Takes the next word if it is this one.
+    bool Take(std::string_view word);
+    // All that is left, joined by spaces.
+    std::string Rest();
+
+private:
+    std::vector<std::string> _words;
+};
+
+// A step joins the language with one of these at namespace scope. Its name is the first word of `usage`.
+struct StepDefinition {
+    using Run = void (*)(Journey& journey, Arguments& arguments);
+    StepDefinition(std::string usage, Run run);
+
+    static const std::map<std::string, const StepDefinition*>& All();
+
+    std::string usage;
+    Run run;
+};
+
+}  // namespace Drive

@@ -1,0 +1,94 @@
+// Time, the life of the process, and the stand-in.
+
+#include <filesystem>
+
+#include "drive/Journey.h"
+#include "platform/device/Device.h"
+#include "platform/render/Screen.h"
+
+namespace Drive {
+
+namespace {
+
+double SecondsIn(const std::string& span) {
+    static const OrderedMap<char, int> Units = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    const auto count = Strings::ParseDouble(span.substr(0, span.size() - 1));
+    if (!count || !Units.contains(span.back())) throw std::invalid_argument("not a span of time: " + span);
+    return *count * Units.at(span.back());
+}
+
+void SetPaused(Journey& journey, bool isPaused) {
+    journey.application.SetPaused(isPaused);
+    journey.Step(isPaused ? 0 : 1);
+}
+
+void SetAllowed(Journey& journey, Arguments& arguments, bool isAllowed) {
+    const bool includesExceptions = arguments.Take("exceptions");
+    if (!includesExceptions && !arguments.Take("errors")) throw std::invalid_argument("allow what?");
+    journey.progress.allowsErrors = isAllowed;
+    journey.progress.allowsExceptions = isAllowed && includesExceptions;
+}
+
+const StepDefinition Steps[] = {
+    {"scene NAME", [](Journey& journey, Arguments& arguments) { journey.OpenScene(arguments.Word()); }},
+    {"frames COUNT", [](Journey& journey, Arguments& arguments) { journey.Step(TruncateToInt(arguments.Number())); }},
+    {"skip 90s|5m|3h|1d", [](Journey&, Arguments& arguments) { Time::Skip(SecondsIn(arguments.Word())); }},
+    {"pause", [](Journey& journey, Arguments&) { SetPaused(journey, true); }},
+    {"resume", [](Journey& journey, Arguments&) { SetPaused(journey, false); }},
+    {"restart", [](Journey& journey, Arguments&) { journey.ending = Journey::Ending::Quit; }},
+    {"kill", [](Journey& journey, Arguments&) { journey.ending = Journey::Ending::Kill; }},
+    {"wipe",
+     [](Journey& journey, Arguments&) {
+         std::filesystem::remove_all(journey.options.settings.dataFolder);
+         journey.ending = Journey::Ending::Kill;
+     }},
+    {"screen WIDTH HEIGHT",
+     [](Journey& journey, Arguments& arguments) {
+         const int width = TruncateToInt(arguments.Number());
+         Screen::SetSize(width, TruncateToInt(arguments.Number()));
+         journey.Step();
+     }},
+    {"link URL",
+     [](Journey& journey, Arguments& arguments) {
+         SetPaused(journey, true);
+         Device::ReceiveUrl(arguments.Word());
+         SetPaused(journey, false);
+     }},
+    {"opened TEXT",
+     [](Journey& journey, Arguments& arguments) {
+         journey.Await([text = arguments.Rest()] {
+             const auto& urls = Device::OpenedUrls();
+             const std::string last = urls.empty() ? "nothing" : urls.back();
+             return !urls.empty() && Strings::Contains(last, text) ? "" : "the browser last opened " + last;
+         });
+     }},
+    {"allow errors|exceptions", [](Journey& journey, Arguments& arguments) { SetAllowed(journey, arguments, true); }},
+    {"forbid errors|exceptions", [](Journey& journey, Arguments& arguments) { SetAllowed(journey, arguments, false); }},
+
+    {"server WORDS...",
+     [](Journey& journey, Arguments& arguments) {
+         const std::string answer = journey.AskServer(arguments.Rest());
+         if (!answer.empty()) fmt::print("{}\n", answer);
+     }},
+    {"server-says WORDS... is|has TEXT",
+     [](Journey& journey, Arguments& arguments) {
+         std::string question;
+         bool isExact = false;
+         while (!(isExact = arguments.Take("is")) && !arguments.Take("has")) question += arguments.Word() + " ";
+         const std::string wanted = arguments.Rest();
+         journey.Await([&] {
+             const std::string answer = Strings::Trim(journey.AskServer(Strings::Trim(question)));
+             const bool isMet = isExact ? answer == wanted : Strings::Contains(answer, wanted);
+             return isMet ? "" : "the server says: " + answer;
+         });
+     }},
+    {"remember NAME WORDS...",
+     [](Journey& journey, Arguments& arguments) {
+         const std::string name = arguments.Word();
+         journey.progress.variables[name] = Strings::Trim(journey.AskServer(arguments.Rest()));
+     }},
+};
+
+}  // namespace
+
+}  // namespace Drive
