@@ -1,0 +1,61 @@
+#include "drive/StandIn.h"
+
+#include <httplib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/base/Files.h"
+#include "platform/base/Strings.h"
+
+namespace Drive {
+
+namespace {
+
+using namespace Platform;
+
+constexpr std::string_view Greeting = "listening on ";
+
+std::string ReadLine(int file) {
+    std::string line;
+    for (char c = 0; read(file, &c, 1) == 1 && c != '\n';) line += c;
+    return line;
+}
+
+}  // namespace
+
+StandIn::StandIn(const std::string& dataFolder, const std::string& passphrase) {
+    const std::string program = Files::ProgramFolder() + "/mirrel-server";
+    int output[2];
+    if (pipe(output) != 0 || (_process = fork()) < 0) throw std::system_error(errno, std::generic_category(), program);
+    if (_process == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        setenv("MIRREL_PASSPHRASE", passphrase.c_str(), 1);
+        execl(program.c_str(), program.c_str(), "--test", "--port", "0", "--seed", "1", "--data", dataFolder.c_str(),
+              nullptr);
+        _exit(EXIT_FAILURE);
+    }
+
+    close(output[1]);
+    const std::string line = ReadLine(output[0]);
+    if (!line.starts_with(Greeting)) throw std::runtime_error(program + " did not start; is it built?");
+    _url = line.substr(Greeting.size());
+}
+
+StandIn::~StandIn() {
+    kill(_process, SIGTERM);
+    waitpid(_process, nullptr, 0);
+}
+
+std::string StandIn::Control(const std::string& line) const {
+    httplib::Client client(_url.substr(0, _url.size() - 1));
+    client.set_tcp_nodelay(true);
+    client.set_read_timeout(std::chrono::minutes(1));
+    const httplib::Result reply = client.Post("/test/control", line, "text/plain");
+    if (!reply) throw std::runtime_error("the stand-in does not answer");
+    if (reply->status != 200) throw std::runtime_error("the stand-in refuses: " + reply->body);
+    return reply->body;
+}
+
+}  // namespace Drive
