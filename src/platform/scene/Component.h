@@ -51,7 +51,12 @@ public:
         return _owner->Require<T>(path);
     }
 
+    // A mark by which a layer knows its own components without a cast, in walks that run every frame.
+    std::uint8_t Mark() const { return _mark; }
+
 protected:
+    void SetMark(std::uint8_t mark) { _mark = mark; }
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnBegin() {}
@@ -69,6 +74,7 @@ private:
 
     Handle<SceneObject> _owner;
     std::vector<Ref<Job>> _whileActive;
+    std::uint8_t _mark = 0;
     bool _isEnabled = true;
     bool _isLive = false;
     bool _isCreated = false;

@@ -1,0 +1,69 @@
+#include "platform/input/Input.h"
+
+#include <set>
+
+#include "platform/base/FrameLoop.h"
+
+namespace Platform::Input {
+
+namespace {
+
+std::vector<Callback<>> queue;
+std::set<int> pressed;
+Vec2 lastPosition{0, 0};
+
+void Dispatch() {
+    for (const Callback<>& event : std::exchange(queue, {})) event();
+}
+
+void Reset() {
+    queue.clear();
+    pressed.clear();
+    textArea.reset();
+}
+
+const FrameSystem Events(FramePhase::Input, Dispatch, Reset);
+
+}  // namespace
+
+void PointerDown(Pointer pointer) {
+    queue.emplace_back([pointer] {
+        lastPosition = pointer.position;
+        if (pressed.insert(pointer.id).second) onPointerDown(pointer);
+    });
+}
+
+void PointerMove(Pointer pointer) {
+    queue.emplace_back([pointer] {
+        lastPosition = pointer.position;
+        onPointerMove(pointer);
+    });
+}
+
+void PointerUp(Pointer pointer) {
+    queue.emplace_back([pointer] {
+        lastPosition = pointer.position;
+        if (pressed.erase(pointer.id)) onPointerUp(pointer);
+    });
+}
+
+void Wheel(Vec2 position, float notches) {
+    queue.emplace_back([=] { onWheel(position, notches); });
+}
+
+void PressKey(Key key, bool withShift) {
+    queue.emplace_back([=] { onKey(key, withShift); });
+}
+
+void TypeText(std::string text) {
+    queue.emplace_back([text] { onText(text); });
+}
+
+void Compose(std::string text) {
+    queue.emplace_back([text] { onCompose(text); });
+}
+
+int PressedCount() { return CountOf(pressed); }
+Vec2 PointerPosition() { return lastPosition; }
+
+}  // namespace Platform::Input
