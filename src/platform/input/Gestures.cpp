@@ -70,7 +70,7 @@ void Gesture::Fail() {
 
 void Gesture::Press(Pointer pointer, const Handle<SceneObject>& target) {
     ForEachLive([&](Gesture& gesture) {
-        if (gesture.isScreenWide ? target : !target || !target->IsWithin(gesture.Owner())) return;
+        if (gesture.isScreenWide ? target != nullptr : !target || !target->IsWithin(gesture.Owner())) return;
         gesture._touches.push_back({pointer.id, pointer.position, pointer.position});
         gesture._lastId = pointer.id;
         gesture._screenPosition = pointer.position;

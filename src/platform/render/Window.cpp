@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GpuRasteriser.h"
 #include "platform/render/Screen.h"
+#include "platform/render/WindowInput.h"
 #include "platform/render/SoftwareRasteriser.h"
 
 namespace Platform {
@@ -86,8 +87,11 @@ void Window::PollEvents() {
             if (change == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(_isMinimized, true)) onMinimized();
             const bool isBack = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
             if (isBack && std::exchange(_isMinimized, false)) onRestored();
+        } else {
+            ForwardInput(event);
         }
     }
+    UpdateTextInput();
 }
 
 void Window::Draw() { Camera::DrawScreen(_drawing); }

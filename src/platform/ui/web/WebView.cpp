@@ -4,6 +4,10 @@
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerTarget.h"
 #include "platform/ui/web/WebPage.h"
 
 namespace Platform {
@@ -18,6 +22,8 @@ constexpr HttpLimits PageLimits{.maxBytes = 1 << 20};
 constexpr std::string_view MessageScheme = "app";
 constexpr const char* ErrorPage = "<center><p>The page could not be loaded.</p></center>";
 
+constexpr float PixelsPerNotch = 60;
+constexpr float TapSlack = 10;
 constexpr float ScrollMarkWidth = 6;
 constexpr Color ScrollMarkColor{0, 0, 0, 0.3f};
 
@@ -50,6 +56,36 @@ void WebView::SetMargins(int left, int top, int right, int bottom) {
 Rect WebView::ScreenRect() const {
     const Vec2 half = Screen::Size() / 2.f;
     return Rect::Between(glm::round(half + _area.Min() * Zoom()), glm::round(half + _area.Max() * Zoom()));
+}
+
+// ---- Touches
+
+// A clear image on a canvas of its own, so that touches find the view in its place among the dialogs.
+void WebView::_CreateTouchArea() {
+    const Handle<SceneObject> canvas = SceneObject::Create("WebViewCanvas");
+    Scene::Persistent()->Adopt(canvas);
+    canvas->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    _touchArea = SceneObject::Create("WebViewArea", canvas);
+    _touchArea->AddComponent<Image>()->color = Color::Clear();
+
+    const auto events = PointerEvents::Of(_touchArea);
+    events->onDrag.Add(Bind(this, [this](const PointerEvent& event) { ScrollBy(event.delta.y); }));
+    events->onWheel.Add(Bind(this, [this](float notches) { ScrollBy(-notches * PixelsPerNotch); }));
+    events->onClick.Add(Bind(this, [this](const PointerEvent& event) {
+        if (glm::distance(event.position, event.pressPosition) < TapSlack) Tap(event.position);
+    }));
+}
+
+void WebView::OnLateFrame() {
+    if (!_touchArea) _CreateTouchArea();
+    _touchArea->SetActive(_isVisible);
+    _touchArea->SetSize(_area.Size());
+    _touchArea->SetAnchoredPosition(_area.Center());
+}
+
+void WebView::OnDisable() {
+    Renderer::OnDisable();
+    if (_touchArea) std::exchange(_touchArea, nullptr)->Parent()->Destroy();
 }
 
 // ---- Loading

@@ -59,6 +59,9 @@ private:
         float scroll = 0;
     };
 
+    void OnLateFrame() override;
+    void OnDisable() override;
+    void _CreateTouchArea();
     void _Open(Visit visit, std::size_t historyLength);
     Routine _Load(Visit visit, std::size_t historyLength);
     Ref<WebPage> _Parse(const HttpRequest& request, std::string& error) const;
@@ -72,6 +75,7 @@ private:
     std::vector<Visit> _history;
     Ref<WebPage> _page;
     Ref<Job> _loading;
+    Handle<SceneObject> _touchArea;
     // Null when it must be painted again.
     Ref<Texture> _picture;
 };

@@ -1,0 +1,147 @@
+#include "drive/View.h"
+
+#include "platform/input/Gestures.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
+
+namespace Drive::View {
+
+namespace {
+
+using Objects = std::vector<Handle<SceneObject>>;
+using Interest = PointerTarget::Interest;
+
+// A farm has thousands.
+constexpr int MaxWorldLines = 60;
+
+std::string OwnText(const SceneObject& object) {
+    const auto text = object.GetComponent<Text>();
+    return text && text->IsLive() ? Strings::Join(Strings::Words(text->ShownText()), " ") : "";
+}
+
+void Collect(SceneObject& object, const std::string& name, Objects& found) {
+    if (!object.IsActive()) return;
+    const bool matches = name.starts_with('~') ? Strings::Contains(OwnText(object), name.substr(1)) : object.name == name;
+    if (matches && std::count(found.begin(), found.end(), &object) == 0) found.emplace_back(&object);
+    for (const Ref<SceneObject>& child : object.ChildList()) Collect(*child, name, found);
+}
+
+void KeepVisible(Objects& objects) {
+    std::erase_if(objects, [](const Handle<SceneObject>& object) { return !UiQuery::IsVisible(*object); });
+}
+
+// Takes "[2]" off the name.
+std::optional<int> TakeIndex(std::string& name) {
+    const std::size_t open = name.rfind('[');
+    if (!name.ends_with(']') || open == name.npos) return std::nullopt;
+    const auto index = Strings::ParseInt(name.substr(open + 1, name.size() - open - 2));
+    if (index) name.resize(open);
+    return index;
+}
+
+// The handler of the press is the object, lies within it, or is the control that it labels.
+bool Serves(const Handle<SceneObject>& hit, const Handle<SceneObject>& object) {
+    if (hit->IsWithin(object)) return true;
+    return object->IsWithin(hit) || object->IsWithin(UiQuery::HandlerOf(hit, Interest::Press));
+}
+
+bool TakesTaps(const Handle<SceneObject>& object) {
+    const bool listens = UiQuery::HandlerOf(object, Interest::Press) == object || object->GetComponent<TapGesture>();
+    return listens && ReachOf(object).point;
+}
+
+struct Description {
+    std::string text;
+    int worldLines = 0;
+
+    void Add(const Handle<SceneObject>& object, int depth) {
+        if (!object->IsActive()) return;
+        const bool isUi = object->GetComponentInParent<Canvas>() || object->GetComponentInChildren<Canvas>();
+        if (!isUi && ++worldLines > MaxWorldLines) return;
+        if (UiQuery::IsVisible(*object)) _AddLine(object, depth);
+        for (const auto& child : object->Children()) Add(child, depth + 1);
+    }
+
+    void _AddLine(const Handle<SceneObject>& object, int depth) {
+        const Rect rect = UiQuery::ScreenRect(*object);
+        const std::string words = OwnText(*object);
+        text += fmt::format("{:{}}{}  {:.0f},{:.0f} {:.0f}x{:.0f}{}{}\n", "", 2 * depth, object->name, rect.x,
+                            Screen::Height() - rect.Max().y, rect.width, rect.height,
+                            words.empty() ? "" : "  \"" + words + "\"", TakesTaps(object) ? "  [tap]" : "");
+    }
+};
+
+}  // namespace
+
+Objects Find(const std::string& path) {
+    Objects scope = Scene::AllRoots();
+    Objects found;
+    bool isFirst = true;
+    for (std::string name : Strings::Split(path, '/')) {
+        const auto index = TakeIndex(name);
+        found.clear();
+        for (const auto& object : scope) Collect(*object, name, found);
+        if (index) {
+            KeepVisible(found);
+            found = *index >= 0 && *index < CountOf(found) ? Objects{found[*index]} : Objects{};
+        }
+        scope.clear();
+        for (const auto& object : found) std::ranges::copy(object->Children(), std::back_inserter(scope));
+
+        if (const auto scene = Scene::Named(name); std::exchange(isFirst, false) && scene && !index) {
+            const Objects roots = scene->Roots();
+            scope.insert(scope.end(), roots.begin(), roots.end());
+            if (found.empty()) found = roots;
+        }
+    }
+    KeepVisible(found);
+    return found;
+}
+
+std::string TextOf(const SceneObject& object) {
+    std::vector<std::string> texts;
+    for (const Handle<Text>& text : object.GetComponentsInChildren<Text>()) {
+        const std::string words = OwnText(*text->Owner());
+        if (!words.empty() && UiQuery::IsVisible(*text->Owner())) texts.push_back(words);
+    }
+    return Strings::Join(texts, " ");
+}
+
+Reach ReachOf(const Handle<SceneObject>& object) {
+    const Rect shown = UiQuery::ShownRect(*object);
+    if (shown.IsEmpty()) return {.obstacle = "it is off the screen"};
+    const bool isUi = object->GetComponentInParent<Canvas>() != nullptr;
+
+    std::string obstacle;
+    for (const Vec2 share : {Vec2(0.5f), Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.5f, 0.2f), Vec2(0.5f, 0.8f)}) {
+        const Vec2 point = shown.Min() + shown.Size() * share;
+        const Handle<SceneObject> hit = UiQuery::Raycast(point);
+        if (!hit && !isUi) return {.point = point};
+        if (hit && Serves(hit, object)) {
+            const auto handler = UiQuery::HandlerOf(hit, Interest::Press);
+            const auto control = handler ? handler->GetComponent<Selectable>() : nullptr;
+            if (control && !control->IsInteractable()) return {.obstacle = "it is disabled"};
+            return {.point = point};
+        }
+        if (obstacle.empty()) obstacle = hit ? "it is covered by " + hit->Path() : "nothing there takes touches";
+    }
+    return {.obstacle = obstacle};
+}
+
+std::string Describe() {
+    Description description;
+    Handle<Scene> scene;
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+        if (std::exchange(scene, root->GetScene()) != root->GetScene()) {
+            description.text += "scene " + scene->Name() + "\n";
+            description.worldLines = 0;
+        }
+        description.Add(root, 1);
+    }
+    return description.text;
+}
+
+}  // namespace Drive::View

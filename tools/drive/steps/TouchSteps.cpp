@@ -1,0 +1,87 @@
+// What a player does.
+
+#include "drive/Touch.h"
+#include "drive/View.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+
+namespace Drive {
+
+namespace {
+
+constexpr int DragFrames = 30;
+
+void Tap(Journey& journey, Arguments& arguments) { Touch::Tap(journey, Touch::AwaitPlace(journey, arguments)); }
+
+void DoubleTap(Journey& journey, Arguments& arguments) {
+    const Vec2 point = Touch::AwaitPlace(journey, arguments);
+    Touch::Tap(journey, point);
+    Touch::Tap(journey, point);
+}
+
+void TapUntil(Journey& journey, Arguments& arguments) {
+    constexpr int FramesBetweenTaps = 20;
+    const Vec2 point = Touch::AwaitPlace(journey, arguments);
+    const std::string goal = arguments.Word();
+    int frame = 0;
+    journey.Await([&]() -> std::string {
+        if (!View::Find(goal).empty()) return {};
+        if (frame++ % FramesBetweenTaps == 0) {
+            Input::PointerDown({0, point});
+            Input::PointerUp({0, point});
+        }
+        return goal + " is not visible";
+    });
+}
+
+void Hold(Journey& journey, Arguments& arguments) {
+    const Vec2 point = Touch::AwaitPlace(journey, arguments);
+    Touch::Tap(journey, point, RoundToInt(arguments.Number(1) * Time::FramesPerSecond));
+}
+
+void Drag(Journey& journey, Arguments& arguments) {
+    const Vec2 from = Touch::AwaitPlace(journey, arguments);
+    const float right = arguments.Number();
+    const float down = arguments.Number();
+    const bool rests = arguments.IsEmpty();
+    Touch::Drag(journey, from, from + Vec2(right, -down), RoundToInt(arguments.Number(DragFrames)), rests);
+}
+
+void Pinch(Journey& journey, Arguments& arguments) {
+    constexpr float StartReach = 120;
+    const float factor = arguments.Number();
+    const auto feed = [](void (*event)(Pointer), float reach) {
+        event({0, Screen::Size() / 2.f - Vec2(reach, 0)});
+        event({1, Screen::Size() / 2.f + Vec2(reach, 0)});
+    };
+    feed(Input::PointerDown, StartReach);
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        feed(Input::PointerMove, StartReach * Lerp(1.f, factor, static_cast<float>(frame) / DragFrames));
+        journey.Step();
+    }
+    feed(Input::PointerUp, StartReach * factor);
+    journey.Step();
+}
+
+void Type(Journey& journey, Arguments& arguments) {
+    Touch::Tap(journey, Touch::AwaitPoint(journey, arguments.Word()));
+    Input::PressKey(Key::SelectAll);
+    Input::PressKey(Key::Backspace);
+    Input::TypeText(arguments.Rest());
+    Input::PressKey(Key::Escape);
+    journey.Step();
+}
+
+const StepDefinition Steps[] = {
+    {"tap PLACE", Tap},
+    {"doubletap PLACE", DoubleTap},
+    {"tap-until PLACE PATH", TapUntil},
+    {"hold PLACE [SECONDS]", Hold},
+    {"drag PLACE DX DY [FRAMES]", Drag},
+    {"pinch FACTOR", Pinch},
+    {"type PATH TEXT", Type},
+};
+
+}  // namespace
+
+}  // namespace Drive
