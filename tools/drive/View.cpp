@@ -24,7 +24,8 @@ std::string OwnText(const SceneObject& object) {
 
 void Collect(SceneObject& object, const std::string& name, Objects& found) {
     if (!object.IsActive()) return;
-    const bool matches = name.starts_with('~') ? Strings::Contains(OwnText(object), name.substr(1)) : object.name == name;
+    const bool matches =
+        name.starts_with('~') ? Strings::Contains(OwnText(object), name.substr(1)) : object.name == name;
     if (matches && std::count(found.begin(), found.end(), &object) == 0) found.emplace_back(&object);
     for (const Ref<SceneObject>& child : object.ChildList()) Collect(*child, name, found);
 }
@@ -116,7 +117,7 @@ Reach ReachOf(const Handle<SceneObject>& object) {
     const bool isUi = object->GetComponentInParent<Canvas>() != nullptr;
 
     std::string obstacle;
-    for (const Vec2 share : {Vec2(0.5f), Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.5f, 0.2f), Vec2(0.5f, 0.8f)}) {
+    for (const Vec2& share : {Vec2(0.5f), Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.5f, 0.2f), Vec2(0.5f, 0.8f)}) {
         const Vec2 point = shown.Min() + shown.Size() * share;
         const Handle<SceneObject> hit = UiQuery::Raycast(point);
         if (!hit && !isUi) return {.point = point};

@@ -56,9 +56,8 @@ bool Gesture::HasStrayed(const Touch& touch) {
 void Gesture::Recognise() {
     ForEachLive([this](Gesture& other) {
         if (&other == this || std::count(_friends.begin(), _friends.end(), &other) > 0) return;
-        const bool shares = std::ranges::any_of(other._touches, [this](const Touch& touch) {
-            return touch.id == _lastId || _FindTouch(touch.id);
-        });
+        const bool shares = std::ranges::any_of(
+            other._touches, [this](const Touch& touch) { return touch.id == _lastId || _FindTouch(touch.id); });
         if (shares) other.Fail();
     });
 }

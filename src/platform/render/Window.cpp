@@ -4,8 +4,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GpuRasteriser.h"
 #include "platform/render/Screen.h"
-#include "platform/render/WindowInput.h"
 #include "platform/render/SoftwareRasteriser.h"
+#include "platform/render/WindowInput.h"
 
 namespace Platform {
 

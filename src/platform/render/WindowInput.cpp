@@ -41,9 +41,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 void ForwardInput(const SDL_Event& event) {
     static Vec2 mouse;
     switch (event.type) {
-        case SDL_MOUSEMOTION:
-            mouse = ToScreen(event.motion.x, event.motion.y);
-            return Input::PointerMove({0, mouse});
+        case SDL_MOUSEMOTION: mouse = ToScreen(event.motion.x, event.motion.y); return Input::PointerMove({0, mouse});
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             mouse = ToScreen(event.button.x, event.button.y);

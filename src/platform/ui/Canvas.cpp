@@ -93,7 +93,7 @@ float CanvasGroup::AlphaAt(const SceneObject& object) {
     return alpha;
 }
 
-bool CanvasGroup::AllAbove(const SceneObject& object, bool CanvasGroup::*flag) {
+bool CanvasGroup::AllAbove(const SceneObject& object, bool CanvasGroup::* flag) {
     bool holds = true;
     ForEachGroupAbove(object, [&](const CanvasGroup& group) { holds &= group.*flag; });
     return holds;

@@ -17,7 +17,7 @@ public:
     // The product over the groups at and above the object.
     static float AlphaAt(const SceneObject& object);
     // Whether every group at and above the object has the flag.
-    static bool AllAbove(const SceneObject& object, bool CanvasGroup::*flag);
+    static bool AllAbove(const SceneObject& object, bool CanvasGroup::* flag);
 };
 
 }  // namespace Platform

@@ -68,10 +68,11 @@ void Image::_DrawSector(DrawList& list, const Rect& rect, Color shade) const {
     };
     for (int wedge = 0; wedge < fillAmount * Wedges; ++wedge) {
         const auto corners = [&](const Rect& box) {
-            return std::array{box.Center(), box.Center() + rim(wedge) * box.Size(), box.Center() + rim(wedge + 1) * box.Size()};
+            return std::array{box.Center(), box.Center() + rim(wedge) * box.Size(),
+                              box.Center() + rim(wedge + 1) * box.Size()};
         };
-        list.AddTriangles(sprite ? sprite->texture.Get() : nullptr, Owner()->WorldTransform(), corners(rect), corners(uv),
-                          std::array{0, 1, 2}, shade);
+        list.AddTriangles(sprite ? sprite->texture.Get() : nullptr, Owner()->WorldTransform(), corners(rect),
+                          corners(uv), std::array{0, 1, 2}, shade);
     }
 }
 

@@ -23,7 +23,9 @@ Handle<InputField> focused;
 
 InputField::InputField() { pressedColor = Color::White(); }
 
-bool InputField::Takes(Interest interest) const { return interest == Interest::Press || (interest == Interest::Drag && IsFocused()); }
+bool InputField::Takes(Interest interest) const {
+    return interest == Interest::Press || (interest == Interest::Drag && IsFocused());
+}
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
@@ -44,10 +46,11 @@ void InputField::Focus() {
         Input::onKey.Add(Bind(this, &InputField::_OnKey)),
         Input::onPointerDown.Add(Bind(this, &InputField::_OnAnyPress)),
         Input::onCompose.Add(Bind(this, [this](std::string text) { _composition = readOnly ? "" : std::move(text); })),
-        Input::onText.Add(Bind(this, [this](const std::string& text) {
-            _composition.clear();
-            if (!readOnly) _ReplaceSelection(text);
-        })),
+        Input::onText.Add(Bind(this,
+                               [this](const std::string& text) {
+                                   _composition.clear();
+                                   if (!readOnly) _ReplaceSelection(text);
+                               })),
     };
     _MoveCaret(Utf8::Length(_text), false);
 }
@@ -92,13 +95,9 @@ void InputField::_OnKey(Key key, bool withShift) {
         case Key::Enter: return multiLine && !readOnly ? _ReplaceSelection("\n") : EndEdit();
         case Key::Escape:
         case Key::Tab: return EndEdit();
-        case Key::SelectAll:
-            _MoveCaret(0, false);
-            return _MoveCaret(Utf8::Length(_text), true);
+        case Key::SelectAll: _MoveCaret(0, false); return _MoveCaret(Utf8::Length(_text), true);
         case Key::Copy: return _CopySelection();
-        case Key::Cut:
-            _CopySelection();
-            return _Erase(0);
+        case Key::Cut: _CopySelection(); return _Erase(0);
         case Key::Paste:
             if (!readOnly) _ReplaceSelection(Device::Clipboard());
             return;

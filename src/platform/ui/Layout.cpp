@@ -84,7 +84,9 @@ float LayoutGroup::_Padding(int axis, bool isEnd) const {
     return padding.empty() ? 0 : padding[Sides[axis][isEnd] % padding.size()];
 }
 
-float LayoutGroup::PreferredSize(int axis) const { return ContentExtent(axis) + _Padding(axis, false) + _Padding(axis, true); }
+float LayoutGroup::PreferredSize(int axis) const {
+    return ContentExtent(axis) + _Padding(axis, false) + _Padding(axis, true);
+}
 
 float LayoutGroup::Room(int axis) const { return Owner()->Size()[axis] - _Padding(axis, false) - _Padding(axis, true); }
 

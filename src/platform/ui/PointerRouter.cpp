@@ -50,17 +50,20 @@ void Hover(PointerState& state, const Handle<SceneObject>& hit) {
     for (auto object = hit; object; object = object->Parent()) chain.push_back(object);
     const auto before = std::exchange(state.hovered, chain);
     for (const auto& object : before) {
-        if (std::count(chain.begin(), chain.end(), object) == 0) Send(object, &PointerTarget::OnPointerExit, state.event);
+        if (std::count(chain.begin(), chain.end(), object) == 0)
+            Send(object, &PointerTarget::OnPointerExit, state.event);
     }
     for (const auto& object : chain) {
-        if (std::count(before.begin(), before.end(), object) == 0) Send(object, &PointerTarget::OnPointerEnter, state.event);
+        if (std::count(before.begin(), before.end(), object) == 0)
+            Send(object, &PointerTarget::OnPointerEnter, state.event);
     }
 }
 
 void OnDown(Pointer pointer) {
     PointerState& state = pointers[pointer.id];
     const Handle<SceneObject> hit = UiQuery::Raycast(pointer.position);
-    state.event = {pointer.id, pointer.position, pointer.position, {0, 0}, hit, UiQuery::HandlerOf(hit, Interest::Drag)};
+    state.event = {
+        pointer.id, pointer.position, pointer.position, {0, 0}, hit, UiQuery::HandlerOf(hit, Interest::Drag)};
     state.isDown = true;
     state.isDragging = false;
     state.pressHandler = UiQuery::HandlerOf(hit, Interest::Press);

@@ -11,6 +11,8 @@ void RawImage::Draw(DrawList& list, Color tint) {
     list.AddRect(texture.Get(), Owner()->WorldTransform(), Owner()->LocalRect(), uvRect, color * tint);
 }
 
-Vec2 RawImage::PreferredSize() const { return texture ? texture->Size() * glm::abs(uvRect.Size()) : Graphic::PreferredSize(); }
+Vec2 RawImage::PreferredSize() const {
+    return texture ? texture->Size() * glm::abs(uvRect.Size()) : Graphic::PreferredSize();
+}
 
 }  // namespace Platform

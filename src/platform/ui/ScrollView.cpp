@@ -57,7 +57,8 @@ Vec2 ScrollView::_Overshoot(Vec2 shift) const {
     if (movement == Movement::Unrestricted || Viewport()->WorldRect().IsEmpty()) return {0, 0};
     const Rect view = Viewport()->LocalRect();
     const Rect bounds = _ContentBounds();
-    const Vec2 back = glm::min(view.Min() - bounds.Min() - shift, Vec2(0)) + glm::max(view.Max() - bounds.Max() - shift, Vec2(0));
+    const Vec2 back =
+        glm::min(view.Min() - bounds.Min() - shift, Vec2(0)) + glm::max(view.Max() - bounds.Max() - shift, Vec2(0));
     return back * _Axes() * glm::step(Vec2(Negligible), glm::abs(back));
 }
 

@@ -19,7 +19,8 @@ void Gone(Journey& journey, Arguments& arguments) {
 void Blocked(Journey& journey, Arguments& arguments) {
     journey.Await([path = arguments.Word()] {
         const auto found = View::Find(path);
-        const bool isOpen = std::ranges::any_of(found, [](const auto& object) { return View::ReachOf(object).point.has_value(); });
+        const bool isOpen =
+            std::ranges::any_of(found, [](const auto& object) { return View::ReachOf(object).point.has_value(); });
         return found.empty() ? "it is not visible" : isOpen ? "it takes taps" : "";
     });
 }
