@@ -1,0 +1,200 @@
+#include "platform/input/Gestures.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiQuery.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const Vec2 Middle(667, 375);
+
+class UiTest : public EngineTest {
+public:
+    UiTest() { canvas->AddComponent<Canvas>(); }
+
+    template <class T>
+    Handle<T> Add(const Handle<SceneObject>& parent, Vec2 size, Vec2 at = {0, 0}) {
+        const auto object = SceneObject::Create("Part", parent);
+        object->SetSize(size);
+        object->SetAnchoredPosition(at);
+        return object->AddComponent<T>();
+    }
+
+    Callback<> Note(std::string what) {
+        return [this, what] { notes.push_back(what); };
+    }
+    std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
+
+    static void Swipe(Vec2 from, Vec2 by, int frames, int restFrames = 0) {
+        Input::PointerDown({0, from});
+        for (int frame = 1; frame <= frames; ++frame) {
+            Step();
+            Input::PointerMove({0, from + by * (static_cast<float>(frame) / frames)});
+        }
+        Step(restFrames);
+        Input::PointerUp({0, from + by});
+        Step();
+    }
+    static void Tap(Vec2 point) { Swipe(point, {0, 0}, 1); }
+
+    Handle<SceneObject> canvas = SceneObject::Create("Canvas");
+    std::vector<std::string> notes;
+};
+
+TEST_F(UiTest, ATouchGoesToTheFrontAndNeverThroughTheInterface) {
+    struct Hole : HitFilter {
+        bool TakesTouch(Vec2 point) const override { return point.x < Middle.x; }
+    };
+    Add<Button>(canvas, {100, 100})->onClick.Add(Note("button"));
+    const auto world = SceneObject::Create("World")->AddComponent<TapGesture>();
+    world->isScreenWide = true;
+    world->onTapped.Add(Note("world"));
+    Tap(Middle);
+    Tap({5, 5});
+    Swipe(Middle, {200, 0}, 5);
+    EXPECT_THAT(TakeNotes(), ElementsAre("button", "world"));
+
+    const auto cover = Add<Image>(canvas, {100, 100})->Owner();
+    cover->SetSiblingIndex(0);
+    cover->AddComponent<Canvas>()->sortingOrder = 1;
+    Tap(Middle);
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+
+    cover->AddComponent<Hole>();
+    Tap(Middle - Vec2(10, 0));
+    Tap(Middle + Vec2(10, 0));
+    canvas->AddComponent<CanvasGroup>()->interactable = false;
+    Tap(Middle + Vec2(10, 0));
+    EXPECT_THAT(TakeNotes(), ElementsAre("button"));
+}
+
+TEST_F(UiTest, TheCanvasExpandsToTheScreen) {
+    const auto corner = Add<Image>(canvas, {100, 50})->Owner();
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetPivot({1, 1});
+    Screen::SetSize(667, 500);
+    Step();
+    EXPECT_EQ(canvas->Size(), Vec2(1334, 1000));
+    EXPECT_EQ(UiQuery::ScreenRect(*corner), (Rect{617, 475, 50, 25}));
+}
+
+TEST_F(UiTest, AGroupReportsOffBeforeOnAndKeepsOneOn) {
+    canvas->AddComponent<ToggleGroup>();
+    for (const int index : {0, 1}) {
+        const auto toggle = Add<Toggle>(canvas, {50, 50}, {100 * index, 0});
+        toggle->SetIsOn(index == 0);
+        toggle->Observe(canvas, [this, index](bool isOn) { notes.push_back(fmt::format("{}:{}", index, isOn)); });
+    }
+    Tap(Middle + Vec2(100, 0));
+    Tap(Middle + Vec2(100, 0));
+    EXPECT_THAT(notes, ElementsAre("0:true", "1:false", "0:false", "1:true"));
+}
+
+TEST_F(UiTest, AListScrollsByItsButtonsCoastsAndSpringsBack) {
+    const auto view = Add<ScrollView>(canvas, {200, 200});
+    view->Owner()->AddComponent<RectMask>();
+    const auto content = Add<Button>(view->Owner(), {200, 1000}, {0, -400});
+    content->onClick.Add(Note("click"));
+    view->content = content->Owner();
+
+    Tap(Middle - Vec2(0, 150));
+    Swipe(Middle, {0, -80}, 10);
+    EXPECT_GT(view->NormalizedPosition().y, 1);
+    Step(60);
+    EXPECT_NEAR(view->NormalizedPosition().y, 1, 1e-3);
+
+    Swipe(Middle, {0, 80}, 10, 30);
+    EXPECT_NEAR(view->NormalizedPosition().y, 0.9f, 1e-3);
+    Swipe(Middle, {0, 80}, 4);
+    Step(200);
+    EXPECT_LT(view->NormalizedPosition().y, 0.6f);
+    EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(UiTest, OneGestureWinsATouch) {
+    const auto object = Add<Image>(canvas, {600, 600})->Owner();
+    object->AddComponent<TapGesture>()->onTapped.Add(Note("tap"));
+    object->AddComponent<LongPressGesture>()->onLongPressed.Add(Note("long"));
+    object->AddComponent<FlickGesture>()->onFlicked.Add(Note("flick"));
+    Tap(Middle);
+    Swipe(Middle, {0, 0}, 50);
+    Swipe(Middle, {200, 0}, 4);
+    Swipe(Middle, {200, 0}, 50, 20);
+    EXPECT_THAT(TakeNotes(), ElementsAre("tap", "long", "flick"));
+
+    const auto transform = object->AddComponent<TransformGesture>();
+    Vec2 moved{0, 0};
+    float scale = 1;
+    transform->onTransformCompleted.Add(Note("end"));
+    transform->onTransformed.Add([&] {
+        moved += transform->DeltaPosition();
+        scale *= transform->DeltaScale();
+    });
+    Swipe(Middle, {200, 0}, 4);
+    EXPECT_EQ(moved, Vec2(200, 0));
+    Input::PointerDown({1, Middle - Vec2(100, 0)});
+    Swipe(Middle, {100, 0}, 4);
+    Input::PointerUp({1, Middle - Vec2(100, 0)});
+    Step();
+    EXPECT_FLOAT_EQ(scale, 2);
+    EXPECT_THAT(notes, ElementsAre("end", "end"));
+}
+
+TEST_F(UiTest, AnInputFieldEditsCharactersAndShowsNoMarkup) {
+    const auto field = Add<InputField>(canvas, {300, 50});
+    field->textComponent = Add<Text>(field->Owner(), {300, 50});
+    field->characterLimit = 6;
+    field->onEndEdit.Add([this](const std::string& text) { notes.push_back(text); });
+    Tap(Middle);
+    Input::TypeText("<b>畑\n");
+    Input::Compose("ひよ");
+    Step();
+    EXPECT_EQ(field->textComponent->ShownText(), "<b>畑ひよ");
+
+    Input::TypeText("ひよこ");
+    Input::PressKey(Key::Backspace);
+    Input::PressKey(Key::Left, true);
+    Input::PressKey(Key::Cut);
+    Input::PressKey(Key::Home);
+    Input::PressKey(Key::Paste);
+    Tap({5, 5});
+    Input::TypeText("x");
+    Step();
+    EXPECT_THAT(notes, ElementsAre("ひ<b>畑"));
+    EXPECT_EQ(field->GetText(), "ひ<b>畑");
+}
+
+TEST_F(UiTest, LayoutsNestWithinOneFrame) {
+    const auto column = Add<VerticalLayout>(canvas, {220, 0});
+    column->padding = {10};
+    column->spacing = 5;
+    column->stretch = true;
+    column->Owner()->AddComponent<ContentFitter>()->vertical = true;
+
+    const auto grid = Add<GridLayout>(column->Owner(), {0, 0})->Owner();
+    grid->AddComponent<ContentFitter>()->vertical = true;
+    for (int i = 0; i < 4; ++i) Add<Image>(grid, {0, 0})->Owner()->SetActive(i != 1);
+    const auto row = Add<HorizontalLayout>(column->Owner(), {0, 30})->Owner();
+    Add<Image>(row, {50, 30});
+    const auto rest = Add<LayoutElement>(row, {0, 10});
+    rest->flexible = 1;
+    Step();
+
+    EXPECT_EQ(column->Owner()->Size(), Vec2(220, 255));
+    EXPECT_EQ(grid->Child(3)->WorldRect(), (Rect{567, 292.5f, 100, 100}));
+    EXPECT_EQ(rest->Owner()->WorldRect(), (Rect{617, 267.5f, 150, 10}));
+}
+
+}  // namespace
+}  // namespace Testing
