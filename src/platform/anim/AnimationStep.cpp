@@ -20,7 +20,7 @@ Ref<Job> EveryAnimationStep(const Callback<>& step) { return steps.Add(step); }
 
 float AdvanceTime(float time, float step, float end) {
     const float sum = time + step;
-    return sum < end && end - sum < RoundingSeconds ? end : sum;
+    return time < end && std::abs(end - sum) < RoundingSeconds ? end : sum;
 }
 
 }  // namespace Platform
