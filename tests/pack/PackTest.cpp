@@ -66,14 +66,15 @@ TEST_F(PackTest, TemplatesTakeParametersSlotsEditsAndRepeats) {
             <object name="Gone"/>
             <repeat count="{count}" from="1"><object name="Star{i * 2 + 1:00}"/></repeat>
           </object>
-        </template>)",
+        </template>
+        <template name="plain-card"><card count="9"/></template>)",
                             R"(
-        <card name="Mine" count="2">
+        <plain-card name="Mine" count="2">
           <PackProbe count="7" target="Inner"><row id="3"/><row id="4"/></PackProbe>
           <object name="Inner"/>
           <edit object="Foot/Default" name="Renamed"/>
           <edit object="Gone" remove="true"/>
-        </card>)");
+        </plain-card>)");
 
     std::vector<std::string> names;
     for (const auto& child : root->Children()) names.push_back(child->name);

@@ -18,6 +18,8 @@ bool HasSlot(const Element& element, std::string_view name) {
     return std::ranges::any_of(element.children, [&](const Element& child) { return HasSlot(child, name); });
 }
 
+bool NamesItself(const Element& root) { return root.tag == "content" || Strings::Contains(root.Get("name"), "{name}"); }
+
 // The later element's attributes win, and its components join those of the same type.
 void Merge(Element& into, Element later) {
     for (Element::Attribute& attribute : later.attributes) {
@@ -118,6 +120,7 @@ void Expander::_Expand(const Element& source, const Scope& scope, Elements& into
         if (attribute.name == "if" || attribute.name == "unless") continue;
         element.attributes.push_back(_vocabulary.Fill(attribute, *scope.parameters));
     }
+    if (scope.handedOn) Merge(element, *scope.handedOn);
     if (element.tag == "repeat") return _Repeat(element, source.children, scope, into);
     if (element.tag == "slot" && scope.slots && !scope.isInComponent) {
         const auto given = scope.slots->find(element.Get("name"));
@@ -132,6 +135,7 @@ void Expander::_Expand(const Element& source, const Scope& scope, Elements& into
                        : _vocabulary.Fill({"", Strings::Trim(source.text), source.where}, *scope.parameters).value;
     Scope inner = scope;
     inner.isInComponent |= element.IsComponent();
+    inner.handedOn = nullptr;
     _ExpandAll(source.children, inner, element.children);
 
     const auto definition = _templates.find(element.tag);
@@ -207,8 +211,15 @@ void Expander::_Use(const Element& definition, Element use, const Scope& scope, 
         }
     }
 
+    // A declaration whose name the body makes from the given one keeps it.
+    if (definition.children.size() == 1 && NamesItself(definition.children.front())) use.Remove("name");
+    const bool wrapsTemplate = definition.children.size() == 1 && _templates.contains(definition.children.front().tag);
+    Element handedOn;
+    if (wrapsTemplate) handedOn.attributes = std::exchange(use.attributes, {});
+
     Elements body;
-    _ExpandAll(definition.children, {&parameters, &slots, scope.isInComponent, scope.depth + 1}, body);
+    const Scope inner{&parameters, &slots, scope.isInComponent, scope.depth + 1, wrapsTemplate ? &handedOn : nullptr};
+    _ExpandAll(definition.children, inner, body);
     if (body.size() != 1) {
         // Several elements have no root to take the rest, but they can share a bundle.
         use.Allow("name bundle");
@@ -222,8 +233,6 @@ void Expander::_Use(const Element& definition, Element use, const Scope& scope, 
 
     Element& root = body.front();
     root.where = use.where;
-    // A declaration whose name the body has made from the given one keeps it.
-    if (Strings::Contains(definition.children.front().Get("name"), "{name}") || root.tag == "content") use.Remove("name");
     Merge(root, std::move(use));
     for (Element& edit : edits) _packer.Try(edit.where, [&] { _Edit(root, std::move(edit)); });
     into.push_back(std::move(root));

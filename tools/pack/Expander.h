@@ -26,6 +26,8 @@ private:
         const Slots* slots = nullptr;
         bool isInComponent = false;
         int depth = 0;
+        // For a template's root that is a template in turn: the attributes that the outer one does not take.
+        const Element* handedOn = nullptr;
     };
 
     void _Define(Element definition);

@@ -36,16 +36,16 @@ void WriteProperties(const Element& object, Json& tree) {
 }
 
 // Goes on past a faulty part, so that all are reported.
-Json TreeOf(Packer& packer, Element& object) {
+Json TreeOf(Packer& packer, Element& object, Location scene) {
     Json tree = Json::Members{{"name", object.Get("name")}};
-    packer.Try(object.where, [&] { WriteProperties(object, tree); });
+    packer.Try(scene, [&] { WriteProperties(object, tree); });
     Json::Array components;
     Json::Array children;
     for (Element& child : object.children) {
         if (child.IsComponent()) {
-            packer.Try(child.where, [&] { components.push_back(ComponentOf(std::move(child))); });
+            packer.Try(scene, [&] { components.push_back(ComponentOf(std::move(child))); });
         } else {
-            children.push_back(TreeOf(packer, child));
+            children.push_back(TreeOf(packer, child, scene));
         }
     }
     if (!components.empty()) tree.Set("components", std::move(components));
@@ -96,7 +96,7 @@ void PackTrees(Packer& packer, Declaration& declaration, const std::string& type
     if (!isScene && element.children.size() != 1) element.Fail("<export> holds exactly one object");
 
     Json roots = Json::Array();
-    for (Element& object : element.children) roots.Append(TreeOf(packer, object));
+    for (Element& object : element.children) roots.Append(TreeOf(packer, object, element.where));
 
     PackedAsset asset{.bundle = declaration.bundle,
                       .type = type,
