@@ -1,0 +1,51 @@
+#include "support/CannedServer.h"
+
+#include <httplib.h>
+
+#include "platform/base/Files.h"
+
+namespace Testing {
+
+CannedServer::CannedServer(std::string assetFolder)
+    : _assetFolder(std::move(assetFolder)), _server(std::make_unique<httplib::Server>()) {
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        response.body = _Serve(request.path);
+        if (response.body.empty()) response.status = 404;
+    };
+    _server->Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);
+    _url = "http://127.0.0.1:" + std::to_string(_server->bind_to_any_port("127.0.0.1")) + "/";
+    _thread = std::thread([this] { _server->listen_after_bind(); });
+    while (!_server->is_running()) std::this_thread::yield();
+}
+
+CannedServer::~CannedServer() {
+    _server->stop();
+    _thread.join();
+}
+
+void CannedServer::Answer(const std::string& command, const std::string& reply) {
+    const std::lock_guard lock(_mutex);
+    _replies[command] = reply;
+}
+
+void CannedServer::SetDown(bool isDown) {
+    const std::lock_guard lock(_mutex);
+    _isDown = isDown;
+}
+
+std::vector<std::string> CannedServer::TakeRequests() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_requests, {});
+}
+
+std::string CannedServer::_Serve(const std::string& path) {
+    constexpr std::string_view Assets = "/assets";
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const std::lock_guard lock(_mutex);
+    if (name.ends_with(".php") || name.ends_with(".ab")) _requests.push_back(name);
+    if (_isDown) return {};
+    if (!path.starts_with(Assets)) return _replies[name];
+    return Platform::Files::Read(_assetFolder + path.substr(Assets.size())).value_or("");
+}
+
+}  // namespace Testing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}  // namespace httplib
+
+namespace Testing {
+
+// A web server inside the test: the files of a folder under "assets/", and fixed replies to commands.
+class CannedServer {
+public:
+    explicit CannedServer(std::string assetFolder);
+    ~CannedServer();
+
+    const std::string& Url() const { return _url; }
+    std::string AssetUrl() const { return _url + "assets/"; }
+
+    // A command without a reply is not found.
+    void Answer(const std::string& command, const std::string& reply);
+    // While it is down, every request fails.
+    void SetDown(bool isDown);
+    // The commands and bundles asked for since the last call, without their folders.
+    std::vector<std::string> TakeRequests();
+
+private:
+    // Empty for a failure.
+    std::string _Serve(const std::string& path);
+
+    std::string _assetFolder;
+    std::string _url;
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+
+    std::mutex _mutex;
+    std::map<std::string, std::string> _replies;
+    std::vector<std::string> _requests;
+    bool _isDown = false;
+};
+
+}  // namespace Testing
