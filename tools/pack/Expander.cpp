@@ -120,7 +120,6 @@ void Expander::_Expand(const Element& source, const Scope& scope, Elements& into
         if (attribute.name == "if" || attribute.name == "unless") continue;
         element.attributes.push_back(_vocabulary.Fill(attribute, *scope.parameters));
     }
-    if (scope.handedOn) Merge(element, *scope.handedOn);
     if (element.tag == "repeat") return _Repeat(element, source.children, scope, into);
     if (element.tag == "slot" && scope.slots && !scope.isInComponent) {
         const auto given = scope.slots->find(element.Get("name"));
@@ -137,6 +136,7 @@ void Expander::_Expand(const Element& source, const Scope& scope, Elements& into
     inner.isInComponent |= element.IsComponent();
     inner.handedOn = nullptr;
     _ExpandAll(source.children, inner, element.children);
+    if (scope.handedOn) Merge(element, *scope.handedOn);
 
     const auto definition = _templates.find(element.tag);
     if (definition != _templates.end() && (!scope.isInComponent || Strings::Contains(element.tag, "-"))) {
@@ -215,7 +215,10 @@ void Expander::_Use(const Element& definition, Element use, const Scope& scope, 
     if (definition.children.size() == 1 && NamesItself(definition.children.front())) use.Remove("name");
     const bool wrapsTemplate = definition.children.size() == 1 && _templates.contains(definition.children.front().tag);
     Element handedOn;
-    if (wrapsTemplate) handedOn.attributes = std::exchange(use.attributes, {});
+    if (wrapsTemplate) {
+        handedOn.attributes = std::exchange(use.attributes, {});
+        handedOn.children = std::exchange(use.children, {});
+    }
 
     Elements body;
     const Scope inner{&parameters, &slots, scope.isInComponent, scope.depth + 1, wrapsTemplate ? &handedOn : nullptr};

@@ -26,7 +26,7 @@ private:
         const Slots* slots = nullptr;
         bool isInComponent = false;
         int depth = 0;
-        // For a template's root that is a template in turn: the attributes that the outer one does not take.
+        // For a template's root that is a template in turn: what the outer one does not take.
         const Element* handedOn = nullptr;
     };
 
