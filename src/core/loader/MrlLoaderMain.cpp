@@ -2,6 +2,7 @@
 
 #include "api/GameAPIUtility.h"
 #include "api/MirrelException.h"
+#include "api/MirrelSerializer.h"
 #include "core/BuildType.h"
 #include "core/GameManager.h"
 #include "core/SystemError.h"
@@ -46,7 +47,7 @@ Ref<ResponseURL> Unwrap(const std::string& text) {
     if (header->code != ResponseCode::Ok) throw MirrelException(header->code, header->message);
     if (header->st == SerializeType::Unknown) throw MirrelException("シリアライズエラー");
     try {
-        return FromJson<ResponseURL>(header->data);
+        return Common::Utility::MirrelSerializer::Deserialize<ResponseURL>(header->data, header->st);
     } catch (const std::exception& error) {
         throw MirrelException(fmt::format("シリアライズエラー:{}", error.what()));
     }
