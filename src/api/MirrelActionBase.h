@@ -5,6 +5,11 @@
 #include "common/Prelude.h"
 #include "data/response/ResponseFwd.h"
 
+namespace MrlApp::Scenes::Global {
+template <class T>
+class GameAPIOperation;
+}  // namespace MrlApp::Scenes::Global
+
 namespace MrlApp::Parts {
 
 // One piece of server work, used once: make it, await its ASyncExecute, read its Result.
@@ -32,10 +37,14 @@ protected:
 
     // Sends the pending rows of the change log, and leaves its outcome in the operation's Result.
     virtual Routine _ASyncUpdateExecuteCoroutine(Ref<MirrelOperation> operation);
+    // False when the temporary ids could not be mapped; the rest of the reply is then not applied.
+    virtual bool SetUpdateResponse(const Ref<Response::ResponseUpdateUser>& response);
     // For actions that take more from the reply to that flush.
     virtual void ResponseApplyParam(const Ref<Response::ResponseUpdateUser>& /*response*/) {}
 
 private:
+    static Ref<GameAPIOperation<Response::ResponseUpdateUser>> StartUpdateUser();
+
     Routine _Run(Ref<MirrelOperation> operation);
 };
 
