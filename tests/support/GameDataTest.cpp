@@ -1,0 +1,52 @@
+#include "support/GameDataTest.h"
+
+#include "data/GameResource.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserFarm.h"
+#include "pack/masters/MasterTables.h"
+#include "platform/assets/Resources.h"
+
+namespace Testing {
+
+using namespace MrlApp;
+
+GameDataTest::GameDataTest() {
+    Utility::SetServerTime(static_cast<int>(Clock::UnixSeconds()));
+    GameManager::GameResource = Make<GameResource>();
+    GameManager::MasterData = Make<GameMasterData>();
+    GameManager::MasterData->LoadPacked(Resources::ContentFolder());
+    GameManager::GameText = Make<GameText>();
+    GameManager::GameText->LoadPacked(TextLabel::FILE_TITLE, Resources::ContentFolder());
+    for (const std::string& file : Resources::OpenPacked(GameText::BundleName)->AssetNames()) {
+        GameManager::GameText->LoadPacked(file, Resources::ContentFolder());
+    }
+}
+
+GameDataTest::~GameDataTest() {
+    Utility::SetServerTime(static_cast<int>(Clock::UnixSeconds()));
+    GameManager::GameResource = nullptr;
+    GameManager::MasterData = nullptr;
+    GameManager::GameText = nullptr;
+}
+
+void GameDataTest::UseTables(std::string_view source) {
+    Pack::MasterSources sources;
+    sources.AddFile(source);
+    sources.Expand();
+    const Pack::MasterTables tables(sources);
+    for (const DataError& error : sources.errors)
+        ADD_FAILURE() << "line " << error.Line() << " of the tables: " << error.what();
+    for (const auto& table : GameMasterData::Tables()) table.read(*GameManager::MasterData, table.write(*tables.data));
+}
+
+Ref<UserFarmItem> GameDataTest::Own(int farmItemId, int quantity, UserFarmItemLocate locate) const {
+    auto item = Make<UserFarmItem>(user->Farm->GetMaxAbsAssetId() + 1);
+    item->farmItemId = farmItemId;
+    item->quantity = static_cast<std::int16_t>(quantity);
+    item->locate = locate;
+    item->MItem = Utility::GetItemData(farmItemId);
+    user->Farm->Add(item);
+    return item;
+}
+
+}  // namespace Testing
