@@ -22,7 +22,7 @@ ClickEvent::Type TypeOf(const Handle<Component>& target) {
 
 bool AreLongPressesRestricted() {
     const auto tutorial = GameManager::TutorialMgr();
-    return tutorial && tutorial->IsRestrictLongTapGesture();
+    return tutorial && tutorial->IsRestrictLongTapGesture;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ public:
 
     Routine Initialize() { return {}; }
     void Restart();
+
+    bool IsRestrictLongTapGesture = false;
 };
 
 }  // namespace MrlApp::Parts::Tutorial
