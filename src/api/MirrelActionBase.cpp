@@ -2,12 +2,14 @@
 
 namespace MrlApp::Parts {
 
-Ref<MirrelOperation> MirrelActionBase::ASyncExecute() {
+Ref<MirrelOperation> MirrelActionBase::ASyncExecute(const Ref<MirrelActionParam>&) {
     const auto operation = Make<MirrelOperation>();
     operation->Result = Result;
     StartRoutine(nullptr, _Run(operation));
     return operation;
 }
+
+Ref<MirrelActionResult> MirrelActionBase::Execute(const Ref<MirrelActionParam>&) { return Make<MirrelActionResult>(); }
 
 Routine MirrelActionBase::_Run(Ref<MirrelOperation> operation) {
     try {

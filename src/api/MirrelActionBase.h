@@ -12,6 +12,8 @@ class GameAPIOperation;
 
 namespace MrlApp::Parts {
 
+struct MirrelActionParam : Object {};
+
 // One piece of server work, used once: make it, await its ASyncExecute, read its Result.
 //
 // An ActionException ends the action with that result. Any other exception leaves the operation undone and goes
@@ -19,7 +21,11 @@ namespace MrlApp::Parts {
 class MirrelActionBase : public Object {
 public:
     // Runs the action up to its first wait.
-    virtual Ref<MirrelOperation> ASyncExecute();
+    virtual Ref<MirrelOperation> ASyncExecute(const Ref<MirrelActionParam>& param = {});
+    // For the farm's actions, which work on the device. A server action does nothing here.
+    virtual void Validate() {}
+    virtual Ref<MirrelActionResult> Execute(const Ref<MirrelActionParam>& param = {});
+    virtual bool Update() { return true; }
 
     // False for a reply without an error. Most codes throw ActionException, as a missing reply does; a few go
     // into Result and answer true.
