@@ -54,6 +54,7 @@ public:
     static bool Create(const Ref<SceneArgument>& argument);
 
 private:
+    void OnDestroy() override;
     void PreStart() override;
     Routine StartCoroutine() override;
     Routine OnStart(Ref<Scenes::SceneArgument> args) override;

@@ -1,0 +1,165 @@
+#include "api/GameAPIOperation.h"
+
+#include "api/GameAPIExceptions.h"
+#include "api/GameAPIUtility.h"
+#include "api/MirrelSerializer.h"
+#include "api/SceneSystemErrorConfirm.h"
+#include "api/UserDataResponse.h"
+#include "core/GameManager.h"
+#include "core/loader/LoadConfig.h"
+#include "data/response/ResponseBase.h"
+#include "data/rules/Utility.h"
+#include "data/user/GameUserData.h"
+#include "data/user/UserAccount.h"
+#include "data/user/UserData.h"
+#include "platform/net/Http.h"
+
+namespace MrlApp::Scenes::Global {
+
+namespace {
+
+using Dialog = SceneSystemErrorConfirm;
+
+constexpr auto ToTitleLabel = "タイトルへ";
+
+UserAccount& Account() { return *GameManager::UserData->Account; }
+
+[[noreturn]] void ThrowRefusal(ResponseCode code, const std::string& message) {
+    switch (code) {
+        case ResponseCode::MaintenanceMode: throw APIMaintenanceException(message);
+        case ResponseCode::AppVersionUpdate: throw APIAppVersionUpdateException(message);
+        case ResponseCode::DataVersionUpdate: throw APIDataVersionUpdateException(message);
+        case ResponseCode::SvkeyError: throw APISvkeyException(message);
+        default: throw APIWarningException(ToInt(code), message);
+    }
+}
+
+void CheckEnvelope(const Response::ResponseHeader& envelope) {
+    if (envelope.code == ResponseCode::Ok) return;
+    Account().isLogin = false;
+    if (envelope.code == ResponseCode::NgMessage) throw APIMessageException(ToInt(envelope.code), envelope.message);
+    ThrowRefusal(envelope.code, envelope.message);
+}
+
+void TakeLoginKey(const std::string& svkey, const std::string& command) {
+    if (svkey.empty() && GameAPIUtility::UsesSvkey(command)) {
+        Account().isLogin = false;
+        throw APIWarningException(ToInt(ResponseCode::SvkeyError), "svkeyが不正です");
+    }
+    if (Account().svkey == svkey) return;
+    Account().svkey = svkey;
+    if (svkey.empty()) Account().isLogin = false;
+}
+
+void TakeBodyHeader(const Response::ResponseBase& reply, const std::string& command) {
+    const Response::Header& header = *reply.header;
+    if (header.time != 0) {
+        GameManager::ServerTime = header.time;
+        Utility::SetServerTime(header.time);
+    }
+    GameManager::DataVersion = header.data_version;
+    if (ToInt(reply.ErrorCode()) < 0) {
+        Account().isLogin = false;
+        ThrowRefusal(reply.ErrorCode(), reply.Message());
+    }
+    TakeLoginKey(header.svkey, command);
+}
+
+}  // namespace
+
+AnyGameAPIOperation::AnyGameAPIOperation(std::string command, WebForm form, bool isRetry, ReadRecord readRecord)
+    : _command(std::move(command)), _form(std::move(form)), _readRecord(readRecord), _isRetry(isRetry) {}
+
+void AnyGameAPIOperation::Start() {
+    if (_isWWW) {
+        IsRetry = true;
+        return;
+    }
+    Error = Common::Loader::OperationError::None;
+    StartRoutine(GameManager::GameObject(), _Coroutine());
+}
+
+Routine AnyGameAPIOperation::_Coroutine() {
+    co_await Until([] { return !GameManager::IsGameAPIOccur; });
+    GameManager::IsGameAPIOccur = true;
+    _isWWW = true;
+    ScopeExit onCancel([this] { ErrorMessage = "キャンセルしました"; });
+    try {
+        const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form));
+        co_await post;
+        if (!post->IsOk()) throw std::runtime_error(post->Error());
+        _TakeOver(_ExchangeJson(post->Body()));
+    } catch (const std::exception& error) {
+        _WWWError(error);
+    }
+    onCancel.Dismiss();
+}
+
+Ref<Object> AnyGameAPIOperation::_ExchangeJson(const std::string& text) const {
+    const auto envelope = FromJson<Response::ResponseHeader>(text);
+    CheckEnvelope(*envelope);
+    if (envelope->st == SerializeType::Unknown) return _readRecord(text);
+
+    Ref<Object> record;
+    try {
+        record = _readRecord(Common::Utility::MirrelSerializer::DeserializeText(envelope->data, envelope->st));
+    } catch (const DataError& error) {
+        // Read as it stands, a damaged wrapped reply would pass for an empty success.
+        if (envelope->st != SerializeType::JsonGzip) return _readRecord(text);
+        throw APIWarningException(MirrelException::ErrorGeneral, error.what());
+    }
+    if (const auto reply = record.As<Response::ResponseBase>()) TakeBodyHeader(*reply, _command);
+    return record;
+}
+
+void AnyGameAPIOperation::_TakeOver(const Ref<Object>& response) {
+    _response = response;
+    _isEnd = true;
+    SetNoticeResponse();
+    _isWWW = false;
+    GameManager::IsGameAPIOccur = false;
+    GameAPIUtility::ClearRequestParameter();
+}
+
+void AnyGameAPIOperation::SetNoticeResponse() {
+    const auto reply = _response.As<Response::ResponseBase>();
+    if (!reply || reply->notices.empty()) return;
+    UserDataResponse::SetResponseNotices(reply->notices);
+    GameUserData::SaveNotice(GameManager::UserData->Notice);
+}
+
+void AnyGameAPIOperation::_WWWError(const std::exception& error) {
+    Error = Failed;
+    ErrorMessage = error.what();
+    _isWWW = false;
+    if (_ShowError(error)) return;
+    // No button will end this request, and all others wait for it.
+    _isEnd = true;
+    GameManager::IsGameAPIOccur = false;
+}
+
+bool AnyGameAPIOperation::_ShowError(const std::exception& error) {
+    const Callback<> toTitle = Bind(this, &AnyGameAPIOperation::_ReturnToTitle);
+    if (dynamic_cast<const APISessionException*>(&error)) return Dialog::CreateOneButton(ErrorMessage, ToTitleLabel, toTitle);
+    if (dynamic_cast<const APIMessageException*>(&error)) return Dialog::CreateOneButton(ErrorMessage, "OK", toTitle);
+    if (const auto* warning = dynamic_cast<const APIWarningException*>(&error)) {
+        // The dialog's report needs its turn.
+        GameManager::IsGameAPIOccur = false;
+        return Dialog::CreateOneButton(ErrorMessage, ToTitleLabel, toTitle, {}, Dialog::ExType::ServerError,
+                                       fmt::format("{}:{}", warning->Code(), warning->OrgMessage()));
+    }
+    return _isRetry && Dialog::CreateTwoButton("通信に失敗しました\nもう一度接続を試みますか？", "はい", "いいえ",
+                                               Bind(this, &AnyGameAPIOperation::_Retry), toTitle);
+}
+
+void AnyGameAPIOperation::_Retry() {
+    IsRetry = true;
+    GameManager::IsGameAPIOccur = false;
+}
+
+void AnyGameAPIOperation::_ReturnToTitle() {
+    _isEnd = true;
+    GameManager::RestartToTitle();
+}
+
+}  // namespace MrlApp::Scenes::Global

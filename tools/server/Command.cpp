@@ -1,0 +1,38 @@
+#include "server/Command.h"
+
+namespace Server {
+
+namespace {
+
+template <class Pointer>
+class Registry {
+public:
+    static void Add(const std::string& name, Pointer entry) {
+        if (!_Entries().TryAdd(name, entry)) throw std::logic_error(name + " is registered twice");
+    }
+    static Pointer Find(std::string_view name) { return _Entries().Get(std::string(name)); }
+
+private:
+    static OrderedMap<std::string, Pointer>& _Entries() {
+        static OrderedMap<std::string, Pointer> entries;
+        return entries;
+    }
+};
+
+std::vector<ReplyHook::Function>& Hooks() {
+    static std::vector<ReplyHook::Function> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void Command::_Register(const char* name) const { Registry<const Command*>::Add(name, this); }
+const Command* Command::Find(std::string_view name) { return Registry<const Command*>::Find(name); }
+
+ReplyHook::ReplyHook(Function function) { Hooks().push_back(function); }
+const std::vector<ReplyHook::Function>& ReplyHook::All() { return Hooks(); }
+
+SetUpAction::SetUpAction(const char* name, Function function) { Registry<Function>::Add(name, function); }
+SetUpAction::Function SetUpAction::Find(std::string_view name) { return Registry<Function>::Find(name); }
+
+}  // namespace Server

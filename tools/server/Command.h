@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "data/response/ResponseBase.h"
+#include "server/Request.h"
+
+// What a file of commands/ registers, each with one constant at namespace scope:
+//
+//     Ref<ResponseLetter> ReadLetter(Request& request) {
+//         auto& mailbox = request.Part<Mailbox>();
+//         const int id = request.Int("id");
+//         if (!mailbox.Holds(id)) Refuse(ResponseCode::Input_data_fault);
+//         ...
+//     }
+//     const Command ReadLetterCommand("sm_letter_read.php", ReadLetter);
+namespace Server {
+
+using namespace MrlApp::Types::Response;
+
+// All but the start-up commands run only with a valid login key. The reply's header is filled in afterwards.
+class Command {
+public:
+    template <std::derived_from<ResponseBase> Reply>
+    Command(const char* name, Ref<Reply> (*handler)(Request& request))
+        : run(handler), write([](const ResponseBase& reply) { return ToJson(static_cast<const Reply&>(reply)); }) {
+        _Register(name);
+    }
+
+    static const Command* Find(std::string_view name);
+
+    const Callback<Ref<ResponseBase>(Request&)> run;
+    std::string (*const write)(const ResponseBase& reply);
+
+private:
+    void _Register(const char* name) const;
+};
+
+// Runs after every accepted command of a signed-in player, within its transaction: for notices and the like.
+struct ReplyHook {
+    using Function = void (*)(Request& request, ResponseBase& reply);
+
+    explicit ReplyHook(Function function);
+    static const std::vector<Function>& All();
+};
+
+// A short cut for journeys, which run it with "server do NAME ARGUMENTS". The request has no fields, and is signed
+// in as the player who was last heard from, if any.
+struct SetUpAction {
+    using Function = void (*)(Request& request, const std::vector<std::string>& arguments);
+
+    SetUpAction(const char* name, Function function);
+    static Function Find(std::string_view name);
+};
+
+}  // namespace Server

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace Server {
+
+struct Incoming {
+    bool isPost = false;
+    // Decoded, with its leading "/" and without the query.
+    std::string path;
+    std::string body;
+};
+
+struct Outgoing {
+    enum class Delivery { Whole, Dropped, Stalled };
+
+    int status = 200;
+    std::string contentType = "text/plain; charset=utf-8";
+    std::string body;
+    Delivery delivery = Delivery::Whole;
+};
+
+}  // namespace Server

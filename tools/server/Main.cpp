@@ -1,0 +1,65 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "platform/assets/Resources.h"
+#include "platform/device/Settings.h"
+#include "server/HttpHost.h"
+#include "server/StandIn.h"
+
+namespace {
+
+using namespace Server;
+
+constexpr timespec ParentCheckInterval{.tv_nsec = 200'000'000};
+
+// Blocked before any thread starts, so that only the main thread's wait sees them.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, signal);
+    sigprocmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Run(int port, StandIn::Options options) {
+    const char* passphrase = std::getenv("MIRREL_PASSPHRASE");
+    if (!passphrase || !*passphrase) throw std::runtime_error("set MIRREL_PASSPHRASE to the game's pass phrase");
+    Settings::Current().passphrase = passphrase;
+
+    const pid_t parent = getppid();
+    const sigset_t stopSignals = BlockStopSignals();
+    HttpHost host(port);
+    options.baseUrl = host.BaseUrl();
+    StandIn standIn(options);
+
+    std::cout << "listening on " << options.baseUrl << std::endl;
+    host.Serve([&](const Incoming& incoming) { return standIn.Answer(incoming); },
+               [&] { return sigtimedwait(&stopSignals, nullptr, &ParentCheckInterval) > 0 || getppid() != parent; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 8080;
+    StandIn::Options options{.contentFolder = Resources::ContentFolder(), .pagesFolder = MIRREL_PAGES};
+
+    CLI::App app("The stand-in for Mirrel's game and asset servers. Its pass phrase is MIRREL_PASSPHRASE.");
+    app.add_option("--port", port, "The loopback port; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    app.add_option("--data", options.dataFolder, "Where the state is kept; without it, nothing is");
+    app.add_option("--content", options.contentFolder, "The packed content")->capture_default_str();
+    app.add_option("--pages", options.pagesFolder, "The web pages")->capture_default_str();
+    app.add_option_function<std::uint64_t>("--seed", Random::Seed, "Makes the dice repeatable");
+    app.add_flag("--test", options.isTest, "Accepts control lines at /test/control");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Run(port, options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "mirrel-server: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

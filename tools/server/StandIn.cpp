@@ -1,0 +1,73 @@
+#include "server/StandIn.h"
+
+#include "platform/base/Files.h"
+#include "server/Wire.h"
+
+namespace Server {
+
+namespace {
+
+constexpr std::string_view AssetsPrefix = "/assets/";
+constexpr std::string_view PagesPrefix = "/pages/";
+constexpr auto JsonType = "application/json";
+
+const Outgoing NotFound{.status = 404, .body = "not found"};
+
+std::string ContentTypeOf(std::string_view path) {
+    static constexpr std::pair<const char*, const char*> Types[] = {
+        {".html", "text/html; charset=utf-8"}, {".css", "text/css"}, {".json", JsonType},
+        {".png", "image/png"},                 {".svg", "image/svg+xml"}};
+    for (const auto& [extension, type] : Types) {
+        if (path.ends_with(extension)) return type;
+    }
+    return "application/octet-stream";
+}
+
+Outgoing ReadFile(const std::string& folder, const std::string& name) {
+    const auto bytes = Files::IsSafeRelativePath(name) ? Files::Read(folder + '/' + name) : std::nullopt;
+    return bytes ? Outgoing{.contentType = ContentTypeOf(name), .body = *bytes} : NotFound;
+}
+
+}  // namespace
+
+StandIn::StandIn(Options options)
+    : _options(std::move(options)),
+      _service(_options.dataFolder.empty() ? "" : _options.dataFolder + "/server.db", _options.baseUrl) {}
+
+Outgoing StandIn::Answer(const Incoming& incoming) {
+    if (!incoming.isPost) return _File(incoming.path);
+    if (_options.isTest && incoming.path == "/test/control") {
+        try {
+            return {.body = _control.Run(incoming.body)};
+        } catch (const std::exception& error) {
+            return {.status = 400, .body = error.what()};
+        }
+    }
+    const std::string name = incoming.path.substr(incoming.path.rfind('/') + 1);
+    return name.ends_with(".php") ? _Command(name, incoming.body) : NotFound;
+}
+
+Outgoing StandIn::_Command(const std::string& name, const std::string& body) {
+    WebForm form;
+    try {
+        form = Wire::ReadRequest(body);
+    } catch (const DataError& error) {
+        Log::Exception(std::current_exception());
+        return {.contentType = JsonType, .body = Wire::Rejected(ResponseCode::Input_data_fault, error.what())};
+    }
+    const auto execute = [&](const Refusal* refusal) {
+        return Outgoing{.contentType = JsonType, .body = _service.Execute(name, form, refusal)};
+    };
+    return _options.isTest ? _control.Intercept(name, form, execute) : execute(nullptr);
+}
+
+Outgoing StandIn::_File(const std::string& path) {
+    const auto read = [&](const Refusal*) {
+        if (path.starts_with(AssetsPrefix)) return ReadFile(_options.contentFolder, path.substr(1));
+        if (path.starts_with(PagesPrefix)) return ReadFile(_options.pagesFolder, path.substr(PagesPrefix.size()));
+        return NotFound;
+    };
+    return _options.isTest ? _control.Intercept(path, {}, read) : read(nullptr);
+}
+
+}  // namespace Server

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "platform/storage/Database.h"
+
+namespace Server {
+
+using namespace MrlApp;
+
+// A piece of state that a command family keeps for each account, or for the world. Declaring one is enough:
+//
+//     struct Mailbox : Object {
+//         static constexpr auto PartName = "mailbox";
+//         std::vector<Ref<Letter>> letters;
+//         FIELDS(letters);
+//     };
+struct PartType {
+    std::string name;
+    Ref<Object> (*read)(const Json& json);
+    Json (*write)(const Object& part);
+
+    static const PartType* Find(std::string_view name);
+    static const PartType& Register(PartType type);
+};
+
+template <class T>
+inline const PartType& PartTypeOf = PartType::Register({
+    T::PartName,
+    [](const Json& json) -> Ref<Object> {
+        const auto part = Make<T>();
+        ReadJson(json, *part);
+        return part;
+    },
+    [](const Object& part) { return ToJsonValue(static_cast<const T&>(part)); },
+});
+
+class Store;
+
+// One player's state, as seen from within a transaction.
+class Account {
+public:
+    Account(Store& store, int id) : _store(&store), _id(id) {}
+
+    int Id() const { return _id; }
+    // A new record on first use. Change it in place: the commit stores it.
+    template <class T>
+    T& Part() const {
+        return static_cast<T&>(*Part(PartTypeOf<T>));
+    }
+    Ref<Object>& Part(const PartType& type) const;
+
+    // Empty before the first login.
+    std::string LoginKey() const;
+    // The old key stops working.
+    void RenewLoginKey() const;
+    void Delete() const;
+
+private:
+    Store* _store;
+    int _id;
+};
+
+// One transaction on the stand-in's state. Without a commit it leaves nothing behind.
+class Store {
+public:
+    static void CreateTables(Database& database);
+    explicit Store(Database& database) : _database(database), _transaction(database) {}
+
+    // Holds the parts that belong to no player.
+    Account World() { return {*this, 0}; }
+    // Ids count up from 1 and are never used twice.
+    Account CreateAccount();
+    std::optional<Account> FindAccount(int id);
+    std::optional<Account> FindByLoginKey(std::string_view loginKey);
+    std::vector<Account> Accounts();
+
+    void Commit();
+
+private:
+    friend class Account;
+    struct LoadedPart {
+        const PartType* type;
+        Ref<Object> record;
+        std::string storedJson;
+    };
+
+    std::optional<Account> _FindOne(std::string_view sql, Database::Parameter parameter);
+
+    Database& _database;
+    Database::Transaction _transaction;
+    std::map<std::pair<int, std::string>, LoadedPart> _parts;
+};
+
+}  // namespace Server

@@ -1,0 +1,34 @@
+#include "server/Wire.h"
+
+#include "api/GameAPIUtility.h"
+#include "api/MirrelSerializer.h"
+#include "data/response/ResponseBase.h"
+
+namespace Server::Wire {
+
+namespace Serializer = Common::Utility::MirrelSerializer;
+
+WebForm ReadRequest(std::string_view body) {
+    const WebForm outer = WebForm::Parse(body);
+    const auto data = outer.Find(GameAPIUtility::RequestKeySerializeData);
+    if (!data || outer.Find(GameAPIUtility::RequestKeySerializeType) != std::to_string(ToInt(SerializeType::JsonGzip))) {
+        throw DataError("the request is not wrapped");
+    }
+    return WebForm::Parse(Serializer::DeserializeText(*data, SerializeType::JsonGzip));
+}
+
+std::string Wrapped(std::string_view replyJson) {
+    Response::ResponseHeader envelope;
+    envelope.st = SerializeType::JsonGzip;
+    envelope.data = Serializer::Serialize(replyJson, envelope.st);
+    return ToJson(envelope);
+}
+
+std::string Rejected(ResponseCode code, const std::string& message) {
+    Response::ResponseHeader envelope;
+    envelope.code = code;
+    envelope.message = message;
+    return ToJson(envelope);
+}
+
+}  // namespace Server::Wire

@@ -1,0 +1,142 @@
+#include "server/control/Control.h"
+
+#include "api/GameAPIUtility.h"
+#include "server/control/StateAccess.h"
+
+namespace Server {
+
+namespace {
+
+// Empty when there is none left.
+std::string TakeWord(std::vector<std::string>& words) {
+    if (words.empty()) return {};
+    const std::string word = words.front();
+    words.erase(words.begin());
+    return word;
+}
+
+std::string TakeWordIf(std::vector<std::string>& words, std::string_view prefix) {
+    return !words.empty() && words.front().starts_with(prefix) ? TakeWord(words) : "";
+}
+
+std::int64_t ToNumber(const std::string& word) {
+    const auto number = Strings::ParseInt64(word);
+    if (!number) throw DataError(fmt::format("expected a number, not \"{}\"", word));
+    return *number;
+}
+
+std::string TakeTarget(std::vector<std::string>& words) {
+    const std::string command = TakeWordIf(words, "sm_");
+    if (command.empty()) return TakeWordIf(words, "/");
+    return command.ends_with(".php") ? command : command + ".php";
+}
+
+bool Matches(const std::string& target, const std::string& name) {
+    const bool isFile = name.starts_with('/');
+    if (target.empty()) return !isFile;
+    return target == "/" ? isFile : name.ends_with(target);
+}
+
+std::string Describe(const std::string& name, const WebForm& form) {
+    std::string line = name;
+    for (const auto& [key, value] : form.Fields()) {
+        if (key != GameAPIUtility::RequestKeySvkey) line += fmt::format(" {}={}", key, Strings::Replace(value, "\n", "\\n"));
+    }
+    return line;
+}
+
+std::string RunClock(std::vector<std::string> words) {
+    const std::string verb = TakeWord(words);
+    if (verb == "set" || verb == "skip") {
+        Clock::SetVirtual(ToNumber(TakeWord(words)) + (verb == "skip" ? Clock::UnixSeconds() : 0));
+    } else if (!verb.empty()) {
+        throw DataError("the clock can be set or skipped");
+    }
+    return std::to_string(Clock::UnixSeconds());
+}
+
+Account Whose(Request& request, const std::string& who) {
+    if (who == "@world") return request.store.World();
+    if (who.empty() && request.IsSignedIn()) return request.Player();
+    if (who.empty()) throw DataError("no player has signed in yet");
+    const auto account = request.store.FindAccount(static_cast<int>(ToNumber(who.substr(1))));
+    if (!account) throw DataError("there is no account " + who);
+    return *account;
+}
+
+std::string AccessState(GameService& service, std::vector<std::string> words, bool isSet) {
+    const std::string who = TakeWordIf(words, "@");
+    const std::string path = TakeWord(words);
+    std::string answer;
+    service.Edit([&](Request& request) {
+        const Account account = Whose(request, who);
+        if (isSet) SetState(account, path, Json::Parse(Strings::Join(words, " ")));
+        answer = GetState(account, path).Dump();
+    });
+    return answer;
+}
+
+}  // namespace
+
+std::string Control::Run(const std::string& line) {
+    Words words = Strings::Words(line);
+    const std::string verb = TakeWord(words);
+    if (verb == "clock") return RunClock(words);
+    if (verb == "get" || verb == "set") return AccessState(_service, words, verb == "set");
+    if (verb == "received") return Strings::Join(_ReceivedLines(words), "\n");
+    if (verb == "count") return std::to_string(_ReceivedLines(words).size());
+    if (verb == "last") {
+        const Words lines = _ReceivedLines(words);
+        return lines.empty() ? "" : lines.back();
+    }
+
+    if (verb == "fail") {
+        _Fail(words);
+    } else if (verb == "do") {
+        _Do(words);
+    } else if (verb == "forget") {
+        _received.clear();
+    } else if (verb == "down" || verb == "up") {
+        _isDown = verb == "down";
+        _faults.clear();
+    } else {
+        throw DataError(fmt::format("\"{}\" is no control word", verb));
+    }
+    return {};
+}
+
+Outgoing Control::Intercept(const std::string& name, const WebForm& form, const Serve& serve) {
+    if (_isDown) return {.delivery = Outgoing::Delivery::Dropped};
+    _received.push_back({name, Describe(name, form)});
+
+    const auto waiting = std::ranges::find_if(_faults, [&](const WaitingFault& it) { return Matches(it.target, name); });
+    if (waiting == _faults.end()) return serve(nullptr);
+    const Fault fault = waiting->fault;
+    if (--waiting->times <= 0) _faults.erase(waiting);
+    return fault(serve);
+}
+
+void Control::_Fail(Words words) {
+    const std::string target = TakeTarget(words);
+    const std::string times = TakeWordIf(words, "x");
+    _faults.push_back({target, times.empty() ? 1 : static_cast<int>(ToNumber(times.substr(1))), ParseFault(words)});
+}
+
+Control::Words Control::_ReceivedLines(Words words) const {
+    const std::string target = TakeTarget(words);
+    if (!words.empty()) throw DataError(fmt::format("\"{}\" is neither a command nor a path", words.front()));
+    Words lines;
+    for (const Received& received : _received) {
+        if (Matches(target, received.name)) lines.push_back(received.line);
+    }
+    return lines;
+}
+
+void Control::_Do(Words words) {
+    const std::string name = TakeWord(words);
+    const SetUpAction::Function action = SetUpAction::Find(name);
+    if (!action) throw DataError(fmt::format("there is no set-up action \"{}\"", name));
+    _service.Edit([&](Request& request) { action(request, words); });
+}
+
+}  // namespace Server

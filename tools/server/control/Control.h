@@ -1,0 +1,56 @@
+#pragma once
+
+#include "server/GameService.h"
+#include "server/control/Fault.h"
+
+namespace Server {
+
+// What tests can do to the stand-in, a line at a time. A TARGET is a command ("sm_url", with or without ".php") or
+// the end of a file's path, beginning with "/"; without one, any command is meant.
+//
+//     fail [TARGET] [xN] HOW   the next request, or the next N, goes wrong. HOW is one of:
+//         maintenance, app-update, data-update, other-device, message TEXT, code N [TEXT]   in the envelope
+//         refuse N [TEXT]                                                                    in the reply's header
+//         drop, stall, http N, not-json                                                      without being served
+//         drop-after, bad-digest, no-svkey                                                   after being served
+//     down, up                 every connection is dropped; that ends, and so do all waiting faults
+//     clock [set UNIX | skip SECONDS]
+//     received [TARGET]        a line for each request: its name and its fields, without the login key
+//     last [TARGET]            the newest of those lines
+//     count [TARGET]           their number; "count /" counts all files
+//     forget                   empties that record
+//     get [@WHO] PART[.KEY]... a piece of state as JSON. WHO is an account id or "world"; by default the last player
+//     set [@WHO] PART[.KEY]... JSON
+//     do NAME [ARGUMENT]...    runs a SetUpAction
+class Control {
+public:
+    explicit Control(GameService& service) : _service(service) {}
+
+    // Gives the line's answer, or throws.
+    std::string Run(const std::string& line);
+    // Records a request, which is a command's name or a file's path, and answers it as ordered.
+    Outgoing Intercept(const std::string& name, const WebForm& form, const Serve& serve);
+
+private:
+    using Words = std::vector<std::string>;
+    struct WaitingFault {
+        std::string target;
+        int times;
+        Fault fault;
+    };
+    struct Received {
+        std::string name;
+        std::string line;
+    };
+
+    void _Fail(Words words);
+    Words _ReceivedLines(Words words) const;
+    void _Do(Words words);
+
+    GameService& _service;
+    std::vector<WaitingFault> _faults;
+    std::vector<Received> _received;
+    bool _isDown = false;
+};
+
+}  // namespace Server

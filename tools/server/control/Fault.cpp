@@ -1,0 +1,78 @@
+#include "server/control/Fault.h"
+
+#include "api/MirrelSerializer.h"
+#include "data/response/ResponseBase.h"
+#include "server/Wire.h"
+
+namespace Server {
+
+namespace {
+
+using Delivery = Outgoing::Delivery;
+
+const OrderedMap<std::string, ResponseCode> NamedRejections = {
+    {"maintenance", ResponseCode::MaintenanceMode}, {"app-update", ResponseCode::AppVersionUpdate},
+    {"data-update", ResponseCode::DataVersionUpdate},  {"other-device", ResponseCode::SvkeyError},
+    {"message", ResponseCode::NgMessage},
+};
+
+Fault Instead(Outgoing answer) {
+    return [answer](const Serve&) { return answer; };
+}
+
+Outgoing DropAfterServing(const Serve& serve) {
+    serve(nullptr);
+    return {.delivery = Delivery::Dropped};
+}
+
+// The digest stands at the front of a wrapped payload; a file gets a wrong first byte.
+Outgoing WithBadDigest(const Serve& serve) {
+    constexpr std::string_view PayloadStart = R"("data":")";
+    Outgoing answer = serve(nullptr);
+    const std::size_t payload = answer.body.find(PayloadStart);
+    char& first = answer.body[payload == std::string::npos ? 0 : payload + PayloadStart.size()];
+    if (!answer.body.empty()) first = first == 'A' ? 'B' : 'A';
+    return answer;
+}
+
+Outgoing WithoutLoginKey(const Serve& serve) {
+    Outgoing answer = serve(nullptr);
+    const auto envelope = FromJson<Response::ResponseHeader>(answer.body);
+    if (envelope->code != ResponseCode::Ok) return answer;
+    Json reply = Json::Parse(Common::Utility::MirrelSerializer::DeserializeText(envelope->data, envelope->st));
+    reply.Set("header", reply["header"]).Set("svkey", "");
+    answer.body = Wire::Wrapped(reply.Dump());
+    return answer;
+}
+
+std::string TextFrom(const std::vector<std::string>& words, std::size_t first) {
+    return Strings::Join({words.begin() + std::min(first, words.size()), words.end()}, " ");
+}
+
+int NumberAfterKind(const std::vector<std::string>& words) {
+    const auto number = words.size() > 1 ? Strings::ParseInt(words[1]) : std::nullopt;
+    if (!number) throw DataError(words[0] + " needs a number");
+    return *number;
+}
+
+}  // namespace
+
+Fault ParseFault(const std::vector<std::string>& words) {
+    const std::string kind = words.empty() ? "" : words[0];
+    if (const auto* code = NamedRejections.Find(kind)) return Instead({.body = Wire::Rejected(*code, TextFrom(words, 1))});
+    if (kind == "code") return Instead({.body = Wire::Rejected(ResponseCode{NumberAfterKind(words)}, TextFrom(words, 2))});
+    if (kind == "refuse") {
+        const Refusal refusal(ResponseCode{NumberAfterKind(words)}, TextFrom(words, 2));
+        return [refusal](const Serve& serve) { return serve(&refusal); };
+    }
+    if (kind == "http") return Instead({.status = NumberAfterKind(words)});
+    if (kind == "not-json") return Instead({.body = "<html>This is no JSON.</html>"});
+    if (kind == "drop") return Instead({.delivery = Delivery::Dropped});
+    if (kind == "stall") return Instead({.delivery = Delivery::Stalled});
+    if (kind == "drop-after") return &DropAfterServing;
+    if (kind == "bad-digest") return &WithBadDigest;
+    if (kind == "no-svkey") return &WithoutLoginKey;
+    throw DataError(fmt::format("\"{}\" is no way to fail", kind));
+}
+
+}  // namespace Server
