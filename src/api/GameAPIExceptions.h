@@ -21,12 +21,14 @@ private:
 
 struct APIMaintenanceException : APISessionException {
     explicit APIMaintenanceException(std::string message)
-        : APISessionException(Types::ResponseCode::MaintenanceMode, std::move(message), "ただいまメンテナンス中です。") {}
+        : APISessionException(Types::ResponseCode::MaintenanceMode, std::move(message),
+                              "ただいまメンテナンス中です。") {}
 };
 
 struct APIAppVersionUpdateException : APISessionException {
     explicit APIAppVersionUpdateException(std::string message)
-        : APISessionException(Types::ResponseCode::AppVersionUpdate, std::move(message), "アプリの新しいバージョンがあります。") {}
+        : APISessionException(Types::ResponseCode::AppVersionUpdate, std::move(message),
+                              "アプリの新しいバージョンがあります。") {}
 };
 
 struct APIDataVersionUpdateException : APISessionException {
@@ -48,7 +50,8 @@ struct APIMessageException : MirrelException {
 
 // The player reads only the code; the message goes into the error report.
 struct APIWarningException : MirrelException {
-    APIWarningException(int code, std::string_view message) : MirrelException(code, Strings::Replace(message, "\\n", "")) {}
+    APIWarningException(int code, std::string_view message)
+        : MirrelException(code, Strings::Replace(message, "\\n", "")) {}
 };
 
 }  // namespace MrlApp::Scenes::Global

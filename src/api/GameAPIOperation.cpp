@@ -140,7 +140,8 @@ void AnyGameAPIOperation::_WWWError(const std::exception& error) {
 
 bool AnyGameAPIOperation::_ShowError(const std::exception& error) {
     const Callback<> toTitle = Bind(this, &AnyGameAPIOperation::_ReturnToTitle);
-    if (dynamic_cast<const APISessionException*>(&error)) return Dialog::CreateOneButton(ErrorMessage, ToTitleLabel, toTitle);
+    if (dynamic_cast<const APISessionException*>(&error))
+        return Dialog::CreateOneButton(ErrorMessage, ToTitleLabel, toTitle);
     if (dynamic_cast<const APIMessageException*>(&error)) return Dialog::CreateOneButton(ErrorMessage, "OK", toTitle);
     if (const auto* warning = dynamic_cast<const APIWarningException*>(&error)) {
         // The dialog's report needs its turn.

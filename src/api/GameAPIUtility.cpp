@@ -18,8 +18,16 @@ namespace {
 constexpr SerializeType DefaultSerializeType = SerializeType::JsonGzip;
 
 constexpr std::string_view CommandsNotUseSvkey[] = {
-    "sm_url.php",           "sm_init.php",        "sm_account.php",        "sm_regist.php",         "sm_version_check.php",
-    "sm_version_agree.php", "sm_login_check.php", "sm_get_agree_text.php", "sm_get_sclaw_text.php", "sm_get_various_notations.php",
+    "sm_url.php",
+    "sm_init.php",
+    "sm_account.php",
+    "sm_regist.php",
+    "sm_version_check.php",
+    "sm_version_agree.php",
+    "sm_login_check.php",
+    "sm_get_agree_text.php",
+    "sm_get_sclaw_text.php",
+    "sm_get_various_notations.php",
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ Ref<Dialog::SceneArgument> SampleArgument() {
 }
 
 Routine Report(Ref<Dialog::SceneArgument> argument) {
-    if (argument->ExType == Dialog::ExType::Normal || !SceneInit::IsInitialize) co_return;
+    if (argument->ExType == Dialog::ExType::Normal || !Init::SceneInit::IsInitialize) co_return;
     const Ref<UserAccount> account = GameManager::UserData->Account;
     if (!account->IsRegistUser()) co_return;
 
@@ -114,7 +114,8 @@ Routine Dialog::OnStart(Ref<Scenes::SceneArgument> args) {
     _SetupButton(canvas, argument, isConfirm ? "BTN_right" : "BTN_center", KindType::Ok);
     if (isConfirm) _SetupButton(canvas, argument, "BTN_left", KindType::No);
     canvas->Require("BTN_Close")->SetActive(false);
-    if (const auto* body = argument->Strings.Find(KindType::Body)) canvas->Require<Text>("TX_Message00")->SetText(*body);
+    if (const auto* body = argument->Strings.Find(KindType::Body))
+        canvas->Require<Text>("TX_Message00")->SetText(*body);
     canvas->SetActive(true);
 
     // A failure here cannot be shown, and must not leave the buttons dead.

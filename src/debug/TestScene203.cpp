@@ -5,6 +5,8 @@
 // The components of the developers' web bridge test.
 namespace MrlApp::Scenes::Test {
 
+using Common::MrlEvaluate;
+
 // A smoke test: only a failure shows.
 class TestScene203CallJs : public Component {
     void OnBegin() override {

@@ -50,15 +50,15 @@ void HttpHost::Serve(Handler handler, const std::function<bool()>& shouldStop) {
         _Respond({.path = request.path}, response);
     });
     // Reading the body ourselves avoids httplib's limit of 8 KB on forms.
-    _server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                               const httplib::ContentReader& read) {
-        Incoming incoming{.isPost = true, .path = request.path};
-        const bool isWhole = read([&incoming](const char* data, std::size_t size) {
-            incoming.body.append(data, size);
-            return incoming.body.size() <= MaxRequestBytes;
+    _server->Post(
+        ".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            Incoming incoming{.isPost = true, .path = request.path};
+            const bool isWhole = read([&incoming](const char* data, std::size_t size) {
+                incoming.body.append(data, size);
+                return incoming.body.size() <= MaxRequestBytes;
+            });
+            if (isWhole) _Respond(incoming, response);
         });
-        if (isWhole) _Respond(incoming, response);
-    });
 
     std::atomic<bool> hasEnded = false;
     const std::jthread listener([&] {
@@ -79,14 +79,17 @@ void HttpHost::_Respond(const Incoming& incoming, httplib::Response& response) {
     lock.unlock();
 
     response.status = outgoing.status;
-    if (outgoing.delivery == Outgoing::Delivery::Whole) return response.set_content(outgoing.body, outgoing.contentType);
+    if (outgoing.delivery == Outgoing::Delivery::Whole)
+        return response.set_content(outgoing.body, outgoing.contentType);
 
     // Promises a body, and closes the connection without sending it.
     const bool isStalled = outgoing.delivery == Outgoing::Delivery::Stalled;
-    response.set_content_provider(1, outgoing.contentType, [this, isStalled](std::size_t, std::size_t, httplib::DataSink& sink) {
-        while (isStalled && !_isStopping && sink.is_writable()) std::this_thread::sleep_for(20ms);
-        return false;
-    });
+    response.set_content_provider(1, outgoing.contentType,
+                                  [this, isStalled](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      while (isStalled && !_isStopping && sink.is_writable())
+                                          std::this_thread::sleep_for(20ms);
+                                      return false;
+                                  });
 }
 
 }  // namespace Server

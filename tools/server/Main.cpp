@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
     StandIn::Options options{.contentFolder = Resources::ContentFolder(), .pagesFolder = MIRREL_PAGES};
 
     CLI::App app("The stand-in for Mirrel's game and asset servers. Its pass phrase is MIRREL_PASSPHRASE.");
-    app.add_option("--port", port, "The loopback port; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    app.add_option("--port", port, "The loopback port; 0 takes a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
     app.add_option("--data", options.dataFolder, "Where the state is kept; without it, nothing is");
     app.add_option("--content", options.contentFolder, "The packed content")->capture_default_str();
     app.add_option("--pages", options.pagesFolder, "The web pages")->capture_default_str();

@@ -14,9 +14,11 @@ constexpr auto JsonType = "application/json";
 const Outgoing NotFound{.status = 404, .body = "not found"};
 
 std::string ContentTypeOf(std::string_view path) {
-    static constexpr std::pair<const char*, const char*> Types[] = {
-        {".html", "text/html; charset=utf-8"}, {".css", "text/css"}, {".json", JsonType},
-        {".png", "image/png"},                 {".svg", "image/svg+xml"}};
+    static constexpr std::pair<const char*, const char*> Types[] = {{".html", "text/html; charset=utf-8"},
+                                                                    {".css", "text/css"},
+                                                                    {".json", JsonType},
+                                                                    {".png", "image/png"},
+                                                                    {".svg", "image/svg+xml"}};
     for (const auto& [extension, type] : Types) {
         if (path.ends_with(extension)) return type;
     }

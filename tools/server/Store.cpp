@@ -29,7 +29,8 @@ const PartType& PartType::Register(PartType type) {
 Ref<Object>& Account::Part(const PartType& type) const {
     const std::pair key(_id, type.name);
     if (!_store->_parts.contains(key)) {
-        const auto rows = _store->_database.Run("SELECT json FROM parts WHERE account = ? AND name = ?", {_id, type.name});
+        const auto rows =
+            _store->_database.Run("SELECT json FROM parts WHERE account = ? AND name = ?", {_id, type.name});
         const std::string json = rows.empty() ? "{}" : rows[0].at(0);
         _store->_parts[key] = {&type, type.read(Json::Parse(json)), json};
     }
@@ -53,7 +54,8 @@ void Account::Delete() const {
 
 void Store::CreateTables(Database& database) {
     database.Run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, login_key TEXT UNIQUE)");
-    database.Run("CREATE TABLE IF NOT EXISTS parts (account INTEGER, name TEXT, json TEXT, PRIMARY KEY (account, name))");
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS parts (account INTEGER, name TEXT, json TEXT, PRIMARY KEY (account, name))");
 }
 
 Account Store::CreateAccount() {

@@ -11,7 +11,8 @@ namespace Serializer = Common::Utility::MirrelSerializer;
 WebForm ReadRequest(std::string_view body) {
     const WebForm outer = WebForm::Parse(body);
     const auto data = outer.Find(GameAPIUtility::RequestKeySerializeData);
-    if (!data || outer.Find(GameAPIUtility::RequestKeySerializeType) != std::to_string(ToInt(SerializeType::JsonGzip))) {
+    if (!data ||
+        outer.Find(GameAPIUtility::RequestKeySerializeType) != std::to_string(ToInt(SerializeType::JsonGzip))) {
         throw DataError("the request is not wrapped");
     }
     return WebForm::Parse(Serializer::DeserializeText(*data, SerializeType::JsonGzip));

@@ -13,8 +13,6 @@ namespace Platform::Device {
 
 namespace {
 
-constexpr auto Version = "1.0.0";
-
 struct State {
     bool isPaused = false;
     bool isQuitRequested = false;
@@ -51,8 +49,6 @@ const FrameSystem DeviceState(FramePhase::Input, nullptr, [] {
 }  // namespace
 
 PlatformKind Kind() { return Settings::Current().platform; }
-
-std::string AppVersion() { return Version; }
 
 std::string DataFolder() {
     std::string folder = Settings::Current().dataFolder;

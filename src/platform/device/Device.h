@@ -10,8 +10,6 @@
 namespace Platform::Device {
 
 PlatformKind Kind();
-// The version of this build, for display.
-std::string AppVersion();
 // Without a trailing "/". When the settings name no data folder, a temporary one serves.
 std::string DataFolder();
 std::string CacheFolder();

@@ -40,7 +40,8 @@ bool Matches(const std::string& target, const std::string& name) {
 std::string Describe(const std::string& name, const WebForm& form) {
     std::string line = name;
     for (const auto& [key, value] : form.Fields()) {
-        if (key != GameAPIUtility::RequestKeySvkey) line += fmt::format(" {}={}", key, Strings::Replace(value, "\n", "\\n"));
+        if (key != GameAPIUtility::RequestKeySvkey)
+            line += fmt::format(" {}={}", key, Strings::Replace(value, "\n", "\\n"));
     }
     return line;
 }
@@ -109,7 +110,8 @@ Outgoing Control::Intercept(const std::string& name, const WebForm& form, const 
     if (_isDown) return {.delivery = Outgoing::Delivery::Dropped};
     _received.push_back({name, Describe(name, form)});
 
-    const auto waiting = std::ranges::find_if(_faults, [&](const WaitingFault& it) { return Matches(it.target, name); });
+    const auto waiting =
+        std::ranges::find_if(_faults, [&](const WaitingFault& it) { return Matches(it.target, name); });
     if (waiting == _faults.end()) return serve(nullptr);
     const Fault fault = waiting->fault;
     if (--waiting->times <= 0) _faults.erase(waiting);

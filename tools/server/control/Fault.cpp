@@ -11,8 +11,10 @@ namespace {
 using Delivery = Outgoing::Delivery;
 
 const OrderedMap<std::string, ResponseCode> NamedRejections = {
-    {"maintenance", ResponseCode::MaintenanceMode}, {"app-update", ResponseCode::AppVersionUpdate},
-    {"data-update", ResponseCode::DataVersionUpdate},  {"other-device", ResponseCode::SvkeyError},
+    {"maintenance", ResponseCode::MaintenanceMode},
+    {"app-update", ResponseCode::AppVersionUpdate},
+    {"data-update", ResponseCode::DataVersionUpdate},
+    {"other-device", ResponseCode::SvkeyError},
     {"message", ResponseCode::NgMessage},
 };
 
@@ -59,8 +61,10 @@ int NumberAfterKind(const std::vector<std::string>& words) {
 
 Fault ParseFault(const std::vector<std::string>& words) {
     const std::string kind = words.empty() ? "" : words[0];
-    if (const auto* code = NamedRejections.Find(kind)) return Instead({.body = Wire::Rejected(*code, TextFrom(words, 1))});
-    if (kind == "code") return Instead({.body = Wire::Rejected(ResponseCode{NumberAfterKind(words)}, TextFrom(words, 2))});
+    if (const auto* code = NamedRejections.Find(kind))
+        return Instead({.body = Wire::Rejected(*code, TextFrom(words, 1))});
+    if (kind == "code")
+        return Instead({.body = Wire::Rejected(ResponseCode{NumberAfterKind(words)}, TextFrom(words, 2))});
     if (kind == "refuse") {
         const Refusal refusal(ResponseCode{NumberAfterKind(words)}, TextFrom(words, 2));
         return [refusal](const Serve& serve) { return serve(&refusal); };
