@@ -1,0 +1,216 @@
+#include "api/GameAPIOperation.h"
+#include "api/GameAPIUtility.h"
+#include "api/SceneSystemErrorConfirm.h"
+#include "core/loader/LoadConfig.h"
+#include "core/loader/LoaderMain.h"
+#include "core/scenes/SceneInit.h"
+#include "data/user/UserAccount.h"
+#include "data/user/UserData.h"
+#include "data/user/UserNotices.h"
+#include "platform/net/Http.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "support/GlobalSceneTest.h"
+#include "support/LocalStandIn.h"
+
+namespace {
+
+using namespace MrlApp;
+using Response::ResponseBase;
+using testing::HasSubstr;
+using Dialog = SceneSystemErrorConfirm;
+
+struct Tally : Object {
+    static constexpr auto PartName = "test_tally";
+    int total = 0;
+    FIELDS(total);
+};
+
+// Every reply brings a new login key and a notice.
+Ref<ResponseBase> Add(Server::Request& request) {
+    request.Player().RenewLoginKey();
+    request.Part<Tally>().total += request.Int("n");
+    if (request.Part<Tally>().total < 0) Server::Refuse(ResponseCode::NgDenyShortage);
+    const auto reply = Make<ResponseBase>();
+    reply->notices = {Make<Response::Notice>()};
+    reply->notices[0]->subject = "added";
+    return reply;
+}
+
+void SignIn(Server::Request& request, const std::vector<std::string>&) {
+    request.SignIn(request.store.CreateAccount());
+    request.Player().RenewLoginKey();
+    GameManager::UserData->Account->svkey = request.Player().LoginKey();
+}
+
+const Server::Command AddCommand("sm_test_add.php", Add);
+const Server::SetUpAction SignInAction("test-sign-in", SignIn);
+
+struct Requests : Testing::GlobalSceneTest {
+    Requests() {
+        LoadConfig::SetApiUrl(standIn.Url());
+        standIn.Control("do test-sign-in");
+        Account().user_key = "registered";
+        Account().isLogin = true;
+        Scenes::Init::SceneInit::IsInitialize = true;
+    }
+    ~Requests() override { Scenes::Init::SceneInit::ResetInit(); }
+
+    static UserAccount& Account() { return *GameManager::UserData->Account; }
+
+    static Ref<GameAPIOperation<ResponseBase>> Send(int n, bool isRetry = true, const char* command = "sm_test_add.php") {
+        WebForm form;
+        form.AddField("svkey", "stale");
+        form.AddField("n", n);
+        return GameManager::GetAPI<ResponseBase>(command, form, isRetry);
+    }
+
+    static Handle<Button> AwaitButton(const std::string& name) {
+        const auto find = [name] { return Scene::FindActive(name); };
+        EXPECT_TRUE(StepUntil([find] { return find() && find()->GetComponent<Button>()->IsInteractable(); })) << name;
+        return find()->GetComponent<Button>();
+    }
+    static std::string TextOf(const char* name) { return Scene::FindActive(name)->GetComponent<Text>()->GetText(); }
+    std::string Total() { return standIn.Control("get test_tally.total"); }
+
+    Testing::LocalStandIn standIn;
+};
+
+TEST_F(Requests, GoOneAtATimeWithTheNewestLoginKey) {
+    const auto first = Send(1);
+    const auto second = Send(20);
+    ASSERT_TRUE(StepUntil([&] {
+        EXPECT_LE(Http::ActiveCount(), 1);
+        return second->IsDone();
+    }));
+    EXPECT_FALSE(first->IsError() || second->IsError());
+    EXPECT_EQ(Total(), "21");
+    EXPECT_EQ(standIn.Control("last"),
+              fmt::format("sm_test_add.php n=20 time={} pt=2 version=140 app_version=1.0.0 data_version={} update_tutorial=",
+                          StartTime, GameManager::DataVersion));
+    EXPECT_EQ(GameManager::ServerTime, StartTime);
+    EXPECT_EQ(GameManager::UserData->Notice->notices.at(0)->subject, "added");
+}
+
+TEST_F(Requests, TheLoginKeyReplacesEveryPairAndCannotAddFields) {
+    Account().svkey = "K&n=9";
+    EXPECT_EQ(GameAPIUtility::ReplaceSvkey("&a=1&=x&svkey=old&b=2&svkey"), "a=1&svkey=K%26n%3D9&b=2&svkey=K%26n%3D9");
+}
+
+TEST_F(Requests, ARefusalIsLeftToTheCallerAndUndoneOnTheServer) {
+    const auto refused = Send(-5);
+    Finish(refused);
+    EXPECT_EQ(refused->GetResponse()->ErrorCode(), ResponseCode::NgDenyShortage);
+    Finish(Send(2));
+    EXPECT_EQ(Total(), "2");
+}
+
+TEST_F(Requests, TheStandInRejectsAWrongKeyAndAnUnknownCommand) {
+    // While a dialog is up, later failures end without one.
+    Dialog::CreateOneButton("up", "OK", {});
+    const auto unknown = Send(1, true, "sm_nothing.php");
+    Finish(unknown);
+    EXPECT_EQ(unknown->ErrorMessage, "error code : -3000");
+
+    Account().svkey = "guessed";
+    const auto stranger = Send(1);
+    Finish(stranger);
+    EXPECT_THAT(stranger->ErrorMessage, HasSubstr("他の端末"));
+    EXPECT_EQ(Total(), "0");
+}
+
+TEST_F(Requests, ANetworkFailureAsksAndRetries) {
+    Http::SetLockstep(1, 0.5);
+    for (const std::string fault : {"drop", "stall", "http 503", "not-json"}) {
+        standIn.Control("fail " + fault);
+        const auto request = Send(1);
+        const auto yes = AwaitButton("BTN_right");
+        EXPECT_THAT(TextOf("TX_Message00"), HasSubstr("通信に失敗しました")) << fault;
+        EXPECT_FALSE(request->IsDone());
+        yes->onClick();
+        Finish(request);
+        EXPECT_FALSE(request->IsError()) << fault;
+    }
+    EXPECT_EQ(Total(), "4");
+    EXPECT_THAT(standIn.Control("last"), testing::ContainsRegex("pt=2.*pt=2"));
+}
+
+TEST_F(Requests, WithoutRetryALostReplyEndsQuietlyAndIsNotPostedAgain) {
+    standIn.Control("fail drop-after");
+    const auto request = Send(1, false);
+    Finish(request);
+    EXPECT_TRUE(request->IsError());
+    EXPECT_FALSE(GameManager::IsGameAPIOccur || Dialog::UrgentSceneArgument);
+    EXPECT_EQ(standIn.Control("count"), "1");
+    EXPECT_EQ(Total(), "1");
+}
+
+TEST_F(Requests, ADroppedDialogDoesNotHoldUpTheReportOfTheOpenOne) {
+    standIn.Control("fail sm_test_add maintenance");
+    const auto request = Send(1);
+    Dialog::CreateOneButton("oops", "OK", {}, {}, Dialog::ExType::ClientError, "trace");
+    AwaitButton("BTN_center");
+    EXPECT_TRUE(request->IsDone() && request->IsError());
+    EXPECT_EQ(TextOf("TX_Message00"), "oops");
+    EXPECT_EQ(standIn.Control("get client_errors.reports.0.text"), "\"trace\"");
+}
+
+TEST_F(Requests, ACancelledReportFreesTheButtonWhoseActionMayOpenTheNextDialog) {
+    GameManager::IsGameAPIOccur = true;
+    Dialog::CreateOneButton("first", "OK", [] { Dialog::CreateOneButton("second", "OK", {}); }, {}, Dialog::ExType::ClientError);
+    const auto canceller = EveryFrame(nullptr, [] { GameManager::Loader()->LoadAllCancel(); });
+    GameManager::Loader()->SetEnabled(false);
+    AwaitButton("BTN_center")->onClick();
+    Step(5);
+    EXPECT_EQ(TextOf("TX_Message00"), "second");
+}
+
+struct FatalCase {
+    const char* fault;
+    const char* body;
+    const char* button;
+    // Empty when nothing is reported.
+    std::string report;
+};
+
+void PrintTo(const FatalCase& it, std::ostream* out) { *out << it.fault; }
+
+struct FatalReplies : Requests, testing::WithParamInterface<FatalCase> {};
+
+TEST_P(FatalReplies, ShowTheirDialogAndLeadToTheTitle) {
+    const FatalCase& expected = GetParam();
+    standIn.Control(std::string("fail ") + expected.fault);
+    const auto request = Send(1);
+    const auto button = AwaitButton("BTN_center");
+
+    EXPECT_THAT(TextOf("TX_Message00"), HasSubstr(expected.body));
+    EXPECT_EQ(TextOf("TXM_positive"), expected.button);
+    EXPECT_FALSE(Account().isLogin);
+    EXPECT_EQ(standIn.Control("count sm_client_error"), expected.report.empty() ? "0" : "1");
+    EXPECT_THAT(standIn.Control("last sm_client_error"), HasSubstr(expected.report));
+
+    button->onClick();
+    Finish(request);
+    EXPECT_TRUE(request->IsError());
+    EXPECT_FALSE(request->GetResponse());
+    EXPECT_TRUE(StepUntil([] { return GameManager::IsSceneLoaded(SceneId::SceneTitle); }));
+    EXPECT_FALSE(GameManager::IsGameAPIOccur);
+}
+
+const FatalCase FatalCases[] = {
+    {"maintenance", "\nただいまメンテナンス中です。\nタイトルに戻ります。", "タイトルへ", ""},
+    {"app-update", "アプリの新しいバージョン", "タイトルへ", ""},
+    {"data-update", "新しいデータ", "タイトルへ", ""},
+    {"other-device", "他の端末", "タイトルへ", ""},
+    {"message Back at noon", "Back at noon", "OK", ""},
+    {"refuse -9000", "メンテナンス", "タイトルへ", ""},
+    {"code 77 a\\nb", "error code : 77", "タイトルへ", "errType=1 errString=77:ab "},
+    {"refuse -50001 why", "error code : -50001", "タイトルへ", "errString=-50001:why"},
+    {"no-svkey", "error code : -40001", "タイトルへ", "svkeyが不正です"},
+    // The new login key is lost with the reply, so this report is refused in its turn.
+    {"bad-digest", "error code : -1", "タイトルへ", "通信データが不正です"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, FatalReplies, testing::ValuesIn(FatalCases));
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "common/device/AdjustManager.h"
+#include "common/device/BrowserViews.h"
+#include "common/device/LocalPushNotification.h"
+#include "common/device/UrlSchemeReceiver.h"
+#include "platform/device/Device.h"
+#include "platform/device/LocalServices.h"
+#include "platform/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace MrlApp;
+using DeviceWrappers = Testing::EngineTest;
+
+TEST_F(DeviceWrappers, TheOpeningLinkIsReadOnceAndItsKeyIsNotLogged) {
+    std::string log;
+    const auto receiver = Log::AddReceiver([&](const std::string& text, const std::string&, LogType) { log += text; });
+    Device::ReceiveUrl("mirrel://?q=secret");
+    UrlSchemeReceiver::CheckScheme();
+    receiver->Stop();
+
+    EXPECT_TRUE(UrlSchemeReceiver::OpenFromUrlScheme);
+    EXPECT_EQ(UrlSchemeReceiver::OpenUrl, "mirrel://?q=secret");
+    EXPECT_EQ(UrlSchemeReceiver::SpecificPart, "?q=secret");
+    EXPECT_THAT(log, testing::EndsWith("url ismirrel"));
+
+    UrlSchemeReceiver::CheckScheme();
+    EXPECT_FALSE(UrlSchemeReceiver::OpenFromUrlScheme);
+}
+
+TEST_F(DeviceWrappers, OnlyWebAddressesAreOpened) {
+    Common::CustomTabs::LaunchURL("file:///etc/passwd");
+    Common::CustomTabs::LaunchURL("https://example.com/");
+    EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre("https://example.com/"));
+}
+
+TEST_F(DeviceWrappers, ClearingTakesShownAndScheduledReminders) {
+    const auto& reminders = Services::Current().notifications.As<LocalNotificationService>()->notifications;
+    Common::LocalPushNotification::addSchedule("AP", "full", 0);
+    Common::LocalPushNotification::addSchedule("AP", "full", 60);
+    EXPECT_EQ(reminders.at(1).fireTime, StartTime + 60);
+    Common::LocalPushNotification::clearAllNotifications();
+    EXPECT_TRUE(reminders.empty());
+}
+
+TEST_F(DeviceWrappers, EventsBeforeTheSetUpAreDropped) {
+    AdjustManager::Setup(nullptr);
+    AdjustManager::TrackLogin();
+    AdjustManager::Setup(SceneObject::Create("Attribution"));
+    AdjustManager::TrackTutorial();
+    EXPECT_THAT(Services::Current().attribution.As<LocalAttributionService>()->events,
+                testing::ElementsAre(Settings::Current().attributionTutorialToken));
+}
+
+TEST_F(DeviceWrappers, TheBridgeSmokeTestPasses) {
+    Make<Template>(Json::Parse(R"({"components": [{"type": "TestScene203CallJs"}]})"), nullptr)->Instantiate();
+    Step();
+}
+
+}  // namespace
