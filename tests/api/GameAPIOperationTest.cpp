@@ -58,7 +58,8 @@ struct Requests : Testing::GlobalSceneTest {
 
     static UserAccount& Account() { return *GameManager::UserData->Account; }
 
-    static Ref<GameAPIOperation<ResponseBase>> Send(int n, bool isRetry = true, const char* command = "sm_test_add.php") {
+    static Ref<GameAPIOperation<ResponseBase>> Send(int n, bool isRetry = true,
+                                                    const char* command = "sm_test_add.php") {
         WebForm form;
         form.AddField("svkey", "stale");
         form.AddField("n", n);
@@ -85,9 +86,10 @@ TEST_F(Requests, GoOneAtATimeWithTheNewestLoginKey) {
     }));
     EXPECT_FALSE(first->IsError() || second->IsError());
     EXPECT_EQ(Total(), "21");
-    EXPECT_EQ(standIn.Control("last"),
-              fmt::format("sm_test_add.php n=20 time={} pt=2 version=140 app_version=1.0.0 data_version={} update_tutorial=",
-                          StartTime, GameManager::DataVersion));
+    EXPECT_EQ(
+        standIn.Control("last"),
+        fmt::format("sm_test_add.php n=20 time={} pt=2 version=140 app_version=1.0.0 data_version={} update_tutorial=",
+                    StartTime, GameManager::DataVersion));
     EXPECT_EQ(GameManager::ServerTime, StartTime);
     EXPECT_EQ(GameManager::UserData->Notice->notices.at(0)->subject, "added");
 }
@@ -157,7 +159,8 @@ TEST_F(Requests, ADroppedDialogDoesNotHoldUpTheReportOfTheOpenOne) {
 
 TEST_F(Requests, ACancelledReportFreesTheButtonWhoseActionMayOpenTheNextDialog) {
     GameManager::IsGameAPIOccur = true;
-    Dialog::CreateOneButton("first", "OK", [] { Dialog::CreateOneButton("second", "OK", {}); }, {}, Dialog::ExType::ClientError);
+    Dialog::CreateOneButton(
+        "first", "OK", [] { Dialog::CreateOneButton("second", "OK", {}); }, {}, Dialog::ExType::ClientError);
     const auto canceller = EveryFrame(nullptr, [] { GameManager::Loader()->LoadAllCancel(); });
     GameManager::Loader()->SetEnabled(false);
     AwaitButton("BTN_center")->onClick();

@@ -16,7 +16,9 @@ using namespace Common::Utility::MirrelSerializer;
 //   openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt pass:Clover -kdfopt hexsalt:$salt -kdfopt iter:1000 PBKDF2
 //   printf '{"header":{"svkey":"牧場"}}' | gzip -n | openssl enc -aes-256-cbc -K $key -iv $iv
 // with salt and IV put in front, then `openssl dgst -sha256 -binary` of all that, and `openssl base64 -A`.
-constexpr auto Vector = "+Lt8MahWLMnQeJhcnByK7asFDBfZbAN3kzmTN7TwotEAAQIDBAUGBwgJCgsMDQ4PEBESExQVFhcYGRobHB0eH3BRFYhMW8RTPTYwpV2SWWOWwEMJLzs4a/4sPy98SEKW7yyi868jqXtmEJbAs3qDe0QdEMoYtP59Dr8C1FXjR1Y=";
+constexpr auto Vector =
+    "+Lt8MahWLMnQeJhcnByK7asFDBfZbAN3kzmTN7TwotEAAQIDBAUGBwgJCgsMDQ4PEBESExQVFhcYGRobHB0eH3BRFYhMW8RTPTYwpV2SWWOWwEMJLz"
+    "s4a/4sPy98SEKW7yyi868jqXtmEJbAs3qDe0QdEMoYtP59Dr8C1FXjR1Y=";
 
 constexpr auto UnwrapScript = R"sh(
     hex() { tail -c +$1 raw | head -c 16 | od -An -tx1 | tr -d ' \n'; }
@@ -47,7 +49,9 @@ TEST_F(Wire, WritesWhatOpensslAndGzipRead) {
 }
 
 TEST_F(Wire, RefusesDamagedPayloads) {
-    const auto unwrap = [](const std::string& bytes) { DeserializeText(Base64::Encode(bytes), SerializeType::JsonGzip); };
+    const auto unwrap = [](const std::string& bytes) {
+        DeserializeText(Base64::Encode(bytes), SerializeType::JsonGzip);
+    };
     const std::string bytes = Base64::Decode(Vector);
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         std::string changed = bytes;

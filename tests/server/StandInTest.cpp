@@ -21,7 +21,8 @@ const SetUpAction LayAction("test-lay", [](Request& request, const std::vector<s
 
 struct StandInTest : Testing::EngineTest {
     std::string folder = Device::DataFolder();
-    StandIn::Options options{.dataFolder = folder, .contentFolder = folder, .pagesFolder = folder + "/pages", .isTest = true};
+    StandIn::Options options{
+        .dataFolder = folder, .contentFolder = folder, .pagesFolder = folder + "/pages", .isTest = true};
 
     // Each line goes to a new stand-in on the same data.
     Outgoing Control(const std::string& line) { return StandIn(options).Answer({true, "/test/control", line}); }
@@ -42,7 +43,8 @@ TEST_F(StandInTest, GivesNothingAway) {
     options.isTest = false;
     StandIn standIn(options);
     EXPECT_EQ(standIn.Answer({.path = "/pages/a.html"}).body, "page");
-    for (const char* path : {"/pages/../server.db", "/assets/../server.db", "/server.db", "/pages/", "/pages//etc/passwd"}) {
+    for (const char* path :
+         {"/pages/../server.db", "/assets/../server.db", "/server.db", "/pages/", "/pages//etc/passwd"}) {
         EXPECT_EQ(standIn.Answer({.path = path}).status, 404) << path;
     }
     EXPECT_EQ(standIn.Answer({true, "/test/control", "down"}).status, 404);

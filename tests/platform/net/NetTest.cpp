@@ -11,7 +11,8 @@ using namespace Platform;
 using Result = HttpRequest::Result;
 
 TEST(Base64, RoundTripsAndRefusesMalformedText) {
-    const std::pair<const char*, const char*> pairs[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xff\xfe\xfd", "//79"}};
+    const std::pair<const char*, const char*> pairs[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xff\xfe\xfd", "//79"}};
     for (const auto& [bytes, text] : pairs) {
         EXPECT_EQ(Base64::Encode(bytes), text);
         EXPECT_EQ(Base64::Decode(text), bytes);
@@ -40,7 +41,8 @@ TEST(WebForm, EscapesWhatWouldBreakIt) {
 
 TEST(Url, TellsWebAddressesAndResolvesLinks) {
     EXPECT_TRUE(Url::IsWeb("HTTPS://example.com/a?b=c"));
-    for (const char* other : {"file:///etc/passwd", "javascript:x", "example.com", "-http://a", "http://a/\nb", "http://"}) {
+    for (const char* other :
+         {"file:///etc/passwd", "javascript:x", "example.com", "-http://a", "http://a/\nb", "http://"}) {
         EXPECT_FALSE(Url::IsWeb(other)) << other;
     }
     EXPECT_EQ(Url::Resolve("http://a/b/c.html", "../d.png"), "http://a/d.png");
