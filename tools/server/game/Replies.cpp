@@ -1,0 +1,2 @@
+#include "server/game/Replies.h"
+#include "server/game/Masters.h"
