@@ -52,6 +52,7 @@ void TakeLoginKey(const std::string& svkey, const std::string& command) {
 }
 
 void TakeBodyHeader(const Response::ResponseBase& reply, const std::string& command) {
+    if (!reply.Has(reply.header)) throw APIWarningException(MirrelException::ErrorGeneral, "the reply has no header");
     const Response::Header& header = *reply.header;
     if (header.time != 0) {
         GameManager::ServerTime = header.time;

@@ -37,59 +37,61 @@ constexpr auto Tables = R"({
 }  // namespace
 
 void Install() {
-Utility::SetServerTime(static_cast<int>(Clock::UnixSeconds()));
-const Json tables = Json::Parse(Tables);
-GameManager::MasterData = Make<GameMasterData>();
-for (const auto& table : GameMasterData::Tables()) {
-const Json* json = tables.Find(table.assetName);
-table.read(*GameManager::MasterData, json ? json->Dump() : "{}");
-}
+    Utility::SetServerTime(static_cast<int>(Clock::UnixSeconds()));
+    const Json tables = Json::Parse(Tables);
+    GameManager::MasterData = Make<GameMasterData>();
+    for (const auto& table : GameMasterData::Tables()) {
+        const Json* json = tables.Find(table.assetName);
+        table.read(*GameManager::MasterData, json ? json->Dump() : "{}");
+    }
 
-GameUserData::Load(GameManager::UserData);
-UserProfile& profile = *GameManager::UserData->Profile;
-profile.level = 1;
-profile.ap = 10;
-profile.apMaxBase = 20;
-profile.apGainSpan = 60;
-profile.apRecoveryTime = Utility::NowUT();
-profile.deny = 100;
+    GameUserData::Load(GameManager::UserData);
+    UserProfile& profile = *GameManager::UserData->Profile;
+    profile.level = 1;
+    profile.ap = 10;
+    profile.apMaxBase = 20;
+    profile.apGainSpan = 60;
+    profile.apRecoveryTime = Utility::NowUT();
+    profile.deny = 100;
 }
 
 Ref<UserFarmItem> Own(int assetId, int farmItemId, UserFarmItemLocate locate, int quantity) {
-const auto item = Make<UserFarmItem>(assetId);
-item->farmItemId = farmItemId;
-item->locate = locate;
-item->quantity = static_cast<std::int16_t>(quantity);
-item->deletedFlg = UserFarmItemDeletedFlg::None;
-item->SetMaster(GameManager::MasterData->FarmItems->GetItem(farmItemId));
-GameManager::UserData->Farm->Add(item);
-return item;
+    const auto item = Make<UserFarmItem>(assetId);
+    item->farmItemId = farmItemId;
+    item->locate = locate;
+    item->quantity = static_cast<std::int16_t>(quantity);
+    item->deletedFlg = UserFarmItemDeletedFlg::None;
+    item->SetMaster(GameManager::MasterData->FarmItems->GetItem(farmItemId));
+    GameManager::UserData->Farm->Add(item);
+    return item;
 }
 
 Ref<UpdateFarmItem> Obtain(int farmItemId, int quantity) {
-const auto update = Make<UpdateFarmItem>(0, LogActionPlace::Harvest, UserFarmItemLocate::Warehouse, ActionFarmItemResultType::Insert);
-update->farmItemId = farmItemId;
-update->addQuantity = update->quantity = static_cast<std::int16_t>(quantity);
-const auto master = GameManager::MasterData->FarmItems->GetItem(farmItemId);
-if (master->IsOtomo()) update->exploreItemId = master->Info.exploreItemId;
-return update;
+    const auto update = Make<UpdateFarmItem>(0, LogActionPlace::Harvest, UserFarmItemLocate::Warehouse,
+                                             ActionFarmItemResultType::Insert);
+    update->farmItemId = farmItemId;
+    update->addQuantity = update->quantity = static_cast<std::int16_t>(quantity);
+    const auto master = GameManager::MasterData->FarmItems->GetItem(farmItemId);
+    if (master->IsOtomo()) update->exploreItemId = master->Info.exploreItemId;
+    return update;
 }
 
 void Apply(const UpdateFarmItemList& updates) {
-UpdateManager::UpdateFarmItemsCheck(updates);
-UpdateAlbumList albums;
-UpdateManager::MakeUpdateAlbumsFromUpdateFarmItems(albums, updates);
-UpdateManager::UpdateFarmItemsApplyUserData(updates);
-UpdateManager::UpdateAlbumsApplyUserData(albums);
+    UpdateManager::UpdateFarmItemsCheck(updates);
+    UpdateAlbumList albums;
+    UpdateManager::MakeUpdateAlbumsFromUpdateFarmItems(albums, updates);
+    UpdateManager::UpdateFarmItemsApplyUserData(updates);
+    UpdateManager::UpdateAlbumsApplyUserData(albums);
 }
 
 std::vector<std::string> TakeRows() {
-std::vector<std::string> rows;
-for (const auto& row : std::exchange(GameManager::UserData->Send->SendData, {})) {
-rows.push_back(fmt::format("{} {} {} {} {} {}:", ToInt(row->table), ToInt(row->type), row->log, row->uid, row->uid2, row->data));
-for (const auto& column : row->columns) rows.back() += fmt::format(" {}={}", column->column, column->value);
-}
-return rows;
+    std::vector<std::string> rows;
+    for (const auto& row : std::exchange(GameManager::UserData->Send->SendData, {})) {
+        rows.push_back(fmt::format("{} {} {} {} {} {}:", ToInt(row->table), ToInt(row->type), row->log, row->uid,
+                                   row->uid2, row->data));
+        for (const auto& column : row->columns) rows.back() += fmt::format(" {}={}", column->column, column->value);
+    }
+    return rows;
 }
 
 }  // namespace Testing::SmallFarm

@@ -15,7 +15,8 @@ constexpr int FoxOtomo = 1;
 
 // Gives GameManager the tables, and its user data a level 1 player with 10 of 20 AP and 100 deny.
 void Install();
-Ref<UserFarmItem> Own(int assetId, int farmItemId, UserFarmItemLocate locate = UserFarmItemLocate::Farm, int quantity = 1);
+Ref<UserFarmItem> Own(int assetId, int farmItemId, UserFarmItemLocate locate = UserFarmItemLocate::Farm,
+                      int quantity = 1);
 
 // The change that puts new items into the warehouse.
 Ref<UpdateFarmItem> Obtain(int farmItemId, int quantity = 1);

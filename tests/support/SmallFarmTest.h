@@ -8,8 +8,8 @@ namespace Testing {
 
 class SmallFarmTest : public UserDataTest {
 public:
-SmallFarmTest() { SmallFarm::Install(); }
-~SmallFarmTest() override { MrlApp::GameManager::MasterData = nullptr; }
+    SmallFarmTest() { SmallFarm::Install(); }
+    ~SmallFarmTest() override { MrlApp::GameManager::MasterData = nullptr; }
 };
 
 }  // namespace Testing
