@@ -36,6 +36,11 @@ public:
     Ref<MirrelActionResult> Result = Make<MirrelActionResult>();
 
 protected:
+    // A missing reply throws ActionException.
+    static ResponseCode ErrorCodeOf(const Ref<Response::ResponseBase>& response);
+    // Ends the action with the result and the message for the reply's error code.
+    [[noreturn]] static void ThrowFailure(const Response::ResponseBase& response);
+
     // The action's work.
     virtual Routine _ASyncExecuteCoroutine(Ref<MirrelOperation> /*operation*/) { return {}; }
     // Called first on every failure.

@@ -67,12 +67,19 @@ constexpr Failure Failures[] = {
 
 constexpr Failure Unclassified{{}, Code::NgServerError, "原因未分類のサーバーエラー:{0}:{1}"};
 
-ResponseCode ErrorCodeOf(const Ref<ResponseBase>& response) {
+}  // namespace
+
+ResponseCode MirrelActionBase::ErrorCodeOf(const Ref<ResponseBase>& response) {
     if (!response) throw ActionException(Code::NgServerError, "サーバーエラー");
     return response->ErrorCode();
 }
 
-}  // namespace
+void MirrelActionBase::ThrowFailure(const ResponseBase& response) {
+    const ResponseCode code = response.ErrorCode();
+    const auto known = std::ranges::find(Failures, code, &Failure::reply);
+    const Failure& failure = known != std::end(Failures) ? *known : Unclassified;
+    throw ActionException(failure.result, code, Format::Fill(failure.message, code, response.Message()));
+}
 
 bool MirrelActionBase::checkError(const Ref<ResponseBase>& response) {
     const ResponseCode code = ErrorCodeOf(response);
@@ -81,9 +88,7 @@ bool MirrelActionBase::checkError(const Ref<ResponseBase>& response) {
         Result->Set(refusal->result, response->Message());
         return true;
     }
-    const auto known = std::ranges::find(Failures, code, &Failure::reply);
-    const Failure& failure = known != std::end(Failures) ? *known : Unclassified;
-    throw ActionException(failure.result, code, Format::Fill(failure.message, code, response->Message()));
+    ThrowFailure(*response);
 }
 
 bool MirrelActionBase::checkServerError(const Ref<ResponseBase>& response) {

@@ -47,4 +47,15 @@ public:
     MirrelActionResultCode ResultCode;
 };
 
+// The client's copy of some data is out of date. No action ends with it: it goes to the system error dialog.
+class ActionReloadException : public MirrelException {
+public:
+    ActionReloadException(MirrelActionResultCode resultCode, int code, std::string message)
+        : MirrelException(code, std::move(message)), ResultCode(resultCode) {}
+    ActionReloadException(MirrelActionResultCode resultCode, Types::ResponseCode code, std::string message)
+        : MirrelException(code, std::move(message)), ResultCode(resultCode) {}
+
+    MirrelActionResultCode ResultCode;
+};
+
 }  // namespace MrlApp::Parts

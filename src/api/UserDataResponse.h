@@ -106,6 +106,7 @@ void SetResponseFarmAvatars(const Rows<Response::ResponseFarmAvatar>& rows);
 
 // Appends to the steps that `info` has.
 void SetResponseStoreExtendInfo(const Ref<Response::ResponseStoreExtendInfo>& row, const Ref<StoreExtendInfo>& info);
+Ref<UserOtomo> convertUserOtomo(const Response::UserOtomo& row);
 Ref<LoginBonusItem> convertLoginBonusItem(const Ref<Response::ResponseLoginBonusItem>& row);
 Ref<DataTypeValue> convertDataTypeValue(const Ref<Response::ResponseDataTypeValue>& row);
 

@@ -22,14 +22,16 @@ void SetIds(UserOtomo& otomo, const Response::UserOtomo& row) {
     otomo.exploreItemId = row.explore_item_id;
 }
 
-void AddNew(UserOtomos& otomos, const Response::UserOtomo& row) {
+void AddNew(UserOtomos& otomos, const Response::UserOtomo& row) { otomos.Add(convertUserOtomo(row)); }
+
+}  // namespace
+
+Ref<UserOtomo> convertUserOtomo(const Response::UserOtomo& row) {
     const auto otomo = Make<UserOtomo>();
     SetIds(*otomo, row);
     Fill(*otomo, row);
-    otomos.Add(otomo);
+    return otomo;
 }
-
-}  // namespace
 
 bool SetResponseOtomoUpdate(const Rows<Response::ResponseUpdateOtomo>& rows) {
     if (rows.empty()) return true;

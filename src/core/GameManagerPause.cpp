@@ -1,4 +1,4 @@
-#include "actions/ActionApplicationPause.h"
+#include "actions/AccountActions.h"
 #include "common/device/LocalPushNotification.h"
 #include "common/device/RemotePushNotification.h"
 #include "common/device/UrlSchemeReceiver.h"

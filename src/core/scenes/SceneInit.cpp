@@ -1,7 +1,7 @@
 #include "core/scenes/SceneInit.h"
 
-#include "actions/ActionLogin.h"
-#include "actions/ActionUserDataLoad.h"
+#include "actions/AccountActions.h"
+#include "actions/UserDataActions.h"
 #include "api/LoadUnitActions.h"
 #include "common/device/AdjustManager.h"
 #include "core/SystemError.h"

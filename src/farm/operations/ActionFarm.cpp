@@ -1,0 +1,106 @@
+#include "farm/operations/ActionFarm.h"
+
+#include "common/NotYet.h"
+#include "core/GameManager.h"
+#include "data/response/UpdateReplies.h"
+#include "data/user/RecordLists.h"
+#include "data/user/UserData.h"
+#include "data/user/UserFarm.h"
+
+namespace MrlApp::Parts {
+
+namespace {
+
+using Code = MirrelActionResultCode;
+
+// A refusal that the action goes on from. In its message {0} is the server's.
+struct Refusal {
+    ResponseCode reply;
+    Code result;
+    const char* message;
+};
+
+constexpr Refusal CommandRefusals[] = {
+    {ResponseCode::NgApMax, Code::NgApMax, "APはまんたんです。"},
+    {ResponseCode::NgFoodMax, Code::NgFoodMax, "エサはまんたんです。"},
+    {ResponseCode::NgHelp, Code::NgHelp, "受けることのできるお手伝いはありませんでした。"},
+    {ResponseCode::NgNotNeedUse, Code::NgUnnecessary, "不要です:{0}"},
+};
+
+constexpr Refusal ServerRefusals[] = {
+    {ResponseCode::NgHelpApShortage, Code::NgHelpApShortage, "お手伝いAPが不足しています。"},
+    {ResponseCode::NgApOver, Code::NgApMax, "APは最大です。"},
+    {ResponseCode::NgHelpApTotalShortage, Code::NgHelpApAllShortage, "今日はもうお手伝いできません。"},
+    {ResponseCode::NgEpOver, Code::NgEpMax, "EPは最大です。"},
+    {ResponseCode::NgBpOver, Code::NgBpMax, "BPは最大です。"},
+};
+
+// False when the reply's code is not among them.
+bool RecordRefusal(std::span<const Refusal> refusals, const Response::ResponseBase& reply, MirrelActionResult& result) {
+    const auto refusal = std::ranges::find(refusals, reply.ErrorCode(), &Refusal::reply);
+    if (refusal == refusals.end()) return false;
+    result.Set(refusal->result, Format::Fill(refusal->message, reply.Message()));
+    return true;
+}
+
+}  // namespace
+
+ActionFarm::ActionFarm(const Ref<UserProfile>& inUser, const Ref<ActionFarmParam>& param)
+    : MirrelAction(inUser), actionFarmParam(param ? param : Make<ActionFarmParam>()) {
+    Result = actionFarmResult;
+}
+
+Ref<MirrelOperation> ActionFarm::ASyncExecute(const Ref<MirrelActionParam>&) {
+    const auto operation = Make<MirrelOperation>();
+    operation->Result = Result;
+    StartRoutine(nullptr, _RunFarm(operation));
+    return operation;
+}
+
+Routine ActionFarm::_RunFarm(Ref<MirrelOperation> operation) {
+    try {
+        co_await _ASyncExecuteCoroutine(operation);
+    } catch (const ActionException& error) {
+        Result->Set(error.ResultCode, error.Message());
+        operation->Result = Result;
+    }
+    operation->SetDone();
+}
+
+Routine ActionFarm::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) {
+    return _ASyncExecuteCoroutineMain(operation);
+}
+
+Routine ActionFarm::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
+    NotYet("ActionFarm");
+    co_return;
+}
+
+bool ActionFarm::checkError(const Ref<Response::ResponseBase>& response) {
+    if (ErrorCodeOf(response) == ResponseCode::Ok) {
+        Result->SetOk();
+        return false;
+    }
+    if (!RecordRefusal(CommandRefusals, *response, *Result)) ThrowFailure(*response);
+    return true;
+}
+
+bool ActionFarm::checkServerError(const Ref<Response::ResponseBase>& response) {
+    if (ToInt(ErrorCodeOf(response)) <= 0) return checkError(response);
+    return RecordRefusal(ServerRefusals, *response, *Result) || MirrelAction::checkServerError(response);
+}
+
+void ActionFarm::ResponseApplyParam(const Ref<Response::ResponseUpdateUser>& response) {
+    for (const auto* record : NonNull(response->update)) {
+        if (record->table != UpdateTable::UserFarmItem || !UserFarm::IsProvisionalAssetId(record->temp_uid)) continue;
+        const auto renumber = [record](const auto& rows) {
+            for (const auto& row : rows) {
+                if (row->assetId == record->temp_uid) row->assetId = record->uid;
+            }
+        };
+        if (GameManager::UserData->Farm->IsExist(record->uid)) renumber(actionFarmParam->actionHistories);
+        renumber(actionFarmResult->updateFarmItems);
+    }
+}
+
+}  // namespace MrlApp::Parts
