@@ -70,7 +70,8 @@ Ref<Row> OrBlank(const Ref<Row>& row) {
 }
 
 // A number that the reply lacks must not become 0.
-inline void TakeIfSent(int& target, const WireRecord& reply, const int& field) {
+template <class Value>
+void TakeIfSent(Value& target, const WireRecord& reply, const Value& field) {
     if (reply.Has(field)) target = field;
 }
 

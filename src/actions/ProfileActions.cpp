@@ -1,0 +1,101 @@
+#include "actions/ProfileActions.h"
+
+#include "actions/Command.h"
+#include "data/response/ProfileReplies.h"
+#include "data/user/OwnerProfile.h"
+
+namespace MrlApp::Parts {
+
+using namespace Response;
+
+namespace {
+
+void FillNotice(PlayNotice& notice, const ResponsePlayNotice& row) {
+    notice.id = row.id;
+    notice.type = static_cast<PlayNoticeType>(row.type);
+    notice.isDetail = row.is_detail == 1;
+    notice.subject = row.subject;
+    notice.text = row.text;
+    notice.time = row.time;
+}
+
+}  // namespace
+
+Routine ActionUserProfileGet::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
+    const auto reply = co_await Send<ResponseUserProfileGet>("sm_user_profile_get.php");
+    if (checkError(reply)) co_return;
+    UserDataResponse::SetResponseProfile(reply->user_profile);
+    Result->SetOk();
+}
+
+Routine ActionUserProfileBirthdaySet::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
+    const auto reply = co_await Send<ResponseUserProfileBirth>(
+        "sm_user_profile_birthday_set.php", {{"birth_year", year}, {"birth_month", month}, {"birth_day", day}});
+    if (checkError(reply)) co_return;
+    GameManager::UserData->Profile->birthday = reply->birth;
+    Result->SetOk();
+}
+
+Routine ActionUserProfileNicknameSet::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
+    const auto reply =
+        co_await Send<ResponseUserProfileGet>("sm_user_profile_nickname_set.php", {{"nickname", nickname}});
+    if (checkError(reply)) co_return;
+    UserDataResponse::SetResponseProfile(reply->user_profile);
+    Result->SetOk();
+}
+
+std::string ActionUserProfileUpdate::GetResultComment() const { return GameManager::UserData->OwnerProf->comment; }
+
+Routine ActionUserProfileUpdate::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
+    if (Utf8::Utf16Length(comment) > TEXT_LENGHT) {
+        Result->Set(MirrelActionResultCode::NgTextLong, "コメントが長すぎます");
+        co_return;
+    }
+    const auto reply = co_await Send<ResponseUserProfileUpdate>("sm_user_profile_update.php", {{"comment", comment}});
+    if (checkError(reply)) co_return;
+    GameManager::UserData->OwnerProf->comment = reply->comment;
+    Result->SetOk();
+}
+
+Routine ActionUserProfileImageListGet::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
+    const auto reply = co_await Send<ResponseUserProfileImageList>("sm_user_profile_image_list.php");
+    if (checkError(reply)) co_return;
+    profileImageList->image = Make<UserProfileImage>(reply->no, reply->url);
+    for (const auto* row : NonNull(reply->list))
+        profileImageList->images.push_back(Make<UserProfileImage>(row->no, row->url));
+    Result->SetOk();
+}
+
+Routine ActionUserProfileImageSet::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
+    const auto reply = co_await Send<ResponseUserProfileImageSet>("sm_user_profile_image_set.php", {{"no", no}});
+    if (checkError(reply)) co_return;
+    GameManager::UserData->OwnerProf->thumbnailUrl = reply->url;
+    Result->SetOk();
+}
+
+Routine ActionUserProfilePlayNoticeGet::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
+    if (count > 0) {
+        const auto reply = co_await Send<ResponseUserProfilePlayNotice>("sm_user_profile_play_notice.php",
+                                                                        {{"start", start}, {"count", count}});
+        if (checkServerError(reply)) co_return;
+        SetBoard(*OrBlank(reply->play_notice));
+    }
+    Result->SetOk();
+}
+
+void ActionUserProfilePlayNoticeGet::SetBoard(const ResponsePlayNotices& page) {
+    playNotices->total = page.total;
+    playNotices->notices = FillEach(page.play_notices, FillNotice);
+    playNotices->start = start;
+    playNotices->count = CountOf(playNotices->notices);
+}
+
+Routine ActionUserProfileRankHistoryGet::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
+    const auto reply = co_await Send<ResponseUserProfileRankHistoryGet>("sm_user_profile_rank_history.php");
+    if (checkServerError(reply)) co_return;
+    for (const auto* row : NonNull(reply->rank_history))
+        RankHistories.push_back(Make<RankHistory>(row->rank, row->s_time, row->e_time));
+    Result->SetOk();
+}
+
+}  // namespace MrlApp::Parts
