@@ -15,7 +15,7 @@
 #include "debug/Logs.h"
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectShadow.h"
-#include "objects/PackObject.h"
+#include "objects/drawing/PackObject.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "title/NoticeChecker.h"

@@ -1,7 +1,29 @@
 #include "objects/HObjectShadowManager.h"
 
+#include "objects/HObjectShadow.h"
+
 namespace MrlApp::Parts {
 
 REGISTER_COMPONENT(HObjectShadowManager);
+
+void HObjectShadowManager::Add(const Handle<HObjectShadow>& shadow) {
+    _shadows.push_back(shadow);
+    Owner()->SetActive(true);
+}
+
+void HObjectShadowManager::Remove(const Handle<HObjectShadow>& shadow) {
+    const auto found = std::find(_shadows.begin(), _shadows.end(), shadow);
+    if (found == _shadows.end()) return;
+    _shadows.erase(found);
+    shadow->Dispose();
+    shadow->Delete();
+    if (_shadows.empty()) Owner()->SetActive(false);
+}
+
+void HObjectShadowManager::OnLateFrame() {
+    for (const auto& shadow : _shadows) {
+        if (shadow) shadow->UpdatePos();
+    }
+}
 
 }  // namespace MrlApp::Parts

@@ -4,7 +4,20 @@
 
 namespace MrlApp::Parts {
 
-// Draws the shadows, on the global scene's "ShadowMap".
-class HObjectShadowManager : public Component {};
+class HObjectShadow;
+
+// Keeps every shadow under its item. Its object, the global scene's "ShadowMap", is active only while there are any.
+class HObjectShadowManager : public Component {
+public:
+    void Add(const Handle<HObjectShadow>& shadow);
+    // Destroys the shadow, if it is one of this manager's.
+    void Remove(const Handle<HObjectShadow>& shadow);
+
+private:
+    // Late, so that no shadow trails a frame behind its item.
+    void OnLateFrame() override;
+
+    std::vector<Handle<HObjectShadow>> _shadows;
+};
 
 }  // namespace MrlApp::Parts

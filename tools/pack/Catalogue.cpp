@@ -5,6 +5,7 @@
 #include "platform/assets/AssetDecoder.h"
 #include "platform/base/Files.h"
 #include "platform/base/ScopeExit.h"
+#include "platform/base/Strings.h"
 
 namespace Pack {
 
@@ -25,9 +26,42 @@ private:
     const PackedAsset* _user;
 };
 
+// Decodes assets anew, so that it sees all they refer to, and keeps a fingerprint of it.
+class Catalogue::Inputs final : public AssetSource {
+public:
+    explicit Inputs(Catalogue& catalogue) : _catalogue(catalogue) {}
+
+    Ref<Asset> FindAsset(std::string_view name, const ObjectKind& kind) override {
+        const Entry* entry = _catalogue._Find(name, kind);
+        if (!entry) return nullptr;
+        Handle<Asset>& known = _decoded[entry];
+        if (known) return known;
+        const PackedAsset& packed = entry->packed;
+        fingerprint += fmt::format(" {:x}", Strings::Hash(packed.bytes));
+        const Ref<Asset> asset = AssetDecoder::Decode(packed.type, {packed.name, packed.bytes, this});
+        known = asset;
+        return asset;
+    }
+
+    std::string fingerprint;
+
+private:
+    Catalogue& _catalogue;
+    // Weak, since a template keeps its source.
+    std::map<const Entry*, Handle<Asset>> _decoded;
+};
+
+void Catalogue::_Derive(PackedAsset& asset, Packer& packer) {
+    const auto inputs = Make<Inputs>(*this);
+    const auto work = asset.derive(inputs);
+    asset.bytes = packer.Cached(asset.name + asset.bytes + inputs->fingerprint, work);
+}
+
 void Catalogue::Add(PackedAsset asset) {
-    if (asset.bundle != BuiltIn && !(asset.bundle.starts_with("downloads/") && Files::IsSafeRelativePath(asset.bundle))) {
-        return _diagnostics.Add(asset.where, fmt::format("the bundle \"{}\" is not below \"downloads/\"", asset.bundle));
+    if (asset.bundle != BuiltIn &&
+        !(asset.bundle.starts_with("downloads/") && Files::IsSafeRelativePath(asset.bundle))) {
+        return _diagnostics.Add(asset.where,
+                                fmt::format("the bundle \"{}\" is not below \"downloads/\"", asset.bundle));
     }
     for (auto [same, end] = _byName.equal_range(asset.name); same != end; ++same) {
         const PackedAsset& other = same->second->packed;
@@ -85,11 +119,16 @@ BundlePlan Catalogue::Link(Packer& packer) {
         plan[asset.bundle].assets.push_back(&asset);
         if (asset.check) packer.Try(asset.where, [&] { asset.check(Make<Source>(*this, &asset)); });
     }
+    for (Entry& entry : _entries) {
+        PackedAsset& asset = entry.packed;
+        if (asset.derive && _diagnostics.IsEmpty()) packer.Try(asset.where, [&] { _Derive(asset, packer); });
+    }
     for (auto& [name, bundle] : plan) {
         std::set<std::string> reached;
         _Reach(name, reached);
         if (reached.erase(name)) {
-            _diagnostics.Add(_needs.at(name).begin()->second, fmt::format("{} needs a bundle that needs it in turn", name));
+            _diagnostics.Add(_needs.at(name).begin()->second,
+                             fmt::format("{} needs a bundle that needs it in turn", name));
         }
         bundle.dependencies.assign(reached.begin(), reached.end());
     }

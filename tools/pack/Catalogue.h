@@ -28,6 +28,7 @@ public:
 
 private:
     class Source;
+    class Inputs;
 
     struct Entry {
         PackedAsset packed;
@@ -37,6 +38,7 @@ private:
 
     Entry* _Find(std::string_view name, const ObjectKind& kind);
     void _Decode(Entry& entry);
+    void _Derive(PackedAsset& asset, Packer& packer);
     void _NoteUse(const PackedAsset& user, const PackedAsset& used);
     void _Reach(const std::string& bundle, std::set<std::string>& reached) const;
 

@@ -43,6 +43,9 @@ struct PackedAsset {
     // Runs when all assets are known. What it finds in the source becomes a dependency of the bundle, and
     // what it throws is reported.
     std::function<void(const Ref<AssetSource>& source)> check;
+    // For an asset that is worked out from others, when all are known: takes what it needs from the source, and returns
+    // the slow work that gives the final bytes. That is cached by what was taken and by the provisional `bytes`.
+    std::function<std::function<std::string()>(const Ref<AssetSource>& source)> derive;
 };
 
 // What a step works with.

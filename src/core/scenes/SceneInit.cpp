@@ -14,7 +14,7 @@
 #include "data/user/UserData.h"
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectShadow.h"
-#include "objects/PackObject.h"
+#include "objects/drawing/PackObject.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Init {

@@ -62,7 +62,7 @@ public:
     void ClearTrack();
     const Ref<TrackEntry>& CurrentEntry() const { return _current; }
 
-    // In the current pose, with `figureScale` but without mirroring.
+    // In the current pose, with `figureScale` and `figureOffset` but without mirroring.
     std::optional<BonePose> FindBone(std::string_view boneName) const;
     // Around the pictures of the current pose, in the object's space.
     Rect PoseBounds() const;
@@ -79,6 +79,8 @@ public:
     // This figure's own texts for the rig's events, such as its voice. An empty one drops the event.
     OrderedMap<std::string, std::string> labels;
     float figureScale = 1;
+    // Where the rig's origin lies on the object, before mirroring.
+    Vec2 figureOffset{0, 0};
     // What plays from the start, if anything.
     std::string animation;
     bool loop = true;

@@ -9,7 +9,7 @@ namespace Platform {
 // A skeleton in the world. It plays while it is live.
 class SkeletonAnimation : public Renderer, public Skeleton {
 public:
-    FIELDS_AFTER(Renderer, rig, pictures, labels, figureScale, animation, loop);
+    FIELDS_AFTER(Renderer, rig, pictures, labels, figureScale, figureOffset, animation, loop);
 
     Rect LocalBounds() const override { return Reach(); }
     void Draw(DrawList& list) override { DrawPose(list, Owner()->WorldTransform(), color); }

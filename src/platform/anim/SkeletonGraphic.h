@@ -11,7 +11,7 @@ class SkeletonGraphic : public Graphic, public Skeleton {
 public:
     SkeletonGraphic() { raycastTarget = false; }
 
-    FIELDS_AFTER(Graphic, rig, pictures, labels, figureScale, animation, loop);
+    FIELDS_AFTER(Graphic, rig, pictures, labels, figureScale, figureOffset, animation, loop);
 
     void Draw(DrawList& list, Color tint) override { DrawPose(list, Owner()->WorldTransform(), color * tint); }
 

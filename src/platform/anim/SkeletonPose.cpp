@@ -42,6 +42,7 @@ std::optional<BonePose> Skeleton::FindBone(std::string_view boneName) const {
     if (!index) return std::nullopt;
     BonePose pose = _CurrentPose()[*index].local;
     pose.position *= figureScale;
+    if (rig->bones[*index].parentIndex == Rig::NoParent) pose.position += figureOffset;
     return pose;
 }
 
@@ -77,7 +78,8 @@ const std::vector<Skeleton::PosedBone>& Skeleton::_Pose(const Rig::Animation* pl
     pose.clear();
     if (!rig) return pose;
 
-    for (const Rig::Bone& bone : rig->bones) pose.push_back({{bone.at, bone.scale, bone.angle}, bone.alpha, bone.color});
+    for (const Rig::Bone& bone : rig->bones)
+        pose.push_back({{bone.at, bone.scale, bone.angle}, bone.alpha, bone.color});
     if (playing) {
         for (const Rig::Track& track : playing->tracks) pose.at(track.boneIndex).Apply(track, time);
     }
@@ -105,11 +107,15 @@ Rect Skeleton::_BoundsOf(const std::vector<PosedBone>& pose) const {
     Rect bounds;
     for (std::size_t i = 0; i < pose.size(); ++i) {
         const Sprite* picture = _PictureOf(rig->bones[i]);
-        if (picture && pose[i].alpha > 0) Include(bounds, pose[i].transform.Bounds(PictureRect(rig->bones[i], *picture)));
+        if (picture && pose[i].alpha > 0)
+            Include(bounds, pose[i].transform.Bounds(PictureRect(rig->bones[i], *picture)));
     }
     return bounds;
 }
 
-Affine Skeleton::_FigureTransform() const { return {{isMirrored ? -figureScale : figureScale, 0}, {0, figureScale}}; }
+Affine Skeleton::_FigureTransform() const {
+    const Vec2 mirror(isMirrored ? -1 : 1, 1);
+    return Affine::From(figureOffset * mirror, 0, figureScale * mirror);
+}
 
 }  // namespace Platform
