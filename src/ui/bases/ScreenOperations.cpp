@@ -114,7 +114,8 @@ Handle<Renderer> ScreenOperations::SetSortingOrder_Renderer(Name itemName, int o
 }
 
 void ScreenOperations::SetButtonIntractable_InAnimator(Name btnName, const Below& parent) const {
-    if (const auto button = GetPart<Common::UI::ChildColorChangeButton>(btnName, parent)) button->SetInteractable(false);
+    if (const auto button = GetPart<Common::UI::ChildColorChangeButton>(btnName, parent))
+        button->SetInteractable(false);
 }
 
 bool ScreenOperations::SetScrollbarPos(Name itemName, const Below& parent, int value) const {
@@ -134,7 +135,8 @@ Ref<Job> ScreenOperations::SetPushButon(Name btnName, const Callback<>& actionPu
     return button ? button->onClick.Add(&_screen, actionPush) : nullptr;
 }
 
-Ref<Job> ScreenOperations::SetPushButon(Name btnName, const Callback<void(int)>& actionPush, int no, const Below& parent) {
+Ref<Job> ScreenOperations::SetPushButon(Name btnName, const Callback<void(int)>& actionPush, int no,
+                                        const Below& parent) {
     return SetPushButon(btnName, [actionPush, no] { actionPush(no); }, parent);
 }
 
@@ -148,7 +150,8 @@ Handle<Button> ScreenOperations::SetAndGetPushButon(Name btnName, const Callback
     return ComponentOf<Button>(_FindControl(btnName, parent));
 }
 
-void ScreenOperations::SetToggleButon(Name btnName, const Callback<void(int)>& actionPush, int no, const Below& parent) {
+void ScreenOperations::SetToggleButon(Name btnName, const Callback<void(int)>& actionPush, int no,
+                                      const Below& parent) {
     const auto toggle = ComponentOf<Toggle>(_FindControl(btnName, parent));
     if (!toggle) return;
     toggle->Observe(&_screen, [actionPush, no](bool isOn) {
@@ -175,7 +178,9 @@ bool ScreenOperations::CheckPushEnable() {
     return true;
 }
 
-Ref<Job> ScreenOperations::SetTimeAction(const Callback<>& action, float time) { return After(&_screen, time / 1000, action); }
+Ref<Job> ScreenOperations::SetTimeAction(const Callback<>& action, float time) {
+    return After(&_screen, time / 1000, action);
+}
 
 void ScreenOperations::BtnFuncHelp(HelpId startId, const Callback<>& action) {
     if (!CheckPushEnable()) return;

@@ -137,13 +137,16 @@ public:
     // The new text comes before the old one.
     static std::string ReplaceText(Name baseText, Name setText, Name replaceText);
     static std::string ReplaceTextNum(Name baseText, const Format::Argument& textNum);
-    static std::string ReplaceTextMinMax(Name baseText, const Format::Argument& textMin, const Format::Argument& textMax);
+    static std::string ReplaceTextMinMax(Name baseText, const Format::Argument& textMin,
+                                         const Format::Argument& textMax);
     static std::string ReplaceTextNumMax(Name baseText, int textMin, int textMax);
     static std::string ReplaceTextName(Name baseText, Name textName);
     // Money and friendship points lose the "x" of "x#num#".
     static std::string ReplaceTextNumAddx(Name baseText, int textNum, DataType type);
     static std::string GetDennyText(int deny, int maxDeny) { return Format::Grouped(std::min(deny, maxDeny)); }
-    static void CheckDennyOver(const Handle<SceneObject>& obj, int deny, int maxDeny) { SetActiveObject(obj, deny > maxDeny); }
+    static void CheckDennyOver(const Handle<SceneObject>& obj, int deny, int maxDeny) {
+        SetActiveObject(obj, deny > maxDeny);
+    }
     // "icon_3.png" is 2 and "icon_b" is 1; 0 when that is not below `max`.
     static int GetNameToIndex(std::string name, int max);
 
@@ -218,14 +221,15 @@ public:
     Handle<SceneObject> SetThumnailImage(const std::string& thumbnail, Name itemName, const Below& parent = {});
     void SetThumnailImage(const Handle<RawImage>& thumbnail, const Ref<UserOtomo>& otomo);
     void SetThumnailImage(const Handle<RawImage>& thumbnail, int farmItemId);
-    void SetThumnailImage(const Handle<RawImage>& thumbnail, const std::string& thumbnailName, bool isSilhouette = false);
+    void SetThumnailImage(const Handle<RawImage>& thumbnail, const std::string& thumbnailName,
+                          bool isSilhouette = false);
     // These give the parent.
     Handle<SceneObject> SetThumnailImageOtomo(const Ref<UserOtomo>& otomo, Name itemName, const Below& parent);
     Handle<SceneObject> SetThumnailImageOtomo(const Ref<UserBattleOtomo>& btldata, Name itemName, const Below& parent);
 
     static Ref<Sprite> GetSprite(Name spriteName, const Ref<Common::Loader::LoadOperation>& ope, Name packName);
-    bool ChangeSprite(Name spriteName, Name itemName, const Below& parent, const Ref<Common::Loader::LoadOperation>& ope,
-                      Name packName) const;
+    bool ChangeSprite(Name spriteName, Name itemName, const Below& parent,
+                      const Ref<Common::Loader::LoadOperation>& ope, Name packName) const;
     // Empty for an unknown checkpoint.
     static std::string GetCheckPointBgName(int oceanId, int islandId, int pointId, bool isIcon);
     static Ref<Sprite> GetCheckPointBgSprite(const Ref<Common::Loader::LoadOperation>& operation, int oceanId,

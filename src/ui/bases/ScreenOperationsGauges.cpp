@@ -21,7 +21,8 @@ constexpr int UndiscoveredMark = 1;
 constexpr int DiscoveredMark = 3;
 
 void StopGauges(std::vector<Ref<GaugeManager>>& gauges, GameManager::StaminaTimerFunction& ticks) {
-    for (const Ref<GaugeManager>& gauge : std::exchange(gauges, {})) ticks.Remove(Bind(gauge, &GaugeManager::updateGauge));
+    for (const Ref<GaugeManager>& gauge : std::exchange(gauges, {}))
+        ticks.Remove(Bind(gauge, &GaugeManager::updateGauge));
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ Ref<GaugeManager> ScreenOperations::CreateBPGauge(Name gaugeName, const Below& p
 
 void ScreenOperations::_StartGauge(const Ref<GaugeManager>& gauge, Listeners<int, int, int>& ticks, int recoveryType) {
     ticks.Add(Bind(gauge, &GaugeManager::updateGauge));
-    if (gauge->gaugeObj) AddImgTouch(gauge->gaugeObj, recoveryType, Bind(&_screen, [this](int type) { CallRecoverModal(type); }));
+    if (gauge->gaugeObj)
+        AddImgTouch(gauge->gaugeObj, recoveryType, Bind(&_screen, [this](int type) { CallRecoverModal(type); }));
 }
 
 void ScreenOperations::DeleteGaugeManager() {
@@ -72,8 +74,10 @@ void ScreenOperations::DeleteGaugeManager() {
 void ScreenOperations::CallRecoverModal(int type) {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
-    const SceneArgument::Handler onClose = Bind(&_screen, [this](Ref<SceneArgument> arg) { EndFunc_RecoverModalClose(arg); });
-    if (!UI::ModalItemRecovery::Create(static_cast<RecoveryType>(type), ThumbMgr(), nullptr, GetNextSortOrder(), onClose)) {
+    const SceneArgument::Handler onClose =
+        Bind(&_screen, [this](Ref<SceneArgument> arg) { EndFunc_RecoverModalClose(arg); });
+    if (!UI::ModalItemRecovery::Create(static_cast<RecoveryType>(type), ThumbMgr(), nullptr, GetNextSortOrder(),
+                                       onClose)) {
         SetPushEnable(true);
     }
 }
@@ -111,8 +115,8 @@ bool ScreenOperations::UpdateWeakMark(const RaidBoss& master, const Ref<UserRaid
     return !master.Weaks.empty();
 }
 
-void ScreenOperations::ClearWeakMark(const std::vector<std::string>& pointName, const std::vector<std::string>& markName,
-                                     Name lineName) const {
+void ScreenOperations::ClearWeakMark(const std::vector<std::string>& pointName,
+                                     const std::vector<std::string>& markName, Name lineName) const {
     for (int i = 0; i < WeakPointCount; ++i) _HideWeakMark(pointName.at(i), markName, lineName);
 }
 

@@ -18,7 +18,9 @@ namespace {
 
 Season FarmSeason() { return ScreenOperations::GetUserProfile()->season(); }
 
-Handle<RawImage> ImageOf(const Handle<SceneObject>& object) { return object ? object->GetComponent<RawImage>() : nullptr; }
+Handle<RawImage> ImageOf(const Handle<SceneObject>& object) {
+    return object ? object->GetComponent<RawImage>() : nullptr;
+}
 
 }  // namespace
 
@@ -48,13 +50,16 @@ Handle<SceneObject> ScreenOperations::SetThumnailImage(int dateId, Name itemName
     return image ? GetGameObject(itemName) : nullptr;
 }
 
-Handle<SceneObject> ScreenOperations::SetThumnailImage(const std::string& thumbnail, Name itemName, const Below& parent) {
-    const Handle<RawImage> image = ImageOf(parent.object ? GetGameObject(itemName, parent) : _FindControl(itemName, parent));
+Handle<SceneObject> ScreenOperations::SetThumnailImage(const std::string& thumbnail, Name itemName,
+                                                       const Below& parent) {
+    const Handle<RawImage> image =
+        ImageOf(parent.object ? GetGameObject(itemName, parent) : _FindControl(itemName, parent));
     SetThumnailImage(image, thumbnail);
     return image ? GetGameObject(itemName) : nullptr;
 }
 
-Handle<SceneObject> ScreenOperations::SetThumnailImageOtomo(const Ref<UserOtomo>& otomo, Name itemName, const Below& parent) {
+Handle<SceneObject> ScreenOperations::SetThumnailImageOtomo(const Ref<UserOtomo>& otomo, Name itemName,
+                                                            const Below& parent) {
     SetThumnailImage(GetRawImageComponent(itemName, parent), otomo);
     return _Resolve(parent);
 }
@@ -62,7 +67,8 @@ Handle<SceneObject> ScreenOperations::SetThumnailImageOtomo(const Ref<UserOtomo>
 Handle<SceneObject> ScreenOperations::SetThumnailImageOtomo(const Ref<UserBattleOtomo>& btldata, Name itemName,
                                                             const Below& parent) {
     if (btldata) {
-        SetThumnailImage(GetRawImageComponent(itemName, parent), OtomoUtility::GetDisplayFarmItemThumbnail(btldata, FarmSeason()));
+        SetThumnailImage(GetRawImageComponent(itemName, parent),
+                         OtomoUtility::GetDisplayFarmItemThumbnail(btldata, FarmSeason()));
     }
     return _Resolve(parent);
 }
@@ -87,7 +93,8 @@ bool ScreenOperations::ChangeSprite(Name spriteName, Name itemName, const Below&
 std::string ScreenOperations::GetCheckPointBgName(int oceanId, int islandId, int pointId, bool isIcon) {
     const Ref<Ocean> ocean = GameManager::MasterData->Explores->GetOcean(oceanId);
     const Ref<Island> island = ocean ? Lookup::First(ocean->Islands, &Island::islandId, islandId) : nullptr;
-    const Ref<CheckPoint> point = island ? Lookup::First(island->CheckPoints, &CheckPoint::checkpointId, pointId) : nullptr;
+    const Ref<CheckPoint> point =
+        island ? Lookup::First(island->CheckPoints, &CheckPoint::checkpointId, pointId) : nullptr;
     if (!point) return {};
     if (isIcon) return Strings::Replace(Strings::Replace(point->iconName, "icon_0", "symbol_"), ".png", "");
     return Strings::Replace(Strings::Replace(point->bgName, "tanken", "battle_"), "BG_0", "bg_") + "_00";

@@ -30,7 +30,9 @@ Ref<LoadUnit> ScreenOperations::LoadTextUnit(const std::string& fileName, int no
     return GameManager::GameText->Load(fileName);
 }
 
-Routine ScreenOperations::GetTextUnitData(const std::string& fileName, int no) { return WaitFor(LoadTextUnit(fileName, no)); }
+Routine ScreenOperations::GetTextUnitData(const std::string& fileName, int no) {
+    return WaitFor(LoadTextUnit(fileName, no));
+}
 
 std::string ScreenOperations::GetGameText(int textKeyNo, int no) const {
     const bool isSlot = no >= 0 && no < CountOf(LoadFileName);

@@ -35,7 +35,9 @@ public:
     void SetTouchAction_TouchChecK(Callback<bool()> funcCheck) { _ActionCheckTouchEnable = std::move(funcCheck); }
 
     void SetTouchImg(std::string img) { _imgList.push_back(std::move(img)); }
-    void SetTouchImg(const std::vector<std::string>& addList) { _imgList.insert(_imgList.end(), addList.begin(), addList.end()); }
+    void SetTouchImg(const std::vector<std::string>& addList) {
+        _imgList.insert(_imgList.end(), addList.begin(), addList.end());
+    }
     void ClearTouchImg() { _imgList.clear(); }
 
     void SetTouchActive(bool flg);
@@ -117,7 +119,9 @@ public:
     }
 
 protected:
-    void OnCreate() override { WhenDestroyed(this, Bind(this, [this] { DropActions(); })); }
+    void OnCreate() override {
+        WhenDestroyed(this, Bind(this, [this] { DropActions(); }));
+    }
     void TouchFuncEnd() override { ForgetPoints(); }
     void OnEnable_TouchInit() override { StartListening(); }
     void OnDisable_TouchEnd() override { StopListening(); }

@@ -14,9 +14,10 @@ NAMED_ENUM(RefineDispType, int, Warehouse, Processing, GeneralStore, Shop, Post,
 class RefineData : public Object {
 public:
     // The bits of the category filter.
-    NAMED_MEMBER_ENUM(CategoryType, int, Plant = 2, Animal, Exterior, Material, Recovery, Other, Limited, Food, Feed, Map,
-                      Item, Craft, Exchange, Accessory, Costume, Farm, SubFarm, Azukari, Ext_Table, Ext_Chair, Ext_Fence,
-                      Ext_Tile, Ext_WaterSide, Ext_Other, Album_Otomo, Album_Enemy, Album_Processed, Album_Cattle, Max);
+    NAMED_MEMBER_ENUM(CategoryType, int, Plant = 2, Animal, Exterior, Material, Recovery, Other, Limited, Food, Feed,
+                      Map, Item, Craft, Exchange, Accessory, Costume, Farm, SubFarm, Azukari, Ext_Table, Ext_Chair,
+                      Ext_Fence, Ext_Tile, Ext_WaterSide, Ext_Other, Album_Otomo, Album_Enemy, Album_Processed,
+                      Album_Cattle, Max);
 
     // The places of the three filters in a saved group.
     static constexpr int TypePeriod = 0, TypeCategory = 1, TypeRoot = 2;

@@ -25,7 +25,8 @@ const PagedDialog::PageLayout PiyoLayout{1160, {132, 132}, 24, 8, {4, 64}, {8, 4
 
 Vec2 IconListDialog::_CellCenter(int page, int cell) const {
     const IVec2 place(Remainder(cell, _layout.perRow), Divide(cell, _layout.perRow));
-    return Vec2(place * (_layout.cell + _layout.spacing) + _layout.cell / 2 + _layout.padding) + Vec2(_layout.width * page, 0);
+    return Vec2(place * (_layout.cell + _layout.spacing) + _layout.cell / 2 + _layout.padding) +
+           Vec2(_layout.width * page, 0);
 }
 
 void IconListDialog::AddItemThumnail(const Ref<IItemDataData>& itemData, int index, int i, int j) {
@@ -124,14 +125,16 @@ void ItemListModalPiyo::ClearBuf() {
 
 Routine ItemListModalPiyo::_SetupScrollView(MrlScrollRect::PageUpdate scrollPageUpdate) {
     co_await LoadIconTemplate();
-    co_await StartScrollView(std::move(scrollPageUpdate), _thumnaliType == MaterialType ? UseType::LittleRight : UseType::Normal);
+    co_await StartScrollView(std::move(scrollPageUpdate),
+                             _thumnaliType == MaterialType ? UseType::LittleRight : UseType::Normal);
 }
 
 SortType ItemListModalPiyo::LoadSortOpt(UserOption::SortType type) {
     _sortOpt = GameManager::UserData->Option->GetSort(type);
     if (!HasChoices()) return SortType::GetNew;
     const int index = GetDDIndex(CountOf(_listbox->Items));
-    return index >= 0 && index < CountOf(_listbox->Items) ? static_cast<SortType>(_listbox->Items[index]->type) : SortType::GetNew;
+    return index >= 0 && index < CountOf(_listbox->Items) ? static_cast<SortType>(_listbox->Items[index]->type)
+                                                          : SortType::GetNew;
 }
 
 void ItemListModalPiyo::SetDropDownFunc() {

@@ -38,7 +38,8 @@ private:
 };
 
 // The base of the item and companion list dialogs. A derived one starts with initComBuf, LoadDropDownText,
-// InitPagerBtn and _SetupScrollView, and once its data is there SetDropDownFunc, RemoveDisplayList and UpdateScrollView.
+// InitPagerBtn and _SetupScrollView, and once its data is there SetDropDownFunc, RemoveDisplayList and
+// UpdateScrollView.
 class ItemListModalCom : public IconListDialog {
 public:
     static constexpr auto DDDataName = "otomo_menu";

@@ -15,7 +15,9 @@ const PagedDialog::PageLayout PageLayouts[] = {
 
 }  // namespace
 
-ModalPageCom::ModalPageCom() { InitPageSize({.width = 1320, .cell = {1298, 553}, .perPage = 1, .perRow = 1, .spacing = {11, 4}}); }
+ModalPageCom::ModalPageCom() {
+    InitPageSize({.width = 1320, .cell = {1298, 553}, .perPage = 1, .perRow = 1, .spacing = {11, 4}});
+}
 
 void ModalPageCom::initComBuf(int thumnaliType) {
     DicItems.clear();

@@ -30,8 +30,8 @@ Routine PagedDialog::LoadIconTemplate() {
 
 Routine PagedDialog::StartScrollView(MrlScrollRect::PageUpdate scrollPageUpdate, MrlScrollRectPage::UseType type) {
     _mrlScrollRect = Require<MrlScrollRectPage>(ScrollName);
-    _mrlScrollRect->InitializePage(_layout.width, 0, std::move(scrollPageUpdate), Bind(this, &PagedDialog::_ScrollEndCallback),
-                                   UISortOrder::FarmOnScenePager, type);
+    _mrlScrollRect->InitializePage(_layout.width, 0, std::move(scrollPageUpdate),
+                                   Bind(this, &PagedDialog::_ScrollEndCallback), UISortOrder::FarmOnScenePager, type);
     co_await Coroutines::IsDoneWait(_mrlScrollRect);
     _UpdatePageNum(true);
     _scrollViewInit = true;
@@ -113,7 +113,9 @@ void PagedDialog::StartDropDown(int index, const Callback<void(int)>& onChoice) 
         onChoice(chosen);
         SetTextMesh(TextDDSort, names[chosen], dropdown->Owner());
     };
-    AfterFrames(this, 1, Bind(this, [this, dropdown, report] { Watch(this, [dropdown] { return dropdown->Value(); }, report); }));
+    AfterFrames(this, 1, Bind(this, [this, dropdown, report] {
+                    Watch(this, [dropdown] { return dropdown->Value(); }, report);
+                }));
 }
 
 }  // namespace MrlApp::Scenes::Explore
