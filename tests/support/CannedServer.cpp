@@ -9,7 +9,7 @@ namespace Testing {
 CannedServer::CannedServer(std::string assetFolder)
     : _assetFolder(std::move(assetFolder)), _server(std::make_unique<httplib::Server>()) {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-        response.body = _Serve(request.path);
+        response.body = _Serve(request.path, request.body);
         if (response.body.empty()) response.status = 404;
     };
     _server->Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);
@@ -38,11 +38,17 @@ std::vector<std::string> CannedServer::TakeRequests() {
     return std::exchange(_requests, {});
 }
 
-std::string CannedServer::_Serve(const std::string& path) {
+std::string CannedServer::LastBody() {
+    const std::lock_guard lock(_mutex);
+    return _lastBody;
+}
+
+std::string CannedServer::_Serve(const std::string& path, const std::string& body) {
     constexpr std::string_view Assets = "/assets";
     const std::string name = path.substr(path.rfind('/') + 1);
     const std::lock_guard lock(_mutex);
     if (name.ends_with(".php") || name.ends_with(".ab")) _requests.push_back(name);
+    _lastBody = body;
     if (_isDown) return {};
     if (!path.starts_with(Assets)) return _replies[name];
     return Platform::Files::Read(_assetFolder + path.substr(Assets.size())).value_or("");

@@ -28,10 +28,12 @@ public:
     void SetDown(bool isDown);
     // The commands and bundles asked for since the last call, without their folders.
     std::vector<std::string> TakeRequests();
+    // What the newest request posted.
+    std::string LastBody();
 
 private:
     // Empty for a failure.
-    std::string _Serve(const std::string& path);
+    std::string _Serve(const std::string& path, const std::string& body);
 
     std::string _assetFolder;
     std::string _url;
@@ -41,6 +43,7 @@ private:
     std::mutex _mutex;
     std::map<std::string, std::string> _replies;
     std::vector<std::string> _requests;
+    std::string _lastBody;
     bool _isDown = false;
 };
 
