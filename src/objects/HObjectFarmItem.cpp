@@ -228,7 +228,7 @@ void HObjectFarmItem::UpdateCameraScale() {
 // ---- Animation
 
 void HObjectFarmItem::_PlayAnimation(const Ref<Parts::DrawObject>& drawing, const std::string& label, bool loop) {
-    const bool isUnderWay = loop && drawing->IsPlay() && drawing->PlayAnimationName() == label;
+    const bool isUnderWay = loop && (drawing->IsLoop() || drawing->IsPlay()) && drawing->PlayAnimationName() == label;
     if (!isUnderWay) drawing->PlayAnimation(label, loop);
 }
 

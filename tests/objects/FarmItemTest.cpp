@@ -95,6 +95,16 @@ TEST_F(FarmItemDrawingTest, IconsLineUpAndKeepTheirSizeUnderZoom) {
     for (const StateIcon state : EnumValues<StateIcon>()) item->AddIcon(state);
 }
 
+TEST_F(FarmItemDrawingTest, ARunningLoopIsNotRestarted) {
+    const auto item = Shown(Create(Define(Cow)));
+    const auto drawing = item->DrawObject.As<SpineObject>();
+    Step(90);
+    item->PlayAnimation("standby1", true);
+    EXPECT_GT(drawing->GetTrackTime(), 1);
+    item->PlayAnimation("standby1", false);
+    EXPECT_EQ(drawing->GetTrackTime(), 0);
+}
+
 TEST_F(FarmItemDrawingTest, AChangeCrossFadesAndDropsASecondOne) {
     const auto item = Shown(Create(Define(Signpost), false));
     const int cow = Define(Cow)->farmItemId;
