@@ -10,12 +10,14 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiQuery.h"
 #include "support/EngineTest.h"
+#include "support/Touches.h"
 
 namespace Testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Touches::Swipe;
 
 const Vec2 Middle(667, 375);
 
@@ -36,16 +38,6 @@ public:
     }
     std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
 
-    static void Swipe(Vec2 from, Vec2 by, int frames, int restFrames = 0) {
-        Input::PointerDown({0, from});
-        for (int frame = 1; frame <= frames; ++frame) {
-            Step();
-            Input::PointerMove({0, from + by * (static_cast<float>(frame) / frames)});
-        }
-        Step(restFrames);
-        Input::PointerUp({0, from + by});
-        Step();
-    }
     static void Tap(Vec2 point) { Swipe(point, {0, 0}, 1); }
 
     Handle<SceneObject> canvas = SceneObject::Create("Canvas");

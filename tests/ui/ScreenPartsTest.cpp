@@ -1,0 +1,140 @@
+#include "data/GameResource.h"
+#include "data/ThumbnailName.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "support/GlobalSceneTest.h"
+#include "support/Touches.h"
+#include "ui/ClickEvents.h"
+#include "ui/DownloadImage.h"
+#include "ui/bases/TouchPoints.h"
+#include "ui/thumbnails/ThumbnailManager.h"
+
+namespace Testing {
+namespace {
+
+using namespace MrlApp;
+using Scenes::Explore::ScreenOperations;
+using Scenes::Explore::ToExploreUIwithTouch;
+using ::testing::ElementsAre;
+
+class ScreenPartsTest : public GlobalSceneTest {
+public:
+    ScreenPartsTest() { canvas->AddComponent<Canvas>(); }
+
+    template <class T>
+    Handle<T> Add(const std::string& name, float x = 0) {
+        const auto object = SceneObject::Create(name, canvas);
+        object->SetSize({100, 100});
+        object->SetAnchoredPosition({x, 0});
+        return object->AddComponent<T>();
+    }
+
+    Callback<> Note(std::string what) {
+        return [this, what] { notes.push_back(what); };
+    }
+
+    Handle<SceneObject> canvas = SceneObject::Create("Screen");
+    std::vector<std::string> notes;
+};
+
+Routine Work(Callback<> note) {
+    note();
+    co_await Seconds(1);
+}
+
+TEST_F(ScreenPartsTest, AClickLayerRunsOnePressAtATimeAndIsFreedWhenItsButtonGoes) {
+    const auto clicks = Make<ClickEvents>();
+    const auto first = Add<Button>("First");
+    clicks->AddClick(0, first, [note = Note("first")] { return Work(note); }, Note("end"));
+    clicks->AddClick(0, Add<Button>("Second", 200), nullptr, Note("second"));
+    for (const char* name : {"First", "First", "Second"}) Touches::Tap(name);
+    Step(60);
+    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("first", "end"));
+
+    Touches::Tap("First");
+    first->Owner()->Destroy();
+    Step();
+    clicks->SetCurrentLayer(-1);
+    Touches::Tap("Second");
+    clicks->SetCurrentLayer(0);
+    Touches::Tap("Second");
+    Step(90);
+    EXPECT_THAT(notes, ElementsAre("first", "second"));
+}
+
+TEST_F(ScreenPartsTest, TouchPointsTellTapsHoldsAndFlicksAndFollowThePushGuard) {
+    const auto screen = canvas->AddComponent<ToExploreUIwithTouch>();
+    screen->SetSceneName("Screen");
+    Add<Image>("Point");
+    screen->SetTouchImg("Point");
+    ASSERT_TRUE(screen->SetTouchDataNo("Point", 3));
+    screen->SetTouchAction_All([this](int no) { notes.push_back(fmt::format("tap {}", no)); },
+                               [this](int no) { notes.push_back(fmt::format("hold {}", no)); },
+                               [this](bool plus) { notes.push_back(plus ? "left" : "right"); });
+    const Vec2 point = Touches::PointOf("Point");
+    Touches::Tap("Point");
+    screen->SetPushEnable(true);
+    Touches::Tap("Point");
+    Touches::Swipe(point, {0, 0}, 50);
+    Touches::Swipe(point, {-Screen::Width() / 4, 0}, 5);
+    Touches::Swipe(point, {1 - Screen::Width() / 4, 0}, 5);
+    EXPECT_TRUE(screen->CheckPushEnable());
+    EXPECT_FALSE(screen->CheckPushEnable());
+    Touches::Tap("Point");
+    EXPECT_THAT(notes, ElementsAre("tap 3", "hold 3", "left"));
+}
+
+TEST(ScreenTextsTest, PlaceholdersAndNumberedNames) {
+    EXPECT_EQ(ScreenOperations::ReplaceTextNumAddx("x#num#", 500, DataType::Deny), "500");
+    EXPECT_EQ(ScreenOperations::ReplaceTextNumAddx("x#num#", 500, DataType::Farm), "x500");
+    const std::pair<const char*, int> names[] = {{"icon_3.png", 2}, {"icon_b", 1}, {"icon_9", 0}, {"icon_0", 0}, {"x_z", 0}};
+    for (const auto& [name, index] : names) EXPECT_EQ(ScreenOperations::GetNameToIndex(name, 5), index) << name;
+}
+
+TEST_F(ScreenPartsTest, TheLastIconAskedForWinsAndBadNamesLeaveABlank) {
+    const auto manager = Make<ThumbnailManager>();
+    const auto image = Add<RawImage>("Icon");
+    manager->LoadImage(image, ThumbnailName::Deny);
+    manager->LoadImage(image, ThumbnailName::Jewel, true);
+    Settle();
+    Step(20);
+    EXPECT_EQ(image->texture->name, ThumbnailName::Jewel);
+    EXPECT_EQ(image->color, (Color{0, 0, 0, 0.25f}));
+
+    for (const char* name : {"", "m", "x12345.png", "m../../x", "m99999.png", "m70099.png"}) {
+        manager->LoadImage(image, name);
+        Settle();
+        EXPECT_FALSE(image->texture) << name;
+    }
+}
+
+TEST_F(ScreenPartsTest, LeavingWhileIconsLoadTakesNoReference) {
+    const auto manager = Make<ThumbnailManager>();
+    const auto image = Add<RawImage>("Icon");
+    manager->LoadImage(image, ThumbnailName::Deny);
+    manager->Dispose();
+    Settle();
+    Step(20);
+    EXPECT_FALSE(image->texture);
+    EXPECT_FALSE(GameManager::GameResource->IsExist(ThumbnailName::Deny));
+}
+
+TEST_F(ScreenPartsTest, AWebPictureShowsOnlyWhenItArrivesWhole) {
+    const std::string png = Bitmap(4, 4).EncodePng();
+    server.Answer("good.png", png);
+    server.Answer("cut.png", png.substr(0, png.size() / 2));
+    const auto image = Add<RawImage>("Picture");
+    for (const std::string& url : {server.Url() + "cut.png", server.Url() + "none.png", std::string("file:///etc/passwd")}) {
+        Finish(DownloadImage::LoadImage(image, url));
+        EXPECT_FALSE(image->Owner()->IsActive()) << url;
+    }
+    Finish(DownloadImage::LoadImage(image, server.Url() + "good.png"));
+    EXPECT_TRUE(image->Owner()->IsActive());
+    EXPECT_FALSE(DownloadImage::LoadImage(image, server.Url() + "good.png"));
+}
+
+}  // namespace
+}  // namespace Testing

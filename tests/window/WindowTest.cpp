@@ -1,0 +1,67 @@
+// Needs a display and xdotool, so it is a program of its own: see tests/CMakeLists.txt.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "common/Prelude.h"
+#include "platform/base/FrameLoop.h"
+#include "platform/device/Application.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiQuery.h"
+
+namespace Testing {
+namespace {
+
+using namespace Platform;
+
+void Send(const std::string& words) {
+    const std::string command = "xdotool search --sync --name '^Mirrel$' " + words;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+void Click(std::string_view name) {
+    const Vec2 point = UiQuery::ScreenRect(*Scene::FindActive(name)).Center();
+    Send(fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1", point.x, Screen::Height() - point.y));
+}
+
+bool RunUntil(Window& window, const Callback<bool()>& condition) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < limit) {
+        window.PollEvents();
+        FrameLoop::Step();
+        window.Draw();
+        window.Present();
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+TEST(WindowTest, ClicksTypingAndAResizeReachTheGallery) {
+    Application application({}, Window::Kind::Desktop, "Mirrel");
+    Window& window = application.GetWindow();
+    Scene::Load("Gallery");
+    ASSERT_TRUE(RunUntil(window, [] { return Time::Now() > 0.5; }));
+
+    Send("windowmove 0 0 windowsize 1000 800 windowfocus");
+    ASSERT_TRUE(RunUntil(window, [] { return Screen::Size() == Vec2(1000, 800); }));
+
+    const auto hints = Scene::FindActive("TG_Hints")->GetComponent<Toggle>();
+    Click("TG_Hints");
+    EXPECT_TRUE(RunUntil(window, [hints] { return !hints->IsOn(); }));
+
+    const auto field = Scene::FindActive("IF_Name")->GetComponent<InputField>();
+    Click("IF_Name");
+    ASSERT_TRUE(RunUntil(window, [field] { return field->IsFocused(); }));
+    window.PollEvents();
+    ASSERT_EQ(std::system("xdotool type Cloverr && xdotool key BackSpace Return"), 0);
+    EXPECT_TRUE(RunUntil(window, [field] { return !field->IsFocused(); }));
+    EXPECT_EQ(field->GetText(), "Clover");
+}
+
+}  // namespace
+}  // namespace Testing
