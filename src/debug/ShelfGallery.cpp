@@ -53,7 +53,9 @@ void ShelfGallery::SetSortTypeToList(int, bool) {
     _selected.clear();
 }
 
-void ShelfGallery::AddIconToPage(int index, int page, int itemNo) { AddItemThumnail(_items.at(index), index, page, itemNo); }
+void ShelfGallery::AddIconToPage(int index, int page, int itemNo) {
+    AddItemThumnail(_items.at(index), index, page, itemNo);
+}
 
 Ref<ShelfGallery::DisplayItemData> ShelfGallery::SetListModalThumnail(const Handle<SceneObject>& itemObj,
                                                                       const Ref<IItemDataData>& itemData, int index) {
@@ -82,14 +84,15 @@ void ShelfGallery::_BindDialogs() {
 
     SetPushButon("BTN_stack", [=] {
         ModalCommonYesNoMedium::Create("The harvest is in.\nShall we take it to market?", yes, no);
-        ModalCommonYesNo::Create("Sell 3 turnips for <color=#b8860b>120</color> coins?", ButtonData::Type::Yellow, "Sell",
-                                 yes, ButtonData::Type::Red, "Keep", no, true, 0, end);
+        ModalCommonYesNo::Create("Sell 3 turnips for <color=#b8860b>120</color> coins?", ButtonData::Type::Yellow,
+                                 "Sell", yes, ButtonData::Type::Red, "Keep", no, true, 0, end);
     });
     SetPushButon("BTN_notice", [=] { ModalCommon::Create("The warehouse is full.", yes); });
     SetPushButon("BTN_warn", [=] {
         ModalCommonWarn::Create("Throw the old fence away?", "This cannot be undone.", "", yes, no, true, order);
     });
-    SetPushButon("BTN_warn2", [=] { ModalCommonWarn2::Create("The hens are hungry.", "Refill the feed.", {}, order, end); });
+    SetPushButon("BTN_warn2",
+                 [=] { ModalCommonWarn2::Create("The hens are hungry.", "Refill the feed.", {}, order, end); });
     SetPushButon("BTN_message", [=] {
         for (const char* text : {"Sold!", "Dropped"}) UICommonMessage::Create(text, end, UISortOrder::ItemDetail);
     });

@@ -90,7 +90,8 @@ TEST_F(ScreenPartsTest, TouchPointsTellTapsHoldsAndFlicksAndFollowThePushGuard) 
 TEST(ScreenTextsTest, PlaceholdersAndNumberedNames) {
     EXPECT_EQ(ScreenOperations::ReplaceTextNumAddx("x#num#", 500, DataType::Deny), "500");
     EXPECT_EQ(ScreenOperations::ReplaceTextNumAddx("x#num#", 500, DataType::Farm), "x500");
-    const std::pair<const char*, int> names[] = {{"icon_3.png", 2}, {"icon_b", 1}, {"icon_9", 0}, {"icon_0", 0}, {"x_z", 0}};
+    const std::pair<const char*, int> names[] = {
+        {"icon_3.png", 2}, {"icon_b", 1}, {"icon_9", 0}, {"icon_0", 0}, {"x_z", 0}};
     for (const auto& [name, index] : names) EXPECT_EQ(ScreenOperations::GetNameToIndex(name, 5), index) << name;
 }
 
@@ -127,7 +128,8 @@ TEST_F(ScreenPartsTest, AWebPictureShowsOnlyWhenItArrivesWhole) {
     server.Answer("good.png", png);
     server.Answer("cut.png", png.substr(0, png.size() / 2));
     const auto image = Add<RawImage>("Picture");
-    for (const std::string& url : {server.Url() + "cut.png", server.Url() + "none.png", std::string("file:///etc/passwd")}) {
+    for (const std::string& url :
+         {server.Url() + "cut.png", server.Url() + "none.png", std::string("file:///etc/passwd")}) {
         Finish(DownloadImage::LoadImage(image, url));
         EXPECT_FALSE(image->Owner()->IsActive()) << url;
     }
