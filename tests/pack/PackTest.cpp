@@ -159,6 +159,18 @@ TEST_F(PackTest, OutputDependsOnlyOnTheSources) {
     EXPECT_NE(Json::Parse(Served("AssetBundleTable.json"))["version"].Dump(), Json::Parse(table)["version"].Dump());
 }
 
+TEST_F(PackTest, AViewIsFittedInsideThePaddingAndLayersMoveTheirParts) {
+    WriteSource(
+        "a.xml",
+        R"(<picture name="p" bundle="downloads/a.ab" texture="true" size="48 40" padding="0 8 0 0" view="-5 -5 10 10">
+        <layer at="2 -4" scale="0.5"><layer at="2 2"><rect width="2" height="2" fill="#f00"/></layer></layer></picture>)");
+    ASSERT_THAT(Pack(), IsEmpty());
+    const Bitmap painted = Open("downloads/a.ab")->Load<Texture>("p")->Read();
+    EXPECT_EQ(std::ranges::count_if(painted.Pixels(), [](Pixel pixel) { return pixel.a > 128; }), 16);
+    EXPECT_GT(painted.At(32, 8).a, 128);
+    EXPECT_GT(painted.At(35, 11).a, 128);
+}
+
 TEST_F(PackTest, SpritesShowTheirOwnPartOfTheAtlasAndFollowTheirGradient) {
     for (const std::uint8_t blue : {0x40, 0xc0}) {
         WriteSource("a.xml", fmt::format(R"x(<content bundle="downloads/a.ab">

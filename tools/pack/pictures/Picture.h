@@ -23,15 +23,23 @@ public:
     Edges border;
 
 private:
-    Layer _PaintAll(std::span<const Element> parts) const;
-    Layer _PaintLayer(const Element& part) const;
-    Layer _PaintEmoji(const Element& emoji) const;
-    Layer _PaintLettering(const Element& lettering) const;
-    Layer _Place(const Layer& stamp, const Element& part) const;
+    // Where the parts' coordinates fall: the pixel of their origin, and the pixels to their unit.
+    struct Space {
+        Vec2 origin;
+        float scale;
+    };
+
+    Space _SpaceOf(const Element& source) const;
+    Layer _PaintAll(std::span<const Element> parts, Space space) const;
+    Layer _PaintLayer(const Element& part, Space space) const;
+    Layer _PaintEmoji(const Element& emoji, Space space) const;
+    Layer _PaintLettering(const Element& lettering, Space space) const;
+    Layer _Place(const Layer& stamp, const Element& part, Space space) const;
 
     std::vector<Element> _parts;
     const Gradients* _gradients;
     float _scale;
+    Space _space{};
     std::string _cacheKey;
 };
 

@@ -27,7 +27,9 @@ const std::map<std::string, std::string, std::less<>> Shapes{
     {"polygon", "points"},
 };
 
-bool IsAmong(std::string_view word, std::string_view words) { return std::ranges::count(Strings::Words(words), word) > 0; }
+bool IsAmong(std::string_view word, std::string_view words) {
+    return std::ranges::count(Strings::Words(words), word) > 0;
+}
 
 // Empty for a paint that is no gradient.
 std::string GradientId(const std::string& paint) {
@@ -40,7 +42,8 @@ void CheckGeometry(const Element& shape) {
     for (const Element::Attribute& attribute : shape.attributes) {
         const std::string& name = attribute.name;
         if (name == "d" || name == "points") {
-            const std::string allowed = std::string("0123456789.,+-e \n\t") + (name == "d" ? "MmLlHhVvCcSsQqTtAaZz" : "");
+            const std::string allowed =
+                std::string("0123456789.,+-e \n\t") + (name == "d" ? "MmLlHhVvCcSsQqTtAaZz" : "");
             const bool startsWell = name != "d" || Strings::ToUpper(Strings::Trim(attribute.value)).starts_with('M');
             if (startsWell && attribute.value.find_first_not_of(allowed) == std::string::npos) continue;
             throw DataError(fmt::format("malformed \"{}\"", name), attribute.where);
@@ -119,12 +122,13 @@ std::vector<const Element*> GradientsOf(const Element& element, const Gradients&
     return used;
 }
 
-Bitmap RasteriseSvg(std::span<const Element> shapes, const Gradients& gradients, Vec2 size, IVec2 pixels) {
+Bitmap RasteriseSvg(std::span<const Element> shapes, const Gradients& gradients, Rect view, IVec2 pixels) {
     std::vector<const Element*> used;
     for (const Element& shape : shapes) CollectGradients(shape, gradients, used);
 
-    std::string svg = fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none"><defs>)",
-                                  pixels.x, pixels.y, size.x, size.y);
+    std::string svg =
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"><defs>)", pixels.x,
+                    pixels.y, view.x, view.y, view.width, view.height);
     for (const Element* gradient : used) WriteGradient(*gradient, svg);
     svg += "</defs>";
     for (const Element& shape : shapes) WriteShape(shape, svg);
