@@ -24,6 +24,11 @@ std::vector<ReplyHook::Function>& Hooks() {
     return hooks;
 }
 
+std::vector<const Endpoint*>& Endpoints() {
+    static std::vector<const Endpoint*> endpoints;
+    return endpoints;
+}
+
 }  // namespace
 
 void Command::_Register(const char* name) const { Registry<const Command*>::Add(name, this); }
@@ -31,6 +36,14 @@ const Command* Command::Find(std::string_view name) { return Registry<const Comm
 
 ReplyHook::ReplyHook(Function function) { Hooks().push_back(function); }
 const std::vector<ReplyHook::Function>& ReplyHook::All() { return Hooks(); }
+
+Endpoint::Endpoint(const char* prefix, Function run) : prefix(prefix), run(run) { Endpoints().push_back(this); }
+
+const Endpoint* Endpoint::Find(std::string_view path) {
+    const auto found =
+        std::ranges::find_if(Endpoints(), [path](const Endpoint* each) { return path.starts_with(each->prefix); });
+    return found == Endpoints().end() ? nullptr : *found;
+}
 
 SetUpAction::SetUpAction(const char* name, Function function) { Registry<Function>::Add(name, function); }
 SetUpAction::Function SetUpAction::Find(std::string_view name) { return Registry<Function>::Find(name); }

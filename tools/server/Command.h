@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "data/response/ResponseBase.h"
+#include "server/Exchange.h"
 #include "server/Request.h"
 
 // What a file of commands/ registers, each with one constant at namespace scope:
@@ -41,6 +42,18 @@ struct ReplyHook {
 
     explicit ReplyHook(Function function);
     static const std::vector<Function>& All();
+};
+
+// Answers plain web requests, outside the envelope and without a login, whose path begins with the prefix. The
+// handler gets the rest of the path, and the posted form as the request's fields. A refusal is a status 400.
+struct Endpoint {
+    using Function = Outgoing (*)(Request& request, const std::string& rest);
+
+    Endpoint(const char* prefix, Function run);
+    static const Endpoint* Find(std::string_view path);
+
+    const std::string prefix;
+    const Function run;
 };
 
 // A short cut for journeys, which run it with "server do NAME ARGUMENTS". The request has no fields, and is signed

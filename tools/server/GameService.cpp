@@ -15,6 +15,9 @@ void FillHeader(Header& header, const Request& request, const std::string& login
     header.svkey = loginKey;
 }
 
+// The login answers with a key, but cannot be expected to bring one.
+bool NeedsLogin(const std::string& name) { return GameAPIUtility::UsesSvkey(name) && name != "sm_login.php"; }
+
 std::string LoginKeyOf(const Request& request) { return request.IsSignedIn() ? request.Player().LoginKey() : ""; }
 
 }  // namespace
@@ -28,7 +31,7 @@ std::string GameService::Execute(const std::string& name, const WebForm& form, c
     const Command* command = Command::Find(name);
     if (!command) return Wire::Rejected(ResponseCode::NotSupportAction, "there is no command " + name);
     try {
-        return _Run(*command, GameAPIUtility::UsesSvkey(name), form, refusal);
+        return _Run(*command, NeedsLogin(name), form, refusal);
     } catch (const std::exception& error) {
         Log::Exception(std::current_exception());
         return Wire::Rejected(ResponseCode::NgFatalError, fmt::format("{}: {}", name, error.what()));
@@ -64,6 +67,18 @@ std::string GameService::_Run(const Command& command, bool needsLogin, const Web
         reply.header->error->code = refused.code;
         reply.header->error->message = refused.what();
         return Wire::Wrapped(ToJson(reply));
+    }
+}
+
+Outgoing GameService::Answer(const Endpoint& endpoint, const Incoming& incoming) {
+    try {
+        Store store(_database);
+        Request request(store, WebForm::Parse(incoming.body), _baseUrl);
+        const Outgoing answer = endpoint.run(request, incoming.path.substr(endpoint.prefix.size()));
+        store.Commit();
+        return answer;
+    } catch (const std::exception& error) {
+        return {.status = 400, .body = error.what()};
     }
 }
 

@@ -12,6 +12,7 @@ public:
 
     // The reply's envelope. With `refusal`, the command is refused in place of being run.
     std::string Execute(const std::string& name, const WebForm& form, const Refusal* refusal = nullptr);
+    Outgoing Answer(const Endpoint& endpoint, const Incoming& incoming);
     // Runs the function in a transaction, signed in as the player who was last heard from, if any.
     void Edit(const Callback<void(Request&)>& function);
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "server/Wire.h"
+#include "server/game/Masters.h"
 
 namespace Server {
 
@@ -34,9 +35,15 @@ Outgoing ReadFile(const std::string& folder, const std::string& name) {
 
 StandIn::StandIn(Options options)
     : _options(std::move(options)),
-      _service(_options.dataFolder.empty() ? "" : _options.dataFolder + "/server.db", _options.baseUrl) {}
+      _service(_options.dataFolder.empty() ? "" : _options.dataFolder + "/server.db", _options.baseUrl) {
+    SetContentFolder(_options.contentFolder);
+}
 
 Outgoing StandIn::Answer(const Incoming& incoming) {
+    if (const Endpoint* endpoint = Endpoint::Find(incoming.path)) {
+        const auto answer = [&](const Refusal*) { return _service.Answer(*endpoint, incoming); };
+        return _options.isTest ? _control.Intercept(incoming.path, {}, answer) : answer(nullptr);
+    }
     if (!incoming.isPost) return _File(incoming.path);
     if (_options.isTest && incoming.path == "/test/control") {
         try {

@@ -11,6 +11,7 @@ namespace Server {
 //     POST [/android|/ios]/sm_*.php   commands
 //     GET  /assets/...                the packed bundles
 //     GET  /pages/...                 web pages
+//     any  what an Endpoint claims
 //     POST /test/control              with isTest: see Control.h
 class StandIn {
 public:

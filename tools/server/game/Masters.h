@@ -13,6 +13,7 @@ namespace Server {
 
 // The master tables of the packed content, read on first use.
 const GameMasterData& Masters();
+const std::string& ContentFolder();
 void SetContentFolder(const std::string& folder);
 
 // Refuses an id that is not in the table.

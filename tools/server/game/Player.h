@@ -42,6 +42,8 @@ public:
     // With the points that time has added.
     Gauge& GaugeOf(GaugeKind kind) const;
     int GaugeMax(GaugeKind kind) const;
+    // Seconds a point.
+    static int GaugeSpan(GaugeKind kind);
     // Cut to what the gauge can hold.
     void SetGauge(GaugeKind kind, int value) const;
     void SpendGauge(GaugeKind kind, int amount) const;
@@ -109,12 +111,14 @@ public:
 
 private:
     int& _Balance(DataType type) const;
+    void _TakeFromWarehouse(int farmItemId, int quantity, UserFarmItemDeletedFlg reason) const;
     void _Deliver(bool withItems) const;
     Ref<OwnedItem> _NewItem(int farmItemId, UserFarmItemLocate locate) const;
     void _CountInAlbum(AlbumType type, int id, int change) const;
 };
 
-// The start of the day that holds this moment.
-int DayOf(int unixTime);
+// The start of the day, or the week, that holds this moment.
+int DayOf(int unixTime, int daysLater = 0);
+int WeekOf(int unixTime);
 
 }  // namespace Server

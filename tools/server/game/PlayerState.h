@@ -46,6 +46,8 @@ struct Profile : Object {
 
     int level = 1;
     int exp = 0;
+    // Counted by WeekOf.
+    DailyCount weeklyExp;
     // The farm's calendar, from 0.
     int day = 0;
     // As last stored: read them with Player::GaugeOf.
@@ -73,9 +75,9 @@ struct Profile : Object {
     int moveSpeedupUntil = 0;
     DailyCount apAdverts, epAdverts, bpAdverts;
     FIELDS(nickname, comment, searchKey, pictureNo, birthday, permit, hasChangedNickname, isTutorialEnd, accessTime,
-           loginDays, guild, guildJoinTime, level, exp, day, ap, ep, bp, food, deny, jewel, stone, friendship,
-           gachaTicket, point, evp, rp, apExtend, foodExtend, warehouseExtend, exteriorExtend, otomoStoreExtend,
-           wateringAutoUntil, exploreAutoUntil, moveSpeedupUntil, apAdverts, epAdverts, bpAdverts);
+           loginDays, guild, guildJoinTime, level, exp, weeklyExp, day, ap, ep, bp, food, deny, jewel, stone,
+           friendship, gachaTicket, point, evp, rp, apExtend, foodExtend, warehouseExtend, exteriorExtend,
+           otomoStoreExtend, wateringAutoUntil, exploreAutoUntil, moveSpeedupUntil, apAdverts, epAdverts, bpAdverts);
 };
 
 // Every movement of the premium currency, oldest first.

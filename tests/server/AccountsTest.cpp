@@ -1,0 +1,201 @@
+#include "data/response/AccountReplies.h"
+#include "data/response/BonusReplies.h"
+#include "data/response/FarmReplies.h"
+#include "data/response/ProfileReplies.h"
+#include "platform/net/Base64.h"
+#include "platform/render/Bitmap.h"
+#include "server/game/Setting.h"
+#include "support/WireTest.h"
+
+namespace {
+
+using namespace Server;
+using Code = ResponseCode;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int Day = 24 * 60 * 60;
+
+struct StandInAccounts : Testing::WireTest {
+    Ref<ResponseFarm> Farm() { return Post<ResponseFarm>("sm_user_farm"); }
+    Ref<ResponseCheck> Check() { return Post<ResponseCheck>("sm_version_check", {{"user_key", phone.userKey}}); }
+
+    static std::vector<NoticeType> NoticesOf(const Ref<ResponseBase>& reply) {
+        std::vector<NoticeType> types;
+        for (const auto& notice : reply->notices) types.push_back(notice->type);
+        return types;
+    }
+};
+
+TEST_F(StandInAccounts, APlayerOutlastsTheServerButNotAnotherLogin) {
+    ExpectRefusal(Code::NgTextLong, "sm_init", {{"nickname", "Bob"}});
+    ExpectRefusal(Code::NgAccountNotFound, "sm_login", {{"user_key", ""}});
+    const Phone first = Register();
+    const auto before = Farm();
+    EXPECT_EQ(before->user_profile->nickname, "Clover");
+
+    Restart();
+    Login();
+    const auto after = Farm();
+    after->header = before->header;
+    EXPECT_EQ(ToJson(after), ToJson(before));
+
+    phone = first;
+    EXPECT_EQ(Post<ResponseLoginCheck>("sm_login_check")->is_other_login, 1);
+    ExpectRefusal(Code::SvkeyError, "sm_user_farm");
+}
+
+TEST_F(StandInAccounts, AnIdAndPasswordLeadToTheSameFarm) {
+    const Phone first = Register();
+    phone.loginKey =
+        Post("sm_regist", {{"id", "clover-farm"}, {"pass", "four leaves"}, {"user_key", phone.userKey}})->header->svkey;
+    EXPECT_EQ(Check()->name, "clover-farm");
+    EXPECT_FALSE(Strings::Contains(StoredState(), "four leaves"));
+
+    phone = {};
+    ExpectRefusal(Code::NgAccountUsernameUse, "sm_regist", {{"id", "clover-farm"}, {"pass", "five leaves"}});
+    ExpectRefusal(Code::NgAccountUsernamePassword, "sm_regist", {{"id", "other-farm"}, {"pass", "short"}});
+    ExpectRefusal(Code::NgAccountNotFound, "sm_account", {{"username", "clover-farm"}, {"password", "five leaves"}});
+    ExpectRefusal(Code::NgAccountNotFound, "sm_account", {{"username", ""}, {"password", ""}});
+    EXPECT_EQ(Post<ResponseAccount>("sm_account", {{"username", "clover-farm"}, {"password", "four leaves"}})
+                  ->account->user_key,
+              first.userKey);
+
+    // An id may come before the nickname. Equal passwords have different hashes.
+    const auto unnamed = Post<ResponseAccount>("sm_regist", {{"id", "other-farm"}, {"pass", "four leaves"}})->account;
+    EXPECT_EQ(unnamed->is_name, 0);
+    EXPECT_NE(Control("get credentials.passwordHash"), Control("get @" + first.memberId + " credentials.passwordHash"));
+    EXPECT_EQ(
+        Post<ResponseAccount>("sm_init", {{"nickname", "Thistle"}, {"user_key", unnamed->user_key}})->account->view_id,
+        unnamed->view_id);
+}
+
+TEST_F(StandInAccounts, DeletionTakesTheKeyAndThePasscode) {
+    Register();
+    const auto remove = [&](const std::string& userKey, const std::string& passcode) {
+        WebForm form;
+        form.AddField("user_key", Base64::Encode(userKey));
+        form.AddField("passcode", passcode);
+        return standIn->Answer({true, "/account/delete", form.Encode()}).body == "OK";
+    };
+    const auto inGuild = Post<ResponseDeleteAccount>("sm_pre_delete_account");
+    EXPECT_EQ(inGuild->join_guild, 1);
+    EXPECT_FALSE(remove(phone.userKey, inGuild->passcode));
+
+    Control("do leave-guild");
+    const auto pass = Post<ResponseDeleteAccount>("sm_pre_delete_account");
+    EXPECT_EQ(pass->delete_api, "http://stand-in/account/delete");
+    EXPECT_FALSE(remove("guess", pass->passcode));
+    EXPECT_TRUE(remove(phone.userKey, pass->passcode));
+    ExpectRefusal(Code::NgAccountNotFound, "sm_login", {{"user_key", phone.userKey}});
+}
+
+TEST_F(StandInAccounts, TheVersionCheckFollowsConsentAndSwitches) {
+    EXPECT_EQ(Check()->is_update_tos, 0);
+    Register();
+    Post("sm_version_agree", {{"user_key", phone.userKey}, {"agree", "3"}});
+    Control("set @world service.privacyVersion 2");
+    Control(R"(set @world service.maintenance "Back soon")");
+    const auto check = Check();
+    EXPECT_THAT((std::array{check->is_update_tos, check->is_update_pp, check->is_m, check->is_update_app}),
+                ElementsAre(0, 1, 1, 0));
+    EXPECT_EQ(check->m_text, "Back soon");
+    EXPECT_THAT(check->url_info, testing::StartsWith("http://stand-in/pages/"));
+}
+
+TEST_F(StandInAccounts, TutorialProgressRidesOnAnyRequest) {
+    Register();
+    Post("sm_market", {{"update_tutorial", R"({"packs":[{"pack_id":1,"is_clear":1,"advance_id":4}],"pcTutoId":2})"}});
+    Post("sm_market", {{"update_tutorial", R"({"packs":[{"pack_id":1,"advance_id":5},null]})"}});
+    EXPECT_EQ(Control("get tutorial"), R"({"packs":[{"pack_id":1,"is_clear":1,"advance_id":5}],"resumePoints":[2]})");
+    EXPECT_THAT(NoticesOf(Farm()), IsEmpty());
+    Post("sm_update_tutorial");
+    EXPECT_EQ(Post<ResponseLogin>("sm_login", {{"user_key", phone.userKey}})->is_tutorial_end, 1);
+}
+
+TEST_F(StandInAccounts, BonusesComeOnceADay) {
+    const auto& bonuses = Setting::Get().bonuses;
+    Register();
+    const int money = Farm()->user_profile->deny;
+    Post("sm_update_tutorial");
+    const auto first = Post<ResponseLoginBonuses>("sm_login_bonus_get");
+    EXPECT_EQ(first->is_now_get, 1);
+    EXPECT_EQ(first->regist->list.at(0)->is_got, 1);
+    EXPECT_EQ(first->regist->list.at(1)->is_got, 0);
+    EXPECT_EQ(Post<ResponseLoginBonuses>("sm_login_bonus_get")->is_now_get, 0);
+    EXPECT_EQ(Farm()->user_profile->deny, money + bonuses.regist.at(0).deny);
+
+    Ref<ResponseLoginBonuses> latest;
+    for (int day = 2; day <= 10; ++day) {
+        Time::Skip(Day);
+        EXPECT_THAT(NoticesOf(Farm()), ElementsAre(NoticeType::LoginBonus));
+        latest = Post<ResponseLoginBonuses>("sm_login_bonus_get");
+        EXPECT_EQ(latest->is_now_get, 1);
+        EXPECT_THAT(NoticesOf(Farm()), IsEmpty());
+    }
+    EXPECT_THAT(latest->regist->list, IsEmpty());
+    EXPECT_EQ(latest->daily->list.at(latest->daily->index)->is_got, 1);
+    EXPECT_EQ(latest->serial->index, 2);
+    EXPECT_EQ(latest->total->list.at(0)->count, 10);
+
+    Time::Skip(bonuses.comeback.days * Day);
+    EXPECT_THAT(NoticesOf(Farm()), ElementsAre(NoticeType::LoginBonus, NoticeType::ComeBack));
+    EXPECT_THAT(Post<ResponseLoginBonuses>("sm_login_bonus_view")->serial->list, IsEmpty());
+    EXPECT_THAT(Post<ResponseComebackBonuse>("sm_comeback_bonus_get")->comeback_items, Not(IsEmpty()));
+    EXPECT_THAT(Post<ResponseComebackBonuse>("sm_comeback_bonus_get")->comeback_items, IsEmpty());
+}
+
+TEST_F(StandInAccounts, TimeRefillsGaugesAndEndsItems) {
+    Register();
+    const int span = Farm()->user_profile->farm_ap_gain_span;
+    const auto items = Farm()->warehouse_items.size();
+    Control("do ap 5");
+    Control("do give 6012");
+    Time::Skip(2 * span + 10);
+    const auto farm = Farm();
+    EXPECT_EQ(farm->user_profile->farm_ap_cur, 7);
+    EXPECT_EQ(farm->user_profile->farm_ap_gain_left, span - 10);
+    EXPECT_EQ(farm->warehouse_items.size(), items + 1);
+    Time::Skip(400 * Day);
+    EXPECT_EQ(Farm()->warehouse_items.size(), items);
+}
+
+TEST_F(StandInAccounts, TheProfileTakesOnlySoundEdits) {
+    Register();
+    const auto birthday = [](const char* day) {
+        return Fields{{"birth_year", "1990"}, {"birth_month", "2"}, {"birth_day", day}};
+    };
+    ExpectRefusal(Code::NgRequestInvalid, "sm_user_profile_birthday_set", birthday("30"));
+    Post("sm_user_profile_birthday_set", birthday("28"));
+    ExpectRefusal(Code::NgUserProfileBirthSet, "sm_user_profile_birthday_set", birthday("27"));
+    ExpectRefusal(Code::NgTextNotPrint, "sm_user_profile_nickname_set", {{"nickname", "Two\nrows"}});
+    ExpectRefusal(Code::NgIdInvalid, "sm_user_profile_image_set", {{"no", "0"}});
+    ExpectRefusal(Code::Ng_not_have_item, "sm_myhome_set_costume",
+                  {{"option", R"({"equip_orders":[{"uid":1,"color":1},{"uid":999}]})"}});
+
+    Post("sm_user_profile_update", {{"comment", "Hello"}});
+    Post("sm_user_profile_image_set", {{"no", "12"}});
+    Post("sm_myhome_set_costume", {{"option", R"({"equip_orders":[{"uid":1,"color":3}]})"}});
+    const auto farm = Farm();
+    EXPECT_EQ(farm->owner_profile->comment, "Hello");
+    EXPECT_EQ(farm->user_avatar.at(0)->equip_color, 3);
+    EXPECT_THAT(farm->owner_profile->thumbnail_url, HasSubstr("/portraits/12.png"));
+    EXPECT_NO_THROW(Bitmap::Decode(standIn->Answer({false, "/portraits/12.png", ""}).body));
+}
+
+TEST_F(StandInAccounts, ASubFarmsSeasonCostsMoney) {
+    Register();
+    const Fields winter{{"farm_no", "2"}, {"season", "4"}};
+    ExpectRefusal(Code::NgCannnot, "sm_user_sub_farm_change_season", winter);
+    Control("do sub-farm");
+    Control("do money 1");
+    ExpectRefusal(Code::NgDenyShortage, "sm_user_sub_farm_change_season", winter);
+    Control("do money 9000");
+    const auto reply = Post<ResponseFarmSeasonChange>("sm_user_sub_farm_change_season", winter);
+    EXPECT_EQ(reply->farm_info.at(1)->season, 4);
+    EXPECT_EQ(reply->user_profile->deny, 9000 - reply->farm_info.at(1)->change_season_deny);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "data/response/FarmReplies.h"
+#include "data/response/JewelReplies.h"
+#include "data/response/MarketReplies.h"
+#include "data/user/RecordLists.h"
+#include "support/WireTest.h"
+
+namespace {
+
+using namespace Server;
+using Code = ResponseCode;
+
+// Offers of the sample game.
+constexpr int Carrot = 1, Tomato = 3, Fence = 30, Timber = 55, DailyFertiliser = 60, Tea = 1001, Bunny = 1023;
+
+struct StandInMarket : Testing::WireTest {
+    StandInMarket() { Register(); }
+
+    static Fields Order(int offer, int units) {
+        return {{"id", std::to_string(offer)}, {"quantity", std::to_string(units)}};
+    }
+    static Fields Placing(int offer, const std::string& cells, const char* locate = "3") {
+        return {{"id", std::to_string(offer)}, {"locate", locate}, {"deploy", R"({"items":[)" + cells + "]}"}};
+    }
+    Ref<MarketItem> Listed(int offer) {
+        return FirstWhere(Post<ResponseMarket>("sm_market")->market->items,
+                          [&](const MarketItem& item) { return item.buy_id == offer; });
+    }
+};
+
+TEST_F(StandInMarket, MoneyGoesAndGoodsArrive) {
+    Control("do money 1000");
+    const auto first = Post<ResponseMarketBuy>("sm_market_buy", Order(Timber, 2));
+    const auto second = Post<ResponseMarketBuy>("sm_market_buy", Order(Timber, 1));
+    EXPECT_EQ(second->warehouse_insert_items.at(0)->id, first->warehouse_insert_items.at(0)->id);
+    EXPECT_EQ(second->warehouse_insert_items.at(0)->q, 3);
+
+    const auto fences = Post<ResponseMarketBuyFarmPick>("sm_market_buy_farm_pick",
+                                                        Placing(Fence, R"({"x":80,"y":100},{"x":103,"y":101,"d":1})"));
+    EXPECT_EQ(fences->deny, 1000 - 3 * Listed(Timber)->price - 2 * Listed(Fence)->price);
+    EXPECT_EQ(ToJson(Post<ResponseFarm>("sm_user_farm")->farm_items.back()), ToJson(fences->farm_insert_items.at(1)));
+}
+
+TEST_F(StandInMarket, ARefusalChangesNothing) {
+    ExpectRefusal(Code::NgMarketNotExist, "sm_market_buy", Order(Tea, 1));
+    ExpectRefusal(Code::NgMarketLock, "sm_market_buy", Order(Tomato, 1));
+    ExpectRefusal(Code::NgMarketQuantityInvalid, "sm_market_buy", Order(Carrot, -1));
+    ExpectRefusal(Code::NgDenyShortage, "sm_market_buy", Order(Carrot, 100));
+    ExpectRefusal(Code::Ng_jewel_shortage, "sm_shop_buy", Order(Tea, 100));
+    ExpectRefusal(Code::NgMarketShiftInvalid, "sm_market_buy_farm_pick", Placing(Timber, R"({"x":80,"y":100})"));
+    ExpectRefusal(Code::NgMarketPosInvalid, "sm_market_buy_farm_pick",
+                  Placing(Fence, R"({"x":80,"y":100},{"x":103,"y":101})"));
+    ExpectRefusal(Code::NgMarketPosInvalid, "sm_market_buy_farm_pick", Placing(Fence, R"({"x":80,"y":100})", "9"));
+    Control("do fill-warehouse 7001");
+    ExpectRefusal(Code::NgWarehouseFull, "sm_market_buy", Order(Carrot, 1));
+}
+
+TEST_F(StandInMarket, OffersOpenRestockAndStopBeingNew) {
+    EXPECT_FALSE(Listed(Tomato));
+    Control("do level 2");
+    EXPECT_EQ(Listed(Tomato)->is_new, 1);
+    Post("sm_market_read", {{"ids", "3,777777"}});
+    EXPECT_EQ(Listed(Tomato)->is_new, 0);
+
+    Post("sm_market_buy", Order(DailyFertiliser, Listed(DailyFertiliser)->limit_num));
+    ExpectRefusal(Code::NgMarketLimitOver, "sm_market_buy", Order(DailyFertiliser, 1));
+    Time::Skip(Listed(DailyFertiliser)->limit_time - StartTime);
+    EXPECT_EQ(Listed(DailyFertiliser)->num, 0);
+}
+
+TEST_F(StandInMarket, TheShopKeepsALedgerAndSendsCompanionsWhole) {
+    const auto before = Post<ResponseFarm>("sm_user_farm");
+    const int left = Post<ResponseShopBuy>("sm_shop_buy", Order(Bunny, 1))->jewel;
+    const auto spent = Post<ResponseJewelHistoryOutgo>("sm_jewel_history_outgo", {{"start", "0"}, {"count", "10"}});
+    EXPECT_EQ(spent->count_all, 1);
+    EXPECT_EQ(spent->items.at(0)->use_point, before->user_profile->jewel - left);
+
+    const auto after = Post<ResponseFarm>("sm_user_farm");
+    ASSERT_EQ(after->otomos.size(), before->otomos.size() + 1);
+    EXPECT_EQ(after->warehouse_items.back()->oid, after->otomos.back()->object_id);
+    EXPECT_GT(after->otomos.back()->vit_cur, 0);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "data/response/AccountReplies.h"
+#include "platform/net/Base64.h"
+#include "server/game/Credentials.h"
+#include "server/game/Social.h"
+#include "server/game/Village.h"
+
+namespace Server {
+
+namespace {
+
+constexpr int MinLoginLength = 8, MaxLoginLength = 20;
+constexpr auto DeletionPath = "/account/delete";
+
+Player SenderOrNew(Request& request) {
+    if (const auto player = Credentials::Sender(request)) return *player;
+    const Player player = Village::Settle(request);
+    player.Part<Credentials>().userKey = Credentials::NewSecret();
+    return player;
+}
+
+Ref<ResponseAccount> AccountReply(const Player& player) {
+    const auto reply = Make<ResponseAccount>();
+    reply->account = Make<Response::Account>();
+    reply->account->user_key = player.Part<Credentials>().userKey;
+    reply->account->view_id = player.profile.searchKey;
+    reply->account->is_name = !player.profile.nickname.empty();
+    return reply;
+}
+
+// Any other device is signed out by this.
+void SignIn(const Player& player) {
+    player.account.RenewLoginKey();
+    player.request.SignIn(player.account);
+    player.profile.accessTime = player.request.now;
+}
+
+bool HasLoginLength(const std::string& text) {
+    const int length = Utf8::Utf16Length(text);
+    return length >= MinLoginLength && length <= MaxLoginLength;
+}
+
+Ref<ResponseAccount> Init(Request& request) {
+    const std::string nickname = TypedNickname(request);
+    const Player player = SenderOrNew(request);
+    if (player.profile.nickname.empty()) player.profile.nickname = nickname;
+    return AccountReply(player);
+}
+
+Ref<ResponseLogin> Login(Request& request) {
+    const auto player = Credentials::Sender(request);
+    if (!player) Refuse(ResponseCode::NgAccountNotFound, "This account does not exist.");
+    SignIn(*player);
+    const auto reply = Make<ResponseLogin>();
+    reply->is_tutorial_end = player->profile.isTutorialEnd;
+    return reply;
+}
+
+Ref<ResponseLoginCheck> CheckLogin(Request& request) {
+    const auto reply = Make<ResponseLoginCheck>();
+    reply->is_other_login = !request.IsSignedIn() && !request.TextOr("svkey").empty();
+    return reply;
+}
+
+Ref<ResponseAccount> Link(Request& request) {
+    const std::string loginId = request.Text("id");
+    const std::string password = request.Text("pass");
+    if (!HasLoginLength(loginId) || Credentials::Find(request, &Credentials::loginId, loginId))
+        Refuse(ResponseCode::NgAccountUsernameUse, "That id cannot be used.");
+    if (!HasLoginLength(password) || password == loginId)
+        Refuse(ResponseCode::NgAccountUsernamePassword, "That password cannot be used.");
+
+    const Player player = SenderOrNew(request);
+    auto& credentials = player.Part<Credentials>();
+    if (!credentials.loginId.empty()) Refuse(ResponseCode::NgNeedNot, "This farm already has an id.");
+    credentials.loginId = loginId;
+    credentials.SetPassword(password);
+    SignIn(player);
+    return AccountReply(player);
+}
+
+Ref<ResponseAccount> TakeOver(Request& request) {
+    const auto player = Credentials::Find(request, &Credentials::loginId, request.Text("username"));
+    if (!player || !player->Part<Credentials>().IsPassword(request.Text("password")))
+        Refuse(ResponseCode::NgAccountNotFound, "The id or the password is wrong.");
+    return AccountReply(*player);
+}
+
+Ref<ResponseDeleteAccount> PrepareDeletion(Request& request) {
+    const Player player(request);
+    const auto reply = Make<ResponseDeleteAccount>();
+    reply->join_guild = !player.profile.guild.empty();
+    reply->passcode = player.Part<Credentials>().passcode = reply->join_guild ? "" : Credentials::NewSecret();
+    reply->delete_api = request.baseUrl + std::string(DeletionPath).substr(1);
+    return reply;
+}
+
+Outgoing Delete(Request& request, const std::string&) {
+    const auto player = Credentials::Find(request, &Credentials::passcode, request.Text("passcode"));
+    if (!player || player->Part<Credentials>().userKey != Base64::Decode(request.Text("user_key")))
+        Refuse(ResponseCode::NgAccountNotFound, "NG");
+    player->account.Delete();
+    return {.body = "OK"};
+}
+
+const Command InitCommand("sm_init.php", Init);
+const Command LoginCommand("sm_login.php", Login);
+const Command LoginCheckCommand("sm_login_check.php", CheckLogin);
+const Command RegistCommand("sm_regist.php", Link);
+const Command AccountCommand("sm_account.php", TakeOver);
+const Command PreDeleteCommand("sm_pre_delete_account.php", PrepareDeletion);
+const Endpoint DeletionEndpoint(DeletionPath, Delete);
+
+}  // namespace
+
+}  // namespace Server

@@ -1,0 +1,72 @@
+#include "data/response/BoardReplies.h"
+#include "server/game/Replies.h"
+#include "server/game/Social.h"
+#include "server/game/Village.h"
+
+namespace Server {
+
+namespace {
+
+constexpr int MaxMessageLength = 140;
+constexpr int FarmMessageType = 1;
+
+// Without those whose writer has left the game.
+template <class Row>
+std::vector<Ref<Row>> MessageRows(const Player& owner) {
+    std::vector<Ref<Row>> rows;
+    for (const Board::Message& message : owner.Part<Board>().messages) {
+        const auto account = owner.request.store.FindAccount(message.writer);
+        if (!account) continue;
+        const Player writer(owner.request, *account);
+        const auto row = rows.emplace_back(Make<Row>());
+        row->id = message.id;
+        row->member_id = writer.MemberId();
+        row->nickname = writer.profile.nickname;
+        row->thumbnail_url = Replies::PictureUrl(owner.request, writer.profile.pictureNo);
+        row->text = message.text;
+        row->time = message.time;
+    }
+    return rows;
+}
+
+Ref<ResponseBoard> ReadBoard(Request& request) {
+    const auto rows = MessageRows<ResponseBoardMessage>(Village::Owner(request));
+    const auto reply = Make<ResponseBoard>();
+    reply->message = Make<ResponseBoardMessages>();
+    reply->message->total = CountOf(rows);
+    reply->message->messages = AskedSlice(rows, request);
+    return reply;
+}
+
+Ref<ResponseBoard> AddMessage(Request& request) {
+    Village::Owner(request).Part<Board>().Write(Player(request), TypedText(request, "message", 1, MaxMessageLength));
+    return ReadBoard(request);
+}
+
+Ref<ResponseBoard> DeleteMessage(Request& request) {
+    const Player player(request);
+    const Player owner = Village::Owner(request);
+    auto& messages = owner.Part<Board>().messages;
+    const auto message = std::ranges::find(messages, request.Int("id"), &Board::Message::id);
+    if (message == messages.end()) Refuse(ResponseCode::NgNotFound, "That message is gone.");
+    if (!player.Is(owner) && message->writer != player.account.Id())
+        Refuse(ResponseCode::NgCannnot, "That message is not yours.");
+    messages.erase(message);
+    return ReadBoard(request);
+}
+
+Ref<ResponseActionMessage> GetMessages(Request& request) {
+    const auto reply = Make<ResponseActionMessage>();
+    reply->messages = MessageRows<ResponseMessage>(Player(request));
+    for (const auto& message : reply->messages) message->type = FarmMessageType;
+    return reply;
+}
+
+const Command ReadCommand("sm_board.php", ReadBoard);
+const Command AddCommand("sm_board_add.php", AddMessage);
+const Command DeleteCommand("sm_board_delete.php", DeleteMessage);
+const Command MessagesCommand("sm_message.php", GetMessages);
+
+}  // namespace
+
+}  // namespace Server

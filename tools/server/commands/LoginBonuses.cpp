@@ -1,0 +1,61 @@
+#include "data/response/BonusReplies.h"
+#include "server/game/Bonuses.h"
+#include "server/game/Replies.h"
+
+namespace Server {
+
+namespace {
+
+Ref<ResponseLoginBonus> SeriesRow(const BonusSeries& series, const Player& player) {
+    const auto row = Make<ResponseLoginBonus>();
+    if (series.gifts.empty()) return row;
+    const int lastDay = player.Part<Attendance>().days.back();
+    row->index = series.index.value_or(0);
+    row->e_time = DayOf(lastDay, CountOf(series.gifts) - row->index) - 1;
+    for (int i = 0; i < CountOf(series.gifts); ++i) {
+        const auto day = row->list.emplace_back(Make<ResponseLoginBonusItem>());
+        day->item = Replies::Amount(series.gifts[i].Value());
+        day->time = DayOf(lastDay, i - row->index);
+        day->count = series.index ? i + 1 : player.profile.loginDays;
+        day->is_got = i <= series.index.value_or(i);
+    }
+    return row;
+}
+
+Ref<ResponseLoginBonuses> ViewBonus(Request& request) {
+    const Player player(request);
+    const LoginBonus bonus(player);
+    const auto reply = Make<ResponseLoginBonuses>();
+    reply->random = SeriesRow(bonus.random, player);
+    reply->daily = SeriesRow(bonus.daily, player);
+    reply->serial = SeriesRow(bonus.serial, player);
+    reply->total = SeriesRow(bonus.total, player);
+    reply->regist = SeriesRow(bonus.regist, player);
+    // The daily calendar does not wait for anyone.
+    for (const auto& day : reply->daily->list)
+        day->is_got = std::ranges::count(player.Part<Attendance>().days, day->time) > 0;
+    return reply;
+}
+
+Ref<ResponseLoginBonuses> GetBonus(Request& request) {
+    LoginBonus::Earn(Player(request));
+    const auto reply = ViewBonus(request);
+    reply->is_now_get = std::exchange(request.Part<Attendance>().isBonusNews, false);
+    return reply;
+}
+
+Ref<ResponseComebackBonuse> GetComebackBonus(Request& request) {
+    const auto reply = Make<ResponseComebackBonuse>();
+    if (!std::exchange(request.Part<Attendance>().isComebackNews, false)) return reply;
+    for (const auto& gift : Setting::Get().bonuses.comeback.gifts)
+        reply->comeback_items.push_back(Replies::Amount(gift.Value()));
+    return reply;
+}
+
+const Command GetCommand("sm_login_bonus_get.php", GetBonus);
+const Command ViewCommand("sm_login_bonus_view.php", ViewBonus);
+const Command ComebackCommand("sm_comeback_bonus_get.php", GetComebackBonus);
+
+}  // namespace
+
+}  // namespace Server

@@ -1,0 +1,88 @@
+// Short cuts for journeys: see docs/journeys.md.
+
+#include "server/game/Farms.h"
+#include "server/game/Masters.h"
+#include "server/game/Village.h"
+
+namespace Server {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+int NumberAt(const Words& words, std::size_t position, std::optional<int> fallback = {}) {
+    const std::optional<int> number = position < words.size() ? Strings::ParseInt(words[position]) : fallback;
+    if (!number) throw DataError(fmt::format("argument {} must be a number", position + 1));
+    return *number;
+}
+
+template <DataType currency, int Profile::* balance>
+void SetBalance(Request& request, const Words& words) {
+    const Player player(request);
+    const int change = NumberAt(words, 0) - player.profile.*balance;
+    if (change > 0) player.Grant({currency, 1, change}, {JewelUsePlace::Manage, "Gift"});
+    if (change < 0) player.Pay({currency, 1, -change}, {JewelUsePlace::OutgoManage, "Correction"});
+}
+
+template <GaugeKind kind>
+void SetGauge(Request& request, const Words& words) {
+    Player(request).SetGauge(kind, NumberAt(words, 0));
+}
+
+void Give(Request& request, const Words& words) { Player(request).AddItem(NumberAt(words, 0), NumberAt(words, 1, 1)); }
+
+void Place(Request& request, const Words& words) {
+    Player(request).PlaceItem(NumberAt(words, 0), UserFarmItemLocate::Farm,
+                              {NumberAt(words, 1), NumberAt(words, 2), NumberAt(words, 3, 0)});
+}
+
+void ClearFarm(Request& request, const Words&) {
+    const Player player(request);
+    for (const auto& item : player.ItemsAt(UserFarmItemLocate::Farm))
+        player.TakeItem(item, item->quantity, UserFarmItemDeletedFlg::Manager);
+}
+
+void FillWarehouse(Request& request, const Words& words) {
+    const Player player(request);
+    player.AddItem(NumberAt(words, 0), player.WarehouseMax() - player.WarehouseCount());
+}
+
+void SetLevel(Request& request, const Words& words) {
+    auto& profile = request.Part<Profile>();
+    const auto& level = LevelMaster(std::max(NumberAt(words, 0), 1));
+    profile.level = level.lv;
+    profile.exp = level.requireExp;
+}
+
+void AddVisitor(Request& request, const Words& words) {
+    for (const Player& farmer : Village::Farmers(request)) {
+        if (farmer.profile.nickname == words.at(0)) return request.Part<Land>().visitors.push_back(farmer.account.Id());
+    }
+    throw DataError("nobody is called " + words.at(0));
+}
+
+void LeaveGuild(Request& request, const Words&) {
+    request.Part<Profile>().guild.clear();
+    request.Part<Profile>().guildJoinTime = 0;
+}
+
+const SetUpAction Actions[] = {
+    {"money", SetBalance<DataType::Deny, &Profile::deny>},
+    {"gems", SetBalance<DataType::Jewel, &Profile::jewel>},
+    {"ap", SetGauge<GaugeKind::Ap>},
+    {"ep", SetGauge<GaugeKind::Ep>},
+    {"bp", SetGauge<GaugeKind::Bp>},
+    {"level", SetLevel},
+    {"give", Give},
+    {"fill-warehouse", FillWarehouse},
+    {"place", Place},
+    {"clear-farm", ClearFarm},
+    {"visitor", AddVisitor},
+    {"leave-guild", LeaveGuild},
+    {"sub-farm", [](Request& request, const Words&) { OpenFarm(Player(request), FarmNo::Sub); }},
+    {"quest", [](Request& request, const Words& words) { Player(request).StartQuest(NumberAt(words, 0)); }},
+};
+
+}  // namespace
+
+}  // namespace Server

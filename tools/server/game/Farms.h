@@ -1,0 +1,15 @@
+#pragma once
+
+#include "server/game/Player.h"
+
+namespace Server {
+
+UserFarmItemLocate LocationOf(FarmNo no);
+// Whether the whole item would stand on land that the player owns. What else stands there is the client's to check.
+bool IsOnOwnLand(const Player& player, UserFarmItemLocate locate, int farmItemId, Cell cell);
+// Puts the items of these patches of the setting on a farm.
+void LayOut(const Player& player, FarmNo no, const std::vector<std::string>& patchNames);
+// Nothing happens when it is open.
+void OpenFarm(const Player& player, FarmNo no, int stage = 1);
+
+}  // namespace Server

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "server/game/Player.h"
+
+namespace Server {
+
+// The stand-in's own data: the files of content/server/, read as one record. See docs/content.md.
+struct Setting {
+    // One of the three.
+    struct Gift {
+        int item = 0;
+        int deny = 0;
+        int jewel = 0;
+        int quantity = 1;
+        FIELDS(item, deny, jewel, quantity);
+
+        DataTypeValue Value() const;
+    };
+    using Gifts = std::vector<Gift>;
+
+    struct Limits {
+        // Seconds a point.
+        int apSpan = 0, epSpan = 0, bpSpan = 0;
+        int epMax = 0, bpMax = 0;
+        int exteriorMax = 0, otomoStoreMax = 0;
+        int advertsPerDay = 0;
+        int warehouseStep = 0, warehouseStepJewel = 0, warehouseSteps = 0;
+        // The levels at which these open.
+        int exteriorLevel = 0, guildLevel = 0, exchangeLevel = 0;
+        int pictureCount = 0;
+        FIELDS(apSpan, epSpan, bpSpan, epMax, bpMax, exteriorMax, otomoStoreMax, advertsPerDay, warehouseStep,
+               warehouseStepJewel, warehouseSteps, exteriorLevel, guildLevel, exchangeLevel, pictureCount);
+    };
+
+    // The areas that a stage adds, and what it takes.
+    struct Stage {
+        std::vector<int> areas;
+        int level = 1;
+        int deny = 0;
+        Gifts items;
+        // In place of the money and the items; 0 for no such offer.
+        int jewel = 0;
+        FIELDS(areas, level, deny, items, jewel);
+    };
+
+    struct FarmPlan {
+        std::vector<Stage> stages;
+        int seasonDeny = 0;
+        FIELDS(stages, seasonDeny);
+
+        std::vector<int> AreasAt(int stage) const;
+    };
+
+    // The items that each sign stands for. A negative id is a flipped item.
+    using Legend = OrderedMap<std::string, std::vector<int>>;
+
+    // A picture of part of a farm, a character a cell.
+    struct Patch {
+        std::array<int, 2> at{};
+        std::vector<std::string> rows;
+        // On top of the common one.
+        Legend legend;
+        FIELDS(at, rows, legend);
+    };
+
+    // How a farm and its farmer start out.
+    struct Homestead {
+        int stage = 1;
+        std::vector<std::string> patches;
+        // Any opens the sub farm.
+        std::vector<std::string> subPatches;
+        // Costume id and colour, in the order in which they are put on.
+        std::vector<std::array<int, 2>> outfit;
+        std::string guild;
+        int picture = 1;
+        FIELDS(stage, patches, subPatches, outfit, guild, picture);
+    };
+
+    struct NewPlayer : Homestead {
+        Gifts gifts;
+        int food = 0;
+        std::vector<int> costumes;
+        std::vector<int> quests;
+        FIELDS_AFTER(Homestead, gifts, food, costumes, quests);
+    };
+
+    struct Neighbour : Homestead {
+        std::string name;
+        std::string key;
+        std::string comment;
+        int level = 1;
+        int weeklyExp = 0;
+        int day = 0;
+        FIELDS_AFTER(Homestead, name, key, comment, level, weeklyExp, day);
+    };
+
+    struct Milestone {
+        int days = 0;
+        Gifts gifts;
+        FIELDS(days, gifts);
+    };
+
+    struct Bonuses {
+        Gifts daily, serial, regist;
+        std::vector<Milestone> total;
+        // One of them on every so many login days.
+        Gifts random;
+        int randomEvery = 1;
+        Milestone comeback;
+        Gift visit;
+        FIELDS(daily, serial, regist, total, random, randomEvery, comeback, visit);
+    };
+
+    Limits limits;
+    FarmPlan mainFarm, subFarm;
+    Legend legend;
+    OrderedMap<std::string, Patch> patches;
+    NewPlayer newPlayer;
+    // The first is the guide, who keeps the sample farm and is in no ranking.
+    std::vector<Neighbour> neighbours;
+    // From the guide, on a new player's board.
+    std::string welcome;
+    Bonuses bonuses;
+    // By their keys in the replies. An address is relative to the stand-in's own.
+    OrderedMap<std::string, std::string> addresses, notations;
+    FIELDS(limits, mainFarm, subFarm, legend, patches, newPlayer, neighbours, welcome, bonuses, addresses, notations);
+
+    // Read on first use. Throws DataError.
+    static const Setting& Get();
+
+    const FarmPlan& PlanOf(FarmNo no) const { return no == FarmNo::Main ? mainFarm : subFarm; }
+};
+
+}  // namespace Server
