@@ -11,10 +11,8 @@ namespace MrlApp::Parts::QuestManager {
 
 namespace {
 
-constexpr int PeriodTypeDaily = 2;
-
 bool RestartIfStale(UserQuest& quest, const Master::Quest& master) {
-    if (master.periodType != PeriodTypeDaily || quest.rTime >= Utility::TodayStartUT()) return false;
+    if (!master.IsDaily() || quest.rTime >= Utility::TodayStartUT()) return false;
     quest.status = QuestStatus::Received;
     quest.rTime = Utility::NowUT();
     return true;

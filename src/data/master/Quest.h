@@ -9,6 +9,7 @@ namespace MrlApp::Types::Master {
 // A quest, or from ID_LIMIT on a mission.
 struct Quest : Object {
 static constexpr int ID_LIMIT = 100'000;
+static constexpr int PeriodTypeDaily = 2;
 
 struct OpenConditionData : OpenConditionBase {
 std::int16_t levelLower = 0;
@@ -85,6 +86,7 @@ RewardData Reward;
 std::vector<Ref<TaskData>> Task;
 FIELDS(questId, kindId, managePeriodId, title, desc, questType, periodType, priority, clearTaskNum, repeatTimes, isCancelable, isAutoTake, eventId, entryComicId, completeComicId, limitTime, OpenCond, RecvCond, Reward, Task);
 
+bool IsDaily() const { return periodType == PeriodTypeDaily; }
 int TaskNum() const { return CountOf(Task); }
 int ClearTaskNum() const { return clearTaskNum > 0 ? clearTaskNum : TaskNum(); }
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/game/Player.h"
+
+// The rows in which the client reports what it has already done. The stand-in takes their values as they are.
+namespace Server::ChangeLog {
+
+// What the log has made and not removed again: the client's temporary id by the real one.
+struct Result {
+OrderedMap<int, int> newItems;
+OrderedMap<int, int> newCompanions;
+};
+
+// Applies the rows in order. A malformed one refuses the command; one about something that is gone is skipped.
+Result Apply(const Player& player, const Json& log);
+
+}  // namespace Server::ChangeLog
