@@ -7,8 +7,8 @@ namespace Server::ChangeLog {
 
 // What the log has made and not removed again: the client's temporary id by the real one.
 struct Result {
-OrderedMap<int, int> newItems;
-OrderedMap<int, int> newCompanions;
+    OrderedMap<int, int> newItems;
+    OrderedMap<int, int> newCompanions;
 };
 
 // Applies the rows in order. A malformed one refuses the command; one about something that is gone is skipped.
