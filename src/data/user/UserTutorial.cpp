@@ -4,40 +4,40 @@
 
 namespace MrlApp::Types {
 
-void UserTutorial::Lock(std::uint8_t lockNo) {
-if (!IsLock(lockNo)) Locks.push_back(lockNo);
+void UserTutorial::Lock(LockNo lockNo) {
+    if (!IsLock(lockNo)) Locks.push_back(lockNo);
 }
 
-bool UserTutorial::IsLock(std::uint8_t lockNo) const { return std::ranges::count(Locks, lockNo) > 0; }
+bool UserTutorial::IsLock(LockNo lockNo) const { return std::ranges::count(Locks, lockNo) > 0; }
 
-bool UserTutorial::UnLock(std::uint8_t lockNo) { return std::erase(Locks, lockNo) > 0; }
+bool UserTutorial::UnLock(LockNo lockNo) { return std::erase(Locks, lockNo) > 0; }
 
 Ref<UserTutorial::Pack> UserTutorial::GetPack(int packId) const {
-return FirstWhere(Packs, [packId](const Pack& pack) { return pack.packId == packId; });
+    return FirstWhere(Packs, [packId](const Pack& pack) { return pack.packId == packId; });
 }
 
 Ref<UserTutorial::Pack> UserTutorial::AddPack(int packId, int advanceId, bool isClear) {
-const auto pack = GetPack(packId);
-if (!pack) return Packs.emplace_back(Make<Pack>(packId, advanceId, isClear));
+    const auto pack = GetPack(packId);
+    if (!pack) return Packs.emplace_back(Make<Pack>(packId, advanceId, isClear));
 
-const bool advances = advanceId >= 1 && advanceId != pack->advanceId;
-const bool clears = isClear && !pack->isClear;
-if (advances) pack->advanceId = static_cast<std::int16_t>(advanceId);
-if (clears) pack->isClear = true;
-return advances || clears ? pack : nullptr;
+    const bool advances = advanceId >= 1 && advanceId != pack->advanceId;
+    const bool clears = isClear && !pack->isClear;
+    if (advances) pack->advanceId = static_cast<std::int16_t>(advanceId);
+    if (clears) pack->isClear = true;
+    return advances || clears ? pack : nullptr;
 }
 
 void UserTutorial::SendAddPack(const Ref<Pack>& pack, int pcTutoId) {
-if (std::ranges::count(sendTutorials, pack) == 0) sendTutorials.push_back(pack);
-if (pcTutoId > 0) sendPcTutoId = pcTutoId;
+    if (std::ranges::count(sendTutorials, pack) == 0) sendTutorials.push_back(pack);
+    if (pcTutoId > 0) sendPcTutoId = pcTutoId;
 }
 
 std::string UserTutorial::GetSendParameter() const {
-if (sendTutorials.empty()) return {};
-const auto request = Make<Request>();
-request->packs = MakeEach<SvPack>(sendTutorials);
-request->pcTutoId = sendPcTutoId;
-return ToJson(request);
+    if (sendTutorials.empty()) return {};
+    const auto request = Make<Request>();
+    request->packs = MakeEach<SvPack>(sendTutorials);
+    request->pcTutoId = sendPcTutoId;
+    return ToJson(request);
 }
 
 }  // namespace MrlApp::Types

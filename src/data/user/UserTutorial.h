@@ -1,61 +1,67 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/enums/TutorialEnums.h"
 #include "data/user/SaveDataBase.h"
 
 namespace MrlApp::Types {
 
 struct UserTutorial : SaveDataBase {
-struct Pack : Object {
-std::int16_t packId = 0;
-// The step reached.
-std::int16_t advanceId = 0;
-bool isClear = false;
-FIELDS(packId, advanceId, isClear);
+    using LockNo = Parts::Tutorial::LockNo;
 
-explicit Pack(int packId = 0, int advanceId = 0, bool isClear = false) : packId(static_cast<std::int16_t>(packId)), advanceId(static_cast<std::int16_t>(advanceId)), isClear(isClear) {}
-};
+    struct Pack : Object {
+        std::int16_t packId = 0;
+        // The step reached.
+        std::int16_t advanceId = 0;
+        bool isClear = false;
+        FIELDS(packId, advanceId, isClear);
 
-// A pack on the wire.
-struct SvPack : Object {
-std::int16_t pack_id = 0;
-std::int16_t is_clear = 0;
-std::int16_t advance_id = 0;
-FIELDS(pack_id, is_clear, advance_id);
+        explicit Pack(int packId = 0, int advanceId = 0, bool isClear = false)
+            : packId(static_cast<std::int16_t>(packId)),
+              advanceId(static_cast<std::int16_t>(advanceId)),
+              isClear(isClear) {}
+    };
 
-SvPack() = default;
-explicit SvPack(const Pack& pack) : pack_id(pack.packId), is_clear(pack.isClear), advance_id(pack.advanceId) {}
-};
+    // A pack on the wire.
+    struct SvPack : Object {
+        std::int16_t pack_id = 0;
+        std::int16_t is_clear = 0;
+        std::int16_t advance_id = 0;
+        FIELDS(pack_id, is_clear, advance_id);
 
-// The form field "update_tutorial".
-struct Request : Object {
-std::vector<Ref<SvPack>> packs;
-int pcTutoId = 0;
-FIELDS(packs, pcTutoId);
-};
+        SvPack() = default;
+        explicit SvPack(const Pack& pack) : pack_id(pack.packId), is_clear(pack.isClear), advance_id(pack.advanceId) {}
+    };
 
-std::vector<std::uint8_t> Locks;
-std::vector<Ref<Pack>> Packs;
-FIELDS_AFTER(SaveDataBase, Locks, Packs);
-bool IsTutorialManagerOk = false;
-bool IsReCheck = false;
-std::vector<std::int16_t> pcTutoIds;
-// These ride on every request until a reply is accepted.
-std::vector<Ref<Pack>> sendTutorials;
-int sendPcTutoId = 0;
+    // The form field "update_tutorial".
+    struct Request : Object {
+        std::vector<Ref<SvPack>> packs;
+        int pcTutoId = 0;
+        FIELDS(packs, pcTutoId);
+    };
 
-void Lock(std::uint8_t lockNo);
-bool IsLock(std::uint8_t lockNo) const;
-bool UnLock(std::uint8_t lockNo);
+    std::vector<LockNo> Locks;
+    std::vector<Ref<Pack>> Packs;
+    FIELDS_AFTER(SaveDataBase, Locks, Packs);
+    bool IsTutorialManagerOk = false;
+    bool IsReCheck = false;
+    std::vector<std::int16_t> pcTutoIds;
+    // These ride on every request until a reply is accepted.
+    std::vector<Ref<Pack>> sendTutorials;
+    int sendPcTutoId = 0;
 
-Ref<Pack> GetPack(int packId) const;
-// The pack, or null when nothing changed. Step 0 keeps the step, and a cleared pack stays cleared.
-Ref<Pack> AddPack(int packId, int advanceId, bool isClear);
+    void Lock(LockNo lockNo);
+    bool IsLock(LockNo lockNo) const;
+    bool UnLock(LockNo lockNo);
 
-void SendAddPack(const Ref<Pack>& pack, int pcTutoId);
-// Empty when nothing is queued.
-std::string GetSendParameter() const;
-void ClearSendParameter() { sendTutorials.clear(); }
+    Ref<Pack> GetPack(int packId) const;
+    // The pack, or null when nothing changed. Step 0 keeps the step, and a cleared pack stays cleared.
+    Ref<Pack> AddPack(int packId, int advanceId, bool isClear);
+
+    void SendAddPack(const Ref<Pack>& pack, int pcTutoId);
+    // Empty when nothing is queued.
+    std::string GetSendParameter() const;
+    void ClearSendParameter() { sendTutorials.clear(); }
 };
 
 }  // namespace MrlApp::Types

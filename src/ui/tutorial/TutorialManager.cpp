@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "data/user/UserData.h"
-#include "data/user/UserTutorial.h"
 
 namespace MrlApp::Parts::Tutorial {
 
@@ -13,6 +12,10 @@ void TutorialManager::SetStartTutorial(const Ref<UserTutorial>& tutorial) {
     tutorial->Packs.clear();
 }
 
+Routine TutorialManager::Initialize() { return {}; }
+
 void TutorialManager::Restart() { GameManager::UserData->Tutorial->ClearSendParameter(); }
+
+void TutorialManager::OnFrame() {}
 
 }  // namespace MrlApp::Parts::Tutorial
