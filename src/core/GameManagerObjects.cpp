@@ -99,7 +99,7 @@ Handle<Farm::FarmManager> GameManager::FarmMgr() {
     return farmManager;
 }
 
-Ref<Farm::FarmMap> GameManager::FarmMap() { return FarmMgr() ? FarmMgr()->farmMap : nullptr; }
+Ref<Farm::FarmMap> GameManager::FarmMap() { return FarmMgr() ? FarmMgr()->FarmMap : nullptr; }
 
 void GameManager::ClearFarmManager() { farmManager = nullptr; }
 

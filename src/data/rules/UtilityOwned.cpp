@@ -60,7 +60,7 @@ void UpdateKeptItem(UserFarmItem& item, const Response::UpdateExploreItem::Updat
 }  // namespace
 
 Season Utility::GetItemSeason(const Ref<UserFarmItem>& item) {
-    if (const auto farm = GameManager::FarmMgr()) return farm->Season;
+    if (const auto farm = GameManager::FarmMgr()) return farm->Season();
     return item && item->isOther ? GameManager::UserData->OwnerProf->season()
                                  : GameManager::UserData->Profile->season();
 }

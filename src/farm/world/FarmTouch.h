@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "farm/world/FarmFwd.h"
+
+namespace Platform {
+class LongPressGesture;
+class TapGesture;
+class TransformGesture;
+}  // namespace Platform
+
+namespace MrlApp::Scenes::Farm {
+
+// Offers each gesture on the farm to the item set, then to the controller, and last to the camera.
+class FarmTouch : public Component {
+public:
+    // The object on the grid that a touch at this screen point reaches, if any.
+    Handle<IItemBase> HitTest(Vec2 screenPosition) const;
+
+    FIELDS(_farmMgr);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void _Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)());
+    void _OnTapped();
+    void _OnLongPressed();
+    void _OnTransformStarted();
+    void _OnTransformed();
+    void _OnTransformCompleted();
+
+    Handle<FarmManager> _farmMgr;
+    Handle<TapGesture> _gestureTap;
+    Handle<LongPressGesture> _gestureLongPress;
+    Handle<TransformGesture> _gestureTransform;
+    std::vector<Ref<Job>> _subscriptions;
+};
+
+}  // namespace MrlApp::Scenes::Farm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "farm/world/FarmFwd.h"
+
+namespace Platform {
+class Camera;
+}
+
+namespace MrlApp::Scenes::Farm {
+
+NAMED_ENUM(UIEffectNo, std::uint8_t, APGauge, EPGauge, BPGauge, AddExp, AddEvp, AddRp, AddFeed, AddGrowthPoint, Harvest,
+           OtomoRecovery, SalePrice, Tap, AddDenny);
+
+// A piece of user interface that floats over a point of the farm. It fades out and goes once IsEnd is set, and goes at
+// once when the farm is hidden.
+class PartsUIEffect : public Component {
+public:
+    // What the parameters mean is up to the effect's class.
+    static Handle<SceneObject> Create(const Handle<FarmManager>& farmMgr, UIEffectNo effectNo, float delay,
+                                      float worldX, float worldY, const std::vector<int>& exParams);
+
+    virtual void SetPosition(const Handle<Camera>& camera, float worldX, float worldY);
+    virtual void Setup(const std::vector<int>& exParams) = 0;
+    void SetDelay(float delaySecond) { _delay = delaySecond; }
+
+    bool IsEnd = false;
+
+protected:
+    // After the delay.
+    virtual Routine OnStart();
+    // These two run every frame, from the first.
+    virtual void OnUpdate() {}
+    virtual void UpdatePos();
+
+    Vec2 _worldPos;
+    Handle<Camera> _targetCamera;
+
+private:
+    void OnBegin() final { StartRoutine(this, _Run()); }
+    void OnFrame() final;
+    void OnDisable() final { Owner()->Destroy(); }
+    Routine _Run();
+
+    float _delay = 0;
+};
+
+}  // namespace MrlApp::Scenes::Farm

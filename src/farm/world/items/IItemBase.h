@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "farm/world/map/Footprint.h"
+
+namespace MrlApp::Parts {
+class HObjectItem;
+enum class HObjectItemType : int;
+}  // namespace MrlApp::Parts
+
+namespace MrlApp::Scenes::Farm {
+
+// Anything that stands on the grid: a placed item, a preview, an avatar or an area's decor.
+class IItemBase : public Component {
+public:
+    // The first call after its drawing has loaded sets it up.
+    virtual bool IsReady() = 0;
+    // Set up and not deleted.
+    virtual bool IsValid() const = 0;
+    virtual bool IsFlip() const = 0;
+    // It lies flat, under whatever shares its cells.
+    virtual bool IsGround() const = 0;
+    // Asked with its position minus the touch point.
+    virtual bool IsHit(float x, float y) const = 0;
+    // Its depth: larger is further back.
+    virtual void SetSortingOrder(int order) = 0;
+    // Shows or hides it by the corners of the view.
+    virtual void ReflectDisplayRange(Vec2 min, Vec2 max) = 0;
+
+    virtual int GetAssetId() const = 0;
+    virtual int GetFarmItemId() const = 0;
+    virtual int CellPriority() const = 0;
+    virtual HObjectItemType GetHObjectType() const = 0;
+    virtual Handle<HObjectItem> GetHObject() const = 0;
+
+    virtual Vec2 GetPos() const = 0;
+    virtual int GetGridX() const = 0;
+    virtual int GetGridY() const = 0;
+    // Unflipped, and as it lies.
+    virtual int GetSizeW() const = 0;
+    virtual int GetSizeH() const = 0;
+    int GetNowSizeW() const { return IsFlip() ? GetSizeH() : GetSizeW(); }
+    int GetNowSizeH() const { return IsFlip() ? GetSizeW() : GetSizeH(); }
+    Footprint GetFootprint() const { return Footprint::Of(GetGridX(), GetGridY(), IsFlip(), GetSizeW(), GetSizeH()); }
+
+    virtual int GetSpotLen() const = 0;
+    virtual int GetSpotAttr() const = 0;
+    virtual int GetSpotJoin() const = 0;
+    virtual int GetSpotAfter() const = 0;
+    virtual int GetFenceNo() const = 0;
+    SpotRule GetSpotRule() const { return {GetAssetId(), GetSpotLen(), GetSpotAttr(), GetSpotJoin(), GetFenceNo()}; }
+};
+
+}  // namespace MrlApp::Scenes::Farm
