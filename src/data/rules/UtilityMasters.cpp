@@ -1,6 +1,7 @@
 
 #include "core/GameManager.h"
 #include "data/master/AllTables.h"
+#include "data/master/CallFunctionType.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
 
@@ -86,7 +87,9 @@ Ref<PrizePackage> Utility::GetPrizePackageData(int packageNo) {
 }
 
 bool Utility::IsFarmAttachTo(const Ref<FarmItem>& item, bool isSubFarm) {
-    static constexpr std::array SubFarmCalls{8, 9, 10};
+    static constexpr std::array SubFarmCalls{CallFunctionType::FI_FUNC_ID_MY_HOME,
+                                             CallFunctionType::FI_FUNC_ID_EXTERIOR,
+                                             CallFunctionType::FI_FUNC_ID_SUB_FARM_ATTACH};
     return !isSubFarm || std::ranges::any_of(SubFarmCalls, [&](int no) { return item->Info.IsCallFunctionNo(no); });
 }
 
