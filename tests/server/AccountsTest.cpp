@@ -147,6 +147,14 @@ TEST_F(StandInAccounts, BonusesComeOnceADay) {
     EXPECT_THAT(Post<ResponseComebackBonuse>("sm_comeback_bonus_get")->comeback_items, IsEmpty());
 }
 
+TEST_F(StandInAccounts, AnAnnouncementComesUntilItIsRead) {
+    Register();
+    Control(R"(set @world announcement.page "pages/index.html")");
+    EXPECT_EQ(Farm()->notices.at(0)->data, "2,http://stand-in/pages/index.html");
+    Post("sm_announce_read");
+    EXPECT_THAT(NoticesOf(Farm()), IsEmpty());
+}
+
 TEST_F(StandInAccounts, TimeRefillsGaugesAndEndsItems) {
     Register();
     const int span = Farm()->user_profile->farm_ap_gain_span;
