@@ -1,20 +1,78 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/enums/NoticeEnums.h"
+#include "data/user/UserFwd.h"
+
+namespace MrlApp::Types {
+struct UserLoginBonuses;
+}  // namespace MrlApp::Types
 
 namespace MrlApp::Scenes::Notice {
 
-// The queue of notices for the player.
+// Turns the server's notices, and a few raised on the device, into what the player sees, one at a time.
+// It starts paused: the farm lifts that pause, and raises it again when it goes.
 class NoticeChecker : public Component {
 public:
+    // At the end of the queue, and at its head. Both drop a notice that is queued or on screen already.
+    void AddNotices(const Ref<UserNotice>& notice);
+    void InsertNotices(const Ref<UserNotice>& notice);
+    // A notice of the device's own, without data.
+    static Ref<UserNotice> MakeNotice(NoticeType type);
+
     // True adds a pause, false lifts one.
     void SetWait(bool isWait);
-    // Empties the queue and leaves it paused.
+    // Neither paused nor showing a notice, and the queue is empty.
+    bool IsOperationSceneAction() const { return !_isWait && !_execData && _noticeList.empty(); }
+    // The next to be shown comes first.
+    const std::vector<Ref<UserNotice>>& Queued() const { return _noticeList; }
+    // Empties the queue and leaves it paused, until the next SetWait(false).
     void ClearNotice();
 
+    // Collects today's bonus and queues its dialogs, unless that has been done since RestCheckLoginBonus.
+    // The end action runs whatever comes of it.
+    void CheckLoginBonus(const Callback<>& endAction = {});
+    void RestCheckLoginBonus() { _bonusData = nullptr; }
+    void SetComeBackBonusNotice() { InsertNotices(MakeNotice(NoticeType::LoginBonusComeBack)); }
+
+    // Stops watching for the moment to show the held-back notices; they stay held.
+    void ReSend_Wait();
+
 private:
+    void OnCreate() override { SetWait(true); }
+    void OnFrame() override;
+
+    // ---- The queue
+    bool _IsSameNotice(const Ref<UserNotice>& notice) const;
+    void _UpdateNotices();
+    void _ReSend_SetList(const Ref<UserNotice>& notice);
+    void _ReSend_Start();
+    Routine _ReSend_Check();
+    Routine _GetLoginBonus();
+
+    // ---- The display
+    void _ExecNotice();
+    void _ExecUpdateType();
+    static bool _CanShowEventEnd();
+    // Ends when the notice has left the screen.
+    Routine _Show(Ref<UserNotice> notice);
+    Routine _ShowQuestClear(Ref<UserNotice> notice);
+    Routine _TakeQuest(Ref<UserNotice> notice);
+    Routine _ShowEventEnd(Ref<UserNotice> notice);
+    Routine _ShowLoginBonus(NoticeType type);
+
+    std::vector<Ref<UserNotice>> _noticeList;
+    // The notice on screen, and the routine that shows it.
+    Ref<UserNotice> _execData;
+    Ref<Job> _execFunc;
+    // The types present after the last fill, until the farm's frame has been told.
+    std::optional<std::vector<NoticeType>> _typeList;
     bool _isWait = true;
     int _waitCounter = 0;
+    Ref<UserLoginBonuses> _bonusData;
+    // Event ends that came while the ocean map was open.
+    std::vector<Ref<UserNotice>> _reSendList;
+    Ref<Job> _reSendFunc;
 };
 
 }  // namespace MrlApp::Scenes::Notice
