@@ -2,7 +2,7 @@
 
 #include "common/Prelude.h"
 #include "data/IItemDataData.h"
-#include "data/master/MasterFwd.h"
+#include "data/master/Costume.h"
 #include "data/user/UserFwd.h"
 #include "objects/HObjectAvatarLoadConfig.h"
 
@@ -21,6 +21,9 @@ NAMED_ENUM(AccessorySlotType, std::uint8_t, Normal = 1, Otomo);
 // One entry of the player's closet.
 struct Costume : Object {
     explicit Costume(const Response::MyHome::Costume& row);
+
+    // That colour variant, or else the first. Null when the table has none.
+    Ref<Master::Costume::ColorData> Variant(int colorNo) const;
 
     int UID;
     int CostumeId;

@@ -1,0 +1,160 @@
+#include "myhome/avatar/MyHomeContentAvatar.h"
+
+#include "core/dialogs/ModalCommon.h"
+#include "data/AnimationName.h"
+#include "data/user/UserData.h"
+#include "myhome/Conf.h"
+#include "myhome/actions/ActionMyHome.h"
+#include "myhome/avatar/AvatarColorPages.h"
+#include "myhome/avatar/AvatarListPages.h"
+#include "myhome/avatar/AvatarStage.h"
+#include "platform/ui/Button.h"
+#include "ui/tutorial/TutorialAvatar.h"
+
+namespace MrlApp::Scenes::MyHome {
+
+REGISTER_COMPONENT(MyHomeContentAvatar);
+
+namespace {
+
+using LoadConfig = HObjectAvatar::LoadConfig;
+namespace TutorialAvatar = Tutorial::TutorialAvatar;
+
+constexpr float ShortestRest = 5;
+constexpr float LongestRest = 10;
+constexpr std::array Gestures{AnimationName::Water, AnimationName::Harvest, AnimationName::Remove, AnimationName::Recovery, AnimationName::Use1, AnimationName::Dicate, AnimationName::Use2, AnimationName::Cheer, AnimationName::Dicate2};
+
+}  // namespace
+
+Routine MyHomeContentAvatar::OnContentEnable() {
+    if (!_isInitialize) co_await _Initialize();
+    if (!_isInitialize) co_return;
+    co_await _categoryPages.at(_currentPage)->On();
+    Owner()->SetActive(true);
+    if (!_avatar) StartRoutine(this, _SetupAvatar());
+}
+
+Routine MyHomeContentAvatar::_Initialize() {
+    if (Scene().IsMyHomeScene()) {
+        _myHomeAction = Make<ActionMyHome>(GameManager::UserData->Profile);
+        _myHomeAction->GetCostume();
+        const auto operation = _myHomeAction->ASyncExecute();
+        co_await operation;
+        const auto result = ActionMyHome::GetGetCostumeResult(operation);
+        if (!result->IsOk()) co_return;
+        outfit.MyCostumes = result->Costumes;
+        _avatarFirst = Make<LoadConfig>(GameManager::UserData->Costume, true);
+    } else {
+        outfit.MyCostumes = TutorialAvatar::GetTutorialCostumes();
+        _avatarFirst = TutorialAvatar::GetTutorialAvatarSetting();
+    }
+    outfit.AvatarConfig = Make<LoadConfig>(*_avatarFirst);
+
+    const auto bindButton = [this](const char* name, Routine (MyHomeContentAvatar::*onClick)()) {
+        Scene().ClickEvents()->AddClick(Conf::BtnLayer1, Require<Button>(name), Bind(this, onClick), {}, {}, Conf::SelectSound);
+    };
+    bindButton(Conf::AvatarBtnAllStrip, &MyHomeContentAvatar::_OnAllStrip);
+    bindButton(Conf::AvatarBtnFlip, &MyHomeContentAvatar::_OnFlip);
+    bindButton(Conf::AvatarBtnRestore, &MyHomeContentAvatar::_OnRestore);
+    _CreatePages();
+    _isInitialize = true;
+}
+
+void MyHomeContentAvatar::_CreatePages() {
+    _categoryPages = {Make<MyHomeAvatarCategoryEquipPage>(this), Make<MyHomeAvatarCategoryBodyPage>(this), Make<MyHomeAvatarCategoryHairPage>(this), Make<MyHomeAvatarCategoryEyePage>(this), Make<MyHomeAvatarCategoryClothesPage>(this), Make<MyHomeAvatarCategoryGoodsPage>(this)};
+    for (int index = 0; index < CountOf(_categoryPages); ++index) _categoryPages[index]->RegistTabClick(Bind(this, [this, index] { return _SwitchPage(index); }));
+    if (Scene().IsMyHomeScene()) _categoryPages.push_back(Make<MyHomeAvatarCategoryAccessoryPage>(this));
+}
+
+Routine MyHomeContentAvatar::OnContentDisable() {
+    if (IsModify && Scene().IsMyHomeScene()) {
+        _myHomeAction->SetCostume(Parts::MyHome::SettingCostume::ListOf(*outfit.AvatarConfig));
+        const auto operation = _myHomeAction->ASyncExecute();
+        co_await operation;
+        if (const auto result = ActionMyHome::GetSetCostumeResult(operation); !result->IsOk()) {
+            UI::ModalCommon::Create(result->Message);
+            co_return;
+        }
+    } else if (IsModify) {
+        TutorialAvatar::SetAvatarSetting(outfit.AvatarConfig);
+    }
+    if (IsModify) Scene().SceneArgument()->IsAvatarModify = true;
+    _OffPages();
+    Owner()->SetActive(false);
+    co_await NextFrame();
+}
+
+// ---- Pages
+
+Routine MyHomeContentAvatar::_SwitchPage(int index) {
+    _OffPages();
+    _currentPage = index;
+    co_await _categoryPages.at(index)->On();
+}
+
+void MyHomeContentAvatar::_OffPages() {
+    for (const auto& page : _categoryPages) {
+        if (page->IsActive) page->Off();
+    }
+}
+
+void MyHomeContentAvatar::_RefreshPages() {
+    for (const auto& page : _categoryPages) {
+        if (page->IsActive) page->OnAvatarUpdated();
+    }
+}
+
+// ---- The avatar
+
+Routine MyHomeContentAvatar::_SetupAvatar() {
+    const BusyBlock block(this);
+    _avatar = HObjectAvatar::CreateInstance(Scene().GO(), {}, *_avatarFirst);
+    co_await PutOnStage(_avatar);
+}
+
+Ref<Job> MyHomeContentAvatar::UpdateAvatar() {
+    IsModify = true;
+    return StartRoutine(this, _ChangeAvatar());
+}
+
+Routine MyHomeContentAvatar::_ChangeAvatar() {
+    const BusyBlock block(this);
+    // A busy avatar would drop the change.
+    const auto isIdle = [this] { return _avatar->IsDone() && !_avatar->IsBusy(); };
+    co_await Until(isIdle);
+    _avatar->ChangeAvatar(*outfit.AvatarConfig);
+    co_await Until(isIdle);
+    // The change leaves whatever was playing in a loop.
+    _avatar->PlayAnimation(AnimationName::Standby2, true);
+}
+
+void MyHomeContentAvatar::OnFrame() {
+    if (!_avatar || !_avatar->IsDone() || _avatar->IsBusy()) return;
+    _animTime -= Time::Delta();
+    if (_animTime < 0) {
+        _avatar->PlayAnimation(Gestures.at(Random::Range(0, CountOf(Gestures))), false);
+        _animTime = Random::Range(ShortestRest, LongestRest);
+    } else if (!_avatar->IsPlay()) {
+        _avatar->PlayAnimation(AnimationName::Standby2, true);
+    }
+}
+
+Routine MyHomeContentAvatar::_OnAllStrip() {
+    outfit.Strip();
+    co_await UpdateAvatar();
+    _RefreshPages();
+}
+
+Routine MyHomeContentAvatar::_OnFlip() {
+    _avatar->Flip(!_avatar->IsFlip());
+    co_await NextFrame();
+}
+
+Routine MyHomeContentAvatar::_OnRestore() {
+    outfit.AvatarConfig = Make<LoadConfig>(*_avatarFirst);
+    co_await UpdateAvatar();
+    IsModify = false;
+    _RefreshPages();
+}
+
+}  // namespace MrlApp::Scenes::MyHome

@@ -1,0 +1,28 @@
+#include "ui/tutorial/ModalTutorial03.h"
+
+#include "api/MirrelException.h"
+#include "myhome/actions/ActionMyHome.h"
+#include "myhome/avatar/AvatarStage.h"
+#include "platform/ui/Button.h"
+#include "ui/tutorial/TutorialAvatar.h"
+
+namespace MrlApp::Parts::Tutorial {
+
+REGISTER_COMPONENT(ModalTutorial03);
+
+Routine ModalTutorial03::Setup() {
+    _clickEvents->AddClick(0, Require<Button>("BTN_ok"), Bind(this, &ModalTutorial03::_OnOk));
+    _clickEvents->AddClick(0, Require<Button>("BTN_modoru"), {}, Bind(this, [this] { Close(Back); }));
+    co_await Scenes::MyHome::PutOnStage(HObjectAvatar::CreateInstance(Owner(), {}, *TutorialAvatar::GetTutorialAvatarSetting()));
+}
+
+Routine ModalTutorial03::_OnOk() {
+    const auto action = Make<ActionMyHome>();
+    action->SetCostume(MyHome::SettingCostume::ListOf(*TutorialAvatar::GetTutorialAvatarSetting()));
+    const auto operation = action->ASyncExecute();
+    co_await operation;
+    if (const auto result = ActionMyHome::GetSetCostumeResult(operation); !result->IsOk()) throw MirrelException(result->ServerResponseCode(), result->Message);
+    Close(Confirmed);
+}
+
+}  // namespace MrlApp::Parts::Tutorial
