@@ -30,9 +30,11 @@ Routine ISceneMyHome::LoadResources(Ref<Component> screen, std::vector<PrefabNo>
     auto& prefabs = dynamic_cast<ISceneMyHome&>(*screen)._prefabs;
     const auto keepAs = [&](PrefabNo no) { return Bind(screen, [&prefabs, no](Ref<Template> prefab) { prefabs[no] = prefab; }); };
 
-    std::vector<Ref<Awaitable>> loads{GameManager::GameText->Load(TextLabel::FILE_MYHOME)};
+    const auto texts = GameManager::GameText->Load(TextLabel::FILE_MYHOME);
+std::vector<Ref<Job>> loads;
     for (const PrefabNo no : prefabNos) loads.push_back(StartRoutine(screen, LoadTemplate(Conf::PrefabsAssetBundleName, Conf::PrefabNames.at(ToInt(no)), keepAs(no))));
     for (const auto& load : loads) co_await load;
+    co_await Until([&] { return !texts || texts->IsDone(); });
     co_await ItemThumbnail00::LoadPrefab(keepAs(PrefabNo::CommonItemThumbnail));
 }
 

@@ -3,12 +3,30 @@
 #include "data/AnimationName.h"
 #include "myhome/Conf.h"
 #include "objects/HObjectAvatar.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/RawImage.h"
 
 namespace MrlApp::Scenes::MyHome {
 
 namespace {
 
 constexpr int AvatarOrder = 100;
+
+// Shows what the camera on its object sees in an image, since the canvas covers the world.
+class AvatarView : public Component {
+public:
+    Handle<RawImage> image;
+    FIELDS(image);
+
+private:
+    void OnCreate() override {
+        const IVec2 size(image->Owner()->Size());
+        image->texture = GetComponent<Camera>()->targetTexture = Make<Texture>(size.x, size.y);
+    }
+};
+
+REGISTER_COMPONENT(AvatarView);
 
 }  // namespace
 

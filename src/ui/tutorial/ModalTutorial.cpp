@@ -1,7 +1,5 @@
 #include "ui/tutorial/ModalTutorial.h"
 
-#include "platform/ui/Canvas.h"
-
 namespace MrlApp::Parts::Tutorial {
 
 Routine ModalTutorial::OnStart(Ref<Scenes::SceneArgument> args) {

@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "core/scenes/SceneModal.h"
+#include "platform/ui/Canvas.h"
 #include "ui/ClickEvents.h"
 
 namespace MrlApp::Parts::Tutorial {
