@@ -12,6 +12,7 @@
 #include "data/user/GameUserData.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
+#include "data/user/UserTutorial.h"
 #include "platform/net/Http.h"
 
 namespace MrlApp::Scenes::Global {
@@ -86,10 +87,12 @@ Routine AnyGameAPIOperation::_Coroutine() {
     _isWWW = true;
     ScopeExit onCancel([this] { ErrorMessage = "キャンセルしました"; });
     try {
+        const auto progress = GameManager::UserData->Tutorial->SendPacks();
         const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form));
         co_await post;
         if (!post->IsOk()) throw std::runtime_error(post->Error());
         _TakeOver(_ExchangeJson(post->Body()));
+        GameManager::UserData->Tutorial->RemoveSent(progress);
     } catch (const std::exception& error) {
         _WWWError(error);
     }
@@ -119,7 +122,6 @@ void AnyGameAPIOperation::_TakeOver(const Ref<Object>& response) {
     SetNoticeResponse();
     _isWWW = false;
     GameManager::IsGameAPIOccur = false;
-    GameAPIUtility::ClearRequestParameter();
 }
 
 void AnyGameAPIOperation::SetNoticeResponse() {

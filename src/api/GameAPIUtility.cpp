@@ -66,6 +66,5 @@ std::string ReplaceSvkey(std::string_view requestArray) {
     return Strings::Join(pieces, "&");
 }
 
-void ClearRequestParameter() { GameManager::UserData->Tutorial->ClearSendParameter(); }
 
 }  // namespace MrlApp::Scenes::Global::GameAPIUtility

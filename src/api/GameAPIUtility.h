@@ -27,7 +27,5 @@ WebForm MakeRequestParameter(WebForm& form);
 WebForm SerializeRequestParameter(const WebForm& form, std::string& serializeData);
 // The encoded form with the account's login key in every "svkey" pair.
 std::string ReplaceSvkey(std::string_view requestArray);
-// The tutorial progress that went out with a request has arrived.
-void ClearRequestParameter();
 
 }  // namespace MrlApp::Scenes::Global::GameAPIUtility

@@ -34,7 +34,7 @@ Routine ISceneMyHome::LoadResources(Ref<Component> screen, std::vector<PrefabNo>
 std::vector<Ref<Job>> loads;
     for (const PrefabNo no : prefabNos) loads.push_back(StartRoutine(screen, LoadTemplate(Conf::PrefabsAssetBundleName, Conf::PrefabNames.at(ToInt(no)), keepAs(no))));
     for (const auto& load : loads) co_await load;
-    co_await Until([&] { return !texts || texts->IsDone(); });
+    if (texts) co_await texts->Wait();
     co_await ItemThumbnail00::LoadPrefab(keepAs(PrefabNo::CommonItemThumbnail));
 }
 

@@ -31,7 +31,7 @@ std::string BeforeAndAfter(int now, int gain) {
 
 std::string ItemName(int farmItemId) {
     const auto item = Utility::GetItemData(farmItemId);
-    return item ? item->Info.commonName : "";
+    return item ? item->Info.CommonName() : "";
 }
 
 }  // namespace

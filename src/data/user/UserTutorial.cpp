@@ -35,9 +35,17 @@ void UserTutorial::SendAddPack(const Ref<Pack>& pack, int pcTutoId) {
 std::string UserTutorial::GetSendParameter() const {
     if (sendTutorials.empty()) return {};
     const auto request = Make<Request>();
-    request->packs = MakeEach<SvPack>(sendTutorials);
+    request->packs = SendPacks();
     request->pcTutoId = sendPcTutoId;
     return ToJson(request);
+}
+
+std::vector<Ref<UserTutorial::SvPack>> UserTutorial::SendPacks() const { return MakeEach<SvPack>(sendTutorials); }
+
+void UserTutorial::RemoveSent(const std::vector<Ref<SvPack>>& sent) {
+    for (const auto& row : sent) {
+        std::erase_if(sendTutorials, [&](const Ref<Pack>& pack) { return pack->packId == row->pack_id && pack->advanceId == row->advance_id && pack->isClear == (row->is_clear > 0); });
+    }
 }
 
 }  // namespace MrlApp::Types

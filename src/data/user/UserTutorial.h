@@ -61,6 +61,10 @@ struct UserTutorial : SaveDataBase {
     void SendAddPack(const Ref<Pack>& pack, int pcTutoId);
     // Empty when nothing is queued.
     std::string GetSendParameter() const;
+    // The queue as it stands, for a request that leaves now.
+    std::vector<Ref<SvPack>> SendPacks() const;
+    // That request has arrived. What has been queued or has moved on since stays.
+    void RemoveSent(const std::vector<Ref<SvPack>>& sent);
     void ClearSendParameter() { sendTutorials.clear(); }
 };
 

@@ -3,6 +3,7 @@
 #include "common/Prelude.h"
 #include "data/master/MasterTutorials.h"
 #include "data/user/UserTutorial.h"
+#include "ui/tutorial/GuideCtrl.h"
 #include "ui/tutorial/TutoRequestParam.h"
 
 namespace Common::Utility::StatePattern {
@@ -10,8 +11,6 @@ class Context;
 }  // namespace Common::Utility::StatePattern
 
 namespace MrlApp::Parts::Tutorial {
-
-class GuideCtrl;
 
 // Runs the tutorials of the master table. Each step waits for its screen, points a guide at something on it, and
 // goes on when the player has done it. A screen reports itself when it opens:
@@ -57,6 +56,8 @@ public:
     bool IsFarmPutMode = false;
     bool IsRestrictLongTapGesture = false;
 
+    FIELDS(_canvas, _NormalGuideCtrl, _WipeGuideCtrl);
+
 private:
     void OnFrame() override;
 
@@ -78,12 +79,12 @@ private:
     void _GuideEnd();
     void _AimGuide(GuideCtrl& guide);
     void _RestrictFarmPut();
+    void _OnStepDone();
     void _GuideNextStart();
     void _GuideNextExecute();
 
     void _FunctionStart();
-    void _FunctionEnd();
-    void _StartWait();
+    void _FunctionExecuteFrame();
     void _StartLoginBonus();
     // Hands the screen to a dialog. The step ends when the returned callback is called.
     Callback<> _WaitForDialog();

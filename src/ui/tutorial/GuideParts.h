@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "data/enums/TutorialEnums.h"
+#include "platform/ui/Graphic.h"
+
+namespace MrlApp::Parts::Tutorial {
+
+// A guide's text box.
+class InfoTextCtrl : public Component {
+public:
+    // `pos` is the box's centre on a screen of 1334 x 750, from the top left.
+    void SetText(const std::string& text, Vec2 pos);
+    void ResetText() { Owner()->SetActive(false); }
+};
+
+// A guide's hint icons: its children, in the order of IconType from None on.
+class IconCtrl : public Component {
+public:
+    // At that point of the canvas, from its lower left.
+    void SetIcon(IconType iconType, Vec2 position, float rotationZ);
+    // `radius` screen pixels from the target, on the side opposite the angle. The cursor points along the angle.
+    void SetIcon(IconType iconType, Vec2 targetPos, float rotate, float radius);
+};
+
+// Covers its canvas but for a circle, which is given in screen pixels.
+class WipeImage : public Graphic {
+public:
+    Vec2 center{0, 0};
+    float radius = 0;
+
+    void Draw(DrawList& list, Color tint) override;
+};
+
+}  // namespace MrlApp::Parts::Tutorial

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/Prelude.h"
+
+// What the tutorial does to the farm.
+namespace MrlApp::Parts::Tutorial::TutorialFarm {
+
+// ---- Targets: placed items and areas
+
+bool IsTarget(const SceneObject& object);
+// Moves the farm's camera to it, and gives its rectangle on the screen.
+Rect CentreOn(const SceneObject& target);
+// Until it is tapped, the farm ignores taps on anything else.
+void WaitForTap(const SceneObject& target, const Callback<>& action);
+void StopWaitingForTap(const SceneObject& target);
+
+// ---- These do nothing outside the farm.
+
+// The mode bar refuses every other button, with the message unless that is empty.
+void AllowOnlyModeButton(const std::string& buttonName, const std::string& refusal);
+void AllowAllModeButtons();
+void RefreshMenuLocks();
+void ReportHome();
+
+}  // namespace MrlApp::Parts::Tutorial::TutorialFarm
