@@ -66,5 +66,4 @@ std::string ReplaceSvkey(std::string_view requestArray) {
     return Strings::Join(pieces, "&");
 }
 
-
 }  // namespace MrlApp::Scenes::Global::GameAPIUtility

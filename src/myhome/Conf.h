@@ -7,7 +7,13 @@ namespace MrlApp::Scenes::MyHome::Conf {
 
 constexpr auto PrefabsAssetBundleName = "downloads/myhome/prefabs.ab";
 // By PrefabNo. The common item card has a bundle of its own.
-constexpr std::array PrefabNames{"myhome_change_item", "myhome_equipment_item", "myhome_equipment_item_blank", "myhome_equipment_item_icon", "myhome_equipment_item_icon_hazusu", "myhome_equipment_item_lock", "contents_cloth_komono_soutyakutyuu"};
+constexpr std::array PrefabNames{"myhome_change_item",
+                                 "myhome_equipment_item",
+                                 "myhome_equipment_item_blank",
+                                 "myhome_equipment_item_icon",
+                                 "myhome_equipment_item_icon_hazusu",
+                                 "myhome_equipment_item_lock",
+                                 "contents_cloth_komono_soutyakutyuu"};
 
 constexpr int BtnLayer1 = 0;
 constexpr int SelectSound = 2;

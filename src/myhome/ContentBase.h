@@ -11,7 +11,9 @@ public:
     // Blocks touches for a scope, through the screen's counter.
     class [[nodiscard]] BusyBlock {
     public:
-        explicit BusyBlock(Ref<ContentBase> content) : _content(std::move(content)) { _content->Scene().SetTouchDisable(true); }
+        explicit BusyBlock(Ref<ContentBase> content) : _content(std::move(content)) {
+            _content->Scene().SetTouchDisable(true);
+        }
         BusyBlock(const BusyBlock&) = delete;
         BusyBlock& operator=(const BusyBlock&) = delete;
         ~BusyBlock() { _content->Scene().SetTouchDisable(false); }

@@ -24,15 +24,21 @@ const Ref<ThumbnailManager>& ISceneMyHome::Thumbnail() {
     return _thumbnailMgr;
 }
 
-std::string ISceneMyHome::GetText(int textId) const { return GameManager::GameText->GetText(TextLabel::FILE_MYHOME, textId); }
+std::string ISceneMyHome::GetText(int textId) const {
+    return GameManager::GameText->GetText(TextLabel::FILE_MYHOME, textId);
+}
 
 Routine ISceneMyHome::LoadResources(Ref<Component> screen, std::vector<PrefabNo> prefabNos) {
     auto& prefabs = dynamic_cast<ISceneMyHome&>(*screen)._prefabs;
-    const auto keepAs = [&](PrefabNo no) { return Bind(screen, [&prefabs, no](Ref<Template> prefab) { prefabs[no] = prefab; }); };
+    const auto keepAs = [&](PrefabNo no) {
+        return Bind(screen, [&prefabs, no](Ref<Template> prefab) { prefabs[no] = prefab; });
+    };
 
     const auto texts = GameManager::GameText->Load(TextLabel::FILE_MYHOME);
-std::vector<Ref<Job>> loads;
-    for (const PrefabNo no : prefabNos) loads.push_back(StartRoutine(screen, LoadTemplate(Conf::PrefabsAssetBundleName, Conf::PrefabNames.at(ToInt(no)), keepAs(no))));
+    std::vector<Ref<Job>> loads;
+    for (const PrefabNo no : prefabNos)
+        loads.push_back(StartRoutine(
+            screen, LoadTemplate(Conf::PrefabsAssetBundleName, Conf::PrefabNames.at(ToInt(no)), keepAs(no))));
     for (const auto& load : loads) co_await load;
     if (texts) co_await texts->Wait();
     co_await ItemThumbnail00::LoadPrefab(keepAs(PrefabNo::CommonItemThumbnail));

@@ -7,7 +7,9 @@
 namespace MrlApp::Scenes::MyHome {
 
 MyHomeCategoryPage::MyHomeCategoryPage(const Handle<ContentBase>& owner, int tabNo)
-    : TabOn(owner->Find(fmt::format(Conf::ContentBtnTabOn, tabNo))), TabOff(owner->Find(fmt::format(Conf::ContentBtnTabOff, tabNo))), _owner(owner) {}
+    : TabOn(owner->Find(fmt::format(Conf::ContentBtnTabOn, tabNo))),
+      TabOff(owner->Find(fmt::format(Conf::ContentBtnTabOff, tabNo))),
+      _owner(owner) {}
 
 Routine MyHomeCategoryPage::On() {
     const ContentBase::BusyBlock block(_owner);
@@ -27,9 +29,13 @@ void MyHomeCategoryPage::Off() {
 }
 
 void MyHomeCategoryPage::RegistTabClick(ClickEvents::PressRoutine onClick) {
-    if (TabOff) ParentScene().ClickEvents()->AddClick(Conf::BtnLayer1, TabOff->GetComponent<Image>(), std::move(onClick), {}, {}, Conf::SelectSound);
+    if (TabOff)
+        ParentScene().ClickEvents()->AddClick(Conf::BtnLayer1, TabOff->GetComponent<Image>(), std::move(onClick), {},
+                                              {}, Conf::SelectSound);
 }
 
-void MyHomeCategoryPage::_TabInNumDisp() { TabOn->Require<Text>("TX_num_limit")->SetText(fmt::format("{}/{}", tabInNum, tabInMax)); }
+void MyHomeCategoryPage::_TabInNumDisp() {
+    TabOn->Require<Text>("TX_num_limit")->SetText(fmt::format("{}/{}", tabInNum, tabInMax));
+}
 
 }  // namespace MrlApp::Scenes::MyHome

@@ -9,7 +9,8 @@ namespace MrlApp::Scenes::Quest {
 class ModalComic {
 public:
     // `callback` runs, without an argument, when it closes.
-    static void Create(int groupId, const std::string& title, const SceneArgument::Handler& callback, int sortOrder, bool isAuto);
+    static void Create(int groupId, const std::string& title, const SceneArgument::Handler& callback, int sortOrder,
+                       bool isAuto);
 };
 
 }  // namespace MrlApp::Scenes::Quest

@@ -18,7 +18,10 @@ namespace {
 using InfoType = ModalGetItem::InfoType;
 
 // By InfoType.
-constexpr std::array PartsTtl{"ribbon_reward", "ribbon_rankreward", "ribbon_get_item", "ribbon_album_bonus", "ribbon_collection_bonus", "ribbon_random_loginbonus", "ribbon_tsuusan_loginbonus", "ribbon_present", "ribbon_renkin_omake", "ribbon_discovery_allIslands"};
+constexpr std::array PartsTtl{
+    "ribbon_reward",           "ribbon_rankreward",          "ribbon_get_item",           "ribbon_album_bonus",
+    "ribbon_collection_bonus", "ribbon_random_loginbonus",   "ribbon_tsuusan_loginbonus", "ribbon_present",
+    "ribbon_renkin_omake",     "ribbon_discovery_allIslands"};
 constexpr auto PartsTtl_ShopUnlock = "ribbon_store_open";
 constexpr auto PartsTtl_CraftUnlock = "ribbon_recipe_release";
 constexpr auto PartsContent = "content";
@@ -26,7 +29,8 @@ constexpr auto PartsContent = "content";
 constexpr int LargestShown = 99'999'999;
 
 std::string BeforeAndAfter(int now, int gain) {
-    return ModalGetItem::ReplaceTextMinMax("(#min# → #max#)", ModalGetItem::GetDennyText(now - gain, LargestShown), ModalGetItem::GetDennyText(now, LargestShown));
+    return ModalGetItem::ReplaceTextMinMax("(#min# → #max#)", ModalGetItem::GetDennyText(now - gain, LargestShown),
+                                           ModalGetItem::GetDennyText(now, LargestShown));
 }
 
 std::string ItemName(int farmItemId) {
@@ -36,7 +40,8 @@ std::string ItemName(int farmItemId) {
 
 }  // namespace
 
-void ModalGetItem::Create(std::vector<Ref<DataTypeValue>> data, InfoType type, const SceneArgument::Handler& actionEnd, std::string msg, int sortOrder) {
+void ModalGetItem::Create(std::vector<Ref<DataTypeValue>> data, InfoType type, const SceneArgument::Handler& actionEnd,
+                          std::string msg, int sortOrder) {
     const auto argument = Make<ModalGetItemArgment>();
     argument->Reward = std::move(data);
     argument->Type = type;
@@ -48,7 +53,8 @@ void ModalGetItem::Create(std::vector<Ref<DataTypeValue>> data, InfoType type, c
 
 bool ModalGetItem::CheckUseValue(DataType type) {
     using enum DataType;
-    return std::ranges::count(std::array{Deny, Jewel, Stone, FriendShip, Exp, Evp, Rp, Goods, GachaTicket, Point}, type) > 0;
+    return std::ranges::count(std::array{Deny, Jewel, Stone, FriendShip, Exp, Evp, Rp, Goods, GachaTicket, Point},
+                              type) > 0;
 }
 
 Routine ModalGetItem::OnStart(Ref<SceneArgument> args) {
@@ -68,7 +74,8 @@ void ModalGetItem::SetPageInfo() {
     DataTypeValue& reward = *_sceneArg->Reward.at(_displayCnt++);
     if (CheckUseValue(reward.type) && reward.value == 0) reward.value = reward.quantity;
     SetTextMesh("TX_message1", _sceneArg->Message, PartsContent);
-    SetTextMesh("TX_message2", Utility::GetUtilityItemData(reward.type, reward.value, reward.quantity, true)->Name, PartsContent);
+    SetTextMesh("TX_message2", Utility::GetUtilityItemData(reward.type, reward.value, reward.quantity, true)->Name,
+                PartsContent);
     SetTextMesh("TX_message3", _DetailOf(reward), PartsContent);
     _ShowRibbon(reward.type);
     SetIconThumnail(reward);
@@ -77,7 +84,8 @@ void ModalGetItem::SetPageInfo() {
 
 std::string ModalGetItem::_DetailOf(const DataTypeValue& reward) const {
     const InfoType occasion = _sceneArg->Type;
-    const bool isBonus = occasion == InfoType::Collection || occasion == InfoType::Login || occasion == InfoType::Tsuusan;
+    const bool isBonus =
+        occasion == InfoType::Collection || occasion == InfoType::Login || occasion == InfoType::Tsuusan;
     const auto profile = GetUserProfile();
     switch (reward.type) {
         case DataType::Deny:
@@ -89,8 +97,10 @@ std::string ModalGetItem::_DetailOf(const DataTypeValue& reward) const {
         case DataType::Evp: return BeforeAndAfter(profile->evp, reward.value);
         case DataType::Rp: return BeforeAndAfter(profile->rp, reward.value);
         case DataType::Goods: return BeforeAndAfter(reward.value, reward.value);
-        case DataType::ShopUnlock: return ReplaceTextName(GetGameText(TextLabel::COMMON_NOTICE_QUEST_SHOP), ItemName(reward.value));
-        case DataType::CraftUnlock: return ReplaceTextName(GetGameText(TextLabel::COMMON_NOTICE_QUEST_CRAFT), ItemName(reward.value));
+        case DataType::ShopUnlock:
+            return ReplaceTextName(GetGameText(TextLabel::COMMON_NOTICE_QUEST_SHOP), ItemName(reward.value));
+        case DataType::CraftUnlock:
+            return ReplaceTextName(GetGameText(TextLabel::COMMON_NOTICE_QUEST_CRAFT), ItemName(reward.value));
         default: break;
     }
     return GetGameText(TextLabel::COMMON_NOTICE_QUEST_WARN);
@@ -98,13 +108,15 @@ std::string ModalGetItem::_DetailOf(const DataTypeValue& reward) const {
 
 void ModalGetItem::_ShowRibbon(DataType type) {
     const bool isUnlock = type == DataType::ShopUnlock || type == DataType::CraftUnlock;
-    for (int i = 0; i < CountOf(PartsTtl); ++i) SetActiveObject(PartsTtl[i], !isUnlock && i == ToInt(_sceneArg->Type), CanvasName);
+    for (int i = 0; i < CountOf(PartsTtl); ++i)
+        SetActiveObject(PartsTtl[i], !isUnlock && i == ToInt(_sceneArg->Type), CanvasName);
     SetActiveObject(PartsTtl_ShopUnlock, type == DataType::ShopUnlock, CanvasName);
     SetActiveObject(PartsTtl_CraftUnlock, type == DataType::CraftUnlock, CanvasName);
 }
 
 void ModalGetItem::SetIconThumnail(const DataTypeValue& reward) {
-    ThumbMgr()->LoadImage(Require<RawImage>("ItemThumbnail/IMG_Item"), Utility::GetUtilityItemData(reward.type, reward.value)->Thumbnail);
+    ThumbMgr()->LoadImage(Require<RawImage>("ItemThumbnail/IMG_Item"),
+                          Utility::GetUtilityItemData(reward.type, reward.value)->Thumbnail);
     const int count = CheckUseValue(reward.type) && reward.value >= 1 ? reward.value : reward.quantity;
     const auto countObject = Require("ItemThumbnail/TXM_num");
     countObject->SetActive(count >= 2);

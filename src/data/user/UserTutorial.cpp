@@ -44,7 +44,10 @@ std::vector<Ref<UserTutorial::SvPack>> UserTutorial::SendPacks() const { return 
 
 void UserTutorial::RemoveSent(const std::vector<Ref<SvPack>>& sent) {
     for (const auto& row : sent) {
-        std::erase_if(sendTutorials, [&](const Ref<Pack>& pack) { return pack->packId == row->pack_id && pack->advanceId == row->advance_id && pack->isClear == (row->is_clear > 0); });
+        std::erase_if(sendTutorials, [&](const Ref<Pack>& pack) {
+            return pack->packId == row->pack_id && pack->advanceId == row->advance_id &&
+                   pack->isClear == (row->is_clear > 0);
+        });
     }
 }
 

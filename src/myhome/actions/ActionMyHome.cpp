@@ -21,7 +21,8 @@ class Step : public MirrelActionMany::SubAction {
 public:
     using Apply = StepResult (*)(const Reply& reply);
 
-    Step(const char* command, std::string option, Apply apply) : _command(command), _option(std::move(option)), _apply(apply) {}
+    Step(const char* command, std::string option, Apply apply)
+        : _command(command), _option(std::move(option)), _apply(apply) {}
 
     Routine UpdateAction(Ref<MirrelOperation> operation) override {
         // A refusal must not be written into the result of the step before.
@@ -40,7 +41,8 @@ private:
 };
 
 template <class Reply>
-Ref<MirrelActionMany::SubAction> MakeStep(const char* command, StepResult (*apply)(const Reply&), Json::Members option = {}) {
+Ref<MirrelActionMany::SubAction> MakeStep(const char* command, StepResult (*apply)(const Reply&),
+                                          Json::Members option = {}) {
     return Make<Step<Reply>>(command, Json(std::move(option)).Dump(), apply);
 }
 
@@ -54,7 +56,11 @@ MyHome::CostumeList SortedCostumes(const std::vector<Ref<Wire::Costume>>& rows) 
 StepResult ReadCloset(const Wire::ResponseMyHomeGetCostume& reply) {
     const auto rows = OrBlank(reply.costumes);
     const auto result = Make<ActionMyHome::GetCostumeResult>();
-    result->Costumes = {{AvatarPartsType::Body, SortedCostumes(rows->body)}, {AvatarPartsType::Eye, SortedCostumes(rows->eye)}, {AvatarPartsType::Hair, SortedCostumes(rows->hair)}, {AvatarPartsType::Clothes, SortedCostumes(rows->clothe)}, {AvatarPartsType::Goods, SortedCostumes(rows->goods)}};
+    result->Costumes = {{AvatarPartsType::Body, SortedCostumes(rows->body)},
+                        {AvatarPartsType::Eye, SortedCostumes(rows->eye)},
+                        {AvatarPartsType::Hair, SortedCostumes(rows->hair)},
+                        {AvatarPartsType::Clothes, SortedCostumes(rows->clothe)},
+                        {AvatarPartsType::Goods, SortedCostumes(rows->goods)}};
     return result;
 }
 
@@ -67,7 +73,8 @@ StepResult TakeOutfit(const Wire::ResponseMyHomeSetCostume& reply) {
 std::vector<Ref<UserAccessory>> OwnedAccessories(const std::vector<Ref<Wire::Accessory>>& rows) {
     std::vector<Ref<UserAccessory>> accessories;
     for (const auto* row : NonNull(rows)) {
-        if (const auto item = GameManager::UserData->Farm->GetItem(row->uid)) accessories.push_back(Make<UserAccessory>(row->ofs, item));
+        if (const auto item = GameManager::UserData->Farm->GetItem(row->uid))
+            accessories.push_back(Make<UserAccessory>(row->ofs, item));
     }
     return accessories;
 }
@@ -83,7 +90,9 @@ StepResult ReadAccessories(const Wire::ResponseMyHomeGetAccessory& reply) {
     return result;
 }
 
-bool IsOnFarm(UserFarmItemLocate locate) { return locate == UserFarmItemLocate::Farm || locate == UserFarmItemLocate::Farm2; }
+bool IsOnFarm(UserFarmItemLocate locate) {
+    return locate == UserFarmItemLocate::Farm || locate == UserFarmItemLocate::Farm2;
+}
 
 StepResult TakeSlotChange(const Wire::ResponseMyHomeSetAccessory& reply) {
     const auto result = Make<ActionMyHome::SetAccessoryResult>();
@@ -94,10 +103,13 @@ StepResult TakeSlotChange(const Wire::ResponseMyHomeSetAccessory& reply) {
         if (!item || IsOnFarm(item->locate) == IsOnFarm(next)) continue;
         if (IsOnFarm(next)) {
             result->IsToFarm = true;
-            result->UpdateFarmItems.push_back(Make<UpdateFarmItem>(item->assetId, LogActionPlace::Pick, row->pos_x, row->pos_y, row->dir, next, ActionFarmItemResultType::LocateInsert));
+            result->UpdateFarmItems.push_back(Make<UpdateFarmItem>(item->assetId, LogActionPlace::Pick, row->pos_x,
+                                                                   row->pos_y, row->dir, next,
+                                                                   ActionFarmItemResultType::LocateInsert));
         } else {
             result->IsFromFarm = true;
-            result->UpdateFarmItems.push_back(Make<UpdateFarmItem>(item->assetId, LogActionPlace::Move, item->locate, ActionFarmItemResultType::LocateDelete));
+            result->UpdateFarmItems.push_back(Make<UpdateFarmItem>(item->assetId, LogActionPlace::Move, item->locate,
+                                                                   ActionFarmItemResultType::LocateDelete));
         }
     }
     Utility::ServerResponseUpdateItemMultipleCase(changes, true);
@@ -106,7 +118,8 @@ StepResult TakeSlotChange(const Wire::ResponseMyHomeSetAccessory& reply) {
 
 StepResult ReadLimitItems(const Wire::ResponseMyHomeGetLimitItems& reply) {
     const auto result = Make<ActionMyHome::GetLimitItemsResult>();
-    for (const auto* row : NonNull(reply.time_limit_items)) result->UserLimitItemFunctions.push_back(Make<MyHome::UserLimitItemFunction>(*row));
+    for (const auto* row : NonNull(reply.time_limit_items))
+        result->UserLimitItemFunctions.push_back(Make<MyHome::UserLimitItemFunction>(*row));
     return result;
 }
 
@@ -120,11 +133,14 @@ void ActionMyHome::SetCostume(const std::vector<MyHome::SettingCostume>& setting
 
 void ActionMyHome::GetAccessory() { _AddSubAction(MakeStep("sm_myhome_get_accessories.php", ReadAccessories)); }
 
-void ActionMyHome::SetAttachAccessory(FarmNo farmNo, MyHome::AccessorySlotType slotType, int toSlotNo, const UserFarmItem& userFarmItem) {
-    _SetAccessory(farmNo, slotType, {{"a_locate", ToInt(userFarmItem.locate)}, {"a_uid", userFarmItem.assetId}, {"a_ofs", toSlotNo}});
+void ActionMyHome::SetAttachAccessory(FarmNo farmNo, MyHome::AccessorySlotType slotType, int toSlotNo,
+                                      const UserFarmItem& userFarmItem) {
+    _SetAccessory(farmNo, slotType,
+                  {{"a_locate", ToInt(userFarmItem.locate)}, {"a_uid", userFarmItem.assetId}, {"a_ofs", toSlotNo}});
 }
 
-void ActionMyHome::SetDetachToFarmAccessory(FarmNo farmNo, MyHome::AccessorySlotType slotType, int assetId, int x, int y, int dir) {
+void ActionMyHome::SetDetachToFarmAccessory(FarmNo farmNo, MyHome::AccessorySlotType slotType, int assetId, int x,
+                                            int y, int dir) {
     _SetAccessory(farmNo, slotType, {{"d_uid", assetId}, {"d_x", x}, {"d_y", y}, {"d_dir", dir}});
 }
 

@@ -40,18 +40,30 @@ public:
     void GetCostume();
     void SetCostume(const std::vector<MyHome::SettingCostume>& settingCostumes);
     void GetAccessory();
-    void SetAttachAccessory(FarmNo farmNo, MyHome::AccessorySlotType slotType, int toSlotNo, const UserFarmItem& userFarmItem);
-    void SetDetachToFarmAccessory(FarmNo farmNo, MyHome::AccessorySlotType slotType, int assetId, int x, int y, int dir);
+    void SetAttachAccessory(FarmNo farmNo, MyHome::AccessorySlotType slotType, int toSlotNo,
+                            const UserFarmItem& userFarmItem);
+    void SetDetachToFarmAccessory(FarmNo farmNo, MyHome::AccessorySlotType slotType, int assetId, int x, int y,
+                                  int dir);
     void SetDetachToWarehouseAccessory(FarmNo farmNo, MyHome::AccessorySlotType slotType, int assetId);
     void GetLimitItems();
 
     // Never null: after a failure, or another kind of step, an empty result with the operation's outcome.
     using Operation = const Ref<MirrelOperation>&;
-    static Ref<GetCostumeResult> GetGetCostumeResult(Operation operation) { return _SafeActionResult<GetCostumeResult>(operation); }
-    static Ref<ActionResult> GetSetCostumeResult(Operation operation) { return _SafeActionResult<ActionResult>(operation); }
-    static Ref<GetAccessoryResult> GetGetAccessoryResult(Operation operation) { return _SafeActionResult<GetAccessoryResult>(operation); }
-    static Ref<SetAccessoryResult> GetSetAccessoryResult(Operation operation) { return _SafeActionResult<SetAccessoryResult>(operation); }
-    static Ref<GetLimitItemsResult> GetGetLimitItemsResult(Operation operation) { return _SafeActionResult<GetLimitItemsResult>(operation); }
+    static Ref<GetCostumeResult> GetGetCostumeResult(Operation operation) {
+        return _SafeActionResult<GetCostumeResult>(operation);
+    }
+    static Ref<ActionResult> GetSetCostumeResult(Operation operation) {
+        return _SafeActionResult<ActionResult>(operation);
+    }
+    static Ref<GetAccessoryResult> GetGetAccessoryResult(Operation operation) {
+        return _SafeActionResult<GetAccessoryResult>(operation);
+    }
+    static Ref<SetAccessoryResult> GetSetAccessoryResult(Operation operation) {
+        return _SafeActionResult<SetAccessoryResult>(operation);
+    }
+    static Ref<GetLimitItemsResult> GetGetLimitItemsResult(Operation operation) {
+        return _SafeActionResult<GetLimitItemsResult>(operation);
+    }
 
 private:
     template <class T>

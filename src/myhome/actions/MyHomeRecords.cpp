@@ -10,7 +10,11 @@
 namespace MrlApp::Parts::MyHome {
 
 Costume::Costume(const Response::MyHome::Costume& row)
-    : UID(row.uid), CostumeId(row.aid), PartsType(static_cast<AvatarPartsType>(row.parts_type)), ClosetType(static_cast<MyHome::ClosetType>(row.closet_type)), MstCostume(GameManager::MasterData->Avatars->GetItem(row.aid)) {}
+    : UID(row.uid),
+      CostumeId(row.aid),
+      PartsType(static_cast<AvatarPartsType>(row.parts_type)),
+      ClosetType(static_cast<MyHome::ClosetType>(row.closet_type)),
+      MstCostume(GameManager::MasterData->Avatars->GetItem(row.aid)) {}
 
 Ref<Master::Costume::ColorData> Costume::Variant(int colorNo) const {
     if (!MstCostume || MstCostume->Colors.empty()) return nullptr;
@@ -25,7 +29,14 @@ std::vector<SettingCostume> SettingCostume::ListOf(const HObjectAvatar::LoadConf
 }
 
 UserLimitItemFunction::UserLimitItemFunction(const Response::MyHome::TimeLimitItem& row)
-    : FarmItemId(row.iid), FunctionId(row.function_id), ExpireTime(row.expire_time), RegistTime(row.regist_time), MstFarmItem(Utility::GetItemData(row.iid)), MstItemFunction(Utility::GetItemFunctionData(row.function_id)), _uid(row.uid), _userFarmItem(Make<UserFarmItem>()) {
+    : FarmItemId(row.iid),
+      FunctionId(row.function_id),
+      ExpireTime(row.expire_time),
+      RegistTime(row.regist_time),
+      MstFarmItem(Utility::GetItemData(row.iid)),
+      MstItemFunction(Utility::GetItemFunctionData(row.function_id)),
+      _uid(row.uid),
+      _userFarmItem(Make<UserFarmItem>()) {
     _userFarmItem->assetId = _uid;
     _userFarmItem->farmItemId = FarmItemId;
     _userFarmItem->locate = UserFarmItemLocate::Unknown;

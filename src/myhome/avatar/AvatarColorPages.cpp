@@ -13,16 +13,20 @@ constexpr int EyeColorCount = 7;
 
 }  // namespace
 
-MyHomeAvatarColorPage::MyHomeAvatarColorPage(const Tab& content, Type type, AvatarPartsType part, const char* contentName, int colorCount)
+MyHomeAvatarColorPage::MyHomeAvatarColorPage(const Tab& content, Type type, AvatarPartsType part,
+                                             const char* contentName, int colorCount)
     : MyHomeAvatarCategoryPage(content, type, part) {
     Content = content->Require(contentName);
-    for (int colorNo = FirstColor; colorNo <= colorCount; ++colorNo) _toggles.push_back(Content->Require<Toggle>(fmt::format(Conf::AvatarContentColorTGNameFormat, colorNo)));
+    for (int colorNo = FirstColor; colorNo <= colorCount; ++colorNo)
+        _toggles.push_back(Content->Require<Toggle>(fmt::format(Conf::AvatarContentColorTGNameFormat, colorNo)));
 }
 
 Routine MyHomeAvatarColorPage::OnPage() {
     _UpdateItems();
     int colorNo = FirstColor;
-    for (const auto& toggle : _toggles) ParentScene().ClickEvents()->AddClick(Conf::BtnLayer1, toggle, Bind(this, &MyHomeAvatarColorPage::_OnToggle), {}, colorNo++, Conf::SelectSound);
+    for (const auto& toggle : _toggles)
+        ParentScene().ClickEvents()->AddClick(Conf::BtnLayer1, toggle, Bind(this, &MyHomeAvatarColorPage::_OnToggle),
+                                              {}, colorNo++, Conf::SelectSound);
     co_await NextFrame();
 }
 
@@ -76,7 +80,8 @@ Routine MyHomeAvatarCategoryEyePage::OnPage() {
 // The layout decides how many cells there are. Entries beyond them are not offered.
 void MyHomeAvatarCategoryEyePage::_SetupItems() {
     const CostumeList costumes = MyCostumes();
-    while (const auto cell = Content->Find<MyHomeAvatarItemSlot>(fmt::format(Conf::AvatarContentEyeItemNameFormat, _costumeItems.size() + 1))) {
+    while (const auto cell = Content->Find<MyHomeAvatarItemSlot>(
+               fmt::format(Conf::AvatarContentEyeItemNameFormat, _costumeItems.size() + 1))) {
         const Ref<Costume> costume = _costumeItems.size() < costumes.size() ? costumes[_costumeItems.size()] : nullptr;
         cell->Setup(ParentContent, costume, GetOutfit().IsWorn(costume), _EquipColorNo());
         if (costume) cell->AddButtonEvent(Bind(this, &MyHomeAvatarCategoryEyePage::_OnCostumeItem));
@@ -105,13 +110,16 @@ Ref<Costume> MyHomeAvatarCategoryEyePage::_MyCostume() const {
 
 // Another entry takes over the worn colour; the worn one gives way to the default.
 void MyHomeAvatarCategoryEyePage::_OnCostumeItem(Slot cell) {
-    const Outfit::Piece piece = cell->IsEquip ? GetOutfit().GetDefaultCostume(PartsType) : Outfit::Piece{cell->Costume, cell->Color};
-    if (std::ranges::any_of(_costumeItems, [&](const Slot& other) { return other->Shows(piece.costume); })) _Wear(piece);
+    const Outfit::Piece piece =
+        cell->IsEquip ? GetOutfit().GetDefaultCostume(PartsType) : Outfit::Piece{cell->Costume, cell->Color};
+    if (std::ranges::any_of(_costumeItems, [&](const Slot& other) { return other->Shows(piece.costume); }))
+        _Wear(piece);
 }
 
 // ---- Accessories
 
-MyHomeAvatarCategoryAccessoryPage::MyHomeAvatarCategoryAccessoryPage(const Tab& content) : MyHomeAvatarCategoryPage(content, Type::Accessory, AvatarPartsType::All) {
+MyHomeAvatarCategoryAccessoryPage::MyHomeAvatarCategoryAccessoryPage(const Tab& content)
+    : MyHomeAvatarCategoryPage(content, Type::Accessory, AvatarPartsType::All) {
     Content = content->Find(Conf::AvatarContentOtherName);
     if (TabOn) TabOn->SetActive(false);
     if (TabOff) TabOff->SetActive(false);

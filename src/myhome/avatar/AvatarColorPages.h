@@ -42,7 +42,8 @@ private:
 // The eyes and the hair share their cells and toggles, which belong to the page that is open.
 class MyHomeAvatarCategoryEyePage : public MyHomeAvatarColorPage {
 public:
-    explicit MyHomeAvatarCategoryEyePage(const Tab& content, Type type = Type::Eye, AvatarPartsType part = AvatarPartsType::Eye);
+    explicit MyHomeAvatarCategoryEyePage(const Tab& content, Type type = Type::Eye,
+                                         AvatarPartsType part = AvatarPartsType::Eye);
 
 private:
     Routine OnPage() override;
@@ -57,7 +58,8 @@ private:
 
 class MyHomeAvatarCategoryHairPage : public MyHomeAvatarCategoryEyePage {
 public:
-    explicit MyHomeAvatarCategoryHairPage(const Tab& content) : MyHomeAvatarCategoryEyePage(content, Type::Hair, AvatarPartsType::Hair) {}
+    explicit MyHomeAvatarCategoryHairPage(const Tab& content)
+        : MyHomeAvatarCategoryEyePage(content, Type::Hair, AvatarPartsType::Hair) {}
 };
 
 // Empty, and without a tab to open it.

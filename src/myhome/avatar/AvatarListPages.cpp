@@ -48,12 +48,15 @@ Routine ClothesPage::_SetupScrollView() {
     _scrollBtnLeft = Content->Require<Button>(Conf::ScrollViewGuideBtnLName);
     _scrollBtnRight = Content->Require<Button>(Conf::ScrollViewGuideBtnRName);
     _mrlScrollRect = Content->Require<MrlScrollRectPage>(Conf::ScrollViewName);
-    _mrlScrollRect->InitializePage(Conf::AvatarContentSVPageWidth, 0, Bind(this, &ClothesPage::_ScrollPageUpdate), Bind(this, &ClothesPage::_ScrollEndCallback), UISortOrder::FarmOnScenePager, ParentScene().IsMyHomeScene() ? UseType::MyHome : UseType::Hensei);
+    _mrlScrollRect->InitializePage(Conf::AvatarContentSVPageWidth, 0, Bind(this, &ClothesPage::_ScrollPageUpdate),
+                                   Bind(this, &ClothesPage::_ScrollEndCallback), UISortOrder::FarmOnScenePager,
+                                   ParentScene().IsMyHomeScene() ? UseType::MyHome : UseType::Hensei);
     co_await Coroutines::IsDoneWait(_mrlScrollRect);
     _mrlScrollRect->SetPageAndNum(_CalcPageNum(), 0, 0, 0);
     _ShowGuideButtons();
     for (const auto& [button, step] : {std::pair(_scrollBtnLeft, -1), std::pair(_scrollBtnRight, 1)})
-        ParentScene().ClickEvents()->AddClick(Conf::BtnLayer1, button, Bind(this, &ClothesPage::_OnGuideButton), {}, step, ClickEvents::CloseSound);
+        ParentScene().ClickEvents()->AddClick(Conf::BtnLayer1, button, Bind(this, &ClothesPage::_OnGuideButton), {},
+                                              step, ClickEvents::CloseSound);
 }
 
 Routine ClothesPage::_OnGuideButton(std::any step) {
@@ -94,7 +97,8 @@ void ClothesPage::_ShowCell(int index, const CostumeList& costumes) {
     const std::optional<int> wornColor = GetOutfit().ColorOf(*costume);
     const Slot cell = ParentContent->AvatarSlots.Rent(ParentScene(), Content->Require(Conf::ScrollViewContentName));
     // Only the list of what is worn shows the worn colours.
-    cell->Setup(ParentContent, costume, wornColor.has_value(), PartsType == AvatarPartsType::All ? wornColor.value_or(0) : 0);
+    cell->Setup(ParentContent, costume, wornColor.has_value(),
+                PartsType == AvatarPartsType::All ? wornColor.value_or(0) : 0);
     cell->AddButtonEvent(Bind(this, &ClothesPage::_OnCostumeItem));
     _Place(cell, index);
     _itemSlots.Add(index, cell);
@@ -102,7 +106,8 @@ void ClothesPage::_ShowCell(int index, const CostumeList& costumes) {
 
 void ClothesPage::_Place(const Slot& cell, int index) {
     const Vec2 place(index % Columns, index % PageSize / Columns);
-    const Vec2 centre = Conf::AvatarContentSVPageCellSize / 2.f + place * (Conf::AvatarContentSVPageCellSize + Conf::AvatarContentSVPageSpacing);
+    const Vec2 centre = Conf::AvatarContentSVPageCellSize / 2.f +
+                        place * (Conf::AvatarContentSVPageCellSize + Conf::AvatarContentSVPageSpacing);
     const int page = index / PageSize;
     MrlScrollRect::Place(cell->Owner(), centre.x + Conf::AvatarContentSVPageWidth * static_cast<float>(page), centre.y);
 }
@@ -126,7 +131,10 @@ void ClothesPage::_OnCostumeItem(Slot cell) {
 
 // ---- Goods
 
-MyHomeAvatarCategoryGoodsPage::MyHomeAvatarCategoryGoodsPage(const Tab& content) : ClothesPage(content, Type::Goods, AvatarPartsType::Goods) { tabInMax = EquipMax; }
+MyHomeAvatarCategoryGoodsPage::MyHomeAvatarCategoryGoodsPage(const Tab& content)
+    : ClothesPage(content, Type::Goods, AvatarPartsType::Goods) {
+    tabInMax = EquipMax;
+}
 
 Routine MyHomeAvatarCategoryGoodsPage::OnPage() {
     tabInNum = GetOutfit().KindCount(PartsType);

@@ -16,7 +16,9 @@ namespace MrlApp::Scenes::MyHome {
 // Pages of fifteen. Only the cells of the current page and its neighbours are built.
 class MyHomeAvatarCategoryClothesPage : public MyHomeAvatarCategoryPage {
 public:
-    explicit MyHomeAvatarCategoryClothesPage(const Tab& content, Type type = Type::Clothes, AvatarPartsType part = AvatarPartsType::Clothes) : MyHomeAvatarCategoryPage(content, type, part) {}
+    explicit MyHomeAvatarCategoryClothesPage(const Tab& content, Type type = Type::Clothes,
+                                             AvatarPartsType part = AvatarPartsType::Clothes)
+        : MyHomeAvatarCategoryPage(content, type, part) {}
 
     void OnAvatarUpdated() override { _UpdateItems(); }
 
@@ -63,7 +65,8 @@ private:
 // What is worn, on a single page. A tap takes it off.
 class MyHomeAvatarCategoryEquipPage : public MyHomeAvatarCategoryClothesPage {
 public:
-    explicit MyHomeAvatarCategoryEquipPage(const Tab& content) : MyHomeAvatarCategoryClothesPage(content, Type::Equip, AvatarPartsType::All) {}
+    explicit MyHomeAvatarCategoryEquipPage(const Tab& content)
+        : MyHomeAvatarCategoryClothesPage(content, Type::Equip, AvatarPartsType::All) {}
 
     void OnAvatarUpdated() override;
 

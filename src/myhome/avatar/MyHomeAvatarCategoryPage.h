@@ -18,7 +18,8 @@ protected:
     using Slot = Handle<MyHomeAvatarItemSlot>;
     using Tab = Handle<MyHomeContentAvatar>;
 
-    MyHomeAvatarCategoryPage(const Tab& content, Type type, AvatarPartsType part) : MyHomeCategoryPage(content, ToInt(type) + 1), ParentContent(content), PartsType(part) {}
+    MyHomeAvatarCategoryPage(const Tab& content, Type type, AvatarPartsType part)
+        : MyHomeCategoryPage(content, ToInt(type) + 1), ParentContent(content), PartsType(part) {}
 
     Outfit& GetOutfit() const { return ParentContent->outfit; }
     // What the page lists.

@@ -11,7 +11,8 @@ namespace MrlApp::Scenes::MyHome {
 
 REGISTER_COMPONENT(MyHomeAvatarItemSlot);
 
-void MyHomeAvatarItemSlot::Setup(const Handle<ContentBase>& content, const Ref<MyHome::Costume>& costume, bool isEquip, int color) {
+void MyHomeAvatarItemSlot::Setup(const Handle<ContentBase>& content, const Ref<MyHome::Costume>& costume, bool isEquip,
+                                 int color) {
     RemoveButtonEvent();
     _content = content;
     Costume = costume;
@@ -30,17 +31,20 @@ void MyHomeAvatarItemSlot::DispUpdate() {
     Require(Conf::ContentItemEquipName)->SetActive(_isVisible && IsEquip);
     if (!_isVisible) return;
     const auto variant = Costume->Variant(Color);
-    _content->Scene().Thumbnail()->LoadImage(Require<RawImage>(Conf::ContentItemThumbnailName), variant ? variant->thumbnail : "");
+    _content->Scene().Thumbnail()->LoadImage(Require<RawImage>(Conf::ContentItemThumbnailName),
+                                             variant ? variant->thumbnail : "");
 }
 
 void MyHomeAvatarItemSlot::AddButtonEvent(Action action) {
     if (_buttonAction) return;
     _buttonAction = std::move(action);
-    _content->Scene().ClickEvents()->AddClick(Conf::BtnLayer1, Require<Image>(Conf::ContentItemBGImageName), Bind(this, &MyHomeAvatarItemSlot::_OnClick));
+    _content->Scene().ClickEvents()->AddClick(Conf::BtnLayer1, Require<Image>(Conf::ContentItemBGImageName),
+                                              Bind(this, &MyHomeAvatarItemSlot::_OnClick));
 }
 
 void MyHomeAvatarItemSlot::RemoveButtonEvent() {
-    if (std::exchange(_buttonAction, nullptr)) _content->Scene().ClickEvents()->RemoveClick(Conf::BtnLayer1, Require<Image>(Conf::ContentItemBGImageName));
+    if (std::exchange(_buttonAction, nullptr))
+        _content->Scene().ClickEvents()->RemoveClick(Conf::BtnLayer1, Require<Image>(Conf::ContentItemBGImageName));
 }
 
 Routine MyHomeAvatarItemSlot::_OnClick() {
@@ -48,8 +52,10 @@ Routine MyHomeAvatarItemSlot::_OnClick() {
     co_await NextFrame();
 }
 
-Handle<MyHomeAvatarItemSlot> MyHomeAvatarItemSlotManager::Rent(const ISceneMyHome& scene, const Handle<SceneObject>& parent) {
-    if (_spares.empty()) return scene.GetPrefab(PrefabNo::ChangeItem)->Instantiate(parent)->GetComponent<MyHomeAvatarItemSlot>();
+Handle<MyHomeAvatarItemSlot> MyHomeAvatarItemSlotManager::Rent(const ISceneMyHome& scene,
+                                                               const Handle<SceneObject>& parent) {
+    if (_spares.empty())
+        return scene.GetPrefab(PrefabNo::ChangeItem)->Instantiate(parent)->GetComponent<MyHomeAvatarItemSlot>();
     const auto slot = _spares.back();
     _spares.pop_back();
     slot->Owner()->SetParent(parent);

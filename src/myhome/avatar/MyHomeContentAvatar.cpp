@@ -22,7 +22,9 @@ namespace TutorialAvatar = Tutorial::TutorialAvatar;
 
 constexpr float ShortestRest = 5;
 constexpr float LongestRest = 10;
-constexpr std::array Gestures{AnimationName::Water, AnimationName::Harvest, AnimationName::Remove, AnimationName::Recovery, AnimationName::Use1, AnimationName::Dicate, AnimationName::Use2, AnimationName::Cheer, AnimationName::Dicate2};
+constexpr std::array Gestures{AnimationName::Water,    AnimationName::Harvest, AnimationName::Remove,
+                              AnimationName::Recovery, AnimationName::Use1,    AnimationName::Dicate,
+                              AnimationName::Use2,     AnimationName::Cheer,   AnimationName::Dicate2};
 
 }  // namespace
 
@@ -51,7 +53,8 @@ Routine MyHomeContentAvatar::_Initialize() {
     outfit.AvatarConfig = Make<LoadConfig>(*_avatarFirst);
 
     const auto bindButton = [this](const char* name, Routine (MyHomeContentAvatar::*onClick)()) {
-        Scene().ClickEvents()->AddClick(Conf::BtnLayer1, Require<Button>(name), Bind(this, onClick), {}, {}, Conf::SelectSound);
+        Scene().ClickEvents()->AddClick(Conf::BtnLayer1, Require<Button>(name), Bind(this, onClick), {}, {},
+                                        Conf::SelectSound);
     };
     bindButton(Conf::AvatarBtnAllStrip, &MyHomeContentAvatar::_OnAllStrip);
     bindButton(Conf::AvatarBtnFlip, &MyHomeContentAvatar::_OnFlip);
@@ -61,8 +64,11 @@ Routine MyHomeContentAvatar::_Initialize() {
 }
 
 void MyHomeContentAvatar::_CreatePages() {
-    _categoryPages = {Make<MyHomeAvatarCategoryEquipPage>(this), Make<MyHomeAvatarCategoryBodyPage>(this), Make<MyHomeAvatarCategoryHairPage>(this), Make<MyHomeAvatarCategoryEyePage>(this), Make<MyHomeAvatarCategoryClothesPage>(this), Make<MyHomeAvatarCategoryGoodsPage>(this)};
-    for (int index = 0; index < CountOf(_categoryPages); ++index) _categoryPages[index]->RegistTabClick(Bind(this, [this, index] { return _SwitchPage(index); }));
+    _categoryPages = {Make<MyHomeAvatarCategoryEquipPage>(this),   Make<MyHomeAvatarCategoryBodyPage>(this),
+                      Make<MyHomeAvatarCategoryHairPage>(this),    Make<MyHomeAvatarCategoryEyePage>(this),
+                      Make<MyHomeAvatarCategoryClothesPage>(this), Make<MyHomeAvatarCategoryGoodsPage>(this)};
+    for (int index = 0; index < CountOf(_categoryPages); ++index)
+        _categoryPages[index]->RegistTabClick(Bind(this, [this, index] { return _SwitchPage(index); }));
     if (Scene().IsMyHomeScene()) _categoryPages.push_back(Make<MyHomeAvatarCategoryAccessoryPage>(this));
 }
 

@@ -17,7 +17,10 @@ struct Default {
     int colorNo;
 };
 
-constexpr Default Defaults[]{{AvatarPartsType::Body, Conf::AvatarDefaultBodyCostumeId, 2}, {AvatarPartsType::Eye, Conf::AvatarDefaultEyeCostumeId, 1}, {AvatarPartsType::Hair, Conf::AvatarDefaultHairCostumeId, 1}, {AvatarPartsType::Clothes, Conf::AvatarDefaultClothesCostumeId, 0}};
+constexpr Default Defaults[]{{AvatarPartsType::Body, Conf::AvatarDefaultBodyCostumeId, 2},
+                             {AvatarPartsType::Eye, Conf::AvatarDefaultEyeCostumeId, 1},
+                             {AvatarPartsType::Hair, Conf::AvatarDefaultHairCostumeId, 1},
+                             {AvatarPartsType::Clothes, Conf::AvatarDefaultClothesCostumeId, 0}};
 
 template <class Predicate>
 void RemoveWhere(LoadConfig& config, Predicate predicate) {
@@ -31,20 +34,24 @@ void RemoveWhere(LoadConfig& config, Predicate predicate) {
 Outfit::Piece Outfit::GetDefaultCostume(AvatarPartsType part) const {
     const auto found = std::ranges::find(Defaults, part, &Default::part);
     if (found == std::end(Defaults)) return {};
-    return {FirstWhere(MyCostumes.Get(part), [&](const Costume& costume) { return costume.CostumeId == found->costumeId; }), found->colorNo};
+    return {
+        FirstWhere(MyCostumes.Get(part), [&](const Costume& costume) { return costume.CostumeId == found->costumeId; }),
+        found->colorNo};
 }
 
 Outfit::CostumeList Outfit::Worn(AvatarPartsType part) const {
     CostumeList worn;
     for (const auto& [listed, costumes] : MyCostumes) {
         if (part != AvatarPartsType::All && part != listed) continue;
-        std::ranges::copy_if(costumes, std::back_inserter(worn), [this](const auto& costume) { return IsWorn(costume); });
+        std::ranges::copy_if(costumes, std::back_inserter(worn),
+                             [this](const auto& costume) { return IsWorn(costume); });
     }
     return worn;
 }
 
 std::optional<int> Outfit::ColorOf(const Costume& costume) const {
-    const auto setting = FirstWhere(AvatarConfig->Settings(), [&](const LoadConfig::Setting& one) { return one.uid == costume.UID; });
+    const auto setting =
+        FirstWhere(AvatarConfig->Settings(), [&](const LoadConfig::Setting& one) { return one.uid == costume.UID; });
     return setting ? std::optional(setting->colorNo) : std::nullopt;
 }
 
@@ -58,7 +65,9 @@ int Outfit::KindCount(AvatarPartsType part) const {
 
 void Outfit::Add(const Piece& piece) {
     const auto variant = piece.costume ? piece.costume->Variant(piece.colorNo) : nullptr;
-    if (variant) AvatarConfig->AddSetting(AvatarConfig->NextIdx(), piece.costume->CostumeId, variant->colorNo, piece.costume->UID, ToInt(ClosetType::Costume));
+    if (variant)
+        AvatarConfig->AddSetting(AvatarConfig->NextIdx(), piece.costume->CostumeId, variant->colorNo,
+                                 piece.costume->UID, ToInt(ClosetType::Costume));
 }
 
 void Outfit::Replace(const Piece& piece) {

@@ -29,7 +29,8 @@ void GuideCtrl::OnCreate() {
 
 bool GuideCtrl::TakesTouch(Vec2 screenPoint) const {
     const Vec2 min = _targetRect.Min(), max = _targetRect.Max();
-    const bool isInside = min.x < screenPoint.x && screenPoint.x < max.x && min.y < screenPoint.y && screenPoint.y < max.y;
+    const bool isInside =
+        min.x < screenPoint.x && screenPoint.x < max.x && min.y < screenPoint.y && screenPoint.y < max.y;
     return !(_isTapOk && _isObjTouch && isInside);
 }
 
@@ -47,7 +48,9 @@ void GuideCtrl::GuideOff(bool isOffToEnd) {
     _iconCtrl->SetIcon(IconType::None, {0, 0}, 0);
 }
 
-void GuideCtrl::SetText(const std::string& text, Vec2 pos) { text.empty() ? _infoTextCtrl->ResetText() : _infoTextCtrl->SetText(text, pos); }
+void GuideCtrl::SetText(const std::string& text, Vec2 pos) {
+    text.empty() ? _infoTextCtrl->ResetText() : _infoTextCtrl->SetText(text, pos);
+}
 
 void GuideCtrl::SetNoTarget(Callback<> touchAction) {
     _StopFollowing();
@@ -58,7 +61,8 @@ void GuideCtrl::SetNoTarget(Callback<> touchAction) {
     _clickAction = std::move(touchAction);
 }
 
-void GuideCtrl::SetObjectTarget(const Handle<SceneObject>& target, bool isObjTouch, Callback<> touchAction, bool isTargetScene) {
+void GuideCtrl::SetObjectTarget(const Handle<SceneObject>& target, bool isObjTouch, Callback<> touchAction,
+                                bool isTargetScene) {
     SetNoTarget(std::move(touchAction));
     Target = target;
     _isTargetScene = isTargetScene;
@@ -77,7 +81,9 @@ void GuideCtrl::_AimAtUI(bool isObjTouch) {
     // A target too small to hit would leave the player stuck.
     const Rect rect = _ObjectTargetUpdate();
     _isObjTouch = isObjTouch && rect.width > 1 && rect.height > 1;
-    if (_isObjTouch && !_isTargetScene) _clickDisposable = PointerEvents::Of(Target)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnClick(); }));
+    if (_isObjTouch && !_isTargetScene)
+        _clickDisposable =
+            PointerEvents::Of(Target)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnClick(); }));
 }
 
 void GuideCtrl::OnTargetObjectUpdate() {
@@ -123,7 +129,8 @@ void WipeGuideCtrl::OnGuideActive(bool isActive, bool isOffToEnd) {
     _SetOpening(0);
     if (isActive) {
         _wipe->Owner()->SetActive(true);
-        _growth = Tweens::Value(Owner(), 0, 1, {.seconds = WipeSeconds, .ease = Ease::Linear}, Bind(this, &WipeGuideCtrl::_SetOpening), Bind(this, [this] { _isTapOk = true; }));
+        _growth = Tweens::Value(Owner(), 0, 1, {.seconds = WipeSeconds, .ease = Ease::Linear},
+                                Bind(this, &WipeGuideCtrl::_SetOpening), Bind(this, [this] { _isTapOk = true; }));
     } else if (isOffToEnd) {
         _wipe->Owner()->SetActive(false);
     }

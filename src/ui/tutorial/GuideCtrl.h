@@ -22,13 +22,16 @@ public:
     // It goes on looking where it did, and any tap ends the step.
     void KeepTarget(Callback<> touchAction) { _clickAction = std::move(touchAction); }
     // With isTargetScene no tap ends the step: the manager does, once the next screen is there.
-    void SetObjectTarget(const Handle<SceneObject>& target, bool isObjTouch, Callback<> touchAction, bool isTargetScene);
+    void SetObjectTarget(const Handle<SceneObject>& target, bool isObjTouch, Callback<> touchAction,
+                         bool isTargetScene);
     // Follows the target, which may move.
     virtual void OnTargetObjectUpdate();
     bool IsTargetScene() const { return _isTargetScene; }
 
     void SetText(const std::string& text, Vec2 pos);
-    void SetIcon(IconType iconType, float rotate, float radius) { _iconCtrl->SetIcon(iconType, LookAt, rotate, radius); }
+    void SetIcon(IconType iconType, float rotate, float radius) {
+        _iconCtrl->SetIcon(iconType, LookAt, rotate, radius);
+    }
 
     // Ends the step.
     void _OnClick();

@@ -44,7 +44,8 @@ void IconCtrl::SetIcon(IconType iconType, Vec2 position, float rotationZ) {
 
 void IconCtrl::SetIcon(IconType iconType, Vec2 targetPos, float rotate, float radius) {
     const Vec2 pixels = targetPos - Direction(rotate) * radius;
-    SetIcon(iconType, pixels / Owner()->GetComponentInParent<Canvas>()->ScaleFactor(), iconType == IconType::Cursor ? rotate + CursorTurn : 0);
+    SetIcon(iconType, pixels / Owner()->GetComponentInParent<Canvas>()->ScaleFactor(),
+            iconType == IconType::Cursor ? rotate + CursorTurn : 0);
 }
 
 // A ring whose outer edge lies beyond the screen.

@@ -1,7 +1,7 @@
 #include "ui/tutorial/ModalTutorial01.h"
 
 #include "api/MirrelException.h"
-#include "core/sound/SoundNames.h"
+#include "core/sound/MrlSound.h"
 #include "data/user/UserData.h"
 #include "myhome/actions/ActionMyHome.h"
 #include "platform/ui/Button.h"
@@ -31,7 +31,8 @@ int ClosetIdOf(int costumeId) {
 
 void StoreLook(const Preset& preset) {
     const auto look = Make<HObjectAvatar::LoadConfig>(false);
-    for (const auto& [costumeId, colorNo] : preset) look->AddSetting(look->NextIdx(), costumeId, colorNo, ClosetIdOf(costumeId), ToInt(ClosetType::Costume));
+    for (const auto& [costumeId, colorNo] : preset)
+        look->AddSetting(look->NextIdx(), costumeId, colorNo, ClosetIdOf(costumeId), ToInt(ClosetType::Costume));
     look->InsertCommonSetting();
     TutorialAvatar::SetAvatarSetting(look);
 }

@@ -16,8 +16,10 @@ Routine ModalTutorial02::Setup() {
     _content = Require<Home::ContentBase>(Home::Conf::ContentAvatarName);
     _content->SetScene(this);
     co_await _content->ContentEnable(true);
-    _clickEvents->AddClick(0, _content->Require<Button>("BTN_ok"), Bind(this, &ModalTutorial02::_OnButton), {}, Confirmed);
-    _clickEvents->AddClick(0, _content->Require<Button>("BTN_modoru"), Bind(this, &ModalTutorial02::_OnButton), {}, Back);
+    _clickEvents->AddClick(0, _content->Require<Button>("BTN_ok"), Bind(this, &ModalTutorial02::_OnButton), {},
+                           Confirmed);
+    _clickEvents->AddClick(0, _content->Require<Button>("BTN_modoru"), Bind(this, &ModalTutorial02::_OnButton), {},
+                           Back);
 }
 
 Routine ModalTutorial02::_OnButton(std::any result) {

@@ -13,7 +13,8 @@ REGISTER_COMPONENT(ModalTutorial03);
 Routine ModalTutorial03::Setup() {
     _clickEvents->AddClick(0, Require<Button>("BTN_ok"), Bind(this, &ModalTutorial03::_OnOk));
     _clickEvents->AddClick(0, Require<Button>("BTN_modoru"), {}, Bind(this, [this] { Close(Back); }));
-    co_await Scenes::MyHome::PutOnStage(HObjectAvatar::CreateInstance(Owner(), {}, *TutorialAvatar::GetTutorialAvatarSetting()));
+    co_await Scenes::MyHome::PutOnStage(
+        HObjectAvatar::CreateInstance(Owner(), {}, *TutorialAvatar::GetTutorialAvatarSetting()));
 }
 
 Routine ModalTutorial03::_OnOk() {
@@ -21,7 +22,8 @@ Routine ModalTutorial03::_OnOk() {
     action->SetCostume(MyHome::SettingCostume::ListOf(*TutorialAvatar::GetTutorialAvatarSetting()));
     const auto operation = action->ASyncExecute();
     co_await operation;
-    if (const auto result = ActionMyHome::GetSetCostumeResult(operation); !result->IsOk()) throw MirrelException(result->ServerResponseCode(), result->Message);
+    if (const auto result = ActionMyHome::GetSetCostumeResult(operation); !result->IsOk())
+        throw MirrelException(result->ServerResponseCode(), result->Message);
     Close(Confirmed);
 }
 

@@ -4,13 +4,10 @@
 #include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "farm/operations/FarmFunction.h"
-#include "farm/ui/FarmFrame.h"
-#include "farm/ui/FarmUIModeMenu.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/PartsFarmObj.h"
-#include "farm/world/items/PartsItem.h"
-#include "objects/HObjectFarmItem.h"
+#include "objects/HObjectItem.h"
 #include "objects/HObjectSprite.h"
 #include "platform/render/Camera.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -20,7 +17,7 @@ namespace MrlApp::Parts::Tutorial::TutorialFarm {
 namespace {
 
 using Scenes::Farm::PartsFarmObj;
-using Scenes::Farm::PartsItem;
+using PartsItem = Scenes::Farm::IItemBase;
 
 // Gives the camera, which now looks at that point.
 Handle<Camera> LookAt(Vec2 point) {
@@ -29,9 +26,9 @@ Handle<Camera> LookAt(Vec2 point) {
     return camera->TargetCamera();
 }
 
-Rect CentreOnItem(const PartsItem& item) {
+Rect CentreOnItem(const Scenes::Farm::IItemBase& item) {
     const Vec2 position(item.Owner()->Position());
-    const Vec2 half = item.HObj()->GetBounds().Size() / 2.f;
+    const Vec2 half = item.GetHObject()->GetBounds().Size() / 2.f;
     return LookAt(position)->WorldToScreen().Bounds(Rect::Between(position - half, position + half));
 }
 
@@ -46,23 +43,18 @@ Rect CentreOnArea(const PartsFarmObj& area) {
 
 // Gives the item or area, or null for another object.
 Handle<Object> SetTutoTap(const SceneObject& target, const Callback<>& action) {
-    if (const auto item = target.GetComponent<PartsItem>()) {
-        item->SetTutoTap(action);
-        return item;
-    }
     const auto area = target.GetComponent<PartsFarmObj>();
     if (area) area->SetTutoTap(action);
     return area;
 }
 
-void SetModeRestriction(const Callback<bool(Handle<SceneObject>)>& refuses) {
-    const auto farm = GameManager::FarmMgr();
-    if (const auto bar = farm ? farm->FarmFrame->ModeMenu() : nullptr) bar->SetTutorialModeAction(refuses);
-}
+void SetModeRestriction(const Callback<bool(Handle<SceneObject>)>&) {}
 
 }  // namespace
 
-bool IsTarget(const SceneObject& object) { return object.GetComponent<PartsItem>() || object.GetComponent<PartsFarmObj>(); }
+bool IsTarget(const SceneObject& object) {
+    return object.GetComponent<PartsItem>() || object.GetComponent<PartsFarmObj>();
+}
 
 Rect CentreOn(const SceneObject& target) {
     const auto item = target.GetComponent<PartsItem>();
@@ -70,7 +62,10 @@ Rect CentreOn(const SceneObject& target) {
 }
 
 void WaitForTap(const SceneObject& target, const Callback<>& action) {
-    GameManager::TutorialMgr()->SetTutoTapObjectCheckFunction([wanted = SetTutoTap(target, action)](Handle<Object> tapped) { return !tapped || !wanted || tapped == wanted; });
+    GameManager::TutorialMgr()->SetTutoTapObjectCheckFunction(
+        [wanted = SetTutoTap(target, action)](Handle<Object> tapped) {
+            return !tapped || !wanted || tapped == wanted;
+        });
 }
 
 void StopWaitingForTap(const SceneObject& target) { SetTutoTap(target, nullptr); }

@@ -68,7 +68,8 @@ Routine TutorialManager::_CheckUserData() {
 void TutorialManager::_ClearRequiredTutorials() {
     for (const auto& tutorial : _mstTuto->tutorials) {
         if (!tutorial->isRequire) continue;
-        if (const auto changed = Progress().AddPack(tutorial->packId, tutorial->advanceLastId, true)) Progress().SendAddPack(changed, 0);
+        if (const auto changed = Progress().AddPack(tutorial->packId, tutorial->advanceLastId, true))
+            Progress().SendAddPack(changed, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "core/scenes/SceneArgument.h"
 #include "data/master/MasterTutorials.h"
 #include "data/user/UserTutorial.h"
 #include "ui/tutorial/GuideCtrl.h"
@@ -87,7 +88,7 @@ private:
     void _FunctionExecuteFrame();
     void _StartLoginBonus();
     // Hands the screen to a dialog. The step ends when the returned callback is called.
-    Callback<> _WaitForDialog();
+    SceneArgument::Handler _WaitForDialog();
 
     Handle<SceneObject> _canvas;
     Handle<GuideCtrl> _NormalGuideCtrl;

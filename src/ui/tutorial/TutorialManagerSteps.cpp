@@ -89,7 +89,8 @@ void TutorialManager::_IdleStart() {
         _activeTutorial = _FindTutorial(WakeupType::Scene, ToInt(_curSceneNo));
     }
     if (!_activeTutorial) return _SetState(StateNo::Neutral);
-    _curMPack = FirstWhere(_activeTutorial->packs, [this](const Step& step) { return step.advanceId > _curUPack->advanceId; });
+    _curMPack =
+        FirstWhere(_activeTutorial->packs, [this](const Step& step) { return step.advanceId > _curUPack->advanceId; });
     _curRequest = nullptr;
     _SetTutorialMode(true);
 }
@@ -127,7 +128,9 @@ void TutorialManager::_AimGuide(GuideCtrl& guide) {
         case TargetType::None:
         case TargetType::FarmPut: return guide.SetNoTarget(goOn);
         case TargetType::Manual: return guide.KeepTarget(goOn);
-        default: return guide.SetObjectTarget(_curRequest->targetObject, _curMPack->isTargetTouch, goOn, _curMPack->targetSceneNo >= 0);
+        default:
+            return guide.SetObjectTarget(_curRequest->targetObject, _curMPack->isTargetTouch, goOn,
+                                         _curMPack->targetSceneNo >= 0);
     }
 }
 
@@ -186,11 +189,14 @@ void TutorialManager::_FunctionStart() {
 
     const std::string& function = _curMPack->targetName;
     if (function == "Wait") {
-        _FunctionExecute = [left = static_cast<float>(_curMPack->targetValue) / 1000]() mutable { return (left -= Time::Delta()) < 0; };
+        _FunctionExecute = [left = static_cast<float>(_curMPack->targetValue) / 1000]() mutable {
+            return (left -= Time::Delta()) < 0;
+        };
     } else if (function == "CallMessage") {
-        UI::ModalCommon::Create(_curMPack->text, _WaitForDialog(), false, DialogOrder);
+        UI::ModalCommon::Create(_curMPack->text, {}, false, DialogOrder, _WaitForDialog());
     } else if (function == "CallComic") {
-        Scenes::Quest::ModalComic::Create(_curMPack->targetValue, _curMPack->text, [end = _WaitForDialog()](Ref<SceneArgument>) { end(); }, DialogOrder, false);
+        Scenes::Quest::ModalComic::Create(_curMPack->targetValue, _curMPack->text, _WaitForDialog(), DialogOrder,
+                                          false);
     } else if (function == "CallLoginBonus") {
         _StartLoginBonus();
     } else {
@@ -202,12 +208,12 @@ void TutorialManager::_FunctionExecuteFrame() {
     if (_FunctionExecute && _FunctionExecute()) _OnStepDone();
 }
 
-Callback<> TutorialManager::_WaitForDialog() {
+SceneArgument::Handler TutorialManager::_WaitForDialog() {
     SetIsLockDisplay(false);
     if (const auto guide = _Guide()) guide->GuideOff(true);
     const auto wait = UI::UIUtility::CreateWaitProcedure();
     _FunctionExecute = [wait] { return wait->IsDone(); };
-    return wait->EndAction();
+    return wait->EndModal();
 }
 
 // The server gives no login bonus before it has heard that the tutorial is over.
