@@ -1,0 +1,357 @@
+#include "farm/world/items/FarmItems.h"
+
+#include "api/UpdateFarmItem.h"
+#include "core/GameManager.h"
+#include "data/VolatilityKey.h"
+#include "data/master/FarmItem.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserFarm.h"
+#include "data/user/UserOption.h"
+#include "farm/operations/FarmFunction.h"
+#include "farm/world/ExtendAreaInfo.h"
+#include "farm/world/FarmBg.h"
+#include "farm/world/FarmCamera.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/FarmSound.h"
+#include "farm/world/FarmTools.h"
+#include "farm/world/items/DepthSort.h"
+#include "farm/world/items/FarmItemTimers.h"
+#include "farm/world/items/PartsAvatar.h"
+#include "farm/world/items/PartsFarmObj.h"
+#include "farm/world/items/PartsItem.h"
+#include "farm/world/items/PartsItemDummy.h"
+#include "farm/world/map/FarmMap.h"
+#include "objects/HObjectItem.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace MrlApp::Scenes::Farm {
+
+namespace {
+
+constexpr PositionInt16 NoCell{-1, -1};
+// Leaves room between two objects for the parts of one.
+constexpr int DepthStep = 2;
+
+// The rows of one farm, by what they do to the drawn items.
+struct Changes {
+    Changes(const FarmItems::Rows& rows, UserFarmItemLocate locate) {
+        using enum ActionFarmItemResultType;
+        std::unordered_set<int> deletedIds;
+        for (const auto& row : rows) {
+            if (row->locateInfo != locate) continue;
+            if (row->resultType == Insert || row->resultType == LocateInsert) inserts.push_back(row);
+            if (row->resultType == Update) updates.push_back(row);
+            if (row->resultType == Delete || row->resultType == LocateDelete) {
+                deletes.push_back(row);
+                deletedIds.insert(row->assetId);
+            }
+        }
+        std::erase_if(updates, [&](const auto& row) { return deletedIds.contains(row->assetId); });
+    }
+
+    FarmItems::Rows inserts, updates, deletes;
+};
+
+bool LiesInGrid(const UserFarmItem& item) {
+    const auto master = Utility::GetItemData(item.farmItemId);
+    const auto spot = master ? master->Spot : FarmItem::SpotData();
+    const auto cells = Footprint::Of(item.posX, item.posY, item.dir != 0, spot.w, spot.h);
+    return FarmTools::IsInGrid(cells.x, cells.y) && FarmTools::IsInGrid(cells.LastX(), cells.LastY());
+}
+
+template <class T, class Test>
+Handle<T> FirstValid(const std::vector<Handle<T>>& objects, Test test) {
+    const auto found = std::ranges::find_if(objects, [&](const auto& one) { return one->IsValid() && test(*one); });
+    return found == objects.end() ? nullptr : *found;
+}
+
+template <class To, class From>
+void Append(std::vector<To>& list, const std::vector<From>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+FarmItems::FarmItems(const Handle<FarmManager>& farmMgr)
+    : _farmMgr(farmMgr),
+      _timers(Make<FarmItemTimers>(farmMgr)),
+      _myAvatarPos(GameManager::GetVolatilityData<PositionInt16>(VolatilityKey::FarmMyAvatarPos, NoCell)) {
+    _disposableSortCoroutine = StartRoutine(farmMgr, _SortCoroutine());
+}
+
+void FarmItems::Dispose() {
+    if (_isSetup && _farmMgr->IsMyMainFarm()) {
+        GameManager::SetVolatilityData<PositionInt16>(VolatilityKey::FarmMyAvatarPos, _myAvatarPos);
+        GameManager::SetVolatilityData<GuestPlaces>(VolatilityKey::FarmVisitorIds, _dicGuestPos);
+    }
+    _isSetup = false;
+    _timers->Dispose();
+    _disposableSortCoroutine->Stop();
+    _listDisplay.clear();
+    _listItem.clear();
+    _listGuest.clear();
+    _listDummyItems.clear();
+}
+
+// ---- The build
+
+Routine FarmItems::InitData() {
+    if (_isSetup) co_return;
+    SetItemMoveLock(true);
+    _isExtendOk = _CanExtend();
+
+    ObjectList loading = _CreateDecor(_isExtendOk);
+    const auto farm = GameManager::UserData->GetUserFarm(!_farmMgr->IsMyFarm());
+    for (const auto& uData : farm->GetItems(_farmMgr->Locate())) _CreateItem(uData);
+    const auto items = _listItem;
+    Append(loading, items);
+    co_await _CreateAvatars();
+    loading.push_back(_myAvatar);
+    if (_owner) loading.push_back(_owner);
+    Append(loading, _listGuest);
+    co_await _WaitUntilReady(loading);
+
+    for (const auto& item : items) _timers->Add(item);
+    Append(_listDisplay, loading);
+    _InitPositionMyAvatar();
+    _InitPositionOwner();
+    _InitPositionGuest();
+    _isSetup = true;
+    OnSortOrderFlag();
+    _WatchOptions();
+    SetItemMoveLock(false);
+}
+
+Routine FarmItems::_WaitUntilReady(ObjectList objects) {
+    // In order, because the first occupant of a cell decides which fences may share it.
+    for (const auto& object : objects) co_await Until([&] { return !object || object->IsReady(); });
+}
+
+Handle<PartsItem> FarmItems::_CreateItem(const Ref<UserFarmItem>& uData) {
+    if (!LiesInGrid(*uData)) {
+        Log::Warning(
+            fmt::format("Item {} lies outside the farm, at ({}, {})", uData->assetId, uData->posX, uData->posY));
+        return nullptr;
+    }
+    return _listItem.emplace_back(PartsItem::CreateInstance(uData, _farmMgr));
+}
+
+void FarmItems::_WatchOptions() {
+    Watch(
+        _farmMgr, [] { return GameManager::UserData->Option->isDispHpbar; }, Bind(this, [this](bool) {
+            for (const auto& item : _listItem) item->UpdateOtomoHpOnOff();
+        }));
+    Watch(
+        _farmMgr, [] { return GameManager::UserData->Option->farmAnimeType; }, Bind(this, [this](std::uint8_t) {
+            for (const auto& item : _listItem) item->StartIdleAnimation(false);
+        }));
+}
+
+// ---- Decor
+
+bool FarmItems::_CanExtend() const { return Make<ExtendAreaInfo>(_farmMgr->FarmInfo())->IsItemOk(); }
+
+bool FarmItems::_IsForSale(int areaNo) const {
+    return std::ranges::count(_farmMgr->FarmInfo()->extend->farmAreas, areaNo) > 0;
+}
+
+std::vector<Handle<PartsFarmObj>> FarmItems::_Decor() const {
+    std::vector<Handle<PartsFarmObj>> decor;
+    for (const auto& object : _listDisplay) {
+        if (object->GetHObjectType() == HObjectItemType::FarmObject) decor.push_back(object.As<PartsFarmObj>());
+    }
+    return decor;
+}
+
+FarmItems::ObjectList FarmItems::_CreateDecor(bool isExtendOk) const {
+    ObjectList decor;
+    for (const auto& area : _farmMgr->FarmBg->GetFarmObjPartsArea()->areas) {
+        if (_farmMgr->FarmMap->IsExtendedArea(area->areaNo)) continue;
+        const bool isSignBoard = _IsForSale(area->areaNo);
+        decor.push_back(PartsFarmObj::CreateInstance(area, _farmMgr, isSignBoard, isSignBoard && isExtendOk));
+    }
+    return decor;
+}
+
+void FarmItems::_DeleteDecor(const Handle<PartsFarmObj>& obj) {
+    RemoveDisplayList(obj);
+    obj->Delete();
+    obj->Owner()->Destroy();
+}
+
+void FarmItems::UpdateFarmExtendAreaObjs(bool isUpdate) {
+    if (!_isSetup) return;
+    const bool isOk = _CanExtend();
+    if (std::exchange(_isExtendOk, isOk) == isOk && !isUpdate) return;
+    for (const auto& obj : _Decor()) {
+        if (!_IsForSale(obj->GetFarmItemId())) continue;
+        obj->AddSignBoard();
+        isOk ? obj->AddPossibleExtend() : obj->RemovePossibleExtend();
+    }
+}
+
+Routine FarmItems::UpdateChangeSeason(Season season) {
+    for (const auto& item : _listItem) item->UpdateSeason(season);
+    for (const auto& obj : _Decor()) _DeleteDecor(obj);
+    const ObjectList decor = _CreateDecor(_CanExtend());
+    co_await _WaitUntilReady(decor);
+    Append(_listDisplay, decor);
+    OnSortOrderFlag();
+}
+
+// ---- Changes
+
+void FarmItems::UpdateData(const Rows& updateFarmItems, bool isSubFarm) {
+    const Changes changes(updateFarmItems, isSubFarm ? UserFarmItemLocate::Farm2 : UserFarmItemLocate::Farm);
+    // A new day can have a row for every item, so they are not searched for one by one.
+    std::unordered_map<int, Handle<PartsItem>> items;
+    for (const auto& item : _listItem) {
+        if (!item->IsDelete()) items.try_emplace(item->GetAssetId(), item);
+    }
+
+    for (const auto& row : changes.inserts) {
+        if (items.try_emplace(row->assetId).second)
+            AddItem(Utility::GetUserFarmItem(row->assetId, _farmMgr->IsMyFarm()));
+    }
+    const Season season = _farmMgr->Season();
+    for (const auto& row : changes.updates) {
+        const auto item = items[row->assetId];
+        if (!item || !item->IsValid()) continue;
+        item->UpdateActionData(row, season);
+        // The item itself cannot tell: its record has had the new master id since the row was applied.
+        if (row->farmItemId) _timers->Refresh(item);
+    }
+    for (const auto& row : changes.deletes) RemoveItem(items[row->assetId]);
+    UpdateFarmExtendAreaObjs(false);
+}
+
+void FarmItems::AddItem(const Ref<UserFarmItem>& uData) {
+    if (const auto item = uData ? _CreateItem(uData) : nullptr) StartRoutine(item, _DisplayWhenReady(item));
+}
+
+Routine FarmItems::_DisplayWhenReady(Handle<PartsItem> item) {
+    co_await Until([&] { return item->Owner()->IsDoomed() || item->IsReady(); });
+    if (!item->Owner()->IsDoomed()) _Display(item);
+}
+
+void FarmItems::AddPartsItem(const Handle<PartsItem>& item) {
+    _listItem.push_back(item);
+    _Display(item);
+}
+
+void FarmItems::_Display(const Handle<PartsItem>& item) {
+    _listDisplay.push_back(item);
+    _timers->Add(item);
+    OnSortOrderFlag();
+}
+
+void FarmItems::RemoveItem(const Handle<PartsItem>& item) {
+    if (!item || item->IsDelete()) return;
+    _listRemoveItem.push_back(item);
+    item->SetDelete(true);
+    _farmMgr->FarmSound->StopItemBgm(item->GetAssetId());
+}
+
+void FarmItems::RemoveItemChancel(const Handle<PartsItem>& item) {
+    if (std::erase(_listRemoveItem, item) > 0) item->SetDelete(false);
+}
+
+void FarmItems::UpdateFarmItemId(int assetId, int farmItemId) {
+    if (const auto item = GetItem(assetId)) item->UpdateFarmItemId(farmItemId, _farmMgr->Season());
+}
+
+void FarmItems::UpdatePiyoItems() {
+    for (const auto& item : _listItem) {
+        if (item->GetFarmItem()->Attribute.isPiyoFlg) item->UpdateState();
+    }
+}
+
+// ---- Lookups
+
+Handle<PartsItem> FarmItems::GetItem(int assetId) const {
+    return FirstValid(_listItem, [&](const PartsItem& item) { return item.GetAssetId() == assetId; });
+}
+
+Handle<PartsItem> FarmItems::GetItemFromItemId(int farmItemId) const {
+    return FirstValid(_listItem, [&](const PartsItem& item) { return item.GetFarmItemId() == farmItemId; });
+}
+
+Handle<PartsFarmObj> FarmItems::GetItemFromAreaId(int areaNo) const {
+    return FirstValid(_Decor(), [&](const PartsFarmObj& obj) { return obj.GetFarmItemId() == areaNo; });
+}
+
+Handle<IItemBase> FarmItems::GetItemBase(int assetId, int farmItemId) const {
+    const auto hasIds = [&](const IItemBase& one) {
+        return one.GetAssetId() == assetId && one.GetFarmItemId() == farmItemId;
+    };
+    for (const auto& group : _listDummyItems) {
+        if (const auto copy = FirstValid(group, hasIds)) return copy;
+    }
+    return FirstValid(_listItem, hasIds);
+}
+
+// ---- Every frame
+
+void FarmItems::Update() {
+    if (!_isSetup) return;
+    _RemoveQueued();
+    _UpdateViewPoint();
+    // By index: the end of an item's animation can add another.
+    for (std::size_t i = 0; i < _listItem.size(); ++i) _listItem[i]->ItemUpdate();
+}
+
+void FarmItems::_RemoveQueued() {
+    for (const auto& item : std::exchange(_listRemoveItem, {})) {
+        std::erase(_listItem, item);
+        RemoveDisplayList(item);
+        _timers->Remove(item);
+        item->Delete();
+    }
+    for (const auto& guest : std::exchange(_listRemoveGuest, {})) _DeleteGuest(guest);
+    for (const auto& obj : std::exchange(_listRemoveFarmObj, {})) {
+        if (obj) _DeleteDecor(obj);
+    }
+}
+
+void FarmItems::_UpdateViewPoint() {
+    if (!_isUpdateViewPoint) return;
+    const Vec2 min = _farmMgr->FarmCamera->CameraMin, max = _farmMgr->FarmCamera->CameraMax;
+    for (const auto& object : _listDisplay) object->ReflectDisplayRange(min, max);
+}
+
+Routine FarmItems::_SortCoroutine() {
+    while (true) {
+        co_await NextFrame();
+        const int count = CountOf(_listDisplay);
+        if (!std::exchange(_isUpdateSortOrder, false) || count < 2) continue;
+
+        DepthSort sort(count);
+        while (CountOf(_listDisplay) == count && sort.Run(_listDisplay)) co_await NextFrame();
+
+        int rank = CountOf(_listDisplay);
+        for (const auto& object : _listDisplay) object->SetSortingOrder(DepthStep * rank--);
+    }
+}
+
+// ---- Taps
+
+bool FarmItems::OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY) {
+    const auto isAllowed = [&] { return GameManager::TutorialMgr()->CheckTutoTapObject(iitem); };
+    if (const auto item = iitem.As<PartsItem>()) {
+        if (isAllowed()) item->OnTapped(gridX, gridY);
+        return true;
+    }
+    if (const auto obj = iitem.As<PartsFarmObj>()) {
+        if (isAllowed()) _farmMgr->FarmFunction->StartFarmExtendMode(obj);
+        return true;
+    }
+    if (const auto avatar = iitem.As<PartsAvatar>()) return avatar->OnTapped();
+    return iitem && iitem == _dummyItem && _dummyItem->OnTapped();
+}
+
+void FarmItems::OnLongPressed(const Handle<IItemBase>& item) {
+    if (item) _farmMgr->FarmFunction->StartItemInfo(item);
+}
+
+}  // namespace MrlApp::Scenes::Farm

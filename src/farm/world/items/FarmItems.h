@@ -1,0 +1,246 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "data/Position.h"
+#include "data/Season.h"
+#include "data/user/UserFwd.h"
+#include "farm/world/FarmFwd.h"
+
+namespace MrlApp::Scenes::Farm {
+
+class CursorAssist;
+class FarmItemTimers;
+class ModifyList;
+
+// What automatic watering or harvest would work on.
+struct AutoSearchResult {
+    // After Expired the list holds the other candidates; after NothingToDo and Refused it is empty.
+    enum class Error { None, NothingToDo, Expired, Refused };
+
+    std::vector<Handle<PartsItem>> items;
+    int totalAp = 0;
+    Error error = Error::None;
+};
+
+// Everything that stands on the grid: placed items, the decor of unowned areas, avatars and placement previews.
+class FarmItems : public Object {
+public:
+    using Rows = std::vector<Ref<UpdateFarmItem>>;
+    using DummyGroup = std::vector<Handle<PartsItemDummy>>;
+    // Gets true when the walk was cancelled; false when it arrived, or never started.
+    using MoveAction = Callback<void(bool)>;
+
+    explicit FarmItems(const Handle<FarmManager>& farmMgr);
+
+    // Ends when everything has loaded and stands in its place.
+    Routine InitData();
+    void Update();
+    void Dispose();
+
+    // ---- Keeping in step with the data. What is removed leaves in the next Update.
+
+    void UpdateData(const Rows& updateFarmItems, bool isSubFarm);
+    void AddItem(const Ref<UserFarmItem>& uData);
+    // Takes over an item that is ready.
+    void AddPartsItem(const Handle<PartsItem>& item);
+    void RemoveItem(const Handle<PartsItem>& item);
+    void RemoveItem(int assetId) { RemoveItem(GetItem(assetId)); }
+    // Takes back a removal that is still queued.
+    void RemoveItemChancel(const Handle<PartsItem>& item);
+    void RemoveFarmObj(const Handle<PartsFarmObj>& obj) { _listRemoveFarmObj.push_back(obj); }
+    void RemoveDisplayList(const Handle<IItemBase>& iitem) { std::erase(_listDisplay, iitem); }
+    void UpdateFarmItemId(int assetId, int farmItemId);
+    void UpdatePiyoItems();
+    Routine UpdateChangeSeason(Season season);
+    // Without isUpdate, only when the player has just gained or lost the means for the next extension.
+    void UpdateFarmExtendAreaObjs(bool isUpdate);
+
+    // ---- Lookups. Items that are loading or deleted are not found.
+
+    Handle<PartsItem> GetItem(int assetId) const;
+    Handle<PartsItem> GetItemFromItemId(int farmItemId) const;
+    Handle<PartsFarmObj> GetItemFromAreaId(int areaNo) const;
+    // A laid-out preview, or else a placed item.
+    Handle<IItemBase> GetItemBase(int assetId, int farmItemId) const;
+    // Also those that are loading or deleted.
+    const std::vector<Handle<PartsItem>>& Items() const { return _listItem; }
+    // From back to front, as of the last sort.
+    const std::vector<Handle<IItemBase>>& DisplayList() const { return _listDisplay; }
+    bool IsSetup() const { return _isSetup; }
+
+    // ---- Drawing order and culling
+
+    void OnSortOrderFlag() { _isUpdateSortOrder = true; }
+    void OnUpdateViewPoint() { _isUpdateViewPoint = true; }
+
+    // ---- Touches. True when the gesture was taken.
+
+    bool OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY);
+    void OnLongPressed(const Handle<IItemBase>& item);
+    bool OnTransformStarted(const Handle<IItemBase>& iitem);
+    bool SetTransformed(Vec2 deltaPosition, float deltaScale);
+    void OnTransformCompleated();
+
+    // ---- Locks
+
+    // Counted. Items do not wander while it holds.
+    bool IsItemMoveLock() const { return _itemMoveLock > 0; }
+    void SetItemMoveLock(bool isLock) { _itemMoveLock += isLock ? 1 : -1; }
+    // The player is walking in from the landing place.
+    bool IsAvatarMoveLock() const { return _isAvatarMoveLock; }
+    bool IsTapLock() const { return _isTapLock; }
+    void SetIsTapLock(bool isLock) { _isTapLock = isLock; }
+
+    // ---- Gray-outs: each grays what its mode cannot choose, and releases nothing
+
+    void GrayOutSell();
+    void GrayOutRecive();
+    void GrayOutAttach();
+    void GrayOutAttachToItem(const Ref<UserFarmItem>& item);
+    void GrayOutPiyo();
+    // Null releases every item.
+    void ReleaseGrayOut(const Handle<PartsItem>& item = {});
+    bool IsAttachCancelMode(const Ref<UserFarmItem>& fromItem, const Ref<UserFarmItem>& toItem) const;
+
+    // ---- A guest's help
+
+    // Locks the items that the rows touch, marks them for a preview, and returns how many rows touch one.
+    int SetHelpPreview(const Rows& updateFarmItems, bool isPreview);
+    void RemoveHelpPreview();
+    int GetHelpItemNum() const { return CountOf(_listHelpItem); }
+    // The same without marks; the list gets a request for each.
+    int MakeHelpModefyList(const Rows& updateFarmItems, ModifyList& modifyList);
+
+    // ---- Automatic watering
+
+    AutoSearchResult SearchItemsByWateringAuto() const;
+    AutoSearchResult SearchItemsByWateringAutoHarvest() const;
+
+    // ---- Placement previews: the main one, and groups of copies that already take their cells
+
+    // Of a placed item that is to move. It alone replaces an earlier preview.
+    void CreateDummyItem(const Handle<PartsItem>& baseItem);
+    // In the middle of the view.
+    void CreateDummyItem(const std::vector<Ref<UserFarmItem>>& baseItems);
+    // A negative coordinate stands for the middle of the view.
+    void CreateDummyItem(int farmItemId, int gridX, int gridY, bool isFlip);
+    // With its copies.
+    void DeleteDummyItem();
+    // One copy, as a group of its own.
+    void AddDummyItems(int farmItemId, int gridX, int gridY, bool isFlip);
+    // Up to restNum copies as one group, wherever they fit from that cell up to, but without, the corner (dx, dy).
+    Routine AddDummyItems(int gridX, int gridY, int dx, int dy, int restNum);
+    void DeleteDummyItems();
+    // Takes back the last group, and returns its size.
+    int DeleteDummyItemsOne();
+    int GetDummyItemsCount() const;
+    // A copy has yet to take its cells, so a placement check would overlook it.
+    bool IsDummyItemLoading() const;
+    const Handle<PartsItemDummy>& GetDummyItem() const { return _dummyItem; }
+    const std::vector<DummyGroup>& GetDummyItems() const { return _listDummyItems; }
+
+    // ---- Avatars
+
+    const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
+    const std::vector<Handle<PartsAvatar>>& Guests() const { return _listGuest; }
+    void UpdateMyAvatarPosition();
+    // On another player's farm, the walk in from the landing place.
+    void StartMyAvatarMove();
+    // Dropped, action and all, during the walk in.
+    void MoveToMyAvatar(int gridX, int gridY, bool isForced = false, const MoveAction& action = {});
+    // A forced walk may end on a cell that is taken.
+    void MoveToAvatar(const Handle<PartsAvatar>& avatar, int gridX, int gridY, bool isForced, const MoveAction& action);
+    void MoveCancelMyAvatar();
+    // Facing the target, if any. A positive stopTime cuts the motion short after so many milliseconds.
+    void PlayAnimAvatar(const Handle<PartsAvatar>& avatar, const std::string& playLabel,
+                        const Handle<PartsItem>& target, const Callback<>& action = {}, int stopTime = -1);
+    void PlayAnimMyAvatar(const std::string& playLabel, const Handle<PartsItem>& target, const Callback<>& action = {},
+                          int stopTime = -1) {
+        PlayAnimAvatar(_myAvatar, playLabel, target, action, stopTime);
+    }
+    // Lets waiting visitors take the free places.
+    Routine UpdateGuest();
+    void RemoveGuest(const Handle<PartsAvatar>& guest);
+
+private:
+    using ObjectList = std::vector<Handle<IItemBase>>;
+    // By landing place, the member id of the guest who stands there.
+    using GuestPlaces = OrderedMap<int, std::string>;
+
+    static Routine _WaitUntilReady(ObjectList objects);
+    bool _CanExtend() const;
+    bool _IsForSale(int areaNo) const;
+    std::vector<Handle<PartsFarmObj>> _Decor() const;
+    ObjectList _CreateDecor(bool isExtendOk) const;
+    void _DeleteDecor(const Handle<PartsFarmObj>& obj);
+    // Null for an item that would lie outside the grid.
+    Handle<PartsItem> _CreateItem(const Ref<UserFarmItem>& uData);
+    Routine _DisplayWhenReady(Handle<PartsItem> item);
+    void _Display(const Handle<PartsItem>& item);
+    void _WatchOptions();
+    void _RemoveQueued();
+    void _UpdateViewPoint();
+    Routine _SortCoroutine();
+
+    void _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
+    Handle<PartsItem> _HelpedItem(const UpdateFarmItem& row) const;
+
+    PositionInt16 _ViewCenterCell() const;
+    void _SetDummyItem(const Handle<PartsItemDummy>& item);
+    Routine _CreateDummyItemCoroutine(Handle<PartsItemDummy> item);
+
+    Handle<PartsAvatar> _CreateAvatar(std::uint8_t type, const std::string& memberId = {}, const std::string& name = {},
+                                      const Ref<UserCostumes>& costumes = {});
+    Routine _CreateAvatars();
+    void _CreateSampleAvatars();
+    std::vector<Handle<PartsAvatar>> _CreateGuests();
+    void _CheckComeGuest();
+    static void _AddComeGuestNotice();
+    void _InitPositionMyAvatar();
+    void _InitPositionOwner();
+    void _InitPositionGuest();
+    void _LandGuest(PartsAvatar& guest);
+    void _PlaceSampleAvatar(PartsAvatar& avatar);
+    void _DeleteGuest(const Handle<PartsAvatar>& guest);
+    PositionInt16 _GetAvatarPositionRandom() const;
+    PositionInt16 _FirstOwnedCell() const;
+    int _GetAvatarPosLandingPlaceIndex() const;
+    Ref<RootList> _FindRoute(const PartsAvatar& avatar, int gridX, int gridY, bool isForced) const;
+
+    Handle<FarmManager> _farmMgr;
+    Ref<FarmItemTimers> _timers;
+    Ref<Job> _disposableSortCoroutine;
+    bool _isSetup = false;
+    bool _isUpdateSortOrder = false;
+    // Once set it stays set, so that what moves or appears is culled without waiting for the camera.
+    bool _isUpdateViewPoint = false;
+    bool _isTapLock = false;
+    bool _isAvatarMoveLock = false;
+    bool _isExtendOk = false;
+    int _itemMoveLock = 0;
+
+    // What is ready, previews apart.
+    ObjectList _listDisplay;
+    std::vector<Handle<PartsItem>> _listItem;
+    std::vector<Handle<PartsItem>> _listRemoveItem;
+    std::vector<Handle<PartsFarmObj>> _listRemoveFarmObj;
+    std::vector<Handle<PartsItem>> _listHelpItem;
+    std::vector<Handle<CursorAssist>> _listHelpCursor;
+
+    Handle<PartsItemDummy> _dummyItem;
+    std::vector<DummyGroup> _listDummyItems;
+    // The preview that is being dragged, and where to.
+    Handle<PartsItemDummy> _moveKeepItem;
+    Vec2 _moveKeepPos;
+
+    Handle<PartsAvatar> _myAvatar;
+    Handle<PartsAvatar> _owner;
+    // Or a sample farm's avatars.
+    std::vector<Handle<PartsAvatar>> _listGuest;
+    std::vector<Handle<PartsAvatar>> _listRemoveGuest;
+    GuestPlaces _dicGuestPos;
+    PositionInt16 _myAvatarPos;
+    int _avatarIndex = 0;
+};
+
+}  // namespace MrlApp::Scenes::Farm

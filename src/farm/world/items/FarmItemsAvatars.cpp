@@ -1,0 +1,258 @@
+// The player's avatar, the owner's, the guests and a sample farm's people.
+
+#include "core/GameManager.h"
+#include "data/VolatilityKey.h"
+#include "data/user/OwnerProfile.h"
+#include "data/user/UserData.h"
+#include "data/user/UserFarm.h"
+#include "data/user/UserNotices.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/FarmTools.h"
+#include "farm/world/items/FarmItems.h"
+#include "farm/world/items/PartsAvatar.h"
+#include "farm/world/items/PartsItem.h"
+#include "farm/world/map/FarmMap.h"
+#include "farm/world/map/RootList.h"
+#include "objects/HObjectItem.h"
+#include "title/NoticeChecker.h"
+
+namespace MrlApp::Scenes::Farm {
+
+namespace {
+
+// The landing places, on the shore below the farm.
+constexpr std::array<PositionInt16, 5> AvatarDefaultPos{{{100, 111}, {98, 114}, {101, 110}, {98, 111}, {102, 108}}};
+// Where a visitor walks to from there: the second if the farm does not reach the first.
+constexpr PositionInt16 Entrance{98, 103}, InnerEntrance{98, 95};
+
+constexpr int RandomPlaceTries = 6;
+// Beyond either, an avatar rather walks through what stands in its way.
+constexpr int MaxRouteSteps = 32, MaxDetourSteps = 3;
+
+PositionInt16 Cell(int gridX, int gridY) {
+    return {static_cast<std::int16_t>(gridX), static_cast<std::int16_t>(gridY)};
+}
+
+PositionInt16 CellInFrontOf(const PartsItem& item) {
+    return Cell(item.GetGridX() + item.GetNowSizeW(), item.GetGridY() + item.GetNowSizeH());
+}
+
+void Place(PartsAvatar& avatar, PositionInt16 cell, bool isFlip) {
+    avatar.SetFlip(isFlip, false);
+    avatar.SetPosGrid(cell.x, cell.y, true);
+}
+
+void PlaceFacingAnyWay(PartsAvatar& avatar, PositionInt16 cell) { Place(avatar, cell, Random::Range(0, 2) == 1); }
+
+}  // namespace
+
+// ---- Who is there
+
+Handle<PartsAvatar> FarmItems::_CreateAvatar(std::uint8_t type, const std::string& memberId, const std::string& name,
+                                             const Ref<UserCostumes>& costumes) {
+    return PartsAvatar::CreateInstance(type, _avatarIndex++, _farmMgr, memberId, name, costumes);
+}
+
+Routine FarmItems::_CreateAvatars() {
+    _myAvatar = _CreateAvatar(PartsAvatar::TypeMyAvatar);
+    if (_farmMgr->IsMyMainFarm()) {
+        _CreateGuests();
+        _CheckComeGuest();
+    }
+    if (_farmMgr->IsMyFarm()) co_return;
+
+    if (_farmMgr->IsNpc()) {
+        _CreateSampleAvatars();
+        co_await NextFrame();
+    } else {
+        const auto owner = GameManager::UserData->OwnerProf;
+        _owner = _CreateAvatar(PartsAvatar::TypeOwner, owner->memberId, owner->nickname, owner->OwnerCostume);
+    }
+}
+
+void FarmItems::_CreateSampleAvatars() {
+    const auto& records = GameManager::UserData->OwnerProf->FarmCostumes;
+    for (int no = 0; no < CountOf(records); ++no) {
+        const auto& record = records[no];
+        if (!FarmTools::IsInGrid(record->posX, record->posY)) {
+            Log::Warning(fmt::format("Avatar {} stands outside the farm, at ({}, {})", no, record->posX, record->posY));
+            continue;
+        }
+        record->ConvertItems();
+        _listGuest.push_back(_CreateAvatar(PartsAvatar::TypeSample, std::to_string(no), record->name, record));
+    }
+}
+
+std::vector<Handle<PartsAvatar>> FarmItems::_CreateGuests() {
+    std::vector<Handle<PartsAvatar>> guests;
+    for (const auto& visitor : GameManager::UserData->Visitor->OwnerProfiles) {
+        if (CountOf(_listGuest) >= FarmType::GuestDispMax) break;
+        const auto isVisitor = [&](const auto& guest) { return guest->GetMemberId() == visitor->memberId; };
+        if (std::ranges::any_of(_listGuest, isVisitor)) continue;
+        guests.push_back(
+            _CreateAvatar(PartsAvatar::TypeGuest, visitor->memberId, visitor->nickname, visitor->OwnerCostume));
+        _listGuest.push_back(guests.back());
+    }
+    return guests;
+}
+
+Routine FarmItems::UpdateGuest() {
+    if (!_farmMgr->IsMyMainFarm()) co_return;
+    const auto guests = _CreateGuests();
+    if (guests.empty()) co_return;
+    co_await _WaitUntilReady({guests.begin(), guests.end()});
+    for (const auto& guest : guests) {
+        _listDisplay.push_back(guest);
+        _LandGuest(*guest);
+    }
+    _AddComeGuestNotice();
+}
+
+void FarmItems::_CheckComeGuest() {
+    if (_listGuest.empty()) return;
+    const auto knownIds = GameManager::GetVolatilityData<GuestPlaces>(VolatilityKey::FarmVisitorIds).Values();
+    const auto isNew = [&](const auto& guest) { return std::ranges::count(knownIds, guest->GetMemberId()) == 0; };
+    if (std::ranges::any_of(_listGuest, isNew)) _AddComeGuestNotice();
+    GameManager::RemoveVolatilityData(VolatilityKey::FarmVisitorIds);
+}
+
+void FarmItems::_AddComeGuestNotice() {
+    const auto notice = Make<UserNotice>();
+    notice->type = NoticeType::SpComeVisitors;
+    if (const auto checker = GameManager::NoticeChecker()) checker->AddNotices(notice);
+}
+
+void FarmItems::RemoveGuest(const Handle<PartsAvatar>& guest) {
+    if (!guest || guest->IsDelete()) return;
+    guest->SetDelete();
+    _listRemoveGuest.push_back(guest);
+}
+
+void FarmItems::_DeleteGuest(const Handle<PartsAvatar>& guest) {
+    const auto place = std::ranges::find(_dicGuestPos, guest->GetMemberId(), &GuestPlaces::value_type::second);
+    if (place != _dicGuestPos.end()) _dicGuestPos.erase(place->first);
+    std::erase(_listGuest, guest);
+    RemoveDisplayList(guest);
+    guest->Delete();
+}
+
+// ---- Where they start
+
+void FarmItems::_InitPositionMyAvatar() {
+    if (!_farmMgr->IsMyFarm())
+        return PlaceFacingAnyWay(*_myAvatar, AvatarDefaultPos.at(_GetAvatarPosLandingPlaceIndex()));
+    if (!_farmMgr->FarmMap->IsExtendedArea(_myAvatarPos.x, _myAvatarPos.y)) _myAvatarPos = _GetAvatarPositionRandom();
+    PlaceFacingAnyWay(*_myAvatar, _myAvatarPos);
+}
+
+void FarmItems::_InitPositionOwner() {
+    if (_owner) PlaceFacingAnyWay(*_owner, _GetAvatarPositionRandom());
+}
+
+void FarmItems::_InitPositionGuest() {
+    for (const auto& guest : _listGuest)
+        guest->GetAvatarType() == PartsAvatar::TypeSample ? _PlaceSampleAvatar(*guest) : _LandGuest(*guest);
+}
+
+void FarmItems::_LandGuest(PartsAvatar& guest) {
+    const int place = _GetAvatarPosLandingPlaceIndex();
+    PlaceFacingAnyWay(guest, AvatarDefaultPos.at(place));
+    _dicGuestPos[place] = guest.GetMemberId();
+}
+
+void FarmItems::_PlaceSampleAvatar(PartsAvatar& avatar) {
+    const auto& records = GameManager::UserData->OwnerProf->FarmCostumes;
+    const int no = Strings::ParseInt(avatar.GetMemberId()).value();
+    if (no >= CountOf(records)) return;
+    Place(avatar, {records[no]->posX, records[no]->posY}, records[no]->dir != 0);
+    _dicGuestPos[no] = avatar.GetMemberId();
+}
+
+int FarmItems::_GetAvatarPosLandingPlaceIndex() const {
+    const int count = CountOf(AvatarDefaultPos), start = Random::Range(0, count);
+    for (int i = 0; i < count; ++i) {
+        if (const int place = (start + i) % count; !_dicGuestPos.contains(place)) return place;
+    }
+    return 0;
+}
+
+PositionInt16 FarmItems::_GetAvatarPositionRandom() const {
+    const auto& map = *_farmMgr->FarmMap;
+    if (const auto blank = map.GetBlank(_farmMgr->FarmNo())) return *blank;
+    if (_listItem.empty()) return _FirstOwnedCell();
+    for (int i = 0; i < RandomPlaceTries; ++i) {
+        const auto cell = CellInFrontOf(*_listItem.at(Random::Range(0, CountOf(_listItem))));
+        if (map.IsMoveSimple(cell.x, cell.y, FarmType::AttrLand)) return cell;
+    }
+    return CellInFrontOf(*_listItem.front());
+}
+
+PositionInt16 FarmItems::_FirstOwnedCell() const {
+    for (const int areaNo : _farmMgr->FarmInfo()->farmAreas) {
+        if (_farmMgr->FarmMap->IsExtendedArea(areaNo))
+            return Cell(FarmTools::AreaNoToGridX(areaNo), FarmTools::AreaNoToGridY(areaNo));
+    }
+    return Entrance;
+}
+
+// ---- Walking and working
+
+void FarmItems::UpdateMyAvatarPosition() {
+    if (_myAvatar && _farmMgr->IsMyFarm()) _myAvatarPos = Cell(_myAvatar->GetGridX(), _myAvatar->GetGridY());
+}
+
+void FarmItems::StartMyAvatarMove() {
+    if (_farmMgr->IsMyFarm()) return;
+    const auto goal = _farmMgr->FarmMap->IsExtendedArea(Entrance.x, Entrance.y) ? Entrance : InnerEntrance;
+    _isAvatarMoveLock = true;
+    _myAvatar->SetMove(goal.x, goal.y, true, Bind(this, [this](bool) { _isAvatarMoveLock = false; }));
+}
+
+void FarmItems::MoveToMyAvatar(int gridX, int gridY, bool isForced, const MoveAction& action) {
+    if (_isAvatarMoveLock) return;
+    MoveToAvatar(_myAvatar, gridX, gridY, isForced, action);
+    UpdateMyAvatarPosition();
+}
+
+void FarmItems::MoveToAvatar(const Handle<PartsAvatar>& avatar, int gridX, int gridY, bool isForced,
+                             const MoveAction& action) {
+    if (!avatar) return;
+    if (const auto goal = avatar->GetMoveGoalData()) {
+        if (goal->GridX == gridX && goal->GridY == gridY) return avatar->SetMoveAction(action);
+        avatar->CancelMoveRoot();
+    }
+    const auto route = _FindRoute(*avatar, gridX, gridY, isForced);
+    if (route && !route->Root.empty()) {
+        avatar->SetMoveRoot(route, action);
+    } else {
+        action.CallIfSet(false);
+    }
+}
+
+Ref<RootList> FarmItems::_FindRoute(const PartsAvatar& avatar, int gridX, int gridY, bool isForced) const {
+    auto& map = *_farmMgr->FarmMap;
+    const auto round = map.SearchRoot(avatar, gridX, gridY, isForced);
+    const int distance = FarmTools::CalcCost(gridX, gridY, avatar.GetGridX(), avatar.GetGridY());
+    if (round && CountOf(round->Root) <= std::min(MaxRouteSteps, distance + MaxDetourSteps)) return round;
+    const auto through = map.SearchRootEx(avatar, gridX, gridY);
+    return through ? through : round;
+}
+
+void FarmItems::MoveCancelMyAvatar() {
+    if (_myAvatar) _myAvatar->CancelMoveRoot();
+    UpdateMyAvatarPosition();
+}
+
+void FarmItems::PlayAnimAvatar(const Handle<PartsAvatar>& avatar, const std::string& playLabel,
+                               const Handle<PartsItem>& target, const Callback<>& action, int stopTime) {
+    if (!avatar) return;
+    avatar->CancelMoveRoot();
+    // Not GetPos, which an item that is about to be removed no longer answers.
+    if (const auto drawn = target ? target->GetHObject() : nullptr) {
+        const float towards = drawn->GetPosition().x - avatar->GetPos().x;
+        if (towards != 0 && (towards > 0) != avatar->IsFlip()) avatar->SetFlip(towards > 0, true);
+    }
+    if (!avatar->StartAnimation(playLabel, action, stopTime)) action.CallIfSet();
+}
+
+}  // namespace MrlApp::Scenes::Farm

@@ -1,0 +1,158 @@
+// The placement previews.
+
+#include "farm/world/FarmCamera.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/FarmTools.h"
+#include "farm/world/items/FarmItems.h"
+#include "farm/world/items/PartsItemDummy.h"
+#include "farm/world/map/FarmMap.h"
+#include "objects/HObjectItem.h"
+
+namespace MrlApp::Scenes::Farm {
+
+namespace {
+
+// The touch input reports twice the distance that the finger has covered in the world.
+constexpr float DragScale = 0.5f;
+
+// Along one axis, where a copy of that size can begin inside an area dragged from `start` towards `end`.
+std::vector<int> FirstCells(int start, int end, int size) {
+    std::vector<int> cells;
+    if (start <= end) {
+        for (int cell = start; cell + size <= end; ++cell) cells.push_back(cell);
+    } else {
+        for (int cell = start - size + 1; cell > end; --cell) cells.push_back(cell);
+    }
+    return cells;
+}
+
+bool HasDraggablePreview(FarmModeType mode) {
+    using enum FarmModeType;
+    return std::ranges::count(std::array{Move, WhPut, StorePut, ExtPut, OtomoPut, AccessoryPut}, mode) > 0;
+}
+
+}  // namespace
+
+// ---- The main preview
+
+void FarmItems::CreateDummyItem(const Handle<PartsItem>& baseItem) {
+    DeleteDummyItem();
+    _SetDummyItem(PartsItemDummy::CreateInstance(baseItem, false, _farmMgr));
+}
+
+void FarmItems::CreateDummyItem(const std::vector<Ref<UserFarmItem>>& baseItems) {
+    const auto cell = _ViewCenterCell();
+    _SetDummyItem(PartsItemDummy::CreateInstance(baseItems, false, cell.x, cell.y, _farmMgr));
+}
+
+void FarmItems::CreateDummyItem(int farmItemId, int gridX, int gridY, bool isFlip) {
+    if (gridX < 0 || gridY < 0) {
+        const auto cell = _ViewCenterCell();
+        gridX = cell.x;
+        gridY = cell.y;
+    }
+    _SetDummyItem(PartsItemDummy::CreateInstance(farmItemId, false, gridX, gridY, isFlip, _farmMgr));
+}
+
+PositionInt16 FarmItems::_ViewCenterCell() const {
+    const auto& camera = *_farmMgr->FarmCamera;
+    return FarmTools::PosToCell(Rect::Between(camera.CameraMin, camera.CameraMax).Center());
+}
+
+void FarmItems::_SetDummyItem(const Handle<PartsItemDummy>& item) {
+    _dummyItem = item;
+    StartRoutine(_farmMgr, _CreateDummyItemCoroutine(item));
+}
+
+Routine FarmItems::_CreateDummyItemCoroutine(Handle<PartsItemDummy> item) {
+    co_await _WaitUntilReady({item});
+    if (_dummyItem) _dummyItem->UpdateGrid();
+}
+
+void FarmItems::DeleteDummyItem() {
+    if (!_dummyItem) return;
+    std::exchange(_dummyItem, nullptr)->Delete();
+    _moveKeepItem = nullptr;
+    DeleteDummyItems();
+}
+
+// ---- Its copies
+
+void FarmItems::AddDummyItems(int farmItemId, int gridX, int gridY, bool isFlip) {
+    if (!_dummyItem) return;
+    const auto copy = PartsItemDummy::CreateInstance(farmItemId, true, gridX, gridY, isFlip, _farmMgr);
+    _listDummyItems.push_back({copy});
+    StartRoutine(_farmMgr, _CreateDummyItemCoroutine(copy));
+}
+
+Routine FarmItems::AddDummyItems(int gridX, int gridY, int dx, int dy, int restNum) {
+    if (!_dummyItem || restNum < 1) co_return;
+    const auto preview = _dummyItem;
+    const bool isFlip = preview->IsFlip();
+    const auto columns = FirstCells(gridX, dx, preview->GetNowSizeW());
+    const auto rows = FirstCells(gridY, dy, preview->GetNowSizeH());
+    const std::size_t groupNo = _listDummyItems.size();
+
+    for (const int x : columns) {
+        for (const int y : rows) {
+            if (restNum < 1 || !_farmMgr->FarmMap->IsMapPut(*preview, x, y, isFlip)) continue;
+            const auto copy = PartsItemDummy::CreateInstance(preview->GetFarmItemId(), true, x, y, isFlip, _farmMgr);
+            if (_listDummyItems.size() == groupNo) _listDummyItems.emplace_back();
+            _listDummyItems.at(groupNo).push_back(copy);
+            --restNum;
+            // The next cell's check has to see this copy.
+            co_await _WaitUntilReady({copy});
+            const bool isTakenBack = _dummyItem != preview || _listDummyItems.size() <= groupNo;
+            if (isTakenBack) co_return;
+        }
+    }
+    co_await NextFrame();
+}
+
+void FarmItems::DeleteDummyItems() {
+    for (const auto& group : std::exchange(_listDummyItems, {})) {
+        for (const auto& copy : group) copy->Delete();
+    }
+}
+
+int FarmItems::DeleteDummyItemsOne() {
+    if (!_dummyItem || _listDummyItems.empty()) return 0;
+    const DummyGroup group = std::move(_listDummyItems.back());
+    _listDummyItems.pop_back();
+    for (const auto& copy : group) copy->Delete();
+    return CountOf(group);
+}
+
+int FarmItems::GetDummyItemsCount() const {
+    int count = 0;
+    for (const auto& group : _listDummyItems) count += CountOf(group);
+    return count;
+}
+
+bool FarmItems::IsDummyItemLoading() const {
+    // A group's copies load one after the other.
+    return std::ranges::any_of(_listDummyItems, [](const DummyGroup& group) { return !group.back()->IsValid(); });
+}
+
+// ---- Dragging
+
+bool FarmItems::OnTransformStarted(const Handle<IItemBase>& iitem) {
+    if (!_dummyItem || !iitem || iitem->GetHObjectType() != HObjectItemType::FarmItem) return false;
+    if (iitem->GetAssetId() != _dummyItem->GetAssetId() || !HasDraggablePreview(_farmMgr->FarmMode())) return false;
+    _moveKeepItem = _dummyItem;
+    _moveKeepPos = _dummyItem->GetPos();
+    return true;
+}
+
+bool FarmItems::SetTransformed(Vec2 deltaPosition, float deltaScale) {
+    if (deltaScale != 0 || !_moveKeepItem) return false;
+    _moveKeepPos += deltaPosition * DragScale;
+    _moveKeepItem->SetPos(_moveKeepPos);
+    return true;
+}
+
+void FarmItems::OnTransformCompleated() {
+    if (const auto preview = std::exchange(_moveKeepItem, nullptr)) preview->AdjustPos();
+}
+
+}  // namespace MrlApp::Scenes::Farm
