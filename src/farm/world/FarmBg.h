@@ -52,7 +52,7 @@ public:
     Handle<SceneObject> BoundaryTop();
 
 private:
-    void _Dress(std::vector<Ref<Template>> templates);
+    void _Dress(const std::vector<Ref<Template>>& templates);
 
     Handle<SceneObject> _parent;
     Handle<SceneObject> _bg;

@@ -28,6 +28,10 @@ Vec2 GridToPosItem(int gridX, int gridY, int sizeW, int sizeH, bool flip);
 // Steps along the axes from one cell to the other.
 int CalcCost(int gridX, int gridY, int gridDx, int gridDy);
 
+constexpr PositionInt16 Cell(int gridX, int gridY) {
+    return {static_cast<std::int16_t>(gridX), static_cast<std::int16_t>(gridY)};
+}
+
 constexpr bool IsInGrid(int gridX, int gridY) {
     return gridX >= 0 && gridX < FarmType::AreaGridMaxW && gridY >= 0 && gridY < FarmType::AreaGridMaxH;
 }

@@ -4,6 +4,7 @@
 
 namespace MrlApp::Parts::UI {
 
+void MenuUIFarm::PushUIBtn(SelectType) { NotYet("MenuUIFarm"); }
 void MenuUIFarm::Close() { NotYet("MenuUIFarm"); }
 
 }  // namespace MrlApp::Parts::UI

@@ -16,6 +16,8 @@ public:
     static Handle<MenuUIFarm> GetComponent() { return nullptr; }
     // Runs before the menu opens another feature. Ignored while no menu is loaded.
     static void SetSelectCallback(const Callback<>&) {}
+    // As a press of that entry.
+    void PushUIBtn(SelectType select);
     void Close();
 };
 

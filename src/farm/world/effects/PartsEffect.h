@@ -19,7 +19,6 @@ public:
                                       int sortOrder, const EndAction& endAction, const Handle<PartsItem>& item);
 
 private:
-    void OnBegin() override { StartRoutine(this, _Run()); }
     Routine _Run();
 
     EffectNo _effNo = EffectNo::None;

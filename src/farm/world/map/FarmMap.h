@@ -78,6 +78,8 @@ public:
 private:
     class Walker;
 
+    static Footprint _CellsOf(int areaNo);
+    bool _IsAreaNo(int areaNo) const { return areaNo >= 0 && areaNo < CountOf(_areaMaps); }
     bool _IsOwned(const Footprint& cells) const;
     std::optional<PositionInt16> _GetBlankGrid(int areaNo) const;
     Ref<RootList> _Search(const Walker& walker, RootInfo& start, const RootInfo& goal);

@@ -11,8 +11,8 @@ namespace MrlApp::Scenes::Farm {
 // Every cell of the farm. Cells outside the grid pass no test.
 class GridList : public Object {
 public:
-    // Where the object behind an occupant of that cell lies, if there is one.
-    using FootprintFinder = Callback<std::optional<Footprint>(const GridItemData& item, int gridX, int gridY)>;
+    // Where the object behind an occupant lies, if there is one.
+    using FootprintFinder = Callback<std::optional<Footprint>(const GridItemData& item)>;
 
     GridList(const Master::MapAttribute& ground, FootprintFinder findFootprint);
 

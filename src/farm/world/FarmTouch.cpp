@@ -1,0 +1,110 @@
+#include "farm/world/FarmTouch.h"
+
+#include "farm/operations/FarmFunction.h"
+#include "farm/world/FarmCamera.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/FarmTools.h"
+#include "farm/world/items/FarmItems.h"
+#include "farm/world/items/IItemBase.h"
+#include "farm/world/items/PartsGrid.h"
+#include "farm/world/items/PartsItemDummy.h"
+#include "platform/input/Gestures.h"
+#include "platform/render/Collider.h"
+#include "platform/render/Screen.h"
+
+namespace MrlApp::Scenes::Farm {
+
+REGISTER_COMPONENT(FarmTouch);
+
+namespace {
+
+constexpr float LongPressSeconds = 0.65f;
+constexpr std::string_view StateIconPrefix = "IS_";
+
+// The grid object that a state icon, or another attachment, belongs to.
+Handle<IItemBase> HolderOf(const SceneObject& object) {
+    const auto parent = object.Parent();
+    const auto grandparent = parent ? parent->Parent() : nullptr;
+    return grandparent ? grandparent->GetComponent<IItemBase>() : nullptr;
+}
+
+PositionInt16 CellUnder(const Gesture& gesture, const FarmCamera& camera) {
+    return FarmTools::PosToCell(camera.ScreenToWorldPoint(gesture.ScreenPosition()));
+}
+
+}  // namespace
+
+void FarmTouch::OnEnable() {
+    _gestureTap = GetComponent<TapGesture>();
+    _gestureLongPress = GetComponent<LongPressGesture>();
+    _gestureLongPress->timeToPress = LongPressSeconds;
+    _gestureTransform = GetComponent<TransformGesture>();
+
+    _Listen(_gestureTap->onTapped, &FarmTouch::_OnTapped);
+    _Listen(_gestureLongPress->onLongPressed, &FarmTouch::_OnLongPressed);
+    _Listen(_gestureTransform->onTransformStarted, &FarmTouch::_OnTransformStarted);
+    _Listen(_gestureTransform->onTransformed, &FarmTouch::_OnTransformed);
+    _Listen(_gestureTransform->onTransformCompleted, &FarmTouch::_OnTransformCompleted);
+}
+
+void FarmTouch::OnDisable() {
+    for (Ref<Job>& subscription : std::exchange(_subscriptions, {})) StopAndClear(subscription);
+}
+
+void FarmTouch::_Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)()) {
+    _subscriptions.push_back(gestureEvent.Add(Bind(this, [this, handler] {
+        if (_farmMgr && _farmMgr->IsReady()) (this->*handler)();
+    })));
+}
+
+Handle<IItemBase> FarmTouch::HitTest(Vec2 screenPosition) const {
+    const Vec2 point = _farmMgr->FarmCamera->ScreenToWorldPoint(screenPosition);
+    for (const auto& collider : Collider::PickAll(point)) {
+        const SceneObject& object = *collider->Owner();
+        const auto item = object.GetComponent<IItemBase>();
+        if (!item && object.name == PartsGrid::ObjectName) return _farmMgr->FarmItems->GetDummyItem();
+        if (item && item->IsValid()) {
+            const Vec2 offset = item->GetPos() - point;
+            if (item->IsHit(offset.x, offset.y)) return item;
+        }
+        if (!item && !object.name.starts_with(StateIconPrefix)) continue;
+        if (auto holder = HolderOf(object)) return holder;
+    }
+    return nullptr;
+}
+
+void FarmTouch::_OnTapped() {
+    const Vec2 position = _gestureTap->ScreenPosition();
+    if (std::isnan(position.x) || std::isnan(position.y)) return;
+    const auto [gridX, gridY] = CellUnder(*_gestureTap, *_farmMgr->FarmCamera);
+    if (!_farmMgr->FarmItems->OnTapped(HitTest(position), gridX, gridY)) _farmMgr->FarmFunction->OnTapped(gridX, gridY);
+}
+
+void FarmTouch::_OnLongPressed() { _farmMgr->FarmItems->OnLongPressed(HitTest(_gestureLongPress->ScreenPosition())); }
+
+void FarmTouch::_OnTransformStarted() {
+    if (_farmMgr->FarmItems->OnTransformStarted(HitTest(_gestureTransform->ScreenPosition()))) return;
+    const auto [gridX, gridY] = CellUnder(*_gestureTransform, *_farmMgr->FarmCamera);
+    _farmMgr->FarmFunction->OnTransformStarted(gridX, gridY);
+}
+
+void FarmTouch::_OnTransformed() {
+    FarmCamera& camera = *_farmMgr->FarmCamera;
+    const float deltaScale = _gestureTransform->DeltaScale() - 1;
+    const Vec2 delta = deltaScale == 0 ? _gestureTransform->DeltaPosition() : Vec2(0);
+    const float unitsPerPixel = 2 * camera.OrthographicSize() / Screen::Height();
+    // The item set expects twice the world distance.
+    const Vec2 scaled = delta * (2 * unitsPerPixel);
+
+    if (_farmMgr->FarmItems->SetTransformed(scaled, deltaScale)) return;
+    const auto [gridX, gridY] = CellUnder(*_gestureTransform, camera);
+    if (!_farmMgr->FarmFunction->SetTransformed(deltaScale, gridX, gridY))
+        camera.SetTransformed(delta, deltaScale, unitsPerPixel);
+}
+
+void FarmTouch::_OnTransformCompleted() {
+    _farmMgr->FarmItems->OnTransformCompleated();
+    _farmMgr->FarmFunction->OnTransformCompleated();
+}
+
+}  // namespace MrlApp::Scenes::Farm
