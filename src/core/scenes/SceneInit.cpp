@@ -88,7 +88,8 @@ Routine SceneInit::Initialize() {
     if (std::ranges::any_of(units, [](const auto& unit) { return unit->IsCancel; })) co_return;
     for (const auto& action : actions) {
         const auto result = action->Result;
-        if (result->IsOk()) continue;
+        // The user-data load reports only its failures.
+        if (result->IsOk() || result->ResultCode == MirrelActionResultCode::Unexecuted) continue;
         SystemError::ReturnToTitle({}, fmt::format("[StartUp]{}:{}", EnumName(result->ResultCode), result->Message));
         co_return;
     }

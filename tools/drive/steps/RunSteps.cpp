@@ -4,6 +4,7 @@
 
 #include "drive/Journey.h"
 #include "platform/device/Device.h"
+#include "platform/net/Http.h"
 #include "platform/render/Screen.h"
 
 namespace Drive {
@@ -20,6 +21,22 @@ double SecondsIn(const std::string& span) {
 void SetPaused(Journey& journey, bool isPaused) {
     journey.application.SetPaused(isPaused);
     journey.Step(isPaused ? 0 : 1);
+}
+
+void ReturnByLink(Journey& journey, const std::string& url) {
+    SetPaused(journey, true);
+    Device::ReceiveUrl(url);
+    SetPaused(journey, false);
+}
+
+std::string GameLinkInBrowser(Journey& journey) {
+    if (Device::OpenedUrls().empty()) throw Failure("the browser has opened nothing");
+    const auto page = HttpRequest::Get(Device::OpenedUrls().back());
+    while (!page->IsDone()) journey.Step();
+    const std::string& html = page->Body();
+    const auto start = html.find("mrlapp:");
+    if (start == std::string::npos) throw Failure("the browser's page has no link to the game: " + html);
+    return html.substr(start, html.find('"', start) - start);
 }
 
 void SetAllowed(Journey& journey, Arguments& arguments, bool isAllowed) {
@@ -48,12 +65,8 @@ const StepDefinition Steps[] = {
          Screen::SetSize(width, TruncateToInt(arguments.Number()));
          journey.Step();
      }},
-    {"link URL",
-     [](Journey& journey, Arguments& arguments) {
-         SetPaused(journey, true);
-         Device::ReceiveUrl(arguments.Word());
-         SetPaused(journey, false);
-     }},
+    {"link URL", [](Journey& journey, Arguments& arguments) { ReturnByLink(journey, arguments.Word()); }},
+    {"link-from-browser", [](Journey& journey, Arguments&) { ReturnByLink(journey, GameLinkInBrowser(journey)); }},
     {"opened TEXT",
      [](Journey& journey, Arguments& arguments) {
          journey.Await([text = arguments.Rest()] {

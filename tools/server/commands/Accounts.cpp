@@ -2,7 +2,6 @@
 #include "platform/net/Base64.h"
 #include "server/game/Credentials.h"
 #include "server/game/Social.h"
-#include "server/game/Village.h"
 
 namespace Server {
 
@@ -12,18 +11,13 @@ constexpr int MinLoginLength = 8, MaxLoginLength = 20;
 constexpr auto DeletionPath = "/account/delete";
 
 Player SenderOrNew(Request& request) {
-    if (const auto player = Credentials::Sender(request)) return *player;
-    const Player player = Village::Settle(request);
-    player.Part<Credentials>().userKey = Credentials::NewSecret();
-    return player;
+    const auto player = Credentials::Sender(request);
+    return player ? *player : Credentials::NewPlayer(request);
 }
 
 Ref<ResponseAccount> AccountReply(const Player& player) {
     const auto reply = Make<ResponseAccount>();
-    reply->account = Make<Response::Account>();
-    reply->account->user_key = player.Part<Credentials>().userKey;
-    reply->account->view_id = player.profile.searchKey;
-    reply->account->is_name = !player.profile.nickname.empty();
+    reply->account = Credentials::Identity(player);
     return reply;
 }
 

@@ -3,6 +3,8 @@
 #include "data/DataLinkage.h"
 #include "data/response/AccountReplies.h"
 #include "server/game/Credentials.h"
+#include "server/game/OutsideLogin.h"
+#include "server/game/Page.h"
 #include "server/game/Setting.h"
 
 namespace Server {
@@ -45,12 +47,13 @@ Service& ServiceOf(Request& request) { return request.store.World().Part<Service
 
 void DescribeAccount(ResponseCheck& reply, const Player& player, const Service& service) {
     const std::string& loginId = player.Part<Credentials>().loginId;
+    const AccountType type = loginId.empty() ? player.Part<OutsideLogin>().type : AccountType::Talvora;
     reply.is_regist = 1;
     reply.is_update_tos = player.Part<Consent>().termsVersion < service.termsVersion;
     reply.is_update_pp = player.Part<Consent>().privacyVersion < service.privacyVersion;
-    reply.is_temp_user = loginId.empty();
-    reply.name = loginId;
-    reply.account_type = ToInt(loginId.empty() ? AccountType::None : AccountType::Talvora);
+    reply.is_temp_user = type == AccountType::None;
+    reply.name = loginId.empty() ? player.profile.nickname : loginId;
+    reply.account_type = ToInt(type);
 }
 
 Ref<ResponseCheck> CheckVersion(Request& request) {
@@ -66,7 +69,9 @@ Ref<ResponseCheck> CheckVersion(Request& request) {
     reply->version_tos = std::to_string(service.termsVersion);
     reply->version_pp = std::to_string(service.privacyVersion);
     reply->account_type = ToInt(AccountType::None);
-    if (const auto player = Credentials::Sender(request)) DescribeAccount(*reply, *player, service);
+    const auto player = Credentials::Sender(request);
+    if (player) DescribeAccount(*reply, *player, service);
+    OutsideLogin::FillAddresses(*reply, request, player);
     return reply;
 }
 
@@ -98,6 +103,11 @@ Ref<TextReply> Notation(const std::string& key) {
 Ref<TextReply> GetTerms(Request&) { return Notation("tos"); }
 Ref<TextReply> GetSalesTerms(Request&) { return Notation("st"); }
 
+Outgoing NotationPage(Request&, const std::string& key) {
+    return Page("Legal notices", "<p>" + Setting::Get().notations.at(key) + "</p>");
+}
+
+const Endpoint NotationEndpoint("/legal/", NotationPage);
 const Command VersionCheckCommand("sm_version_check.php", CheckVersion);
 const Command VersionAgreeCommand("sm_version_agree.php", Agree);
 const Command NotationsCommand("sm_get_various_notations.php", GetNotations);

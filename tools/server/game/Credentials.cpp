@@ -1,6 +1,8 @@
 #include "server/game/Credentials.h"
 
+#include "data/response/AccountReplies.h"
 #include "platform/net/Crypto.h"
+#include "server/game/Village.h"
 
 namespace Server {
 
@@ -28,6 +30,20 @@ std::optional<Player> Credentials::Find(Request& request, std::string Credential
 
 std::optional<Player> Credentials::Sender(Request& request) {
     return Find(request, &Credentials::userKey, request.TextOr("user_key"));
+}
+
+Player Credentials::NewPlayer(Request& request) {
+    const Player player = Village::Settle(request);
+    player.Part<Credentials>().userKey = NewSecret();
+    return player;
+}
+
+Ref<Response::Account> Credentials::Identity(const Player& player) {
+    const auto account = Make<Response::Account>();
+    account->user_key = player.Part<Credentials>().userKey;
+    account->view_id = player.profile.searchKey;
+    account->is_name = !player.profile.nickname.empty();
+    return account;
 }
 
 void Credentials::SetPassword(const std::string& password) {

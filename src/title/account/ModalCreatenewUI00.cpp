@@ -1,0 +1,71 @@
+#include "title/account/ModalCreatenewUI00.h"
+
+#include "actions/AccountActions.h"
+#include "core/dialogs/ModalCommon.h"
+#include "data/user/UserAccount.h"
+#include "data/user/UserData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "title/account/AccountLink.h"
+
+namespace MrlApp::Scenes::Title {
+
+REGISTER_COMPONENT(ModalCreatenewUI00);
+REGISTER_COMPONENT(ModalCompleteUI00);
+
+namespace {
+
+constexpr auto SendButton = "BTN_touroku";
+
+}  // namespace
+
+Routine ModalCreatenewUI00::SetUp() {
+    _WatchField("user_id/InputField", &RegistrationForm::id);
+    _WatchField("password/InputField", &RegistrationForm::password);
+    _WatchField("re_enter/InputField", &RegistrationForm::reEntry);
+    CloseOnClick("BTN_Close");
+    OnClick(SendButton, DecideSound, Bind(this, [this] { StartRoutine(this, SendRegist(_form.id, _form.password)); }));
+    _CheckFields();
+    return {};
+}
+
+void ModalCreatenewUI00::_WatchField(std::string_view path, std::string RegistrationForm::* field) {
+    Require<InputField>(path)->onValueChanged.Add(Bind(this, [this, field](const std::string& text) {
+        _form.*field = text;
+        _CheckFields();
+    }));
+}
+
+void ModalCreatenewUI00::_CheckFields() {
+    Require("user_id/warning")->SetActive(_form.IsIdRefused());
+    Require("warning2")->SetActive(_form.HasProblem());
+    Require<Button>(SendButton)->SetInteractable(_form.CanSend());
+}
+
+Routine ModalCreatenewUI00::SendRegist(std::string userId, std::string pass) {
+    TouchBlock block;
+    const auto action = Make<ActionRegist>(userId, pass);
+    co_await action->ASyncExecute();
+    switch (action->Result->ResultCode) {
+        case MirrelActionResultCode::Ok: co_await _Link(); break;
+        case MirrelActionResultCode::NgAccountUsernameUsed: _form.errUserId = userId; break;
+        case MirrelActionResultCode::NgAccountUsernamePassword: _form.errPassword = pass; break;
+        default: UI::ModalCommon::Create(action->Result->Message, nullptr, false);
+    }
+    _CheckFields();
+}
+
+Routine ModalCreatenewUI00::_Link() {
+    const auto account = GameManager::UserData->Account;
+    AccountLink::RegistUserKey(account->user_key, account->view_id, account->is_name);
+    co_await AccountLink::AgreeAndReLogin();
+    ModalCompleteUI00::Create(NextOrder());
+    DeleteScene();
+}
+
+Routine ModalCompleteUI00::SetUp() {
+    CloseOnClick("BTN_ok");
+    return {};
+}
+
+}  // namespace MrlApp::Scenes::Title

@@ -1,0 +1,129 @@
+#include "title/account/ModalLoginUI.h"
+
+#include "actions/VersionActions.h"
+#include "api/GameAPIOperation.h"
+#include "api/SceneSystemErrorConfirm.h"
+#include "common/device/BrowserViews.h"
+#include "data/response/AccountReplies.h"
+#include "data/user/UserAccount.h"
+#include "data/user/UserData.h"
+#include "platform/net/Url.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "texts/Title.h"
+#include "title/account/AccountLink.h"
+#include "title/account/ModalCreatenewUI00.h"
+#include "title/account/ModalDatalinkage.h"
+
+namespace MrlApp::Scenes::Title {
+
+REGISTER_COMPONENT(ModalLoginUI);
+
+namespace {
+
+constexpr auto LoginButton = "BTN_login";
+
+struct OutsideService {
+    const char* button;
+    std::string UpdateInfos::* url;
+};
+
+constexpr std::array OutsideServices{
+    OutsideService{"BTN_line", &UpdateInfos::urlLine},     OutsideService{"BTN_twitter", &UpdateInfos::urlTwitter},
+    OutsideService{"BTN_google", &UpdateInfos::urlGoogle}, OutsideService{"BTN_facebook", &UpdateInfos::urlFacebook},
+    OutsideService{"BTN_yahoo", &UpdateInfos::urlYahoo},   OutsideService{"BTN_siwa", &UpdateInfos::urlSiwa},
+};
+
+void Tell(const std::string& message) {
+    if (!GameManager::IsTitleRestarting) SceneSystemErrorConfirm::CreateOneButton(message, "OK", nullptr);
+}
+
+}  // namespace
+
+Routine ModalLoginUI::SetUp() {
+    if (GameManager::UserData->Account->IsLinkaged()) {
+        DeleteScene();
+        ModalDatalinkage::Create(nullptr, SortingOrder);
+        co_return;
+    }
+    co_await BorrowTitleTexts(this);
+    OnClick("BTN_Close", CloseSound, Bind(this, &ModalLoginUI::_ActionClose));
+    OnClick("BTN_sasou", DecideSound, Bind(this, &ModalLoginUI::_OnOpenNewRegist));
+    OnClick(LoginButton, DecideSound, Bind(this, [this] { StartRoutine(this, _OnSendLogin()); }));
+    for (const auto& service : OutsideServices) {
+        OnClick(service.button, DecideSound,
+                Bind(this, [this, url = (*GameManager::UpdateInfos).*service.url] { OpenBrowser(url); }));
+    }
+    _SetUpFields();
+}
+
+void ModalLoginUI::_SetUpFields() {
+    _idField = Require<InputField>("IF_Input_guild_name");
+    _passwordField = Require<InputField>("IF_Input_guild_PR");
+    const Callback<void(const std::string&)> onInputChanged = Bind(this, [this](const std::string&) {
+        Require<Button>(LoginButton)
+            ->SetInteractable(!_idField->GetText().empty() && !_passwordField->GetText().empty());
+    });
+    _idField->onValueChanged.Add(onInputChanged);
+    _passwordField->onValueChanged.Add(onInputChanged);
+    onInputChanged({});
+}
+
+void ModalLoginUI::_ActionClose() {
+    DeleteScene();
+    _sceneArg->CloseCallback.CallIfSet();
+}
+
+void ModalLoginUI::_OnOpenNewRegist() {
+    ModalCreatenewUI00::Create(NextOrder());
+    DeleteScene();
+}
+
+Routine ModalLoginUI::_OnSendLogin() {
+    if (GameManager::UserData->Account->IsSetNickname()) co_return Tell(TitleText(TextLabel::TITLE_EXISTING_GAMEDATA));
+
+    TouchBlock block;
+    WebForm form;
+    form.AddField("username", _idField->GetText());
+    form.AddField("password", _passwordField->GetText());
+    const auto request = GameManager::GetAPI<Response::ResponseAccount>("sm_account.php", form, false);
+    co_await request;
+    if (request->IsError()) co_return Tell(request->ErrorMessage);
+    const auto reply = request->GetResponse();
+    if (reply->ErrorCode() != ResponseCode::Ok || !AccountLink::IsUsable(reply->account))
+        co_return Tell(reply->Message());
+    co_await _Link(reply->account);
+}
+
+void ModalLoginUI::OpenBrowser(const std::string& url) {
+    if (!Url::IsWeb(url)) return Tell(TitleText(TextLabel::TITLE_SIGNIN_UNAVAILABLE));
+    GameManager::SetUrlSchemCallback(Bind(this, &ModalLoginUI::_OnCloseCustomView));
+    CustomTabs::LaunchURL(url);
+}
+
+void ModalLoginUI::_OnCloseCustomView(const std::string& param) {
+    GameManager::RemoveUrlSchemCallback();
+    if (const auto account = AccountLink::ParseSignIn(param)) StartRoutine(this, _Link(account));
+}
+
+Routine ModalLoginUI::_Link(Ref<Response::Account> account) {
+    TouchBlock block;
+    AccountLink::RegistUserKey(account->user_key, account->view_id, account->is_name);
+    co_await AccountLink::AgreeAndReLogin();
+    ReturnTitle();
+}
+
+void ModalLoginUI::ReturnTitle() {
+    if (GameManager::IsSceneLoaded(SceneId::SceneTitle)) {
+        ModalDatalinkageResult::Create(nullptr, NextOrder());
+        DeleteScene();
+        return;
+    }
+    const auto gotoTitle = Bind(this, [this] {
+        GameManager::SceneChange(SceneId::SceneTitle);
+        DeleteScene();
+    });
+    ModalDatalinkageResult::Create(gotoTitle, NextOrder());
+}
+
+}  // namespace MrlApp::Scenes::Title

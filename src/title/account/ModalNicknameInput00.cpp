@@ -1,0 +1,65 @@
+#include "title/account/ModalNicknameInput00.h"
+
+#include "actions/AccountActions.h"
+#include "actions/ProfileActions.h"
+#include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "title/account/AccountLink.h"
+
+namespace MrlApp::Scenes::Title {
+
+REGISTER_COMPONENT(ModalNicknameInput00);
+
+namespace {
+
+constexpr auto NameField = "InputField";
+constexpr auto ConfirmButton = "BTN_Kettei";
+constexpr auto Warning = "warning";
+
+}  // namespace
+
+Routine ModalNicknameInput00::SetUp() {
+    CloseOnClick("BTN_Close");
+    CloseOnClick("BTN_Cancel");
+    OnClick(ConfirmButton, DecideSound, Bind(this, &ModalNicknameInput00::_OnConfirm));
+    Require<InputField>(NameField)->onValueChanged.Add(Bind(this, &ModalNicknameInput00::OnInput));
+    Require(Warning)->SetActive(false);
+    return {};
+}
+
+void ModalNicknameInput00::OnInput(const std::string& text) {
+    Require<Button>(ConfirmButton)->SetInteractable(!text.empty());
+    if (!text.empty()) Require(Warning)->SetActive(false);
+}
+
+void ModalNicknameInput00::_OnConfirm() {
+    const std::string name = Require<InputField>(NameField)->GetText();
+    StartRoutine(this, _sceneArg->IsNameChange ? _ChangeName(name) : _RegistNewUser(name));
+}
+
+Routine ModalNicknameInput00::_RegistNewUser(std::string name) {
+    TouchBlock block;
+    const auto action = Make<ActionInit>(name);
+    co_await action->ASyncExecute();
+    if (!action->Result->IsOk()) {
+        Require(Warning)->SetActive(true);
+        co_return;
+    }
+    co_await AccountLink::PassOnConsent();
+    _End({});
+}
+
+Routine ModalNicknameInput00::_ChangeName(std::string name) {
+    TouchBlock block;
+    co_await Make<ActionUserProfileNicknameSet>(name)->ASyncExecute();
+    _End(GameManager::UserData->Profile->nickname);
+}
+
+void ModalNicknameInput00::_End(const std::string& name) {
+    _sceneArg->CloseCallback.CallIfSet(name);
+    DeleteScene();
+}
+
+}  // namespace MrlApp::Scenes::Title

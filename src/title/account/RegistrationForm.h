@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/Prelude.h"
+
+namespace MrlApp::Scenes::Title {
+
+// The three fields of a registration, and what the server has refused so far.
+struct RegistrationForm {
+    static constexpr int MIN_LENGTH = 8;
+    static constexpr int MAX_LENGTH = 20;
+
+    bool IsIdRefused() const { return !id.empty() && id == errUserId; }
+    // A bad length, a re-entry that differs, or the refused password. An empty field is no problem yet.
+    bool HasProblem() const {
+        const auto isBad = [](const std::string& text) {
+            const int length = Utf8::Utf16Length(text);
+            return length > 0 && (length < MIN_LENGTH || length > MAX_LENGTH);
+        };
+        return isBad(id) || isBad(password) || reEntry != password || (!password.empty() && password == errPassword);
+    }
+    bool CanSend() const { return !id.empty() && !password.empty() && !IsIdRefused() && !HasProblem(); }
+
+    std::string id;
+    std::string password;
+    std::string reEntry;
+    std::string errUserId;
+    std::string errPassword;
+};
+
+}  // namespace MrlApp::Scenes::Title

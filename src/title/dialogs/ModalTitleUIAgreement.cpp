@@ -1,0 +1,30 @@
+#include "title/dialogs/ModalTitleUIAgreement.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "title/dialogs/LegalText.h"
+
+namespace MrlApp::Scenes::Title {
+
+REGISTER_COMPONENT(ModalTitleUIAgreement);
+
+Routine ModalTitleUIAgreement::SetUp() {
+    const Callback<> disagree = Bind(this, [this] { _Answer(AgreementResult::Disagree); });
+    OnClick("BTN_Close", CloseSound, disagree);
+    OnClick("BTN_disagree", CloseSound, disagree);
+    OnClick("BTN_agree", DecideSound, Bind(this, [this] { _Answer(AgreementResult::Agree); }));
+
+    Require<Text>("TX_text")->SetText(AsLegalText(_sceneArg->Text));
+    Require("sceneTitle_privacypolicy")->SetActive(_sceneArg->Type == AgreementType::PrivacyPolicy);
+    Require("sceneTitle_riyoukiyaku")->SetActive(_sceneArg->Type == AgreementType::TermsOfService);
+    Require<Toggle>("TG_checkBox")->Observe(this, Bind(Require<Button>("BTN_agree"), &Button::SetInteractable));
+    return {};
+}
+
+void ModalTitleUIAgreement::_Answer(AgreementResult result) {
+    DeleteScene();
+    std::exchange(_sceneArg->CloseCallback, nullptr).CallIfSet(result);
+}
+
+}  // namespace MrlApp::Scenes::Title

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "title/TitleDialog.h"
+
+namespace MrlApp::Scenes::Title {
+
+enum class AgreementType { PrivacyPolicy, TermsOfService };
+enum class AgreementResult { Disagree, Agree };
+
+struct ModalTitleAgreementArgument : TitleDialogArgument<void(AgreementResult)> {
+    ModalTitleAgreementArgument(Callback<void(AgreementResult)> closeCallback, int sortOrder, std::string text,
+                                AgreementType type)
+        : TitleDialogArgument(std::move(closeCallback), sortOrder), Text(std::move(text)), Type(type) {}
+
+    std::string Text;
+    AgreementType Type;
+};
+
+// Asks the player to accept the terms of service or the privacy policy.
+class ModalTitleUIAgreement : public TitleDialog<ModalTitleUIAgreement, ModalTitleAgreementArgument> {
+public:
+    static constexpr auto SceneName = "modal_title_ui_agreement";
+    static constexpr auto CanvasName = "CV_modal_title_ui_agreement";
+
+    static void Create(const Callback<void(AgreementResult)>& callback, int sortOrder, const std::string& text,
+                       AgreementType type) {
+        Open(callback, sortOrder, text, type);
+    }
+
+private:
+    Routine SetUp() override;
+    void _Answer(AgreementResult result);
+};
+
+}  // namespace MrlApp::Scenes::Title

@@ -1,0 +1,64 @@
+#include "server/game/OutsideLogin.h"
+
+#include "platform/net/Url.h"
+#include "server/game/Credentials.h"
+#include "server/game/Page.h"
+
+namespace Server {
+
+namespace {
+
+struct OutsideService {
+    AccountType type;
+    std::string ResponseCheck::* address;
+};
+
+constexpr std::array Services{
+    OutsideService{AccountType::Line, &ResponseCheck::url_line},
+    OutsideService{AccountType::Twitter, &ResponseCheck::url_twitter},
+    OutsideService{AccountType::Google, &ResponseCheck::url_google},
+    OutsideService{AccountType::Facebook, &ResponseCheck::url_fb},
+    OutsideService{AccountType::Yahoo, &ResponseCheck::url_yahoo},
+    OutsideService{AccountType::Siwa, &ResponseCheck::url_siwa},
+};
+
+Player FarmOf(Request& request, AccountType type, const std::string& ticket) {
+    for (const Account& account : request.store.Accounts()) {
+        if (account.Part<OutsideLogin>().type == type) return Player(request, account);
+    }
+    const auto holder = Credentials::Find(request, &Credentials::signInTicket, ticket);
+    const Player player = holder ? *holder : Credentials::NewPlayer(request);
+    player.Part<OutsideLogin>().type = type;
+    return player;
+}
+
+// The rest of the path is "SERVICE/TICKET".
+Outgoing SignInPage(Request& request, const std::string& rest) {
+    const auto parts = Strings::Split(rest, '/');
+    const auto type = ParseEnum<AccountType>(parts.at(0));
+    if (!type || std::ranges::count(Services, *type, &OutsideService::type) == 0)
+        Refuse(ResponseCode::Input_data_fault, "there is no such service");
+
+    Json answer;
+    answer.Set("account", ToJsonValue(Credentials::Identity(FarmOf(request, *type, parts.at(1)))));
+    return Page("Sign in", fmt::format("<p>This page stands in for an outside service, and has signed you in.</p>"
+                                       R"(<p><a class="button" href="mrlapp://?q={}">Back to Mirrel</a></p>)",
+                                       Url::Escape(answer.Dump())));
+}
+
+const Endpoint SignInEndpoint("/signin/", SignInPage);
+
+}  // namespace
+
+void OutsideLogin::FillAddresses(ResponseCheck& reply, Request& request, const std::optional<Player>& player) {
+    std::string ticket;
+    if (player) {
+        auto& stored = player->Part<Credentials>().signInTicket;
+        if (stored.empty()) stored = Credentials::NewSecret();
+        ticket = stored;
+    }
+    for (const auto& service : Services)
+        reply.*service.address = fmt::format("{}signin/{}/{}", request.baseUrl, EnumName(service.type), ticket);
+}
+
+}  // namespace Server
