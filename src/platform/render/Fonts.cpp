@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* RegularFile = "/usr/share/fonts/opentype/mplus/Mplus2-Regular.otf";
 constexpr const char* BoldFile = "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf";
+// For the arrows, stars and other signs that the typeface lacks.
+constexpr const char* RegularSignsFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* BoldSignsFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* EmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 // The font's own grid, so that advances come out exact.
@@ -33,27 +36,32 @@ TTF_Font* Open(const char* file) {
     return font;
 }
 
-TTF_Font* LetterFont(bool isBold, int size) {
-    struct SizedFont {
-        TTF_Font* font;
-        int size = MeasuringSize;
-    };
-    static SizedFont regular{Open(RegularFile)}, bold{Open(BoldFile)};
-    SizedFont& chosen = isBold ? bold : regular;
-    if (std::exchange(chosen.size, size) != size) TTF_SetFontSize(chosen.font, size);
-    return chosen.font;
-}
-
 // It has pictures of one size only.
 TTF_Font* EmojiFont() {
     static TTF_Font* const font = Open(EmojiFile);
     return font;
 }
 
+TTF_Font* LetterFont(char32_t character, bool isBold, int size) {
+    struct SizedFont {
+        TTF_Font* font;
+        int size = MeasuringSize;
+    };
+    static SizedFont regular{Open(RegularFile)}, bold{Open(BoldFile)};
+    static SizedFont regularSigns{Open(RegularSignsFile)}, boldSigns{Open(BoldSignsFile)};
+    SizedFont &letters = isBold ? bold : regular, &signs = isBold ? boldSigns : regularSigns;
+    SizedFont& chosen = TTF_GlyphIsProvided32(letters.font, character) || TTF_GlyphIsProvided32(EmojiFont(), character)
+                            ? letters
+                            : signs;
+    if (std::exchange(chosen.size, size) != size) TTF_SetFontSize(chosen.font, size);
+    return chosen.font;
+}
+
 // Controls, joiners, direction marks, variation selectors and skin tones.
 bool IsInvisible(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0x1F3FB && c <= 0x1F3FF);
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+           (c >= 0x1F3FB && c <= 0x1F3FF);
 }
 
 GlyphMetrics MeasureAfresh(char32_t character, bool isBold) {
@@ -62,7 +70,7 @@ GlyphMetrics MeasureAfresh(char32_t character, bool isBold) {
     if (character == U'\u3000') return {GlyphKind::Blank, 1};
     if (IsInvisible(character)) return {};
 
-    TTF_Font* font = LetterFont(isBold, MeasuringSize);
+    TTF_Font* font = LetterFont(character, isBold, MeasuringSize);
     if (!TTF_GlyphIsProvided32(font, character) && TTF_GlyphIsProvided32(EmojiFont(), character))
         return {GlyphKind::Emoji, EmojiAdvance};
     int advance = 0;
@@ -108,15 +116,17 @@ Bitmap AverageDown(const Bitmap& large) {
 }
 
 GlyphPicture RenderLetter(const GlyphRequest& request) {
-    TTF_Font* font = LetterFont(request.isBold, request.size);
+    TTF_Font* font = LetterFont(request.character, request.isBold, request.size);
     int left = 0, right = 0, bottom = 0, top = 0;
     TTF_GlyphMetrics32(font, request.character, &left, &right, &bottom, &top, nullptr);
     const Bitmap ink = RenderWhite(font, request.character);
     if (ink.IsEmpty()) return {};
 
     const double reach = request.outline + 1;
-    const IVec2 corner(FloorToInt((left + request.shift - reach) / Oversampling), CeilToInt((top + reach) / Oversampling));
-    const IVec2 end(CeilToInt((right + request.shift + reach) / Oversampling), FloorToInt((bottom - reach) / Oversampling));
+    const IVec2 corner(FloorToInt((left + request.shift - reach) / Oversampling),
+                       CeilToInt((top + reach) / Oversampling));
+    const IVec2 end(CeilToInt((right + request.shift + reach) / Oversampling),
+                    FloorToInt((bottom - reach) / Oversampling));
     // The library moves a glyph that sticks out of its line back into the picture.
     const IVec2 penInInk(std::max(-left, 0), std::max(TTF_FontAscent(font), top));
     Bitmap large((end.x - corner.x) * Oversampling, (corner.y - end.y) * Oversampling);
@@ -130,7 +140,8 @@ GlyphPicture RenderEmoji(const GlyphRequest& request) {
     if (full.IsEmpty()) return {};
     const float em = static_cast<float>(request.size) / Oversampling;
     const float width = em * EmojiAdvance;
-    return {full.Resized(RoundToInt(width), RoundToInt(width * full.Height() / full.Width())), {0, RoundToInt(em * EmojiAscent)}};
+    return {full.Resized(RoundToInt(width), RoundToInt(width * full.Height() / full.Width())),
+            {0, RoundToInt(em * EmojiAscent)}};
 }
 
 }  // namespace

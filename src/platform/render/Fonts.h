@@ -2,7 +2,7 @@
 
 #include "platform/render/Bitmap.h"
 
-// The game's typeface, with colour emoji for the characters it lacks. Measures are in ems.
+// The game's typeface, with colour emoji and a second typeface for the characters it lacks. Measures are in ems.
 // Private to the layer.
 namespace Platform::Fonts {
 

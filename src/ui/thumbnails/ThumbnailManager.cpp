@@ -112,7 +112,10 @@ void ThumbnailManager::Dispose() {
     for (const auto& [name, operation] : std::exchange(_assetBundles, {})) {
         if (operation && loader) loader->UnloadResource(name);
     }
-    for (const int hash : std::exchange(_resHashList, {})) GameManager::GameResource->Remove(hash);
+    for (const int hash : std::exchange(_resHashList, {})) {
+        // When the game quits, the global scene may go first.
+        if (GameManager::GameResource) GameManager::GameResource->Remove(hash);
+    }
 }
 
 }  // namespace MrlApp::Parts

@@ -4,9 +4,11 @@
 #include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "farm/operations/FarmFunction.h"
+#include "farm/ui/frames/FarmFrame.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/PartsFarmObj.h"
+#include "farm/world/items/PartsItem.h"
 #include "objects/HObjectItem.h"
 #include "objects/HObjectSprite.h"
 #include "platform/render/Camera.h"
@@ -17,7 +19,7 @@ namespace MrlApp::Parts::Tutorial::TutorialFarm {
 namespace {
 
 using Scenes::Farm::PartsFarmObj;
-using PartsItem = Scenes::Farm::IItemBase;
+using Scenes::Farm::PartsItem;
 
 // Gives the camera, which now looks at that point.
 Handle<Camera> LookAt(Vec2 point) {
@@ -26,7 +28,7 @@ Handle<Camera> LookAt(Vec2 point) {
     return camera->TargetCamera();
 }
 
-Rect CentreOnItem(const Scenes::Farm::IItemBase& item) {
+Rect CentreOnItem(const PartsItem& item) {
     const Vec2 position(item.Owner()->Position());
     const Vec2 half = item.GetHObject()->GetBounds().Size() / 2.f;
     return LookAt(position)->WorldToScreen().Bounds(Rect::Between(position - half, position + half));
@@ -43,12 +45,19 @@ Rect CentreOnArea(const PartsFarmObj& area) {
 
 // Gives the item or area, or null for another object.
 Handle<Object> SetTutoTap(const SceneObject& target, const Callback<>& action) {
+    if (const auto item = target.GetComponent<PartsItem>()) {
+        item->SetTutoTap(action);
+        return item;
+    }
     const auto area = target.GetComponent<PartsFarmObj>();
     if (area) area->SetTutoTap(action);
     return area;
 }
 
-void SetModeRestriction(const Callback<bool(Handle<SceneObject>)>&) {}
+void SetModeRestriction(const Callback<bool(Handle<SceneObject>)>& refuses) {
+    const auto farm = GameManager::FarmMgr();
+    if (const auto bar = farm ? farm->FarmFrame->UIModeMenu() : nullptr) bar->SetTutorialModeAction(refuses);
+}
 
 }  // namespace
 

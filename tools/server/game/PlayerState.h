@@ -3,6 +3,7 @@
 #include "data/DataTypeValue.h"
 #include "data/Season.h"
 #include "data/enums/JewelUsePlace.h"
+#include "data/response/MyHomeReplies.h"
 #include "data/response/ResponseBase.h"
 #include "server/Command.h"
 
@@ -153,6 +154,14 @@ struct Closet : Object {
     std::vector<int> costumeIds;
     std::vector<Ref<ResponseUserCostume>> outfit;
     FIELDS(costumeIds, outfit);
+};
+
+// The effects of used items that last for a while. Those that have run out may still be listed.
+struct TimedEffects : Object {
+    static constexpr auto PartName = "effects";
+
+    std::vector<Ref<Response::MyHome::TimeLimitItem>> all;
+    FIELDS(all);
 };
 
 struct Album : Object {
