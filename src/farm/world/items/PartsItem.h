@@ -145,12 +145,13 @@ private:
 
     void _Ready(bool isChange);
     void _ChangeReady() { _Ready(true); }
-    Routine _ChangeItem(Season season, Callback<> complete, bool isNoChangeCallCppaCallback);
+    Routine _ChangeItem(int farmItemId, Season season, Callback<> complete, bool isNoChangeCallCppaCallback);
     void _UpdatePos();
     void _UpdateMapPut();
     void _RemoveMapPut();
     void _SetInView(bool isShow);
 
+    // Null unless it is a companion.
     Ref<UserOtomo> _Otomo() const;
     void _UpdateConExprCheckType();
     // True when something has changed.
@@ -166,17 +167,19 @@ private:
     bool _TapNormal(int gridX, int gridY);
     bool _QueueForState(int gridX, int gridY);
     void _CheckOperation(OperationType type);
+    bool _WouldOverfillGauge(OperationType type) const;
     void _UseOrCall(int gridX, int gridY);
     void _CallFunction(int no, const std::vector<std::string>& options, int gridX, int gridY);
 
     void _UpdateShown();
+    void _ResetAnimation();
+    // Also releases a lock that waited for the animation.
     void _ClearAnimation();
     void _Play(const std::string& name, bool isLoop);
     void _PlayCounted(const std::string& name, int loopNum, const EndAction& action);
     void _PlayAfterAnimation();
     void _OnPassEnd();
     void _EndAnimation();
-    bool _IsAwaited() const;
     bool _IsMusicPlaying() const;
     bool _IsClickFrame() const;
     std::string _ClickFrameName() const;
@@ -219,7 +222,8 @@ private:
     int _animWaitCount = 0;
     int _animLoopCount = 0;
     EndAction _acnimEndAction;
-    Handle<PartsEffect> _effect;
+    // One whose end somebody waits for. It keeps the item shown.
+    Handle<PartsEffect> _awaitedEffect;
 
     // The running hop, and how many are left with it.
     Ref<Job> _hop;

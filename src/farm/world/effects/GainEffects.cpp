@@ -1,0 +1,65 @@
+#include "farm/world/effects/GainEffects.h"
+
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace MrlApp::Scenes::Farm::Effect {
+
+REGISTER_COMPONENT(EffectAddExp);
+REGISTER_COMPONENT(EffectAPGauge);
+
+namespace {
+
+constexpr float GaugeRunSeconds = 1;
+constexpr float ShowSeconds = 2;
+
+}  // namespace
+
+Routine EffectAddExp::OnStart() {
+    const auto used = _add < 0 ? _txmMinus : _txmPlus, unused = _add < 0 ? _txmPlus : _txmMinus;
+    unused->Owner()->SetActive(false);
+    used->Owner()->SetActive(true);
+    used->SetText(fmt::format("{:+}", _add));
+    co_await NextFrame();
+    _effTopObj->SetActive(true);
+    co_await Seconds(ShowSeconds);
+    IsEnd = true;
+}
+
+void EffectAPGauge::Setup(const std::vector<int>& exParams) {
+    _max = exParams.at(1);
+    _add = exParams.at(2);
+    _cur = exParams.at(0) - _add;
+}
+
+Routine EffectAPGauge::OnStart() {
+    const auto gauge = Require("Gauge");
+    _slider = gauge->GetComponentInChildren<Slider>(true);
+    _barText = Require<Text>("TXM_Time");
+    _ShowValue(_cur);
+    _ShowChange();
+    co_await NextFrame();
+    gauge->SetActive(true);
+
+    for (float time = Time::Delta(); time < GaugeRunSeconds; time += Time::Delta()) {
+        _ShowValue(_cur + TruncateToInt(time / GaugeRunSeconds * static_cast<float>(_add)));
+        co_await NextFrame();
+    }
+    _ShowValue(_cur + _add);
+    co_await Seconds(ShowSeconds - GaugeRunSeconds);
+    IsEnd = true;
+}
+
+void EffectAPGauge::_ShowValue(int cur) const {
+    _slider->SetNormalizedValue(_max > 0 ? Clamp01(static_cast<float>(cur) / static_cast<float>(_max)) : 0);
+    _barText->SetText(fmt::format("{}/{}", cur, _max));
+}
+
+void EffectAPGauge::_ShowChange() const {
+    const auto plus = Require<Text>("TXM_plus_num"), minus = Require<Text>("TXM_minus_num");
+    plus->Owner()->SetActive(_add > 0);
+    minus->Owner()->SetActive(_add < 0);
+    (_add < 0 ? minus : plus)->SetText(fmt::format("{:+}", _add));
+}
+
+}  // namespace MrlApp::Scenes::Farm::Effect
