@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/DataTypeValue.h"
+#include "data/user/UserLoginBonus.h"
+#include "ui/bases/ToExploreUIModal.h"
+
+namespace MrlApp::Scenes::Login {
+
+struct LoginBonusArgument : SceneArgument {
+    LoginBonusArgument(Handler actionEnd, int sortOrder) : SortOrder(sortOrder) { CallbackEnd = std::move(actionEnd); }
+
+    int SortOrder;
+};
+
+// What the login-bonus dialogs share. They only show: the server handed the rewards out when they were fetched.
+class LoginBonusModal : public Explore::ToExploreUIModal {
+protected:
+    enum class DayLabel { Date, Number };
+
+    LoginBonusModal(std::string sceneName, std::string canvasName) {
+        SetSceneName(std::move(sceneName), std::move(canvasName));
+    }
+
+    virtual void SetPageInfo() = 0;
+
+    // The slots "item_icon1" and on, and today's reward.
+    void SetSeries(const UserLoginBonus& bonus, int slotCount, DayLabel label);
+    void SetSlot(const Handle<SceneObject>& slot, const DataTypeValue& reward);
+
+private:
+    Routine OnStart(Ref<SceneArgument> args) final;
+    void _SetReward(const Handle<SceneObject>& parent, Name imageName, Name countName, const DataTypeValue& reward);
+    void _Close(void (*playSound)());
+};
+
+}  // namespace MrlApp::Scenes::Login

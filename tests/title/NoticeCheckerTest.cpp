@@ -1,0 +1,132 @@
+#include "title/NoticeChecker.h"
+
+#include "data/user/UserData.h"
+#include "data/user/UserNotices.h"
+#include "data/user/UserProfile.h"
+#include "support/GlobalSceneTest.h"
+
+namespace {
+
+using namespace MrlApp;
+using Scenes::Notice::NoticeChecker;
+using enum NoticeType;
+using Kinds = std::vector<NoticeType>;
+
+constexpr auto BonusCommand = "sm_login_bonus_get.php";
+
+Ref<UserNotice> Notice(NoticeType type, std::string data = {}, std::string text = {}, int id = 0) {
+    auto notice = NoticeChecker::MakeNotice(type);
+    notice->data = std::move(data);
+    notice->text = std::move(text);
+    notice->id = id;
+    return notice;
+}
+
+class NoticeCheckerTest : public Testing::GlobalSceneTest {
+public:
+    NoticeCheckerTest() {
+        LoadMastersAndTexts();
+        GameManager::UserData->Profile->isValid = true;
+        Finish(Scene::Load("SceneNotice"));
+        checker = Scene::Named("SceneNotice")->FindRoot("SceneNotice")->GetComponent<NoticeChecker>();
+    }
+
+    static void Receive(const std::vector<Ref<UserNotice>>& notices) {
+        GameManager::UserData->Notice->notices = notices;
+        GameManager::UserData->Notice->isNoticeAdd = true;
+        Step(2);
+    }
+
+    Kinds Queued() const {
+        Kinds types;
+        for (const auto& notice : checker->Queued()) types.push_back(notice->type);
+        return types;
+    }
+
+    void AnswerBonus(bool isNew) {
+        const std::string series = R"({"list": [{"item": {"type": 3, "value": 100, "quantity": 1}}]})";
+        server.Answer(BonusCommand, fmt::format(R"({{"header": {{"svkey": "k"}}, "is_now_get": {0}, "random": {1}, )"
+                                                R"("daily": {1}, "serial": {1}, "total": {1}, "regist": {1}}})",
+                                                isNew, series));
+    }
+
+    void CheckBonus() {
+        bool hasEnded = false;
+        checker->CheckLoginBonus([&hasEnded] { hasEnded = true; });
+        EXPECT_TRUE(StepUntil([&] { return hasEnded; }));
+    }
+
+    Handle<NoticeChecker> checker;
+};
+
+TEST_F(NoticeCheckerTest, FillsFromAReply) {
+    Receive({Notice(MarketNew, "", "A"), Notice(LevelUp, "2"), Notice(MarketNew, "", "B"), Notice(ShopNew),
+             Notice(SpNotice), Notice(PostItemNum), Notice(ComeBack)});
+    EXPECT_EQ(Queued(), (Kinds{LoginBonusComeBack, LevelUp, PostItemNum}));
+    EXPECT_EQ(checker->Queued().at(1)->text, "A");
+    EXPECT_FALSE(GameManager::UserData->IsNoticeAdd());
+}
+
+TEST_F(NoticeCheckerTest, DropsDuplicatesByTheRuleOfTheirType) {
+    const struct {
+        Ref<UserNotice> first, second;
+        int queued;
+    } cases[] = {
+        {Notice(LevelUp, "2", "", 1), Notice(LevelUp, "2", "", 2), 1},
+        {Notice(LevelUp, "2"), Notice(LevelUp, "3"), 2},
+        {Notice(EventRewardRank, "1", "", 1), Notice(EventRewardRank, "2", "", 2), 1},
+        {Notice(EventRewardRank, "1"), Notice(LevelUp, "1"), 2},
+        {Notice(Info), Notice(Info), 2},
+        {Notice(Distribute, "a"), Notice(Distribute, "b"), 1},
+        {Notice(Distribute, "a", "", 1), Notice(Distribute, "a", "", 2), 2},
+        {Notice(SpNotice), nullptr, 1},
+    };
+    for (const auto& [first, second, queued] : cases) {
+        checker->ClearNotice();
+        checker->AddNotices(first);
+        checker->InsertNotices(second);
+        EXPECT_EQ(CountOf(checker->Queued()), queued) << EnumName(first->type);
+    }
+}
+
+TEST_F(NoticeCheckerTest, ShowsOneAtATimeOnceEveryPauseIsLifted) {
+    checker->SetWait(true);
+    Receive({Notice(CollectNew, "", "first", 1), Notice(ExpireJewelSoon), Notice(CollectNew, "", "second", 2)});
+    checker->SetWait(false);
+    Step(5);
+    EXPECT_EQ(CountOf(Queued()), 3);
+
+    checker->SetWait(false);
+    checker->SetWait(false);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scene::Named("message_ui_00")); }));
+    checker->AddNotices(Notice(CollectNew, "", "on screen", 1));
+    EXPECT_EQ(Queued(), (Kinds{ExpireJewelSoon, CollectNew}));
+    EXPECT_TRUE(StepUntil([this] { return checker->IsOperationSceneAction(); }));
+
+    checker->SetWait(true);
+    EXPECT_FALSE(checker->IsOperationSceneAction());
+}
+
+TEST_F(NoticeCheckerTest, QueuesTheLoginBonusesOnceBehindTheNoticePage) {
+    AnswerBonus(true);
+    checker->AddNotices(Notice(LevelUp));
+    CheckBonus();
+    EXPECT_EQ(Queued(), (Kinds{SpNotice, LoginBonusRandom, LoginBonusDaily, LoginBonusSerial, LoginBonusTotal,
+                               LoginBonusRegist, LevelUp}));
+    server.TakeRequests();
+    Receive({Notice(LoginBonus)});
+    Settle();
+    EXPECT_TRUE(server.TakeRequests().empty());
+}
+
+// The tutorial waits for the end action.
+TEST_F(NoticeCheckerTest, EndsTheBonusCheckAlsoWithoutABonus) {
+    server.Answer(BonusCommand, R"({"header": {"svkey": "k", "error": {"code": 1}}})");
+    CheckBonus();
+    AnswerBonus(false);
+    CheckBonus();
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), BonusCommand), 2);
+    EXPECT_TRUE(Queued().empty());
+}
+
+}  // namespace
