@@ -4,7 +4,9 @@
 
 namespace MrlApp::Parts::UI {
 
-void MenuUIFarm::PushUIBtn(SelectType) { NotYet("MenuUIFarm"); }
+Handle<MenuUIFarm> MenuUIFarm::GetComponent() { return FindLoaded<MenuUIFarm>(); }
+void MenuUIFarm::SetSelectCallback(const Callback<>&) {}
 void MenuUIFarm::Close() { NotYet("MenuUIFarm"); }
+Routine MenuUIFarm::OnStart(Ref<SceneArgument>) { return {}; }
 
 }  // namespace MrlApp::Parts::UI

@@ -1,24 +1,95 @@
 #pragma once
 
+#include <any>
+
 #include "common/Prelude.h"
+#include "core/scenes/SceneModal.h"
+#include "data/enums/NoticeEnums.h"
+#include "data/enums/TutorialEnums.h"
+#include "data/user/UserFwd.h"
+#include "ui/IReturnListData.h"
+
+namespace Platform {
+class Button;
+}  // namespace Platform
+
+namespace MrlApp::Parts {
+class ClickEvents;
+class MrlScrollRect;
+}  // namespace MrlApp::Parts
 
 namespace MrlApp::Parts::UI {
 
-// The hub menu.
-class MenuUIFarm : public Component {
+struct MenuUIFarmArgument;
+
+// The hub menu. The farm's frame adds it once, and it stays above the farm and every feature screen. It knows which
+// feature is open, and closes that one before it opens the next. It counts as an open dialog only while it is unfolded.
+class MenuUIFarm : public SceneModal {
 public:
-    // From Move on they are farm modes, which never become the selection.
+    static constexpr auto AssetBundleName = "downloads/common/scenes/menu_ui_00.ab";
+    static constexpr auto SceneName = "menu_ui_00";
+
+    // OtherScene is a screen that the farm opened itself. From Move on they are farm modes, which never become the
+    // selection.
     NAMED_MEMBER_ENUM(SelectType, int, None, Quest, Processing, Store, Shop, Alchemy, Explore, Otomo, Post,
                       UserSearchList, Warehouse, MyHome, PiyoHouse, Guild, PointExchange, Album, Option, MenuMax, Help,
                       OtherScene, Move, Receive, Attach, Sell, StorePut);
+    // Start is the neutral state. CloseWait closes the menu and then hides its button too.
+    enum class MenuMode { Start, Open, Close, CloseWait };
+    // Tells the farm what was chosen. Only a mode that a list screen started has the record and the way back.
+    using SelectAction = Callback<void(SelectType, Ref<IReturnListData>, ReturnListAction)>;
 
-    // Null while its scene is not loaded.
-    static Handle<MenuUIFarm> GetComponent() { return nullptr; }
-    // Runs before the menu opens another feature. Ignored while no menu is loaded.
-    static void SetSelectCallback(const Callback<>&) {}
-    // As a press of that entry.
-    void PushUIBtn(SelectType select);
+    // Does nothing while a menu is loaded.
+    static void Create(const SelectAction& actionSelect, const SceneArgument::Handler& actionBegin);
+    // Null while its scene is not loaded. The static operations below then do nothing.
+    static Handle<MenuUIFarm> GetComponent();
+
+    // How the open feature screen closes itself. Every change of the selection forgets it.
+    static void SetSelectCallback(const Callback<>& action);
+    static void RemoveSelectCallback() { SetSelectCallback(nullptr); }
+    static Callback<> GetSelectCallback();
+    static void SetSelect(SelectType select);
+    static void HomeCallback() { SetSelect(SelectType::None); }
+
+    // Only notes what is open.
+    void ChangeSelect(SelectType select);
+    // Leaves the farm or the open screen as that entry would, but opens nothing.
+    void PushUIBtn(SelectType select, const Ref<IReturnListData>& data = {}, const ReturnListAction& actionReturn = {});
+    void SelectBtn(SelectType select) { PushUIBtn(select); }
+
+    // Hide and show the whole menu.
+    void MoveOut(const Callback<>& actionEnd = {});
+    void MoveIn(const Callback<>& actionEnd = {});
     void Close();
+    // Shows or hides the menu's own button.
+    void SetActiveMenu(bool isActive);
+    bool IsWaitAnimation() const { return static_cast<bool>(_waitAnimation); }
+
+    // Only ever switches a mark on.
+    void SetNotice(const Ref<UserNotice>& notice);
+    // Sets the marks anew, all but the guild's.
+    void SetNoticeType(const std::vector<NoticeType>& types);
+    void OnLockUpdate();
+
+    static bool IsScene(const std::string& sceneName);
+
+    // Opens the island map. It lowers the touch blocker, which the caller has raised.
+    Routine CallIsLandUI(Callback<> actionHome);
+    void ActionUserSearchEnd(const Ref<SceneArgument>& arg);
+
+private:
+    Routine OnStart(Ref<SceneArgument> args) override;
+
+    Ref<Job> _waitAnimation;
+};
+
+struct MenuUIFarmArgument : SceneArgument {
+    MenuUIFarm::SelectAction ActionSelect;
+    // The open feature screen's way of closing itself.
+    Callback<> ActionSelectOnScene;
+
+    void SetSelectCallback(const Callback<>& action) { ActionSelectOnScene = action; }
+    void RemoveSelectCallback() { ActionSelectOnScene = nullptr; }
 };
 
 }  // namespace MrlApp::Parts::UI

@@ -1,0 +1,1 @@
+#include "companions/actions/ActionOtomo.h"

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "api/MirrelActionMany.h"
+#include "common/Prelude.h"
+#include "data/enums/FarmEnums.h"
+#include "data/enums/OtomoEnums.h"
+#include "data/response/ResponseFwd.h"
+#include "data/user/UserFwd.h"
+
+namespace MrlApp::Types {
+struct StoreExtendInfo;
+}  // namespace MrlApp::Types
+
+namespace MrlApp::Parts {
+
+namespace OtomoSub {
+class WorkData;
+}  // namespace OtomoSub
+
+// The companions' commands. Queue steps, execute, and read the last step's result with its reader. The change log is
+// flushed first. Any failure empties the queue, so a screen can keep one family for its life.
+class ActionOtomo : public MirrelActionMany {
+public:
+    static constexpr auto GlobalKey = "OtomoWork";
+
+    enum class ListType { All, Deposit, Strengthen, Rankup, SkillRankup, Sell };
+    enum class AutoType { Balance, Offence, Defence, Toughness };
+    using UserItems = std::vector<Ref<UserFarmItem>>;
+
+    // An entry of a list: a companion with the item that carries it, or a plain item.
+    struct ItemVariant : Object {
+        ItemVariant(Ref<UserFarmItem> item, Ref<UserOtomo> otomo)
+            : userFarmItem(std::move(item)), userOtomo(std::move(otomo)) {}
+
+        bool IsOtomo() const { return static_cast<bool>(userOtomo); }
+
+        Ref<UserFarmItem> userFarmItem;
+        Ref<UserOtomo> userOtomo;
+        // For the growth steps.
+        std::vector<int> parameters;
+    };
+    using ItemList = std::vector<Ref<ItemVariant>>;
+
+    struct ActionResult : MirrelActionResult {
+        virtual int Count() const { return 0; }
+        virtual ItemList Items() const { return {}; }
+    };
+
+    class ResultInList : public ActionResult {
+    public:
+        int Count() const override { return CountOf(_items); }
+        ItemList Items() const override { return _items; }
+
+        ItemList& GetList() { return _items; }
+        void ItemImport(ItemList items) { _items = std::move(items); }
+        void ItemMerge(ItemList items) { _items.insert(_items.end(), items.begin(), items.end()); }
+        void ItemAdd(const Ref<ItemVariant>& item) { _items.push_back(item); }
+        void ItemAdd(const Ref<UserFarmItem>& userFarmItem, const Ref<UserOtomo>& userOtomo) {
+            ItemAdd(Make<ItemVariant>(userFarmItem, userOtomo));
+        }
+        void ItemRemove(const Ref<ItemVariant>& item);
+        void ItemClear() { _items.clear(); }
+
+    private:
+        ItemList _items;
+    };
+
+    struct OtomosResult : ResultInList {
+        // Only with the deposit's list.
+        Ref<StoreExtendInfo> extendInfo;
+    };
+    struct ChangeLocateResult : ActionResult {};
+    struct ChangeNameResult : ActionResult {};
+    struct SellingResult : ActionResult {};
+
+    using MirrelActionMany::MirrelActionMany;
+
+    // ---- The roster
+
+    void GetOtomos(ListType listType);
+    // To place a companion, first write the cell and the direction into its item.
+    void ChangeLocate(UserFarmItemLocate locate, const UserItems& items);
+    void Pick(const UserItems& items) { ChangeLocate(UserFarmItemLocate::Farm, items); }
+    void PickSub(const UserItems& items) { ChangeLocate(UserFarmItemLocate::Farm2, items); }
+    void Store(const UserItems& items) { ChangeLocate(UserFarmItemLocate::Deposit, items); }
+    // An empty name brings the default one back; no name is an input error.
+    void ChangeName(const Ref<UserOtomo>& targetOtomo, std::optional<std::string> otomoName);
+    void Selling(const UserItems& sellItems);
+
+    // Never null: after a failure, or another kind of step, an empty result with the operation's outcome.
+    using Operation = const Ref<MirrelOperation>&;
+    static Ref<OtomosResult> GetOtomosResult(Operation operation) { return _SafeActionResult<OtomosResult>(operation); }
+    static Ref<ChangeLocateResult> GetChangeLocateResult(Operation operation) {
+        return _SafeActionResult<ChangeLocateResult>(operation);
+    }
+    static Ref<ChangeLocateResult> GetPickResult(Operation operation) { return GetChangeLocateResult(operation); }
+    static Ref<ChangeLocateResult> GetPickSubResult(Operation operation) { return GetChangeLocateResult(operation); }
+    static Ref<ChangeLocateResult> GetStoreResult(Operation operation) { return GetChangeLocateResult(operation); }
+    static Ref<ChangeNameResult> GetChangeNameResult(Operation operation) {
+        return _SafeActionResult<ChangeNameResult>(operation);
+    }
+    static Ref<SellingResult> GetSellingResult(Operation operation) {
+        return _SafeActionResult<SellingResult>(operation);
+    }
+
+    // ---- What the steps share
+
+    // One for all families, until ClearCache.
+    const Ref<OtomoSub::WorkData>& Work();
+    // Those on a farm or in the deposit.
+    std::vector<Ref<UserOtomo>> Otomos();
+    // The unsaved decks outlast it.
+    static void ClearCache();
+    static void UpdateProfile(const Ref<Response::ResponseUserProfile>& responseUserProfile);
+
+private:
+    template <class T>
+    static Ref<T> _SafeActionResult(Operation operation) {
+        if (const auto result = operation->GetResult<T>()) return result;
+        const auto empty = Make<T>();
+        static_cast<MirrelActionResult&>(*empty) = *operation->Result;
+        return empty;
+    }
+
+    Routine _ASyncExecuteCoroutine(Ref<MirrelOperation> operation) override;
+    void _ASyncExecuteCoroutineErrorCallback(const std::exception&) override { SubActions.clear(); }
+
+    Ref<OtomoSub::WorkData> _work;
+};
+
+}  // namespace MrlApp::Parts
