@@ -1,8 +1,16 @@
 #include "quests/SceneQuest.h"
 
 #include "common/NotYet.h"
+#include "farm/world/FarmManager.h"
 
 namespace MrlApp::Scenes::Quest {
+
+void SceneQuest::Create(const Callback<void(bool)>& actionHome, const SceneArgument::Handler& actionEnd) {
+    NotYet("SceneQuest");
+    Farm::FarmManager::FarmFadeIn();
+    actionHome.CallIfSet(true);
+    actionEnd.CallIfSet(Make<SceneArgument>());
+}
 
 void SceneQuest::StartQuestClear(const Ref<UserNotice>&, const SceneArgument::Handler& actionEnd) {
     NotYet("SceneQuest");
