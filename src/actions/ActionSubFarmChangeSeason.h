@@ -2,7 +2,7 @@
 
 #include "common/Prelude.h"
 #include "data/Season.h"
-#include "farm/operations/ActionFarm.h"
+#include "farm/operations/rules/ActionFarm.h"
 
 namespace MrlApp::Parts {
 

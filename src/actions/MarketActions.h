@@ -3,7 +3,7 @@
 #include "common/Prelude.h"
 #include "data/user/SharedList.h"
 #include "data/user/UserMarket.h"
-#include "farm/operations/ActionFarm.h"
+#include "farm/operations/rules/ActionFarm.h"
 
 namespace MrlApp::Parts {
 

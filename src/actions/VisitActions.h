@@ -3,7 +3,7 @@
 #include "common/Prelude.h"
 #include "data/DataTypeValue.h"
 #include "data/user/UserAccessory.h"
-#include "farm/operations/ActionFarm.h"
+#include "farm/operations/rules/ActionFarm.h"
 
 namespace MrlApp::Parts {
 

@@ -53,6 +53,13 @@ std::vector<Ref<ResponseUserFarmInfo>> farm_info;
 FIELDS_AFTER(ResponseBase, user_profile, farm_info);
 };
 
+struct ResponseFarmExtend : ResponseBase {
+    Ref<ResponseUserProfile> user_profile;
+    std::vector<Ref<ResponseUserFarmInfo>> farm_info;
+    std::vector<Ref<UserFarmItemUpdateShort>> farm_items;
+    FIELDS_AFTER(ResponseBase, user_profile, farm_info, farm_items);
+};
+
 struct ResponseFarmHelpCheck : ResponseBase {
 bool is_helped = false;
 std::vector<Ref<ResponseVisitor>> visitors;

@@ -34,9 +34,9 @@ const int cur = BpCur();
 return _maxRemainSec(cur, bpMax, maxBpCount, bpGainSpan, bpGainLeft);
 }
 
-std::int16_t UserProfile::GetCutSubFood(int subFood) const {
+int UserProfile::GetCutSubFood(int subFood) const {
 const float cost = static_cast<float>(subFood) * static_cast<float>(100 - supportRedFoodCost) * 100.f / 10000.f;
-return static_cast<std::int16_t>(FloorToInt(cost));
+return FloorToInt(cost);
 }
 
 int UserProfile::_UpdateGauge(int max, int span, int& cur, int& left, int& recoveryTime) {

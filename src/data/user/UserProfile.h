@@ -150,7 +150,7 @@ int EpMaxRemainSec();
 int BpMaxRemainSec();
 
 // What that food cost comes to after the cut.
-std::int16_t GetCutSubFood(int subFood) const;
+int GetCutSubFood(int subFood) const;
 
 private:
 int _UpdateGauge(int max, int span, int& cur, int& left, int& recoveryTime);

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "common/Prelude.h"
-#include "farm/operations/ActionHistory.h"
+#include "farm/operations/rules/ActionHistory.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -1,11 +1,11 @@
-#include "farm/operations/ActionFarm.h"
+// What a farm action makes of the server's replies.
 
-#include "common/NotYet.h"
 #include "core/GameManager.h"
 #include "data/response/UpdateReplies.h"
 #include "data/user/RecordLists.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
+#include "farm/operations/rules/ActionFarm.h"
 
 namespace MrlApp::Parts {
 
@@ -44,37 +44,6 @@ bool RecordRefusal(std::span<const Refusal> refusals, const Response::ResponseBa
 }
 
 }  // namespace
-
-ActionFarm::ActionFarm(const Ref<UserProfile>& inUser, const Ref<ActionFarmParam>& param)
-    : MirrelAction(inUser), actionFarmParam(param ? param : Make<ActionFarmParam>()) {
-    Result = actionFarmResult;
-}
-
-Ref<MirrelOperation> ActionFarm::ASyncExecute(const Ref<MirrelActionParam>&) {
-    const auto operation = Make<MirrelOperation>();
-    operation->Result = Result;
-    StartRoutine(nullptr, _RunFarm(operation));
-    return operation;
-}
-
-Routine ActionFarm::_RunFarm(Ref<MirrelOperation> operation) {
-    try {
-        co_await _ASyncExecuteCoroutine(operation);
-    } catch (const ActionException& error) {
-        Result->Set(error.ResultCode, error.Message());
-        operation->Result = Result;
-    }
-    operation->SetDone();
-}
-
-Routine ActionFarm::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) {
-    return _ASyncExecuteCoroutineMain(operation);
-}
-
-Routine ActionFarm::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
-    NotYet("ActionFarm");
-    co_return;
-}
 
 bool ActionFarm::checkError(const Ref<Response::ResponseBase>& response) {
     if (ErrorCodeOf(response) == ResponseCode::Ok) {
