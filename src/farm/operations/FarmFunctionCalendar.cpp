@@ -2,7 +2,6 @@
 
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
-#include "title/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
@@ -18,6 +17,7 @@
 #include "farm/world/FarmSound.h"
 #include "farm/world/items/FarmItems.h"
 #include "texts/Farm.h"
+#include "title/NoticeChecker.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -60,7 +60,8 @@ bool IsFoodShort() {
 Routine PassDay(Handle<FarmManager> farm, Ref<ActionFarmMoveday> action, Callback<void(Season, int)> updateDayAction) {
     const Season seasonBefore = farm->Season();
     co_await action->ASyncExecute();
-    if (action->GetResult()->IsApplied()) farm->FarmItems->UpdateData(action->GetResult()->updateFarmItems, farm->IsSubFarm());
+    if (action->GetResult()->IsApplied())
+        farm->FarmItems->UpdateData(action->GetResult()->updateFarmItems, farm->IsSubFarm());
     farm->UpdateFoodCost();
     StartRoutine(farm, farm->FarmItems->UpdateGuest());
 
@@ -97,7 +98,8 @@ Routine FarmFunction::MoveDay(Callback<void(Season, int)> updateDayAction) {
 
     const auto action = Make<ActionFarmMoveday>(GameManager::UserData->Profile);
     co_await Overnight(PassDay(_farmMgr, action, updateDayAction));
-    if (!action->Result->IsOk()) UI::ModalCommon::Create(action->Result->Message, {}, true, UISortOrder::MainMenuOnModal);
+    if (!action->Result->IsOk())
+        UI::ModalCommon::Create(action->Result->Message, {}, true, UISortOrder::MainMenuOnModal);
 }
 
 Routine FarmFunction::ChangeSeason(Season season) {

@@ -25,7 +25,8 @@ constexpr int OmakaseApPerRefund = 10;
 // The player's own farm is shown from the owner's profile too.
 void ShareDayWithOwner() {
     const auto data = GameManager::UserData;
-    if (data->OwnerProf && data->OwnerProf->memberId == data->Profile->memberId) data->OwnerProf->day = data->Profile->day;
+    if (data->OwnerProf && data->OwnerProf->memberId == data->Profile->memberId)
+        data->OwnerProf->day = data->Profile->day;
 }
 
 [[noreturn]] void ThrowNotOwned(int assetId) {
@@ -63,7 +64,9 @@ Routine ActionFarm::_RunFarm(Ref<MirrelOperation> operation) {
     finish();
 }
 
-Routine ActionFarm::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) { return _ASyncExecuteCoroutineMain(operation); }
+Routine ActionFarm::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) {
+    return _ASyncExecuteCoroutineMain(operation);
+}
 
 Routine ActionFarm::_ASyncExecuteCoroutineMain(Ref<MirrelOperation> operation) {
     // Within one frame, so that nothing else sees or changes the data half way.
@@ -131,10 +134,13 @@ void ActionFarm::ExecuteActionCommon(ActionHistory& record) {
 void ActionFarm::ExecuteActionCommonOne(const ActionHistory& record) const {
     const auto item = UserFarmItemManager::GetItem(record.assetId);
     if (!item) ThrowNotOwned(record.assetId);
-    if (IsClicked(item)) throw ActionException(Code::NgClickLimit, fmt::format("クリック制限中です:{}", record.assetId));
+    if (IsClicked(item))
+        throw ActionException(Code::NgClickLimit, fmt::format("クリック制限中です:{}", record.assetId));
 }
 
-bool ActionFarm::IsClicked(const Ref<UserFarmItem>& item) { return item->MItem && Utility::IsItemClicked(item->MItem, item); }
+bool ActionFarm::IsClicked(const Ref<UserFarmItem>& item) {
+    return item->MItem && Utility::IsItemClicked(item->MItem, item);
+}
 
 void ActionFarm::ExecuteActionCommonAfter() {
     for (const auto& [assetId, farmItemId, cell] : std::exchange(provisionalItems, {}))
@@ -163,12 +169,8 @@ void ActionFarm::ExecuteAction(ActionHistory& record) {
         case FarmThrow: return ExecuteActionFarmThrow(record);
         case FarmMove: return ExecuteActionMove(record);
         case FarmStore: return ExecuteActionStore(record);
-        case FarmOperate:
-            ExecuteActionCommonOne(record);
-            return ExecuteActionOperate(record);
-        case FarmAttach:
-            ExecuteActionCommonOne(record);
-            return ExecuteActionAttach(record);
+        case FarmOperate: ExecuteActionCommonOne(record); return ExecuteActionOperate(record);
+        case FarmAttach: ExecuteActionCommonOne(record); return ExecuteActionAttach(record);
         case FarmRecoverHP: return ExecuteActionOtomoRecoverHP(record);
         case FarmRecoverCondition: return ExecuteActionOtomoRecoverCondition(record);
         case WarehousePick: return ExecuteActionPick(record);
@@ -177,7 +179,8 @@ void ActionFarm::ExecuteAction(ActionHistory& record) {
         case FarmSell:
         case Sell: return ExecuteActionSell(record);
         case UseItemToOtomo: return ExecuteActionUseItemToOtomo(record);
-        default: throw ActionException(Code::NgCodeError, Format::Fill("操作種類が不明です : {0}", record.actionFarmType));
+        default:
+            throw ActionException(Code::NgCodeError, Format::Fill("操作種類が不明です : {0}", record.actionFarmType));
     }
 }
 

@@ -164,7 +164,8 @@ private:
     void _ChangeMaster(UpdateFarmItem& row, const FarmItem& master, const UserFarmItem& item, LogActionPlace log,
                        UserFarmItemDeletedFlg deletedFlg);
     void _Relocate(UpdateFarmItem& row, const UserFarmItem& item, const Destination& to, LogActionPlace log);
-    void _AddPrize(const ChangeItem& product, const ProductCounters& counters, LogActionPlace log, const Destination& to);
+    void _AddPrize(const ChangeItem& product, const ProductCounters& counters, LogActionPlace log,
+                   const Destination& to);
     void _AddItems(int farmItemId, int count, const Expression& assignments, const ProductCounters& counters,
                    LogActionPlace log, const Destination& to);
     // Finds a cell, and holds it until the records have run.

@@ -25,7 +25,8 @@ constexpr auto Moveday = LogActionPlace::Moveday;
 }  // namespace
 
 bool FarmMovedayManager::GetIsFarmItemChange(int farmItemId) {
-    return GetIsFarmItemChangeByFoodCost(farmItemId) || GetIsFarmItemChangeByChange(farmItemId) || GetIsOtomo(farmItemId);
+    return GetIsFarmItemChangeByFoodCost(farmItemId) || GetIsFarmItemChangeByChange(farmItemId) ||
+           GetIsOtomo(farmItemId);
 }
 
 bool FarmMovedayManager::GetIsFarmItemChangeByFoodCost(int farmItemId) {
@@ -90,9 +91,12 @@ ActionFarmMoveday::FoodCostInfo ActionFarmMoveday::getFoodCostInfo() {
 
 void ActionFarmMoveday::ExecuteFood(const FoodCostInfo& cost) {
     AddFood();
-    if (cost.foodCostSubTotal <= 0) ChangeByFoodFull();
-    else if (cost.isFoodFull) SubFoodByFoodFull();
-    else ChangeByFoodShortage();
+    if (cost.foodCostSubTotal <= 0)
+        ChangeByFoodFull();
+    else if (cost.isFoodFull)
+        SubFoodByFoodFull();
+    else
+        ChangeByFoodShortage();
     FoodUpdate();
 }
 
@@ -125,7 +129,8 @@ void ActionFarmMoveday::ChangeByFoodFull() {
 }
 
 bool ActionFarmMoveday::_ChangeForm(const Ref<UserFarmItem>& item, int farmItemId) {
-    if (farmItemId == item->farmItemId || !actionFarmResult->ChangeItem(item->assetId, farmItemId, Moveday)) return false;
+    if (farmItemId == item->farmItemId || !actionFarmResult->ChangeItem(item->assetId, farmItemId, Moveday))
+        return false;
     _formsBefore.emplace_back(item, item->farmItemId);
     UserFarmItemManager::SetMaster(item, farmItemId);
     return true;

@@ -65,8 +65,8 @@ bool ActionFarm::ExecuteActionChangeItem(UpdateFarmItem& row, const ChangeItem& 
     return false;
 }
 
-void ActionFarm::_ChangeMaster(UpdateFarmItem& row, const FarmItem& master, const UserFarmItem& item, LogActionPlace log,
-                               UserFarmItemDeletedFlg deletedFlg) {
+void ActionFarm::_ChangeMaster(UpdateFarmItem& row, const FarmItem& master, const UserFarmItem& item,
+                               LogActionPlace log, UserFarmItemDeletedFlg deletedFlg) {
     row.resultType = ResultType::Update;
     row.farmItemId = master.farmItemId;
     row.preFarmItemId = item.farmItemId;
@@ -122,7 +122,8 @@ void ActionFarm::ExecuteActionAddItem(const ChangeItems& products, const Product
     const std::vector<int>& ids = products.farmItemIds;
     if (ids.empty()) return;
     std::vector<std::string> amounts(ids.size(), products.Num.expr);
-    if (!products.Num.isCountable && Strings::Contains(products.Num.expr, ",")) amounts = Strings::Split(products.Num.expr, ',');
+    if (!products.Num.isCountable && Strings::Contains(products.Num.expr, ","))
+        amounts = Strings::Split(products.Num.expr, ',');
     if (amounts.size() != ids.size())
         throw ActionException(Code::NgDataError, fmt::format("数設定データ不整合:{}", fmt::join(ids, ",")));
 
@@ -157,10 +158,13 @@ void ActionFarm::_AddItems(int farmItemId, int count, const Expression& assignme
                            LogActionPlace log, const Destination& to) {
     if (!FarmItemManager::GetFarmItem(farmItemId)) ThrowBadData("追加するアイテムの指定が不正です:", farmItemId);
     FarmCounter counter;
-    if (counters.isGiven) counter = counters.self;
-    else if (!assignments.isEmpty) counter = FarmExpression(assignments, counter, &counters.self).GetUpdateCounters().farmCounter;
+    if (counters.isGiven)
+        counter = counters.self;
+    else if (!assignments.isEmpty)
+        counter = FarmExpression(assignments, counter, &counters.self).GetUpdateCounters().farmCounter;
 
-    if (to.locate == Locate::Warehouse) return actionFarmResult->AddItem(user, log, farmItemId, count, to.locate, &counter);
+    if (to.locate == Locate::Warehouse)
+        return actionFarmResult->AddItem(user, log, farmItemId, count, to.locate, &counter);
     const Locate farm = to.locate == Locate::Farm2 ? Locate::Farm2 : Locate::Farm;
     for (int i = 0; i < count; ++i) {
         const FarmItemPosition cell = _PlaceProvisional(farmItemId, to);

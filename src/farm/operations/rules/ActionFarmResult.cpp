@@ -31,7 +31,8 @@ Ref<UpdateFarmItem> NewItemRow(LogActionPlace log, int farmItemId, Locate locate
     return row;
 }
 
-Ref<UpdateFarmItem> NewSingleRow(LogActionPlace log, const FarmItem& master, Locate locate, const FarmCounter* counter) {
+Ref<UpdateFarmItem> NewSingleRow(LogActionPlace log, const FarmItem& master, Locate locate,
+                                 const FarmCounter* counter) {
     const auto row = NewItemRow(log, master.farmItemId, locate, 1);
     if (counter) row->SetUpdateCounters(counter->counters, counter->flags);
     if (const auto expireTime = ExpireTimeOfNew(master); expireTime > 0) row->expireTime = expireTime;
@@ -95,7 +96,8 @@ void ActionFarmResult::AddItem(const Ref<UserProfile>& profile, LogActionPlace l
     if (count == 0) return;
     const auto master = FarmItemManager::GetFarmItem(farmItemId);
     if (!master)
-        throw ActionException(Code::NgCodeError, fmt::format("追加する牧場アイテムがマスターデータに存在しません:{}", farmItemId));
+        throw ActionException(Code::NgCodeError,
+                              fmt::format("追加する牧場アイテムがマスターデータに存在しません:{}", farmItemId));
     if (locate != Locate::Warehouse)
         throw ActionException(Code::NgCodeError, Format::Fill("倉庫への追加専用処理です:{0}:{1}", farmItemId, locate));
     if (master->Attribute.isQuantity) return _AddToStack(log, farmItemId, count);
@@ -104,8 +106,8 @@ void ActionFarmResult::AddItem(const Ref<UserProfile>& profile, LogActionPlace l
     const int needed = profile->warehouseNum + count;
     if (IsExclusion(master) || needed <= profile->warehouseMax) return;
     throw ActionException(Code::NgWarehouseFull,
-                          fmt::format("倉庫の容量を超えるのでアイテムを追加できません:+{}個->{}/{}個(id:{})", count, needed,
-                                      profile->warehouseMax, farmItemId));
+                          fmt::format("倉庫の容量を超えるのでアイテムを追加できません:+{}個->{}/{}個(id:{})", count,
+                                      needed, profile->warehouseMax, farmItemId));
 }
 
 void ActionFarmResult::_AddToStack(LogActionPlace log, int farmItemId, int count) {
@@ -128,8 +130,8 @@ void ActionFarmResult::_AddToStack(LogActionPlace log, int farmItemId, int count
     _AddAcquisition(row);
 }
 
-void ActionFarmResult::AddFarmItem(LogActionPlace log, int farmItemId, int x, int y, int dir, const FarmCounter* counter,
-                                   Locate farm) {
+void ActionFarmResult::AddFarmItem(LogActionPlace log, int farmItemId, int x, int y, int dir,
+                                   const FarmCounter* counter, Locate farm) {
     const auto master = FarmItemManager::GetFarmItem(farmItemId);
     if (!master) return;
     const auto row = NewSingleRow(log, *master, farm, counter);
@@ -149,8 +151,10 @@ bool ActionFarmResult::ChangeItem(int assetId, int farmItemId, LogActionPlace lo
     row->farmItemId = farmItemId;
     row->expireTime = ExpireTimeOfNew(*master);
     if (master->IsOtomo()) {
-        if (!item->IsOtomo()) row->exploreItemId = master->Info.exploreItemId;
-        else if (item->ExploreItemId() != master->Info.exploreItemId) return false;
+        if (!item->IsOtomo())
+            row->exploreItemId = master->Info.exploreItemId;
+        else if (item->ExploreItemId() != master->Info.exploreItemId)
+            return false;
     }
     _AddAcquisition(row);
     return true;

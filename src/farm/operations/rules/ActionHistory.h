@@ -39,8 +39,16 @@ struct ActionHistory : Object {
                   std::optional<std::int16_t> posX, std::optional<std::int16_t> posY, std::optional<std::uint8_t> dir,
                   UserFarmItemLocate locate = UserFarmItemLocate::Unknown, int farmItemId = 0, int userExteriorId = 0,
                   int quantity = 1)
-        : assetId(assetId), quantity(quantity), actionFarmType(actionFarmType), operationType(operationType),
-          posX(posX), posY(posY), dir(dir), locate(locate), farmItemId(farmItemId), userExteriorId(userExteriorId) {}
+        : assetId(assetId),
+          quantity(quantity),
+          actionFarmType(actionFarmType),
+          operationType(operationType),
+          posX(posX),
+          posY(posY),
+          dir(dir),
+          locate(locate),
+          farmItemId(farmItemId),
+          userExteriorId(userExteriorId) {}
     ActionHistory(int assetId, ActionFarmType actionFarmType, OperationType operationType, int quantity = 1)
         : assetId(assetId), quantity(quantity), actionFarmType(actionFarmType), operationType(operationType) {}
     ActionHistory(int id, int quantity) : id(id), quantity(quantity) {}

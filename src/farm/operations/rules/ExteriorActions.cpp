@@ -39,8 +39,13 @@ using RequestExteriorStore = RequestItems<RequestItemStore>;
 
 }  // namespace
 
-ActionExterior::ActionExterior(Categories categories, int page, int pageNum, SortType sort, const Ref<ActionFarmParam>& param)
-    : ActionFarm(GameManager::UserData->Profile, param), category(std::move(categories)), page(page), pageNum(pageNum), sort(sort) {
+ActionExterior::ActionExterior(Categories categories, int page, int pageNum, SortType sort,
+                               const Ref<ActionFarmParam>& param)
+    : ActionFarm(GameManager::UserData->Profile, param),
+      category(std::move(categories)),
+      page(page),
+      pageNum(pageNum),
+      sort(sort) {
     if (category.empty()) category.push_back(ExteriorCategory::None);
 }
 
@@ -91,7 +96,8 @@ Routine ActionExteriorPick::_ASyncExecuteCoroutine(Ref<MirrelOperation> operatio
     if (checkError(reply)) co_return;
 
     for (const auto* item : NonNull(reply->farm_items))
-        Queue(Make<UpdateFarmItem>(item->id, LogActionPlace::ExteriorPick, item->x, item->y, item->d, locate, ResultType::LocateInsert));
+        Queue(Make<UpdateFarmItem>(item->id, LogActionPlace::ExteriorPick, item->x, item->y, item->d, locate,
+                                   ResultType::LocateInsert));
     actionFarmResult->SetResultOnly();
     UserDataResponse::SetResponseProfile(reply->user_profile);
     UserDataResponse::SetResponseUserFarm(reply->farm_items, locate);

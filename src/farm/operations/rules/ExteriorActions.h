@@ -37,7 +37,8 @@ private:
 
 class ActionExteriorExtend : public ActionExterior {
 public:
-    ActionExteriorExtend(Categories categories, int page, SortType sort) : ActionExterior(std::move(categories), page, sort) {}
+    ActionExteriorExtend(Categories categories, int page, SortType sort)
+        : ActionExterior(std::move(categories), page, sort) {}
 
 private:
     Routine _ASyncExecuteCoroutine(Ref<MirrelOperation> operation) override;
@@ -46,7 +47,8 @@ private:
 // Takes items out, onto a farm or into the warehouse.
 class ActionExteriorPick : public ActionExterior {
 public:
-    ActionExteriorPick(UserFarmItemLocate to, const Ref<ActionFarmParam>& param, Categories categories, int page, SortType sort)
+    ActionExteriorPick(UserFarmItemLocate to, const Ref<ActionFarmParam>& param, Categories categories, int page,
+                       SortType sort)
         : ActionExterior(std::move(categories), page, sort, param), locate(to) {}
 
 private:
@@ -66,7 +68,8 @@ private:
 
 class ActionExteriorStore : public ActionExterior {
 public:
-    ActionExteriorStore(UserFarmItemLocate from, const Ref<ActionFarmParam>& param, Categories categories, int page, SortType sort)
+    ActionExteriorStore(UserFarmItemLocate from, const Ref<ActionFarmParam>& param, Categories categories, int page,
+                        SortType sort)
         : ActionExterior(std::move(categories), page, sort, param), locate(from) {}
 
     // Tells the house's own refusals from other server errors.

@@ -31,7 +31,9 @@ bool IsExist(int assetId) { return Owned().IsExist(assetId); }
 bool IsExist(int assetId, UserFarmItemLocate locate) { return Owned().IsExist(assetId, locate); }
 
 std::vector<Ref<UserOtomo>> GetOtomos() { return GameManager::UserData->Otomo->Otomos(); }
-Ref<UserOtomo> GetOtomo(int objectId) { return objectId > 0 ? GameManager::UserData->Otomo->GetOtomo(objectId) : nullptr; }
+Ref<UserOtomo> GetOtomo(int objectId) {
+    return objectId > 0 ? GameManager::UserData->Otomo->GetOtomo(objectId) : nullptr;
+}
 Ref<UserOtomo> GetOtomoByAssetId(int assetId) { return GetOtomoByItem(GetUserFarmItem(assetId)); }
 Ref<UserOtomo> GetOtomoByItem(const Ref<UserFarmItem>& item) { return item ? GetOtomo(item->objectId) : nullptr; }
 

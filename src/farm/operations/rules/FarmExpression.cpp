@@ -56,7 +56,8 @@ bool HasParentName(std::string_view text, std::string_view selfName) {
 }  // namespace
 
 FarmExpression::FarmExpression(const Expression& source, const FarmCounter& self, const FarmCounter* parent1,
-                               const FarmCounter* parent2, const Ref<UserFarmItem>& item, const Ref<UserFarmItem>& item2)
+                               const FarmCounter* parent2, const Ref<UserFarmItem>& item,
+                               const Ref<UserFarmItem>& item2)
     : Expression(source), farmCounter(self) {
     if (parent1) farmCounter1 = *parent1;
     if (parent2) farmCounter2 = *parent2;
@@ -156,7 +157,8 @@ void FarmExpression::_Assign(const std::string& left, const std::string& right) 
 template <class T>
 T FarmExpression::Evaluate(const std::string& text) {
     // The evaluator would skip the letters and take "ct8" for 8.
-    if (IsCounter(Replace(text, "(float)", "")) || Contains(text, "rate") || Contains(text, "rand")) ThrowUnreadable(text);
+    if (IsCounter(Replace(text, "(float)", "")) || Contains(text, "rate") || Contains(text, "rand"))
+        ThrowUnreadable(text);
     try {
         return Common::MrlEvaluate::Evaluate<T>(text);
     } catch (const std::logic_error&) {
@@ -186,7 +188,9 @@ bool FarmExpression::IsCounter(std::string_view text) {
     return Contains(lower, CONT_SELF) || Contains(lower, FLAG_SELF);
 }
 
-bool FarmExpression::IsPrizePackage(std::string_view text) { return Contains(Strings::ToLower(text), SET_PRIZE_PACKAGE); }
+bool FarmExpression::IsPrizePackage(std::string_view text) {
+    return Contains(Strings::ToLower(text), SET_PRIZE_PACKAGE);
+}
 
 std::string FarmExpression::GetNumOfPrizePackage(std::string_view text) {
     return text.size() <= SET_PRIZE_PACKAGE.size() ? "1" : Strings::ToLower(text.substr(SET_PRIZE_PACKAGE.size()));
@@ -196,7 +200,8 @@ std::string FarmExpression::ReplaceRate(std::string text) {
     if (!Contains(text, "rate")) return text;
     const auto refuse = [&](std::string_view part, std::string_view shownAs) {
         if (Contains(text, part))
-            throw ActionException(Code::NgCodeError, fmt::format("式のrate変換前に式に{}が存在します:{}", shownAs, text));
+            throw ActionException(Code::NgCodeError,
+                                  fmt::format("式のrate変換前に式に{}が存在します:{}", shownAs, text));
     };
     refuse(",", "カンマ「,」");
     refuse(CONT_SELF, "「CT」");
@@ -206,7 +211,9 @@ std::string FarmExpression::ReplaceRate(std::string text) {
     text = Replace(Replace(text, "rate(0)", "0"), "rate(100)", "1");
     while (Contains(text, "rate")) {
         const auto call = FindCall(text, "rate", 2);
-        if (!call) throw ActionException(Code::NgExpression, fmt::format("rateで2桁の正の整数以外が指定されています:{}", text));
+        if (!call)
+            throw ActionException(Code::NgExpression,
+                                  fmt::format("rateで2桁の正の整数以外が指定されています:{}", text));
         const bool isHit = Random::Range(0, 99) < call->number;
         text.replace(call->at, call->length, isCondition ? fmt::to_string(isHit) : std::to_string(isHit));
     }
@@ -216,7 +223,9 @@ std::string FarmExpression::ReplaceRate(std::string text) {
 std::string FarmExpression::ReplaceManagePeriodId(std::string text) {
     while (Contains(text, "mpid")) {
         const auto call = FindCall(text, "mpid", 4);
-        if (!call) throw ActionException(Code::NgExpression, fmt::format("mpid()で3桁の正の整数以外が指定されています:{}", text));
+        if (!call)
+            throw ActionException(Code::NgExpression,
+                                  fmt::format("mpid()で3桁の正の整数以外が指定されています:{}", text));
         text.replace(call->at, call->length, Utility::IsValidManagePeriod(call->number) ? "1" : "0");
     }
     return text;

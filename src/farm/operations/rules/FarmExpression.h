@@ -41,7 +41,8 @@ public:
     static int EvaluateInt(const std::string& text);
     // An amount: a plain integer, or a formula that reads a counter or a flag.
     static int GetIntegerValueReplaceCounter(const std::string& text, const FarmCounter& self,
-                                             const FarmCounter* parent1 = nullptr, const FarmCounter* parent2 = nullptr);
+                                             const FarmCounter* parent1 = nullptr,
+                                             const FarmCounter* parent2 = nullptr);
     static bool IsCounter(std::string_view text);
     static bool IsPrizePackage(std::string_view text);
     // The amount that says how many prizes to draw.

@@ -41,10 +41,12 @@ bool FarmItemPut::IsPut(int assetId, int farmItemId, int x, int y, int d) const 
     const auto master = FarmItemManager::GetFarmItem(farmItemId);
     if (!_farmMap || !master) return false;
     const auto& spot = master->Spot;
-    return _farmMap->IsMapPut(assetId, farmItemId, x, y, d != 0, spot.w, spot.h, spot.len, spot.attr, spot.join, spot.fence);
+    return _farmMap->IsMapPut(assetId, farmItemId, x, y, d != 0, spot.w, spot.h, spot.len, spot.attr, spot.join,
+                              spot.fence);
 }
 
-std::vector<FarmItemPosition> FarmItemPut::FindEmpties(int assetId, int farmItemId, int distance, int orgx, int orgy, int d) const {
+std::vector<FarmItemPosition> FarmItemPut::FindEmpties(int assetId, int farmItemId, int distance, int orgx, int orgy,
+                                                       int d) const {
     const auto master = FarmItemManager::GetFarmItem(farmItemId);
     if (!master) return {};
     const int left = orgx - distance - 1, right = orgx + distance + master->Spot.w;
@@ -73,7 +75,8 @@ std::vector<FarmItemPosition> FarmItemPut::FindEmpties(int assetId, int farmItem
     return nearest;
 }
 
-std::optional<FarmItemPosition> FarmItemPut::FindEmpty(int assetId, int farmItemId, int x, int y, int d, bool isOrigin) const {
+std::optional<FarmItemPosition> FarmItemPut::FindEmpty(int assetId, int farmItemId, int x, int y, int d,
+                                                       bool isOrigin) const {
     const auto cells = FindEmpties(assetId, farmItemId, x, y, d);
     if (const auto inFront = std::ranges::find_if(cells, InFrontOf(x, y)); inFront != cells.end()) return *inFront;
     if (!cells.empty()) return cells[Random::Range(0, CountOf(cells))];

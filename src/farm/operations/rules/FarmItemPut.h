@@ -31,7 +31,8 @@ public:
     bool IsPut(int assetId, int farmItemId, int x, int y, int d) const;
 
     // Where it fits on one ring around (orgx, orgy). Ring 0 touches the item's footprint.
-    std::vector<FarmItemPosition> FindEmpties(int assetId, int farmItemId, int distance, int orgx, int orgy, int d) const;
+    std::vector<FarmItemPosition> FindEmpties(int assetId, int farmItemId, int distance, int orgx, int orgy,
+                                              int d) const;
     // The nearest ring with room in front of the cell, or else with any room.
     std::vector<FarmItemPosition> FindEmpties(int assetId, int farmItemId, int x, int y, int d) const;
     // With `isOrigin` the cell itself is the last resort.

@@ -19,7 +19,8 @@ void RequireMemberId(const std::string& memberId, std::string_view purpose) {
 }
 
 Ref<UpdateFarmItem> HelpRow(const Response::ResponseUserFarmItemHelp& item) {
-    const auto row = Make<UpdateFarmItem>(item.id, LogActionPlace::Help, item.x, item.y, item.d, Locate::Farm, ResultType::Insert);
+    const auto row =
+        Make<UpdateFarmItem>(item.id, LogActionPlace::Help, item.x, item.y, item.d, Locate::Farm, ResultType::Insert);
     row->operationType = static_cast<OperationType>(item.op_type);
     if (UserFarmItemManager::IsExist(item.id)) {
         row->farmItemId = item.fid;
@@ -35,7 +36,8 @@ Ref<UpdateFarmItem> HelpRow(const Response::ResponseUserFarmItemHelp& item) {
 
 Routine ActionFarmHelpCheck::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) {
     co_await _ASyncUpdateExecuteCoroutine(operation);
-    const auto reply = co_await Send<Response::ResponseFarmHelpCheck>("sm_farm_help_check.php", {{"is_visitor", isVisitor}});
+    const auto reply =
+        co_await Send<Response::ResponseFarmHelpCheck>("sm_farm_help_check.php", {{"is_visitor", isVisitor}});
     if (checkError(reply)) co_return;
     isHelped = reply->is_helped;
     UserDataResponse::SetResponseVisitor(reply->visitors);
@@ -49,7 +51,8 @@ ActionFarmHelpPreview::ActionFarmHelpPreview(const Ref<UserProfile>& inUser, std
 
 Routine ActionFarmHelpPreview::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) {
     co_await _ASyncUpdateExecuteCoroutine(operation);
-    const auto reply = co_await Send<Response::ResponseFarmHelpPreview>("sm_farm_help_preview.php", {{"owner_member_id", memberId}});
+    const auto reply =
+        co_await Send<Response::ResponseFarmHelpPreview>("sm_farm_help_preview.php", {{"owner_member_id", memberId}});
     GameManager::UserData->ClearVisitor();
     if (checkError(reply)) co_return;
 
@@ -67,8 +70,8 @@ ActionFarmHelpReply::ActionFarmHelpReply(const Ref<UserProfile>& inUser, std::st
 
 Routine ActionFarmHelpReply::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) {
     co_await _ASyncUpdateExecuteCoroutine(operation);
-    const auto reply = co_await Send<Response::ResponseFarmHelpReply>("sm_farm_help_reply.php",
-                                                                      {{"owner_member_id", memberId}, {"is_approve", isApprove}});
+    const auto reply = co_await Send<Response::ResponseFarmHelpReply>(
+        "sm_farm_help_reply.php", {{"owner_member_id", memberId}, {"is_approve", isApprove}});
     GameManager::UserData->ClearVisitor();
     if (checkError(reply)) co_return;
 

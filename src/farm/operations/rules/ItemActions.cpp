@@ -16,7 +16,8 @@ using ResultType = ActionFarmItemResultType;
 
 Ref<FarmItem> RequireMaster(const UserFarmItem& item) {
     if (const auto master = FarmItemManager::GetFarmItem(item.farmItemId)) return master;
-    throw ActionException(Code::NgItemNotFound, fmt::format("指定されたアイテムが存在しません farmItemId:{}", item.farmItemId));
+    throw ActionException(Code::NgItemNotFound,
+                          fmt::format("指定されたアイテムが存在しません farmItemId:{}", item.farmItemId));
 }
 
 }  // namespace
@@ -32,22 +33,26 @@ void ActionFarmMove::ExecuteActionMove(ActionHistory& record) {
 
 void ActionFarmPick::ExecuteActionPick(ActionHistory& record) {
     const auto item = RequireItem(record.assetId);
-    const auto removal = Make<UpdateFarmItem>(item->assetId, LogActionPlace::Pick, item->locate, ResultType::LocateDelete);
+    const auto removal =
+        Make<UpdateFarmItem>(item->assetId, LogActionPlace::Pick, item->locate, ResultType::LocateDelete);
     if (item->locate == Locate::Warehouse) removal->warehouseNum = user->warehouseNum - 1;
     Queue(removal);
     Queue(Make<UpdateFarmItem>(item->assetId, LogActionPlace::Pick, record.posX, record.posY, record.dir,
-                               record.locate == Locate::Unknown ? Locate::Farm : record.locate, ResultType::LocateInsert));
+                               record.locate == Locate::Unknown ? Locate::Farm : record.locate,
+                               ResultType::LocateInsert));
     Result->SetIsUpdate(true);
 }
 
 void ActionFarmStore::ExecuteActionStore(ActionHistory& record) {
     const auto item = RequireItem(record.assetId);
     if (GetIsWarehouseOver(RequireMaster(*item), 1)) {
-        throw ActionException(Code::NgWarehouseFull, fmt::format("倉庫がいっぱいなので収納できません farmItemId:{} warehouseNum:{}",
-                                                                 item->farmItemId, user->warehouseNum));
+        throw ActionException(Code::NgWarehouseFull,
+                              fmt::format("倉庫がいっぱいなので収納できません farmItemId:{} warehouseNum:{}",
+                                          item->farmItemId, user->warehouseNum));
     }
     Queue(Make<UpdateFarmItem>(item->assetId, LogActionPlace::Store, item->locate, ResultType::LocateDelete));
-    const auto arrival = Make<UpdateFarmItem>(item->assetId, LogActionPlace::Store, Locate::Warehouse, ResultType::LocateInsert);
+    const auto arrival =
+        Make<UpdateFarmItem>(item->assetId, LogActionPlace::Store, Locate::Warehouse, ResultType::LocateInsert);
     arrival->warehouseNum = user->warehouseNum + 1;
     Queue(arrival);
     Result->SetIsUpdate(true);
@@ -90,8 +95,9 @@ void ActionFarmDelete::ExecuteActionDelete(ActionHistory& record) {
     const auto row = Make<UpdateFarmItem>(item->assetId, LogActionPlace::Delete, item->locate);
     row->quantity = Take(*item, record.quantity);
     if (!row->quantity) {
-        throw ActionException(Code::NgItemShortage, fmt::format("指定された数よりアイテムの数が少ないです assetId:{} quantity:{}",
-                                                                item->assetId, record.quantity));
+        throw ActionException(Code::NgItemShortage,
+                              fmt::format("指定された数よりアイテムの数が少ないです assetId:{} quantity:{}",
+                                          item->assetId, record.quantity));
     }
     if (row->quantity == 0) row->deletedFlg = UserFarmItemDeletedFlg::Throw;
     Queue(row);

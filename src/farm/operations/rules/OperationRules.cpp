@@ -77,7 +77,8 @@ bool AttachHolds(const ItemCondition& condition, const UserFarmItem& item, UserF
 
 }  // namespace
 
-bool IsItemOperation(const Ref<FarmItemOperation>& operations, OperationType type, const Ref<UserFarmItem>& item, int& ap) {
+bool IsItemOperation(const Ref<FarmItemOperation>& operations, OperationType type, const Ref<UserFarmItem>& item,
+                     int& ap) {
     ap = 0;
     if (!operations || !item) return false;
     int failedPriority = -1;

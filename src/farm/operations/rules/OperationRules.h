@@ -9,7 +9,8 @@
 namespace MrlApp::Scenes::Farm::FarmTools {
 
 // Whether an operation of that type applies to the item now, and its AP cost.
-bool IsItemOperation(const Ref<FarmItemOperation>& operations, OperationType type, const Ref<UserFarmItem>& item, int& ap);
+bool IsItemOperation(const Ref<FarmItemOperation>& operations, OperationType type, const Ref<UserFarmItem>& item,
+                     int& ap);
 bool IsItemOperation(const Ref<FarmItemOperation>& operations, OperationType type, const Ref<UserFarmItem>& item);
 
 // The fixed gains of all operations of one type.

@@ -32,9 +32,11 @@ Ref<UserFarmItem> RequireForUse(int assetId) {
 Ref<UserOtomo> ActionFarmOtomoCare::RequireOtomo(int assetId) {
     const auto item = RequireItem(assetId);
     if (!item->IsOtomo())
-        throw ActionException(Code::NgItemIsNotOtomo, fmt::format("指定されたアイテムはおともではありません assetId:{}", assetId));
+        throw ActionException(Code::NgItemIsNotOtomo,
+                              fmt::format("指定されたアイテムはおともではありません assetId:{}", assetId));
     const auto otomo = GameManager::UserData->Otomo->GetOtomo(item->objectId);
-    if (!otomo || !otomo->MItem) Refuse(Code::NgOtomoNotFound, "指定されたおともが存在しません", assetId, item->objectId);
+    if (!otomo || !otomo->MItem)
+        Refuse(Code::NgOtomoNotFound, "指定されたおともが存在しません", assetId, item->objectId);
     return otomo;
 }
 
@@ -100,7 +102,8 @@ void ActionFarmOtomoRecoverCondition::ExecuteActionOtomoRecoverCondition(ActionH
     if (isCured) row->condition = OtomoCondition::Good;
 
     SetApCost(*row, record, otomo->MItem->recoverConFarmApCost);
-    if (row->addAp && user->ap + *row->addAp > user->ApMax()) Refuse(Code::NgApOver, "APが最大です", record.assetId, otomo->objectId);
+    if (row->addAp && user->ap + *row->addAp > user->ApMax())
+        Refuse(Code::NgApOver, "APが最大です", record.assetId, otomo->objectId);
     Commit(row, working, otomo->MItem->recoverConAddFarmExp);
 }
 
@@ -108,17 +111,21 @@ void ActionFarmUseItemToOtomo::ExecuteActionUseItemToOtomo(ActionHistory& record
     const auto item = RequireForUse(record.assetId);
     const auto use = Utility::GetUseData(item->MItem);
     if (!use || !use->isFarm) {
-        throw ActionException(Code::NgNotUsed,
-                              fmt::format("指定されたアイテムは{}おともに使用できない assetId:{} farmItemId:{} farmItemId:{}",
-                                          use ? "牧場で" : "", item->assetId, item->farmItemId,
-                                          item->MItem ? item->MItem->Info.farmItemUseId : -1));
+        throw ActionException(
+            Code::NgNotUsed,
+            fmt::format("指定されたアイテムは{}おともに使用できない assetId:{} farmItemId:{} farmItemId:{}",
+                        use ? "牧場で" : "", item->assetId, item->farmItemId,
+                        item->MItem ? item->MItem->Info.farmItemUseId : -1));
     }
 
     const auto body = RequireForUse(dynamic_cast<const ActionHistoryUseItemToOtomo&>(record).assetId2);
     if (!body->IsOtomo())
-        throw ActionException(Code::NgOtomoNotFound, fmt::format("指定されたアイテムはおともではない assetId:{}", body->assetId));
+        throw ActionException(Code::NgOtomoNotFound,
+                              fmt::format("指定されたアイテムはおともではない assetId:{}", body->assetId));
     const auto otomo = GameManager::UserData->Otomo->GetOtomo(body->objectId);
-    if (!otomo) throw ActionException(Code::NgOtomoNotFound, fmt::format("指定されたおともが存在しない objectId:{}", body->objectId));
+    if (!otomo)
+        throw ActionException(Code::NgOtomoNotFound,
+                              fmt::format("指定されたおともが存在しない objectId:{}", body->objectId));
     UseItemToOtomo(use, *item, *body, *otomo);
 }
 

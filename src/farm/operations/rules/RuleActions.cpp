@@ -25,7 +25,8 @@ void ActionFarmOperate::ExecuteActionOperate(ActionHistory& record) {
 void ActionFarmOperate::ExecuteActionOperateOne(const Ref<UserFarmItem>& item, OperationType type) {
     FarmCounter counter(*item);
     const auto holds = [&](const ItemCondition& condition) {
-        const int rate = FarmCounter::IsIndexValid(condition.ctRate) ? counter.counters[condition.ctRate] : condition.rate;
+        const int rate =
+            FarmCounter::IsIndexValid(condition.ctRate) ? counter.counters[condition.ctRate] : condition.rate;
         return ConditionSeason(condition.season) && ConditionRate(static_cast<std::uint8_t>(rate)) &&
                ConditionExpression(condition.Expr, counter, nullptr, item, nullptr);
     };

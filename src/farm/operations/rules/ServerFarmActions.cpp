@@ -35,12 +35,14 @@ void TakeSpending(const Reply& reply) {
 
 }  // namespace
 
-ActionFarmUseItem::ActionFarmUseItem(const Ref<UserProfile>& inUser, const Ref<ActionFarmParam>& param) : ActionFarm(inUser, param) {
+ActionFarmUseItem::ActionFarmUseItem(const Ref<UserProfile>& inUser, const Ref<ActionFarmParam>& param)
+    : ActionFarm(inUser, param) {
     const int assetId = actionFarmParam->GetAssetId();
     if (assetId == ActionHistory::ASSET_ID_INVALID)
         throw ActionException(Code::NgItemNotFound, 0, fmt::format("アイテムが指定されていません:{}", assetId));
     const auto item = UserFarmItemManager::GetItem(assetId);
-    if (!item) throw ActionException(Code::NgItemNotFound, 0, fmt::format("指定されたアイテムは存在しません:{}", assetId));
+    if (!item)
+        throw ActionException(Code::NgItemNotFound, 0, fmt::format("指定されたアイテムは存在しません:{}", assetId));
     locate = item->locate;
 }
 
@@ -48,7 +50,8 @@ Routine ActionFarmUseItem::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation
     co_await _ASyncUpdateExecuteCoroutine(operation);
     // The flush may have given the item its real id.
     const int assetId = actionFarmParam->GetAssetId();
-    if (assetId == ActionHistory::ASSET_ID_INVALID) throw ActionException(Code::NgItemNotFound, "操作対象アイテムが指定されていません");
+    if (assetId == ActionHistory::ASSET_ID_INVALID)
+        throw ActionException(Code::NgItemNotFound, "操作対象アイテムが指定されていません");
     const auto reply = co_await Send<Response::ResponseFarmUseItem>("sm_farm_use_item.php", {{"uid", assetId}});
     if (checkServerError(reply)) co_return;
 
@@ -68,7 +71,7 @@ Routine ActionFarmUseItem::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation
 
 Routine ActionFarmUseItemExtend::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
     RequireValid(ExtendType >= UseItemExtendType::Warehouse && ExtendType <= UseItemExtendType::OtomoStore,
-                    Format::Fill("アイテム使用タイプが設定されていません:{0}", ExtendType));
+                 Format::Fill("アイテム使用タイプが設定されていません:{0}", ExtendType));
     RequireValid(farmItemId == 0 || add != 0, "拡張枠数が設定されていません");
     RequireValid(farmItemId != 0 || isJewel, "消費物が設定されていません");
     const auto reply = co_await Send<Response::ResponseFarmUseItemExtend>(
@@ -81,11 +84,12 @@ Routine ActionFarmUseItemExtend::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>
 
 Routine ActionFarmUseItemRecovery::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
     const std::string items = ToJson(RequestDataTypeValues{itemList});
-    RequireValid(RecoveryType != UseItemRecoveryType::Unknown, Format::Fill("アイテム使用タイプが設定されていません:{0}", RecoveryType));
+    RequireValid(RecoveryType != UseItemRecoveryType::Unknown,
+                 Format::Fill("アイテム使用タイプが設定されていません:{0}", RecoveryType));
     RequireValid(!itemList.empty(), "使用アイテムが設定されていません:" + items);
     const int ap = GameManager::UserData->Profile->ApCur();
-    const auto reply = co_await Send<Response::ResponseFarmUseItem>("sm_farm_use_item_recovery.php",
-                                                                    {{"items", items}, {"type", RecoveryType}, {"ap_cur", ap}});
+    const auto reply = co_await Send<Response::ResponseFarmUseItem>(
+        "sm_farm_use_item_recovery.php", {{"items", items}, {"type", RecoveryType}, {"ap_cur", ap}});
     if (checkError(reply)) co_return;
     TakeSpending(*reply);
     Result->SetOk();
@@ -103,7 +107,8 @@ Routine ActionFarmExtend::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation)
     SetResponseProfile(reply->user_profile);
     SetResponseUserFarmUpdate(reply->farm_items);
     for (const auto* paid : NonNull(reply->farm_items))
-        Queue(Make<UpdateFarmItem>(paid->id, LogActionPlace::ExteriorStore, Locate::Exterior, ResultType::LocateDelete));
+        Queue(
+            Make<UpdateFarmItem>(paid->id, LogActionPlace::ExteriorStore, Locate::Exterior, ResultType::LocateDelete));
     SetResponseUserFarmInfo(reply->farm_info);
     GameUserData::Save(GameManager::UserData);
     Result->SetOk();

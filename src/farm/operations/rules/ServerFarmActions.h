@@ -47,11 +47,13 @@ struct ActionFarmUseItemExtendWarehouse : ActionFarmUseItemExtend {
 };
 
 struct ActionFarmUseItemExtendExterior : ActionFarmUseItemExtend {
-    ActionFarmUseItemExtendExterior(int itemId, int count) : ActionFarmUseItemExtend(UseItemExtendType::Exterior, itemId, count, false) {}
+    ActionFarmUseItemExtendExterior(int itemId, int count)
+        : ActionFarmUseItemExtend(UseItemExtendType::Exterior, itemId, count, false) {}
 };
 
 struct ActionFarmUseItemExtendOtomo : ActionFarmUseItemExtend {
-    ActionFarmUseItemExtendOtomo(int itemId, int count) : ActionFarmUseItemExtend(UseItemExtendType::OtomoStore, itemId, count, false) {}
+    ActionFarmUseItemExtendOtomo(int itemId, int count)
+        : ActionFarmUseItemExtend(UseItemExtendType::OtomoStore, itemId, count, false) {}
 };
 
 // ---- Refilling a gauge or the feed
@@ -63,7 +65,8 @@ public:
     using Items = std::vector<Ref<DataTypeValueUid>>;
 
     ActionFarmUseItemRecovery(UseItemRecoveryType type, Items items) : RecoveryType(type), itemList(std::move(items)) {}
-    ActionFarmUseItemRecovery(UseItemRecoveryType type, const Ref<DataTypeValueUid>& item) : RecoveryType(type), itemList{item} {}
+    ActionFarmUseItemRecovery(UseItemRecoveryType type, const Ref<DataTypeValueUid>& item)
+        : RecoveryType(type), itemList{item} {}
 
 private:
     Routine _ASyncExecuteCoroutineMain(Ref<MirrelOperation> operation) override;
