@@ -29,8 +29,11 @@ enum class Mode : int;
 
 namespace MrlApp::Scenes::Farm {
 
+class AutoWatering;
 class FarmManager;
+class FarmModeBase;
 class IItemBase;
+class OperationQueue;
 class PartsAvatar;
 class PartsFarmObj;
 class PartsItem;
@@ -45,7 +48,6 @@ public:
     using UserItems = std::vector<Ref<UserFarmItem>>;
 
     explicit FarmFunction(const Handle<FarmManager>& farmMgr);
-    ~FarmFunction() override;
 
     // ---- What the farm is busy with
 
@@ -60,6 +62,10 @@ public:
     // isRemoveMode also hides the mode bar.
     void StartFunction(bool isRemoveMode);
     void EndFunction();
+
+    // For the modes themselves.
+    void EnterMode(const Ref<FarmModeBase>& mode, FarmModeType type);
+    void LeaveMode();
 
     // ---- Screens over the farm
 
@@ -193,24 +199,33 @@ public:
     // Null while there is no hub menu.
     Handle<SceneObject> FindFramFrameMenuUI(const std::string& objName) const;
 
-    // The queue and the modes (FarmFlows.h), for one another.
-    struct Flows;
-    Flows& AllFlows() const;
-
 private:
+    // A button of the farm's frames is still at work.
+    bool _IsButtonBusy() const;
+    template <class Mode, class... Args>
+    void _StartMode(const Args&... args);
+    template <class Mode>
+    void _TapItem(const Handle<PartsItem>& target);
+    template <class Mode>
+    void _TapPreview();
+
     Routine _HideFarm();
     Routine _FadeOutThen(Callback<> action);
-    void _RestartSceneRoutine(Routine routine);
     Routine _LeaveFor(SelectType selectType);
     void _ActionCloseWarehouse(const Ref<SceneArgument>& arg);
     bool _OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> request);
 
     Handle<FarmManager> _farmMgr;
     ProcessingType _nowProcessing = ProcessingType::None;
+    Ref<OperationQueue> _queue;
+    // Each exists only while it runs.
+    Ref<FarmModeBase> _mode;
+    Ref<AutoWatering> _watering;
+    // Between StartScene and EndScene.
+    bool _isCovered = false;
     // The running hide or fade.
     Ref<Job> _disposable;
     OrderedMap<int, MoveData> _modifyMove;
-    Ref<Flows> _flows;
 };
 
 }  // namespace MrlApp::Scenes::Farm

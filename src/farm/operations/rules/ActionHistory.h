@@ -14,6 +14,10 @@ NAMED_ENUM(ActionFarmType, int, Unknown, FarmThrow, FarmMove, FarmStore, FarmOpe
            FarmExteriorPut, WarehouseExteriorPut, ExteriorSell, AccessoryPick = 400, FarmAccessoryPut,
            WarehouseAccessoryPut, Delete = 500, UseItem, Sell, UseItemToOtomo);
 
+constexpr bool IsOtomoRecovery(ActionFarmType type) {
+    return type == ActionFarmType::FarmRecoverHP || type == ActionFarmType::FarmRecoverCondition;
+}
+
 // One thing that the player did on a farm, for a farm action to carry out.
 struct ActionHistory : Object {
     static constexpr int ASSET_ID_NONE = -1;

@@ -1,0 +1,97 @@
+#include "farm/operations/AutoWatering.h"
+
+#include "core/dialogs/ModalCommon.h"
+#include "data/AnimationName.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
+#include "data/user/UserSend.h"
+#include "farm/operations/GainEffect.h"
+#include "farm/operations/rules/RuleActions.h"
+#include "farm/ui/dialogs/ModalWateringAuto.h"
+#include "texts/Farm.h"
+
+namespace MrlApp::Scenes::Farm {
+
+namespace {
+
+using Error = AutoSearchResult::Error;
+
+constexpr float SecondsBetweenSplashes = 0.05f;
+
+}  // namespace
+
+AutoWatering::Signal AutoWatering::_Tell(const std::string& message, int sortOrder) {
+    const Signal closed = NewSignal();
+    UI::ModalCommon::Create(message, {}, false, sortOrder, closed->EndModal());
+    return closed;
+}
+
+Routine AutoWatering::Run() {
+    _water = Items().SearchItemsByWateringAuto();
+    _harvest = Items().SearchItemsByWateringAutoHarvest();
+    if (_water.error == Error::Refused || _harvest.error == Error::Refused) {
+        co_await _Tell(_Text(TextLabel::FARM_WATERING_AUTO_ERROR));
+        co_return;
+    }
+
+    const Signal closed = NewSignal();
+    const auto choice = ModalWateringAuto::Create(CountOf(_water.items), _water.totalAp, CountOf(_harvest.items),
+                                                  _harvest.totalAp, closed->EndModal(), UISortOrder::ItemDetail);
+    co_await closed;
+    if (!choice->IsOk) co_return;
+    _isHarvest = choice->IsHarvest;
+    if (!_isHarvest) _harvest = {};
+
+    const bool isCareActive = Utility::CalcRemainingTime(Profile()->wateringAutoExpireTime) > 0;
+    if (_isHarvest && !isCareActive) {
+        _Toast(_Text(TextLabel::FARM_WATERING_AUTO_TIME_LIMIT));
+    } else if (choice->DispAp > Profile()->ap) {
+        co_await _Toast(_Text(TextLabel::FARM_ERROR_AP_SHORTAGE), UISortOrder::ItemDetailOnModal);
+        co_await _ActionOpenRecovery(UserFarmItemRecovery::Type::AP);
+    } else {
+        co_await _Operate(choice->DispAp, isCareActive);
+    }
+}
+
+Routine AutoWatering::_Operate(int ap, bool isCareActive) {
+    const Ref<UserSend> send = GameManager::UserData->Send;
+    const auto marksBefore = std::tuple(send->IsOmakase, send->OmakaseSubAp, send->OmakaseSubApAll);
+    send->IsOmakase = isCareActive;
+    send->OmakaseSubAp = ap;
+
+    const auto param = Make<ActionFarmParam>();
+    Function().AddActionMoveData(*param);
+    for (const auto& item : _water.items) param->Add(Make<ActionHistoryWatering>(item->GetAssetId()));
+    for (const auto& item : _harvest.items) param->Add(Make<ActionHistoryHarvest>(item->GetAssetId()));
+    const auto action = Make<ActionFarmOperate>(Profile(), param);
+    co_await action->ASyncExecute();
+
+    const auto result = action->GetResult();
+    if (result->IsOk()) {
+        co_await _Present(result->updateFarmItems);
+    } else {
+        // Left as they are, the marks would give the next operation the discount of this batch.
+        std::tie(send->IsOmakase, send->OmakaseSubAp, send->OmakaseSubApAll) = marksBefore;
+        co_await _Tell(result->Message);
+    }
+}
+
+Routine AutoWatering::_Present(UpdateFarmItemList updateFarmItems) {
+    if (!_harvest.items.empty()) {
+        Items().PlayAnimMyAvatar(AnimationName::Harvest, _harvest.items.front());
+    } else if (!_water.items.empty()) {
+        Items().PlayAnimMyAvatar(AnimationName::Water, _water.items.front());
+    }
+    _ShowChanges(updateFarmItems);
+    for (const auto& item : _water.items) {
+        if (IsOnFarm(item)) item->StartEffect(EffectNo::fm0001, {});
+        co_await Seconds(SecondsBetweenSplashes);
+    }
+    if (_isHarvest) GainEffect::Show(_farmMgr, GainEffect::OfBatch(updateFarmItems, _MyAvatarPos()));
+    if (_water.error == Error::Expired || _harvest.error == Error::Expired) {
+        co_await _Tell(_Text(TextLabel::FARM_WATERING_AUTO_EXPIRATION), UISortOrder::Common);
+    }
+}
+
+}  // namespace MrlApp::Scenes::Farm

@@ -1,0 +1,130 @@
+#include "farm/operations/FarmFunction.h"
+
+#include "core/GameManager.h"
+#include "core/dialogs/ModalWebview.h"
+#include "core/dialogs/UIUtility.h"
+#include "data/UISortOrder.h"
+#include "data/enums/TutorialEnums.h"
+#include "farm/ui/frames/FarmFrame.h"
+#include "farm/world/FarmManager.h"
+#include "items/warehouse/SceneWarehouse.h"
+#include "quests/SceneQuest.h"
+#include "shops/alchemy/RenkinUITop.h"
+#include "shops/shop/SceneShop.h"
+
+namespace MrlApp::Scenes::Farm {
+
+namespace {
+
+Callback<void(bool)> HomeActionOf(const Ref<FarmFrame>& frame) {
+    return [frame](bool isActiveFrame) { frame->HomeCallback(isActiveFrame); };
+}
+
+}  // namespace
+
+void FarmFunction::StartScene(bool isMenuClose, SelectType selectType) {
+    // One screen may lead to another, but only the last of them ends the scene.
+    if (std::exchange(_isCovered, true)) EndFunction();
+    StartFunction(false);
+
+    FarmFrame& frame = *_farmMgr->FarmFrame;
+    frame.MoveOut(isMenuClose);
+    if (selectType != SelectType::None) frame.ChangeSelectMenu(selectType);
+    StopAndClear(_disposable);
+    _disposable = StartRoutine(_farmMgr, _HideFarm());
+}
+
+Routine FarmFunction::_HideFarm() {
+    const auto faded = UI::UIUtility::CreateWaitProcedure();
+    FarmManager::FarmFadeOut(faded->EndAction());
+    co_await Until([&] { return !IsProcessing() && faded->IsDone(); });
+    _farmMgr->CallActionUpdate();
+    _farmMgr->SetActive(false);
+}
+
+void FarmFunction::EndScene(bool isFarmFrameActive) {
+    StopAndClear(_disposable);
+    if (std::exchange(_isCovered, false)) EndFunction();
+    _farmMgr->SetActive(true);
+    if (isFarmFrameActive) _farmMgr->FarmFrame->MoveIn(true);
+    _farmMgr->FarmFrame->ChangeSelectMenu(SelectType::None);
+    _farmMgr->UpdateFoodCost();
+    StartFarmTutorial(Tutorial::SceneNo::Farm_Home, false);
+}
+
+void FarmFunction::StartSceneFromOtherScene(const Callback<>& action) {
+    StopAndClear(_disposable);
+    _disposable = StartRoutine(_farmMgr, _FadeOutThen(action));
+}
+
+Routine FarmFunction::_FadeOutThen(Callback<> action) {
+    const auto faded = UI::UIUtility::CreateWaitProcedure();
+    FarmManager::FarmFadeOut(faded->EndAction());
+    co_await faded;
+    action.CallIfSet();
+}
+
+// ---- Shortcuts
+
+void FarmFunction::StartOpenWarehouse(Ref<IReturnListData> returnListData, SceneArgument::Handler actionEnd) {
+    StartScene(false, SelectType::Warehouse);
+    const auto onClose = [this, actionEnd](Ref<SceneArgument> arg) {
+        actionEnd.CallIfSet(arg);
+        _ActionCloseWarehouse(arg);
+    };
+    Warehouse::SceneWarehouse::Create(_farmMgr->GetTextList(), HomeActionOf(_farmMgr->FarmFrame), Bind(this, onClose),
+                                      returnListData);
+}
+
+void FarmFunction::StartOpenWarehouseByMenu(const Callback<>& homeCallback) {
+    Warehouse::SceneWarehouse::Create(
+        _farmMgr->GetTextList(), [homeCallback](bool) { homeCallback.CallIfSet(); },
+        Bind(this, &FarmFunction::_ActionCloseWarehouse), nullptr);
+}
+
+void FarmFunction::_ActionCloseWarehouse(const Ref<SceneArgument>& arg) {
+    // The warehouse also closes when the farm goes.
+    if (!_farmMgr) return;
+    const auto argument = arg.As<Warehouse::SceneWarehouseArgument>();
+    const ReturnListAction reopen = Bind(this, &FarmFunction::StartOpenWarehouse);
+    using ResultType = Warehouse::SceneWarehouse::ResultType;
+    switch (argument->Result) {
+        case ResultType::Put: return StartWarehousePutMode(argument->ResultList, argument, reopen);
+        case ResultType::Use: return StartWarehouseUseToMode(argument->ResultList, argument, reopen);
+        case ResultType::Attach: return StartAttachMode(nullptr, argument->ResultList);
+        default: return;
+    }
+}
+
+// Fades out, and closes the feature screen that is open, if any.
+Routine FarmFunction::_LeaveFor(SelectType selectType) {
+    const Callback<> closeScreen = UI::MenuUIFarm::GetSelectCallback();
+    StartScene(false, selectType);
+    co_await Until(FarmManager::IsFarmFadeOutEnd);
+    closeScreen.CallIfSet();
+}
+
+Routine FarmFunction::StartOpenRenkin() {
+    co_await _LeaveFor(SelectType::Alchemy);
+    Renkin::RenkinUITop::Create([frame = _farmMgr->FarmFrame] { frame->HomeCallback(true); }, UISortOrder::FarmOnScene,
+                                Renkin::RenkinUITop::StartRenkinType::Default, 0);
+}
+
+Routine FarmFunction::StartOpenQuest() {
+    co_await _LeaveFor(SelectType::Quest);
+    Quest::SceneQuest::Create(HomeActionOf(_farmMgr->FarmFrame), {});
+}
+
+Routine FarmFunction::StartOpenShop() {
+    co_await _LeaveFor(SelectType::Shop);
+    Shop::SceneShop::Create(HomeActionOf(_farmMgr->FarmFrame));
+}
+
+Routine FarmFunction::StartOpenNotice(std::string url) {
+    co_await NextFrame();
+    const auto closed = UI::UIUtility::CreateWaitProcedure();
+    UI::ModalWebview::Create(url, closed->EndModal(), UISortOrder::ItemDetail);
+    co_await closed;
+}
+
+}  // namespace MrlApp::Scenes::Farm

@@ -1,0 +1,124 @@
+#include "farm/operations/ItemFlows.h"
+
+#include "core/dialogs/ModalCommon.h"
+#include "core/sound/MrlSound.h"
+#include "data/user/UserFarmItem.h"
+#include "farm/operations/SelectItem.h"
+#include "farm/operations/rules/ItemActions.h"
+#include "farm/operations/rules/ServerFarmActions.h"
+#include "farm/ui/dialogs/ModalExtendArea.h"
+#include "farm/world/items/PartsAvatar.h"
+#include "farm/world/items/PartsFarmObj.h"
+#include "texts/Farm.h"
+#include "ui/items/ModalItemDetail.h"
+
+namespace MrlApp::Scenes::Farm {
+
+using UI::ModalItemDetail;
+
+Routine ItemFlows::ShowDetail(Handle<PartsItem> item) {
+    if (_RemoveIfExpired(item)) co_return;
+    const auto dispType =
+        Function().IsInterruptible() ? ModalItemDetail::DispType::Farm : ModalItemDetail::DispType::FarmMode;
+    Function().StartFunction(false);
+    const Signal closed = NewSignal();
+    ModalItemDetail::Create(dispType, Make<SelectItem>(item), nullptr, closed->EndModal(), false,
+                            UISortOrder::ItemDetail);
+    co_await closed;
+
+    using ResultType = ModalItemDetail::ResultType;
+    switch (IsOnFarm(item) ? closed->Argument<UI::ModalItemDetailArgment>()->Result : ResultType::Close) {
+        case ResultType::Move: Function().StartMoveMode(item); break;
+        case ResultType::Receive: co_await _SelectRecieveTarget(item); break;
+        case ResultType::Attach: Function().StartAttachMode(item, {}); break;
+        case ResultType::Sell: Function().StartSellMode(item); break;
+        case ResultType::Delete: Items().RemoveItem(item); break;
+        default: break;
+    }
+    Function().EndFunction();
+}
+
+Routine ItemFlows::_SelectRecieveTarget(Handle<PartsItem> item) {
+    const FarmTouchBlock block;
+    const auto param = Make<ActionFarmParam>();
+    Function().AddActionMoveData(*param, item->GetAssetId());
+    param->Add(Make<ActionHistoryStore>(item->GetAssetId()));
+    const auto action = Make<ActionFarmStore>(Profile(), param);
+    co_await action->ASyncExecute();
+
+    const auto result = action->GetResult();
+    if (result->IsOk()) {
+        _ShowChanges(result->updateFarmItems);
+        GameManager::PlaySE(MrlSE::se0016);
+    } else if (result->ResultCode == MirrelActionResultCode::NgWarehouseFull) {
+        _OfferWarehouseExtension();
+    } else {
+        _ActionExecFailed(*result, item);
+    }
+}
+
+Routine ItemFlows::ShowName(Handle<PartsAvatar> avatar) {
+    Function().StartFunction(false);
+    const Signal closed = NewSignal();
+    UI::ModalCommon::Create(avatar->GetMemberName(), {}, true, UISortOrder::ItemDetail, closed->EndModal());
+    co_await closed;
+    Function().EndFunction();
+}
+
+Routine ItemFlows::AskAndUse(Handle<PartsItem> item) {
+    if (_RemoveIfExpired(item)) co_return;
+    Function().StartFunction(false);
+    item->Lock(false, false);
+    const auto answer = _Ask(_Text(TextLabel::FARM_USE_YN, item->GetUserFarmItem()->Name()));
+    co_await answer;
+    if (answer->isYes) {
+        co_await Use(item);
+    } else if (IsOnFarm(item)) {
+        item->Unlock();
+    }
+    Function().EndFunction();
+}
+
+Routine ItemFlows::Use(Handle<PartsItem> item) {
+    if (!IsOnFarm(item)) co_return;
+    const FarmTouchBlock block;
+    const std::string name = item->GetUserFarmItem()->Name();
+    const auto action =
+        Make<ActionFarmUseItem>(Profile(), Make<ActionFarmParam>(Make<ActionHistoryUseItem>(item->GetAssetId())));
+    co_await action->ASyncExecute();
+
+    if (const auto result = action->GetResult(); result->IsOk()) {
+        _ShowChanges(result->updateFarmItems);
+        _Toast(_Text(TextLabel::FARM_USE_RESULT, name));
+    } else {
+        _ActionExecFailed(*result, item);
+    }
+    if (IsOnFarm(item)) item->Unlock();
+}
+
+Routine ItemFlows::ExtendArea(Handle<PartsFarmObj> farmObjItem) {
+    if (!farmObjItem || farmObjItem->IsDelete()) co_return;
+    Function().StartFunction(false);
+    farmObjItem->OnTutoTap();
+    const Signal closed = NewSignal();
+    ModalExtendArea::Create(_farmMgr, farmObjItem->GetFarmItemId(), UISortOrder::ItemDetail, closed->EndModal());
+    co_await closed;
+    if (closed->Argument<ModalExtendArea::SceneArgument>()->Result == ModalExtendArea::SceneArgument::Extended)
+        co_await _ClearLand(farmObjItem);
+    Function().EndFunction();
+}
+
+Routine ItemFlows::_ClearLand(Handle<PartsFarmObj> farmObjItem) {
+    TouchBlock block;
+    co_await farmObjItem->PlayExtendEffect();
+    Items().RemoveFarmObj(farmObjItem);
+    co_await NextFrame();
+    block.Release();
+
+    Map().InitAreaMaps();
+    co_await Map().LoadBoundry();
+    Items().UpdateFarmExtendAreaObjs(true);
+    Items().OnUpdateViewPoint();
+}
+
+}  // namespace MrlApp::Scenes::Farm

@@ -1,0 +1,211 @@
+#include "farm/operations/modes/AttachMode.h"
+
+#include "core/sound/MrlSound.h"
+#include "data/master/FarmItem.h"
+#include "data/master/FarmItemRules.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserFarmItem.h"
+#include "farm/operations/FailureTexts.h"
+#include "farm/operations/rules/RuleActions.h"
+#include "farm/world/effects/EffectFarmAttachManager.h"
+#include "farm/world/effects/PartsUIEffect.h"
+#include "farm/world/effects/PickEffects.h"
+#include "items/warehouse/SceneWarehouse.h"
+#include "texts/Farm.h"
+
+namespace MrlApp::Scenes::Farm {
+
+void AttachMode::Start(const Handle<PartsItem>& targetByFarm, const FarmFunction::UserItems& targetByWarehouse) {
+    if (_RemoveIfExpired(targetByFarm)) return;
+    _Enter(FarmModeType::Attach);
+    _OpenBar(ModeType::Attach, _Text(TextLabel::FARM_ATTACH_MSG_01));
+    _isModifyTarget = targetByFarm || !targetByWarehouse.empty();
+    if (targetByFarm) {
+        _PickSource(targetByFarm);
+    } else if (_isModifyTarget) {
+        _stored = StoredItems(targetByWarehouse);
+        _TakeStoredSource();
+    } else {
+        Items().GrayOutAttach();
+    }
+}
+
+void AttachMode::_OnButton(PartsType button) {
+    if (button == PartsType::Exit) _EndAttachMode();
+    if (button == PartsType::SelectWarehouse) _Run(_StartSelectAttachWarehouse());
+    if (button == PartsType::CmnCancel) _CancelAttachFrom();
+}
+
+void AttachMode::OnItemTapped(const Handle<PartsItem>& item) {
+    if (!_source) {
+        _PickSource(item);
+    } else if (item == _target) {
+        _Run(_ExecuteAttach());
+    } else if (_target) {
+        _CancelAttachTo();
+    } else if (item == _placedSource) {
+        _CancelAttachFrom();
+    } else {
+        _PickTarget(item);
+    }
+}
+
+void AttachMode::OnPreviewTapped() {
+    if (_source && !_placedSource && !_target) _AskForSource();
+}
+
+// ---- Choosing
+
+void AttachMode::_AskForSource() {
+    _AttachReleaseSelect();
+    _stored = {};
+    Frame().ChangeModeMenu(ModeType::Attach, {}, _Text(TextLabel::FARM_ATTACH_MSG_01));
+    Frame().RemoveSelectItem();
+    Items().GrayOutAttach();
+}
+
+void AttachMode::_PickSource(const Handle<PartsItem>& item) {
+    if (!item->GetAttachData() || (_farmMgr->IsSubFarm() && !item->GetFarmItem()->Attribute.isSubFarmAttach)) return;
+    _placedSource = item;
+    item->Hide();
+    GameManager::PlaySE_OK();
+    _AskForTarget(item->GetUserFarmItem());
+    Frame().SetSelectItem(true, _source->farmItemId, 0);
+}
+
+Routine AttachMode::_StartSelectAttachWarehouse() {
+    Function().StartScene(true, FarmFunction::SelectType::OtherScene);
+    const Signal closed = NewSignal();
+    Warehouse::SceneWarehouse::CreateSelectAttach(_farmMgr->GetTextList(), {}, closed->EndModal(),
+                                                  _farmMgr->IsSubFarm());
+    co_await closed;
+
+    const auto argument = closed->Argument<Warehouse::SceneWarehouseArgument>();
+    if (argument->Result != Warehouse::SceneWarehouse::ResultType::Close) {
+        _isModifyTarget = false;
+        _stored = StoredItems(argument->ResultList);
+        _TakeStoredSource();
+    }
+    Function().EndScene(false);
+}
+
+void AttachMode::_TakeStoredSource() {
+    _AskForTarget(_stored.Next());
+    Frame().SetSelectItem(false, _source->farmItemId, _stored.Count());
+}
+
+void AttachMode::_AskForTarget(const Ref<UserFarmItem>& source) {
+    _source = source;
+    Items().ReleaseGrayOut();
+    Items().GrayOutAttachToItem(source);
+    Frame().ChangeModeMenu(ModeType::AttachSelect, {}, _Text(TextLabel::FARM_ATTACH_MSG_02));
+    Frame().SetActiveCancel(true);
+}
+
+void AttachMode::_PickTarget(const Handle<PartsItem>& item) {
+    if (!Utility::IsFarmAttachTo(item->GetFarmItem(), _farmMgr->IsSubFarm())) return;
+    if (!_FindApproach(*item, false)) {
+        _Toast(_Text(TextLabel::FARM_ERROR_MOVE_COMP, item->GetUserFarmItem()->Name()));
+        return;
+    }
+    if (item->IsBusy() || _RemoveIfExpired(item)) return;
+
+    _target = item;
+    item->Lock(false, false);
+    _modifyEffect = PartsUIEffect::Create(_farmMgr, UIEffectNo::Tap, 0, item->GetPos().x, item->GetPos().y, {});
+    GameManager::PlaySE_OK();
+
+    const std::string question = _Text(TextLabel::FARM_ATTACH_MSG_03);
+    const auto rule = Utility::GetAttachTargetData(Utility::GetAttachData(_source->MItem), item->GetFarmItemId());
+    if (rule && !rule->msg.empty()) {
+        Frame().SetFixMessage(rule->msg + "\n" + question);
+    } else {
+        Frame().SetMessage(question);
+    }
+}
+
+// ---- Stepping back
+
+void AttachMode::_CancelAttachFrom() {
+    if (!_source || _target) return _CancelAttachTo();
+    _isModifyTarget ? _EndAttachMode() : _AskForSource();
+    GameManager::PlaySE_Cansel();
+}
+
+void AttachMode::_CancelAttachTo() {
+    if (!_target) return;
+    _RemoveTapEffect();
+    std::exchange(_target, nullptr)->Unlock();
+    Frame().EndMessage();
+    Frame().SetMessage(_Text(TextLabel::FARM_ATTACH_MSG_02));
+    GameManager::PlaySE_Cansel();
+}
+
+// ---- Attaching
+
+Routine AttachMode::_ExecuteAttach() {
+    GameManager::PlaySE_OK();
+    Frame().SetActiveCancel(false);
+    _RemoveTapEffect();
+    const bool isAttachCancelMode = Items().IsAttachCancelMode(_source, _target->GetUserFarmItem());
+    co_await _Attach();
+
+    const bool isSpent = _stored.Count() < 1;
+    if (isAttachCancelMode || (isSpent && _isModifyTarget)) {
+        _EndAttachMode();
+    } else if (isSpent) {
+        _AskForSource();
+    } else {
+        _AttachReleaseSelect();
+        _TakeStoredSource();
+    }
+}
+
+Routine AttachMode::_Attach() {
+    const FarmTouchBlock block;
+    if (const auto cell = _FindApproach(*_target, true)) co_await _WalkTo(Items().GetMyAvatar(), *cell);
+
+    const int sourceId = _source->assetId;
+    const auto param = Make<ActionFarmParam>();
+    Function().RemoveMoveData(_target->GetAssetId());
+    Function().AddActionMoveData(*param, sourceId);
+    param->Add(Make<ActionHistoryAttach>(sourceId, _target->GetAssetId()));
+    const auto action = Make<ActionFarmAttach>(Profile(), param);
+    co_await action->ASyncExecute();
+
+    const auto result = action->GetResult();
+    if (!result->IsOk()) {
+        const auto label = FailureTexts::OfAttach(result->ResultCode);
+        _Run(_ReportFailure(label ? _Text(*label) : result->Message, FailureTexts::ShortGauge(result->ResultCode)));
+        co_return;
+    }
+    _stored.DropUsed();
+    // The effect shows the changes on the farm itself.
+    const auto effect = Make<Effect::EffectFarmAttachManager>(_farmMgr, _target, result->updateFarmItems);
+    co_await Until([&] { return effect->IsEnd; });
+    GameManager::PlaySE(MrlSE::se0102);
+    _farmMgr->UpdateFoodCost();
+}
+
+void AttachMode::_RemoveTapEffect() {
+    if (const auto marker = std::exchange(_modifyEffect, nullptr)) marker->GetComponent<Effect::EffectTap>()->Remove();
+}
+
+void AttachMode::_AttachReleaseSelect() {
+    for (const auto& item : {std::exchange(_placedSource, nullptr), std::exchange(_target, nullptr)}) {
+        if (!IsOnFarm(item)) continue;
+        item->Unlock();
+        item->Show();
+    }
+    _source = nullptr;
+    _RemoveTapEffect();
+    Items().ReleaseGrayOut();
+    Frame().EndMessage();
+}
+
+void AttachMode::_EndAttachMode() {
+    _AttachReleaseSelect();
+    _LeaveToFarm();
+}
+
+}  // namespace MrlApp::Scenes::Farm

@@ -1,0 +1,102 @@
+#include "farm/operations/modes/MoveMode.h"
+
+#include "core/sound/MrlSound.h"
+#include "farm/operations/rules/ItemActions.h"
+#include "farm/world/items/PartsGrid.h"
+#include "farm/world/items/PartsItemDummy.h"
+#include "objects/HObjectItem.h"
+#include "texts/Farm.h"
+
+namespace MrlApp::Scenes::Farm {
+
+void MoveMode::Start(const Handle<PartsItem>& target) {
+    if (_RemoveIfExpired(target)) return;
+    _Enter(FarmModeType::Move);
+    _OpenBar(ModeType::Move);
+    _isModifyTarget = static_cast<bool>(target);
+    if (target) OnItemTapped(target);
+}
+
+void MoveMode::_OnButton(PartsType button) {
+    if (button == PartsType::Exit) _Run(_EndMoveMode());
+    if (button == PartsType::Reverse) _FlipPreview();
+    if (button == PartsType::Cancel) _CancelMoveMode();
+}
+
+void MoveMode::OnItemTapped(const Handle<PartsItem>& target) {
+    if (_Preview()) return;
+    _selected = target;
+    _modifyGrid = PartsGrid::Create(_farmMgr, target);
+    AfterFrames(target, 1, Bind(this, [this] {
+                    if (_selected) _selected->Hide();
+                }));
+    Items().CreateDummyItem(target);
+    Frame().ChangeModeMenu(ModeType::MoveSelect, {}, _Text(TextLabel::FARM_MOVE_MSG));
+    Frame().SetSelectItem(true, target->GetFarmItemId(), 0);
+    GameManager::PlaySE(MrlSE::se0016);
+}
+
+void MoveMode::OnPreviewTapped() {
+    if (_IsUnchanged()) {
+        _CancelMoveMode();
+        GameManager::PlaySE(MrlSE::se0300);
+    } else if (_DoesPreviewFit()) {
+        _Run(_isModifyTarget ? _EndMoveMode() : _CommitAndChooseAgain());
+    }
+}
+
+bool MoveMode::_IsUnchanged() const {
+    return !_Preview() || !IsOnFarm(_selected) || _PlaceOf(*_Preview()) == _PlaceOf(*_selected);
+}
+
+Routine MoveMode::_Commit() {
+    if (_IsUnchanged() || !_DoesPreviewFit()) co_return;
+    const FarmTouchBlock block;
+    const int assetId = _selected->GetAssetId();
+    const MoveData place = _PlaceOf(*_Preview());
+    const auto param = Make<ActionFarmParam>();
+    Function().AddActionMoveData(*param, assetId);
+    param->Add(Make<ActionHistoryMove>(assetId, place.GridX, place.GridY, place.Dir));
+    const auto action = Make<ActionFarmMove>(Profile(), param);
+    co_await action->ASyncExecute();
+
+    if (const auto result = action->GetResult(); result->IsOk()) {
+        _ShowChanges(result->updateFarmItems);
+        GameManager::PlaySE(MrlSE::se0300);
+    } else {
+        _ActionExecFailed(*result, _selected);
+    }
+}
+
+Routine MoveMode::_CommitAndChooseAgain() {
+    co_await _Commit();
+    _CancelMoveMode();
+}
+
+void MoveMode::_CancelMoveMode() {
+    if (_isModifyTarget) return _Run(_EndMoveMode());
+    _DropSelection();
+    Frame().ChangeModeMenu(ModeType::Move);
+    Frame().EndMessage();
+    Frame().RemoveSelectItem();
+}
+
+Routine MoveMode::_EndMoveMode() {
+    co_await _Commit();
+    _DropSelection();
+    _LeaveToFarm();
+}
+
+void MoveMode::_DropSelection() {
+    if (const auto item = std::exchange(_selected, nullptr); IsOnFarm(item)) {
+        item->Show();
+        // Its drawing needs a frame to catch up with the new place.
+        const auto drawing = item->GetHObject();
+        drawing->SetAlpha(0);
+        AfterFrames(drawing, 1, [drawing] { drawing->SetAlpha(1); });
+    }
+    PartsGrid::Delete(std::exchange(_modifyGrid, nullptr));
+    Items().DeleteDummyItem();
+}
+
+}  // namespace MrlApp::Scenes::Farm

@@ -1,0 +1,103 @@
+#include "farm/operations/modes/PlaceOneModes.h"
+
+#include "companions/actions/ActionOtomo.h"
+#include "core/sound/MrlSound.h"
+#include "data/user/UserFarmItem.h"
+#include "farm/world/items/PartsItemDummy.h"
+#include "myhome/actions/ActionMyHome.h"
+#include "texts/Farm.h"
+
+namespace MrlApp::Scenes::Farm {
+
+void PlaceOneMode::_Open(FarmModeType type, const Ref<UserFarmItem>& item, const ModeReturnAction& actionReturn) {
+    _targetPutItem = item;
+    _actionReturnCommon = actionReturn;
+    _Enter(type);
+    _OpenBar(ModeType::ScenePut);
+}
+
+void PlaceOneMode::_OnButton(PartsType button) {
+    if (button == PartsType::Exit) _End(_ExitResult());
+    if (button == PartsType::Return) _End(CommonModeReturnType::ModeCancel);
+    if (button == PartsType::Reverse) _FlipPreview();
+}
+
+void PlaceOneMode::OnPreviewTapped() {
+    if (_DoesPreviewFit()) _Run(_Place(_PlaceOf(*_Preview())));
+}
+
+void PlaceOneMode::_End(CommonModeReturnType result) {
+    Items().DeleteDummyItem();
+    _Leave();
+    _HandBack(result);
+    _actionReturnCommon.CallIfSet(result);
+}
+
+void OtomoPutMode::Start(const Ref<UserFarmItem>& item, const ModeReturnAction& actionReturn) {
+    _Open(FarmModeType::OtomoPut, item, actionReturn);
+    Items().CreateDummyItem(FarmFunction::UserItems{item});
+}
+
+Routine OtomoPutMode::_Place(MoveData place) {
+    const FarmTouchBlock block;
+    // The command takes the cell from the record.
+    auto cell = std::tie(_targetPutItem->posX, _targetPutItem->posY, _targetPutItem->dir);
+    const std::tuple<std::int16_t, std::int16_t, std::uint8_t> cellBefore = cell;
+    cell = std::tuple(place.GridX, place.GridY, place.Dir);
+
+    const auto action = Make<ActionOtomo>(Profile());
+    _farmMgr->IsSubFarm() ? action->PickSub({_targetPutItem}) : action->Pick({_targetPutItem});
+    const auto operation = action->ASyncExecute();
+    co_await operation;
+
+    const auto result = ActionOtomo::GetPickResult(operation);
+    if (result && result->IsOk()) {
+        Items().AddItem(_targetPutItem);
+        _farmMgr->UpdateFoodCost();
+        GameManager::PlaySE(MrlSE::se0300);
+        _End(CommonModeReturnType::ModeExit);
+    } else {
+        cell = cellBefore;
+        _Toast(result ? result->Message : _Text(TextLabel::FARM_ERROR_CANNOT_BE_EXEC));
+        GameManager::PlaySE(MrlSE::se0003);
+        _End(CommonModeReturnType::ModeCancel);
+    }
+}
+
+void AccessoryPutMode::Start(Parts::MyHome::AccessorySlotType slotType, const Ref<UserFarmItem>& item,
+                             const ModeReturnAction& actionReturn, AccessoryPutFromType fromType) {
+    _accessorySlotType = slotType;
+    _accessoryPutFrom = fromType;
+    _farmMgr->SetActive(true);
+    _Open(FarmModeType::AccessoryPut, item, actionReturn);
+    Items().CreateDummyItem(item->farmItemId, ViewCentre, ViewCentre, false);
+}
+
+Routine AccessoryPutMode::_Place(MoveData place) {
+    const FarmTouchBlock block;
+    const auto action = Make<ActionMyHome>(Profile());
+    action->SetDetachToFarmAccessory(_farmMgr->FarmNo(), _accessorySlotType, _targetPutItem->assetId, place.GridX,
+                                     place.GridY, place.Dir);
+    const auto operation = action->ASyncExecute();
+    co_await operation;
+
+    if (const auto result = ActionMyHome::GetSetAccessoryResult(operation); result->IsOk()) {
+        _ShowChanges(result->UpdateFarmItems);
+        GameManager::PlaySE(MrlSE::se0300);
+        _End(CommonModeReturnType::ModeEnter);
+    } else {
+        _ActionExecFailed(*result);
+        _End(CommonModeReturnType::ModeCancel);
+    }
+}
+
+void AccessoryPutMode::_HandBack(CommonModeReturnType result) {
+    if (result == CommonModeReturnType::ModeExit || _accessoryPutFrom == AccessoryPutFromType::RaidList)
+        return Frame().MoveIn(true);
+    using SelectType = FarmFunction::SelectType;
+    Frame().SetActiveModeMenu(false);
+    Function().StartScene(
+        false, _accessoryPutFrom == AccessoryPutFromType::MyHome ? SelectType::OtherScene : SelectType::Explore);
+}
+
+}  // namespace MrlApp::Scenes::Farm

@@ -1,0 +1,295 @@
+#include "farm/operations/modes/PutModes.h"
+
+#include "actions/MarketActions.h"
+#include "api/LoadUnitActions.h"
+#include "core/loader/LoaderMain.h"
+#include "core/sound/MrlSound.h"
+#include "data/master/FarmItem.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserFarmItem.h"
+#include "data/user/UserProfile.h"
+#include "farm/operations/rules/ExteriorActions.h"
+#include "farm/operations/rules/ItemActions.h"
+#include "farm/world/FarmType.h"
+#include "farm/world/items/PartsGridArea.h"
+#include "farm/world/items/PartsItemDummy.h"
+#include "items/piyo/ModalPiyoHouse.h"
+#include "shops/store/SceneStore.h"
+#include "texts/Farm.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace MrlApp::Scenes::Farm {
+
+// ---- What the three share
+
+void PutMode::_OnButton(PartsType button) {
+    if (button == PartsType::StoreReverce) _FlipPreview();
+    if (button == PartsType::StoreSingle || button == PartsType::StoreArea)
+        _SwitchPlacement(button == PartsType::StoreArea);
+}
+
+void PutMode::_SwitchPlacement(bool isArea) {
+    _isArea = isArea;
+    Frame().ChangeModeMenu(isArea ? _areaBar : _singleBar);
+    PartsGridArea::Delete(std::exchange(_gridArea, nullptr));
+    _Preview()->SetActive(!isArea);
+    if (!isArea) _Preview()->UpdateGrid();
+}
+
+void PutMode::OnPreviewTapped() {
+    // A copy takes its cells only once it has loaded; until then they would seem free for another.
+    if (Items().IsDummyItemLoading() || _Allowance(false) < 1 || !_DoesPreviewFit()) return;
+    const MoveData place = _PlaceOf(*_Preview());
+    Items().AddDummyItems(_Preview()->GetFarmItemId(), place.GridX, place.GridY, place.Dir);
+    _OnCopiesAdded(false);
+}
+
+bool PutMode::StartArea(std::int16_t gridX, std::int16_t gridY) {
+    const auto& preview = _Preview();
+    if (!_isArea || _gridArea || !preview->IsValid()) return false;
+    if (!preview->GetFootprint().Contains(gridX, gridY)) preview->SetPosGrid(gridX, gridY, true);
+    _gridArea = PartsGridArea::Create(_farmMgr, preview->GetGridX(), preview->GetGridY(), preview->GetNowSizeW(),
+                                      preview->GetNowSizeH(), preview->GetFenceNo() > 0, FarmType::SortingOrderGrid);
+    return true;
+}
+
+bool PutMode::DragArea(std::int16_t gridX, std::int16_t gridY) {
+    if (_gridArea) _gridArea->UpdateGrid(gridX, gridY);
+    return static_cast<bool>(_gridArea);
+}
+
+void PutMode::FinishArea() {
+    const auto area = std::exchange(_gridArea, nullptr);
+    if (!area) return;
+    _Run(_FillArea({area->GridX(), area->GridY()}, {area->SizeW(), area->SizeH()}));
+    PartsGridArea::Delete(area);
+}
+
+Routine PutMode::_FillArea(IVec2 start, IVec2 size) {
+    const int allowance = _Allowance(true);
+    if (allowance < 1) co_return;
+    const int countBefore = _CopyCount();
+    const FarmTouchBlock block;
+    const IVec2 corner = start + size;
+    co_await Items().AddDummyItems(start.x, start.y, corner.x, corner.y, allowance);
+    if (_IsRunning() && _CopyCount() > countBefore) _OnCopiesAdded(true);
+}
+
+std::vector<MoveData> PutMode::_Copies() const {
+    std::vector<MoveData> copies;
+    for (const auto& group : Items().GetDummyItems()) {
+        for (const auto& copy : group) copies.push_back(_PlaceOf(*copy));
+    }
+    return copies;
+}
+
+void PutMode::_Undo() const {
+    Items().DeleteDummyItemsOne();
+    _Preview()->UpdateGrid();
+}
+
+void PutMode::_LeaveLayout() {
+    PartsGridArea::Delete(std::exchange(_gridArea, nullptr));
+    Items().DeleteDummyItem();
+    _Leave();
+}
+
+// ---- From the warehouse
+
+void WarehousePutMode::Start(const FarmFunction::UserItems& itemList, const ListScreen& warehouse) {
+    _Enter(FarmModeType::WhPut);
+    _warehousePutList = itemList;
+    _screen = warehouse;
+    Items().CreateDummyItem(itemList);
+    _OpenBar(ModeType::WhPutSingle, _Text(TextLabel::FARM_MOVE_MSG));
+    _ShowStock();
+    Frame().SetupWhPutParts();
+}
+
+void WarehousePutMode::_ShowStock() const {
+    Frame().SetSelectItem(false, _warehousePutList.at(0)->farmItemId, _Left());
+}
+
+void WarehousePutMode::_OnButton(PartsType button) {
+    if (button == PartsType::Exit || button == PartsType::StoreReturn)
+        return _Run(_EndWarehousePutMode(button == PartsType::StoreReturn));
+    PutMode::_OnButton(button);
+}
+
+void WarehousePutMode::_OnCopiesAdded(bool isArea) {
+    if (!isArea && GameManager::TutorialMgr()->IsFarmPutMode)
+        Function().StartFarmTutorial(Tutorial::SceneNo::Farm_Put, true);
+    GameManager::PlaySE(_warehousePutList.at(0)->MItem->Attribute.isSeed ? MrlSE::se0304 : MrlSE::se0300);
+    _ShowStock();
+    if (_Left() < 1) _Run(_EndWarehousePutMode(false));
+}
+
+Routine WarehousePutMode::_EndWarehousePutMode(bool isReturnWarehouse) {
+    if (_CopyCount() > 0) co_await _Pick();
+    _LeaveLayout();
+    Frame().MoveIn(!isReturnWarehouse);
+    if (isReturnWarehouse) _screen.Reopen();
+}
+
+Routine WarehousePutMode::_Pick() {
+    const FarmTouchBlock block;
+    const std::vector<MoveData> copies = _Copies();
+    const auto param = Make<ActionFarmParam>();
+    for (int i = 0; i < std::min(CountOf(copies), CountOf(_warehousePutList)); ++i) {
+        param->Add(Make<ActionHistoryPick>(_warehousePutList[i]->assetId, copies[i].GridX, copies[i].GridY,
+                                           copies[i].Dir, _farmMgr->Locate()));
+    }
+    const auto action = Make<ActionFarmPick>(Profile(), param);
+    co_await action->ASyncExecute();
+
+    if (const auto result = action->GetResult(); result->IsOk()) {
+        _ShowChanges(result->updateFarmItems);
+        // The copies stand in until the real items are drawn.
+        co_await NextFrame();
+    } else {
+        _ActionExecFailed(*result);
+    }
+}
+
+// ---- From the market
+
+void StorePutMode::Start(const ListScreen& market) {
+    _offer = market.data.As<Store::SceneStoreArgument>()->ResultData;
+    _screen = market;
+    _Enter(FarmModeType::StorePut);
+    Items().CreateDummyItem(_offer->farmItemId, ViewCentre, ViewCentre, false);
+    _OpenBar(ModeType::StorePutSingle);
+    Frame().SetupStoreParts();
+}
+
+void StorePutMode::_OnButton(PartsType button) {
+    switch (button) {
+        case PartsType::StoreReturn: _Undo(); return Frame().SetTotalPrice(_TotalDeny());
+        case PartsType::StoreCancel: return _EndStorePutMode(_CopyCount() == 0);
+        case PartsType::StoreOk: return _Run(_LiquidationStorePutMode());
+        default: return PutMode::_OnButton(button);
+    }
+}
+
+int StorePutMode::_TotalDeny() const { return _CopyCount() * _offer->price; }
+
+int StorePutMode::_Allowance(bool isArea) const {
+    const int moneyLeft = Profile()->deny - _TotalDeny();
+    if (moneyLeft < _offer->price) {
+        _Toast(_Text(TextLabel::FARM_STORE_INSUFFICIENT_DENY));
+        return 0;
+    }
+    const int stockLeft =
+        _offer->limitNum > 0 ? _offer->limitNum - _offer->num - _CopyCount() : std::numeric_limits<int>::max();
+    if (stockLeft < 1) {
+        _Toast(_Text(TextLabel::FARM_STORE_INSUFFICIENT_STOCK));
+        return 0;
+    }
+    if (!isArea) return 1;
+    // What is free is handed out one at a time.
+    return _offer->price > 0 ? std::min(stockLeft, moneyLeft / _offer->price) : 0;
+}
+
+void StorePutMode::_OnCopiesAdded(bool) {
+    Frame().SetTotalPrice(_TotalDeny());
+    GameManager::PlaySE(MrlSE::se0300);
+}
+
+Routine StorePutMode::_LiquidationStorePutMode() {
+    ActionMarketBuyFarmPick::Grid positions;
+    for (const MoveData& copy : _Copies()) {
+        const std::vector<int> position{copy.GridX, copy.GridY, copy.Dir};
+        if (std::ranges::count(positions, position) == 0) positions.push_back(position);
+    }
+    if (positions.empty()) co_return;
+
+    FarmTouchBlock block;
+    const auto action = Make<ActionMarketBuyFarmPick>(_offer->BuyId, positions, _farmMgr->Locate());
+    const auto unit = Make<LoadUnitActions>();
+    unit->Add(action);
+    GameManager::Loader()->AddLoadUnit(unit, true);
+    co_await Utility::SyncLoading();
+    block.Release();
+
+    // After a refusal the copies stay, to be tried again or given up.
+    const auto result = action->GetResult();
+    if (!result->IsOk()) {
+        _ActionExecFailed(*result);
+        co_return;
+    }
+    _ShowChanges(result->updateFarmItems);
+    const auto answer = _Ask(_Text(TextLabel::FARM_STORE_END_YN));
+    co_await answer;
+    _EndStorePutMode(answer->isYes);
+}
+
+void StorePutMode::_EndStorePutMode(bool isReturnStore) {
+    _LeaveLayout();
+    Frame().MoveIn(!isReturnStore);
+    if (isReturnStore) _screen.Reopen();
+}
+
+// ---- From the chicks' house
+
+void ExteriorPutMode::Start(const ListScreen& piyoHouse) {
+    _entry = piyoHouse.data.As<PiyoHouse::PiyoHouseArgument>()->ResultData;
+    _screen = piyoHouse;
+    _Enter(FarmModeType::ExtPut);
+    Items().CreateDummyItem(_entry->farmItemId, ViewCentre, ViewCentre, false);
+    _OpenBar(ModeType::ExtPutSingle);
+    Frame().SetupExtPutParts();
+}
+
+void ExteriorPutMode::_OnButton(PartsType button) {
+    switch (button) {
+        case PartsType::StoreReturn: _Undo(); return Frame().SetExtBtn(_CopyCount());
+        case PartsType::StoreCancel: return _EndExteriorPutMode(false);
+        case PartsType::StoreOk: return _Run(_LiquidationExteriorPutMode());
+        default: return PutMode::_OnButton(button);
+    }
+}
+
+int ExteriorPutMode::_Allowance(bool isArea) const {
+    // An entry without a stock count sets single copies no limit.
+    if (!isArea && _entry->quantity < 1) return 1;
+    const int left = _entry->quantity - _CopyCount();
+    if (left < 1) _Toast(_Text(TextLabel::FARM_STORE_INSUFFICIENT_STOCK));
+    return left;
+}
+
+void ExteriorPutMode::_OnCopiesAdded(bool) {
+    Frame().SetExtBtn(_CopyCount());
+    GameManager::PlaySE(MrlSE::se0300);
+}
+
+Routine ExteriorPutMode::_LiquidationExteriorPutMode() {
+    if (_CopyCount() == 0) co_return;
+    const TouchBlock block(UISortOrder::FadeOrder);
+    const auto param = Make<ActionFarmParam>();
+    for (const MoveData& copy : _Copies()) {
+        param->Add(Make<ActionHistoryExteriorPick>(_entry->id, _entry->farmItemId, copy.GridX, copy.GridY, copy.Dir,
+                                                   _farmMgr->Locate()));
+    }
+    const auto action =
+        Make<ActionExteriorPick>(_farmMgr->Locate(), param, std::vector<ExteriorCategory>(), 0, SortType::GetNew);
+    co_await action->ASyncExecute();
+
+    if (const auto result = action->GetResult(); result->IsOk()) {
+        _ShowChanges(result->updateFarmItems);
+        _Toast(_Text(TextLabel::FARM_PIYO_PUT, Utility::GetItemData(_entry->farmItemId)->Info.farmItemName));
+        GameManager::PlaySE(MrlSE::se0300);
+    } else {
+        _Toast(_Text(TextLabel::FARM_PIYO_PUT_ERROR));
+        GameManager::PlaySE(MrlSE::se0003);
+    }
+    _EndExteriorPutMode(true);
+}
+
+void ExteriorPutMode::_EndExteriorPutMode(bool isPut) {
+    _LeaveLayout();
+    Frame().MoveIn(false);
+    if (isPut) _screen.data.As<PiyoHouse::PiyoHouseArgument>()->Result = PiyoHouse::ModalPiyoHouse::ResultType::Put;
+    _screen.Reopen();
+}
+
+}  // namespace MrlApp::Scenes::Farm

@@ -1,0 +1,67 @@
+#include "farm/operations/modes/ReceiveMode.h"
+
+#include "core/sound/MrlSound.h"
+#include "data/master/FarmItem.h"
+#include "data/user/UserProfile.h"
+#include "farm/operations/rules/ItemActions.h"
+#include "texts/Farm.h"
+
+namespace MrlApp::Scenes::Farm {
+
+void ReceiveMode::Start() {
+    _Enter(FarmModeType::Receive);
+    _freeSlots = Profile()->warehouseMax - Profile()->warehouseNum;
+    _OpenBar(ModeType::Receive, _Text(TextLabel::FARM_RECIEVE_MSG));
+    Items().GrayOutRecive();
+}
+
+void ReceiveMode::_OnButton(PartsType button) {
+    if (button == PartsType::Exit) _Run(_EndReceiveMode());
+}
+
+void ReceiveMode::OnItemTapped(const Handle<PartsItem>& target) {
+    if (_RemoveIfExpired(target)) return;
+    if (!target->GetFarmItem()->Attribute.isExclusion) {
+        if (_freeSlots < 1) {
+            _Toast(_Text(TextLabel::FARM_RECIEVE_OVER));
+            return;
+        }
+        --_freeSlots;
+    }
+    _modifyTargetList.push_back(target);
+    target->Hide();
+    GameManager::PlaySE(MrlSE::se0016);
+}
+
+Routine ReceiveMode::_EndReceiveMode() {
+    std::erase_if(_modifyTargetList, std::not_fn(IsOnFarm));
+    if (!_modifyTargetList.empty()) co_await _Store();
+    Items().ReleaseGrayOut();
+    _LeaveToFarm();
+}
+
+Routine ReceiveMode::_Store() {
+    const FarmTouchBlock block;
+    const auto param = Make<ActionFarmParam>();
+    for (const auto& item : _modifyTargetList) {
+        Function().RemoveMoveData(item->GetAssetId());
+        param->Add(Make<ActionHistoryStore>(item->GetAssetId()));
+    }
+    Function().AddActionMoveData(*param);
+    const auto action = Make<ActionFarmStore>(Profile(), param);
+    co_await action->ASyncExecute();
+
+    const auto result = action->GetResult();
+    if (result->IsOk()) {
+        _ShowChanges(result->updateFarmItems);
+    } else if (result->ResultCode == MirrelActionResultCode::NgWarehouseFull) {
+        _OfferWarehouseExtension();
+    } else {
+        _ActionExecFailed(*result);
+    }
+    for (const auto& item : _modifyTargetList) {
+        if (IsOnFarm(item)) item->Show();
+    }
+}
+
+}  // namespace MrlApp::Scenes::Farm

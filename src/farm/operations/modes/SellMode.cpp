@@ -1,0 +1,102 @@
+#include "farm/operations/modes/SellMode.h"
+
+#include "farm/operations/rules/ItemActions.h"
+#include "farm/world/effects/PartsUIEffect.h"
+#include "farm/world/effects/PickEffects.h"
+#include "texts/Farm.h"
+#include "ui/items/ModalSaleCheck.h"
+
+namespace MrlApp::Scenes::Farm {
+
+void SellMode::Start(const Handle<PartsItem>& target) {
+    if (_RemoveIfExpired(target)) return;
+    _Enter(FarmModeType::Sell);
+    _OpenBar(ModeType::Sale, _Text(TextLabel::FARM_SALE_MSG));
+    Items().GrayOutSell();
+    _ShowTotal();
+    if (!target) return;
+    OnItemTapped(target);
+    if (!_selectTargetList.empty()) _EnterSellMode();
+}
+
+void SellMode::_OnButton(PartsType button) {
+    if (button == PartsType::Sale) _EnterSellMode();
+    if (button == PartsType::Exit) _EndSellMode();
+}
+
+void SellMode::OnItemTapped(const Handle<PartsItem>& target) {
+    if (_RemoveIfExpired(target)) return;
+    const auto picked = std::ranges::find_if(_selectTargetList, [&](const auto& pick) { return pick->Item == target; });
+    if (picked != _selectTargetList.end()) {
+        _Release(**picked);
+        _selectTargetList.erase(picked);
+        GameManager::PlaySE_Cansel();
+    } else if (!target->IsBusy() && CountOf(_selectTargetList) >= SaleLimit) {
+        _Toast(_Text(TextLabel::FARM_SELECT_MAX));
+    } else {
+        if (!target->IsBusy()) _Pick(target);
+        GameManager::PlaySE_OK();
+    }
+    _ShowTotal();
+}
+
+void SellMode::_Pick(const Handle<PartsItem>& item) {
+    item->Lock(false, false);
+    const Vec2 position = item->GetPos();
+    const auto marker =
+        PartsUIEffect::Create(_farmMgr, UIEffectNo::SalePrice, 0, position.x, position.y, {item->GetSaleDeny()});
+    _selectTargetList.push_back(Make<SelectItem>(item, marker));
+}
+
+void SellMode::_Release(const SelectItem& pick) {
+    if (IsOnFarm(pick.Item)) pick.Item->Unlock();
+    if (pick.Effect) pick.Effect->GetComponent<Effect::EffectSalePrice>()->Remove();
+}
+
+void SellMode::_ReleaseAll() {
+    for (const auto& pick : std::exchange(_selectTargetList, {})) _Release(*pick);
+}
+
+void SellMode::_ShowTotal() const {
+    int total = 0;
+    for (const auto& pick : _selectTargetList) {
+        if (IsOnFarm(pick->Item)) total += pick->Item->GetSaleDeny();
+    }
+    Frame().SetSalePrice(total);
+}
+
+void SellMode::_EnterSellMode() {
+    const auto onAnswer = [this](bool isSelect) {
+        if (isSelect && _IsRunning()) _Run(_Sell());
+    };
+    UI::ModalSaleCheck::Create({_selectTargetList.begin(), _selectTargetList.end()}, nullptr, Bind(this, onAnswer),
+                               UISortOrder::ModalDefault, {}, 0);
+}
+
+Routine SellMode::_Sell() {
+    const FarmTouchBlock block;
+    const auto param = Make<ActionFarmParam>();
+    for (const auto& pick : _selectTargetList) {
+        param->Add(Make<ActionHistorySell>(pick->GetKey(), 1));
+        Function().RemoveMoveData(pick->GetKey());
+    }
+    Function().AddActionMoveData(*param);
+    const auto action = Make<ActionFarmSell>(Profile(), param);
+    co_await action->ASyncExecute();
+
+    if (const auto result = action->GetResult(); result->IsOk()) {
+        _ShowChanges(result->updateFarmItems);
+    } else {
+        _ActionExecFailed(*result);
+    }
+    _ReleaseAll();
+    _ShowTotal();
+}
+
+void SellMode::_EndSellMode() {
+    Items().ReleaseGrayOut();
+    _ReleaseAll();
+    _LeaveToFarm();
+}
+
+}  // namespace MrlApp::Scenes::Farm

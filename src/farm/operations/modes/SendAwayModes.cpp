@@ -1,0 +1,87 @@
+#include "farm/operations/modes/SendAwayModes.h"
+
+#include "companions/actions/ActionOtomo.h"
+#include "core/sound/MrlSound.h"
+#include "data/master/FarmItem.h"
+#include "data/user/UserFarmItem.h"
+#include "farm/operations/FailureTexts.h"
+#include "farm/operations/rules/ExteriorActions.h"
+#include "texts/Farm.h"
+
+namespace MrlApp::Scenes::Farm {
+
+void SendAwayMode::_Open(FarmModeType type, const ModeReturnAction& actionReturn) {
+    _actionReturnCommon = actionReturn;
+    _Enter(type);
+    _OpenBar(ModeType::Receive);
+}
+
+void SendAwayMode::_OnButton(PartsType button) {
+    if (button != PartsType::Exit) return;
+    _Leave();
+    Items().ReleaseGrayOut();
+    _actionReturnCommon.CallIfSet(CommonModeReturnType::ModeExit);
+    Frame().MoveIn(true);
+}
+
+void SendAwayMode::_ReportSent(const Handle<PartsItem>& item, int label, const std::string& name) const {
+    Items().RemoveItem(item);
+    GameManager::PlaySE(MrlSE::se0016);
+    _farmMgr->UpdateFoodCost();
+    _Toast(_Text(label, name));
+}
+
+void SendAwayMode::_ReportRefused(int label) const {
+    _Toast(_Text(label));
+    GameManager::PlaySE(MrlSE::se0003);
+}
+
+void ExteriorReceiveMode::Start(const ModeReturnAction& actionReturn) {
+    _Open(FarmModeType::ExtReceive, actionReturn);
+    Items().GrayOutPiyo();
+}
+
+void ExteriorReceiveMode::OnItemTapped(const Handle<PartsItem>& target) {
+    if (!target->IsBusy() && target->GetFarmItem()->Attribute.exterior == FarmItemType::AttrStorehouseExterior)
+        _Run(_Send(target));
+}
+
+Routine ExteriorReceiveMode::_Send(Handle<PartsItem> item) {
+    const FarmTouchBlock block;
+    const std::string name = item->GetUserFarmItem()->Name();
+    const auto param = Make<ActionFarmParam>(Make<ActionHistoryExteriorStore>(item->GetAssetId()));
+    const auto action =
+        Make<ActionExteriorStore>(_farmMgr->Locate(), param, std::vector<ExteriorCategory>(), 0, SortType::GetNew);
+    co_await action->ASyncExecute();
+
+    const MirrelActionResultCode code = action->GetResult()->ResultCode;
+    if (code == MirrelActionResultCode::Ok) {
+        _ReportSent(item, TextLabel::FARM_PIYO_SEND, name);
+    } else {
+        _ReportRefused(FailureTexts::OfExteriorStore(code));
+        if (code == MirrelActionResultCode::NgExteriorTimeLimit) Items().RemoveItem(item);
+    }
+}
+
+void OtomoReceiveMode::OnItemTapped(const Handle<PartsItem>& target) {
+    if (IsOnFarm(target) && target->GetFarmItem()->Attribute.exterior == FarmItemType::AttrStorehouseOtomo)
+        _Run(_Send(target));
+}
+
+Routine OtomoReceiveMode::_Send(Handle<PartsItem> item) {
+    const FarmTouchBlock block;
+    const std::string name = item->GetUserFarmItem()->Name();
+    const auto action = Make<ActionOtomo>(Profile());
+    action->Store({item->GetUserFarmItem()});
+    const auto operation = action->ASyncExecute();
+    co_await operation;
+
+    const auto result = ActionOtomo::GetStoreResult(operation);
+    if (result && result->IsOk()) {
+        _ReportSent(item, TextLabel::FARM_OTOMO_SEND, name);
+    } else {
+        _ReportRefused(FailureTexts::OfOtomoStore(result ? result->ResultCode : MirrelActionResultCode::Unexecuted));
+    }
+}
+
+}  // namespace MrlApp::Scenes::Farm
