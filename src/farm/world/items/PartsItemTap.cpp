@@ -1,0 +1,175 @@
+#include "core/GameManager.h"
+#include "data/master/CallFunctionType.h"
+#include "data/master/FarmItem.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserFarmItem.h"
+#include "data/user/UserOtomo.h"
+#include "data/user/UserProfile.h"
+#include "farm/operations/FarmFunction.h"
+#include "farm/operations/rules/ActionHistory.h"
+#include "farm/operations/rules/OperationRules.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/items/PartsItem.h"
+
+namespace MrlApp::Scenes::Farm {
+
+namespace {
+
+using State = PartsItem::FarmStateType;
+using Master::FarmItemType;
+
+// The operation that answers a state.
+OperationType OperationFor(State state) {
+    switch (state) {
+        case State::Crop:
+        case State::CropAndStarvation: return OperationType::Harvest;
+        case State::Starvation:
+        case State::DamageAndStarvation: return OperationType::RecoverHunger;
+        case State::Witered: return OperationType::Remove;
+        case State::Water: return OperationType::Watering;
+        case State::Mascot: return OperationType::Mascot;
+        case State::FoodFut: return OperationType::Product;
+        case State::Piyo: return OperationType::Piyo;
+        default: return OperationType::Unknown;
+    }
+}
+
+// Nothing with a time limit goes into the chicks' house or the companions' pen.
+bool MayBeKept(const FarmItem& master, const UserFarmItem& item, std::uint8_t storehouse) {
+    return master.Attribute.exterior == storehouse && master.Spot.isPut && item.expireTime == 0 &&
+           !Utility::IsValidIdManagePeriodId(item.ManagePeriodId());
+}
+
+}  // namespace
+
+void PartsItem::OnTapped(int gridX, int gridY) {
+    if (!IsValid()) return;
+    const bool isHandled = IsBusy() ? _TapBusy() : _TapIdle(gridX, gridY);
+    if (isHandled) std::exchange(_OnTutoTapAction, nullptr).CallIfSet();
+}
+
+bool PartsItem::_TapBusy() {
+    const auto controller = _farmMgr->FarmFunction;
+    switch (_farmMgr->FarmMode()) {
+        case FarmModeType::Attach: controller->SelectTargetAttachMode(this); return true;
+        case FarmModeType::Sell: controller->SelectTargetSellMode(this); return true;
+        case FarmModeType::Normal: controller->SetModifyTarget(this); return true;
+        default: return false;
+    }
+}
+
+bool PartsItem::_TapIdle(int gridX, int gridY) {
+    const auto controller = _farmMgr->FarmFunction;
+    const auto master = GetFarmItem();
+    switch (_farmMgr->FarmMode()) {
+        case FarmModeType::Normal: return _TapNormal(gridX, gridY);
+        case FarmModeType::Move:
+            if (master->Attribute.isShift) controller->SelectTargetMoveMode(this);
+            break;
+        case FarmModeType::Receive:
+            if (master->Attribute.isStoreHouse) controller->SelectTargetReceiveMode(this);
+            break;
+        case FarmModeType::Sell:
+            if (master->Market.IsNowSell()) controller->SelectTargetSellMode(this);
+            break;
+        case FarmModeType::Attach: controller->SelectTargetAttachMode(this); break;
+        case FarmModeType::Use:
+        case FarmModeType::WhUse: controller->SelectTargetUseToMode(this); break;
+        case FarmModeType::ExtReceive:
+            if (master->Attribute.isStoreHouse && MayBeKept(*master, *_userItem, FarmItemType::AttrStorehouseExterior))
+                controller->SelectTargetExteriorReceiveMode(this);
+            break;
+        case FarmModeType::OtomoReceive:
+            if (MayBeKept(*master, *_userItem, FarmItemType::AttrStorehouseOtomo))
+                controller->SelectTargetOtomoReceiveMode(this);
+            break;
+        default: break;
+    }
+    return true;
+}
+
+bool PartsItem::_TapNormal(int gridX, int gridY) {
+    const bool needsNoOperation = _farmState == State::None || _farmState == State::Weak ||
+                                  _farmState == State::Trauma || _farmState == State::Damage;
+    if (!needsNoOperation) _CheckOperation(OperationFor(_farmState));
+    return _QueueForState(gridX, gridY);
+}
+
+void PartsItem::_CheckOperation(OperationType type) {
+    if (!FarmTools::IsItemOperation(_dataOpe, type, _userItem)) {
+        _farmState = State::None;
+        _isFarmStateReset = true;
+    }
+    const auto otomo = _Otomo();
+    if (otomo && otomo->vitCur < otomo->vitMax && _WouldOverfillGauge(type)) _farmState = State::OpeDamage;
+}
+
+bool PartsItem::_WouldOverfillGauge(OperationType type) const {
+    const auto add = FarmTools::TryGetOperationAddPoint(_dataOpe, type);
+    const auto profile = GameManager::UserData->Profile;
+    return add && ((add->ap > 0 && profile->ap >= profile->ApMax()) || (add->ep > 0 && profile->ep >= profile->epMax) ||
+                   (add->bp > 0 && profile->bp >= profile->bpMax));
+}
+
+bool PartsItem::_QueueForState(int gridX, int gridY) {
+    const OperationType operation = OperationFor(_farmState);
+    const auto queue = [&](ActionFarmType action, bool isUseItemFunc = false) {
+        _farmMgr->FarmFunction->AddModifyList(this, action, operation, isUseItemFunc);
+    };
+    switch (_farmState) {
+        case State::None: _UseOrCall(gridX, gridY); break;
+        case State::Crop:
+        case State::CropAndStarvation: queue(ActionFarmType::FarmOperate, _IsUsable() && _userItem->IsUsable()); break;
+        case State::Starvation:
+        case State::DamageAndStarvation:
+        case State::Witered:
+        case State::Water: queue(ActionFarmType::FarmOperate); break;
+        case State::Weak:
+        case State::Damage:
+        case State::OpeDamage: queue(ActionFarmType::FarmRecoverHP); break;
+        case State::Trauma: queue(ActionFarmType::FarmRecoverCondition); break;
+        case State::Mascot:
+        case State::FoodFut:
+        case State::Piyo:
+            // These are for guests.
+            if (_farmMgr->IsMyFarm()) return false;
+            queue(ActionFarmType::FarmOperate);
+            break;
+        default: break;
+    }
+    return true;
+}
+
+void PartsItem::_UseOrCall(int gridX, int gridY) {
+    const auto controller = _farmMgr->FarmFunction;
+    const auto master = GetFarmItem();
+    if (!_IsUsable()) {
+        for (const auto& call : master->Info.CallFunctions)
+            _CallFunction(call.no, Strings::Split(call.function, ','), gridX, gridY);
+    } else if (!_userItem->IsUsable()) {
+        controller->StartUseToMode(this);
+    } else if (master->Info.IsCallFunctionNo(CallFunctionType::FI_FUNC_ID_APPROACH_TO_USE)) {
+        controller->StartApproachToUseItem(this);
+    } else {
+        controller->StartUseItem(this);
+    }
+}
+
+void PartsItem::_CallFunction(int no, const std::vector<std::string>& options, int gridX, int gridY) {
+    const auto controller = _farmMgr->FarmFunction;
+    switch (no) {
+        case CallFunctionType::FI_FUNC_ID_OTHER: return controller->CallFunctionByName(options);
+        case CallFunctionType::FI_FUNC_ID_PIER: return controller->CallFunctionPair(gridX, gridY);
+        case CallFunctionType::FI_FUNC_ID_PLAY_BGM:
+            if (options.size() < 2) return Log::Warning(fmt::format("item {} names no music", GetFarmItemId()));
+            return controller->CallFunctionPlayBgm(this, options[1]);
+        case CallFunctionType::FI_FUNC_ID_MY_HOME: return controller->CallFunctionMyHome();
+        case CallFunctionType::FI_FUNC_ID_EXTERIOR: return controller->CallFunctionExteriro();
+        case CallFunctionType::FI_FUNC_ID_PLAY_FRAME: return controller->CallFunctionPlayFrame(this, options, false);
+        // The others do not answer a tap.
+        default: return;
+    }
+}
+
+}  // namespace MrlApp::Scenes::Farm
