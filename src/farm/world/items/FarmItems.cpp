@@ -60,6 +60,9 @@ bool LiesInGrid(const UserFarmItem& item) {
     return FarmTools::IsInGrid(cells.x, cells.y) && FarmTools::IsInGrid(cells.LastX(), cells.LastY());
 }
 
+// What was deleted while it loaded must not be set up in its last frame, and leave its footprint behind.
+bool IsGone(const Handle<IItemBase>& object) { return !object || object->Owner()->IsDoomed(); }
+
 template <class T, class Test>
 Handle<T> FirstValid(const std::vector<Handle<T>>& objects, Test test) {
     const auto found = std::ranges::find_if(objects, [&](const auto& one) { return one->IsValid() && test(*one); });
@@ -125,7 +128,7 @@ Routine FarmItems::InitData() {
 
 Routine FarmItems::_WaitUntilReady(ObjectList objects) {
     // In order, because the first occupant of a cell decides which fences may share it.
-    for (const auto& object : objects) co_await Until([&] { return !object || object->IsReady(); });
+    for (const auto& object : objects) co_await Until([&] { return IsGone(object) || object->IsReady(); });
 }
 
 Handle<PartsItem> FarmItems::_CreateItem(const Ref<UserFarmItem>& uData) {
@@ -231,8 +234,8 @@ void FarmItems::AddItem(const Ref<UserFarmItem>& uData) {
 }
 
 Routine FarmItems::_DisplayWhenReady(Handle<PartsItem> item) {
-    co_await Until([&] { return item->Owner()->IsDoomed() || item->IsReady(); });
-    if (!item->Owner()->IsDoomed()) _Display(item);
+    co_await _WaitUntilReady({item});
+    if (!IsGone(item)) _Display(item);
 }
 
 void FarmItems::AddPartsItem(const Handle<PartsItem>& item) {

@@ -1,0 +1,51 @@
+#include "support/FarmSceneTest.h"
+
+#include "data/VolatilityKey.h"
+#include "data/rules/Utility.h"
+#include "data/user/GameUserData.h"
+#include "data/user/UserProfile.h"
+#include "farm/world/FarmStartData.h"
+#include "objects/HObjectIcon.h"
+#include "objects/HObjectShadow.h"
+#include "objects/drawing/PackObject.h"
+#include "support/ActionTest.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace Testing {
+
+using namespace MrlApp;
+using namespace MrlApp::Scenes::Farm;
+
+FarmSceneTest::FarmSceneTest() {
+    LoadMastersAndTexts();
+    Finish(HObjectShadow::ShadowResouceInitialize());
+    Finish(HObjectIcon::IconResouceInitialize());
+    Finish(PackObject::ResouceInitialize());
+    Finish(GameManager::TutorialMgr()->Initialize());
+
+    User().Profile->level = 1;
+    User().Profile->day = 1;
+    User().Farm->userFarmInfos = {FromJson<UserFarmInfo>(
+        R"({"farmNo": 1, "locate": 3, "season": 1, "farmAreas": [190, 191], "extend": {"payDeny": 100, "farmAreas": [189]}})")};
+}
+
+Ref<UserFarmItem> FarmSceneTest::Own(int farmItemId, int gridX, int gridY) {
+    auto& farm = *User().Farm;
+    const auto item = ActionTest::Put(farm, farm.GetMaxAbsAssetId() + 1, farmItemId, 1, UserFarmItemLocate::Farm);
+    item->posX = static_cast<std::int16_t>(gridX);
+    item->posY = static_cast<std::int16_t>(gridY);
+    return item;
+}
+
+void FarmSceneTest::Open() {
+    const auto before = GameManager::FarmMgr();
+    User().isLoad = true;
+    GameManager::SetVolatilityData<Ref<FarmStartData>>(VolatilityKey::FarmStartData, Make<FarmStartData>(false));
+    GameManager::SceneChange(before ? Scenes::SceneId::SceneMoveFarm : Scenes::SceneId::SceneFarm);
+    const auto isOpen = [&] {
+        return !before && GameManager::FarmMgr() && Farm().IsReady() && GameManager::IsSceneChangeOK();
+    };
+    ASSERT_TRUE(StepUntil(isOpen, 3000)) << "the farm never opened";
+}
+
+}  // namespace Testing
