@@ -47,7 +47,8 @@ std::string ExtendAreaInfo::FarmItemInfo::RequipText() const {
     const std::string name = Utility::GetItemData(data->value)->Info.CommonName();
     return IsDummy()
                ? name
-               : name + WithNumber(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), std::to_string(data->quantity));
+               : name + " " +
+                     WithNumber(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), std::to_string(data->quantity));
 }
 
 ExtendAreaInfo::ExtendAreaInfo(const Ref<UserFarmInfo>& farmInfo)

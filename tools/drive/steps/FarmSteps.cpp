@@ -1,0 +1,284 @@
+// Touches on the farm, and questions about it.
+
+#include "core/GameManager.h"
+#include "drive/Touch.h"
+#include "farm/world/FarmCamera.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/FarmTools.h"
+#include "farm/world/FarmTouch.h"
+#include "farm/world/items/FarmItems.h"
+#include "farm/world/items/PartsAvatar.h"
+#include "farm/world/items/PartsFarmObj.h"
+#include "farm/world/items/PartsItem.h"
+#include "farm/world/items/PartsItemDummy.h"
+#include "farm/world/map/FarmMap.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UiQuery.h"
+
+namespace Drive {
+
+namespace {
+
+using MrlApp::GameManager;
+using namespace MrlApp::Scenes::Farm;
+
+constexpr int DragFrames = 12;
+// A shorter drag would be taken for a tap.
+constexpr float ShortestDrag = 40;
+
+FarmManager& Farm() { return *GameManager::FarmMgr(); }
+Vec2 OnScreen(Vec2 world) { return Farm().FarmCamera->TargetCamera()->WorldToScreenPoint(world); }
+Rect MiddleOfScreen(float share) {
+    return Rect::Between(Screen::Size() * (1 - share) / 2.f, Screen::Size() * (1 + share) / 2.f);
+}
+bool ReachesFarm(Vec2 point) { return MiddleOfScreen(1).Contains(point) && !UiQuery::Raycast(point); }
+
+// As Journey::Await, on a farm that is shown.
+void AwaitOnFarm(Journey& journey, const Callback<std::string()>& problem) {
+    journey.Await([&] {
+        const auto farm = GameManager::FarmMgr();
+        return farm && farm->IsReady() && farm->IsLive() ? problem() : "no farm is shown";
+    });
+}
+
+void AwaitUncovered(Journey& journey) {
+    AwaitOnFarm(journey, [] {
+        const auto cover = UiQuery::Raycast(Screen::Size() / 2.f);
+        return cover ? "the farm is covered by " + cover->Path() : "";
+    });
+}
+
+// ---- What a step aims at
+
+int ReadInt(Arguments& arguments) { return RoundToInt(arguments.Number()); }
+
+IVec2 ReadCell(Arguments& arguments) {
+    const int x = ReadInt(arguments);
+    return {x, ReadInt(arguments)};
+}
+
+template <class Test>
+std::vector<Handle<PartsItem>> ItemsWhere(Test test) {
+    std::vector<Handle<PartsItem>> items;
+    for (const auto& item : Farm().FarmItems->Items()) {
+        if (item && item->IsValid() && test(*item)) items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<Handle<PartsItem>> ItemsOn(IVec2 cell) {
+    return ItemsWhere([&](const PartsItem& item) { return item.GetFootprint().Contains(cell.x, cell.y); });
+}
+
+Handle<IItemBase> FirstGuest() {
+    for (const auto& shown : Farm().FarmItems->DisplayList()) {
+        const auto avatar = shown.As<PartsAvatar>();
+        if (avatar && avatar->GetAvatarType() == PartsAvatar::TypeGuest) return avatar;
+    }
+    return nullptr;
+}
+
+// A spot of the ground, or else an object that may be yet to come.
+struct Target {
+    Vec2 ground;
+    Callback<Handle<IItemBase>()> find;
+};
+
+Target ReadTarget(Arguments& arguments) {
+    if (arguments.Take("item")) {
+        return {
+            .find = [cell = ReadCell(arguments)] { return ItemsOn(cell).empty() ? nullptr : ItemsOn(cell).back(); }};
+    }
+    if (arguments.Take("id"))
+        return {.find = [id = ReadInt(arguments)] { return Farm().FarmItems->GetItemFromItemId(id); }};
+    if (arguments.Take("area"))
+        return {.find = [no = ReadInt(arguments)] { return Farm().FarmItems->GetItemFromAreaId(no); }};
+    if (arguments.Take("preview")) return {.find = [] { return Farm().FarmItems->GetDummyItem(); }};
+    if (arguments.Take("guest")) return {.find = FirstGuest};
+    const IVec2 cell = ReadCell(arguments);
+    return {.ground = FarmTools::GridToPos(cell.x, cell.y)};
+}
+
+Vec2 CenterOf(const IItemBase& object) {
+    return dynamic_cast<const PartsFarmObj*>(&object) ? object.GetPos() + FarmType::AreaCenterOffset : object.GetPos();
+}
+
+// Of the points around the object at which a touch gets to it, the lowest one nearest its middle.
+std::optional<Vec2> PointOn(const Handle<IItemBase>& object) {
+    constexpr int Step = 6, Sideways = 60, Upwards = 150;
+    for (int side = 0; side <= Sideways; side += Step) {
+        for (int up = 0; up <= Upwards; up += Step) {
+            for (const int right : {side, -side}) {
+                const Vec2 point = OnScreen(CenterOf(*object) + Vec2(right, up));
+                if (ReachesFarm(point) && Farm().FarmTouch->HitTest(point) == object) return point;
+            }
+        }
+    }
+    return {};
+}
+
+// ---- Scrolling
+
+// A drag that began on the preview would move that.
+Vec2 PanGrip() {
+    const auto preview = Farm().FarmItems->GetDummyItem();
+    for (const Vec2& share : {Vec2(0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.5f), Vec2(0.5f, 0.3f), Vec2(0.5f, 0.7f)}) {
+        const Vec2 point = Screen::Size() * share;
+        const auto hit = Farm().FarmTouch->HitTest(point);
+        if (ReachesFarm(point) && !(preview && hit && hit->GetAssetId() == preview->GetAssetId())) return point;
+    }
+    throw Failure("there is nowhere to take hold of the farm");
+}
+
+// Drags the ground until the point is in the middle of the screen, or the view has met the farm's edge.
+void ScrollTo(Journey& journey, Vec2 world) {
+    while (true) {
+        const Vec2 reach = Screen::Size() / 4.f;
+        const Vec2 way = glm::clamp(Screen::Size() / 2.f - OnScreen(world), -reach, reach);
+        if (glm::length(way) < ShortestDrag) return;
+        const Vec2 before = Farm().FarmCamera->CameraMin;
+        const Vec2 grip = PanGrip();
+        Touch::Drag(journey, grip, grip + way, DragFrames, false);
+        if (glm::distance(before, Farm().FarmCamera->CameraMin) < 1) return;
+    }
+}
+
+void ScrollIntoView(Journey& journey, Vec2 world) {
+    constexpr float ClearShare = 0.6f;
+    if (!MiddleOfScreen(ClearShare).Contains(OnScreen(world)) || !ReachesFarm(OnScreen(world)))
+        ScrollTo(journey, world);
+}
+
+Handle<IItemBase> AwaitObject(Journey& journey, const Target& target) {
+    Handle<IItemBase> object;
+    AwaitOnFarm(journey, [&] {
+        return (object = target.find()) && object->IsValid() ? "" : "there is no such thing on the farm";
+    });
+    return object;
+}
+
+Vec2 AwaitPosition(Journey& journey, const Target& target) {
+    AwaitUncovered(journey);
+    return target.find ? CenterOf(*AwaitObject(journey, target)) : target.ground;
+}
+
+// The screen point for a touch on the target.
+Vec2 Aim(Journey& journey, const Target& target) {
+    ScrollIntoView(journey, AwaitPosition(journey, target));
+    std::optional<Vec2> point;
+    AwaitOnFarm(journey, [&] {
+        if (!target.find && ReachesFarm(OnScreen(target.ground))) point = OnScreen(target.ground);
+        if (const auto object = target.find ? target.find() : nullptr) point = PointOn(object);
+        return point ? "" : "no touch gets to it";
+    });
+    return *point;
+}
+
+// ---- Touches
+
+void Tap(Journey& journey, Arguments& arguments) { Touch::Tap(journey, Aim(journey, ReadTarget(arguments))); }
+
+void Hold(Journey& journey, Arguments& arguments) {
+    Touch::Tap(journey, Aim(journey, ReadTarget(arguments)), Time::FramesPerSecond);
+}
+
+void Look(Journey& journey, Arguments& arguments) { ScrollTo(journey, AwaitPosition(journey, ReadTarget(arguments))); }
+
+void Drag(Journey& journey, Arguments& arguments) {
+    const Target target = ReadTarget(arguments);
+    arguments.Take("to");
+    const IVec2 cell = ReadCell(arguments);
+    const Vec2 from = Aim(journey, target);
+
+    Vec2 way = OnScreen(FarmTools::GridToPos(cell.x, cell.y)) - from;
+    if (const auto object = target.find ? target.find() : nullptr) {
+        const Vec2 goal =
+            FarmTools::GridToPosItem(cell.x, cell.y, object->GetSizeW(), object->GetSizeH(), object->IsFlip());
+        way = OnScreen(goal) - OnScreen(object->GetPos());
+    }
+    Touch::Drag(journey, from, from + way, DragFrames, true);
+}
+
+// ---- Questions
+
+void ExpectCell(Journey& journey, Arguments& arguments) {
+    const IVec2 cell = ReadCell(arguments);
+    const bool isNegated = arguments.Take("not");
+    arguments.Take("is");
+    const std::string wanted = arguments.Word();
+    const std::optional<bool> flip = arguments.Take("flipped")     ? std::optional(true)
+                                     : arguments.Take("unflipped") ? std::optional(false)
+                                                                   : std::nullopt;
+    AwaitOnFarm(journey, [&] {
+        const auto items = ItemsOn(cell);
+        bool holds = items.empty() && wanted == "empty";
+        std::string found;
+        for (const auto& item : items) {
+            holds |= std::to_string(item->GetFarmItemId()) == wanted && item->IsFlip() == flip.value_or(item->IsFlip());
+            found += fmt::format(" {}{}", item->GetFarmItemId(), item->IsFlip() ? " flipped" : "");
+        }
+        return holds != isNegated ? "" : items.empty() ? "it is empty" : "it holds" + found;
+    });
+}
+
+void ExpectAvatar(Journey& journey, Arguments& arguments) {
+    const IVec2 cell = ReadCell(arguments);
+    AwaitOnFarm(journey, [&] {
+        const Footprint at = Farm().FarmItems->GetMyAvatar()->GetFootprint();
+        return at.Contains(cell.x, cell.y) ? "" : fmt::format("the avatar is at {} {}", at.x, at.y);
+    });
+}
+
+void ExpectArea(Journey& journey, Arguments& arguments) {
+    const int areaNo = ReadInt(arguments);
+    const bool isOwned = !arguments.Take("not");
+    arguments.Take("owned");
+    AwaitOnFarm(journey, [&] {
+        return Farm().FarmMap->IsExtendedArea(areaNo) == isOwned ? "" : isOwned ? "it is not owned" : "it is owned";
+    });
+}
+
+void ExpectView(Journey& journey, Arguments& arguments) {
+    const std::string measure = arguments.Word();
+    const int wanted = ReadInt(arguments);
+    AwaitOnFarm(journey, [&] {
+        const FarmCamera& camera = *Farm().FarmCamera;
+        const std::map<std::string, float> measures{{"zoom", camera.OrthographicSize()},
+                                                    {"left", camera.CameraMin.x},
+                                                    {"right", camera.CameraMax.x},
+                                                    {"bottom", camera.CameraMin.y},
+                                                    {"top", camera.CameraMax.y}};
+        if (!measures.contains(measure)) throw Failure("the view has no " + measure);
+        const int found = RoundToInt(measures.at(measure));
+        return found == wanted ? "" : fmt::format("it is {}", found);
+    });
+}
+
+void List(Journey& journey, Arguments&) {
+    AwaitOnFarm(journey, [] { return ""; });
+    for (const auto& item : ItemsWhere([](const PartsItem&) { return true; })) {
+        const auto [x, y, w, h] = item->GetFootprint();
+        fmt::print("item {} at {} {}, {} x {}{}, asset {}\n", item->GetFarmItemId(), x, y, w, h,
+                   item->IsFlip() ? " flipped" : "", item->GetAssetId());
+    }
+    const auto avatar = Farm().FarmItems->GetMyAvatar();
+    fmt::print("avatar at {} {}\n", avatar->GetGridX(), avatar->GetGridY());
+}
+
+const StepDefinition Steps[] = {
+    {"farm-ready", [](Journey& journey, Arguments&) { AwaitUncovered(journey); }},
+    {"farm-tap TARGET", Tap},
+    {"farm-hold TARGET", Hold},
+    {"farm-drag TARGET to X Y", Drag},
+    {"farm-look TARGET", Look},
+    {"farm-cell X Y is|not ID|empty [flipped|unflipped]", ExpectCell},
+    {"farm-avatar X Y", ExpectAvatar},
+    {"farm-area N [not] owned", ExpectArea},
+    {"farm-view zoom|left|right|top|bottom N", ExpectView},
+    {"farm-list", List},
+};
+
+}  // namespace
+
+}  // namespace Drive
