@@ -12,6 +12,10 @@ void SceneQuest::Create(const Callback<void(bool)>& actionHome, const SceneArgum
     actionEnd.CallIfSet(Make<SceneArgument>());
 }
 
+void SceneQuest::CreateQuestList(int, const Callback<void(bool)>& actionHome, const SceneArgument::Handler& actionEnd) {
+    Create(actionHome, actionEnd);
+}
+
 void SceneQuest::StartQuestClear(const Ref<UserNotice>&, const SceneArgument::Handler& actionEnd) {
     NotYet("SceneQuest");
     actionEnd.CallIfSet(nullptr);

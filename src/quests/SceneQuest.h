@@ -13,6 +13,8 @@ public:
     static inline Ref<QuestList> _resultList;
 
     static void Create(const Callback<void(bool)>& actionHome, const SceneArgument::Handler& actionEnd);
+    static void CreateQuestList(int eventId, const Callback<void(bool)>& actionHome,
+                                const SceneArgument::Handler& actionEnd);
     static void StartQuestClear(const Ref<UserNotice>& notice, const SceneArgument::Handler& actionEnd);
     // Takes the quest on and shows it. The end action runs after a failure too.
     static Routine ConnectActionQuestReceive(int questId, int eventId, SortType sortType, Callback<> actionEnd);

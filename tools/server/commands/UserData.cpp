@@ -82,6 +82,37 @@ Ref<ResponseFarmSeasonChange> ChangeSeason(Request& request) {
     return reply;
 }
 
+void PayForStage(const Player& player, const Setting::Stage& stage, int jewels) {
+    if (jewels == 0) {
+        if (stage.deny > 0) player.Pay({DataType::Deny, 1, stage.deny});
+        for (const auto& item : stage.items) player.Pay(item.Value());
+    } else if (jewels == stage.jewel) {
+        player.Pay({DataType::Jewel, 1, jewels}, {JewelUsePlace::OutgoFarmAreaExtend});
+    } else {
+        Refuse(ResponseCode::Input_data_fault, "that is not the price");
+    }
+}
+
+// Any of its areas buys the whole next stage.
+Ref<ResponseFarmExtend> Extend(Request& request) {
+    const Player player(request);
+    Land::Farm* farm = player.Part<Land>().Find(static_cast<FarmNo>(request.Int("farm_no")));
+    if (!farm) Refuse(ResponseCode::Input_data_fault, "there is no such farm");
+    const auto& stages = Setting::Get().PlanOf(farm->no).stages;
+    if (farm->stage >= CountOf(stages) || std::ranges::count(stages.at(farm->stage).areas, request.Int("area_no")) == 0)
+        Refuse(ResponseCode::NgCannnot, "That land is not for sale.");
+    const Setting::Stage& next = stages.at(farm->stage);
+    if (player.profile.level < next.level) Refuse(ResponseCode::NgCannnot, "Your farm's level is too low.");
+    PayForStage(player, next, request.Int("pay_jewel"));
+    ++farm->stage;
+
+    const auto reply = Make<ResponseFarmExtend>();
+    reply->user_profile = Replies::UserProfile(player);
+    reply->farm_info = Replies::FarmInfos(player);
+    Replies::AddItems(reply->farm_items, player.ChangedItems());
+    return reply;
+}
+
 void AttachNotices(Request& request, ResponseBase& reply) {
     std::ranges::copy(std::exchange(request.Part<Outbox>().notices, {}), std::back_inserter(reply.notices));
 }
@@ -91,6 +122,7 @@ const Command SubFarmCommand("sm_user_farm_sub.php", GetItems);
 const Command CompanionsCommand("sm_user_otomo.php", GetCompanions);
 const Command QuestsCommand("sm_user_quest.php", GetQuests);
 const Command SeasonCommand("sm_user_sub_farm_change_season.php", ChangeSeason);
+const Command ExtendCommand("sm_user_farm_extend.php", Extend);
 const ReplyHook NoticeHook(AttachNotices);
 
 }  // namespace

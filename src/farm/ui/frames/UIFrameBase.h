@@ -25,8 +25,8 @@ public:
     using FlagAction = Callback<void(bool)>;
 
     // These end at once when the frame is there already, or on its way.
-    Routine FrameIn() { return _Slide("farm_ui_in", "in"); }
-    Routine FrameOut() { return _Slide("farm_ui_out", "out"); }
+    Routine FrameIn() { return _Slide("farm_ui_in"); }
+    Routine FrameOut() { return _Slide("farm_ui_out"); }
 
     // Reads the tutorial's locks again.
     virtual void OnLockUpdate() {}
@@ -49,6 +49,9 @@ protected:
                         const FlagAction& actionSelect, const FlagAction& actionHome,
                         const std::string& assetBundleName, const std::string& sceneName);
 
+    // Loads the farm scene anew, on one of the player's farms.
+    static void MoveToFarm(bool isSubFarm);
+
     // Builds the frame's parts.
     virtual void _OnStart() {}
     void _CanvasSetup(std::string_view canvasName);
@@ -65,7 +68,7 @@ protected:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) final;
-    Routine _Slide(std::string stateName, std::string trigger);
+    Routine _Slide(std::string stateName);
 
     Handle<Animator> _anim;
     bool _isModalEnd = false;
