@@ -50,6 +50,13 @@ Ref<ResponseFarm> GetFarm(Request& request) {
     return reply;
 }
 
+Ref<ResponseFarmServer> GetMainFarm(Request& request) {
+    const auto reply = Make<ResponseFarmServer>();
+    // Its keys are some of those of the whole farm.
+    ReadJson(ToJsonValue(*GetFarm(request)), *reply);
+    return reply;
+}
+
 Ref<ResponseUserOtomo> GetCompanions(Request& request) {
     const auto reply = Make<ResponseUserOtomo>();
     reply->otomos = request.Part<Companions>().all;
@@ -118,6 +125,7 @@ void AttachNotices(Request& request, ResponseBase& reply) {
 }
 
 const Command FarmCommand("sm_user_farm.php", GetFarm);
+const Command MainFarmCommand("sm_farm_server.php", GetMainFarm);
 const Command SubFarmCommand("sm_user_farm_sub.php", GetItems);
 const Command CompanionsCommand("sm_user_otomo.php", GetCompanions);
 const Command QuestsCommand("sm_user_quest.php", GetQuests);

@@ -74,11 +74,13 @@ struct Profile : Object {
     int wateringAutoUntil = 0;
     int exploreAutoUntil = 0;
     int moveSpeedupUntil = 0;
+    int expBonusUntil = 0;
+    int expBonusPercent = 0;
     DailyCount apAdverts, epAdverts, bpAdverts;
     FIELDS(nickname, comment, searchKey, pictureNo, birthday, permit, hasChangedNickname, isTutorialEnd, accessTime,
            loginDays, guild, guildJoinTime, level, exp, weeklyExp, day, ap, ep, bp, food, deny, jewel, stone,
            friendship, gachaTicket, point, evp, rp, apExtend, foodExtend, warehouseExtend, exteriorExtend,
-           otomoStoreExtend, wateringAutoUntil, exploreAutoUntil, moveSpeedupUntil, apAdverts, epAdverts, bpAdverts);
+           otomoStoreExtend, wateringAutoUntil, exploreAutoUntil, moveSpeedupUntil, expBonusUntil, expBonusPercent, apAdverts, epAdverts, bpAdverts);
 };
 
 // Every movement of the premium currency, oldest first.

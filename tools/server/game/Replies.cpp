@@ -97,6 +97,7 @@ void FillEffects(ResponseUserProfile& row, const Profile& profile, int now) {
     row.explore_auto_expire_time = whileRunning(profile.exploreAutoUntil);
     row.is_explore_auto = row.explore_auto_expire_time != 0;
     row.farm_exp_add_times_all = row.recover_hp_item_up_rate = NeutralPercent;
+    if (profile.expBonusUntil > now) row.farm_exp_add_times_all += profile.expBonusPercent;
 
     const int today = DayOf(now);
     row.ad_recover_count_max_day = Setting::Get().limits.advertsPerDay;
