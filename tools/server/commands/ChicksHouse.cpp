@@ -40,7 +40,8 @@ struct ChicksHouse : Object {
 
     void Take(int id, int count) {
         const auto entry = Master::Lookup::First(entries, &ResponseExteriorItem::id, id);
-        if (!entry || count < 1 || count > entry->quantity) Refuse(ResponseCode::Ng_item_shortage, "You do not have that many.");
+        if (!entry || count < 1 || count > entry->quantity)
+            Refuse(ResponseCode::Ng_item_shortage, "You do not have that many.");
         entry->quantity -= static_cast<std::int16_t>(count);
         if (entry->quantity == 0) std::erase(entries, entry);
     }
@@ -63,7 +64,8 @@ Ref<ResponseExterior> AskedPage(const Player& player) {
     const Request& request = player.request;
     const auto& house = player.Part<ChicksHouse>();
     const auto page = Make<ResponseExterior>();
-    for (const int category : request.IntList("categories")) page->category.push_back(static_cast<ExteriorCategory>(category));
+    for (const int category : request.IntList("categories"))
+        page->category.push_back(static_cast<ExteriorCategory>(category));
     page->sort = static_cast<SortType>(request.Int("sort"));
 
     const auto isAsked = [&](ExteriorCategory category) { return std::ranges::count(page->category, category) > 0; };
@@ -91,7 +93,8 @@ Ref<ResponseExteriorHouse> List(Request& request) {
 
 Ref<ResponseExteriorHouse> Extend(Request& request) {
     const Player player(request);
-    player.Pay({DataType::Jewel, 1, Setting::Get().limits.warehouseStepJewel}, {JewelUsePlace::OutgoBuyFunction, "Chicks' house room"});
+    player.Pay({DataType::Jewel, 1, Setting::Get().limits.warehouseStepJewel},
+               {JewelUsePlace::OutgoBuyFunction, "Chicks' house room"});
     player.profile.exteriorExtend += RoomPerExtension;
     return List(request);
 }
@@ -101,8 +104,10 @@ Ref<ResponseExteriorPick> TakeOut(Request& request) {
     const auto to = static_cast<Locate>(request.Int("dst"));
     for (const auto order = request.Record<Order>("items"); const auto& line : order->items) {
         player.Part<ChicksHouse>().Take(line.uid, 1);
-        if (to == Locate::Warehouse) player.RequireRoom(line.uid, 1);
-        else if (!IsOnOwnLand(player, to, line.uid, line)) Refuse(ResponseCode::Ng_no_place, "That is not your land.");
+        if (to == Locate::Warehouse)
+            player.RequireRoom(line.uid, 1);
+        else if (!IsOnOwnLand(player, to, line.uid, line))
+            Refuse(ResponseCode::Ng_no_place, "That is not your land.");
         const auto item = player.InsertItem(line.uid, to);
         item->x = static_cast<std::int16_t>(line.x);
         item->y = static_cast<std::int16_t>(line.y);

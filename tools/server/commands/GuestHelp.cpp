@@ -19,8 +19,10 @@ struct Chore {
     Ref<ResponseUserFarmItemHelp> Outcome() const {
         const auto row = Replies::ItemRow<ResponseUserFarmItemHelp>(*item);
         row->op_type = ToInt(rule->opType);
-        if (rule->ItemChange.Expr.isDelete) row->f = UserFarmItemDeletedFlg::Harvest;
-        else if (rule->ItemChange.farmItemId > 0) row->fid = rule->ItemChange.farmItemId;
+        if (rule->ItemChange.Expr.isDelete)
+            row->f = UserFarmItemDeletedFlg::Harvest;
+        else if (rule->ItemChange.farmItemId > 0)
+            row->fid = rule->ItemChange.farmItemId;
         return row;
     }
 };

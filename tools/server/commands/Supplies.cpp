@@ -27,11 +27,14 @@ struct Meter {
     DailyCount Profile::* adverts;
 
     bool IsFull(const Player& player) const {
-        return gauge ? player.GaugeOf(*gauge).value >= player.GaugeMax(*gauge) : player.profile.food >= player.FoodMax();
+        return gauge ? player.GaugeOf(*gauge).value >= player.GaugeMax(*gauge)
+                     : player.profile.food >= player.FoodMax();
     }
     void Add(const Player& player, int amount) const {
-        if (gauge) player.SetGauge(*gauge, player.GaugeOf(*gauge).value + amount);
-        else player.profile.food = std::min(player.profile.food + amount, player.FoodMax());
+        if (gauge)
+            player.SetGauge(*gauge, player.GaugeOf(*gauge).value + amount);
+        else
+            player.profile.food = std::min(player.profile.food + amount, player.FoodMax());
     }
 };
 
@@ -97,7 +100,8 @@ void TakeEffect(const Player& player, const OwnedItem& item, const Master::FarmI
             profile.expBonusUntil = until;
             break;
         case FunctionType::EnableFarmSub:
-            if (player.Part<Land>().Find(FarmNo::Sub)) Refuse(ResponseCode::NgNeedNot, "You have a second farm already.");
+            if (player.Part<Land>().Find(FarmNo::Sub))
+                Refuse(ResponseCode::NgNeedNot, "You have a second farm already.");
             OpenFarm(player, FarmNo::Sub);
             break;
         default: RefuseUse();
@@ -120,8 +124,10 @@ Ref<ResponseFarmUseItem> UseItem(Request& request) {
     // The client takes the first changed item for the used one.
     player.MarkChanged(item);
     for (const auto& effect : effects.Functions) TakeEffect(player, *item, *effect);
-    if (effects.isNotDelete) item->clickTime = request.now;
-    else player.TakeItem(item, 1, UserFarmItemDeletedFlg::ItemUse);
+    if (effects.isNotDelete)
+        item->clickTime = request.now;
+    else
+        player.TakeItem(item, 1, UserFarmItemDeletedFlg::ItemUse);
 
     const auto reply = SpendingReply<ResponseFarmUseItem>(player);
     reply->farm_items.resize(1);
@@ -139,7 +145,8 @@ struct Payments : Object {
 int PayForRefill(const Player& player, const Meter& meter, const DataTypeValueUid& payment) {
     const auto& offer = *Masters().ItemFunctions->GetItem(meter.functionId);
     const int times = payment.quantity;
-    if (times < 1 || times > std::numeric_limits<std::int16_t>::max()) Refuse(ResponseCode::Input_data_fault, "a quantity is out of range");
+    if (times < 1 || times > std::numeric_limits<std::int16_t>::max())
+        Refuse(ResponseCode::Input_data_fault, "a quantity is out of range");
     if (payment.type == DataType::Farm) {
         player.Pay(payment);
         return times * StrengthOf(payment.value, meter.gain);
@@ -152,7 +159,9 @@ int PayForRefill(const Player& player, const Meter& meter, const DataTypeValueUi
         watched.Add(today);
         return offer.effectValue;
     }
-    const int price = payment.type == DataType::Jewel ? offer.priceJewel : payment.type == DataType::Deny ? offer.priceDeny : 0;
+    const int price = payment.type == DataType::Jewel  ? offer.priceJewel
+                      : payment.type == DataType::Deny ? offer.priceDeny
+                                                       : 0;
     if (price == 0) RefuseUse();
     player.Pay({payment.type, 1, times * price}, {JewelUsePlace::OutgoBuyFunction, offer.name});
     return times * offer.effectValue;
@@ -175,15 +184,19 @@ Ref<ResponseFarmUseItemExtend> EnlargeStore(Request& request) {
     const auto& limits = Setting::Get().limits;
     const auto info = Make<ResponseStoreExtendInfo>();
     if (type == UseItemExtendType::Warehouse) {
-        if (Replies::UserProfile(player)->warehouse_extend_rt < 1) Refuse(ResponseCode::NgOver, "The warehouse is as large as it gets.");
-        player.Pay({DataType::Jewel, 1, limits.warehouseStepJewel}, {JewelUsePlace::OutgoBuyFunction, "Warehouse room"});
+        if (Replies::UserProfile(player)->warehouse_extend_rt < 1)
+            Refuse(ResponseCode::NgOver, "The warehouse is as large as it gets.");
+        player.Pay({DataType::Jewel, 1, limits.warehouseStepJewel},
+                   {JewelUsePlace::OutgoBuyFunction, "Warehouse room"});
         player.profile.warehouseExtend += limits.warehouseStep;
         info->max = player.WarehouseMax();
     } else {
         const bool isExterior = type == UseItemExtendType::Exterior;
-        if (!isExterior && type != UseItemExtendType::OtomoStore) Refuse(ResponseCode::Input_data_fault, "there is no such store");
+        if (!isExterior && type != UseItemExtendType::OtomoStore)
+            Refuse(ResponseCode::Input_data_fault, "there is no such store");
         const int farmItemId = request.Int("id");
-        const int step = StrengthOf(farmItemId, isExterior ? FunctionType::ExteriorExpandItemUse : FunctionType::OtomoStoreExpand);
+        const int step =
+            StrengthOf(farmItemId, isExterior ? FunctionType::ExteriorExpandItemUse : FunctionType::OtomoStoreExpand);
         const int count = std::max(Divide(request.Int("add"), step), 1);
         player.Pay({DataType::Farm, count, farmItemId});
         int& added = isExterior ? player.profile.exteriorExtend : player.profile.otomoStoreExtend;

@@ -80,7 +80,8 @@ struct Profile : Object {
     FIELDS(nickname, comment, searchKey, pictureNo, birthday, permit, hasChangedNickname, isTutorialEnd, accessTime,
            loginDays, guild, guildJoinTime, level, exp, weeklyExp, day, ap, ep, bp, food, deny, jewel, stone,
            friendship, gachaTicket, point, evp, rp, apExtend, foodExtend, warehouseExtend, exteriorExtend,
-           otomoStoreExtend, wateringAutoUntil, exploreAutoUntil, moveSpeedupUntil, expBonusUntil, expBonusPercent, apAdverts, epAdverts, bpAdverts);
+           otomoStoreExtend, wateringAutoUntil, exploreAutoUntil, moveSpeedupUntil, expBonusUntil, expBonusPercent,
+           apAdverts, epAdverts, bpAdverts);
 };
 
 // Every movement of the premium currency, oldest first.
