@@ -230,6 +230,16 @@ void ExpectAvatar(Journey& journey, Arguments& arguments) {
     });
 }
 
+void ExpectAvatarDrawn(Journey& journey, Arguments& arguments) {
+    const bool isBehind = arguments.Take("behind");
+    arguments.Take("before");
+    const auto object = AwaitObject(journey, ReadTarget(arguments));
+    AwaitOnFarm(journey, [&] {
+        const bool isFurther = Farm().FarmItems->GetMyAvatar()->Owner()->Position().z > object->Owner()->Position().z;
+        return isFurther == isBehind ? "" : isFurther ? "it is drawn behind" : "it is drawn in front";
+    });
+}
+
 void ExpectArea(Journey& journey, Arguments& arguments) {
     const int areaNo = ReadInt(arguments);
     const bool isOwned = !arguments.Take("not");
@@ -274,6 +284,7 @@ const StepDefinition Steps[] = {
     {"farm-look TARGET", Look},
     {"farm-cell X Y is|not ID|empty [flipped|unflipped]", ExpectCell},
     {"farm-avatar X Y", ExpectAvatar},
+    {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-area N [not] owned", ExpectArea},
     {"farm-view zoom|left|right|top|bottom N", ExpectView},
     {"farm-list", List},

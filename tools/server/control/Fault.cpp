@@ -3,6 +3,7 @@
 #include "api/MirrelSerializer.h"
 #include "data/response/ResponseBase.h"
 #include "server/Wire.h"
+#include "server/control/StateAccess.h"
 
 namespace Server {
 
@@ -37,14 +38,24 @@ Outgoing WithBadDigest(const Serve& serve) {
     return answer;
 }
 
-Outgoing WithoutLoginKey(const Serve& serve) {
-    Outgoing answer = serve(nullptr);
-    const auto envelope = FromJson<Response::ResponseHeader>(answer.body);
-    if (envelope->code != ResponseCode::Ok) return answer;
-    Json reply = Json::Parse(Common::Utility::MirrelSerializer::DeserializeText(envelope->data, envelope->st));
-    reply.Set("header", reply["header"]).Set("svkey", "");
-    answer.body = Wire::Wrapped(reply.Dump());
-    return answer;
+// `changes` has the new values by their paths in the reply.
+Fault Altering(Json::Members changes) {
+    return [changes](const Serve& serve) {
+        Outgoing answer = serve(nullptr);
+        const auto envelope = FromJson<Response::ResponseHeader>(answer.body);
+        if (envelope->code != ResponseCode::Ok) return answer;
+        Json reply = Json::Parse(Common::Utility::MirrelSerializer::DeserializeText(envelope->data, envelope->st));
+        for (const auto& [path, value] : changes) reply = WithValueAt(reply, path, value);
+        answer.body = Wire::Wrapped(reply.Dump());
+        return answer;
+    };
+}
+
+Json::Members ChangesAfterKind(const std::vector<std::string>& words) {
+    if (words.size() < 3 || words.size() % 2 == 0) throw DataError(words[0] + " needs pairs of a path and a value");
+    Json::Members changes;
+    for (std::size_t i = 1; i < words.size(); i += 2) changes.emplace_back(words[i], Json::Parse(words[i + 1]));
+    return changes;
 }
 
 std::string TextFrom(const std::vector<std::string>& words, std::size_t first) {
@@ -75,7 +86,8 @@ Fault ParseFault(const std::vector<std::string>& words) {
     if (kind == "stall") return Instead({.delivery = Delivery::Stalled});
     if (kind == "drop-after") return &DropAfterServing;
     if (kind == "bad-digest") return &WithBadDigest;
-    if (kind == "no-svkey") return &WithoutLoginKey;
+    if (kind == "no-svkey") return Altering({{"header.svkey", ""}});
+    if (kind == "alter") return Altering(ChangesAfterKind(words));
     throw DataError(fmt::format("\"{}\" is no way to fail", kind));
 }
 

@@ -42,6 +42,10 @@ Json Replaced(Json json, Keys keys, const Json& value) {
 
 }  // namespace
 
+Json WithValueAt(const Json& json, const std::string& path, const Json& value) {
+    return Replaced(json, Strings::Split(path, '.'), value);
+}
+
 Json GetState(const Account& account, const std::string& path) {
     const auto keys = Strings::Split(path, '.');
     const PartType& type = TypeNamed(keys.at(0));

@@ -10,4 +10,7 @@ Json GetState(const Account& account, const std::string& path);
 // The index just past an array's end appends.
 void SetState(const Account& account, const std::string& path, const Json& value);
 
+// The same change to any JSON; this path names no part.
+Json WithValueAt(const Json& json, const std::string& path, const Json& value);
+
 }  // namespace Server
