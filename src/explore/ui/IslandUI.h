@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/OceanActions.h"
 #include "common/Prelude.h"
 
 namespace MrlApp::Parts::UI {
@@ -8,6 +9,8 @@ namespace MrlApp::Parts::UI {
 class IslandUI {
 public:
     static inline bool _isOpen = false;
+
+    static void CreateIslandUI(const Callback<>& actionHome, const Ref<ActionGetOceanArea::ActionResult>& result);
 };
 
 }  // namespace MrlApp::Parts::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <span>
 
 #include "common/Prelude.h"
 #include "core/scenes/SceneModal.h"
@@ -73,14 +74,91 @@ public:
 
     static bool IsScene(const std::string& sceneName);
 
-    // Opens the island map. It lowers the touch blocker, which the caller has raised.
+    // Asks for the player's oceans, and opens the island map.
     Routine CallIsLandUI(Callback<> actionHome);
     void ActionUserSearchEnd(const Ref<SceneArgument>& arg);
+    // From a user search to the guild, behind a fade.
+    Routine _OnChangeGuild();
 
 private:
-    Routine OnStart(Ref<SceneArgument> args) override;
+    // A button of the menu.
+    struct Entry {
+        SelectType type;
+        const char* buttonName;
+        std::optional<Tutorial::LockNo> lockNo;
+        // The farm's modes have none: their press only selects.
+        void (MenuUIFarm::*open)();
+    };
+    static std::span<const Entry> _Entries();
 
+    Routine OnStart(Ref<SceneArgument> args) override;
+    void _FindParts();
+    void _SetupPages();
+    void _SetupButtons();
+    void _SetLockUpdate();
+    void _UpdateExploreBonus(int percent);
+    void _SetNewIcon(SelectType type, bool isOn);
+    void _UpdateMenuNewIcon();
+    Routine _UpdateScrollView(int hIndex, int vIndex);
+    Routine _OnLeft();
+    Routine _OnRight();
+    Routine _OnMenu(std::any arg);
+
+    // ---- Folding and unfolding
+
+    void _SetMode(MenuMode mode);
+    Routine _UpdateMenuSet(MenuMode mode);
+    bool _IsUnfolded() const;
+    void _OpenMenuSet();
+    void _FoldMenuSet(const char* trigger, const char* buttonState);
+    void _Animate(const char* trigger, const char* buttonState);
+    Routine _WaitAnimation();
+    void _ActionWaitAnimationEnd();
+
+    // ---- The entries (MenuUIFarmEntries.cpp)
+
+    void _HomeCallback() { SelectBtn(SelectType::None); }
+    Callback<> _Home();
+    Callback<void(bool)> _HomeWithFlag();
+    Routine _OnEntry(Entry entry);
+    void _OnQuest();
+    void _OnProcessing();
+    void _OnStore();
+    void _OnShop();
+    void _OnAlchemy();
+    void _OnExplore();
+    void _OnOtomo();
+    Routine _OpenCompanions();
+    void _OnPost();
+    void _OnUserSearchList();
+    void _OnWarehouse();
+    void _OnMyHome();
+    void _OnPiyoHouse();
+    void _OnGuild();
+    void _OnPointExchange();
+    void _OnAlbum();
+    void _OnOption();
+    void _OnHelp();
+    void _ActionStartStore(const Ref<IReturnListData>& data, const SceneArgument::Handler& actionEnd);
+    void _ActionStoreEnd(const Ref<SceneArgument>& arg);
+    void _ActionPostEnd(const Ref<SceneArgument>& arg);
+
+    Ref<MenuUIFarmArgument> _argument;
+    Ref<ClickEvents> _clickEvents;
+    OrderedMap<SelectType, Handle<Button>> _buttons;
+    Handle<MrlScrollRect> _scroll;
+    Handle<Animator> _menuSetAnimator;
+    Handle<Animator> _menuButtonAnimator;
+    Handle<SceneObject> _modeButtons;
+    Handle<SceneObject> _closePanel;
+    Handle<SceneObject> _newMark;
+
+    SelectType _select = SelectType::None;
+    MenuMode _mode = MenuMode::Start;
     Ref<Job> _waitAnimation;
+    // Runs when the next animation ends.
+    Callback<> _actionMoveEnd;
+    bool _hasNotice = false;
 };
 
 struct MenuUIFarmArgument : SceneArgument {

@@ -53,24 +53,6 @@ Ref<Wire::AccessoryList> ListOf(const Player& player, SlotType type) {
     return list;
 }
 
-Ref<UpdateExploreItem> ChangesOf(const Player& player) {
-    const auto changes = Make<UpdateExploreItem>();
-    for (const auto& item : player.ChangedItems()) {
-        const auto row = changes->items.emplace_back(Make<UpdateExploreItem::UpdateItem>());
-        row->asset_id = item->assetId;
-        row->locate = static_cast<std::int16_t>(item->locate);
-        row->quantity = item->quantity;
-        row->pos_x = item->x;
-        row->pos_y = item->y;
-        row->dir = item->dir;
-        row->equip = item->equip;
-        row->expire_time = item->expireTime;
-        row->update_time = item->updateTime;
-        row->regist_time = item->registTime;
-    }
-    return changes;
-}
-
 void Move(const Player& player, const Ref<OwnedItem>& item, Locate locate, int slot = 0, Cell cell = {}) {
     if (locate == Locate::Warehouse) player.RequireRoom(item->farmItemId, 1);
     item->locate = locate;
@@ -124,7 +106,7 @@ Ref<Wire::ResponseMyHomeSetAccessory> ChangeSlot(Request& request) {
     const auto change = request.Record<SlotChange>("option");
     change->a_uid != 0 ? PutOn(player, *change) : TakeOff(player, *change);
     const auto reply = Make<Wire::ResponseMyHomeSetAccessory>();
-    reply->update_data = ChangesOf(player);
+    reply->update_data = Replies::ItemChanges(player);
     reply->user_profile = Replies::UserProfile(player);
     return reply;
 }

@@ -96,6 +96,7 @@ void FillEffects(ResponseUserProfile& row, const Profile& profile, int now) {
     row.move_speedup_expire_time = whileRunning(profile.moveSpeedupUntil);
     row.explore_auto_expire_time = whileRunning(profile.exploreAutoUntil);
     row.is_explore_auto = row.explore_auto_expire_time != 0;
+    row.explore_exp_add_times = NeutralPercent;
     row.farm_exp_add_times_all = row.recover_hp_item_up_rate = NeutralPercent;
     if (profile.expBonusUntil > now) row.farm_exp_add_times_all += profile.expBonusPercent;
 
@@ -248,6 +249,26 @@ Ref<ResponseUpdateItemData> UpdateItemData(const Player& player) {
     AddProgress(*data, player);
     data->visitors = Visitors(player);
     return data;
+}
+
+Ref<UpdateExploreItem> ItemChanges(const Player& player) {
+    const auto changes = Make<UpdateExploreItem>();
+    for (const auto& item : player.ChangedItems()) {
+        const auto row = changes->items.emplace_back(Make<UpdateExploreItem::UpdateItem>());
+        row->asset_id = item->assetId;
+        row->object_id = item->objectId;
+        row->quad_cts = item->counters;
+        row->locate = static_cast<std::int16_t>(item->locate);
+        row->quantity = item->quantity;
+        row->pos_x = item->x;
+        row->pos_y = item->y;
+        row->dir = item->dir;
+        row->equip = item->equip;
+        row->expire_time = item->expireTime;
+        row->update_time = item->updateTime;
+        row->regist_time = item->registTime;
+    }
+    return changes;
 }
 
 Ref<ResponseDataTypeValue> Amount(const DataTypeValue& amount) {

@@ -67,6 +67,8 @@ void AddProgress(Reply& reply, const Player& player) {
 Ref<ResponseUpdateOtomo> CompanionUpdate(const Companion& companion);
 // Everything but the unchanged items and their companions. `tid` and `toid` are 0.
 Ref<ResponseUpdateItemData> UpdateItemData(const Player& player);
+// The items that the running command has moved or changed.
+Ref<UpdateExploreItem> ItemChanges(const Player& player);
 
 Ref<ResponseDataTypeValue> Amount(const DataTypeValue& amount);
 
