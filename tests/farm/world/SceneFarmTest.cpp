@@ -25,7 +25,7 @@ public:
 TEST_F(SceneFarmTest, AFarmThatFailsToLoadLeadsHomeAndFromThereToTheTitle) {
     LoadMastersAndTexts();
     for (const char* command : {"sm_other_farm.php", "sm_user_farm.php"}) {
-        server.Answer(command, R"({"header": {"error_code": 1008, "error_message": "No such farm"}})");
+        server.Answer(command, R"({"header": {"error": {"code": 1008, "message": "No such farm"}}})");
     }
     GameManager::SetVolatilityData<Ref<FarmStartData>>(VolatilityKey::FarmStartData, Make<FarmStartData>("77", false));
     GameManager::SceneChange(SceneId::SceneFarm);
