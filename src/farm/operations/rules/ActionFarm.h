@@ -131,6 +131,7 @@ protected:
     // Never null.
     Ref<ActionFarmParam> actionFarmParam;
     Ref<ActionFarmResult> actionFarmResult = Make<ActionFarmResult>();
+    FarmItemPut farmItemPut;
     // The rule swaps what becomes of its two items.
     bool isOtomoMove = false;
 
@@ -171,7 +172,6 @@ private:
     // Finds a cell, and holds it until the records have run.
     FarmItemPosition _PlaceProvisional(int farmItemId, const Destination& to);
 
-    FarmItemPut farmItemPut;
     int provisionalAssetId = -1;
     std::vector<ProvisionalItem> provisionalItems;
     int farmOperateCurrentPriority = FarmOperateCurrentPriorityFirst;

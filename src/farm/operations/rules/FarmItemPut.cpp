@@ -19,7 +19,6 @@ auto InFrontOf(int x, int y) {
 }  // namespace
 
 FarmItemPut::FarmItemPut() : _farmMap(GameManager::FarmMap()) {}
-FarmItemPut::~FarmItemPut() = default;
 
 void FarmItemPut::Put(const std::vector<Ref<UserFarmItem>>& items) {
     for (const auto& item : items) Put(item->assetId, item->farmItemId, item->posX, item->posY, item->dir);

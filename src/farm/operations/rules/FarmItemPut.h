@@ -23,7 +23,7 @@ public:
     static constexpr int FIND_DISTANCE_MAX = 5;
 
     FarmItemPut();
-    ~FarmItemPut();
+    explicit FarmItemPut(const Ref<Scenes::Farm::FarmMap>& farmMap) : _farmMap(farmMap) {}
 
     void Put(const std::vector<Ref<UserFarmItem>>& items);
     void Put(int assetId, int farmItemId, int x, int y, int d);
