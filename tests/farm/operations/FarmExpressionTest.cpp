@@ -10,7 +10,8 @@ using Code = MirrelActionResultCode;
 
 struct FarmExpressionTest : Testing::GameDataTest {
     FarmExpression Prepare(const std::string& body, bool hasParents = true) const {
-        return {{.isEmpty = false, .body = body}, self, hasParents ? &parent1 : nullptr, hasParents ? &parent2 : nullptr};
+        return {
+            {.isEmpty = false, .body = body}, self, hasParents ? &parent1 : nullptr, hasParents ? &parent2 : nullptr};
     }
 
     template <class Work>
@@ -30,8 +31,8 @@ struct FarmExpressionTest : Testing::GameDataTest {
 
 TEST_F(FarmExpressionTest, ReadsCountersOfAllThreeSets) {
     const std::pair<const char*, int> cases[] = {
-        {"CT1+pct1", 112}, {"p1ct0+p2ct0", 300}, {"fl1+pfl0+p2fl0", 15}, {"ct#fl1", 13},
-        {"intval(ct1/2)", 5}, {"randi(0)+ct0", 10}, {"self?ct0:ct1", 10}, {"otomo_level+mpid(77)+ct0", 10},
+        {"CT1+pct1", 112},    {"p1ct0+p2ct0", 300}, {"fl1+pfl0+p2fl0", 15}, {"ct#fl1", 13},
+        {"intval(ct1/2)", 5}, {"randi(0)+ct0", 10}, {"self?ct0:ct1", 10},   {"otomo_level+mpid(77)+ct0", 10},
     };
     for (const auto& [body, value] : cases) EXPECT_EQ(Prepare(body).EvaluateInt(), value) << body;
 }
@@ -47,8 +48,9 @@ TEST_F(FarmExpressionTest, RefusesWhatItCannotRead) {
         EXPECT_EQ(FailureOf([&] { Prepare(body, false).Evaluate(); }), Code::NgExpression) << body;
 
     const std::pair<const char*, Code> assignments[] = {
-        {"ct0=100000000", Code::NgDataError}, {"fl0=10", Code::NgDataError},         {"pct0=1", Code::NgCodeError},
-        {"ct9=1", Code::NgExpression},        {"ct0=rate(101)", Code::NgExpression}, {"ct0=rate(5)+pct0", Code::NgCodeError},
+        {"ct0=100000000", Code::NgDataError},  {"fl0=10", Code::NgDataError},
+        {"pct0=1", Code::NgCodeError},         {"ct9=1", Code::NgExpression},
+        {"ct0=rate(101)", Code::NgExpression}, {"ct0=rate(5)+pct0", Code::NgCodeError},
     };
     for (const auto& [body, code] : assignments)
         EXPECT_EQ(FailureOf([&] { Prepare(body, false).GetUpdateCounters(); }), code) << body;

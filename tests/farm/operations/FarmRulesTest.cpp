@@ -1,6 +1,6 @@
 // The actions that are worked out on the device.
 
-#include "data/master/GameMasterData.h"
+#include "data/master/FarmItem.h"
 #include "data/master/Otomo.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserAlbums.h"
@@ -25,7 +25,24 @@ using Code = MirrelActionResultCode;
 using Locate = UserFarmItemLocate;
 using Cells = std::vector<FarmItemPosition>;
 
-enum Item { Goods = 1, Dry, Wet, Ripe, Bush, Pebble, Hen, HungryHen, Silo, Broken, Dog, Salve, Bulb, Pot, Bell, Glutton };
+enum Item {
+    Goods = 1,
+    Dry,
+    Wet,
+    Ripe,
+    Bush,
+    Pebble,
+    Hen,
+    HungryHen,
+    Silo,
+    Broken,
+    Dog,
+    Salve,
+    Bulb,
+    Pot,
+    Bell,
+    Glutton
+};
 
 constexpr auto Tables = R"({
     "map": [{"level": 5}],
@@ -167,7 +184,8 @@ TEST_F(FarmRulesTest, AnExpiredItemGoesInsteadOfBeingWorkedOn) {
     const auto crop = Own(Ripe);
     crop->expireTime = 1;
     EXPECT_TRUE(Operate(crop, OperationType::Harvest)->IsOk());
-    EXPECT_EQ(std::tuple(User().Farm->IsExist(crop->assetId), Held(Goods), Uploads()), std::tuple(false, 0, "sm_update_item.php"));
+    EXPECT_EQ(std::tuple(User().Farm->IsExist(crop->assetId), Held(Goods), Uploads()),
+              std::tuple(false, 0, "sm_update_item.php"));
 }
 
 TEST_F(FarmRulesTest, RulesGoByPriorityOnBothSides) {
@@ -258,7 +276,8 @@ TEST_F(FarmRulesTest, PicksMovesAndStores) {
 
 TEST_F(FarmRulesTest, SellsAndDiscardsNoMoreThanThereIs) {
     const int stack = Own(Goods, Locate::Warehouse, 3)->assetId;
-    EXPECT_EQ(Run<ActionFarmSell>(ActionHistorySell(stack, 2), ActionHistorySell(stack, 2))->Message, "不正な指定 quantity:2");
+    EXPECT_EQ(Run<ActionFarmSell>(ActionHistorySell(stack, 2), ActionHistorySell(stack, 2))->Message,
+              "不正な指定 quantity:2");
     EXPECT_FALSE(Run<ActionFarmSell>(ActionHistorySell(stack, -1))->IsOk());
     EXPECT_FALSE(Run<ActionFarmSell>(ActionHistorySell(Own(Pebble)->assetId, 2))->IsOk());
     EXPECT_EQ(Run<ActionFarmDelete>(ActionHistoryDelete(stack, 4))->ResultCode, Code::NgItemShortage);
@@ -271,12 +290,15 @@ TEST_F(FarmRulesTest, CaresForCompanions) {
     const ActionHistoryOtomoRecoverHP pat(weak->assetId);
     Run<ActionFarmOtomoRecoverHP>(pat, pat);
     EXPECT_EQ(std::tuple(weak->vitCur, weak->condition, profile->ap), std::tuple(70, OtomoCondition::Good, 6));
-    Run<ActionFarmUseItemToOtomo>(ActionHistoryUseItemToOtomo(Own(Salve, Locate::Warehouse, 2)->assetId, weak->assetId));
+    Run<ActionFarmUseItemToOtomo>(
+        ActionHistoryUseItemToOtomo(Own(Salve, Locate::Warehouse, 2)->assetId, weak->assetId));
     EXPECT_EQ(std::pair(weak->vitCur, Held(Salve)), std::pair(80, 1));
-    EXPECT_EQ(Run<ActionFarmOtomoRecoverCondition>(ActionHistoryOtomoRecoverCondition(weak->assetId))->ResultCode, Code::NgNotMached);
+    EXPECT_EQ(Run<ActionFarmOtomoRecoverCondition>(ActionHistoryOtomoRecoverCondition(weak->assetId))->ResultCode,
+              Code::NgNotMached);
 
     const auto shaken = OwnDog(100, OtomoCondition::Trauma);
-    EXPECT_EQ(Run<ActionFarmOtomoRecoverHP>(ActionHistoryOtomoRecoverHP(shaken->assetId))->ResultCode, Code::NgNotMached);
+    EXPECT_EQ(Run<ActionFarmOtomoRecoverHP>(ActionHistoryOtomoRecoverHP(shaken->assetId))->ResultCode,
+              Code::NgNotMached);
     for (const auto after : {OtomoCondition::Trauma, OtomoCondition::Good}) {
         Run<ActionFarmOtomoRecoverCondition>(ActionHistoryOtomoRecoverCondition(shaken->assetId));
         EXPECT_EQ(shaken->condition, after);
@@ -290,7 +312,8 @@ TEST_F(FarmRulesTest, DaysFeedGrowAndHeal) {
     profile->food = 5;
     profile->day = 28;
     EXPECT_TRUE(PassDay()->IsOk());
-    EXPECT_EQ(std::tuple(hen->farmItemId, profile->food, crop->farmItemId, dog->vitCur), std::tuple(HungryHen, 10, Ripe, 10));
+    EXPECT_EQ(std::tuple(hen->farmItemId, profile->food, crop->farmItemId, dog->vitCur),
+              std::tuple(HungryHen, 10, Ripe, 10));
 
     // The rule for summer holds on the day that begins it.
     const auto late = Own(Wet);

@@ -22,7 +22,7 @@ using namespace MrlApp;
 using Code = MirrelActionResultCode;
 using Locate = UserFarmItemLocate;
 
-constexpr int Biscuit = 901, Timber = 7301, Bench = 6001, Crate = 8301, Deed = 8302;
+constexpr int Tea = 902, Timber = 7301, Bench = 6001, Crate = 8301, Deed = 8302;
 
 class ServerFarmActionsTest : public Testing::GlobalSceneTest {
 public:
@@ -69,11 +69,13 @@ TEST_F(ServerFarmActionsTest, ItemsTakeEffectAndAreSpent) {
     const auto result = Run<ActionFarmUseItem>(user->Profile, Param(ActionHistoryUseItem(Give(Crate))))->GetResult();
     EXPECT_TRUE(result->IsApplied());
     EXPECT_EQ(result->updateFarmItems.at(0)->resultType, ActionFarmItemResultType::Delete);
-    EXPECT_EQ(std::pair(user->Profile->warehouseMax, user->Farm->GetWarehouseItemHaveNum(Crate)), std::pair(room + 20, 0));
+    EXPECT_EQ(std::pair(user->Profile->warehouseMax, user->Farm->GetWarehouseItemHaveNum(Crate)),
+              std::pair(room + 20, 0));
 
     EXPECT_EQ(Outcome<ActionFarmUseItem>(user->Profile, Param(ActionHistoryUseItem(Give(Deed)))), Code::Ok);
     EXPECT_TRUE(user->Farm->GetUserFarmInfo(FarmNo::Sub));
-    EXPECT_EQ(Outcome<ActionFarmUseItem>(user->Profile, Param(ActionHistoryUseItem(Give(Timber)))), Code::NgServerError);
+    EXPECT_EQ(Outcome<ActionFarmUseItem>(user->Profile, Param(ActionHistoryUseItem(Give(Timber)))),
+              Code::NgServerError);
     EXPECT_THROW(Make<ActionFarmUseItem>(user->Profile, Param(ActionHistoryUseItem(99999))), ActionException);
 
     SetUpOnServer("gems 500");
@@ -83,13 +85,12 @@ TEST_F(ServerFarmActionsTest, ItemsTakeEffectAndAreSpent) {
 }
 
 TEST_F(ServerFarmActionsTest, RefillsAGaugeThatIsNotFull) {
-    const auto biscuit = Make<DataTypeValueUid>(DataType::Farm, 1, Biscuit, Give(Biscuit));
-    const int biscuits = user->Farm->GetWarehouseItemHaveNum(Biscuit);
-    EXPECT_EQ(Outcome<ActionFarmUseItemRecoveryAP>(biscuit), Code::NgApMax);
+    const auto tea = Make<DataTypeValueUid>(DataType::Farm, 1, Tea, Give(Tea));
+    EXPECT_EQ(Outcome<ActionFarmUseItemRecoveryAP>(tea), Code::NgApMax);
     SetUpOnServer("ap 1");
     EXPECT_EQ(Outcome<ActionFarmUseItemRecoveryAP>(ActionFarmUseItemRecovery::Items()), Code::NgCodeValidation);
-    EXPECT_EQ(Outcome<ActionFarmUseItemRecoveryAP>(biscuit), Code::Ok);
-    EXPECT_EQ(std::pair(user->Profile->ApCur(), user->Farm->GetWarehouseItemHaveNum(Biscuit)), std::pair(11, biscuits - 1));
+    EXPECT_EQ(Outcome<ActionFarmUseItemRecoveryAP>(tea), Code::Ok);
+    EXPECT_EQ(std::pair(user->Profile->ApCur(), user->Farm->GetWarehouseItemHaveNum(Tea)), std::pair(21, 0));
     EXPECT_EQ(Outcome<ActionAdRecoveryAP>(), Code::Ok);
     EXPECT_EQ(user->Profile->ApCur(), user->Profile->ApMax());
 }
@@ -97,7 +98,8 @@ TEST_F(ServerFarmActionsTest, RefillsAGaugeThatIsNotFull) {
 TEST_F(ServerFarmActionsTest, TheChicksKeepDecorations) {
     const ActionExterior::Categories all;
     const auto store = [&](int assetId) {
-        return Outcome<ActionExteriorStore>(Locate::Warehouse, Param(ActionHistoryExteriorStore(assetId)), all, 1, SortType::Id);
+        return Outcome<ActionExteriorStore>(Locate::Warehouse, Param(ActionHistoryExteriorStore(assetId)), all, 1,
+                                            SortType::Id);
     };
     EXPECT_EQ(store(Give(Timber)), Code::NgExteriorStore);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(store(Give(Bench)), Code::Ok);
@@ -106,7 +108,7 @@ TEST_F(ServerFarmActionsTest, TheChicksKeepDecorations) {
     EXPECT_EQ(entry->quantity, 2);
 
     Run<ActionExterior>(std::vector{ExteriorCategory::Fence, ExteriorCategory::Tile}, 2, 20, SortType::Id);
-    EXPECT_TRUE(standIn.Control("last").ends_with("page=2 num=20 categories=4,5 sort=30")) << standIn.Control("last");
+    EXPECT_TRUE(standIn.Control("last").starts_with("sm_exterior.php page=2 num=20 categories=4,5 sort=30"));
     EXPECT_TRUE(user->Exterior->Items.empty());
 
     const auto pick = Param(ActionHistoryExteriorPick(entry->id, Bench, 81, 101, 1, Locate::Farm));
@@ -115,7 +117,8 @@ TEST_F(ServerFarmActionsTest, TheChicksKeepDecorations) {
 
     const int money = user->Profile->deny;
     const auto sell = [&](int count) {
-        return Outcome<ActionExteriorSell>(Param(ActionHistoryExteriorSell(entry->id, Bench, count)), all, 1, 24, SortType::Id);
+        return Outcome<ActionExteriorSell>(Param(ActionHistoryExteriorSell(entry->id, Bench, count)), all, 1, 24,
+                                           SortType::Id);
     };
     EXPECT_EQ(sell(0), Code::NgExteriorSell);
     EXPECT_EQ(sell(1), Code::Ok);
