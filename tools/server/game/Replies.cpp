@@ -99,6 +99,7 @@ void FillEffects(ResponseUserProfile& row, const Profile& profile, int now) {
     row.explore_exp_add_times = NeutralPercent;
     row.farm_exp_add_times_all = row.recover_hp_item_up_rate = NeutralPercent;
     if (profile.expBonusUntil > now) row.farm_exp_add_times_all += profile.expBonusPercent;
+    row.farm_exp_add_times = row.farm_exp_add_times_all;
 
     const int today = DayOf(now);
     row.ad_recover_count_max_day = Setting::Get().limits.advertsPerDay;
