@@ -86,6 +86,7 @@ TEST_F(GameManagerTest, OnlyTheFirstExceptionShowsAndOnlyByItsCode) {
 }
 
 TEST_F(GameManagerTest, AFailedLoginLeavesTheGameUninitialised) {
+    server.Answer("sm_user_farm.php", R"({"header": {"svkey": "k", "error": {"code": 1}}})");
     Finish(SceneInit::Initialize());
     EXPECT_FALSE(SceneInit::IsInitialize);
     EXPECT_THAT(SceneSystemErrorConfirm::UrgentSceneArgument->SendString, HasSubstr("[StartUp]"));

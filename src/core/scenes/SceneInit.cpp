@@ -51,6 +51,21 @@ std::vector<Ref<MirrelActionBase>> StartUpActions() {
     return actions;
 }
 
+Ref<MirrelActionResult> FirstFailure(const std::vector<Ref<MirrelActionBase>>& actions) {
+    for (const auto& action : actions) {
+        // The user-data load reports only its failures.
+        const auto result = action->Result;
+        if (!result->IsOk() && result->ResultCode != MirrelActionResultCode::Unexecuted) return result;
+    }
+    return nullptr;
+}
+
+// The tutorial waits for the user data, which after a failure never comes.
+Routine InitializeTutorial(Ref<LoadUnit> actionUnit, std::vector<Ref<MirrelActionBase>> actions) {
+    co_await actionUnit->Wait();
+    if (!actionUnit->IsCancel && !FirstFailure(actions)) co_await GameManager::TutorialMgr()->Initialize();
+}
+
 // Nothing when the init scene should only go away.
 std::optional<SceneId> ChooseNextScene(const Ref<SceneArgumentNextScene>& argument) {
     if (!argument) return SceneId::SceneTitle;
@@ -73,7 +88,7 @@ Routine SceneInit::Initialize() {
     const std::vector units{
         QueueSetting(HObjectShadow::ShadowResouceInitialize()), QueueSetting(HObjectIcon::IconResouceInitialize()),
         QueueSetting(PackObject::ResouceInitialize()),          QueueSetting(_LoadCommonAssetBundles()),
-        QueueSetting(GameManager::TutorialMgr()->Initialize()), QueueCounted(actionUnit),
+        QueueSetting(InitializeTutorial(actionUnit, actions)),  QueueCounted(actionUnit),
     };
 
     const auto loader = GameManager::Loader();
@@ -86,10 +101,7 @@ Routine SceneInit::Initialize() {
 
     // Whatever emptied the queue has told the player, or is a scene change.
     if (std::ranges::any_of(units, [](const auto& unit) { return unit->IsCancel; })) co_return;
-    for (const auto& action : actions) {
-        const auto result = action->Result;
-        // The user-data load reports only its failures.
-        if (result->IsOk() || result->ResultCode == MirrelActionResultCode::Unexecuted) continue;
+    if (const auto result = FirstFailure(actions)) {
         SystemError::ReturnToTitle({}, fmt::format("[StartUp]{}:{}", EnumName(result->ResultCode), result->Message));
         co_return;
     }
