@@ -49,14 +49,16 @@ void FarmFrame::_SelectMenuCallback(SelectType selectType, const Ref<IReturnList
     FarmFunction& function = *_farmMgr->FarmFunction;
     switch (selectType) {
         case SelectType::None: return HomeCallback();
-        case SelectType::Move: return function.StartMoveMode(nullptr);
-        case SelectType::Receive: return function.StartReceiveMode();
-        case SelectType::Attach: return function.StartAttachMode(nullptr, {});
-        case SelectType::Sell: return function.StartSellMode(nullptr);
-        case SelectType::StorePut: return function.StartStorePutMode(data, actionReturn);
+        case SelectType::Move: function.StartMoveMode(nullptr); break;
+        case SelectType::Receive: function.StartReceiveMode(); break;
+        case SelectType::Attach: function.StartAttachMode(nullptr, {}); break;
+        case SelectType::Sell: function.StartSellMode(nullptr); break;
+        case SelectType::StorePut: function.StartStorePutMode(data, actionReturn); break;
         // The menu marks its own selection.
         default: return _SceneHide(SelectType::None);
     }
+    // The menu has made way for a mode that the farm was too busy to start.
+    if (function.NowProcessing() != FarmFunction::ProcessingType::FarmMode) _mainMenu->MoveIn();
 }
 
 void FarmFrame::_SelectFrameCallback(bool isScene) {
