@@ -2,8 +2,9 @@
 
 #include "data/VolatilityKey.h"
 #include "data/rules/Utility.h"
-#include "data/user/GameUserData.h"
+#include "data/user/UserAccount.h"
 #include "data/user/UserProfile.h"
+#include "data/user/UserTutorial.h"
 #include "farm/world/FarmStartData.h"
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectShadow.h"
@@ -21,8 +22,13 @@ FarmSceneTest::FarmSceneTest() {
     Finish(HObjectShadow::ShadowResouceInitialize());
     Finish(HObjectIcon::IconResouceInitialize());
     Finish(PackObject::ResouceInitialize());
+    User().Tutorial->IsTutorialManagerOk = true;
+    User().Profile->isTutorialEnd = true;
     Finish(GameManager::TutorialMgr()->Initialize());
 
+    User().Account->user_key = "U";
+    User().Account->svkey = "K";
+    User().Profile->isValid = true;
     User().Profile->level = 1;
     User().Profile->day = 1;
     User().Farm->userFarmInfos = {FromJson<UserFarmInfo>(
@@ -37,10 +43,11 @@ Ref<UserFarmItem> FarmSceneTest::Own(int farmItemId, int gridX, int gridY) {
     return item;
 }
 
-void FarmSceneTest::Open() {
+void FarmSceneTest::Open(const std::string& memberId) {
     const auto before = GameManager::FarmMgr();
-    User().isLoad = true;
-    GameManager::SetVolatilityData<Ref<FarmStartData>>(VolatilityKey::FarmStartData, Make<FarmStartData>(false));
+    User().isLoad = memberId.empty();
+    GameManager::SetVolatilityData<Ref<FarmStartData>>(VolatilityKey::FarmStartData,
+                                                       Make<FarmStartData>(memberId, false));
     GameManager::SceneChange(before ? Scenes::SceneId::SceneMoveFarm : Scenes::SceneId::SceneFarm);
     const auto isOpen = [&] {
         return !before && GameManager::FarmMgr() && Farm().IsReady() && GameManager::IsSceneChangeOK();
