@@ -49,7 +49,7 @@ void FarmItemTimers::Dispose() {
 
 // ---- Who takes part
 
-void FarmItemTimers::Add(const Handle<PartsItem>& item) {
+void FarmItemTimers::AddEveryOneHoureItemList(const Handle<PartsItem>& item) {
     _AddAlwaysChecked(item);
     const auto& info = item->GetFarmItem()->Info;
     if (info.IsCallFunctionNo(CallFunctionType::FI_FUNC_ID_EVERY_ONE_HOUR_PLAY)) {
@@ -75,12 +75,11 @@ void FarmItemTimers::_AddAlwaysChecked(const Handle<PartsItem>& item) {
     if (hasClickPeriod || item->GetConExprCheckType() >= 0) _listAlwaysCheckedItem.push_back(item);
 }
 
-void FarmItemTimers::Remove(const Handle<PartsItem>& item) {
+void FarmItemTimers::RemoveEveryOneHourItemList(const Handle<PartsItem>& item) {
     std::erase(_listAlwaysCheckedItem, item);
     std::erase(_listEveryOneHourItem, item);
     if (_karakuriItem == item) _karakuriItem = nullptr;
     item->SetEveryCheck(false);
-    if (_sndTargetItem == item) _StopKarakuriAnimPlay(false);
 }
 
 // ---- The clock
@@ -135,6 +134,10 @@ void FarmItemTimers::_EveryOneHourFunc_karakuri(int hour) {
 
 void FarmItemTimers::_KarakuriAnimPlayCallbackFunc() {
     if (--_sndStopCount <= 0) _StopKarakuriAnimPlay(true);
+}
+
+void FarmItemTimers::StopKarakuriItem(const Handle<PartsItem>& item) {
+    if (_sndTargetItem == item) _StopKarakuriAnimPlay(false);
 }
 
 void FarmItemTimers::_StopKarakuriAnimPlay(bool isCallback) {

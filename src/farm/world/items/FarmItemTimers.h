@@ -37,11 +37,12 @@ public:
     explicit FarmItemTimers(const Handle<FarmManager>& farmMgr);
     void Dispose();
 
-    void Add(const Handle<PartsItem>& item);
+    void AddEveryOneHoureItemList(const Handle<PartsItem>& item);
     // It has become another master item. The hourly and clockwork roles stay as they are.
     void Refresh(const Handle<PartsItem>& item);
-    // A show of that item ends with it.
-    void Remove(const Handle<PartsItem>& item);
+    void RemoveEveryOneHourItemList(const Handle<PartsItem>& item);
+    // Ends the show if it is that item's.
+    void StopKarakuriItem(const Handle<PartsItem>& item);
 
 private:
     void _AlwaysFunc(int cur, int max, int remainCount);

@@ -115,7 +115,7 @@ Routine FarmItems::InitData() {
     Append(loading, _listGuest);
     co_await _WaitUntilReady(loading);
 
-    for (const auto& item : items) _timers->Add(item);
+    for (const auto& item : items) _timers->AddEveryOneHoureItemList(item);
     Append(_listDisplay, loading);
     _InitPositionMyAvatar();
     _InitPositionOwner();
@@ -141,14 +141,18 @@ Handle<PartsItem> FarmItems::_CreateItem(const Ref<UserFarmItem>& uData) {
 }
 
 void FarmItems::_WatchOptions() {
-    Watch(
-        _farmMgr, [] { return GameManager::UserData->Option->isDispHpbar; }, Bind(this, [this](bool) {
-            for (const auto& item : _listItem) item->UpdateOtomoHpOnOff();
-        }));
-    Watch(
-        _farmMgr, [] { return GameManager::UserData->Option->farmAnimeType; }, Bind(this, [this](std::uint8_t) {
-            for (const auto& item : _listItem) item->StartIdleAnimation(false);
-        }));
+    const auto isDispHpbar = [] { return GameManager::UserData->Option->isDispHpbar; };
+    const auto farmAnimeType = [] { return GameManager::UserData->Option->farmAnimeType; };
+    Watch(_farmMgr, isDispHpbar, Bind(this, [this](bool) { _UpdateOtomoHpOnOff(); }));
+    Watch(_farmMgr, farmAnimeType, Bind(this, [this](std::uint8_t) { _UpdateFarmAnimeType(); }));
+}
+
+void FarmItems::_UpdateOtomoHpOnOff() {
+    for (const auto& item : _listItem) item->UpdateOtomoHpOnOff();
+}
+
+void FarmItems::_UpdateFarmAnimeType() {
+    for (const auto& item : _listItem) item->StartIdleAnimation(false);
 }
 
 // ---- Decor
@@ -245,7 +249,7 @@ void FarmItems::AddPartsItem(const Handle<PartsItem>& item) {
 
 void FarmItems::_Display(const Handle<PartsItem>& item) {
     _listDisplay.push_back(item);
-    _timers->Add(item);
+    _timers->AddEveryOneHoureItemList(item);
     OnSortOrderFlag();
 }
 
@@ -308,7 +312,8 @@ void FarmItems::_RemoveQueued() {
     for (const auto& item : std::exchange(_listRemoveItem, {})) {
         std::erase(_listItem, item);
         RemoveDisplayList(item);
-        _timers->Remove(item);
+        _timers->RemoveEveryOneHourItemList(item);
+        _timers->StopKarakuriItem(item);
         item->Delete();
     }
     for (const auto& guest : std::exchange(_listRemoveGuest, {})) _DeleteGuest(guest);

@@ -178,6 +178,8 @@ private:
     Routine _DisplayWhenReady(Handle<PartsItem> item);
     void _Display(const Handle<PartsItem>& item);
     void _WatchOptions();
+    void _UpdateOtomoHpOnOff();
+    void _UpdateFarmAnimeType();
     void _RemoveQueued();
     void _UpdateViewPoint();
     Routine _SortCoroutine();

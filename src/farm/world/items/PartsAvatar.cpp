@@ -54,8 +54,10 @@ bool PartsAvatar::IsReady() {
     _hObject->SetOrder(FarmType::SortingOrderItem);
     if (_avatarType == TypeGuest || _avatarType == TypeSample) {
         const auto collider = _hObject->GetCollider();
-        collider->offset = {FarmType::GuestColiderOfsX, FarmType::GuestColiderOfsY};
-        collider->size = {FarmType::GuestColiderSizeX, FarmType::GuestColiderSizeY};
+        // The rectangle is in world units, and the drawing is scaled down.
+        const Vec2 scale(Owner()->LocalScale());
+        collider->offset = Vec2(FarmType::GuestColiderOfsX, FarmType::GuestColiderOfsY) / scale;
+        collider->size = Vec2(FarmType::GuestColiderSizeX, FarmType::GuestColiderSizeY) / scale;
         collider->SetEnabled(true);
     }
     _isSetup = true;
