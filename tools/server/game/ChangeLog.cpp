@@ -51,6 +51,14 @@ struct TemporaryIds : Object {
     FIELDS(items, companions);
 };
 
+// A client whose reply was lost sends the very same rows again, times and all.
+struct LastLog : Object {
+    static constexpr auto PartName = "last_log";
+
+    std::string hash;
+    FIELDS(hash);
+};
+
 class Columns {
 public:
     explicit Columns(const UserSendData& row) : _row(row) {}
@@ -110,6 +118,21 @@ public:
             case UpdateTable::UserFarmItem: return _Item(row, columns);
             case UpdateTable::UserTask: return _Task(row, columns);
             default: RefuseRow(fmt::format("table {} takes no rows", ToInt(row.table)));
+        }
+    }
+
+    // For a row that has been applied: only makes the reply tell of it again.
+    void Recall(const UserSendData& row) {
+        const bool isItem = row.table == UpdateTable::UserFarmItem;
+        if (!isItem && row.table != UpdateTable::UserExploreItem) return;
+        const auto item = _player.FindItem(_ids.items.Resolve(isItem ? row.uid : row.uid2));
+        if (!item) return;
+        _player.MarkChanged(item);
+        if (row.type != UpdateType::Insert) return;
+        if (isItem) {
+            _result.newItems[item->assetId] = row.uid;
+        } else {
+            _result.newCompanions[_ids.companions.Resolve(row.uid)] = row.uid;
         }
     }
 
@@ -245,10 +268,12 @@ Result Apply(const Player& player, const Json& log) {
     if (!log["SendData"].IsArray()) RefuseRow("there are no rows");
     std::vector<Ref<UserSendData>> rows;
     ReadJson(log["SendData"], rows);
+    const std::string hash = std::to_string(Strings::Hash(log["SendData"].Dump()));
+    const bool isRepeat = std::exchange(player.Part<LastLog>().hash, hash) == hash;
     Applier applier(player);
     for (const auto& row : rows) {
         if (!row) RefuseRow("a row is no record");
-        applier.Apply(*row);
+        isRepeat ? applier.Recall(*row) : applier.Apply(*row);
     }
     return applier.Finish();
 }

@@ -12,6 +12,7 @@ struct Result {
 };
 
 // Applies the rows in order. A malformed one refuses the command; one about something that is gone is skipped.
+// A log that repeats the one before is answered alike, but not applied again.
 Result Apply(const Player& player, const Json& log);
 
 }  // namespace Server::ChangeLog

@@ -94,7 +94,7 @@ std::string EffectHavestItem::_ThumbnailName() const {
 
 Handle<SceneObject> EffectHavestItem::_WarehouseButton() const {
     if (!_farmMgr || !_farmMgr->IsMyFarm()) return nullptr;
-    return _farmMgr->FarmFrame->FindFrameUI("Lower_R/Warehouse_button/BTN_Warehouse");
+    return _farmMgr->FarmFrame->FindFrameUI("BTN_Warehouse");
 }
 
 Routine EffectHavestItem::_FlyTo(Handle<SceneObject> button) {

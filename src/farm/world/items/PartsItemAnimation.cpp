@@ -69,8 +69,8 @@ void PartsItem::_PlayCounted(const std::string& name, int loopNum, const EndActi
     _ResetAnimation();
     _acnimEndAction = action;
     _Play(name, IsStandby1(name) && loopNum > 1);
-    // A drawing that lacks the animation would never report its end.
-    if (IsStandby1(name) || GetAnimationName() != name) {
+    // A still picture, or a figure that lacks the animation, would never report its end.
+    if (IsStandby1(name) || GetAnimationName() != name || !_hObject->IsPlay()) {
         _animWaitCount = std::max(loopNum, 1) * Standby1Count;
     } else {
         _animLoopCount = loopNum;
