@@ -44,6 +44,7 @@ Ref<UserFarmItem> FarmSceneTest::Own(int farmItemId, int gridX, int gridY) {
 }
 
 void FarmSceneTest::Open(const std::string& memberId) {
+    ASSERT_TRUE(StepUntil(&GameManager::IsSceneChangeOK));
     const auto before = GameManager::FarmMgr();
     User().isLoad = memberId.empty();
     GameManager::SetVolatilityData<Ref<FarmStartData>>(VolatilityKey::FarmStartData,
