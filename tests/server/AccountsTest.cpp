@@ -193,6 +193,30 @@ TEST_F(StandInAccounts, TheProfileTakesOnlySoundEdits) {
     EXPECT_NO_THROW(Bitmap::Decode(standIn->Answer({false, "/portraits/12.png", ""}).body));
 }
 
+TEST_F(StandInAccounts, LandIsSoldStageByStageForItsPriceOrForJewels) {
+    Register();
+    const auto order = [](int area, int jewels) {
+        return Fields{{"pay_jewel", std::to_string(jewels)}, {"farm_no", "1"}, {"area_no", std::to_string(area)}};
+    };
+    const auto& stages = Setting::Get().mainFarm.stages;
+    const int second = stages.at(1).areas.back(), third = stages.at(2).areas.back();
+    ExpectRefusal(Code::NgCannnot, "sm_user_farm_extend", order(second, 0));
+    Control("do level 20");
+    Control("do money 9000");
+    ExpectRefusal(Code::NgCannnot, "sm_user_farm_extend", order(third, 0));
+    ExpectRefusal(Code::Input_data_fault, "sm_user_farm_extend", order(second, 1));
+
+    auto reply = Post<ResponseFarmExtend>("sm_user_farm_extend", order(second, stages.at(1).jewel));
+    EXPECT_EQ(reply->user_profile->deny, 9000);
+    EXPECT_THAT(reply->farm_info.at(0)->farm_area->areas, testing::Contains(stages.at(1).areas.front()));
+
+    const Setting::Gift timber = stages.at(2).items.at(0);
+    Control(fmt::format("do give {} {}", timber.item, timber.quantity + 1));
+    reply = Post<ResponseFarmExtend>("sm_user_farm_extend", order(third, 0));
+    EXPECT_EQ(reply->user_profile->deny, 9000 - stages.at(2).deny);
+    EXPECT_EQ(reply->farm_items.at(0)->quantity, 1);
+}
+
 TEST_F(StandInAccounts, ASubFarmsSeasonCostsMoney) {
     Register();
     const Fields winter{{"farm_no", "2"}, {"season", "4"}};

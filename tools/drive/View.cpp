@@ -124,7 +124,10 @@ Reach ReachOf(const Handle<SceneObject>& object) {
         if (hit && Serves(hit, object)) {
             const auto handler = UiQuery::HandlerOf(hit, Interest::Press);
             const auto control = handler ? handler->GetComponent<Selectable>() : nullptr;
-            if (control && !control->IsInteractable()) return {.obstacle = "it is disabled"};
+            // A gauge is a disabled slider, whose taps go to the listeners on its object.
+            const auto listeners = control ? handler->GetComponent<PointerEvents>() : nullptr;
+            const bool isHeard = listeners && !listeners->onClick.IsEmpty();
+            if (control && !control->IsInteractable() && !isHeard) return {.obstacle = "it is disabled"};
             return {.point = point};
         }
         if (obstacle.empty()) obstacle = hit ? "it is covered by " + hit->Path() : "nothing there takes touches";

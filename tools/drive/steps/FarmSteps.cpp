@@ -1,9 +1,11 @@
 // Touches on the farm, and questions about it.
 
 #include "core/GameManager.h"
+#include "data/VolatilityKey.h"
 #include "drive/Touch.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
+#include "farm/world/FarmStartData.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/FarmTouch.h"
 #include "farm/world/items/FarmItems.h"
@@ -276,6 +278,12 @@ void List(Journey& journey, Arguments&) {
     fmt::print("avatar at {} {}\n", avatar->GetGridX(), avatar->GetGridY());
 }
 
+void OpenSubFarm(Journey& journey, Arguments&) {
+    AwaitUncovered(journey);
+    GameManager::SetVolatilityData<Ref<FarmStartData>>(MrlApp::VolatilityKey::FarmStartData, Make<FarmStartData>(true));
+    GameManager::SceneChange(MrlApp::SceneId::SceneMoveFarm);
+}
+
 const StepDefinition Steps[] = {
     {"farm-ready", [](Journey& journey, Arguments&) { AwaitUncovered(journey); }},
     {"farm-tap TARGET", Tap},
@@ -288,6 +296,7 @@ const StepDefinition Steps[] = {
     {"farm-area N [not] owned", ExpectArea},
     {"farm-view zoom|left|right|top|bottom N", ExpectView},
     {"farm-list", List},
+    {"farm-open-sub", OpenSubFarm},
 };
 
 }  // namespace
