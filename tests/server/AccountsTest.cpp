@@ -193,7 +193,7 @@ TEST_F(StandInAccounts, TheProfileTakesOnlySoundEdits) {
     EXPECT_NO_THROW(Bitmap::Decode(standIn->Answer({false, "/portraits/12.png", ""}).body));
 }
 
-TEST_F(StandInAccounts, LandIsSoldStageByStageForItsPriceOrForJewels) {
+TEST_F(StandInAccounts, LandIsSoldAreaByAreaForItsPriceOrForJewels) {
     Register();
     const auto order = [](int area, int jewels) {
         return Fields{{"pay_jewel", std::to_string(jewels)}, {"farm_no", "1"}, {"area_no", std::to_string(area)}};
@@ -208,7 +208,9 @@ TEST_F(StandInAccounts, LandIsSoldStageByStageForItsPriceOrForJewels) {
 
     auto reply = Post<ResponseFarmExtend>("sm_user_farm_extend", order(second, stages.at(1).jewel));
     EXPECT_EQ(reply->user_profile->deny, 9000);
-    EXPECT_THAT(reply->farm_info.at(0)->farm_area->areas, testing::Contains(stages.at(1).areas.front()));
+    EXPECT_EQ(reply->farm_info.at(0)->farm_area->areas.back(), second);
+    ExpectRefusal(Code::NgCannnot, "sm_user_farm_extend", order(second, 0));
+    for (const int area : reply->farm_info.at(0)->extend->area->areas) Post("sm_user_farm_extend", order(area, stages.at(1).jewel));
 
     const Setting::Gift timber = stages.at(2).items.at(0);
     Control(fmt::format("do give {} {}", timber.item, timber.quantity + 1));

@@ -70,6 +70,8 @@ Routine AutoWatering::_Operate(int ap, bool isCareActive) {
     const auto result = action->GetResult();
     if (result->IsOk()) {
         co_await _Present(result->updateFarmItems);
+        // No queue ends here, so the batch would wait for the next upload, and be lost if the player left first.
+        _farmMgr->CallActionUpdate();
     } else {
         // Left as they are, the marks would give the next operation the discount of this batch.
         std::tie(send->IsOmakase, send->OmakaseSubAp, send->OmakaseSubApAll) = marksBefore;

@@ -4,6 +4,8 @@
 #include "data/response/OtomoReplies.h"
 #include "data/response/QuestReplies.h"
 #include "server/game/Bonuses.h"
+#include "server/game/Farms.h"
+#include "server/game/Setting.h"
 #include "server/game/Replies.h"
 
 namespace Server {
@@ -89,7 +91,7 @@ Ref<ResponseFarmSeasonChange> ChangeSeason(Request& request) {
     return reply;
 }
 
-void PayForStage(const Player& player, const Setting::Stage& stage, int jewels) {
+void PayForArea(const Player& player, const Setting::Stage& stage, int jewels) {
     if (jewels == 0) {
         if (stage.deny > 0) player.Pay({DataType::Deny, 1, stage.deny});
         for (const auto& item : stage.items) player.Pay(item.Value());
@@ -100,18 +102,20 @@ void PayForStage(const Player& player, const Setting::Stage& stage, int jewels) 
     }
 }
 
-// Any of its areas buys the whole next stage.
 Ref<ResponseFarmExtend> Extend(Request& request) {
     const Player player(request);
     Land::Farm* farm = player.Part<Land>().Find(static_cast<FarmNo>(request.Int("farm_no")));
     if (!farm) Refuse(ResponseCode::Input_data_fault, "there is no such farm");
-    const auto& stages = Setting::Get().PlanOf(farm->no).stages;
-    if (farm->stage >= CountOf(stages) || std::ranges::count(stages.at(farm->stage).areas, request.Int("area_no")) == 0)
-        Refuse(ResponseCode::NgCannnot, "That land is not for sale.");
-    const Setting::Stage& next = stages.at(farm->stage);
+    const int area = request.Int("area_no");
+    if (std::ranges::count(AreasForSale(*farm), area) == 0) Refuse(ResponseCode::NgCannnot, "That land is not for sale.");
+    const Setting::Stage& next = Setting::Get().PlanOf(farm->no).stages.at(farm->stage);
     if (player.profile.level < next.level) Refuse(ResponseCode::NgCannnot, "Your farm's level is too low.");
-    PayForStage(player, next, request.Int("pay_jewel"));
-    ++farm->stage;
+    PayForArea(player, next, request.Int("pay_jewel"));
+    farm->bought.push_back(area);
+    if (AreasForSale(*farm).empty()) {
+        ++farm->stage;
+        farm->bought.clear();
+    }
 
     const auto reply = Make<ResponseFarmExtend>();
     reply->user_profile = Replies::UserProfile(player);

@@ -33,6 +33,20 @@ UserFarmItemLocate LocationOf(FarmNo no) {
     return no == FarmNo::Main ? UserFarmItemLocate::Farm : UserFarmItemLocate::Farm2;
 }
 
+std::vector<int> AreasOf(const Land::Farm& farm) {
+    std::vector<int> areas = Setting::Get().PlanOf(farm.no).AreasAt(farm.stage);
+    std::ranges::copy(farm.bought, std::back_inserter(areas));
+    return areas;
+}
+
+std::vector<int> AreasForSale(const Land::Farm& farm) {
+    const auto& stages = Setting::Get().PlanOf(farm.no).stages;
+    if (farm.stage >= CountOf(stages)) return {};
+    std::vector<int> areas = stages.at(farm.stage).areas;
+    for (const int area : farm.bought) std::erase(areas, area);
+    return areas;
+}
+
 bool IsOnOwnLand(const Player& player, UserFarmItemLocate locate, int farmItemId, Cell cell) {
     const auto& farms = player.Part<Land>().farms;
     const auto farm = std::ranges::find(farms, locate, [](const Land::Farm& each) { return LocationOf(each.no); });
@@ -42,7 +56,7 @@ bool IsOnOwnLand(const Player& player, UserFarmItemLocate locate, int farmItemId
     if (farm == farms.end() || cell.x < 0 || cell.y < 0 || cell.x > MapSize - width || cell.y > MapSize - height)
         return false;
 
-    const std::vector<int> areas = Setting::Get().PlanOf(farm->no).AreasAt(farm->stage);
+    const std::vector<int> areas = AreasOf(*farm);
     const auto isOwned = [&](int x, int y) { return std::ranges::count(areas, AreaAt(x, y)) > 0; };
     return isOwned(cell.x, cell.y) && isOwned(cell.x + width - 1, cell.y + height - 1);
 }

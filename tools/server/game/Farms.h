@@ -5,6 +5,9 @@
 namespace Server {
 
 UserFarmItemLocate LocationOf(FarmNo no);
+std::vector<int> AreasOf(const Land::Farm& farm);
+// The rest of its next stage; none on a farm of full size.
+std::vector<int> AreasForSale(const Land::Farm& farm);
 // Whether the whole item would stand on land that the player owns. What else stands there is the client's to check.
 bool IsOnOwnLand(const Player& player, UserFarmItemLocate locate, int farmItemId, Cell cell);
 // Puts the items of these patches of the setting on a farm.

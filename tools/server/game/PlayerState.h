@@ -195,9 +195,11 @@ struct Land : Object {
         FarmNo no = FarmNo::Main;
         // How many of its plan's stages are open, the first included.
         int stage = 1;
+        // The areas of the next stage that are its own already.
+        std::vector<int> bought{};
         // The main farm's follows the calendar instead.
         Season season = Season::Spring;
-        FIELDS(no, stage, season);
+        FIELDS(no, stage, bought, season);
     };
 
     std::vector<Farm> farms;

@@ -115,20 +115,20 @@ Ref<ResponseUserFarmArea> AreaList(std::vector<int> areas) {
     return list;
 }
 
-Ref<ResponseUserFarmExtend> NextExtension(const Setting::FarmPlan& plan, int stage) {
+// What the client calls a stage is the number of areas.
+Ref<ResponseUserFarmExtend> NextExtension(const Land::Farm& farm) {
     const auto offer = Make<ResponseUserFarmExtend>();
-    offer->now_stage = stage;
+    offer->now_stage = CountOf(AreasOf(farm));
     offer->after_stage = NoFurtherStage;
-    offer->area = AreaList({});
-    if (stage >= CountOf(plan.stages)) return offer;
+    offer->area = AreaList(AreasForSale(farm));
+    if (offer->area->areas.empty()) return offer;
 
-    const Setting::Stage& next = plan.stages.at(stage);
-    offer->after_stage = stage + 1;
+    const Setting::Stage& next = Setting::Get().PlanOf(farm.no).stages.at(farm.stage);
+    offer->after_stage = offer->now_stage + 1;
     offer->req_farm_level = next.level;
     offer->pay_deny = next.deny;
     offer->pay_jewel = next.jewel;
     for (const auto& item : next.items) offer->pay_items.push_back(Amount(item.Value()));
-    offer->area->areas = next.areas;
     return offer;
 }
 
@@ -203,8 +203,8 @@ std::vector<Ref<ResponseUserFarmInfo>> FarmInfos(const Player& player) {
         info->year = MirrelYear::GetYear(day);
         info->season = ToInt(farm.no == FarmNo::Main ? MirrelYear::GetSeason(day) : farm.season);
         info->day = MirrelYear::GetDay(day);
-        info->farm_area = AreaList(plan.AreasAt(farm.stage));
-        info->extend = NextExtension(plan, farm.stage);
+        info->farm_area = AreaList(AreasOf(farm));
+        info->extend = NextExtension(farm);
     }
     return infos;
 }

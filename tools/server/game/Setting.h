@@ -32,7 +32,7 @@ struct Setting {
                warehouseStepJewel, warehouseSteps, exteriorLevel, guildLevel, exchangeLevel, pictureCount);
     };
 
-    // The areas that a stage adds, and what it takes.
+    // The areas that a stage adds, and what each of them takes.
     struct Stage {
         std::vector<int> areas;
         int level = 1;

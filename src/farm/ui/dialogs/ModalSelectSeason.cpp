@@ -4,6 +4,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UIUtility.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "farm/operations/FarmFunction.h"
@@ -48,7 +49,8 @@ Routine ModalSelectSeason::OnStart(Ref<Scenes::SceneArgument> args) {
     _clickEvents->AddClick(ClickEventLayerNo, Require<Button>("BTN_Close"),
                            Bind(this, &ModalSelectSeason::_ActionClose), {}, {}, ClickEvents::CloseSound);
     _clickEvents->SetCurrentLayer(ClickEventLayerNo);
-    SetUICanvas(CanvasName)->SetActive(true);
+    // Over the hub menu, which must not start a mode while the farm's presses are taken.
+    SetUICanvas(CanvasName, UISortOrder::MainMenuOnModal)->SetActive(true);
 }
 
 void ModalSelectSeason::_SetupSeasonButton(const SeasonData& data) {
