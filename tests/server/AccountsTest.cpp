@@ -210,7 +210,8 @@ TEST_F(StandInAccounts, LandIsSoldAreaByAreaForItsPriceOrForJewels) {
     EXPECT_EQ(reply->user_profile->deny, 9000);
     EXPECT_EQ(reply->farm_info.at(0)->farm_area->areas.back(), second);
     ExpectRefusal(Code::NgCannnot, "sm_user_farm_extend", order(second, 0));
-    for (const int area : reply->farm_info.at(0)->extend->area->areas) Post("sm_user_farm_extend", order(area, stages.at(1).jewel));
+    for (const int area : reply->farm_info.at(0)->extend->area->areas)
+        Post("sm_user_farm_extend", order(area, stages.at(1).jewel));
 
     const Setting::Gift timber = stages.at(2).items.at(0);
     Control(fmt::format("do give {} {}", timber.item, timber.quantity + 1));

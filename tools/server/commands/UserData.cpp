@@ -5,8 +5,8 @@
 #include "data/response/QuestReplies.h"
 #include "server/game/Bonuses.h"
 #include "server/game/Farms.h"
-#include "server/game/Setting.h"
 #include "server/game/Replies.h"
+#include "server/game/Setting.h"
 
 namespace Server {
 
@@ -107,7 +107,8 @@ Ref<ResponseFarmExtend> Extend(Request& request) {
     Land::Farm* farm = player.Part<Land>().Find(static_cast<FarmNo>(request.Int("farm_no")));
     if (!farm) Refuse(ResponseCode::Input_data_fault, "there is no such farm");
     const int area = request.Int("area_no");
-    if (std::ranges::count(AreasForSale(*farm), area) == 0) Refuse(ResponseCode::NgCannnot, "That land is not for sale.");
+    if (std::ranges::count(AreasForSale(*farm), area) == 0)
+        Refuse(ResponseCode::NgCannnot, "That land is not for sale.");
     const Setting::Stage& next = Setting::Get().PlanOf(farm->no).stages.at(farm->stage);
     if (player.profile.level < next.level) Refuse(ResponseCode::NgCannnot, "Your farm's level is too low.");
     PayForArea(player, next, request.Int("pay_jewel"));
