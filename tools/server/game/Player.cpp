@@ -34,7 +34,7 @@ void LevelUp(const Player& player) {
     for (const auto& reward : LevelMaster(level).GetFarmItems) player.Send(*reward, "Level " + number);
     if (const std::string text = NewOffersText(level); !text.empty())
         player.Notify(NoticeType::MarketNew, number, text);
-    player.Notify(NoticeType::LevelUp, number, "Your farm has reached level " + number + "!");
+    player.Notify(NoticeType::LevelUp, number);
     player.Part<Diary>().Write(Diary::LevelUp, player.request.now, "Level up",
                                "Your farm reached level " + number + ".");
 }
