@@ -1,21 +1,52 @@
 #pragma once
 
-#include "common/Prelude.h"
-#include "core/scenes/SceneArgument.h"
+#include "core/scenes/SceneModal.h"
 #include "data/IItemDataData.h"
+#include "data/master/MasterFwd.h"
 
 namespace MrlApp::Parts {
+class ClickEvents;
 class ThumbnailManager;
-}
+}  // namespace MrlApp::Parts
 
 namespace MrlApp::Parts::UI {
 
-// Lists what is to be sold, with its total, and asks whether to go on.
-class ModalSaleCheck {
+struct ModalSaleCheckArgment : SceneArgument {
+    int SortOrder = 0;
+    Callback<void(bool)> ActionSelect;
+    std::vector<Ref<IItemDataData>> ItemList;
+    Ref<ThumbnailManager> ThumbMgr;
+    // What an exchange yields; below 1 for a sale for money.
+    int Point = 0;
+};
+
+// Lists what is to be sold, with its total, and asks whether to go on. The opener does the selling.
+class ModalSaleCheck : public SceneModal {
 public:
+    static constexpr auto AssetBundleName = "downloads/common/scenes/modal_sale_check_00.ab";
+    static constexpr auto SceneName = "modal_sale_check_00";
+    static constexpr auto CanvasName = "CV_modal_sale_check_00";
+    static constexpr int IconMax = 10;
+
     static void Create(const std::vector<Ref<IItemDataData>>& itemList, const Ref<ThumbnailManager>& thumbMgr,
                        const Callback<void(bool)>& actionSelect, int sortOrder, const SceneArgument::Handler& actionEnd,
                        int point);
+    // Of the owned item, or else of a new one of that master. Either may be null.
+    static int UnitPrice(const Ref<UserFarmItem>& item, const Ref<FarmItem>& master);
+
+private:
+    Routine OnStart(Ref<SceneArgument> args) override;
+    void _SetupButtons();
+    // Gives the entry's value.
+    int _SetupIcon(int index, const Ref<IItemDataData>& entry);
+    void _ShowTotals(int saleTotal);
+    void _OpenDetail(int index);
+    Routine _OnActionSelect(bool isYes);
+
+    Ref<ModalSaleCheckArgment> _sceneArgument;
+    Ref<ThumbnailManager> _thumbMgr;
+    Ref<ClickEvents> _clickEvents;
+    bool _isNewThumbMgr = false;
 };
 
 }  // namespace MrlApp::Parts::UI

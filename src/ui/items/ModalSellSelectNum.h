@@ -44,8 +44,9 @@ private:
     void _SetupButtons();
     void _ShowItem(const Ref<UserFarmItem>& item, const Ref<FarmItem>& master, int have);
     void _SetupDropdown(int have);
+    void _Choose(int num);
     void _ShowTimeLimit(const Ref<UserFarmItem>& item);
-    Routine _OnActionSelect(bool isOk);
+    Routine _OnActionSelect();
 
     Ref<ModalSellSelectNumArgment> _sceneArg;
     Ref<ThumbnailManager> _thumbMgr;
