@@ -1,6 +1,15 @@
 #include "api/LoadUnitActions.h"
 
+#include "core/GameManager.h"
+#include "core/loader/LoaderMain.h"
+
 namespace MrlApp::Parts {
+
+void LoadUnitActions::Queue(const Ref<MirrelActionBase>& action) {
+    const auto unit = Make<LoadUnitActions>();
+    unit->Add(action);
+    GameManager::Loader()->AddLoadUnit(unit, true);
+}
 
 float LoadUnitActions::Progress() const {
     if (_isDone) return 1;

@@ -11,6 +11,9 @@ class LoadUnitActions : public LoadUnit {
 public:
     LoadUnitActions() : LoadUnit(LoadType::Exclusive) {}
 
+    // Gives the loader a counted unit of that one action; Utility::SyncLoading waits for it.
+    static void Queue(const Ref<MirrelActionBase>& action);
+
     void Add(const Ref<MirrelActionBase>& action) { _actions.push_back(action); }
 
     bool IsDone() const override { return _isDone; }

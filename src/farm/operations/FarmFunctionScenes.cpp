@@ -10,7 +10,7 @@
 #include "items/warehouse/SceneWarehouse.h"
 #include "quests/SceneQuest.h"
 #include "shops/alchemy/RenkinUITop.h"
-#include "shops/shop/SceneShop.h"
+#include "shops/market/SceneShop.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -14,7 +14,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/input/Gestures.h"
 #include "platform/ui/Graphic.h"
-#include "shops/store/StoreBuyData.h"
+#include "shops/market/StoreBuyData.h"
 #include "texts/Common.h"
 
 namespace MrlApp::Parts {

@@ -11,7 +11,7 @@
 #include "farm/world/items/PartsItemDummy.h"
 #include "items/piyo/ModalPiyoHouse.h"
 #include "myhome/actions/MyHomeRecords.h"
-#include "shops/store/SceneStore.h"
+#include "shops/market/SceneStore.h"
 #include "support/ActionTest.h"
 #include "support/FarmSceneTest.h"
 #include "support/Touches.h"

@@ -14,7 +14,7 @@
 #include "farm/world/items/PartsGridArea.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "items/piyo/ModalPiyoHouse.h"
-#include "shops/store/SceneStore.h"
+#include "shops/market/SceneStore.h"
 #include "texts/Farm.h"
 #include "ui/tutorial/TutorialManager.h"
 

@@ -1,0 +1,77 @@
+#include "shops/market/ModalUseItem.h"
+
+#include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UIUtility.h"
+#include "core/sound/MrlSound.h"
+#include "data/GameText.h"
+#include "data/UISortOrder.h"
+#include "data/master/FarmItem.h"
+#include "data/master/FarmItemResource.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "farm/operations/rules/ServerFarmActions.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "texts/Store.h"
+#include "ui/ClickEvents.h"
+#include "ui/thumbnails/ThumbnailManager.h"
+
+namespace MrlApp::Scenes::Store {
+
+using namespace UI;
+
+REGISTER_COMPONENT(ModalUseItem);
+
+void ModalUseItem::Create(const Ref<BuyItem>& buyItem, int quantity, int beforeNum, int afterNum,
+                          const Ref<ThumbnailManager>& thumbMgr, const SceneArgument::Handler& actionEnd) {
+    const auto argument = Make<SceneArgument>();
+    argument->Item = buyItem;
+    argument->Quantitiy = quantity;
+    argument->BeforeNum = beforeNum;
+    argument->AfterNum = afterNum;
+    argument->ThumbMgr = thumbMgr;
+    argument->CallbackEnd = actionEnd;
+    AddScene<ModalUseItem>(argument);
+}
+
+Routine ModalUseItem::OnStart(Ref<Scenes::SceneArgument> args) {
+    co_await GameManager::Ready();
+    _sceneArg = args.As<SceneArgument>();
+    if (!_sceneArg) co_return;
+    const Handle<SceneObject> canvas = SetUICanvas(CanvasName, UISortOrder::ItemDetail);
+
+    const Ref<FarmItem> item = Utility::GetItemData(_sceneArg->Item->farmItemId);
+    const auto texts = GameManager::GameText->GetTextList(TextLabel::FILE_STORE);
+    const std::string question = Strings::Replace(Utility::GetText(texts, TextLabel::STORE_BUY_USE_ITEM), "#num#",
+                                                  std::to_string(_sceneArg->Quantitiy));
+    Require<Text>("TX_itemName")->SetText(Strings::Replace(question, "#name#", item->Info.CommonName()));
+    UIUtility::SetBeforeAfterParams(canvas, DataType::Jewel, _sceneArg->BeforeNum, _sceneArg->AfterNum);
+    if (const auto resource = Utility::GetItemResourceData(item))
+        _sceneArg->ThumbMgr->LoadImage(Require<RawImage>("IMG_Item"), resource->thumbnail);
+
+    _clickEvents = Make<ClickEvents>();
+    _clickEvents->AddClick(0, Find<Button>("BTN_hai"), Bind(this, &ModalUseItem::_ActionYes), {}, {}, MrlSE::se0102);
+    for (const char* name : {"BTN_iie", "BTN_Close"})
+        _clickEvents->AddClick(0, Find<Button>(name), Bind(this, &ModalUseItem::_ActionClose), {}, {}, MrlSE::se0002);
+    canvas->SetActive(true);
+}
+
+Routine ModalUseItem::_ActionClose() {
+    DeleteScene();
+    co_await NextFrame();
+}
+
+Routine ModalUseItem::_ActionYes() {
+    const auto action = Make<ActionFarmUseItem>(
+        GameManager::UserData->Profile, Make<ActionFarmParam>(Make<ActionHistoryUseItem>(_sceneArg->Item->assetId)));
+    co_await action->ASyncExecute();
+    if (const auto result = action->GetResult(); !result->IsOk()) {
+        const auto closed = UIUtility::CreateWaitProcedure();
+        ModalCommon::Create(result->Message, {}, true, 0, closed->EndModal());
+        co_await closed;
+    }
+    DeleteScene();
+}
+
+}  // namespace MrlApp::Scenes::Store

@@ -1,0 +1,124 @@
+#include "shops/market/SceneStore.h"
+
+#include "actions/MarketActions.h"
+#include "data/UISortOrder.h"
+#include "data/master/GameMasterData.h"
+#include "data/user/UserProfile.h"
+#include "farm/operations/FarmFunction.h"
+#include "farm/world/FarmManager.h"
+#include "items/warehouse/SlotList.h"
+#include "shops/market/ModalStoreBuy.h"
+#include "shops/market/StoreBuyList.h"
+#include "ui/items/ModalItemDetail.h"
+#include "ui/thumbnails/ItemThumbnail00.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace MrlApp::Scenes::Store {
+
+using namespace UI;
+
+REGISTER_COMPONENT(SceneStore);
+
+void SceneStore::Create(const HomeAction& actionHome, const SceneArgument::Handler& actionEnd,
+                        const Ref<IReturnListData>& data) {
+    const auto argument = Make<SceneStoreArgument>();
+    argument->ActionHome = actionHome;
+    argument->CallbackEnd = actionEnd;
+    argument->SetData(data ? data->GetPage() : 0);
+    AddScene<SceneStore>(argument);
+}
+
+Routine SceneStore::OnStart(Ref<SceneArgument> args) {
+    _sceneArg = args.As<SceneStoreArgument>();
+    if (!_sceneArg) _sceneArg = Make<SceneStoreArgument>();
+    co_await _Prepare();
+    co_await GameMasterData::LoadListboxData("warehouse", [this](Ref<ListboxData> choices) { _listboxSale = choices; });
+    co_await _FetchOffers(Make<ActionMarket>(), _RefineType());
+
+    _SetupControls(HelpId::Store_Info);
+    _SetupSaleControls();
+    _WatchAmount("TX_DennyNum", &UserProfile::deny, ModalStoreBuy::DenyDisplayMax);
+    _UpdateDropdown(_listbox, UserOption::SortType::Store);
+    StartRoutine(this, _OpenGrid());
+    StartTutorial(Tutorial::SceneNo::Store);
+    _Reveal(CanvasName);
+}
+
+Routine SceneStore::_OpenGrid() {
+    co_await _SetupScrollView();
+    if (_sceneArg->GetPage() > 0) _mrlScrollRect->SetPage(_sceneArg->GetPage(), -1);
+}
+
+int SceneStore::_ListCount() const { return _IsSellMode() ? _slotList->Count() : OfferScreen::_ListCount(); }
+
+RefineDispType SceneStore::_RefineType() const {
+    return _IsSellMode() ? RefineDispType::Warehouse : RefineDispType::GeneralStore;
+}
+
+void SceneStore::_SetSortType(const ListboxData::Data& choice) {
+    if (!_IsSellMode()) return OfferScreen::_SetSortType(choice);
+    _slotList->SetSortType(static_cast<Warehouse::SlotList::SortType>(choice.type), choice.isDescending);
+}
+
+void SceneStore::_SetRefineData(const Ref<RefineData>& data) {
+    _IsSellMode() ? _slotList->SetRefineData(data) : OfferScreen::_SetRefineData(data);
+}
+
+void SceneStore::_FillCell(ItemData& cell) {
+    _IsSellMode() ? _FillSaleCell(cell) : cell.Thumbnail->SetStoreData(_OfferAt(cell.Index), true);
+}
+
+void SceneStore::_ActionTapThumbnail(int key) {
+    if (_IsSellMode()) return _SelectSell(_slotList->GetIndexByKey(key));
+    ModalStoreBuy::CreateStore(_ReadOffer(key), _thumbMgr, Bind(this, &SceneStore::_ActionStoreBuyEnd));
+}
+
+void SceneStore::_ActionPressThumbnail(int key) {
+    if (!_IsSellMode()) return OfferScreen::_ActionPressThumbnail(key);
+    const int index = _slotList->GetIndexByKey(key);
+    if (const auto cell = _dicItems.Get(index); cell && cell->Thumbnail->IsActive())
+        ModalItemDetail::Create(ModalItemDetail::DispType::Common, _slotList->GetSlotData(index), _thumbMgr, {}, false,
+                                UISortOrder::ItemDetail);
+}
+
+void SceneStore::_ActionStoreBuyEnd(Ref<SceneArgument> arg) {
+    if (_isClosed || !_mrlScrollRect) return;
+    const auto dialog = arg.As<ModalStoreBuy::SceneArgument>();
+    if (dialog->Result == ModalStoreBuy::ResultType::Buy) {
+        _buyList->SetData(dialog->ResultUserMarket);
+        _Redisplay(false);
+    }
+    _sceneArg->SetData(_mrlScrollRect->HIndex());
+    if (dialog->Result == ModalStoreBuy::ResultType::Put) {
+        _sceneArg->SetResult(ResultType::Put, dialog->GetUserMarketItem());
+        _SceneDelete(true);
+    }
+}
+
+void SceneStore::StartTutorial(Tutorial::SceneNo sceneNo) {
+    GameManager::TutorialMgr()->StartTutorial(sceneNo, Bind(this, &SceneStore::_OnTutorialRequestCallback));
+}
+
+bool SceneStore::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> request) {
+    using Tutorial::TargetType;
+    const auto [place, name] = request->SplitTargetName();
+    if (request->targetType == TargetType::UIItemObject) {
+        const auto cells = _dicItems.Values();
+        const auto cell =
+            std::ranges::find(cells, request->findTargetValue, [](const auto& built) { return built->Key; });
+        if (cell != cells.end()) request->targetObject = (*cell)->Thumbnail->GO->Find("ItemBg");
+    } else if (request->targetType == TargetType::UIObject && place == "Menu") {
+        if (const auto farm = GameManager::FarmMgr())
+            request->targetObject = farm->FarmFunction->FindFramFrameMenuUI(name);
+    }
+    return Tutorial::LocateBelow(Owner())(request);
+}
+
+Ref<ActionMarket> SceneStore::_MakeReadAction(const std::vector<int>& ids) const { return Make<ActionMarketRead>(ids); }
+
+// Home only asks the hub menu, which calls back once the view has faded out.
+void SceneStore::_SceneDelete(bool isCallActionHome) {
+    isCallActionHome ? _sceneArg->ActionHome.CallIfSet(true) : _Close();
+}
+
+}  // namespace MrlApp::Scenes::Store
