@@ -119,8 +119,7 @@ void ModalSaleCheck::_ShowTotals(int saleTotal) {
 
 void ModalSaleCheck::_OpenDetail(int index) {
     GameManager::PlaySE_OK();
-    ModalItemDetail::Create(ModalItemDetail::DispType::Common, _sceneArgument->ItemList.at(index), _thumbMgr, {}, false,
-                            SortingOrder + 2);
+    ModalItemDetail::CreateCommon(index, _sceneArgument->ItemList, _thumbMgr, {}, false, SortingOrder + 2);
 }
 
 Routine ModalSaleCheck::_OnActionSelect(bool isYes) {
