@@ -199,8 +199,8 @@ Ref<StoreBuyData> OfferScreen::_ReadOffer(int key) {
 }
 
 void OfferScreen::_ActionPressThumbnail(int key) {
-    ModalItemDetail::Create(ModalItemDetail::DispType::Common, _OfferAt(_buyList->GetIndexByKey(key)), _thumbMgr, {},
-                            false, UISortOrder::ItemDetail);
+    ModalItemDetail::CreateCommon(_buyList->GetIndexByKey(key), _buyList->GetList(), _thumbMgr, {}, false,
+                                  UISortOrder::ItemDetail);
 }
 
 // ---- The end

@@ -77,8 +77,7 @@ void SceneStore::_ActionPressThumbnail(int key) {
     if (!_IsSellMode()) return OfferScreen::_ActionPressThumbnail(key);
     const int index = _slotList->GetIndexByKey(key);
     if (const auto cell = _dicItems.Get(index); cell && cell->Thumbnail->IsActive())
-        ModalItemDetail::Create(ModalItemDetail::DispType::Common, _slotList->GetSlotData(index), _thumbMgr, {}, false,
-                                UISortOrder::ItemDetail);
+        ModalItemDetail::CreateCommon(index, _slotList->GetList(), _thumbMgr, {}, false, UISortOrder::ItemDetail);
 }
 
 void SceneStore::_ActionStoreBuyEnd(Ref<SceneArgument> arg) {
