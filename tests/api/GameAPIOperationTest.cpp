@@ -122,13 +122,14 @@ TEST_F(Requests, TheStandInRejectsAWrongKeyAndAnUnknownCommand) {
 }
 
 TEST_F(Requests, ANetworkFailureAsksAndRetries) {
-    Http::SetLockstep(1, 0.5);
     for (const std::string fault : {"drop", "stall", "http 503", "not-json"}) {
+        if (fault == "stall") Http::SetLockstep(1, 0.5);
         standIn.Control("fail " + fault);
         const auto request = Send(1);
         const auto yes = AwaitButton("BTN_right");
         EXPECT_THAT(TextOf("TX_Message00"), HasSubstr("通信に失敗しました")) << fault;
         EXPECT_FALSE(request->IsDone());
+        Http::SetLockstep(1);
         yes->onClick();
         Finish(request);
         EXPECT_FALSE(request->IsError()) << fault;

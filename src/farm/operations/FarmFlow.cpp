@@ -36,8 +36,10 @@ FarmFlow::Signal FarmFlow::_Toast(const std::string& message, int sortOrder) {
 
 Ref<FarmFlow::Answer> FarmFlow::_Ask(const std::string& question) {
     const auto answer = Make<Answer>();
+    // Not EndModal: the answer would keep the argument, whose action keeps the answer.
     UI::ModalCommonYesNo::Create(
-        question, [answer] { answer->isYes = true; }, {}, false, UISortOrder::ItemDetail, answer->EndModal());
+        question, [answer] { answer->isYes = true; }, {}, false, UISortOrder::ItemDetail,
+        [answer](Ref<SceneArgument>) { answer->CallbackEndAction(); });
     return answer;
 }
 

@@ -72,7 +72,7 @@ namespace Http {
 
 // For repeatable runs: every transfer takes exactly this many frames, the last of which waits for the real
 // one, and a stalled one fails after `stallSeconds`. 0 frames turns it off.
-void SetLockstep(int frames, double stallSeconds = 3);
+void SetLockstep(int frames, double stallSeconds = HttpLimits().stallSeconds);
 // How many transfers are under way.
 int ActiveCount();
 

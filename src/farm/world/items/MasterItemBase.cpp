@@ -9,7 +9,9 @@ namespace MrlApp::Scenes::Farm {
 
 Ref<FarmItem> MasterItemBase::GetFarmItem() const {
     const auto master = _hObject ? _hObject->MItem() : nullptr;
-    return master ? master : Make<FarmItem>();
+    // One that lasts, as callers hold on to its parts.
+    static const auto blank = Make<FarmItem>();
+    return master ? master : blank;
 }
 
 bool MasterItemBase::IsGround() const { return _hObject && _hObject->Res()->Param.isGround; }
