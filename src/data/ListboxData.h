@@ -18,6 +18,12 @@ std::string OutputName;
 int defaultIndex = 0;
 std::vector<Ref<Data>> Items;
 FIELDS(defaultIndex, Items);
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& choice : Items) names.push_back(choice->sortName);
+        return names;
+    }
 };
 
 }  // namespace MrlApp::Types

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "core/scenes/SceneArgument.h"
+#include "items/warehouse/WarehouseDialog.h"
 
 namespace MrlApp::Types {
 struct TextList;
@@ -10,9 +10,22 @@ struct TextList;
 namespace MrlApp::Scenes::Warehouse {
 
 // Offers more room in the warehouse. Without isWarehouse it first says that the warehouse is full.
-class ModalWarehouseExtend {
+class ModalWarehouseExtend : public WarehouseDialog {
 public:
+    static constexpr auto AssetBundleName = "downloads/warehouse/scenes/modal_warehouse_ui_00.ab";
+    static constexpr auto SceneName = "modal_warehouse_ui_00";
+    static constexpr auto CanvasName = "CV_modal_warehouse_ui_00";
+
+    // `textList` holds the farm's texts.
     static void Create(bool isWarehouse, const Ref<TextList>& textList, const SceneArgument::Handler& actionEnd);
+
+private:
+    Routine OnStart(Ref<SceneArgument> args) override;
+    void _ShowOffer();
+    Routine _ConnectExtendWarehouse();
+    void _ActionSCTA();
+
+    Ref<TextList> _textList;
 };
 
 }  // namespace MrlApp::Scenes::Warehouse

@@ -133,6 +133,7 @@ bool SlotList::RemoveItem(const Ref<UserFarmItem>& item) {
 }
 
 void SlotList::UpdateItem(const UpdateFarmItem& u) {
+    if (u.resultType != ActionFarmItemResultType::Update && u.resultType != ActionFarmItemResultType::Delete) return;
     const Ref<SlotData> slot = _SlotHolding(u.assetId);
     if (!slot || !u.quantity || *u.quantity < 0) return;
     slot->GetUserFarmItem(u.assetId)->quantity = *u.quantity;

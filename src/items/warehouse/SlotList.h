@@ -37,7 +37,7 @@ public:
 
     // True when the item's slot went with it.
     bool RemoveItem(const Ref<UserFarmItem>& item);
-    // These follow a change row after a use and after a sale. Neither sorts again.
+    // These follow an Update or Delete row after a use and after a sale. Neither sorts again.
     void UpdateItem(const UpdateFarmItem& u);
     void UpdateItemBySell(const UpdateFarmItem& u);
 

@@ -101,8 +101,7 @@ Routine PagedDialog::LoadDropDownText(std::string DDName) {
 }
 
 void PagedDialog::StartDropDown(int index, const Callback<void(int)>& onChoice) {
-    std::vector<std::string> names;
-    for (const auto& choice : _listbox->Items) names.push_back(choice->sortName);
+    const std::vector<std::string> names = _listbox->Names();
     const auto dropdown = Require<Dropdown>(DDNameDDSort);
     dropdown->ClearOptions();
     dropdown->AddOptions(names);
