@@ -226,8 +226,9 @@ Routine SceneWarehouse::_OnLongPress(std::any key) {
 
 void SceneWarehouse::_OpenDetail(int index) {
     const auto display = _isSellMode || _sceneArg->IsAttachMode ? ModalItemDetail::DispType::Common
-                                                             : ModalItemDetail::DispType::Warehouse;
-    ModalItemDetail::Create(display, index, _slotList->GetList(), _thumbMgr, Bind(this, &SceneWarehouse::_ActionCloseDetail), false, UISortOrder::ItemDetail);
+                                                                : ModalItemDetail::DispType::Warehouse;
+    ModalItemDetail::Create(display, index, _slotList->GetList(), _thumbMgr,
+                            Bind(this, &SceneWarehouse::_ActionCloseDetail), false, UISortOrder::ItemDetail);
 }
 
 void SceneWarehouse::_ActionCloseDetail(Ref<SceneArgument> arg) {

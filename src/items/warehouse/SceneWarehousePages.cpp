@@ -64,10 +64,11 @@ Ref<ItemData> SceneWarehouse::_MakeCell(int index) {
     const Handle<SceneObject> object = _prefab->Instantiate(_mrlScrollRect->content);
     const Vec2 center = CellCenter(index);
     MrlScrollRect::Place(object, center.x, center.y);
-    const auto thumbnail = Make<ItemThumbnail00>(object, _thumbMgr, _clickEvents, 0, Bind(this, &SceneWarehouse::_OnTap),
-                                                 Bind(this, &SceneWarehouse::_OnLongPress), std::any(0),
-                                                 Bind(this, &SceneWarehouse::_OnPlatePress));
-    const auto cell = Make<ItemData>(index, index < _slotList->Count() ? _slotList->GetSlotData(index) : nullptr, thumbnail);
+    const auto thumbnail = Make<ItemThumbnail00>(
+        object, _thumbMgr, _clickEvents, 0, Bind(this, &SceneWarehouse::_OnTap),
+        Bind(this, &SceneWarehouse::_OnLongPress), std::any(0), Bind(this, &SceneWarehouse::_OnPlatePress));
+    const auto cell =
+        Make<ItemData>(index, index < _slotList->Count() ? _slotList->GetSlotData(index) : nullptr, thumbnail);
     thumbnail->SetWarehouseData(cell->Data);
     if (_isSellMode) _ShowSaleMarks(*cell);
     return cell;

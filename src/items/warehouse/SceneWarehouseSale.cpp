@@ -61,8 +61,8 @@ void SceneWarehouse::_UpdateDispSellMode() {
     signboard->SetActive(true);
     animator->Play(_isSellMode ? "signboard_anim_in" : "signboard_anim_out");
     if (_isSellMode) return;
-    _disposable = StartRoutine(
-        signboard, Utility::AnimStopWaitCoroutine(animator, "signboard_anim_end", [signboard] { signboard->SetActive(false); }));
+    _disposable = StartRoutine(signboard, Utility::AnimStopWaitCoroutine(animator, "signboard_anim_end",
+                                                                         [signboard] { signboard->SetActive(false); }));
 }
 
 void SceneWarehouse::_ShowSaleMarks(const ItemData& cell) const {

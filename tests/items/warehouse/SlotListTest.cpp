@@ -32,7 +32,8 @@ protected:
     // Each slot as "id x quantity".
     static std::string Describe(const Ref<SlotList>& list) {
         std::vector<std::string> slots;
-        for (const auto& slot : list->GetList()) slots.push_back(fmt::format("{}x{}", slot->GetId(), slot->GetQuantitiy()));
+        for (const auto& slot : list->GetList())
+            slots.push_back(fmt::format("{}x{}", slot->GetId(), slot->GetQuantitiy()));
         return Strings::Join(slots, " ");
     }
 };
