@@ -17,8 +17,10 @@ int Balance() { return GameManager::UserData->Profile->jewel; }
 
 }  // namespace
 
-Ref<LoadOperation> ModalBuyConfirmWithSCTA::Create(const std::string& message, const std::string& itemName, int quantity, int price,
-        std::optional<std::int64_t> periodStart, std::optional<std::int64_t> periodEnd, int sortOrder, const Callback<void(int)>& actionAnswer) {
+Ref<LoadOperation> ModalBuyConfirmWithSCTA::Create(const std::string& message, const std::string& itemName,
+                                                   int quantity, int price, std::optional<std::int64_t> periodStart,
+                                                   std::optional<std::int64_t> periodEnd, int sortOrder,
+                                                   const Callback<void(int)>& actionAnswer) {
     const auto argument = Make<Argument>();
     argument->CurrentJewel = Balance();
     argument->TextMessage = message;
@@ -46,7 +48,8 @@ Routine ModalBuyConfirmWithSCTA::OnStart(Ref<SceneArgument> args) {
 void ModalBuyConfirmWithSCTA::_SetupButtons() {
     const auto clickEvents = Make<ClickEvents>();
     const auto addAnswer = [&](std::string_view name, int answer, int sound) {
-        clickEvents->AddClick(0, Require<Button>(name), Bind(this, [this, answer] { return onClose(answer); }), {}, {}, sound);
+        clickEvents->AddClick(0, Require<Button>(name), Bind(this, [this, answer] { return onClose(answer); }), {}, {},
+                              sound);
     };
     addAnswer("BTN_Close", No, ClickEvents::CloseSound);
     addAnswer("BTN_no_yameru", No, ClickEvents::CloseSound);

@@ -23,8 +23,8 @@ public:
 
     // `price` is that of the whole quantity. The answer is Yes or No.
     static Ref<LoadOperation> Create(const std::string& message, const std::string& itemName, int quantity, int price,
-                                     std::optional<std::int64_t> periodStart, std::optional<std::int64_t> periodEnd, int sortOrder,
-                                     const Callback<void(int)>& actionAnswer);
+                                     std::optional<std::int64_t> periodStart, std::optional<std::int64_t> periodEnd,
+                                     int sortOrder, const Callback<void(int)>& actionAnswer);
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;

@@ -27,18 +27,21 @@ using Type = UserFarmItemRecovery::Type;
 using Frame = UserFarmItemRecovery::FrameType;
 
 // By recovery type.
-constexpr std::array SceneNames{"modal_ap_recovery_ui_01", "modal_ep_recovery_ui_01", "modal_bp_recovery_ui_01", "modal_feed_replenish_ui_00"};
+constexpr std::array SceneNames{"modal_ap_recovery_ui_01", "modal_ep_recovery_ui_01", "modal_bp_recovery_ui_01",
+                                "modal_feed_replenish_ui_00"};
 constexpr int MostJewelsShown = 99'999;
 constexpr int MostMoneyShown = 99'999'999;
 
 // Asking the scene changer leaves no flag behind when a scene change takes the dialog away.
 bool IsOpen() {
-    return std::ranges::any_of(SceneNames, [](const char* name) { return static_cast<bool>(GameManager::GetSceneNode(name)); });
+    return std::ranges::any_of(SceneNames,
+                               [](const char* name) { return static_cast<bool>(GameManager::GetSceneNode(name)); });
 }
 
 bool HasAdvertsLeft() {
     const UserProfile& profile = *GameManager::UserData->Profile;
-    return profile.adRecoverApDayCount + profile.adRecoverEpDayCount + profile.adRecoverBpDayCount < profile.adRecoverDayCountMax;
+    return profile.adRecoverApDayCount + profile.adRecoverEpDayCount + profile.adRecoverBpDayCount <
+           profile.adRecoverDayCountMax;
 }
 
 Handle<Button> ButtonOf(const SceneObject& target, Frame frame) {
@@ -53,23 +56,25 @@ void ShowCount(const Handle<Text>& label, const std::string& count, const Recove
 
 void ShowJewels(const SceneObject& target, const RecoveryStock& stock, int recoveryNum) {
     target.Require<Text>("TXM_plus20")->SetText(RecoveryItemThumbnail::PlusText(recoveryNum));
-    ShowCount(target.Require<Text>("have_stone/TX_have_num"),
-              Utility::GetNumString(stock.TopCount(), MostJewelsShown, true, target.Find("have_stone/IMG_overflow_plus")), stock,
-              GameManager::PublicColors().fontUIBlackColor);
+    ShowCount(
+        target.Require<Text>("have_stone/TX_have_num"),
+        Utility::GetNumString(stock.TopCount(), MostJewelsShown, true, target.Find("have_stone/IMG_overflow_plus")),
+        stock, GameManager::PublicColors().fontUIBlackColor);
 }
 
 void ShowMoney(const SceneObject& target, const RecoveryStock& stock, const UserFarmItemRecovery::Category& offer) {
     target.Require<Text>("TXM_plus20")->SetText(RecoveryItemThumbnail::PlusText(offer.RecoveryNum));
     target.Require<Text>("TXM_button_tx1")->SetText(fmt::format("{}デニー\nで補充", offer.ConsumeNum));
-    ShowCount(target.Require<Text>("TX_DennyNum"),
-              Utility::GetNumString(stock.TopCount(), MostMoneyShown, true, target.Find("TX_DennyNum/IMG_overflow_plus")), stock,
-              GameManager::PublicColors().fontUIWhiteNormalColor);
+    ShowCount(
+        target.Require<Text>("TX_DennyNum"),
+        Utility::GetNumString(stock.TopCount(), MostMoneyShown, true, target.Find("TX_DennyNum/IMG_overflow_plus")),
+        stock, GameManager::PublicColors().fontUIWhiteNormalColor);
 }
 
 }  // namespace
 
-bool ModalItemRecovery::Create(Type type, const Ref<ThumbnailManager>& thumbMgr, const Ref<ClickEvents>& clickEvents, int sortOrder,
-                               const SceneArgument::Handler& actionEnd) {
+bool ModalItemRecovery::Create(Type type, const Ref<ThumbnailManager>& thumbMgr, const Ref<ClickEvents>& clickEvents,
+                               int sortOrder, const SceneArgument::Handler& actionEnd) {
     if (IsOpen()) return false;
     const auto argument = Make<SceneArgument>();
     argument->RecoveryType = type;
@@ -116,7 +121,8 @@ void ModalItemRecovery::_SetupButtons() {
     if (recoveryType != Type::Feed) add("BTN_video", &ModalItemRecovery::_OnVideo, ClickEvents::CloseSound);
 }
 
-void ModalItemRecovery::_SetupCategories(const UserFarmItemRecovery& catalogue, Frame frame, const std::vector<Handle<SceneObject>>& targets) {
+void ModalItemRecovery::_SetupCategories(const UserFarmItemRecovery& catalogue, Frame frame,
+                                         const std::vector<Handle<SceneObject>>& targets) {
     auto offers = catalogue.Categories;
     std::erase_if(offers, [frame](const auto& offer) { return offer->FrameType != frame; });
     std::ranges::stable_sort(offers, {}, [](const auto& offer) { return offer->RecoveryNum; });
@@ -127,7 +133,8 @@ void ModalItemRecovery::_SetupCategories(const UserFarmItemRecovery& catalogue, 
         category->Original = offers[i];
         category->Target = targets[i];
         category->Stock = RecoveryStock(catalogue, offers[i]);
-        _clickEvents->AddClick(clickLayerNo, ButtonOf(*targets[i], frame), Bind(this, [this, handler, category] { return (this->*handler)(category); }));
+        _clickEvents->AddClick(clickLayerNo, ButtonOf(*targets[i], frame),
+                               Bind(this, [this, handler, category] { return (this->*handler)(category); }));
     }
 }
 
@@ -140,7 +147,8 @@ void ModalItemRecovery::_UpdateAll() {
     const auto enable = [this](std::string_view name, bool isEnabled) {
         if (const auto button = Find<Button>(name)) button->SetInteractable(isEnabled);
     };
-    const bool hasChoice = std::ranges::any_of(_categories, [](const auto& category) { return !category->Stock.Chosen.empty(); });
+    const bool hasChoice =
+        std::ranges::any_of(_categories, [](const auto& category) { return !category->Stock.Chosen.empty(); });
     enable("BTN_reset", hasChoice);
     enable("BTN_use", hasChoice);
     enable("BTN_video", !_gauge->IsParamMax() && HasAdvertsLeft());
@@ -164,8 +172,11 @@ void ModalItemRecovery::_UpdateItemButton(Category& category, bool canChoose) {
     const SceneObject& target = *category.Target;
     const auto& offer = *category.Original;
     target.Require("IMG_disabled")->SetActive(!canChoose);
-    target.Require<Text>("TXM_plus_num")->SetText(offer.IsFullRecovery ? Utility::GetCommonText(TextLabel::COMMON_RECOVERY_FULL) : RecoveryItemThumbnail::PlusText(offer.RecoveryNum));
-    ShowCount(target.Require<Text>("TX_have_num"), std::to_string(category.Stock.TopCount()), category.Stock, GameManager::PublicColors().fontUIBlackColor);
+    target.Require<Text>("TXM_plus_num")
+        ->SetText(offer.IsFullRecovery ? Utility::GetCommonText(TextLabel::COMMON_RECOVERY_FULL)
+                                       : RecoveryItemThumbnail::PlusText(offer.RecoveryNum));
+    ShowCount(target.Require<Text>("TX_have_num"), std::to_string(category.Stock.TopCount()), category.Stock,
+              GameManager::PublicColors().fontUIBlackColor);
 
     const auto top = category.Stock.Top();
     const auto master = Utility::GetItemData(top ? top->KindId() : offer.TopId);
@@ -184,7 +195,8 @@ Routine ModalItemRecovery::_OnUseButton(Ref<Category> category) {
 Routine ModalItemRecovery::_OnOtherButton(Ref<Category> category) {
     if (!_CanChoose(*category)) co_return;
     const auto closed = UIUtility::CreateWaitProcedure();
-    ModalItemRecoveryList::Create(recoveryType, category->Stock.Items, _gauge->AddParam, _thumbMgr, _clickEvents, 0, closed->EndModal());
+    ModalItemRecoveryList::Create(recoveryType, category->Stock.Items, _gauge->AddParam, _thumbMgr, _clickEvents, 0,
+                                  closed->EndModal());
     co_await closed;
     const auto list = closed->Argument<ModalItemRecoveryList::SceneArgument>();
     if (list->IsCancel) co_return;

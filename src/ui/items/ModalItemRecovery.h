@@ -20,7 +20,8 @@ public:
     Handle<SceneObject> recoveryDenyButton;
     Handle<SceneObject> recoveryOtherButton;
     Ref<RecoveryGauge> gauge;
-    FIELDS_AFTER(RecoveryDialog, recoveryType, recoveryItemButtons, recoveryJewelButton, recoveryDenyButton, recoveryOtherButton, gauge);
+    FIELDS_AFTER(RecoveryDialog, recoveryType, recoveryItemButtons, recoveryJewelButton, recoveryDenyButton,
+                 recoveryOtherButton, gauge);
 
     // False when it does not open, as while another is open: then `actionEnd` never runs.
     [[nodiscard]] static bool Create(UserFarmItemRecovery::Type type, const Ref<ThumbnailManager>& thumbMgr,
@@ -43,7 +44,8 @@ private:
 
     Routine OnStart(Ref<Scenes::SceneArgument> args) override;
     void _SetupButtons();
-    void _SetupCategories(const UserFarmItemRecovery& catalogue, FrameType frame, const std::vector<Handle<SceneObject>>& targets);
+    void _SetupCategories(const UserFarmItemRecovery& catalogue, FrameType frame,
+                          const std::vector<Handle<SceneObject>>& targets);
 
     void _ResetChoices() override;
     void _UpdateAll() override;

@@ -22,7 +22,8 @@ struct ModalItemRecoveryList::ItemData : Cell {
 };
 
 void ModalItemRecoveryList::Create(UserFarmItemRecovery::Type type, const RecoveryUseItems& items, int alreadyAddParam,
-        const Ref<ThumbnailManager>& thumbMgr, const Ref<ClickEvents>& clickEvents, int sortOrder, const SceneArgument::Handler& actionEnd) {
+                                   const Ref<ThumbnailManager>& thumbMgr, const Ref<ClickEvents>& clickEvents,
+                                   int sortOrder, const SceneArgument::Handler& actionEnd) {
     const auto argument = Make<SceneArgument>();
     argument->RecoveryType = type;
     argument->Items = items;
@@ -40,7 +41,8 @@ Routine ModalItemRecoveryList::OnStart(Ref<Scenes::SceneArgument> args) {
     if (!_sceneArgument) co_return;
     Enter(*_sceneArgument, clickLayerNo);
     _SetupStockList();
-    _clickEvents->AddClick(clickLayerNo, Require<Button>("BTN_Close"), Bind(this, &ModalItemRecoveryList::_OnClose), {}, {}, ClickEvents::CloseSound);
+    _clickEvents->AddClick(clickLayerNo, Require<Button>("BTN_Close"), Bind(this, &ModalItemRecoveryList::_OnClose), {},
+                           {}, ClickEvents::CloseSound);
     _clickEvents->AddClick(clickLayerNo, Require<Button>("BTN_use"), Bind(this, &ModalItemRecoveryList::_OnUse));
     const auto type = _sceneArgument->RecoveryType;
     FollowGauge(gauges.at(ToInt(type)), type, _sceneArgument->AddParam);
@@ -73,11 +75,13 @@ Ref<RecoveryBulkItem> ModalItemRecoveryList::_GroupAt(int index) const {
     return index >= 0 && index < CountOf(_stockItems) ? _stockItems[index] : nullptr;
 }
 
-Ref<ModalItemRecoveryList::Cell> ModalItemRecoveryList::_CreateCell(int index, Handle<SceneObject> parent, float x, float y) {
+Ref<ModalItemRecoveryList::Cell> ModalItemRecoveryList::_CreateCell(int index, Handle<SceneObject> parent, float x,
+                                                                    float y) {
     const auto object = _itemThumbPrefab->Instantiate(parent);
     MrlScrollRect::Place(object, x, y);
     const auto thumbnail = Make<RecoveryItemThumbnail>(object, _thumbMgr, _clickEvents, clickLayerNo,
-        Bind(this, &ModalItemRecoveryList::_tapCoroutine), Bind(this, &ModalItemRecoveryList::_pressCoroutine), index);
+                                                       Bind(this, &ModalItemRecoveryList::_tapCoroutine),
+                                                       Bind(this, &ModalItemRecoveryList::_pressCoroutine), index);
     thumbnail->SetData(_GroupAt(index));
     const auto cell = Make<ItemData>(index, thumbnail);
     _UpdateCell(index, cell);

@@ -17,8 +17,10 @@ using namespace TextLabel;
 using Type = UserFarmItemRecovery::Type;
 
 // Both by recovery type.
-constexpr std::array RefillTypes{UseItemRecoveryType::AP, UseItemRecoveryType::EP, UseItemRecoveryType::BP, UseItemRecoveryType::Feed};
-constexpr std::array<int, 3> GaugeNames{COMMON_RECOVERY_USE_JEWEL_AP_NAME, COMMON_RECOVERY_USE_JEWEL_EP_NAME, COMMON_RECOVERY_USE_JEWEL_BP_NAME};
+constexpr std::array RefillTypes{UseItemRecoveryType::AP, UseItemRecoveryType::EP, UseItemRecoveryType::BP,
+                                 UseItemRecoveryType::Feed};
+constexpr std::array<int, 3> GaugeNames{COMMON_RECOVERY_USE_JEWEL_AP_NAME, COMMON_RECOVERY_USE_JEWEL_EP_NAME,
+                                        COMMON_RECOVERY_USE_JEWEL_BP_NAME};
 
 Ref<MirrelAction> AdvertRefill(Type type) {
     if (type == Type::AP) return Make<ActionAdRecoveryAP>();
@@ -30,7 +32,8 @@ Ref<MirrelAction> AdvertRefill(Type type) {
 
 Routine ModalItemRecovery::_OnUse() {
     ActionFarmUseItemRecovery::Items payments;
-    for (const auto& category : _categories) std::ranges::copy(category->Stock.Payments(), std::back_inserter(payments));
+    for (const auto& category : _categories)
+        std::ranges::copy(category->Stock.Payments(), std::back_inserter(payments));
     if (payments.empty()) co_return;
 
     if (const auto jewels = _ChosenJewels()) {

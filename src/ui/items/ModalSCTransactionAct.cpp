@@ -31,7 +31,8 @@ std::string PeriodText(std::int64_t start, std::int64_t end) {
 }  // namespace
 
 Ref<LoadOperation> ModalSCTransactionAct::Create(const std::string& itemName, int itemQuantity, int itemPrice,
-        std::optional<std::int64_t> periodS, std::optional<std::int64_t> periodE, int sortOrder) {
+                                                 std::optional<std::int64_t> periodS,
+                                                 std::optional<std::int64_t> periodE, int sortOrder) {
     const auto argument = Make<ModalSCTransactionActArgument>();
     argument->ItemName = itemName;
     argument->ItemQuantity = itemQuantity;
@@ -55,16 +56,21 @@ Routine ModalSCTransactionAct::OnStart(Ref<SceneArgument> args) {
 void ModalSCTransactionAct::_SetupTexts(const ModalSCTransactionActArgument& sale) {
     const std::string goods = Filled(COMMON_SCTA_QUANTITY_CONTENT_TEXT, "{NAME}", sale.ItemName);
     Require<Text>("TX_title")->SetText(Utility::GetCommonText(COMMON_SCTA_MODAL_HEADER_TITLE));
-    _SetSection("Obj_quantity", COMMON_SCTA_QUANTITY_CALUSE_TEXT, Strings::Replace(goods, "{QUANTITY}", std::to_string(sale.ItemQuantity)));
-    _SetSection("Obj_compensation", COMMON_SCTA_COMPENSATION_CALUSE_TEXT, Filled(COMMON_SCTA_COMPENSATION_CONTENT_TEXT, "{JEWEL}", std::to_string(sale.ItemPrice)));
+    _SetSection("Obj_quantity", COMMON_SCTA_QUANTITY_CALUSE_TEXT,
+                Strings::Replace(goods, "{QUANTITY}", std::to_string(sale.ItemQuantity)));
+    _SetSection("Obj_compensation", COMMON_SCTA_COMPENSATION_CALUSE_TEXT,
+                Filled(COMMON_SCTA_COMPENSATION_CONTENT_TEXT, "{JEWEL}", std::to_string(sale.ItemPrice)));
     _SetSection("Obj_method", COMMON_SCTA_METHOD_CALUSE_TEXT, Utility::GetCommonText(COMMON_SCTA_METHOD_CONTENT_TEXT));
     _SetSection("Obj_timing", COMMON_SCTA_TIMING_CALUSE_TEXT, Utility::GetCommonText(COMMON_SCTA_TIMING_CONTENT_TEXT));
-    _SetSection("Obj_period", COMMON_SCTA_PERIOD_CALUSE_TEXT, Filled(COMMON_SCTA_PERIOD_CONTENT_TEXT, "{PERIOD}", PeriodText(sale.PeriodS, sale.PeriodE)));
-    _SetSection("Obj_notes", COMMON_SCTA_NOTES_CALUSE_TEXT, Utility::GetCommonText(COMMON_SCTA_NOTES_CONTENT_TEXT1), "TX_content1");
+    _SetSection("Obj_period", COMMON_SCTA_PERIOD_CALUSE_TEXT,
+                Filled(COMMON_SCTA_PERIOD_CONTENT_TEXT, "{PERIOD}", PeriodText(sale.PeriodS, sale.PeriodE)));
+    _SetSection("Obj_notes", COMMON_SCTA_NOTES_CALUSE_TEXT, Utility::GetCommonText(COMMON_SCTA_NOTES_CONTENT_TEXT1),
+                "TX_content1");
     Require<Text>("Obj_notes/TX_content2")->SetText(Utility::GetCommonText(COMMON_SCTA_NOTES_CONTENT_TEXT2));
 }
 
-void ModalSCTransactionAct::_SetSection(std::string_view name, int headingLabel, const std::string& content, std::string_view contentName) {
+void ModalSCTransactionAct::_SetSection(std::string_view name, int headingLabel, const std::string& content,
+                                        std::string_view contentName) {
     const auto section = Require(name);
     section->Require<Text>("TX_caluse")->SetText(Utility::GetCommonText(headingLabel));
     section->Require<Text>(contentName)->SetText(content);

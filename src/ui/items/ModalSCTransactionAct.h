@@ -24,12 +24,14 @@ public:
     static constexpr auto CanvasName = "CV_modal_s_c_transaction_act";
 
     static Ref<LoadOperation> Create(const std::string& itemName, int itemQuantity, int itemPrice,
-                                     std::optional<std::int64_t> periodS, std::optional<std::int64_t> periodE, int sortOrder);
+                                     std::optional<std::int64_t> periodS, std::optional<std::int64_t> periodE,
+                                     int sortOrder);
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void _SetupTexts(const ModalSCTransactionActArgument& sale);
-    void _SetSection(std::string_view name, int headingLabel, const std::string& content, std::string_view contentName = "TX_content");
+    void _SetSection(std::string_view name, int headingLabel, const std::string& content,
+                     std::string_view contentName = "TX_content");
 };
 
 }  // namespace MrlApp::Parts::UI

@@ -14,7 +14,8 @@ int WidthOf(const Handle<SceneObject>& bar) { return bar ? TruncateToInt(bar->Si
 
 }  // namespace
 
-void RecoveryGauge::Setup(UserFarmItemRecovery::Type recoveryType, Callback<void(GaugeState)> onParamMax, bool isMinusMode, int minusValue) {
+void RecoveryGauge::Setup(UserFarmItemRecovery::Type recoveryType, Callback<void(GaugeState)> onParamMax,
+                          bool isMinusMode, int minusValue) {
     Dispose();
     _ReadMeter(recoveryType);
     _gaugeCurSliderWidth = WidthOf(gaugeCurSlider);
@@ -73,9 +74,11 @@ void RecoveryGauge::Update() {
     _SetBar(gaugeNewSlider, _gaugeNewSliderWidth, planned);
     if (gaugeSliderText) {
         const int shown = std::max(std::min(planned, _paramMax), 0);
-        gaugeSliderText->SetText(_isMinusMode ? fmt::format("{}(-{})/{}", shown, _minusValue, _paramMax) : fmt::format("{}/{}", shown, _paramMax));
+        gaugeSliderText->SetText(_isMinusMode ? fmt::format("{}(-{})/{}", shown, _minusValue, _paramMax)
+                                              : fmt::format("{}/{}", shown, _paramMax));
     }
-    if (gaugeTimeText) gaugeTimeText->SetText(Utility::GetRemainingTime(current >= _paramMax ? 0 : _paramCount, false, 0, false));
+    if (gaugeTimeText)
+        gaugeTimeText->SetText(Utility::GetRemainingTime(current >= _paramMax ? 0 : _paramCount, false, 0, false));
 }
 
 void RecoveryGauge::_SetBar(const Handle<SceneObject>& bar, int fullWidth, int value) const {

@@ -25,7 +25,8 @@ public:
 
     // Follows the meter until Dispose, and calls `onParamMax` each second that it is not Normal. The minus mode
     // shows a cost that is about to be taken.
-    void Setup(UserFarmItemRecovery::Type recoveryType, Callback<void(GaugeState)> onParamMax, bool isMinusMode = false, int minusValue = 0);
+    void Setup(UserFarmItemRecovery::Type recoveryType, Callback<void(GaugeState)> onParamMax, bool isMinusMode = false,
+               int minusValue = 0);
     void Dispose();
     void Update();
     void Show() { _SetShown(true); }

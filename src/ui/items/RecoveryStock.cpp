@@ -9,7 +9,8 @@ namespace {
 // Items are counted by the piece, currencies by the refill.
 Ref<DataTypeValueUid> PaymentFor(const RecoveryUseItem& stack, int uses) {
     const int cost = stack.Category->ConsumeNum;
-    if (const auto owned = stack.Owned()) return Make<DataTypeValueUid>(DataType::Farm, uses * cost, owned->farmItemId, owned->assetId);
+    if (const auto owned = stack.Owned())
+        return Make<DataTypeValueUid>(DataType::Farm, uses * cost, owned->farmItemId, owned->assetId);
     const bool isJewel = stack.Category->FrameType == UserFarmItemRecovery::FrameType::Jewel;
     return Make<DataTypeValueUid>(isJewel ? DataType::Jewel : DataType::Deny, uses, cost, 0);
 }
@@ -26,11 +27,14 @@ int RecoveryUseItem::KindId() const {
     return owned ? owned->farmItemId : ToInt(Category->FrameType);
 }
 
-RecoveryStock::RecoveryStock(const UserFarmItemRecovery& catalogue, const Ref<UserFarmItemRecovery::Category>& category) {
+RecoveryStock::RecoveryStock(const UserFarmItemRecovery& catalogue,
+                             const Ref<UserFarmItemRecovery::Category>& category) {
     for (const auto& entry : catalogue.GetUserFarmItems(category))
         Items.push_back(Make<RecoveryUseItem>(category, entry, entry->UserFarmItem->quantity));
-    if (const auto jewels = catalogue.GetJewelItem(category)) Items.push_back(Make<RecoveryUseItem>(category, jewels, jewels->Have));
-    if (const auto money = catalogue.GetDenyItem(category)) Items.push_back(Make<RecoveryUseItem>(category, money, money->Have));
+    if (const auto jewels = catalogue.GetJewelItem(category))
+        Items.push_back(Make<RecoveryUseItem>(category, jewels, jewels->Have));
+    if (const auto money = catalogue.GetDenyItem(category))
+        Items.push_back(Make<RecoveryUseItem>(category, money, money->Have));
 }
 
 Ref<RecoveryUseItem> RecoveryStock::Top() const {
