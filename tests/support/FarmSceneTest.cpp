@@ -43,12 +43,12 @@ Ref<UserFarmItem> FarmSceneTest::Own(int farmItemId, int gridX, int gridY) {
     return item;
 }
 
-void FarmSceneTest::Open(const std::string& memberId) {
+void FarmSceneTest::Open(const std::string& memberId, bool isSubFarm) {
     ASSERT_TRUE(StepUntil(&GameManager::IsSceneChangeOK));
     const auto before = GameManager::FarmMgr();
     User().isLoad = memberId.empty();
     GameManager::SetVolatilityData<Ref<FarmStartData>>(VolatilityKey::FarmStartData,
-                                                       Make<FarmStartData>(memberId, false));
+                                                       Make<FarmStartData>(memberId, isSubFarm));
     GameManager::SceneChange(before ? Scenes::SceneId::SceneMoveFarm : Scenes::SceneId::SceneFarm);
     const auto isOpen = [&] {
         return !before && GameManager::FarmMgr() && Farm().IsReady() && GameManager::IsSceneChangeOK();

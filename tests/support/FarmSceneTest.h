@@ -19,7 +19,7 @@ public:
     // Into the user data, with the next asset id from 1 up.
     static Ref<MrlApp::UserFarmItem> Own(int farmItemId, int gridX, int gridY);
     // Also to leave it and come back. Another player's farm needs an answer to "sm_other_farm.php".
-    static void Open(const std::string& memberId = {});
+    static void Open(const std::string& memberId = {}, bool isSubFarm = false);
 
     static MrlApp::Scenes::Farm::FarmManager& Farm() { return *MrlApp::GameManager::FarmMgr(); }
     static MrlApp::Scenes::Farm::FarmItems& Items() { return *Farm().FarmItems; }

@@ -13,6 +13,9 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiQuery.h"
 
+// SDL unloads the graphics driver and D-Bus when it quits. What their globals hold would then look leaked.
+extern "C" int dlclose(void*) noexcept { return 0; }
+
 namespace Testing {
 namespace {
 

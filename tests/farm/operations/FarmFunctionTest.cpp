@@ -1,7 +1,12 @@
 #include "farm/operations/FarmFunction.h"
 
 #include "data/master/FarmItem.h"
+#include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
+#include "data/user/OwnerProfile.h"
+#include "farm/ui/dialogs/ModalSelectSeason.h"
+#include "platform/net/Http.h"
+#include "farm/world/items/PartsAvatar.h"
 #include "data/user/UserOtomos.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserSend.h"
@@ -382,6 +387,59 @@ TEST_F(FarmFunctionTest, AFailedBatchLeavesNoDiscountBehind) {
     EXPECT_FALSE(User().Send->IsOmakase);
     EXPECT_EQ(User().Send->OmakaseSubAp, 0);
     EXPECT_EQ(User().Send->OmakaseSubApAll, 0);
+}
+
+TEST_F(FarmFunctionTest, TouchesStayBlockedUntilAStoreHasBeenAnswered) {
+    const auto barrel = Own(Barrel, 82, 98);
+    Open();
+    Function().StartReceiveMode();
+    Tap(barrel);
+    Http::SetLockstep(120);
+    Press("BTN_Exit");
+    Press("BTN_Exit");
+    ExpectIdle();
+    EXPECT_EQ(Requests("sm_update_user.php"), 1);
+    EXPECT_FALSE(User().IsExistSends());
+}
+
+TEST_F(FarmFunctionTest, WhatAGuestAddsIsDrawn) {
+    User().Visitor->OwnerProfiles.emplace_back(Make<OwnerProfile>())->memberId = "guest";
+    for (const char* command : {"sm_farm_help_preview.php", "sm_farm_help_reply.php"})
+        server.Answer(command, R"({"farm_items": [{"id": 70, "fid": 6007, "x": 84, "y": 98, "q": 1}]})");
+    Open();
+    Press("BTN_OK");
+    Function().StartPreviewHelp(Items().Guests().at(0));
+    Press("BTN_ok");
+    ExpectIdle();
+    EXPECT_TRUE(Items().GetItem(70));
+}
+
+// ---- The calendar
+
+TEST_F(FarmFunctionTest, AFailedDayLeavesTheFarmAsDrawnAndSaysWhy) {
+    const auto expired = Own(Snowman, 82, 98);
+    Own(WateredSeeds, 86, 98);
+    Open();
+    expired->expireTime = 1;
+    MasterDataUtility::GetFarmChanges(WateredSeeds).at(0)->Con.Expr = {.isEmpty = false, .body = "CT8>0"};
+    Finish(Function().MoveDay({}));
+    EXPECT_TRUE(Placed(expired));
+    EXPECT_EQ(User().Profile->day, 1);
+    Press("BTN_center");
+    ExpectIdle();
+}
+
+TEST_F(FarmFunctionTest, TheSeasonButtonDoesNotWaitForADialogThatWasDeclined) {
+    User().Farm->userFarmInfos.push_back(
+        FromJson<UserFarmInfo>(R"({"farmNo": 2, "locate": 9, "season": 1, "farmAreas": [190, 191]})"));
+    FarmSceneTest::Open({}, true);
+    Step(60);
+    Function().SetProcessingType(FarmFunction::ProcessingType::FarmMode);
+    Press("BTN_seasonChange");
+    Function().SetProcessingType(FarmFunction::ProcessingType::None);
+    ExpectIdle();
+    Press("BTN_seasonChange");
+    EXPECT_TRUE(StepUntil([] { return SceneRoot::FindLoaded<ModalSelectSeason>() != nullptr; }));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "farm/ui/frames/UIFrameBase.h"
 #include "farm/ui/frames/UIPRBanner.h"
 #include "platform/anim/Animator.h"
+#include "platform/net/Http.h"
+#include "platform/render/Bitmap.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "support/FarmSceneTest.h"
 #include "support/Touches.h"
@@ -94,6 +97,23 @@ TEST_F(FarmFrameTest, ABannerOpensOnlyWebLinks) {
     UIPRBanner::UpdatePRBanner({banner});
     EXPECT_TRUE(StartRoutine(nullptr, Frame().UIFrame()->Require<UIPRBanner>("Banner")->OnTapped())->IsDone());
     EXPECT_FALSE(GameManager::GetSceneNode(UI::ModalWebview::SceneName));
+}
+
+TEST_F(FarmFrameTest, ALatePictureDoesNotCoverTheNextBanner) {
+    server.Answer("late.png", Bitmap(4, 4).EncodePng());
+    Http::SetLockstep(30);
+    const auto banner = [](int id, int seconds, const char* picture) {
+        const auto made = Make<PRBanner>();
+        made->id = id;
+        made->time = seconds;
+        made->imageUrl = fmt::format("../{}", picture);
+        return made;
+    };
+    const auto image = Frame().UIFrame()->Require<RawImage>("RIMG_Banner");
+    UIPRBanner::UpdatePRBanner({banner(1, 100, "none.png"), banner(2, 0, "late.png")});
+    Step(200);
+    EXPECT_EQ(UIPRBanner::GetPRBanner()->Current()->id, 1);
+    EXPECT_FALSE(image->Owner()->IsActive());
 }
 
 }  // namespace
