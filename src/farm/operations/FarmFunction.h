@@ -78,7 +78,7 @@ public:
 
     void StartOpenWarehouse(Ref<IReturnListData> returnListData, SceneArgument::Handler actionEnd);
     // For the hub menu, which has hidden the farm already.
-    void StartOpenWarehouseByMenu(const Callback<>& homeCallback);
+    void StartOpenWarehouseByMenu();
     Routine StartOpenRenkin();
     Routine StartOpenQuest();
     Routine StartOpenShop();

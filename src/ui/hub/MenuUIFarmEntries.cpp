@@ -130,7 +130,7 @@ void MenuUIFarm::_OnAlchemy() {
 
 void MenuUIFarm::_OnWarehouse() {
     SelectBtn(SelectType::Warehouse);
-    GameManager::FarmMgr()->FarmFunction->StartOpenWarehouseByMenu(_Home());
+    GameManager::FarmMgr()->FarmFunction->StartOpenWarehouseByMenu();
 }
 
 void MenuUIFarm::_OnMyHome() {
