@@ -79,7 +79,8 @@ void FarmFunction::StartOpenWarehouse(Ref<IReturnListData> returnListData, Scene
 // The warehouse goes at once, so the farm must be back at once: the menu's own way home fades first, and would then
 // take away the bar of a mode that had begun meanwhile.
 void FarmFunction::StartOpenWarehouseByMenu() {
-    Warehouse::SceneWarehouse::Create(_farmMgr->GetTextList(), HomeActionOf(_farmMgr->FarmFrame), Bind(this, &FarmFunction::_ActionCloseWarehouse), nullptr);
+    Warehouse::SceneWarehouse::Create(_farmMgr->GetTextList(), HomeActionOf(_farmMgr->FarmFrame),
+                                      Bind(this, &FarmFunction::_ActionCloseWarehouse), nullptr);
 }
 
 void FarmFunction::_ActionCloseWarehouse(const Ref<SceneArgument>& arg) {
