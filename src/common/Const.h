@@ -5,7 +5,7 @@
 namespace Common {
 
 struct Const {
-static constexpr float Epsilon = 1.192093e-7f;
+    static constexpr float Epsilon = 1.192093e-7f;
 };
 
 }  // namespace Common

@@ -36,7 +36,10 @@ std::optional<float> ReadFloat(std::string_view source) {
 
 CalType ModeOf(const Token& left, const Token& right) {
     const auto either = [&](MrlEvaluate::TokenType type) { return left.type == type || right.type == type; };
-    return either(String) ? CalType::String : either(Float) ? CalType::Float : either(Bool) ? CalType::Bool : CalType::Int;
+    return either(String)  ? CalType::String
+           : either(Float) ? CalType::Float
+           : either(Bool)  ? CalType::Bool
+                           : CalType::Int;
 }
 
 std::string Apply(const Token& node, CalType mode, const Ref<Token>& condition) {

@@ -14,12 +14,34 @@ namespace Common {
 class MrlEvaluate {
 public:
     enum class TokenType {
-        None, Int, Float, CastInt, CastFloat, Date, Puls, Minus, Asterisk, Slash, Question, Colon, Percent,
+        None,
+        Int,
+        Float,
+        CastInt,
+        CastFloat,
+        Date,
+        Puls,
+        Minus,
+        Asterisk,
+        Slash,
+        Question,
+        Colon,
+        Percent,
         Less,     // <=
         Bigger,   // >=
         Smaller,  // <
         Biggest,  // >
-        Equals, NotEquals, LeftParenthesis, RightParenthesis, Hat, And, Or, BitAnd, BitOr, Bool, String,
+        Equals,
+        NotEquals,
+        LeftParenthesis,
+        RightParenthesis,
+        Hat,
+        And,
+        Or,
+        BitAnd,
+        BitOr,
+        Bool,
+        String,
     };
 
     // How an operator combines its two sides.

@@ -18,11 +18,13 @@ struct Word {
 
 // Longer signs come before their prefixes.
 constexpr Word Words[] = {
-    {"int", CastInt, 2}, {"float", CastFloat, 2}, {"true", Bool, 0}, {"True", Bool, 0}, {"false", Bool, 0},
-    {"False", Bool, 0}, {"+", Puls, 4}, {"-", Minus, 4}, {"*", Asterisk, 3}, {"/", Slash, 3},
-    {"?", Question, 10}, {":", Colon, 9}, {"%", Percent, 3}, {"<=", Less, 5}, {">=", Bigger, 5},
-    {"<", Smaller, 5}, {">", Biggest, 5}, {"==", Equals, 6}, {"!=", NotEquals, 6}, {"(", LeftParenthesis, 1},
-    {")", RightParenthesis, 1}, {"^", Hat, 7}, {"&&", And, 8}, {"||", Or, 8}, {"&", BitAnd, 7}, {"|", BitOr, 7},
+    {"int", CastInt, 2},        {"float", CastFloat, 2}, {"true", Bool, 0},    {"True", Bool, 0},
+    {"false", Bool, 0},         {"False", Bool, 0},      {"+", Puls, 4},       {"-", Minus, 4},
+    {"*", Asterisk, 3},         {"/", Slash, 3},         {"?", Question, 10},  {":", Colon, 9},
+    {"%", Percent, 3},          {"<=", Less, 5},         {">=", Bigger, 5},    {"<", Smaller, 5},
+    {">", Biggest, 5},          {"==", Equals, 6},       {"!=", NotEquals, 6}, {"(", LeftParenthesis, 1},
+    {")", RightParenthesis, 1}, {"^", Hat, 7},           {"&&", And, 8},       {"||", Or, 8},
+    {"&", BitAnd, 7},           {"|", BitOr, 7},
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -139,8 +141,9 @@ MrlEvaluate::TokenType MrlEvaluate::GetTokenType(std::string_view op) {
             if (literal.match(op.substr(at))) return literal.type;
         }
     }
-    const auto word = std::ranges::find_if(
-        Words, [&](const Word& known) { return known.type == Bool ? Strings::Contains(op, known.text) : op == known.text; });
+    const auto word = std::ranges::find_if(Words, [&](const Word& known) {
+        return known.type == Bool ? Strings::Contains(op, known.text) : op == known.text;
+    });
     return word == std::end(Words) ? None : word->type;
 }
 

@@ -12,21 +12,21 @@ void SerializePlayerPrefs::Delete(const std::string& prefsKey) { LocalStore::Del
 void SerializePlayerPrefs::Comit() { LocalStore::Commit(); }
 
 void SerializePlayerPrefs::_Store(const std::string& prefsKey, const std::string& json) {
-LocalStore::SetString(prefsKey, Base64::Encode(json));
+    LocalStore::SetString(prefsKey, Base64::Encode(json));
 }
 
 std::optional<Json> SerializePlayerPrefs::_Fetch(const std::string& prefsKey) {
-const auto stored = LocalStore::Find(prefsKey);
-if (!stored) return std::nullopt;
-try {
-const std::string text = Base64::Decode(*stored);
-if (text.empty()) return Json();
-if (Json json = Json::Parse(text); json.IsObject()) return json;
-} catch (const DataError&) {
-// Its message may quote the entry, and an entry may hold the player's keys.
-}
-Log::Warning(fmt::format("the saved entry \"{}\" is damaged", prefsKey));
-return std::nullopt;
+    const auto stored = LocalStore::Find(prefsKey);
+    if (!stored) return std::nullopt;
+    try {
+        const std::string text = Base64::Decode(*stored);
+        if (text.empty()) return Json();
+        if (Json json = Json::Parse(text); json.IsObject()) return json;
+    } catch (const DataError&) {
+        // Its message may quote the entry, and an entry may hold the player's keys.
+    }
+    Log::Warning(fmt::format("the saved entry \"{}\" is damaged", prefsKey));
+    return std::nullopt;
 }
 
 }  // namespace Common

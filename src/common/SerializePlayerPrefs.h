@@ -7,29 +7,29 @@ namespace Common {
 // Whole records in the device's store, one a key, as Base64 of their JSON.
 class SerializePlayerPrefs {
 public:
-// Does not commit. Null is stored as the empty text.
-template <class T>
-static void Save(const std::string& prefsKey, const Ref<T>& serializableObject) {
-_Store(prefsKey, serializableObject ? ToJson(*serializableObject) : "");
-}
+    // Does not commit. Null is stored as the empty text.
+    template <class T>
+    static void Save(const std::string& prefsKey, const Ref<T>& serializableObject) {
+        _Store(prefsKey, serializableObject ? ToJson(*serializableObject) : "");
+    }
 
-// The default for a missing or damaged entry, null for an empty one.
-template <class T>
-static Ref<T> Load(const std::string& prefsKey, const Ref<T>& defaultData = nullptr) {
-const std::optional<Json> json = _Fetch(prefsKey);
-if (!json) return defaultData;
-Ref<T> record;
-ReadJson(*json, record);
-return record;
-}
+    // The default for a missing or damaged entry, null for an empty one.
+    template <class T>
+    static Ref<T> Load(const std::string& prefsKey, const Ref<T>& defaultData = nullptr) {
+        const std::optional<Json> json = _Fetch(prefsKey);
+        if (!json) return defaultData;
+        Ref<T> record;
+        ReadJson(*json, record);
+        return record;
+    }
 
-static bool HasKey(const std::string& prefsKey);
-static void Delete(const std::string& prefsKey);
-static void Comit();
+    static bool HasKey(const std::string& prefsKey);
+    static void Delete(const std::string& prefsKey);
+    static void Comit();
 
 private:
-static void _Store(const std::string& prefsKey, const std::string& json);
-static std::optional<Json> _Fetch(const std::string& prefsKey);
+    static void _Store(const std::string& prefsKey, const std::string& json);
+    static std::optional<Json> _Fetch(const std::string& prefsKey);
 };
 
 }  // namespace Common

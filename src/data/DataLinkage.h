@@ -4,13 +4,14 @@
 
 namespace MrlApp::Types {
 
-NAMED_ENUM(AccountType, int, None = -1, Talvora, Yahoo, Google, Twitter, Facebook, Trial, UnRegisted, Line, Sm, Pl, Siwa);
+NAMED_ENUM(AccountType, int, None = -1, Talvora, Yahoo, Google, Twitter, Facebook, Trial, UnRegisted, Line, Sm, Pl,
+           Siwa);
 
 // The names of the kinds of account link, as ids in the title's texts.
 struct DataLinkage {
-static bool isAvailableAccountType(int accountType);
-// Throws for a type that is not available.
-static int getAccountTypeToTextId(int accountType);
+    static bool isAvailableAccountType(int accountType);
+    // Throws for a type that is not available.
+    static int getAccountTypeToTextId(int accountType);
 };
 
 }  // namespace MrlApp::Types

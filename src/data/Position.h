@@ -6,11 +6,11 @@ namespace MrlApp::Types {
 
 template <class T>
 struct Position {
-T x{};
-T y{};
-FIELDS(x, y);
+    T x{};
+    T y{};
+    FIELDS(x, y);
 
-bool operator==(const Position&) const = default;
+    bool operator==(const Position&) const = default;
 };
 
 using PositionInt32 = Position<int>;

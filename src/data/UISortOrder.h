@@ -6,33 +6,33 @@ namespace MrlApp::Types {
 
 // The sort orders of canvases and dialogs, from back to front.
 struct UISortOrder {
-static constexpr int BG = -999;
-static constexpr int Common = 0;
-static constexpr int FarmFrame = 1;
-static constexpr int DefaultShadowSortingOrder = 2;
-static constexpr int FarmItemWindowOrder = 10;
-static constexpr int FarmOnScene = 100;
-static constexpr int WarehouseBase = 100;
-static constexpr int FarmOnScenePager = 101;
-static constexpr int Window = 500;
-static constexpr int ModalDefault = 500;
-static constexpr int ModalAccessories = 500;
-static constexpr int FarmMainMenuBack = 900;
-static constexpr int FarmMainMenu = 901;
-static constexpr int ItemDetailBack = 902;
-static constexpr int ItemDetail = 903;
-static constexpr int MainMenuOnModal = 903;
-static constexpr int ItemDetailOnModal = 905;
-static constexpr int LevelUp = 910;
-static constexpr int ExploreHelpOrder = 910;
-static constexpr int QuestTouchDisable = 949;
-static constexpr int ItemGetModal = 950;
-static constexpr int QuestModal = 950;
-static constexpr int FarmMoveDay = 960;
-static constexpr int FadeOrder = 999;
-static constexpr int Top = 32700;
-static constexpr int SystemMessageModalOrder = 32750;
-static constexpr int SystemErrorModalOrder = 32760;
+    static constexpr int BG = -999;
+    static constexpr int Common = 0;
+    static constexpr int FarmFrame = 1;
+    static constexpr int DefaultShadowSortingOrder = 2;
+    static constexpr int FarmItemWindowOrder = 10;
+    static constexpr int FarmOnScene = 100;
+    static constexpr int WarehouseBase = 100;
+    static constexpr int FarmOnScenePager = 101;
+    static constexpr int Window = 500;
+    static constexpr int ModalDefault = 500;
+    static constexpr int ModalAccessories = 500;
+    static constexpr int FarmMainMenuBack = 900;
+    static constexpr int FarmMainMenu = 901;
+    static constexpr int ItemDetailBack = 902;
+    static constexpr int ItemDetail = 903;
+    static constexpr int MainMenuOnModal = 903;
+    static constexpr int ItemDetailOnModal = 905;
+    static constexpr int LevelUp = 910;
+    static constexpr int ExploreHelpOrder = 910;
+    static constexpr int QuestTouchDisable = 949;
+    static constexpr int ItemGetModal = 950;
+    static constexpr int QuestModal = 950;
+    static constexpr int FarmMoveDay = 960;
+    static constexpr int FadeOrder = 999;
+    static constexpr int Top = 32700;
+    static constexpr int SystemMessageModalOrder = 32750;
+    static constexpr int SystemErrorModalOrder = 32760;
 };
 
 }  // namespace MrlApp::Types

@@ -43,7 +43,8 @@ Behavior::Behavior(Ref<ClickEvent> parent, const Handle<Component>& target, Type
 Ref<Job> Behavior::_Subscribe() {
     const Callback<> press = Bind(this, &Behavior::_ClickAction);
     switch (targetType) {
-        case Type::UI: return PointerEvents::Of(targetUI->Owner())->onClick.Add([press](const PointerEvent&) { press(); });
+        case Type::UI:
+            return PointerEvents::Of(targetUI->Owner())->onClick.Add([press](const PointerEvent&) { press(); });
         case Type::Button: return targetUI.As<Button>()->onClick.Add(press);
         case Type::Toggle:
             return targetUI.As<Toggle>()->Observe(nullptr, [press](bool isOn) {
@@ -109,7 +110,8 @@ int ClickEvent::RemoveClick(const Handle<Component>& target) {
 }
 
 Ref<Behavior> ClickEvent::GetBehavior(const Handle<Component>& target) const {
-    const auto found = std::ranges::find_if(_behaviors, [&](const auto& behavior) { return behavior->targetUI == target; });
+    const auto found =
+        std::ranges::find_if(_behaviors, [&](const auto& behavior) { return behavior->targetUI == target; });
     return found == _behaviors.end() ? nullptr : *found;
 }
 

@@ -56,7 +56,8 @@ TEST_F(TweenComponent, BezierAndSpriteAlphaWriteTheirTargets) {
     using Bezier = TweenTransformQuadraticBezierCurve;
     const auto sprite = object->AddComponent<SpriteRenderer>();
     sprite->color.a = 0.8f;
-    object->AddComponent<Bezier>()->Initialize(object, Bezier::PositionType::LocalPosition, {}, {100, 0, 0}, {50, 80, 0}, HalfSecond());
+    object->AddComponent<Bezier>()->Initialize(object, Bezier::PositionType::LocalPosition, {}, {100, 0, 0},
+                                               {50, 80, 0}, HalfSecond());
     object->AddComponent<TweenTransformSpriteAlphaChildren>()->Initialize(object, 1, 0, HalfSecond());
     Step(16);
     EXPECT_NEAR(object->LocalPosition().y, 40, 0.01);

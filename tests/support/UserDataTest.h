@@ -10,16 +10,16 @@ namespace Testing {
 // Gives the game an empty user data, and an empty store in memory.
 class UserDataTest : public EngineTest {
 public:
-UserDataTest() {
-LocalStore::Close();
-MrlApp::GameManager::UserData = user;
-}
-~UserDataTest() override {
-MrlApp::GameManager::UserData = nullptr;
-LocalStore::Close();
-}
+    UserDataTest() {
+        LocalStore::Close();
+        MrlApp::GameManager::UserData = user;
+    }
+    ~UserDataTest() override {
+        MrlApp::GameManager::UserData = nullptr;
+        LocalStore::Close();
+    }
 
-const Ref<MrlApp::UserData> user = Make<MrlApp::UserData>();
+    const Ref<MrlApp::UserData> user = Make<MrlApp::UserData>();
 };
 
 }  // namespace Testing

@@ -34,7 +34,8 @@ void Diagnostics::Add(const DataError& error, Location context) {
 
 std::vector<std::string> Diagnostics::Report() const {
     std::vector<std::string> lines;
-    for (const auto& [where, message] : _errors) lines.push_back(fmt::format("{}: error: {}", Describe(where), message));
+    for (const auto& [where, message] : _errors)
+        lines.push_back(fmt::format("{}: error: {}", Describe(where), message));
     return lines;
 }
 

@@ -67,7 +67,8 @@ void Expander::Learn(Element& root) {
 
 void Expander::_Define(Element definition) {
     const std::string name = definition.Require("name");
-    if (_templates.contains(name) && definition.tag == "template") definition.Fail("there is a template <" + name + "> already");
+    if (_templates.contains(name) && definition.tag == "template")
+        definition.Fail("there is a template <" + name + "> already");
     if (definition.tag == "template") {
         definition.Remove("name");
         _templates.emplace(name, std::move(definition));

@@ -9,7 +9,8 @@ namespace {
 // Empty when there is nowhere to keep one.
 std::string CacheFolder() {
     if (const char* folder = std::getenv("MIRREL_PACK_CACHE")) return folder;
-    if (const char* caches = std::getenv("XDG_CACHE_HOME"); caches && *caches) return fmt::format("{}/mirrel-pack", caches);
+    if (const char* caches = std::getenv("XDG_CACHE_HOME"); caches && *caches)
+        return fmt::format("{}/mirrel-pack", caches);
     if (const char* home = std::getenv("HOME")) return fmt::format("{}/.cache/mirrel-pack", home);
     return {};
 }

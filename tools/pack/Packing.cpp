@@ -88,7 +88,8 @@ private:
     void _ReadFiles() {
         std::vector<std::string> paths;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_folders.sources)) {
-            if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.')) paths.push_back(entry.path());
+            if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.'))
+                paths.push_back(entry.path());
         }
         std::ranges::sort(paths);
         for (const std::string& path : paths) {
@@ -116,7 +117,8 @@ private:
     void _RejectUnclaimed() {
         for (const SourceFile& file : _files) Error(file.where, "no step of the packer reads this file");
         for (const Declaration& declaration : _declarations) {
-            Error(declaration.element.where, fmt::format("unknown declaration or template <{}>", declaration.element.tag));
+            Error(declaration.element.where,
+                  fmt::format("unknown declaration or template <{}>", declaration.element.tag));
         }
     }
 

@@ -47,7 +47,8 @@ void mergeSort(std::vector<T>& list, int index, int count, const Order& order, i
     CheckRange(CountOf(list), index, count);
     const int end = index + count;
     const int run = Clamp(minUnit, 1, count);
-    for (int start = index; start < end; start += run) insertionSortUnsafe(list, start, std::min(run, end - start), order);
+    for (int start = index; start < end; start += run)
+        insertionSortUnsafe(list, start, std::min(run, end - start), order);
 
     std::vector<T> scratch;
     scratch.reserve(count);

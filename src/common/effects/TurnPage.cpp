@@ -29,7 +29,8 @@ void TurnPage::_Turn(int pages) {
 
 void TurnPage::_StartTween(float endX) {
     _isTweenMove = true;
-    Tweens::MoveLocal(Owner(), {std::trunc(endX), Owner()->LocalPosition().y}, PageMove, Bind(this, &TurnPage::_OnCompleteHandler));
+    Tweens::MoveLocal(Owner(), {std::trunc(endX), Owner()->LocalPosition().y}, PageMove,
+                      Bind(this, &TurnPage::_OnCompleteHandler));
 }
 
 }  // namespace Common::UI

@@ -8,7 +8,8 @@ namespace Common::Utility::Tween {
 REGISTER_COMPONENT(TweenTransformAlphaChildren);
 REGISTER_COMPONENT(TweenTransformSpriteAlphaChildren);
 
-void TweenTreeAlpha::Initialize(const Handle<SceneObject>& object, float from, float to, const Ref<Tween::Param>& newParam) {
+void TweenTreeAlpha::Initialize(const Handle<SceneObject>& object, float from, float to,
+                                const Ref<Tween::Param>& newParam) {
     targetParent = object;
     FromAlpha = from;
     ToAlpha = to;

@@ -29,7 +29,8 @@ void TweenImage::OnRestart() {
     if (Target) TweenColor::Write(fromValue);
 }
 
-void TweenImageScrollUV::Initialize(const Handle<RawImage>& image, Rect from, Rect to, const Ref<Tween::Param>& newParam) {
+void TweenImageScrollUV::Initialize(const Handle<RawImage>& image, Rect from, Rect to,
+                                    const Ref<Tween::Param>& newParam) {
     Target = image;
     FromUV = from;
     ToUV = to;

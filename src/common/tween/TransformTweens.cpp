@@ -8,14 +8,16 @@ REGISTER_COMPONENT(TweenTransformQuadraticBezierCurve);
 REGISTER_COMPONENT(TweenTransformScale);
 REGISTER_COMPONENT(TweenTransformRotate);
 
-void TweenTransformMove::Initialize(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Tween::Param>& newParam) {
+void TweenTransformMove::Initialize(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                    const Ref<Tween::Param>& newParam) {
     targetTransform = object;
     FromPosition = from;
     ToPosition = to;
     param = newParam;
 }
 
-void TweenTransformPosition::Initialize(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Tween::Param>& newParam) {
+void TweenTransformPosition::Initialize(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                        const Ref<Tween::Param>& newParam) {
     TweenTransformMove::Initialize(object, from, to, newParam);
     FindTargets();
 }
@@ -34,7 +36,8 @@ void TweenTransformPosition::StartTween() {
     ReStartTween();
 }
 
-void TweenTransformQuadraticBezierCurve::Initialize(const Handle<SceneObject>& object, PositionType type, Vec3 from, Vec3 to, Vec3 control, const Ref<Tween::Param>& newParam) {
+void TweenTransformQuadraticBezierCurve::Initialize(const Handle<SceneObject>& object, PositionType type, Vec3 from,
+                                                    Vec3 to, Vec3 control, const Ref<Tween::Param>& newParam) {
     TweenTransformMove::Initialize(object, from, to, newParam);
     positionType = type;
     ControlPoint = control;
@@ -52,14 +55,16 @@ void TweenTransformQuadraticBezierCurve::Write(const Vector4& value) {
     }
 }
 
-void TweenTransformScale::Initialize(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Tween::Param>& newParam) {
+void TweenTransformScale::Initialize(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                     const Ref<Tween::Param>& newParam) {
     targetTransform = object;
     FromScale = from;
     ToScale = to;
     param = newParam;
 }
 
-void TweenTransformRotate::Initialize(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Tween::Param>& newParam) {
+void TweenTransformRotate::Initialize(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                      const Ref<Tween::Param>& newParam) {
     targetTransform = object;
     FromRotate = from;
     ToRotate = to;

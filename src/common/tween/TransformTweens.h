@@ -58,7 +58,8 @@ class TweenTransformQuadraticBezierCurve : public TweenTransformMove {
 public:
     NAMED_MEMBER_ENUM(PositionType, int, Position, LocalPosition, AnchoredPosition);
 
-    void Initialize(const Handle<SceneObject>& object, PositionType type, Vec3 from, Vec3 to, Vec3 control, const Ref<Tween::Param>& newParam);
+    void Initialize(const Handle<SceneObject>& object, PositionType type, Vec3 from, Vec3 to, Vec3 control,
+                    const Ref<Tween::Param>& newParam);
     void EditFromPosition(Vec3 from) { FromPosition = from; }
     void EditToPosition(Vec3 to) { ToPosition = to; }
     void EditControlPoint(Vec3 control) { ControlPoint = control; }

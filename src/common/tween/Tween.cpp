@@ -8,13 +8,15 @@ namespace Common::Utility::Tween {
 namespace {
 
 template <class Member, class Target, class Value>
-Handle<Member> Attach(const Handle<SceneObject>& object, const Target& target, Value from, Value to, const Ref<Tween::Param>& param) {
+Handle<Member> Attach(const Handle<SceneObject>& object, const Target& target, Value from, Value to,
+                      const Ref<Tween::Param>& param) {
     return object->AddComponent<Member>([&](Member& tween) { tween.Initialize(target, from, to, param); });
 }
 
 }  // namespace
 
-Tween::Param::Param(float delayTime, Ease easeType, LoopType loopType, int repeatCount, float tweenTime, const Callback<>& callback)
+Tween::Param::Param(float delayTime, Ease easeType, LoopType loopType, int repeatCount, float tweenTime,
+                    const Callback<>& callback)
     : delayTime(delayTime), easeType(easeType), loopType(loopType), repeatCount(repeatCount), tweenTime(tweenTime) {
     if (callback) finishedCallback.Add(callback);
 }
@@ -67,19 +69,23 @@ void Tween::CreateTextColorTo(const Handle<Text>& text, Color to, const Ref<Para
     CreateTextColorFromTo(text, text->color, to, param);
 }
 
-Handle<TweenValue> Tween::CreateTransformPositionFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Param>& param) {
+Handle<TweenValue> Tween::CreateTransformPositionFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                                        const Ref<Param>& param) {
     return Attach<TweenTransformPosition>(object, object, from, to, param);
 }
 
-Handle<TweenValue> Tween::CreateTransformPositionFrom(const Handle<SceneObject>& object, Vec3 from, const Ref<Param>& param) {
+Handle<TweenValue> Tween::CreateTransformPositionFrom(const Handle<SceneObject>& object, Vec3 from,
+                                                      const Ref<Param>& param) {
     return CreateTransformPositionFromTo(object, from, object->LocalPosition(), param);
 }
 
-Handle<TweenValue> Tween::CreateTransformPositionTo(const Handle<SceneObject>& object, Vec3 to, const Ref<Param>& param) {
+Handle<TweenValue> Tween::CreateTransformPositionTo(const Handle<SceneObject>& object, Vec3 to,
+                                                    const Ref<Param>& param) {
     return CreateTransformPositionFromTo(object, object->LocalPosition(), to, param);
 }
 
-void Tween::CreateTransformRectPositionFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Param>& param) {
+void Tween::CreateTransformRectPositionFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                              const Ref<Param>& param) {
     Attach<TweenTransformRect>(object, object, from, to, param);
 }
 
@@ -103,7 +109,8 @@ void Tween::CreateTransformScaleTo(const Handle<SceneObject>& object, Vec3 to, c
     CreateTransformScaleFromTo(object, object->LocalScale(), to, param);
 }
 
-void Tween::CreateTransformRotateFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Param>& param) {
+void Tween::CreateTransformRotateFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                        const Ref<Param>& param) {
     Attach<TweenTransformRotate>(object, object, from, to, param);
 }
 

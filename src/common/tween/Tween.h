@@ -22,7 +22,8 @@ public:
 
     struct Param : Object {
         Param() = default;
-        Param(float delayTime, Ease easeType, LoopType loopType, int repeatCount, float tweenTime, const Callback<>& callback = {});
+        Param(float delayTime, Ease easeType, LoopType loopType, int repeatCount, float tweenTime,
+              const Callback<>& callback = {});
 
         float delayTime = 0.25f;
         Ease easeType = Ease::Linear;
@@ -51,22 +52,27 @@ public:
     static void CreateTextColorFrom(const Handle<Text>& text, Color from, const Ref<Param>& param);
     static void CreateTextColorTo(const Handle<Text>& text, Color to, const Ref<Param>& param);
 
-    static Handle<TweenValue> CreateTransformPositionFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Param>& param);
-    static Handle<TweenValue> CreateTransformPositionFrom(const Handle<SceneObject>& object, Vec3 from, const Ref<Param>& param);
-    static Handle<TweenValue> CreateTransformPositionTo(const Handle<SceneObject>& object, Vec3 to, const Ref<Param>& param);
+    static Handle<TweenValue> CreateTransformPositionFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                                            const Ref<Param>& param);
+    static Handle<TweenValue> CreateTransformPositionFrom(const Handle<SceneObject>& object, Vec3 from,
+                                                          const Ref<Param>& param);
+    static Handle<TweenValue> CreateTransformPositionTo(const Handle<SceneObject>& object, Vec3 to,
+                                                        const Ref<Param>& param);
 
-    static void CreateTransformRectPositionFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Param>& param);
+    static void CreateTransformRectPositionFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                                  const Ref<Param>& param);
     static void CreateTransformRectPositionFrom(const Handle<SceneObject>& object, Vec3 from, const Ref<Param>& param);
     static void CreateTransformRectPositionTo(const Handle<SceneObject>& object, Vec3 to, const Ref<Param>& param);
 
-    static void CreateTransformScaleFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Param>& param);
+    static void CreateTransformScaleFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                           const Ref<Param>& param);
     static void CreateTransformScaleFrom(const Handle<SceneObject>& object, Vec3 from, const Ref<Param>& param);
     static void CreateTransformScaleTo(const Handle<SceneObject>& object, Vec3 to, const Ref<Param>& param);
 
-    static void CreateTransformRotateFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to, const Ref<Param>& param);
+    static void CreateTransformRotateFromTo(const Handle<SceneObject>& object, Vec3 from, Vec3 to,
+                                            const Ref<Param>& param);
     static void CreateTransformRotateFrom(const Handle<SceneObject>& object, Vec3 from, const Ref<Param>& param);
     static void CreateTransformRotateTo(const Handle<SceneObject>& object, Vec3 to, const Ref<Param>& param);
-
 };
 
 }  // namespace Common::Utility::Tween

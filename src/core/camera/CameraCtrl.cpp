@@ -26,7 +26,8 @@ void CameraCtrl::OnCreate() {
 void CameraCtrl::OnFrame() {
     const float oldSize = CameraOrthographicSize();
     _deviceScale = DeviceScale();
-    if (_isAwakeSetting && _camera && _camera->orthographicSize == oldSize) _camera->orthographicSize = CameraOrthographicSize();
+    if (_isAwakeSetting && _camera && _camera->orthographicSize == oldSize)
+        _camera->orthographicSize = CameraOrthographicSize();
 }
 
 void CameraCtrl::ResetPosition() {

@@ -54,7 +54,8 @@ void ChoiceDialog::SetupCloseButton(bool isShown, const Callback<>& action) {
 }
 
 void ChoiceDialog::_SetButtonAction(std::string_view name, const Callback<>& action, int seNo) {
-    _clickEvents->AddClick(0, Find<Button>(name), Bind(this, [this, action] { return _OnButton(action); }), {}, {}, seNo);
+    _clickEvents->AddClick(0, Find<Button>(name), Bind(this, [this, action] { return _OnButton(action); }), {}, {},
+                           seNo);
 }
 
 Routine ChoiceDialog::_OnButton(Callback<> action) {

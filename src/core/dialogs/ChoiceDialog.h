@@ -30,7 +30,8 @@ struct MessageArgment : SceneArgument {
 };
 
 struct TwoButtonArgment : MessageArgment {
-    TwoButtonArgment(std::string message, Callback<> actionRight, Callback<> actionLeft, Handler actionEnd, int sortOrder)
+    TwoButtonArgment(std::string message, Callback<> actionRight, Callback<> actionLeft, Handler actionEnd,
+                     int sortOrder)
         : MessageArgment(std::move(message), std::move(actionEnd), sortOrder),
           DataL{ButtonData::Type::Red, std::move(actionLeft), {}},
           DataR{ButtonData::Type::Green, std::move(actionRight), {}} {}
@@ -39,7 +40,8 @@ struct TwoButtonArgment : MessageArgment {
     void SetLeftName(std::string name) { DataL.Name = std::move(name); }
     void SetRightType(ButtonData::Type type) { DataR.Color = type; }
     void SetRightName(std::string name) { DataR.Name = std::move(name); }
-    void SetButtons(ButtonData::Type typeRight, std::string nameRight, ButtonData::Type typeLeft, std::string nameLeft) {
+    void SetButtons(ButtonData::Type typeRight, std::string nameRight, ButtonData::Type typeLeft,
+                    std::string nameLeft) {
         SetRightType(typeRight);
         SetRightName(std::move(nameRight));
         SetLeftType(typeLeft);

@@ -21,16 +21,20 @@ struct ModalCommonArgment : MessageArgment {
 // A message with one button. The action runs while the dialog is still there; `actionEnd` once it has gone.
 class ModalCommon : public ChoiceDialog {
 public:
-static constexpr auto AssetBundleName = "downloads/common/scenes/modal_small_01.ab";
-static constexpr auto SceneName = "modal_small_01";
-static constexpr auto CanvasName = "CV_ModalSmall_00";
+    static constexpr auto AssetBundleName = "downloads/common/scenes/modal_small_01.ab";
+    static constexpr auto SceneName = "modal_small_01";
+    static constexpr auto CanvasName = "CV_ModalSmall_00";
 
-static void Create(const std::string& message, const Callback<>& actionSelect = {}, bool isCancel = true, int sortOrder = 0, const SceneArgument::Handler& actionEnd = {});
-static void Create(const std::string& message, ButtonData::Type type, const std::string& name, const Callback<>& actionSelect, bool isCancel = true, int sortOrder = 0, const SceneArgument::Handler& actionEnd = {});
-static void Create(const std::string& message, const std::string& name, const Callback<>& actionSelect, bool isCancel = true, int sortOrder = 0, const SceneArgument::Handler& actionEnd = {});
+    static void Create(const std::string& message, const Callback<>& actionSelect = {}, bool isCancel = true,
+                       int sortOrder = 0, const SceneArgument::Handler& actionEnd = {});
+    static void Create(const std::string& message, ButtonData::Type type, const std::string& name,
+                       const Callback<>& actionSelect, bool isCancel = true, int sortOrder = 0,
+                       const SceneArgument::Handler& actionEnd = {});
+    static void Create(const std::string& message, const std::string& name, const Callback<>& actionSelect,
+                       bool isCancel = true, int sortOrder = 0, const SceneArgument::Handler& actionEnd = {});
 
 private:
-Routine OnStart(Ref<SceneArgument> args) override;
+    Routine OnStart(Ref<SceneArgument> args) override;
 };
 
 }  // namespace MrlApp::Parts::UI

@@ -18,7 +18,8 @@ REGISTER_COMPONENT(ModalLinkedWebview);
 void WebviewDialog::Open(std::string_view canvasName, std::string_view areaName, const ModalWebviewArgment& argument) {
     SetUICanvas(canvasName, argument.SortOrder)->SetActive(true);
     if (const auto title = Find<Text>("WindowTitle/TXM_title")) title->SetText(argument.Title);
-    if (const auto close = Find<Button>("WindowTitle/BTN_Close")) close->onClick.Add(Bind(this, &WebviewDialog::OnClose));
+    if (const auto close = Find<Button>("WindowTitle/BTN_Close"))
+        close->onClick.Add(Bind(this, &WebviewDialog::OnClose));
 
     const Handle<SceneObject> area = Require(areaName);
     _webView = area->AddComponent<WebView>();
@@ -70,7 +71,8 @@ void WebviewDialog::OnClose() {
 
 void ModalWebview::Create(const std::string& url, const SceneArgument::Handler& actionEnd, int sortOrder,
                           const std::string& title) {
-    GameManager::SceneAdd(Scenes::SceneId::modal_notice_ui_00, Make<ModalWebviewArgment>(url, actionEnd, sortOrder, title));
+    GameManager::SceneAdd(Scenes::SceneId::modal_notice_ui_00,
+                          Make<ModalWebviewArgment>(url, actionEnd, sortOrder, title));
 }
 
 Routine ModalWebview::OnStart(Ref<SceneArgument> args) {
@@ -79,7 +81,9 @@ Routine ModalWebview::OnStart(Ref<SceneArgument> args) {
     if (!argument) co_return;
 
     Open(CanvasName, "content_list", *argument);
-    _webView->onMessage = [](const std::string& message) { Log::Info("HTML からメッセージを取得しました: " + message); };
+    _webView->onMessage = [](const std::string& message) {
+        Log::Info("HTML からメッセージを取得しました: " + message);
+    };
     _SetupCheckBox();
 }
 

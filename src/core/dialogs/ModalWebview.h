@@ -23,7 +23,8 @@ struct ModalWebviewArgment : SceneArgument {
 struct ModalLinkedWebviewArgment : ModalWebviewArgment {
     ModalLinkedWebviewArgment(std::string url, Callback<void(const std::string&)> actionEnd, int sortOrder,
                               std::string title)
-        : ModalWebviewArgment(std::move(url), nullptr, sortOrder, std::move(title)), CloaseCallback(std::move(actionEnd)) {}
+        : ModalWebviewArgment(std::move(url), nullptr, sortOrder, std::move(title)),
+          CloaseCallback(std::move(actionEnd)) {}
 
     Callback<void(const std::string&)> CloaseCallback;
 };

@@ -7,7 +7,8 @@ namespace Common::Graph {
 
 REGISTER_COMPONENT(Quad2DObject);
 
-Handle<SceneObject> Quad2DObject::CreateQuad2dObject(const Handle<SceneObject>& parent, Vec3 pos, Vec2 size, Color color) {
+Handle<SceneObject> Quad2DObject::CreateQuad2dObject(const Handle<SceneObject>& parent, Vec3 pos, Vec2 size,
+                                                     Color color) {
     const Handle<SceneObject> object = SceneObject::Create("Quad2DObject", parent);
     object->SetLocalPosition(pos);
     object->AddComponent<Quad2DObject>()->Setup(size.x, size.y, color);
@@ -34,7 +35,8 @@ void Quad2DObject::SetVertex(float w, float h) {
 
 void Quad2DObject::SetUV(float u, float v, float w, float h) {
     const Vec2 size = meshRenderer->texture->Size();
-    meshRenderer->mesh.uvs = {Vec2(u, v) / size, Vec2(u + w, v + h) / size, Vec2(u + w, v) / size, Vec2(u, v + h) / size};
+    meshRenderer->mesh.uvs = {Vec2(u, v) / size, Vec2(u + w, v + h) / size, Vec2(u + w, v) / size,
+                              Vec2(u, v + h) / size};
 }
 
 void Quad2DObject::SetMaterial(const Material& material) { meshRenderer->texture = material.mainTexture; }

@@ -67,7 +67,8 @@ std::string SoundNames::CheckClipName(std::string_view clipName) {
     return fmt::format("{}{}", startsWithDigit ? DigitNamePrefix : "", clipName);
 }
 
-const std::array<std::string, 2> MrlSoundManager::ExploreAssetBundleNames = {AssetBundleNameSe400, AssetBundleNameSe500};
+const std::array<std::string, 2> MrlSoundManager::ExploreAssetBundleNames = {AssetBundleNameSe400,
+                                                                             AssetBundleNameSe500};
 
 int MrlSoundManager::GetSeNo(std::string_view name) { return Effects.NumberOf(name); }
 

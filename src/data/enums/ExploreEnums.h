@@ -12,7 +12,8 @@ NAMED_ENUM(ExploreClearFlagType, std::uint8_t, Normal, Clear, End);
 // Where a continued battle resumes.
 NAMED_ENUM(BattleInSkipState, std::uint8_t, Start, Process, Continue, Result);
 
-NAMED_ENUM(BattleState, std::uint8_t, Usual, FirstAttack, SurpriseAttack, UseBattleItem, UseHeroSkill, CaptureFail, FormChange, FormChangeReturn);
+NAMED_ENUM(BattleState, std::uint8_t, Usual, FirstAttack, SurpriseAttack, UseBattleItem, UseHeroSkill, CaptureFail,
+           FormChange, FormChangeReturn);
 
 NAMED_ENUM(BattleResultState, std::uint8_t, None, Win, Lose, Escape, GameOver = 3, Retire);
 

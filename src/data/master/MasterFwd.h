@@ -78,11 +78,25 @@ struct RaidBoss;
 struct RaidBossTable;
 struct TreasureBox;
 
-NAMED_ENUM(OperationType, std::uint8_t, Unknown, Harvest, Remove, Watering, RecoverHunger, RecoverWithered, Mascot, Product, Function, General, Piyo, Count, PlayFrame = 100);
+NAMED_ENUM(OperationType, std::uint8_t, Unknown, Harvest, Remove, Watering, RecoverHunger, RecoverWithered, Mascot,
+           Product, Function, General, Piyo, Count, PlayFrame = 100);
 
-NAMED_ENUM(FunctionType, std::int16_t, Unknown, ExpandByJewel, SlotExpand, ApGain = 4, ApGainLimit, ApMaxExpand, ApMag = 8, EpGain, EpGainLimit, EpMaxExpand, EpMag = 13, _PurchShipCapExpand, _PurchAreaLvExpand = 16, FoodMaxExpand, FoodGain, EquipBoxMaxExpand, BpGain, BpGainLimit, ApMaxExpandExclude, ApMagExclude, EpMaxExpandExclude, EpMagExclude, ExteriorExpand, ExteriorExpandItemUse, OtomoStoreExpand, FarmExperienceRate, ExploreAuto, ExploreExperienceRate, FarmExperienceRateAll, ExploreExperienceRateAll, BpMag, RecoverHpPerCare, RecoverHpPerDay, OtomoCompoundSuccessRate, OtomoSkillUpSuccessRate, BpMaxExpand, BpMaxExpandExclude, BpMagExclude, RentalWarehouse, HelpPtGain, EnableFarmSub, MarketPriceDown, OtomoCostDown, OtomoCostDownAll, FarmApMagRate, ExplApMagRate, BpMagRate, WateringAuto, MoveSpeedup, RecoverHpPerCareRate, RecoverHpPerDayRate, FoodCostRate, ExploreItem, AvatarCommon = 900, AvatarHead, AvatarBody, AvatarRightHand, AvatarLeftHand, AvatarWaist, AvatarFoot, AvatarOther, AvatarReserve1, AvatarReserve2, AvatarReserve3);
+NAMED_ENUM(FunctionType, std::int16_t, Unknown, ExpandByJewel, SlotExpand, ApGain = 4, ApGainLimit, ApMaxExpand,
+           ApMag = 8, EpGain, EpGainLimit, EpMaxExpand, EpMag = 13, _PurchShipCapExpand, _PurchAreaLvExpand = 16,
+           FoodMaxExpand, FoodGain, EquipBoxMaxExpand, BpGain, BpGainLimit, ApMaxExpandExclude, ApMagExclude,
+           EpMaxExpandExclude, EpMagExclude, ExteriorExpand, ExteriorExpandItemUse, OtomoStoreExpand,
+           FarmExperienceRate, ExploreAuto, ExploreExperienceRate, FarmExperienceRateAll, ExploreExperienceRateAll,
+           BpMag, RecoverHpPerCare, RecoverHpPerDay, OtomoCompoundSuccessRate, OtomoSkillUpSuccessRate, BpMaxExpand,
+           BpMaxExpandExclude, BpMagExclude, RentalWarehouse, HelpPtGain, EnableFarmSub, MarketPriceDown, OtomoCostDown,
+           OtomoCostDownAll, FarmApMagRate, ExplApMagRate, BpMagRate, WateringAuto, MoveSpeedup, RecoverHpPerCareRate,
+           RecoverHpPerDayRate, FoodCostRate, ExploreItem, AvatarCommon = 900, AvatarHead, AvatarBody, AvatarRightHand,
+           AvatarLeftHand, AvatarWaist, AvatarFoot, AvatarOther, AvatarReserve1, AvatarReserve2, AvatarReserve3);
 
-NAMED_ENUM(FarmItemUseType, std::uint8_t, Unknown, RecoveryHpFixed, RecoveryAnorexia, RecoveryTrauma, RecoveryForget, RecoveryPanacea, RecoveryHpRateAndPanacea, RevivalFixed, RevivalRate, RecoveryHpRate, RecoveryHpFixedAndPanacea, RecoveryHpRateAndPanacea2, RecoveryHpFixedAndPanacea2, UpSearchIsland = 21, MarineChart, Trapping, BattleEscape, RecoveryHpFixedAll, RecoveryBpFixed, ExploreEscape, BattleAttack = 30, BattleAndExploreEscape, ExploreEscapeFromBattle);
+NAMED_ENUM(FarmItemUseType, std::uint8_t, Unknown, RecoveryHpFixed, RecoveryAnorexia, RecoveryTrauma, RecoveryForget,
+           RecoveryPanacea, RecoveryHpRateAndPanacea, RevivalFixed, RevivalRate, RecoveryHpRate,
+           RecoveryHpFixedAndPanacea, RecoveryHpRateAndPanacea2, RecoveryHpFixedAndPanacea2, UpSearchIsland = 21,
+           MarineChart, Trapping, BattleEscape, RecoveryHpFixedAll, RecoveryBpFixed, ExploreEscape, BattleAttack = 30,
+           BattleAndExploreEscape, ExploreEscapeFromBattle);
 
 NAMED_ENUM(OceanType, std::uint8_t, Normal = 1, Event, Raid);
 

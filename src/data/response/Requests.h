@@ -5,19 +5,19 @@
 namespace MrlApp::Types::Response {
 
 struct RequestHeader : WireRecord {
-std::string version;
-std::string svkey;
-FIELDS(version, svkey);
+    std::string version;
+    std::string svkey;
+    FIELDS(version, svkey);
 };
 
 struct RequestBase : WireRecord {
-Ref<RequestHeader> header;
-FIELDS(header);
+    Ref<RequestHeader> header;
+    FIELDS(header);
 };
 
 struct RequestUpdate : RequestBase {
-std::string data;
-FIELDS_AFTER(RequestBase, data);
+    std::string data;
+    FIELDS_AFTER(RequestBase, data);
 };
 
 }  // namespace MrlApp::Types::Response

@@ -25,120 +25,122 @@ constexpr float DefaultVolume = 0.5f;
 
 template <class Part>
 void Write(const char* key, const Ref<Part>& part) {
-if (!part->isModify) return;
-SerializePlayerPrefs::Save(key, part);
-part->ResetModify();
-part->isValid = true;
+    if (!part->isModify) return;
+    SerializePlayerPrefs::Save(key, part);
+    part->ResetModify();
+    part->isValid = true;
 }
 
 template <class Part>
 void WriteGameState(const char* key, const Ref<Part>& part) {
-if (!part->isModify) return;
-if constexpr (requires { part->SaveItems(); }) {
-if (GameUserData::IsUserDataSaveDebug) part->SaveItems();
-}
-if (GameUserData::IsUserDataSave) Write(key, part);
-part->isValid = true;
+    if (!part->isModify) return;
+    if constexpr (requires { part->SaveItems(); }) {
+        if (GameUserData::IsUserDataSaveDebug) part->SaveItems();
+    }
+    if (GameUserData::IsUserDataSave) Write(key, part);
+    part->isValid = true;
 }
 
 // A missing, empty or damaged entry leaves the part in place, but not valid.
 template <class Part>
 bool Read(const char* key, Ref<Part>& part) {
-const auto stored = SerializePlayerPrefs::Load<Part>(key);
-if (!stored) {
-part->isValid = false;
-return false;
-}
-if constexpr (requires { stored->ConvertItems(); }) stored->ConvertItems();
-stored->ResetModify();
-stored->isValid = true;
-part = stored;
-return true;
+    const auto stored = SerializePlayerPrefs::Load<Part>(key);
+    if (!stored) {
+        part->isValid = false;
+        return false;
+    }
+    if constexpr (requires { stored->ConvertItems(); }) stored->ConvertItems();
+    stored->ResetModify();
+    stored->isValid = true;
+    part = stored;
+    return true;
 }
 
 Ref<UserOption> DefaultOption() {
-auto option = Make<UserOption>();
-option->SetBgmVolume(DefaultVolume);
-option->SetSeVolume(DefaultVolume);
-return option;
+    auto option = Make<UserOption>();
+    option->SetBgmVolume(DefaultVolume);
+    option->SetSeVolume(DefaultVolume);
+    return option;
 }
 
 void StartChangeLog(UserSend& send) {
-send.isValid = true;
-send.SetModify();
+    send.isValid = true;
+    send.SetModify();
 }
 
 void ReadGameState(UserData& data) {
-Read(GameUserData::DataKeyProfile, data.Profile);
-Read(GameUserData::DataKeyCostume, data.Costume);
-Read(GameUserData::DataKeyAlbum, data.Album);
-Read(GameUserData::DataKeyCount, data.Count);
-Read(GameUserData::DataKeyCollection, data.Collection);
-Read(GameUserData::DataKeyFarm, data.Farm);
-Read(GameUserData::DataKeyOtomo, data.Otomo);
-Read(GameUserData::DataKeyQuest, data.Quest);
-if (!Read(GameUserData::DataKeySend, data.Send)) StartChangeLog(*data.Send);
+    Read(GameUserData::DataKeyProfile, data.Profile);
+    Read(GameUserData::DataKeyCostume, data.Costume);
+    Read(GameUserData::DataKeyAlbum, data.Album);
+    Read(GameUserData::DataKeyCount, data.Count);
+    Read(GameUserData::DataKeyCollection, data.Collection);
+    Read(GameUserData::DataKeyFarm, data.Farm);
+    Read(GameUserData::DataKeyOtomo, data.Otomo);
+    Read(GameUserData::DataKeyQuest, data.Quest);
+    if (!Read(GameUserData::DataKeySend, data.Send)) StartChangeLog(*data.Send);
 }
 
 }  // namespace
 
 void GameUserData::Load(const Ref<UserData>& userData) {
-UserData& data = *userData;
-data.Version = Make<UserVersion>();
-data.Option = DefaultOption();
-if (!Read(DataKeyVersion, data.Version)) {
-// A first run, or only this entry is lost: whatever else is stored is still read.
-data.Version->SetModify();
-data.Option->SetModify();
-StartChangeLog(*data.Send);
-}
-Read(DataKeyAccount, data.Account);
-Read(DataKeyOption, data.Option);
-if (IsUserDataSave) Read(DataKeyNotice, data.Notice);
+    UserData& data = *userData;
+    data.Version = Make<UserVersion>();
+    data.Option = DefaultOption();
+    if (!Read(DataKeyVersion, data.Version)) {
+        // A first run, or only this entry is lost: whatever else is stored is still read.
+        data.Version->SetModify();
+        data.Option->SetModify();
+        StartChangeLog(*data.Send);
+    }
+    Read(DataKeyAccount, data.Account);
+    Read(DataKeyOption, data.Option);
+    if (IsUserDataSave) Read(DataKeyNotice, data.Notice);
 
-if (data.Version->version == UserVersion::currentVersion) {
-Read(DataKeyExplore, data.Explore);
-if (IsUserDataSave) ReadGameState(data);
-} else {
-data.Version->version = UserVersion::currentVersion;
-data.Version->SetModify();
-data.Explore->Clear();
-data.Explore->SetModify();
-}
+    if (data.Version->version == UserVersion::currentVersion) {
+        Read(DataKeyExplore, data.Explore);
+        if (IsUserDataSave) ReadGameState(data);
+    } else {
+        data.Version->version = UserVersion::currentVersion;
+        data.Version->SetModify();
+        data.Explore->Clear();
+        data.Explore->SetModify();
+    }
 
-data.Tutorial = Make<UserTutorial>();
-Parts::Tutorial::TutorialManager::SetStartTutorial(data.Tutorial);
-Save(userData);
+    data.Tutorial = Make<UserTutorial>();
+    Parts::Tutorial::TutorialManager::SetStartTutorial(data.Tutorial);
+    Save(userData);
 }
 
 void GameUserData::Save(const Ref<UserData>& userData) {
-SaveVersion(userData->Version);
-SaveAccount(userData->Account);
-SaveOption(userData->Option);
-SaveUser(userData->Profile);
-SaveCostume(userData->Costume);
-SaveAlbum(userData->Album);
-SaveCount(userData->Count);
-SaveCollection(userData->Collection);
-SaveFarm(userData->Farm);
-SaveExplore(userData->Explore);
-SaveOtomo(userData->Otomo);
-SaveQuest(userData->Quest);
-SaveNotice(userData->Notice);
-SaveSend(userData->Send);
-SerializePlayerPrefs::Comit();
+    SaveVersion(userData->Version);
+    SaveAccount(userData->Account);
+    SaveOption(userData->Option);
+    SaveUser(userData->Profile);
+    SaveCostume(userData->Costume);
+    SaveAlbum(userData->Album);
+    SaveCount(userData->Count);
+    SaveCollection(userData->Collection);
+    SaveFarm(userData->Farm);
+    SaveExplore(userData->Explore);
+    SaveOtomo(userData->Otomo);
+    SaveQuest(userData->Quest);
+    SaveNotice(userData->Notice);
+    SaveSend(userData->Send);
+    SerializePlayerPrefs::Comit();
 }
 
 bool GameUserData::IsSaveDataValid(const Ref<UserData>& userData) {
-const UserData& data = *userData;
-return data.Profile->isValid && data.Costume->isValid && data.Album->isValid && data.Count->isValid && data.Collection->isValid && data.Farm->isValid && data.Otomo->isValid && data.Quest->isValid && data.Notice->isValid && data.Send->isValid;
+    const UserData& data = *userData;
+    return data.Profile->isValid && data.Costume->isValid && data.Album->isValid && data.Count->isValid &&
+           data.Collection->isValid && data.Farm->isValid && data.Otomo->isValid && data.Quest->isValid &&
+           data.Notice->isValid && data.Send->isValid;
 }
 
 void GameUserData::SaveAccount(const Ref<UserAccount>& account) {
-if (!account->isModify) return;
-Write(DataKeyAccount, account);
-// The keys are the only way back to the farm, so they must outlive a killed process.
-SerializePlayerPrefs::Comit();
+    if (!account->isModify) return;
+    Write(DataKeyAccount, account);
+    // The keys are the only way back to the farm, so they must outlive a killed process.
+    SerializePlayerPrefs::Comit();
 }
 
 void GameUserData::SaveVersion(const Ref<UserVersion>& version) { Write(DataKeyVersion, version); }
@@ -150,7 +152,9 @@ void GameUserData::SaveUser(const Ref<UserProfile>& profile) { WriteGameState(Da
 void GameUserData::SaveCostume(const Ref<UserCostumes>& costumes) { WriteGameState(DataKeyCostume, costumes); }
 void GameUserData::SaveAlbum(const Ref<UserAlbums>& albums) { WriteGameState(DataKeyAlbum, albums); }
 void GameUserData::SaveCount(const Ref<UserAlbumCounts>& counts) { WriteGameState(DataKeyCount, counts); }
-void GameUserData::SaveCollection(const Ref<UserCollections>& collections) { WriteGameState(DataKeyCollection, collections); }
+void GameUserData::SaveCollection(const Ref<UserCollections>& collections) {
+    WriteGameState(DataKeyCollection, collections);
+}
 void GameUserData::SaveFarm(const Ref<UserFarm>& farm) { WriteGameState(DataKeyFarm, farm); }
 void GameUserData::SaveOtomo(const Ref<UserOtomos>& otomos) { WriteGameState(DataKeyOtomo, otomos); }
 void GameUserData::SaveQuest(const Ref<UserQuests>& quests) { WriteGameState(DataKeyQuest, quests); }
@@ -158,8 +162,8 @@ void GameUserData::SaveNotice(const Ref<UserNotices>& notices) { WriteGameState(
 void GameUserData::SaveSend(const Ref<UserSend>& send) { WriteGameState(DataKeySend, send); }
 
 void GameUserData::ClearSend(const Ref<UserSend>& send) {
-send->Clear();
-SaveSend(send);
+    send->Clear();
+    SaveSend(send);
 }
 
 }  // namespace MrlApp::Types

@@ -9,17 +9,17 @@ namespace MrlApp::Types {
 template <class T>
 class PartnerLink {
 public:
-Ref<T> Get() const { return _partner; }
-bool Keeps(const Object* record) const { return _kept == record; }
+    Ref<T> Get() const { return _partner; }
+    bool Keeps(const Object* record) const { return _kept == record; }
 
-void Set(const Ref<T>& partner, bool isKeptByPartner) {
-_partner = partner;
-_kept = isKeptByPartner ? nullptr : partner;
-}
+    void Set(const Ref<T>& partner, bool isKeptByPartner) {
+        _partner = partner;
+        _kept = isKeptByPartner ? nullptr : partner;
+    }
 
 private:
-Handle<T> _partner;
-Ref<T> _kept;
+    Handle<T> _partner;
+    Ref<T> _kept;
 };
 
 }  // namespace MrlApp::Types

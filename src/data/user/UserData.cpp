@@ -22,17 +22,30 @@ namespace {
 
 template <class Part>
 void Renew(Ref<Part>& part) {
-part = Make<Part>();
-part->SetModify();
+    part = Make<Part>();
+    part->SetModify();
 }
 
 }  // namespace
 
-UserData::UserData() : Account(Make<UserAccount>()), Profile(Make<UserProfile>()), Costume(Make<UserCostumes>()), Farm(Make<UserFarm>()), Otomo(Make<UserOtomos>()), Explore(Make<UserExplore>()), Send(Make<UserSend>()), Album(Make<UserAlbums>()), Count(Make<UserAlbumCounts>()), Collection(Make<UserCollections>()), Quest(Make<UserQuests>()), Notice(Make<UserNotices>()), Tutorial(Make<UserTutorial>()) {
-ClearPost();
-ClearExterior();
-ClearVisitor();
-ClearOwner();
+UserData::UserData()
+    : Account(Make<UserAccount>()),
+      Profile(Make<UserProfile>()),
+      Costume(Make<UserCostumes>()),
+      Farm(Make<UserFarm>()),
+      Otomo(Make<UserOtomos>()),
+      Explore(Make<UserExplore>()),
+      Send(Make<UserSend>()),
+      Album(Make<UserAlbums>()),
+      Count(Make<UserAlbumCounts>()),
+      Collection(Make<UserCollections>()),
+      Quest(Make<UserQuests>()),
+      Notice(Make<UserNotices>()),
+      Tutorial(Make<UserTutorial>()) {
+    ClearPost();
+    ClearExterior();
+    ClearVisitor();
+    ClearOwner();
 }
 
 void UserData::ClearProfile() { Renew(Profile); }
@@ -52,44 +65,47 @@ void UserData::ClearVisitor() { Visitor = Make<OwnerVisitor>(); }
 void UserData::ClearOwnerOtomo() { OwnerOtomo = Make<UserOtomos>(); }
 
 void UserData::ClearOwner() {
-OwnerProf = Make<OwnerProfile>();
-OwnerFarm = Make<UserFarm>();
-ClearOwnerOtomo();
+    OwnerProf = Make<OwnerProfile>();
+    OwnerFarm = Make<UserFarm>();
+    ClearOwnerOtomo();
 }
 
 std::string UserData::GetUpdateRequestParameter() const { return Send->GetRequestParameter(); }
 
 bool UserData::IsExistSends() const { return Send->IsExistSends(); }
 
-Ref<UserFarmInfo> UserData::GetUserFarmInfo(FarmNo farmNo, bool isOther) const { return GetUserFarm(isOther)->GetUserFarmInfo(farmNo); }
+Ref<UserFarmInfo> UserData::GetUserFarmInfo(FarmNo farmNo, bool isOther) const {
+    return GetUserFarm(isOther)->GetUserFarmInfo(farmNo);
+}
 
 std::vector<Ref<UserFarmItem>> UserData::GetAllItemsList() const { return Farm->GetAllItemsList(); }
 
 int UserData::GetFarmItemAddDeny(int assetId) const {
-const auto item = Farm->GetItem(assetId);
-if (!item) return 0;
-const auto otomo = item->IsOtomo() ? Otomo->GetOtomo(item->objectId) : nullptr;
-return item->addDeny(otomo ? otomo->lv : 1);
+    const auto item = Farm->GetItem(assetId);
+    if (!item) return 0;
+    const auto otomo = item->IsOtomo() ? Otomo->GetOtomo(item->objectId) : nullptr;
+    return item->addDeny(otomo ? otomo->lv : 1);
 }
 
 int UserData::GetFarmItemAddSellExp(int assetId) const {
-const auto item = Farm->GetItem(assetId);
-return item ? item->addSellExp() : 0;
+    const auto item = Farm->GetItem(assetId);
+    return item ? item->addSellExp() : 0;
 }
 
 int UserData::UpdateWarehouseNum(bool isForce) {
-const int count = Farm->GetWarehouseNum(isForce);
-if (std::exchange(Profile->warehouseNum, count) != count) Profile->SetModify();
-return count;
+    const int count = Farm->GetWarehouseNum(isForce);
+    if (std::exchange(Profile->warehouseNum, count) != count) Profile->SetModify();
+    return count;
 }
 
 void UserData::UpdateSeason(FarmNo farmNo) {
-const auto info = Farm->GetUserFarmInfo(farmNo);
-if (!info) {
-throw ActionException(MirrelActionResultCode::NgCodeError, "メイン牧場の情報がありません:updateFarmItem.addDay");
-}
-const Season season = Profile->season();
-if (std::exchange(info->season, season) != season) Farm->SetModify();
+    const auto info = Farm->GetUserFarmInfo(farmNo);
+    if (!info) {
+        throw ActionException(MirrelActionResultCode::NgCodeError,
+                              "メイン牧場の情報がありません:updateFarmItem.addDay");
+    }
+    const Season season = Profile->season();
+    if (std::exchange(info->season, season) != season) Farm->SetModify();
 }
 
 bool UserData::IsNoticeAdd() const { return Notice->isNoticeAdd; }
@@ -99,9 +115,9 @@ void UserData::ClearNoticeAdd() { Notice->isNoticeAdd = false; }
 void UserData::AddNotice(const Ref<UserNotice>& notice) { Notice->Add(notice); }
 
 std::vector<Ref<PRBanner>> UserData::GetPRBannerList(BannerType type) const {
-auto matching = banners;
-std::erase_if(matching, [type](const Ref<PRBanner>& banner) { return banner->type != type; });
-return matching;
+    auto matching = banners;
+    std::erase_if(matching, [type](const Ref<PRBanner>& banner) { return banner->type != type; });
+    return matching;
 }
 
 }  // namespace MrlApp::Types

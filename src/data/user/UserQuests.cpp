@@ -5,18 +5,18 @@
 namespace MrlApp::Types {
 
 void UserQuests::Reset() {
-quests.clear();
-tasks.clear();
+    quests.clear();
+    tasks.clear();
 }
 
 void UserQuests::ConvertItems() {
-quests = IndexBy(userQuests, &UserQuest::questId);
-tasks = IndexBy(userTasks, &UserTask::taskId);
+    quests = IndexBy(userQuests, &UserQuest::questId);
+    tasks = IndexBy(userTasks, &UserTask::taskId);
 }
 
 void UserQuests::SaveItems() {
-userQuests = quests.Values();
-userTasks = tasks.Values();
+    userQuests = quests.Values();
+    userTasks = tasks.Values();
 }
 
 }  // namespace MrlApp::Types

@@ -13,34 +13,34 @@ std::int64_t NumberOf(std::string_view dataVersion) { return Strings::ParseInt64
 }  // namespace
 
 void UserVersion::Initialize() {
-version = currentVersion;
-dataVersion = Shipped;
+    version = currentVersion;
+    dataVersion = Shipped;
 }
 
 const std::string& UserVersion::DataVersion() {
-ValidateDataVersion();
-return dataVersion;
+    ValidateDataVersion();
+    return dataVersion;
 }
 
 void UserVersion::SetDataVersion(std::string value) {
-dataVersion = std::move(value);
-ValidateDataVersion();
+    dataVersion = std::move(value);
+    ValidateDataVersion();
 }
 
 void UserVersion::ValidateDataVersion() {
-if (NumberOf(dataVersion) >= NumberOf(Shipped)) return;
-dataVersion = Shipped;
-SetModify();
+    if (NumberOf(dataVersion) >= NumberOf(Shipped)) return;
+    dataVersion = Shipped;
+    SetModify();
 }
 
 bool UserVersion::Update(const std::string& newDataVersion) {
-if (newDataVersion.size() != Shipped.size() || newDataVersion < Shipped) return false;
-if (newDataVersion != Shipped) {
-dataVersion = newDataVersion;
-version = currentVersion;
-SetModify();
-}
-return true;
+    if (newDataVersion.size() != Shipped.size() || newDataVersion < Shipped) return false;
+    if (newDataVersion != Shipped) {
+        dataVersion = newDataVersion;
+        version = currentVersion;
+        SetModify();
+    }
+    return true;
 }
 
 }  // namespace MrlApp::Types

@@ -27,7 +27,8 @@ public:
         for (const std::string& text : Strings::Split(json.AsString(), ';')) {
             if (Strings::Trim(text).empty()) continue;
             Key key = _ReadKey(text, json.Line(), context);
-            if (key.time < read.EndTime()) throw DataError(fmt::format("key \"{}\" is out of order", text), json.Line());
+            if (key.time < read.EndTime())
+                throw DataError(fmt::format("key \"{}\" is out of order", text), json.Line());
             read.keys.push_back(std::move(key));
         }
         *static_cast<Keys<Value>*>(value) = std::move(read);

@@ -51,7 +51,9 @@ void LinkAnimation(const Rig& rig, Rig::Animation& animation, int line) {
     if (!(animation.length > 0)) throw DataError("an animation needs a length", line);
 }
 
-const AssetDecoder Rigs(Rig::FileType, [](AssetFile file) -> Ref<Asset> { return Rig::FromJson(Json::Parse(file.bytes), file.source); });
+const AssetDecoder Rigs(Rig::FileType, [](AssetFile file) -> Ref<Asset> {
+    return Rig::FromJson(Json::Parse(file.bytes), file.source);
+});
 
 }  // namespace
 
@@ -80,7 +82,8 @@ const Rig::Animation* Rig::FindAnimation(std::string_view animationName) const {
 
 std::vector<std::string> Rig::AnimationNames() const {
     std::vector<std::string> names;
-    for (const Animation& animation : animations) names.insert(names.end(), animation.name.begin(), animation.name.end());
+    for (const Animation& animation : animations)
+        names.insert(names.end(), animation.name.begin(), animation.name.end());
     return names;
 }
 

@@ -6,6 +6,8 @@ namespace Platform {
 
 REGISTER_COMPONENT(SkeletonGraphic);
 
-void SkeletonGraphic::OnEnable() { _steps = EveryAnimationStep(Bind(this, [this] { Advance(); })); }
+void SkeletonGraphic::OnEnable() {
+    _steps = EveryAnimationStep(Bind(this, [this] { Advance(); }));
+}
 
 }  // namespace Platform

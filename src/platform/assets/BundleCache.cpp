@@ -13,7 +13,8 @@ namespace {
 
 // The hash comes from the server, so only hexadecimal digits become a path.
 std::optional<std::string> PathOf(const std::string& hash) {
-    if (Folder().empty() || hash.empty() || hash.find_first_not_of("0123456789abcdef") != hash.npos) return std::nullopt;
+    if (Folder().empty() || hash.empty() || hash.find_first_not_of("0123456789abcdef") != hash.npos)
+        return std::nullopt;
     return Folder() + "/" + hash;
 }
 

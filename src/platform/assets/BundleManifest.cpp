@@ -14,7 +14,9 @@ const AssetDecoder Manifests(BundleManifest::FileType,
 
 }  // namespace
 
-std::string BundleManifest::HashOfBytes(std::string_view bytes) { return Crypto::Sha256Hex(bytes).substr(0, HashDigits); }
+std::string BundleManifest::HashOfBytes(std::string_view bytes) {
+    return Crypto::Sha256Hex(bytes).substr(0, HashDigits);
+}
 
 std::vector<std::string> BundleManifest::AllDependencies(const std::string& bundleName) const {
     return bundles.Get(bundleName).dependencies;

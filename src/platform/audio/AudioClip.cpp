@@ -46,7 +46,8 @@ float LengthOf(std::string_view file) {
     return static_cast<float>(fact ? ReadLittleEndian(*fact, 0) / samplesPerSecond : data->size() / bytesPerSecond);
 }
 
-const AssetDecoder Sounds(AudioClip::FileType, [](AssetFile file) -> Ref<Asset> { return Make<AudioClip>(std::move(file.bytes)); });
+const AssetDecoder Sounds(AudioClip::FileType,
+                          [](AssetFile file) -> Ref<Asset> { return Make<AudioClip>(std::move(file.bytes)); });
 
 }  // namespace
 

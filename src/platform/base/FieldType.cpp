@@ -78,7 +78,8 @@ bool ReadFloats(const Json& json, const ReadContext& context, std::initializer_l
     Json::Array storage;
     const Json::Array* items = ItemsOf(json, context, storage);
     if (!items || items->size() < required || items->size() > floats.size()) return false;
-    if (!std::ranges::all_of(*items, [&](const Json& item) { return NumberOf(item, context).has_value(); })) return false;
+    if (!std::ranges::all_of(*items, [&](const Json& item) { return NumberOf(item, context).has_value(); }))
+        return false;
     for (std::size_t i = 0; i < items->size(); ++i) {
         *floats.begin()[i] = static_cast<float>(*NumberOf((*items)[i], context));
     }
@@ -242,7 +243,8 @@ bool IntegerType::Read(const Json& json, void* value, ReadContext& context) cons
     const auto number = IntegerOf(json, context, names);
     if (!number) return Reject(json, context, names && context.isStrict ? OneOf(*names) : "a whole number");
     if (context.isStrict && Wrap(*number, size, isSigned) != *number) {
-        return Reject(json, context, fmt::format("a number that fits {} {} bits", 8 * size, isSigned ? "signed" : "unsigned"));
+        return Reject(json, context,
+                      fmt::format("a number that fits {} {} bits", 8 * size, isSigned ? "signed" : "unsigned"));
     }
     std::memcpy(value, &*number, size);
     return true;

@@ -203,8 +203,12 @@ struct ObjectKind {
 
     template <class T>
     static ObjectKind Of() {
-        return {&typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }, requires { typename T::SharedByName; }};
+        return {&typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; },
+                requires {typename T::SharedByName;
     }
 };
+}  // namespace Platform
+}
+;
 
 }  // namespace Platform

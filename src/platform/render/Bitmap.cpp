@@ -12,7 +12,9 @@ namespace Platform {
 namespace {
 
 // Not-a-number gives 0.
-std::uint8_t ToByte(float channel) { return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0; }
+std::uint8_t ToByte(float channel) {
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ Pixel Pixel::Premultiplied() const {
 
 Pixel Pixel::Straightened() const {
     if (a == 0) return {};
-    const auto scale = [this](int channel) { return static_cast<std::uint8_t>(std::min((channel * 255 + a / 2) / a, 255)); };
+    const auto scale = [this](int channel) {
+        return static_cast<std::uint8_t>(std::min((channel * 255 + a / 2) / a, 255));
+    };
     return {scale(r), scale(g), scale(b), a};
 }
 

@@ -80,7 +80,8 @@ void Camera::OnEnable() { liveCameras.push_back(this); }
 void Camera::OnDisable() { std::erase(liveCameras, this); }
 
 Handle<Camera> Camera::Main() {
-    const auto found = std::ranges::find_if(liveCameras, [](Camera* camera) { return camera->Owner()->tag == "MainCamera"; });
+    const auto found =
+        std::ranges::find_if(liveCameras, [](Camera* camera) { return camera->Owner()->tag == "MainCamera"; });
     return found == liveCameras.end() ? nullptr : *found;
 }
 
@@ -115,7 +116,8 @@ Vec2 Camera::ViewportToWorldPoint(Vec2 viewport) const {
 }
 
 void Camera::_Draw(DrawList& list) const {
-    if (clearMode == ClearMode::SolidColor) list.AddClear(targetTexture ? backgroundColor : backgroundColor.WithAlpha(1));
+    if (clearMode == ClearMode::SolidColor)
+        list.AddClear(targetTexture ? backgroundColor : backgroundColor.WithAlpha(1));
     const Rect view = WorldView();
     DrawRenderers(list, WorldToScreen(),
                   [&](const Renderer& renderer) { return !renderer.IsOverlay() && renderer.IsSeenBy(*this, view); });

@@ -44,7 +44,9 @@ std::vector<Handle<Collider>> Collider::PickAll(Vec2 worldPoint) {
     return hits;
 }
 
-bool BoxCollider::_Contains(Vec2 point) const { return std::abs(point.x) <= size.x / 2 && std::abs(point.y) <= size.y / 2; }
+bool BoxCollider::_Contains(Vec2 point) const {
+    return std::abs(point.x) <= size.x / 2 && std::abs(point.y) <= size.y / 2;
+}
 
 bool CircleCollider::_Contains(Vec2 point) const { return glm::length(point) <= radius; }
 

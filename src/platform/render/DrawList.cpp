@@ -160,7 +160,8 @@ void DrawList::AddTriangles(Texture* texture, const Affine& toWorld, std::span<c
     const Affine toPixels = _ToPixels(toWorld);
     const auto pixelAt = [&](int corner) { return toPixels.Apply(points[indices[corner]]); };
     const auto uvAt = [&](int corner) { return texture ? uvs[indices[corner]] : Vec2(); };
-    Command& batch = _Batch(texture, LevelFor(texture, {pixelAt(0), pixelAt(1), pixelAt(2)}, {uvAt(0), uvAt(1), uvAt(2)}));
+    Command& batch =
+        _Batch(texture, LevelFor(texture, {pixelAt(0), pixelAt(1), pixelAt(2)}, {uvAt(0), uvAt(1), uvAt(2)}));
     for (const int index : indices) _indices.push_back(batch.vertexCount + index);
     for (std::size_t i = 0; i < points.size(); ++i)
         _vertices.push_back({toPixels.Apply(points[i]), tint, texture ? FromTop(uvs[i]) : Vec2()});

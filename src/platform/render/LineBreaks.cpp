@@ -6,7 +6,8 @@ namespace Platform::LineBreaks {
 
 namespace {
 
-constexpr std::u32string_view NeverFirst = U",.!?:;)]}%…、。，．・：；？！ー～）］｝」』】〉》々ぁぃぅぇぉっゃゅょァィゥェォッャュョ\u200D\uFE0F";
+constexpr std::u32string_view NeverFirst =
+    U",.!?:;)]}%…、。，．・：；？！ー～）］｝」』】〉》々ぁぃぅぇぉっゃゅょァィゥェォッャュョ\u200D\uFE0F";
 constexpr std::u32string_view NeverLast = U"([{（［｛「『【〈《\u200D";
 
 // Scripts written without spaces, and emoji.

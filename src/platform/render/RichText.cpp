@@ -14,11 +14,12 @@ constexpr float MaxTagSize = 300;
 
 std::optional<Color> ParseColor(std::string_view value) {
     static constexpr std::pair<std::string_view, std::string_view> Names[] = {
-        {"aqua", "#0ff"},     {"black", "#000"},     {"blue", "#00f"},      {"brown", "#a52a2a"},     {"cyan", "#0ff"},
-        {"fuchsia", "#f0f"},  {"gray", "#808080"},   {"green", "#008000"},  {"grey", "#808080"},      {"lime", "#0f0"},
-        {"magenta", "#f0f"},  {"maroon", "#800000"}, {"navy", "#000080"},   {"olive", "#808000"},     {"orange", "#ffa500"},
-        {"purple", "#800080"}, {"red", "#f00"},      {"silver", "#c0c0c0"}, {"teal", "#008080"},      {"white", "#fff"},
-        {"yellow", "#ff0"},   {"darkblue", "#00008b"}, {"lightblue", "#add8e6"}};
+        {"aqua", "#0ff"},    {"black", "#000"},       {"blue", "#00f"},        {"brown", "#a52a2a"},
+        {"cyan", "#0ff"},    {"fuchsia", "#f0f"},     {"gray", "#808080"},     {"green", "#008000"},
+        {"grey", "#808080"}, {"lime", "#0f0"},        {"magenta", "#f0f"},     {"maroon", "#800000"},
+        {"navy", "#000080"}, {"olive", "#808000"},    {"orange", "#ffa500"},   {"purple", "#800080"},
+        {"red", "#f00"},     {"silver", "#c0c0c0"},   {"teal", "#008080"},     {"white", "#fff"},
+        {"yellow", "#ff0"},  {"darkblue", "#00008b"}, {"lightblue", "#add8e6"}};
     for (const auto& [name, code] : Names) {
         if (name == value) return Color::Parse(code);
     }

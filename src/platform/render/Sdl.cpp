@@ -21,9 +21,9 @@ Bitmap BitmapOf(SDL_Surface& surface) {
 }
 
 SdlPtr<SDL_Surface> SurfaceOver(const Bitmap& picture) {
-    SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.Row(0)), picture.Width(),
-                                                                   picture.Height(), 32, picture.Width() * sizeof(Pixel),
-                                                                   SDL_PIXELFORMAT_RGBA32));
+    SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.Row(0)), picture.Width(), picture.Height(), 32,
+                                           picture.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
     if (!surface) ThrowSdlError("wrap a picture");
     return surface;
 }

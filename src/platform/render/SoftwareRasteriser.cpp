@@ -84,7 +84,8 @@ public:
             const int left = FirstPixelFrom(std::min(longEdge, shortEdge), _clip.left, _clip.right);
             const int right = FirstPixelFrom(std::max(longEdge, shortEdge), _clip.left, _clip.right);
             const Point start = atOrigin + perColumn * static_cast<double>(left) + perRow * static_cast<double>(y);
-            _FillSpan({_target.Row(y) + left, _target.Row(y) + right}, a.color, {ToFixed(start.x), ToFixed(start.y)}, step);
+            _FillSpan({_target.Row(y) + left, _target.Row(y) + right}, a.color, {ToFixed(start.x), ToFixed(start.y)},
+                      step);
         }
     }
 
@@ -117,9 +118,11 @@ private:
             const int next = (x >> FixedBits) < lastX;
             // Most of a picture is flat or empty.
             const Packed first = Pack(*upper);
-            if (((first ^ Pack(upper[next])) | (first ^ Pack(*lower)) | (first ^ Pack(lower[next]))) == 0) return *upper;
+            if (((first ^ Pack(upper[next])) | (first ^ Pack(*lower)) | (first ^ Pack(lower[next]))) == 0)
+                return *upper;
             const std::uint16_t across = (x >> 8) & 255, down = (y >> 8) & 255;
-            return Narrow(Mix(Mix(Widen(*upper), Widen(upper[next]), across), Mix(Widen(*lower), Widen(lower[next]), across), down));
+            return Narrow(Mix(Mix(Widen(*upper), Widen(upper[next]), across),
+                              Mix(Widen(*lower), Widen(lower[next]), across), down));
         });
     }
 
@@ -163,7 +166,8 @@ Bitmap BlurPass(const Bitmap& source, IVec2 direction) {
             for (int tap = 0; tap < CountOf(BlurKernel); ++tap) {
                 const int offset = tap - CountOf(BlurKernel) / 2;
                 const Pixel* row = source.Row(Clamp(y + direction.y * offset, 0, source.Height() - 1));
-                sum += Widen(row[Clamp(x + direction.x * offset, 0, source.Width() - 1)]) * static_cast<std::uint16_t>(BlurKernel[tap]);
+                sum += Widen(row[Clamp(x + direction.x * offset, 0, source.Width() - 1)]) *
+                       static_cast<std::uint16_t>(BlurKernel[tap]);
             }
             result.Row(y)[x] = Narrow(sum >> 4);
         }
@@ -179,7 +183,8 @@ void Blur(Bitmap& target, int shrink) {
 void FillTriangles(const DrawList& list, const DrawList::Command& command, Bitmap& target) {
     Texture* texture = command.texture.Get();
     TriangleFiller filler(target, command.clip, command.blend,
-                          texture ? &texture->GetLevel(command.textureLevel).pixels : nullptr, texture && texture->isSmooth);
+                          texture ? &texture->GetLevel(command.textureLevel).pixels : nullptr,
+                          texture && texture->isSmooth);
     const auto vertex = [&](int index) { return list.Vertices()[command.firstVertex + list.Indices()[index]]; };
     for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3)
         filler.Fill(vertex(i), vertex(i + 1), vertex(i + 2));

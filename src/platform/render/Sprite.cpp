@@ -3,7 +3,9 @@
 namespace Platform {
 
 Sprite::Sprite(Ref<Texture> whole, float pixelsPerUnit)
-    : texture(std::move(whole)), region(Rect::Between({0, 0}, texture->Size())), size(texture->Size() / pixelsPerUnit) {}
+    : texture(std::move(whole)),
+      region(Rect::Between({0, 0}, texture->Size())),
+      size(texture->Size() / pixelsPerUnit) {}
 
 Rect Sprite::Uv() const {
     if (!texture) return {0, 0, 1, 1};

@@ -15,8 +15,7 @@ int liveCount = 0;
 
 }  // namespace
 
-Texture::Texture(int width, int height)
-    : _size(Clamp(width, 1, Bitmap::MaxSide), Clamp(height, 1, Bitmap::MaxSide)) {
+Texture::Texture(int width, int height) : _size(Clamp(width, 1, Bitmap::MaxSide), Clamp(height, 1, Bitmap::MaxSide)) {
     ++liveCount;
 }
 

@@ -74,7 +74,7 @@ void Lifecycle::_RunBegins() {
     }
 }
 
-void Lifecycle::_RunHook(std::vector<Ref<Component>>& list, bool Component::*wants, bool Component::*isListed,
+void Lifecycle::_RunHook(std::vector<Ref<Component>>& list, bool Component::* wants, bool Component::* isListed,
                          void (Component::*hook)()) {
     _RunBegins();
     const std::size_t count = list.size();
@@ -112,7 +112,8 @@ void Lifecycle::RunDestructions() {
             component->EndLife();
         }
         for (const Ref<SceneObject>& object : std::exchange(doomedObjects, {})) {
- if (!object->_isDying) DestroyNow({object}); }
+            if (!object->_isDying) DestroyNow({object});
+        }
     }
 }
 
@@ -145,8 +146,9 @@ void Lifecycle::DestroyNow(const std::vector<Ref<SceneObject>>& roots) {
 
     // What those hooks added was never active, and goes too.
     for (const Ref<SceneObject>& root : roots) {
-_CollectDying(*root, objects, components);
-    root->_Unlink();}
+        _CollectDying(*root, objects, components);
+        root->_Unlink();
+    }
     for (const Ref<SceneObject>& object : objects) {
         object->_parent = nullptr;
         object->_children.clear();

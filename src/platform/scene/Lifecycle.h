@@ -27,7 +27,7 @@ private:
     static void _Create(Component& component);
     static void _Enlist(Component& component);
     static void _RunBegins();
-    static void _RunHook(std::vector<Ref<Component>>& list, bool Component::*wants, bool Component::*isListed,
+    static void _RunHook(std::vector<Ref<Component>>& list, bool Component::* wants, bool Component::* isListed,
                          void (Component::*hook)());
     static void _CollectDying(SceneObject& object, std::vector<Ref<SceneObject>>& objects,
                               std::vector<Ref<Component>>& components);

@@ -77,7 +77,8 @@ private:
 
     // Newest first, since later scenes lean on earlier ones.
     static Ref<Scene> _NextToUnload() {
-        const auto found = std::find_if(scenes.rbegin(), scenes.rend(), [](auto& scene) { return scene->IsUnloading(); });
+        const auto found =
+            std::find_if(scenes.rbegin(), scenes.rend(), [](auto& scene) { return scene->IsUnloading(); });
         return found == scenes.rend() ? nullptr : *found;
     }
 
@@ -167,7 +168,9 @@ Handle<Scene> Scene::Persistent() {
 
 std::vector<Handle<SceneObject>> Scene::AllRoots() {
     std::vector<Handle<SceneObject>> roots;
-    const auto add = [&roots](const Scene& scene) { roots.insert(roots.end(), scene._roots.begin(), scene._roots.end()); };
+    const auto add = [&roots](const Scene& scene) {
+        roots.insert(roots.end(), scene._roots.begin(), scene._roots.end());
+    };
     for (const Ref<Scene>& scene : SceneSystem::scenes) add(*scene);
     if (SceneSystem::persistent) add(*SceneSystem::persistent);
     return roots;

@@ -39,7 +39,8 @@ TEST_F(SoundManagerTest, EveryNumberHasItsSound) {
     for (const MrlBGM track : EnumValues<MrlBGM>()) {
         if (track == MrlBGM::bgm_non || track == MrlBGM::bgm_m02) continue;
         const std::string name = MrlSoundManager::GetBgmName(ToInt(track));
-        EXPECT_TRUE(Resources::OpenPacked(SoundNames::AssetBundleNameBgm + name + ".ab")->Load<AudioClip>(name)) << name;
+        EXPECT_TRUE(Resources::OpenPacked(SoundNames::AssetBundleNameBgm + name + ".ab")->Load<AudioClip>(name))
+            << name;
     }
 }
 

@@ -10,48 +10,48 @@ namespace MrlApp::Types::Response {
 namespace {
 
 TEST(Replies, ReadBaseKeysAndNestedRecordsAtEveryDepth) {
-const auto reply = FromJson<ResponseRaidEntryList>(R"({
+    const auto reply = FromJson<ResponseRaidEntryList>(R"({
         "header": {"time": 9, "error": {"code": 11014, "message": "no"}},
         "user_profile": {"deny": 120, "terminal_type": 2},
         "entries": {"entry": {"list": [{"weak_points": [{"type": 3, "value": 50, "no": 2}]}]}}})");
-EXPECT_EQ(reply->ErrorCode(), ResponseCode::Ng_change_master);
-EXPECT_EQ(reply->ErrorCode(), ResponseCode::Ng_no_otomo_data);
-EXPECT_EQ(reply->Message(), "no");
-EXPECT_EQ(reply->user_profile->terminal_type, TerminalType::Smart);
-const auto point = reply->entries->entry->list.at(0)->weak_points.at(0);
-EXPECT_EQ(point->value, 50);
-EXPECT_EQ(point->no, 2);
-EXPECT_FALSE(reply->entries->history);
-EXPECT_EQ(EnumName(ResponseCode::SvkeyError), "SvkeyError");
+    EXPECT_EQ(reply->ErrorCode(), ResponseCode::Ng_change_master);
+    EXPECT_EQ(reply->ErrorCode(), ResponseCode::Ng_no_otomo_data);
+    EXPECT_EQ(reply->Message(), "no");
+    EXPECT_EQ(reply->user_profile->terminal_type, TerminalType::Smart);
+    const auto point = reply->entries->entry->list.at(0)->weak_points.at(0);
+    EXPECT_EQ(point->value, 50);
+    EXPECT_EQ(point->no, 2);
+    EXPECT_FALSE(reply->entries->history);
+    EXPECT_EQ(EnumName(ResponseCode::SvkeyError), "SvkeyError");
 }
 
 TEST(Replies, TellAnAbsentKeyFromZero) {
-for (const char* text : {"{}", R"({"Deny": 5})", R"({"deny": null})", R"({"deny": "5"})"}) {
-const auto reply = FromJson<ResponseMarketBuy>(text);
-EXPECT_FALSE(reply->Has(reply->deny)) << text;
-EXPECT_EQ(reply->deny, 0) << text;
-}
-const auto reply = FromJson<ResponseMarketBuy>(R"({"deny": 0})");
-EXPECT_TRUE(reply->Has(reply->deny));
+    for (const char* text : {"{}", R"({"Deny": 5})", R"({"deny": null})", R"({"deny": "5"})"}) {
+        const auto reply = FromJson<ResponseMarketBuy>(text);
+        EXPECT_FALSE(reply->Has(reply->deny)) << text;
+        EXPECT_EQ(reply->deny, 0) << text;
+    }
+    const auto reply = FromJson<ResponseMarketBuy>(R"({"deny": 0})");
+    EXPECT_TRUE(reply->Has(reply->deny));
 }
 
 template <class Reply>
 void ExpectToSurviveJunk() {
-const Json fields = ToJsonValue(Make<Reply>());
-for (const char* junk : {"null", "7", "1e99", "true", R"("x")", "[null, 1, {}]", R"({"error": null})"}) {
-Json json;
-for (const auto& field : fields.Entries()) json.Set(field.first, Json::Parse(junk));
-const auto reply = FromJson<Reply>(json.Dump());
-EXPECT_EQ(reply->ErrorCode(), ResponseCode::Ok) << junk;
-EXPECT_EQ(reply->Message(), "") << junk;
-}
+    const Json fields = ToJsonValue(Make<Reply>());
+    for (const char* junk : {"null", "7", "1e99", "true", R"("x")", "[null, 1, {}]", R"({"error": null})"}) {
+        Json json;
+        for (const auto& field : fields.Entries()) json.Set(field.first, Json::Parse(junk));
+        const auto reply = FromJson<Reply>(json.Dump());
+        EXPECT_EQ(reply->ErrorCode(), ResponseCode::Ok) << junk;
+        EXPECT_EQ(reply->Message(), "") << junk;
+    }
 }
 
 TEST(Replies, SurviveAnyValueInAnyField) {
-ExpectToSurviveJunk<ResponseFarm>();
-ExpectToSurviveJunk<Explore::BattleOut>();
-ExpectToSurviveJunk<ResponseGuildInfo>();
-ExpectToSurviveJunk<Alchemy::ResponseAlchemyLottery>();
+    ExpectToSurviveJunk<ResponseFarm>();
+    ExpectToSurviveJunk<Explore::BattleOut>();
+    ExpectToSurviveJunk<ResponseGuildInfo>();
+    ExpectToSurviveJunk<Alchemy::ResponseAlchemyLottery>();
 }
 
 }  // namespace

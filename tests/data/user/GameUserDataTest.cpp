@@ -17,117 +17,118 @@ namespace {
 
 class GameUserDataTest : public Testing::UserDataTest {
 public:
-static Ref<UserData> Start() {
-auto data = Make<UserData>();
-GameUserData::Load(data);
-return data;
-}
+    static Ref<UserData> Start() {
+        auto data = Make<UserData>();
+        GameUserData::Load(data);
+        return data;
+    }
 
-static void Register(const Ref<UserData>& data) {
-data->Account->user_key = "key";
-data->Account->isLogin = true;
-data->Account->SetModify();
-GameUserData::SaveAccount(data->Account);
-}
+    static void Register(const Ref<UserData>& data) {
+        data->Account->user_key = "key";
+        data->Account->isLogin = true;
+        data->Account->SetModify();
+        GameUserData::SaveAccount(data->Account);
+    }
 
-// Leaves all four entries in the store.
-static Ref<UserData> Play() {
-auto data = Start();
-Register(data);
-data->Option->SetBgmVolume(1.7f);
-data->Option->SetModify();
-data->Explore->exploreProgress->isExplore = true;
-data->Explore->SetModify();
-GameUserData::Save(data);
-return data;
-}
+    // Leaves all four entries in the store.
+    static Ref<UserData> Play() {
+        auto data = Start();
+        Register(data);
+        data->Option->SetBgmVolume(1.7f);
+        data->Option->SetModify();
+        data->Explore->exploreProgress->isExplore = true;
+        data->Explore->SetModify();
+        GameUserData::Save(data);
+        return data;
+    }
 };
 
 TEST_F(GameUserDataTest, FirstRunWritesOnlyVersionAndOptions) {
-const auto data = Start();
-EXPECT_THAT(LocalStore::Keys(), testing::UnorderedElementsAre("Version", "Option"));
-EXPECT_EQ(data->Version->DataVersion(), "201803151400000000");
-EXPECT_EQ(data->Option->SeVolume(), 0.5f);
-EXPECT_FALSE(data->Account->isValid);
-EXPECT_FALSE(data->Profile->isValid);
-EXPECT_FALSE(GameUserData::IsSaveDataValid(data));
+    const auto data = Start();
+    EXPECT_THAT(LocalStore::Keys(), testing::UnorderedElementsAre("Version", "Option"));
+    EXPECT_EQ(data->Version->DataVersion(), "201803151400000000");
+    EXPECT_EQ(data->Option->SeVolume(), 0.5f);
+    EXPECT_FALSE(data->Account->isValid);
+    EXPECT_FALSE(data->Profile->isValid);
+    EXPECT_FALSE(GameUserData::IsSaveDataValid(data));
 
-data->ClearProfile();
-GameUserData::SaveUser(data->Profile);
-GameUserData::ClearSend(data->Send);
-EXPECT_TRUE(data->Profile->isValid && data->Profile->isModify && data->Send->isValid);
-EXPECT_EQ(LocalStore::Keys().size(), 2u);
+    data->ClearProfile();
+    GameUserData::SaveUser(data->Profile);
+    GameUserData::ClearSend(data->Send);
+    EXPECT_TRUE(data->Profile->isValid && data->Profile->isModify && data->Send->isValid);
+    EXPECT_EQ(LocalStore::Keys().size(), 2u);
 }
 
 TEST_F(GameUserDataTest, AccountOutlivesAKilledProcess) {
-const std::string path = fmt::format("{}mirrel-save-{}", testing::TempDir(), getpid());
-LocalStore::Open(path);
-Register(Start());
-LocalStore::Close();
+    const std::string path = fmt::format("{}mirrel-save-{}", testing::TempDir(), getpid());
+    LocalStore::Open(path);
+    Register(Start());
+    LocalStore::Close();
 
-LocalStore::Open(path);
-const auto account = Start()->Account;
-EXPECT_EQ(account->user_key, "key");
-EXPECT_TRUE(account->isValid);
-EXPECT_FALSE(account->IsLogin());
-LocalStore::Close();
-std::filesystem::remove(path);
+    LocalStore::Open(path);
+    const auto account = Start()->Account;
+    EXPECT_EQ(account->user_key, "key");
+    EXPECT_TRUE(account->isValid);
+    EXPECT_FALSE(account->IsLogin());
+    LocalStore::Close();
+    std::filesystem::remove(path);
 }
 
 TEST_F(GameUserDataTest, DamageCostsOnlyTheDamagedEntry) {
-for (const std::string key : {"Version", "Account", "Option", "Explore;"}) {
-for (const std::string& damage : {std::string(), std::string("%%"), Base64::Encode("{\"a"), Base64::Encode("[1]")}) {
-SCOPED_TRACE(key + " " + damage);
-LocalStore::DeleteAll();
-Play();
-LocalStore::SetString(key, damage);
-Start();
-const auto data = Start();
-EXPECT_EQ(data->Account->IsRegistUser(), key != "Account");
-EXPECT_EQ(data->Option->BgmVolume(), key == "Option" ? 0.5f : 1.f);
-EXPECT_EQ(data->Explore->exploreProgress->IsValid(), key != "Explore;");
-}
-}
+    for (const std::string key : {"Version", "Account", "Option", "Explore;"}) {
+        for (const std::string& damage :
+             {std::string(), std::string("%%"), Base64::Encode("{\"a"), Base64::Encode("[1]")}) {
+            SCOPED_TRACE(key + " " + damage);
+            LocalStore::DeleteAll();
+            Play();
+            LocalStore::SetString(key, damage);
+            Start();
+            const auto data = Start();
+            EXPECT_EQ(data->Account->IsRegistUser(), key != "Account");
+            EXPECT_EQ(data->Option->BgmVolume(), key == "Option" ? 0.5f : 1.f);
+            EXPECT_EQ(data->Explore->exploreProgress->IsValid(), key != "Explore;");
+        }
+    }
 }
 
 TEST_F(GameUserDataTest, AnotherSaveVersionDropsTheExploreButKeepsTheAccount) {
-const auto old = Play();
-old->Version->version = 0.036f;
-SerializePlayerPrefs::Save("Version", old->Version);
-Start();
-const auto data = Start();
-EXPECT_EQ(data->Version->version, UserVersion::currentVersion);
-EXPECT_TRUE(data->Account->IsRegistUser());
-EXPECT_FALSE(data->Explore->exploreProgress->IsValid());
+    const auto old = Play();
+    old->Version->version = 0.036f;
+    SerializePlayerPrefs::Save("Version", old->Version);
+    Start();
+    const auto data = Start();
+    EXPECT_EQ(data->Version->version, UserVersion::currentVersion);
+    EXPECT_TRUE(data->Account->IsRegistUser());
+    EXPECT_FALSE(data->Explore->exploreProgress->IsValid());
 }
 
 TEST_F(GameUserDataTest, ExploreComesBackWhole) {
-const auto explore = Play()->Explore;
-const auto unit = explore->battleUnits.emplace_back(Make<UserBattleOtomo>(UnitType::Otomo, "Pip", 3, 20, 30));
-unit->skills.push_back(Make<UserSkill>());
-unit->Buffs.push_back(Make<UserBattleOtomo::Buff>("102_3_50"));
-explore->useItems.emplace_back(Make<UserFarmItem>(7))->quadCts[2] = -5;
-explore->accessories.push_back(Make<UserAccessory>());
-explore->exploreProgress->isTreasureFlgs = {false, true};
-explore->exploreProgress->treasures.push_back(Make<ExploreTreasureItem>(DataType::Farm, 2, 901));
-explore->SetModify();
-GameUserData::SaveExplore(explore);
+    const auto explore = Play()->Explore;
+    const auto unit = explore->battleUnits.emplace_back(Make<UserBattleOtomo>(UnitType::Otomo, "Pip", 3, 20, 30));
+    unit->skills.push_back(Make<UserSkill>());
+    unit->Buffs.push_back(Make<UserBattleOtomo::Buff>("102_3_50"));
+    explore->useItems.emplace_back(Make<UserFarmItem>(7))->quadCts[2] = -5;
+    explore->accessories.push_back(Make<UserAccessory>());
+    explore->exploreProgress->isTreasureFlgs = {false, true};
+    explore->exploreProgress->treasures.push_back(Make<ExploreTreasureItem>(DataType::Farm, 2, 901));
+    explore->SetModify();
+    GameUserData::SaveExplore(explore);
 
-const auto loaded = Start()->Explore;
-EXPECT_EQ(ToJson(loaded), ToJson(explore));
-EXPECT_EQ(loaded->useItems.at(0)->quadCts[2], -5);
-EXPECT_EQ(loaded->battleUnits.at(0)->skills.size(), 1u);
+    const auto loaded = Start()->Explore;
+    EXPECT_EQ(ToJson(loaded), ToJson(explore));
+    EXPECT_EQ(loaded->useItems.at(0)->quadCts[2], -5);
+    EXPECT_EQ(loaded->battleUnits.at(0)->skills.size(), 1u);
 }
 
 TEST_F(GameUserDataTest, StoreAnswersTheDefaultUnlessTheEntryIsEmpty) {
-const auto fallback = Make<UserAccount>();
-EXPECT_EQ(SerializePlayerPrefs::Load("key", fallback), fallback);
-LocalStore::SetString("key", "%%");
-EXPECT_EQ(SerializePlayerPrefs::Load("key", fallback), fallback);
-SerializePlayerPrefs::Save<UserAccount>("key", nullptr);
-EXPECT_FALSE(SerializePlayerPrefs::Load("key", fallback));
-SerializePlayerPrefs::Delete("key");
-EXPECT_FALSE(SerializePlayerPrefs::HasKey("key"));
+    const auto fallback = Make<UserAccount>();
+    EXPECT_EQ(SerializePlayerPrefs::Load("key", fallback), fallback);
+    LocalStore::SetString("key", "%%");
+    EXPECT_EQ(SerializePlayerPrefs::Load("key", fallback), fallback);
+    SerializePlayerPrefs::Save<UserAccount>("key", nullptr);
+    EXPECT_FALSE(SerializePlayerPrefs::Load("key", fallback));
+    SerializePlayerPrefs::Delete("key");
+    EXPECT_FALSE(SerializePlayerPrefs::HasKey("key"));
 }
 
 }  // namespace

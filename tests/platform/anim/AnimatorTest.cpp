@@ -9,7 +9,8 @@ namespace {
 
 Handle<Animator> Build(const std::string& states) {
     const Json tree = Json::Parse(R"({"name": "Sign", "position": [100, 0], "children": [{"name": "Arrow"}],
-        "components": [{"type": "Animator", "fields": {"states": [)" + states + "]}}]}");
+        "components": [{"type": "Animator", "fields": {"states": [)" +
+                                  states + "]}}]}");
     return Make<Template>(tree, nullptr)->Instantiate()->GetComponent<Animator>();
 }
 

@@ -10,7 +10,8 @@ public:
         figure->rig = Rig::FromJson(Json::Parse(R"({
             "bones": [{"name": "root", "at": "10 0"}, {"name": "body", "parent": "root", "size": "40 40", "pivot": "0 0"}],
             "animations": [{"name": "hop skip", "events": "0: start; 0.25: voice; 0.5: end",
-                            "tracks": [{"bone": "root", "offset": "0: 0 0; 0.5: 0 30"}]}]})"), nullptr);
+                            "tracks": [{"bone": "root", "offset": "0: 0 0; 0.5: 0 30"}]}]})"),
+                                    nullptr);
         figure->onComplete.Add([this](Ref<TrackEntry>) { heard += "! "; });
         figure->onEvent.Add([this](const std::string& text, float) { heard += text + " "; });
     }
@@ -72,9 +73,9 @@ TEST_F(SkeletonTest, PosesBonesAndFitsPictures) {
 }
 
 TEST(RigTest, RefusesBrokenLinks) {
-    for (const char* json : {R"({"bones": [{"name": "a", "parent": "a"}]})", R"({"bones": [{"name": "a"}, {"name": "a"}]})",
-                             R"({"animations": [{"length": 1, "tracks": [{"bone": "a"}]}]})",
-                             R"({"animations": [{"name": "still"}]})"}) {
+    for (const char* json :
+         {R"({"bones": [{"name": "a", "parent": "a"}]})", R"({"bones": [{"name": "a"}, {"name": "a"}]})",
+          R"({"animations": [{"length": 1, "tracks": [{"bone": "a"}]}]})", R"({"animations": [{"name": "still"}]})"}) {
         EXPECT_THROW(Rig::FromJson(Json::Parse(json), nullptr), DataError) << json;
     }
 }

@@ -39,8 +39,9 @@ using ValueTween = EngineTest;
 TEST_F(ValueTween, WaitsForItsDelayAndLandsExactly) {
     std::vector<float> values;
     int ends = 0;
-    Tweens::Value(SceneObject::Create("a"), 0.1f, 0.7f, {.seconds = 0.5f, .ease = Ease::EaseOutExpo, .delay = 0.25f},
-                  [&](float value) { values.push_back(value); }, [&] { ++ends; });
+    Tweens::Value(
+        SceneObject::Create("a"), 0.1f, 0.7f, {.seconds = 0.5f, .ease = Ease::EaseOutExpo, .delay = 0.25f},
+        [&](float value) { values.push_back(value); }, [&] { ++ends; });
     Step(14);
     EXPECT_TRUE(values.empty());
     Step(30);
@@ -51,7 +52,8 @@ TEST_F(ValueTween, WaitsForItsDelayAndLandsExactly) {
 }
 
 TEST_F(ValueTween, StoppedOrDestroyedItCallsNoEnd) {
-    const auto stopped = SceneObject::Create("a"), destroyed = SceneObject::Create("b"), other = SceneObject::Create("c");
+    const auto stopped = SceneObject::Create("a"), destroyed = SceneObject::Create("b"),
+               other = SceneObject::Create("c");
     std::string ends;
     Tweens::Value(stopped, 0, 1, {.seconds = 0}, [=](float) { Tweens::Stop(stopped); }, [&] { ends += "a"; });
     Tweens::MoveLocal(destroyed, {5, 5}, {}, [&] { ends += "b"; });

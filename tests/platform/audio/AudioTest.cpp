@@ -46,7 +46,8 @@ TEST_F(AudioTest, ADamagedFileIsAnError) {
 }
 
 TEST(ScoreTest, RepeatsAVoiceThroughTheChords) {
-    const Score score = Score::Parse("sound a tempo=240\nchords 2: C F#m\nharp octave=4: 1 3\nflute: Bb4>C5*2\n| -*2").at(0);
+    const Score score =
+        Score::Parse("sound a tempo=240\nchords 2: C F#m\nharp octave=4: 1 3\nflute: Bb4>C5*2\n| -*2").at(0);
     std::vector<int> pitches;
     for (const Score::Note& note : score.notes) pitches.push_back(note.pitch);
     EXPECT_THAT(pitches, testing::ElementsAre(60, 64, 66, 69, 70));
@@ -54,8 +55,8 @@ TEST(ScoreTest, RepeatsAVoiceThroughTheChords) {
 }
 
 TEST(ScoreTest, NamesTheLineOfAMistake) {
-    for (const std::string voice : {"kazoo: C4", "harp: H4", "harp: C", "harp: C4*0", "harp: 1", "harp:", "harp: C4*1e9",
-                                    "chords 2: C C; harp: C4 | C4*3", "chords 2: C C; harp: C4*3"}) {
+    for (const std::string voice : {"kazoo: C4", "harp: H4", "harp: C", "harp: C4*0", "harp: 1", "harp:",
+                                    "harp: C4*1e9", "chords 2: C C; harp: C4 | C4*3", "chords 2: C C; harp: C4*3"}) {
         try {
             Score::Parse("sound a\n" + voice);
             ADD_FAILURE() << voice;

@@ -76,7 +76,8 @@ TEST_F(RoutineTest, WaitsCostTheFramesTheyName) {
     flag->isSet = true;
     Step();
     EXPECT_TRUE(job->IsDone());
-    EXPECT_THAT(diary->notes, ElementsAre("start@0", "free@0", "end@1", "next@2", "tenth@8", "zero@9", "flag@21", "done@21"));
+    EXPECT_THAT(diary->notes,
+                ElementsAre("start@0", "free@0", "end@1", "next@2", "tenth@8", "zero@9", "flag@21", "done@21"));
 }
 
 TEST_F(RoutineTest, ExceptionsPassUpAndFinallyReachTheLogEvenWhenItIsOff) {

@@ -49,7 +49,9 @@ Layer Layer::Transformed(const Affine& transform, IVec2 size) const {
             const Vec2 from = back.Apply(Vec2(x, y) + 0.5f) - 0.5f;
             const IVec2 corner = glm::floor(from);
             const Vec2 rate = from - Vec2(corner);
-            const auto row = [&](int rowY) { return Lerp(_Sample(corner.x, rowY), _Sample(corner.x + 1, rowY), rate.x); };
+            const auto row = [&](int rowY) {
+                return Lerp(_Sample(corner.x, rowY), _Sample(corner.x + 1, rowY), rate.x);
+            };
             moved._Texel(x, y) = Lerp(row(corner.y), row(corner.y + 1), rate.y);
         }
     }
@@ -106,7 +108,8 @@ void Layer::Outline(float width, Color color) {
             const float alpha = _Sample(x, y).a;
             if (alpha < Faint) continue;
             coverage[y * _size.x + x] = 1;
-            const float thinnest = std::min({_Sample(x - 1, y).a, _Sample(x + 1, y).a, _Sample(x, y - 1).a, _Sample(x, y + 1).a});
+            const float thinnest =
+                std::min({_Sample(x - 1, y).a, _Sample(x + 1, y).a, _Sample(x, y - 1).a, _Sample(x, y + 1).a});
             if (thinnest >= 1) continue;
             // Each pixel of the edge stamps a disc, a little smaller where it is only partly covered.
             for (int v = std::max(y - reach, 0); v <= std::min(y + reach, _size.y - 1); ++v) {
@@ -117,7 +120,8 @@ void Layer::Outline(float width, Color color) {
             }
         }
     }
-    for (std::size_t i = 0; i < _texels.size(); ++i) _texels[i] += Premultiplied(color) * coverage[i] * (1 - _texels[i].a);
+    for (std::size_t i = 0; i < _texels.size(); ++i)
+        _texels[i] += Premultiplied(color) * coverage[i] * (1 - _texels[i].a);
 }
 
 }  // namespace Pack

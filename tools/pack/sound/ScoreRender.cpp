@@ -22,7 +22,8 @@ void MixInto(Samples& mix, std::size_t start, const Samples& part, float volume)
 
 // A few soft reflections, for the air of a room.
 void AddEcho(Samples& mix) {
-    constexpr std::pair<float, float> Reflections[] = {{0.067f, 0.16f}, {0.149f, 0.14f}, {0.263f, 0.1f}, {0.421f, 0.05f}};
+    constexpr std::pair<float, float> Reflections[] = {
+        {0.067f, 0.16f}, {0.149f, 0.14f}, {0.263f, 0.1f}, {0.421f, 0.05f}};
     const Samples dry = mix;
     for (const auto& [delay, volume] : Reflections) MixInto(mix, SampleCount(delay), dry, volume);
 }

@@ -20,7 +20,11 @@ void PackData(Packer& packer) {
         const Element& element = data.element;
         packer.Try(element.where, [&] {
             element.Allow("name");
-            packer.Add({.bundle = data.bundle, .type = TextAsset::FileType, .name = element.Require("name"), .bytes = CompactJsonOf(element), .where = element.where});
+            packer.Add({.bundle = data.bundle,
+                        .type = TextAsset::FileType,
+                        .name = element.Require("name"),
+                        .bytes = CompactJsonOf(element),
+                        .where = element.where});
         });
     }
 }

@@ -27,7 +27,8 @@ Gradients TakeGradients(Packer& packer) {
     for (const Declaration& defs : packer.TakeElements("defs")) {
         for (const Element& gradient : defs.element.children) {
             packer.Try(gradient.where, [&] {
-                if (gradient.tag != "linearGradient" && gradient.tag != "radialGradient") gradient.Fail("expected a gradient");
+                if (gradient.tag != "linearGradient" && gradient.tag != "radialGradient")
+                    gradient.Fail("expected a gradient");
                 if (!gradients.emplace(gradient.Require("id"), gradient).second) gradient.Fail("this id is taken");
             });
         }
@@ -49,7 +50,8 @@ void Join(OrderedMap<std::string, Group>& groups, Declaration declaration, const
 // Empty when the picture is faulty.
 std::string PaintedPng(Packer& packer, const Picture& picture) {
     std::string png;
-    packer.Try(picture.where, [&] { png = packer.Cached(picture.CacheKey(), [&] { return picture.Paint().EncodePng(); }); });
+    packer.Try(picture.where,
+               [&] { png = packer.Cached(picture.CacheKey(), [&] { return picture.Paint().EncodePng(); }); });
     return png;
 }
 
@@ -58,7 +60,8 @@ std::string PagePng(Packer& packer, const Group& group, const AtlasPage& page) {
     if (page.places.size() == 1) return PaintedPng(packer, group.pictures.at(page.places.front().index));
 
     std::string key = fmt::format("atlas {} {}", page.size.x, page.size.y);
-    for (const auto& [index, at] : page.places) key += fmt::format("\n{} {} {}", at.x, at.y, group.pictures.at(index).CacheKey());
+    for (const auto& [index, at] : page.places)
+        key += fmt::format("\n{} {} {}", at.x, at.y, group.pictures.at(index).CacheKey());
     return packer.Cached(key, [&] {
         Bitmap bitmap(page.size.x, page.size.y);
         bool isWhole = true;
@@ -74,8 +77,11 @@ std::string PagePng(Packer& packer, const Group& group, const AtlasPage& page) {
 std::string SpriteBytes(const Picture& picture, const std::string& texture, IVec2 at, int pageHeight) {
     const Vec2 lowerLeft(at.x, pageHeight - at.y - picture.pixels.y);
     const Edges& border = picture.border;
-    return ToJson(SpriteFile{texture, Rect::Between(lowerLeft, lowerLeft + Vec2(picture.pixels)), picture.size,
-                             picture.pivot, {border.left, border.bottom, border.right, border.top}});
+    return ToJson(SpriteFile{texture,
+                             Rect::Between(lowerLeft, lowerLeft + Vec2(picture.pixels)),
+                             picture.size,
+                             picture.pivot,
+                             {border.left, border.bottom, border.right, border.top}});
 }
 
 void PackPage(Packer& packer, const Group& group, const AtlasPage& page, const std::string& texture) {
@@ -104,7 +110,8 @@ void PackGroup(Packer& packer, const Group& group) {
     const std::vector<AtlasPage> pages = AtlasPage::LayOut(sizes, group.isNamed ? MaxSheetSide : MaxAtlasSide);
     if (group.isNamed && pages.size() > 1) throw DataError(fmt::format("the sheet \"{}\" is overfull", group.texture));
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        PackPage(packer, group, pages[i], group.isNamed ? group.texture : fmt::format("{}, page {}", group.texture, i + 1));
+        PackPage(packer, group, pages[i],
+                 group.isNamed ? group.texture : fmt::format("{}, page {}", group.texture, i + 1));
     }
 }
 

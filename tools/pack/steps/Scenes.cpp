@@ -74,7 +74,8 @@ private:
         if (!type.fields) return;
         const Ref<Component> component = type.create();
         for (const auto& field : description["fields"].Entries()) {
-            _packer.Try(_where, [&] { type.fields().Read(Json::Members{field}, dynamic_cast<void*>(component.Get()), *this); });
+            _packer.Try(_where,
+                        [&] { type.fields().Read(Json::Members{field}, dynamic_cast<void*>(component.Get()), *this); });
         }
     }
 

@@ -28,7 +28,8 @@ void PackFile(Packer& packer, const SourceFile& file) {
 }
 
 void PackSounds(Packer& packer) {
-    for (const SourceFile& file : packer.TakeFiles("", ".sounds")) packer.Try(file.where, [&] { PackFile(packer, file); });
+    for (const SourceFile& file : packer.TakeFiles("", ".sounds"))
+        packer.Try(file.where, [&] { PackFile(packer, file); });
 }
 
 const Step Sounds("sounds", Stage::Build, PackSounds);

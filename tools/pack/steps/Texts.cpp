@@ -43,7 +43,8 @@ void PackTexts(Packer& packer) {
                 texts.Items.push_back(entry);
             });
         }
-        const std::string file = source.path.substr(Folder.size(), source.path.size() - Folder.size() - Extension.size());
+        const std::string file =
+            source.path.substr(Folder.size(), source.path.size() - Folder.size() - Extension.size());
         const bool isBuiltIn = GameText::IsBuiltIn(file);
         packer.Add({.bundle = isBuiltIn ? BuiltIn : GameText::BundleName,
                     .type = TextAsset::FileType,
