@@ -72,6 +72,11 @@ public:
     struct ChangeLocateResult : ActionResult {};
     struct ChangeNameResult : ActionResult {};
     struct SellingResult : ActionResult {};
+    struct DeckResult : ActionResult {};
+    struct EndDeckResult : ActionResult {};
+    struct TrainingTopResult : ActionResult {};
+    struct MaterialsResult : ResultInList {};
+    struct GrowthResult : ActionResult {};
 
     using MirrelActionMany::MirrelActionMany;
 
@@ -87,6 +92,27 @@ public:
     void ChangeName(const Ref<UserOtomo>& targetOtomo, std::optional<std::string> otomoName);
     void Selling(const UserItems& sellItems);
 
+    // ---- Decks. Edits go to a working copy, which EndDeck saves.
+
+    void GetDeck(OtomoDeckType deckType);
+    void CopyDeck(OtomoDeckNoType from, OtomoDeckNoType to);
+    void SetDeck(OtomoDeckNoType to, int slotNo, int objectId);
+    void AutoDeck(OtomoDeckNoType to, AutoType autoType);
+    void EndDeck();
+
+    // ---- Growth
+
+    void GetTrainingTop();
+    void GetStrengthenMaterials(const Ref<UserOtomo>& targetOtomo);
+    void Strengthen(const Ref<UserOtomo>& targetOtomo, const UserItems& useMaterials);
+    void GetRankupMaterials(const Ref<UserOtomo>& targetOtomo);
+    void Rankup(const Ref<UserOtomo>& targetOtomo, const UserItems& useMaterials);
+    void GetSkillRankupMaterials(const Ref<UserOtomo>& targetOtomo, const Ref<UserSkill>& targetSkill);
+    void SkillRankup(const Ref<UserOtomo>& targetOtomo, const Ref<UserSkill>& targetSkill,
+                     const UserItems& useMaterials);
+
+    // ---- Readers
+
     // Never null: after a failure, or another kind of step, an empty result with the operation's outcome.
     using Operation = const Ref<MirrelOperation>&;
     static Ref<OtomosResult> GetOtomosResult(Operation operation) { return _SafeActionResult<OtomosResult>(operation); }
@@ -101,6 +127,32 @@ public:
     }
     static Ref<SellingResult> GetSellingResult(Operation operation) {
         return _SafeActionResult<SellingResult>(operation);
+    }
+    static Ref<DeckResult> GetDeckResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
+    static Ref<DeckResult> GetCopyDeckResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
+    static Ref<DeckResult> GetCopySetResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
+    static Ref<DeckResult> GetAutoSetResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
+    static Ref<EndDeckResult> GetEndDeckResult(Operation operation) {
+        return _SafeActionResult<EndDeckResult>(operation);
+    }
+    static Ref<TrainingTopResult> GetTrainingTopResult(Operation operation) {
+        return _SafeActionResult<TrainingTopResult>(operation);
+    }
+    static Ref<MaterialsResult> GetStrengthenMaterialsResult(Operation operation) {
+        return _SafeActionResult<MaterialsResult>(operation);
+    }
+    static Ref<GrowthResult> GetStrengthenResult(Operation operation) {
+        return _SafeActionResult<GrowthResult>(operation);
+    }
+    static Ref<MaterialsResult> GetRankupMaterialsResult(Operation operation) {
+        return _SafeActionResult<MaterialsResult>(operation);
+    }
+    static Ref<GrowthResult> GetRankupResult(Operation operation) { return _SafeActionResult<GrowthResult>(operation); }
+    static Ref<MaterialsResult> GetSkillRankupMaterialsResult(Operation operation) {
+        return _SafeActionResult<MaterialsResult>(operation);
+    }
+    static Ref<GrowthResult> GetSkillRankupResult(Operation operation) {
+        return _SafeActionResult<GrowthResult>(operation);
     }
 
     // ---- What the steps share
