@@ -124,6 +124,12 @@ void MenuUIFarm::SetSelectCallback(const Callback<>& action) {
     if (const auto menu = GetComponent(); menu && menu->_argument) menu->_argument->SetSelectCallback(action);
 }
 
+void MenuUIFarm::OnDestroy() {
+    // The open screen's action keeps that screen, whose way home keeps this menu.
+    if (_argument) _argument->SetSelectCallback(nullptr);
+    _actionMoveEnd = nullptr;
+}
+
 Callback<> MenuUIFarm::GetSelectCallback() {
     const auto menu = GetComponent();
     return menu && menu->_argument ? menu->_argument->ActionSelectOnScene : nullptr;

@@ -92,6 +92,7 @@ private:
     static std::span<const Entry> _Entries();
 
     Routine OnStart(Ref<SceneArgument> args) override;
+    void OnDestroy() override;
     void _FindParts();
     void _SetupPages();
     void _SetupButtons();
