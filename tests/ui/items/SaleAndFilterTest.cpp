@@ -1,6 +1,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "items/warehouse/SlotData.h"
+#include "platform/base/FrameLoop.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "support/GlobalSceneTest.h"
@@ -22,6 +23,8 @@ constexpr int Barrel = 6007, BarrelPrice = 15;
 class SaleAndFilterTest : public GlobalSceneTest {
 public:
     SaleAndFilterTest() { LoadMastersAndTexts(); }
+    // A dialog that is still open calls back as it goes.
+    ~SaleAndFilterTest() override { FrameLoop::Reset(); }
 
     static void AwaitWindow() {
         ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scene::FindActive("Window")); }));
