@@ -16,7 +16,6 @@ void ModalCommonWarn2::Create(const std::string& message, const std::string& war
 void ModalCommonWarn2::OnOkButton() {
     GameManager::PlaySE(MrlSE::se0000);
     DeleteScene();
-    std::exchange(GetArguments<ModalCommonWarn2Argment>()->DataOK.Callback, nullptr).CallIfSet();
 }
 
 Routine ModalCommonWarn2::OnStart(Ref<SceneArgument> args) {

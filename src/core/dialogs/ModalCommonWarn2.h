@@ -18,7 +18,7 @@ struct ModalCommonWarn2Argment : MessageArgment {
     ButtonData DataOK;
 };
 
-// A message with one line of warning. Its button removes it at once, without the close animation.
+// A message with one line of warning. Its button only removes it, at once: `action` is never run.
 class ModalCommonWarn2 : public ChoiceDialog {
 public:
     static constexpr auto AssetBundleName = "downloads/common/scenes/modal_small_03.ab";
