@@ -93,6 +93,31 @@ void ApplyOwnerFarm(const ResponseOwnerFarm& reply) {
     Apply([&] { SetResponseOwnerOtomo(reply.owner_otomos); });
 }
 
+// The rows of single commands: a flush of items, a purchase, a help, a present, the post and a craft.
+void ApplyChanges(const Json& json) {
+    const auto items = Read<ResponseUpdateItem>(json);
+    if (const auto data = items->update_item_data) {
+        Apply([&] { SetResponseFarmItemUpdate(data->farm_items); });
+        Apply([&] { SetResponseOtomoUpdate(data->otomos); });
+    }
+    const auto attached = Read<ResponseMarketBuyFarmAttach>(json);
+    Apply([&] { SetUserProfile(attached->user); });
+    Apply([&] { SetUserFarmItems(attached->farm_update_items); });
+    const auto helped = Read<ResponseFarmHelpReply>(json);
+    Apply([&] { SetUserFarmItemHelps(helped->farm_items); });
+    Apply([&] { SetUserWarehouse(helped->warehouse_items); });
+    Apply([&] { SetUserOtomo(helped->otomos); });
+    Apply([&] { SetUserAlbum(helped->albums); });
+    const auto present = Read<ResponsePresentSend>(json);
+    Apply([&] { SetResponseFarmItemRemove(present->farm_items); });
+    const auto received = Read<ResponsePostReceive>(json);
+    Apply([&] { SetUserWarehouse(received->warehouse_insert_items); });
+    Apply([&] { SetUserOtomoAdd(received->otomos); });
+    const auto made = Read<ResponseCraftMake>(json);
+    Apply([&] { SetUserWarehouse(made->warehouse_update_items); });
+    Apply([&] { SetResponseQuest(made->quests, made->tasks, true); });
+}
+
 // The input is the JSON of a reply. Every kind of reply reads it, and the ones that change the user data
 // write it into a fresh player, one after the other.
 void Replies(std::string_view input) {
@@ -108,12 +133,11 @@ void Replies(std::string_view input) {
              ResponseEventRanking, ResponseEventReward, ResponseJewelHistoryIncome, ResponseJewelHistoryOutgo,
              ResponseJewelExpireList, ResponseMarket, ResponseMarketBuyFarmPick, ResponseMarketBuyFarmAttach,
              ResponseShop, ResponseShopBuy, ResponseGetOcean, ResponseSearchIsland, ResponseFarmSeasonChange,
-             ResponseOwnerFarmEdit, ResponseOtherFavoriteEdit, ResponseOwnerProfileDetail, ResponsePresentSend,
-             ResponsePost, ResponsePostReceive, ResponsePostSell, ResponsePostHistory, ResponseUserProfileBirth,
-             ResponseUserProfileImageList, ResponseUserProfileImageSet, ResponseUserProfilePlayNotice,
-             ResponseUserProfileRankHistoryGet, ResponseUserProfileUpdate, ResponseQuestList, ResponseQuestClear,
-             ResponseQuestReceive, ResponseQuestEventList, ResponseTaskList, ResponseTaskSkip, ResponseTaskSupply,
-             ResponseComicList, ResponseUpdateItem>(json);
+             ResponseOwnerFarmEdit, ResponseOtherFavoriteEdit, ResponseOwnerProfileDetail, ResponsePost,
+             ResponsePostSell, ResponsePostHistory, ResponseUserProfileBirth, ResponseUserProfileImageList,
+             ResponseUserProfileImageSet, ResponseUserProfilePlayNotice, ResponseUserProfileRankHistoryGet,
+             ResponseUserProfileUpdate, ResponseQuestList, ResponseQuestClear, ResponseQuestReceive,
+             ResponseQuestEventList, ResponseTaskList, ResponseTaskSkip, ResponseTaskSupply, ResponseComicList>(json);
 
     ApplyCommon(*Read<ResponseBase>(json));
     const auto flush = Read<ResponseUpdateUser>(json);
@@ -130,6 +154,7 @@ void Replies(std::string_view input) {
     const auto bought = Read<ResponseMarketBuy>(json);
     Apply([&] { SetUserWarehouse(bought->warehouse_insert_items); });
     ApplyOwnerFarm(*Read<ResponseOwnerFarm>(json));
+    ApplyChanges(json);
 }
 
 const FuzzTarget RepliesTarget('R', "reply", Replies);
