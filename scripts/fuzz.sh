@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/build.sh
 
 seconds=${1:-120}
-keys=${2:-EBARTF}
+keys=${2:-EBARTFMX}
 
 install_packages
 build fuzz
