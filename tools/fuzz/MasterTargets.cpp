@@ -21,7 +21,6 @@ void MasterTable(std::string_view input) {
     LoadTablesOnce();
     const auto scratch = Make<GameMasterData>();
     table->read(*scratch, input.substr(std::min(lineEnd + 1, input.size())));
-    table->write(*scratch);
     table->clear(*scratch);
 }
 
