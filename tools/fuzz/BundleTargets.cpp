@@ -1,9 +1,13 @@
 #include <algorithm>
 
 #include "fuzz/FuzzTarget.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/assets/Bundle.h"
 #include "platform/assets/BundleIndex.h"
 #include "platform/assets/Zip.h"
+#include "platform/base/FrameLoop.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Template.h"
@@ -17,8 +21,35 @@ using namespace Platform;
 // Between the files of an assembled bundle.
 constexpr std::string_view FileBreak = "\n--8<--\n";
 
+constexpr int PoseFrames = 3;
+
+// Plays each of the rig's animations for a few frames, and draws its poses with the bundle's pictures
+// whose names begin with their slots'.
+void Pose(Bundle& bundle, const Ref<Rig>& rig) {
+    const Handle<SceneObject> object = SceneObject::Create("figure");
+    const ScopeExit destroy([&object] {
+        object->Destroy();
+        FrameLoop::Step();
+    });
+    const auto figure = object->AddComponent<SkeletonAnimation>();
+    figure->rig = rig;
+    for (const Rig::Bone& bone : rig->bones) {
+        const auto pictures = bundle.LoadAll<Sprite>(bone.slot);
+        if (!pictures.empty() && pictures.front()) figure->pictures[bone.slot] = pictures.front();
+    }
+    for (const Rig::Animation& animation : rig->animations) {
+        if (animation.name.empty()) continue;
+        figure->AddAnimation(animation.name.front(), true);
+        for (int frame = 0; frame < PoseFrames; ++frame) FrameLoop::Step();
+        figure->PoseBounds();
+        DrawList list;
+        figure->Draw(list);
+        for (const Rig::Bone& bone : rig->bones) figure->FindBone(bone.name);
+    }
+}
+
 // Decodes everything that the bundle holds, as far as the game ever would: pictures to their pixels,
-// and templates and scenes to their objects.
+// templates and scenes to their objects, and rigs to their poses.
 void TakeApart(Bundle& bundle) {
     std::vector<std::string> names = bundle.AssetNames();
     for (std::string& scene : bundle.SceneNames()) names.push_back(std::move(scene));
@@ -29,6 +60,7 @@ void TakeApart(Bundle& bundle) {
                 if (const auto sprite = asset.As<Sprite>()) sprite->texture->Read();
                 if (const auto tree = asset.As<Template>()) tree->Prototype();
                 if (const auto scene = asset.As<SceneAsset>()) scene->Build();
+                if (const auto rig = asset.As<Rig>()) Pose(bundle, rig);
             }
         });
         Tolerate([&] { bundle.LoadAsset(name, ObjectKind::Of<Asset>()); });
