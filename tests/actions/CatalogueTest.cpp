@@ -37,10 +37,12 @@
 #include "data/response/PostReplies.h"
 #include "data/response/ProfileReplies.h"
 #include "data/response/QuestReplies.h"
+#include "data/response/UserSearchReplies.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserOtomos.h"
 #include "data/user/UserQuests.h"
 #include "data/user/UserSend.h"
+#include "farm/ui/visiting/ActionUserSearch.h"
 #include "support/ActionTest.h"
 
 namespace {
@@ -65,6 +67,18 @@ struct Case {
 template <class Action, class Reply, class... Args>
 Case Row(const std::string& name, bool isFlushing, std::string fields, Args... args) {
     return {"sm_" + name + ".php", isFlushing, std::move(fields), [=] { return Make<Action>(args...); },
+            [](const Json& reply) { return ToJsonValue(*FromJson<Reply>(reply.Dump())); }};
+}
+
+// The search family, with one step queued.
+template <class Reply>
+Case SearchRow(const std::string& name, std::string fields, void (*queue)(ActionUserSearch&)) {
+    return {"sm_user_search_" + name + ".php", Flush, std::move(fields),
+            [queue] {
+                const auto family = Make<ActionUserSearch>(GameManager::UserData->Profile);
+                queue(*family);
+                return family;
+            },
             [](const Json& reply) { return ToJsonValue(*FromJson<Reply>(reply.Dump())); }};
 }
 
@@ -186,6 +200,15 @@ std::vector<Case> Catalogue() {
         Row<ActionUserProfileRankHistoryGet, ResponseUserProfileRankHistoryGet>("user_profile_rank_history", Flush,
                                                                                 "svkey=K"),
         Row<ActionUserProfileUpdate, ResponseUserProfileUpdate>("user_profile_update", Flush, "svkey=K comment=", ""),
+        SearchRow<ResponseUserSearchFavorites>("favorites", R"(svkey=K option={"page_no":1,"page_cost":10})",
+                                               [](ActionUserSearch& family) { family.Favorites(1, 10); }),
+        SearchRow<ResponseUserSearchGuildMembers>("guild_members", "svkey=K option={}",
+                                                  [](ActionUserSearch& family) { family.GuildMembers(); }),
+        SearchRow<ResponseUserSearchFindId>(
+            "ranking", R"(svkey=K option={"page_no":0,"page_cost":10,"category":2})",
+            [](ActionUserSearch& family) { family.Ranking(Search::RankingType::Weekly, 0, 10); }),
+        SearchRow<ResponseUserSearchFavorites>("find_key", R"(svkey=K option={"search_key":"20000001"})",
+                                               [](ActionUserSearch& family) { family.FindId("20000001"); }),
     };
 }
 

@@ -160,6 +160,22 @@ TEST_F(FarmItemsTest, TwoGuestsComeAtATime) {
     EXPECT_NE(CellOf(*Items().Guests()[0]), CellOf(*Items().Guests()[1]));
 }
 
+TEST_F(FarmItemsTest, AVisitorWalksInFromTheLandingPlaceBeforeTheFarmTakesTaps) {
+    server.Answer("sm_other_farm.php", R"({"owner_profile": {"member_id": "m", "nickname": "Bramble"},
+        "owner_farm_infos": [{"farm_no": 1, "season": 1, "farm_area": {"areas": [190, 191, 192]}}]})");
+    Open("m");
+    ASSERT_FALSE(Farm().IsMyFarm());
+    EXPECT_GE(Me().GetGridY(), 108) << "on the shore";
+    EXPECT_TRUE(Me().IsMoving());
+    Walk(90, 100, "too early");
+    FinishWalk();
+    EXPECT_EQ(CellOf(Me()), IVec2(98, 103));
+    Walk(90, 100, "in time");
+    FinishWalk();
+    EXPECT_THAT(walksEnded, ElementsAre("in time"));
+    EXPECT_EQ(CellOf(Me()), IVec2(90, 100));
+}
+
 TEST_F(FarmItemsTest, CopiesFillADraggedAreaAndAreTakenBackByGroup) {
     Own(Barrel, 82, 97);
     OpenWithAvatarAt(95, 103);

@@ -62,6 +62,19 @@ Ref<ResponseActionMessage> GetMessages(Request& request) {
     return reply;
 }
 
+// For journeys: "message NICKNAME TEXT..." has that neighbour write on the player's board.
+void WriteFromNeighbour(Request& request, const std::vector<std::string>& words) {
+    if (words.size() < 2) throw DataError("a message needs a writer and a text");
+    std::vector<std::string> text(words.begin() + 1, words.end());
+    for (const Player& farmer : Village::Farmers(request)) {
+        if (farmer.profile.nickname != words.front()) continue;
+        return Player(request).Part<Board>().Write(farmer, fmt::to_string(fmt::join(text, " ")));
+    }
+    throw DataError("nobody is called " + words.front());
+}
+
+const SetUpAction WriteSetUp("message", WriteFromNeighbour);
+
 const Command ReadCommand("sm_board.php", ReadBoard);
 const Command AddCommand("sm_board_add.php", AddMessage);
 const Command DeleteCommand("sm_board_delete.php", DeleteMessage);

@@ -1,0 +1,106 @@
+#include "farm/ui/visiting/ActionUserSearch.h"
+
+#include "actions/Command.h"
+#include "data/response/UserSearchReplies.h"
+
+namespace MrlApp::Parts {
+
+using namespace Response;
+
+namespace {
+
+using Code = MirrelActionResultCode;
+
+// Every step posts its request as the one field "option", in JSON.
+template <class Reply, class Request>
+PendingReply<Reply> SendSearch(const ActionUserSearch& family, const std::string& command, const Request& request) {
+    WebForm form = family.InstanceForm();
+    form.AddField("option", ToJson(request));
+    return PendingReply(GameManager::GetAPI<Reply>(command, form, true));
+}
+
+// The reply's profile goes into the user data before the records are read.
+template <class Reply>
+Ref<UserSearch::Searches> TakeReply(MirrelActionMany::SubAction& step, const Ref<Reply>& reply) {
+    ThrowIfRefused(reply);
+    step.GetParent<ActionUserSearch>()->UpdateProfile(reply->user_profile);
+    return OrBlank(reply->searches);
+}
+
+}  // namespace
+
+void ActionUserSearch::Favorites(int pageNo, int pageCost) {
+    _AddSubAction(Make<UserSearchSub::ActionUserSearchSubFavorites>(pageNo, pageCost));
+}
+
+void ActionUserSearch::GuildMembers() { _AddSubAction(Make<UserSearchSub::ActionUserSearchSubGuildMembers>()); }
+
+void ActionUserSearch::Ranking(Search::RankingType type, int pageNo, int pageCost) {
+    _AddSubAction(Make<UserSearchSub::ActionUserSearchSubRanking>(type, pageNo, pageCost));
+}
+
+void ActionUserSearch::FindId(std::string findId) {
+    _AddSubAction(Make<UserSearchSub::ActionUserSearchSubFindId>(std::move(findId)));
+}
+
+WebForm ActionUserSearch::InstanceForm() const { return MakeKeyedForm(); }
+
+void ActionUserSearch::UpdateProfile(const Ref<ResponseUserProfile>& responseUserProfile) {
+    UserDataResponse::SetResponse(GameManager::UserData->Profile, responseUserProfile);
+    GameManager::UserData->Profile->SetModify();
+}
+
+Routine ActionUserSearch::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) {
+    co_await _ASyncUpdateExecuteCoroutine(operation);
+    // Also when an earlier flush is under way: the family's own result is then still Unexecuted.
+    if (!operation->Result || !operation->Result->IsOk()) co_return;
+    operation->Result->ResultCode = Code::Unexecuted;
+    while (!SubActions.empty()) {
+        const Ref<SubAction> step = SubActions.front();
+        co_await step->UpdateAction(operation);
+        std::erase(SubActions, step);
+    }
+    if (!operation->Result) operation->Result = Make<ActionResult>();
+    if (operation->Result->ResultCode == Code::Unexecuted) operation->Result->Set(Code::Ok, "OK.");
+}
+
+void ActionUserSearch::_ASyncExecuteCoroutineErrorCallback(const std::exception&) { SubActions.clear(); }
+
+namespace UserSearchSub {
+
+Routine ActionUserSearchSubFavorites::UpdateAction(Ref<MirrelOperation> operation) {
+    const auto reply = co_await SendSearch<ResponseUserSearchFavorites>(
+        *GetParent<ActionUserSearch>(), "sm_user_search_favorites.php", RequestData{_pageNo, _pageCost});
+    const auto result = Make<Result>();
+    result->Searches = Make<Search::UserSearchList>(*TakeReply(*this, reply));
+    operation->Result = result;
+}
+
+Routine ActionUserSearchSubGuildMembers::UpdateAction(Ref<MirrelOperation> operation) {
+    const auto reply = co_await SendSearch<ResponseUserSearchGuildMembers>(
+        *GetParent<ActionUserSearch>(), "sm_user_search_guild_members.php", RequestData{});
+    const auto result = Make<Result>();
+    result->Searches = Make<Search::UserSearchDictionary>(*TakeReply(*this, reply));
+    result->IsGuildAssign = reply->is_guild;
+    operation->Result = result;
+}
+
+Routine ActionUserSearchSubRanking::UpdateAction(Ref<MirrelOperation> operation) {
+    const auto reply = co_await SendSearch<ResponseUserSearchFindId>(
+        *GetParent<ActionUserSearch>(), "sm_user_search_ranking.php", RequestData{_pageNo, _pageCost, ToInt(_type)});
+    const auto result = Make<Result>();
+    result->Searches = Make<Search::UserSearchList>(*TakeReply(*this, reply));
+    operation->Result = result;
+}
+
+Routine ActionUserSearchSubFindId::UpdateAction(Ref<MirrelOperation> operation) {
+    const auto reply = co_await SendSearch<ResponseUserSearchFavorites>(
+        *GetParent<ActionUserSearch>(), "sm_user_search_find_key.php", RequestData{_findId});
+    const auto result = Make<Result>();
+    result->Searches = Make<Search::UserSearchList>(*TakeReply(*this, reply));
+    operation->Result = result;
+}
+
+}  // namespace UserSearchSub
+
+}  // namespace MrlApp::Parts
