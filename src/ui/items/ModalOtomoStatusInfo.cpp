@@ -58,17 +58,17 @@ Routine ModalOtomoStatusInfo::OnStart(Ref<SceneArgument> args) {
     _argument = args.As<ModalOtomoStatusInfoArgument>();
     if (!_argument) co_return DeleteScene();
     SetModalSceneData(SceneName, CanvasName, _argument->SortOrder);
-    SetPushButon("BTN_OK", Bind(this, &ModalOtomoStatusInfo::BtnFuncOk), CanvasName);
-    SetPushButon("BTN_Close", Bind(this, &ModalOtomoStatusInfo::BtnFuncClose), CanvasName);
+    SetPushButon(BtnNameOk, Bind(this, &ModalOtomoStatusInfo::BtnFuncOk), CanvasName);
+    SetPushButon(BtnNameClose, Bind(this, &ModalOtomoStatusInfo::BtnFuncClose), CanvasName);
     SetInfoData();
 }
 
 bool ModalOtomoStatusInfo::SetInfoData() {
     const OtomoStatusInfo& info = _argument->Info;
-    SetTextMesh("TX_status_name", info.name, CanvasName);
-    SetTextMesh("TX_text", info.text, CanvasName);
-    SetTextMesh("TX_turn", info.turn, CanvasName);
-    SetTextMesh("TXM_ok", "OK", "BTN_OK", CanvasName);
+    SetTextMesh(TextNameName, info.name, CanvasName);
+    SetTextMesh(TextNameInfo, info.text, CanvasName);
+    SetTextMesh(TextNameTrun, info.turn, CanvasName);
+    SetTextMesh(TextNameBtn, "OK", BtnNameOk, CanvasName);
     const std::string_view shown = IconOf(info.no);
     for (const std::string_view icon : AllIcons()) SetActiveObject(icon, icon == shown, CanvasName);
     SetPushEnable(true);

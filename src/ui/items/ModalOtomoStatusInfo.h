@@ -27,6 +27,8 @@ public:
     static constexpr auto AssetBundleName = "downloads/common/scenes/modal_status_detail_ui_00.ab";
     static constexpr auto SceneName = "modal_status_detail_ui_00";
     static constexpr auto CanvasName = "CV_modal_status_detail_ui_00";
+    static constexpr auto TextNameName = "TX_status_name", TextNameInfo = "TX_text", TextNameTrun = "TX_turn";
+    static constexpr auto BtnNameOk = "BTN_OK", BtnNameClose = "BTN_Close", TextNameBtn = "TXM_ok";
 
     static constexpr int TouchSpNo = 6, TouchSpNoMax = 12;
     static constexpr int TouchBuffNo = 20, TouchBuffNoMax = 24;
