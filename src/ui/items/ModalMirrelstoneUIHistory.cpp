@@ -206,7 +206,7 @@ Routine ModalMirrelstoneUIHistory::_OnClose() {
 }
 
 void ModalMirrelstoneUIHistory::OnDestroy() {
-    if (_isTextLoaded) GameManager::GameText->Remove(TextLabel::FILE_MIRRELSTONE);
+    if (_isTextLoaded && GameManager::GameText) GameManager::GameText->Remove(TextLabel::FILE_MIRRELSTONE);
 }
 
 }  // namespace MrlApp::Parts::UI
