@@ -6,6 +6,7 @@
 #include "server/game/Replies.h"
 #include "server/game/Setting.h"
 #include "server/game/Social.h"
+#include "server/game/StoreRoom.h"
 
 namespace Server {
 
@@ -82,6 +83,7 @@ Ref<ResponseExterior> AskedPage(const Player& player) {
     page->page_all = std::max((page->num + page->page_num - 1) / page->page_num, 1);
     page->page = std::clamp(request.Int("page"), 1, page->page_all);
     page->items = Slice(entries, (page->page - 1) * page->page_num, page->page_num);
+    page->extend_info = StoreRoom::Exterior(player).Offers();
     return page;
 }
 
