@@ -96,7 +96,7 @@ Ref<ResponseExteriorHouse> List(Request& request) {
 Ref<ResponseExteriorHouse> Extend(Request& request) {
     const Player player(request);
     player.Pay({DataType::Jewel, 1, Setting::Get().limits.warehouseStepJewel},
-               {JewelUsePlace::OutgoBuyFunction, "Chicks' house room"});
+               {JewelUsePlace::OutgoBuyFunction, "Chick House room"});
     player.profile.exteriorExtend += RoomPerExtension;
     return List(request);
 }
