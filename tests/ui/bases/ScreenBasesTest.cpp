@@ -1,5 +1,7 @@
+#include "data/master/RaidBoss.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
+#include "data/user/UserRaidboss.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
@@ -133,6 +135,56 @@ TEST_F(ScreenBasesTest, StaminaGaugesFollowTheTickUntilTheScreenIsDisabled) {
     EXPECT_TRUE(screen->EpGauge.empty());
     GameManager::EpTimerFunction(5, 10, 30);
     for (const auto& number : numbers) EXPECT_EQ(number->GetText(), "4/10");
+}
+
+TEST_F(ScreenBasesTest, ABossShowsTheMarkOfEachWeakPointThatItHas) {
+    using State = UserRaidboss::WeakPoint::State;
+    const std::vector<std::string> points{"Weak0", "Weak1"};
+    const std::vector<std::string> marks{"", "Mark1", "Mark2", "Mark3"};
+    for (const std::string& point : points) {
+        const auto object = Add(point, root);
+        object->AddComponent<Slider>();
+        for (const char* part : {"Mark1", "Mark2", "Mark3", "Line"}) Add(part, object);
+    }
+    // What each point shows: the lit mark, or 0 when it is hidden.
+    const auto shown = [&](const std::string& point) {
+        if (!root->Find(point + "/Line")->IsActive()) return 0;
+        for (int mark = 1; mark <= 3; ++mark) {
+            if (root->Find(point + "/Mark" + std::to_string(mark))->IsActive()) return mark;
+        }
+        return -1;
+    };
+
+    struct Case {
+        std::vector<int> values;
+        // The instance's points; -1 for one whose master is missing. Without any, there is no instance.
+        std::vector<int> states;
+        bool hasPoints;
+        int first, second;
+    };
+    for (const Case& row :
+         {Case{{30, 40}, {}, true, 1, 1}, Case{{30}, {4}, true, 3, 0}, Case{{}, {}, false, 0, 0},
+          Case{{-1, 50}, {2, 2}, true, 0, 2}, Case{{30, 40}, {-1}, true, 0, 1}, Case{{30, 40}, {0, 3}, true, -1, 3}}) {
+        const auto master = Make<RaidBoss>();
+        for (const int value : row.values) {
+            master->Weaks.push_back(Make<RaidBoss::WeakData>());
+            master->Weaks.back()->value = static_cast<std::int16_t>(value);
+        }
+        Ref<UserRaidboss> instance;
+        if (!row.states.empty()) instance = Make<UserRaidboss>();
+        for (int i = 0; i < CountOf(row.states); ++i) {
+            const auto weak = instance->weaks.emplace_back(Make<UserRaidboss::WeakPoint>());
+            weak->state = static_cast<State>(std::max(row.states[i], 0));
+            if (row.states[i] >= 0) weak->MstWeakData = master->Weaks.at(i);
+        }
+        EXPECT_EQ(screen->UpdateWeakMark(*master, instance, root, points, marks, "Line"), row.hasPoints);
+        EXPECT_EQ(shown("Weak0"), row.first) << row.values.size() << " " << row.states.size();
+        EXPECT_EQ(shown("Weak1"), row.second) << row.values.size() << " " << row.states.size();
+    }
+    EXPECT_EQ(root->Find<Slider>("Weak1")->Value(), 40);
+
+    screen->ClearWeakMark(points, marks, "Line");
+    EXPECT_EQ(shown("Weak0") + shown("Weak1"), 0);
 }
 
 }  // namespace
