@@ -3,8 +3,8 @@
 #include "core/loader/LoaderMain.h"
 #include "core/scenes/SceneInit.h"
 #include "data/GameText.h"
-#include "data/rules/Utility.h"
 #include "data/response/ResponseBase.h"
+#include "data/rules/Utility.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
@@ -127,10 +127,9 @@ TEST_F(GameManagerTest, APauseRemindsOfEachWantedGaugeThatIsStillFillingAndAResu
     LoadMastersAndTexts();
     auto& profile = *GameManager::UserData->Profile;
     profile.apMaxBase = profile.ap = 10;
-    for (auto [cur, max, span, recoveryTime] : {std::tie(profile.ep, profile.epMax, profile.epGainSpan,
-                                                         profile.epRecoveryTime),
-                                                std::tie(profile.bp, profile.bpMax, profile.bpGainSpan,
-                                                         profile.bpRecoveryTime)}) {
+    for (auto [cur, max, span, recoveryTime] :
+         {std::tie(profile.ep, profile.epMax, profile.epGainSpan, profile.epRecoveryTime),
+          std::tie(profile.bp, profile.bpMax, profile.bpGainSpan, profile.bpRecoveryTime)}) {
         cur = 5;
         max = 10;
         span = 60;
@@ -141,8 +140,8 @@ TEST_F(GameManagerTest, APauseRemindsOfEachWantedGaugeThatIsStillFillingAndAResu
 
     Device::SetPaused(true);
     ASSERT_EQ(reminders.size(), 1u);
-    EXPECT_EQ(reminders[0].text, GameManager::GameText->GetTextList(TextLabel::FILE_COMMON)
-                                     ->Get(TextLabel::COMMON_NOTICE_EP_RECOVER));
+    EXPECT_EQ(reminders[0].text,
+              GameManager::GameText->GetTextList(TextLabel::FILE_COMMON)->Get(TextLabel::COMMON_NOTICE_EP_RECOVER));
     EXPECT_EQ(reminders[0].fireTime, Clock::UnixSeconds() + 60 + 5 * 60);
     Device::SetPaused(false);
     EXPECT_TRUE(reminders.empty());
