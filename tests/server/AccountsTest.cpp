@@ -115,6 +115,18 @@ TEST_F(StandInAccounts, TutorialProgressRidesOnAnyRequest) {
     EXPECT_EQ(Post<ResponseLogin>("sm_login", {{"user_key", phone.userKey}})->is_tutorial_end, 1);
 }
 
+// What journeys that begin on a free farm ask for: the shipped tutorial done, its login bonus still to come.
+TEST_F(StandInAccounts, ASkippedTutorialIsDoneButHasNotEnded) {
+    Register();
+    Post("sm_market", {{"update_tutorial", R"({"packs":[{"pack_id":1,"advance_id":3}],"pcTutoId":1})"}});
+    Control("do skip-tutorial");
+    const auto progress = Control("get tutorial.packs.0");
+    EXPECT_THAT(progress, HasSubstr(R"("pack_id":1,"is_clear":1)"));
+    EXPECT_THAT(progress, Not(HasSubstr(R"("advance_id":3)")));
+    EXPECT_THAT(NoticesOf(Farm()), IsEmpty());
+    EXPECT_EQ(Post<ResponseLogin>("sm_login", {{"user_key", phone.userKey}})->is_tutorial_end, 0);
+}
+
 TEST_F(StandInAccounts, BonusesComeOnceADay) {
     const auto& bonuses = Setting::Get().bonuses;
     Register();

@@ -40,6 +40,19 @@ TEST_F(StandInMarket, MoneyGoesAndGoodsArrive) {
     EXPECT_EQ(ToJson(Post<ResponseFarm>("sm_user_farm")->farm_items.back()), ToJson(fences->farm_insert_items.at(1)));
 }
 
+// The control line that journeys compare the warehouse and the farm with.
+TEST_F(StandInMarket, StockCountsTheWarehouseAndTheFarm) {
+    const auto number = [](const std::string& text, char end) { return std::stoi(text.substr(0, text.find(end))); };
+    const int stored = number(Control("stock"), '/');
+    const int fences = number(Control("stock 5001").substr(std::string("0 stored, ").size()), ' ');
+    Control("do money 1000");
+    Post("sm_market_buy", Order(Timber, 2));
+    Post("sm_market_buy_farm_pick", Placing(Fence, R"({"x":80,"y":100},{"x":82,"y":100})"));
+    EXPECT_EQ(Control("stock 7301"), "2 stored, 0 placed");
+    EXPECT_EQ(Control("stock 5001"), fmt::format("0 stored, {} placed", fences + 2));
+    EXPECT_EQ(Control("stock"), fmt::format("{}/150", stored + 2));
+}
+
 TEST_F(StandInMarket, ARefusalChangesNothing) {
     ExpectRefusal(Code::NgMarketNotExist, "sm_market_buy", Order(Tea, 1));
     ExpectRefusal(Code::NgMarketLock, "sm_market_buy", Order(Tomato, 1));

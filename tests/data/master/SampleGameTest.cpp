@@ -3,8 +3,10 @@
 #include "common/MrlEvaluate.h"
 #include "data/ThumbnailName.h"
 #include "data/master/AllTables.h"
+#include "data/master/MasterTutorials.h"
 #include "objects/drawing/PackObject.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Template.h"
 #include "support/GameDataTest.h"
@@ -226,6 +228,53 @@ TEST_F(SampleGameTest, EveryItemHasItsIconAndItsDrawings) {
                              Name::Rp, Name::Cp, Name::Ticket, Name::Point}) {
         EXPECT_TRUE(HasIcon(name)) << name;
     }
+}
+
+// The required tutorial must be one that the farm wakes and resumes, and that only its login bonus ends.
+TEST_F(SampleGameTest, TheTutorialEndsWithTheLoginBonusAndResumesOnTheFarm) {
+    using namespace Parts::Tutorial;
+    using Step = MasterTutorials::Pack;
+    const auto bundle = Resources::OpenPacked(GameMasterData::TutorialBundle);
+    const auto master = FromJson<MasterTutorials>(bundle->Load<TextAsset>(GameMasterData::TutorialAsset)->text);
+    const auto isLoginBonus = [](const Step& step) {
+        return step.targetType == TargetType::FunctionStart && step.targetName == "CallLoginBonus";
+    };
+    int required = 0;
+    for (const auto& tutorial : master->tutorials) {
+        SCOPED_TRACE(tutorial->packId);
+        if (!tutorial->isRequire) continue;
+        ++required;
+        EXPECT_EQ(tutorial->wakeupType, WakeupType::Scene);
+        EXPECT_EQ(tutorial->wakeupValue, ToInt(SceneNo::Farm_Home));
+        const auto& steps = tutorial->packs;
+        ASSERT_FALSE(steps.empty());
+        EXPECT_TRUE(isLoginBonus(*steps.back()));
+        EXPECT_EQ(steps.back()->advanceId, tutorial->advanceLastId);
+        EXPECT_EQ(std::ranges::count_if(steps, [&](const Ref<Step>& step) { return isLoginBonus(*step); }), 1);
+
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = *steps[i];
+            SCOPED_TRACE(step.advanceId);
+            if (i > 0) EXPECT_GT(step.advanceId, steps[i - 1]->advanceId);
+            // The farm finds its interface by a category, and nothing by a bare name.
+            if (step.sceneNo == SceneNo::Farm_Home && step.targetType == TargetType::UIObject) {
+                const auto category = Strings::Split(step.targetName, '#').at(0);
+                EXPECT_TRUE(category == "Menu" || category == "Frame" || category == "Mode") << step.targetName;
+            }
+            if (step.guideType != GuideType::Unkown && step.targetType != TargetType::FunctionStart)
+                EXPECT_FALSE(step.text.empty());
+            EXPECT_TRUE(step.textPos.x >= 0 && step.textPos.x <= 1334 && step.textPos.y >= 0 && step.textPos.y <= 750);
+
+            // A game starts on the farm, so progress that rests here must lead on to a step there.
+            if (i + 1 == steps.size() || steps[i + 1]->sceneNo == SceneNo::Farm_Home) continue;
+            ASSERT_GE(step.skipAdvanceId, 1);
+            const auto resumed =
+                std::ranges::find_if(steps, [&](const Ref<Step>& one) { return one->advanceId >= step.skipAdvanceId; });
+            ASSERT_NE(resumed, steps.end());
+            EXPECT_EQ((*resumed)->sceneNo, SceneNo::Farm_Home);
+        }
+    }
+    EXPECT_GE(required, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "server/game/Replies.h"
 #include "server/game/Setting.h"
 #include "server/game/Social.h"
+#include "server/game/StoreRoom.h"
 
 namespace Server {
 
@@ -82,6 +83,7 @@ Ref<ResponseExterior> AskedPage(const Player& player) {
     page->page_all = std::max((page->num + page->page_num - 1) / page->page_num, 1);
     page->page = std::clamp(request.Int("page"), 1, page->page_all);
     page->items = Slice(entries, (page->page - 1) * page->page_num, page->page_num);
+    page->extend_info = StoreRoom::Exterior(player).Offers();
     return page;
 }
 
@@ -94,7 +96,7 @@ Ref<ResponseExteriorHouse> List(Request& request) {
 Ref<ResponseExteriorHouse> Extend(Request& request) {
     const Player player(request);
     player.Pay({DataType::Jewel, 1, Setting::Get().limits.warehouseStepJewel},
-               {JewelUsePlace::OutgoBuyFunction, "Chicks' house room"});
+               {JewelUsePlace::OutgoBuyFunction, "Chick House room"});
     player.profile.exteriorExtend += RoomPerExtension;
     return List(request);
 }

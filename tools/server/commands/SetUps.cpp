@@ -24,6 +24,13 @@ void SetBalance(Request& request, const Words& words) {
     if (change < 0) player.Pay({currency, 1, -change}, {JewelUsePlace::OutgoManage, "Correction"});
 }
 
+// One jewel at a time, for a long history.
+void SpendGems(Request& request, const Words& words) {
+    const Player player(request);
+    for (int i = 1; i <= NumberAt(words, 0); ++i)
+        player.Pay({DataType::Jewel, 1, 1}, {JewelUsePlace::OutgoBuy, fmt::format("Small purchase {}", i)});
+}
+
 template <GaugeKind kind>
 void SetGauge(Request& request, const Words& words) {
     Player(request).SetGauge(kind, NumberAt(words, 0));
@@ -69,6 +76,7 @@ void LeaveGuild(Request& request, const Words&) {
 const SetUpAction Actions[] = {
     {"money", SetBalance<DataType::Deny, &Profile::deny>},
     {"gems", SetBalance<DataType::Jewel, &Profile::jewel>},
+    {"spend-gems", SpendGems},
     {"ap", SetGauge<GaugeKind::Ap>},
     {"ep", SetGauge<GaugeKind::Ep>},
     {"bp", SetGauge<GaugeKind::Bp>},

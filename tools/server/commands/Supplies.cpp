@@ -7,6 +7,7 @@
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
 #include "server/game/Setting.h"
+#include "server/game/StoreRoom.h"
 
 namespace Server {
 
@@ -182,7 +183,7 @@ Ref<ResponseFarmUseItemExtend> EnlargeStore(Request& request) {
     const Player player(request);
     const auto type = static_cast<UseItemExtendType>(request.Int("type"));
     const auto& limits = Setting::Get().limits;
-    const auto info = Make<ResponseStoreExtendInfo>();
+    auto info = Make<ResponseStoreExtendInfo>();
     if (type == UseItemExtendType::Warehouse) {
         if (Replies::UserProfile(player)->warehouse_extend_rt < 1)
             Refuse(ResponseCode::NgOver, "The warehouse is as large as it gets.");
@@ -191,17 +192,13 @@ Ref<ResponseFarmUseItemExtend> EnlargeStore(Request& request) {
         player.profile.warehouseExtend += limits.warehouseStep;
         info->max = player.WarehouseMax();
     } else {
-        const bool isExterior = type == UseItemExtendType::Exterior;
-        if (!isExterior && type != UseItemExtendType::OtomoStore)
+        if (type != UseItemExtendType::Exterior && type != UseItemExtendType::OtomoStore)
             Refuse(ResponseCode::Input_data_fault, "there is no such store");
-        const int farmItemId = request.Int("id");
-        const int step =
-            StrengthOf(farmItemId, isExterior ? FunctionType::ExteriorExpandItemUse : FunctionType::OtomoStoreExpand);
-        const int count = std::max(Divide(request.Int("add"), step), 1);
-        player.Pay({DataType::Farm, count, farmItemId});
-        int& added = isExterior ? player.profile.exteriorExtend : player.profile.otomoStoreExtend;
-        added += count * step;
-        info->max = (isExterior ? limits.exteriorMax : limits.otomoStoreMax) + added;
+        const auto room =
+            type == UseItemExtendType::Exterior ? StoreRoom::Exterior(player) : StoreRoom::OtomoStore(player);
+        // `add` counts steps of the offer, not room.
+        room.Extend(request.Int("id"), request.Int("add"));
+        info = room.Offers();
     }
     const auto reply = SpendingReply<ResponseFarmUseItemExtend>(player);
     reply->extend_info = info;

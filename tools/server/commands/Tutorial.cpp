@@ -1,5 +1,10 @@
 #include "api/GameAPIUtility.h"
+#include "data/master/GameMasterData.h"
+#include "data/master/MasterTutorials.h"
 #include "data/user/UserTutorial.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
+#include "server/game/Masters.h"
 #include "server/game/Player.h"
 
 namespace Server {
@@ -65,9 +70,28 @@ Ref<EndReply> EndTutorial(Request& request) {
     return reply;
 }
 
+// For journeys that begin after the tutorial: its required packs are done, but it has not ended, so no login
+// bonus has come yet.
+void SkipTutorial(Request& request, const std::vector<std::string>&) {
+    const auto bundle = Resources::OpenPacked(GameMasterData::TutorialBundle, ContentFolder());
+    const auto text = bundle->Load<TextAsset>(GameMasterData::TutorialAsset);
+    if (!text) throw DataError(fmt::format("{} lacks {}", bundle->Name(), GameMasterData::TutorialAsset));
+    const auto master = FromJson<MasterTutorials>(text->text);
+    auto& progress = request.Part<TutorialProgress>();
+    for (const auto& tutorial : master->tutorials) {
+        if (!tutorial->isRequire) continue;
+        const auto pack = Make<Pack>();
+        pack->pack_id = tutorial->packId;
+        pack->advance_id = tutorial->advanceLastId;
+        pack->is_clear = 1;
+        Merge(progress, pack);
+    }
+}
+
 const Command ProgressCommand("sm_user_tutorial.php", GetProgress);
 const Command EndCommand("sm_update_tutorial.php", EndTutorial);
 const ReplyHook ProgressHook(TakeProgress);
+const SetUpAction SkipAction("skip-tutorial", SkipTutorial);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "api/GameAPIUtility.h"
 #include "server/control/StateAccess.h"
+#include "server/game/Player.h"
 
 namespace Server {
 
@@ -77,6 +78,26 @@ std::string AccessState(GameService& service, std::vector<std::string> words, bo
     return answer;
 }
 
+// The warehouse's fill as the game shows it ("14/150"), or how many of one item are stored and on the main farm.
+std::string CountStock(GameService& service, std::vector<std::string> words) {
+    const std::string who = TakeWordIf(words, "@");
+    const std::string item = TakeWord(words);
+    if (!words.empty()) throw DataError("stock takes one item id at most");
+    std::string answer;
+    service.Edit([&](Request& request) {
+        const Player player(request, Whose(request, who));
+        if (item.empty()) {
+            answer = fmt::format("{}/{}", player.WarehouseCount(), player.WarehouseMax());
+            return;
+        }
+        const auto farmItemId = static_cast<int>(ToNumber(item));
+        const auto placed = std::ranges::count(player.ItemsAt(UserFarmItemLocate::Farm), farmItemId,
+                                               [](const auto& owned) { return owned->farmItemId; });
+        answer = fmt::format("{} stored, {} placed", player.CountInWarehouse(farmItemId), placed);
+    });
+    return answer;
+}
+
 }  // namespace
 
 std::string Control::Run(const std::string& line) {
@@ -84,6 +105,7 @@ std::string Control::Run(const std::string& line) {
     const std::string verb = TakeWord(words);
     if (verb == "clock") return RunClock(words);
     if (verb == "get" || verb == "set") return AccessState(_service, words, verb == "set");
+    if (verb == "stock") return CountStock(_service, words);
     if (verb == "received") return Strings::Join(_ReceivedLines(words), "\n");
     if (verb == "count") return std::to_string(_ReceivedLines(words).size());
     if (verb == "last") {

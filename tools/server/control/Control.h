@@ -21,6 +21,7 @@ namespace Server {
 //     forget                   empties that record
 //     get [@WHO] PART[.KEY]... a piece of state as JSON. WHO is an account id or "world"; by default the last player
 //     set [@WHO] PART[.KEY]... JSON
+//     stock [@WHO] [ITEM]      the warehouse's fill, "14/150"; with an item id, "5 stored, 3 placed" (on the main farm)
 //     do NAME [ARGUMENT]...    runs a SetUpAction
 class Control {
 public:

@@ -5,6 +5,7 @@
 #include "server/game/Masters.h"
 #include "server/game/Setting.h"
 #include "server/game/Social.h"
+#include "server/game/StoreRoom.h"
 
 namespace Server::Replies {
 
@@ -82,8 +83,8 @@ void FillCapacities(ResponseUserProfile& row, const Player& player) {
     row.warehouse_extend_next = row.warehouse_max + (row.warehouse_extend_rt > 0 ? limits.warehouseStep : 0);
     row.warehouse_extend_max = row.warehouse_max + row.warehouse_extend_rt * limits.warehouseStep;
     row.warehouse_extend_jewel = limits.warehouseStepJewel;
-    row.exterior_max = limits.exteriorMax + profile.exteriorExtend;
-    row.otomo_store_max = limits.otomoStoreMax + profile.otomoStoreExtend;
+    row.exterior_max = StoreRoom::Exterior(player).Capacity();
+    row.otomo_store_max = StoreRoom::OtomoStore(player).Capacity();
     row.is_exist_sub_farm = player.Part<Land>().Find(FarmNo::Sub) != nullptr;
     row.is_exterior_open = profile.level >= limits.exteriorLevel;
     row.is_guild_open = profile.level >= limits.guildLevel;

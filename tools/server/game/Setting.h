@@ -23,13 +23,16 @@ struct Setting {
         int apSpan = 0, epSpan = 0, bpSpan = 0;
         int epMax = 0, bpMax = 0;
         int exteriorMax = 0, otomoStoreMax = 0;
+        // How far items can enlarge those two, and how many of the item a step of that costs.
+        int exteriorCeiling = 0, otomoStoreCeiling = 0, roomStepCost = 0;
         int advertsPerDay = 0;
         int warehouseStep = 0, warehouseStepJewel = 0, warehouseSteps = 0;
         // The levels at which these open.
         int exteriorLevel = 0, guildLevel = 0, exchangeLevel = 0;
         int pictureCount = 0;
-        FIELDS(apSpan, epSpan, bpSpan, epMax, bpMax, exteriorMax, otomoStoreMax, advertsPerDay, warehouseStep,
-               warehouseStepJewel, warehouseSteps, exteriorLevel, guildLevel, exchangeLevel, pictureCount);
+        FIELDS(apSpan, epSpan, bpSpan, epMax, bpMax, exteriorMax, otomoStoreMax, exteriorCeiling, otomoStoreCeiling,
+               roomStepCost, advertsPerDay, warehouseStep, warehouseStepJewel, warehouseSteps, exteriorLevel,
+               guildLevel, exchangeLevel, pictureCount);
     };
 
     // The areas that a stage adds, and what each of them takes.
