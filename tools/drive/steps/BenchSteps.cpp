@@ -40,6 +40,8 @@ constexpr float PanPixels = 320;
 // How far from the middle of the view the avatar is sent, in cells.
 constexpr int WalkNear = 4, WalkFar = 9;
 constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
+// The measured frames start above the middle of the farm, not at the landing place on its edge.
+constexpr int MiddleCell = 64;
 
 double MillisecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -64,8 +66,8 @@ double PeakMegabytes() {
 }
 
 int CountDrawCalls(const DrawList& drawing) {
-    return static_cast<int>(std::ranges::count(drawing.Commands(), DrawList::Command::Kind::Triangles,
-                                               &DrawList::Command::kind));
+    return static_cast<int>(
+        std::ranges::count(drawing.Commands(), DrawList::Command::Kind::Triangles, &DrawList::Command::kind));
 }
 
 Vec2 OnScreen(const FarmManager& farm, Vec2 world) {
@@ -146,7 +148,8 @@ private:
 double Enter(Journey& journey) {
     Window& window = journey.application.GetWindow();
     const Handle<FarmManager> before = GameManager::FarmMgr();
-    GameManager::SetVolatilityData<Ref<FarmStartData>>(MrlApp::VolatilityKey::FarmStartData, Make<FarmStartData>(false));
+    GameManager::SetVolatilityData<Ref<FarmStartData>>(MrlApp::VolatilityKey::FarmStartData,
+                                                       Make<FarmStartData>(false));
     const auto start = Stopwatch::now();
     GameManager::SceneChange(MrlApp::SceneId::SceneMoveFarm);
     for (int frame = 0;; ++frame) {
@@ -165,6 +168,7 @@ void Run(Journey& journey, Arguments& arguments) {
     if (frames < 1) throw std::invalid_argument("a bench needs frames");
     journey.Await([] { return TakesTaps(GameManager::FarmMgr()) ? "" : "the farm does not take taps"; });
     const double enterMs = Enter(journey);
+    GameManager::FarmMgr()->FarmCamera->SetPosition(FarmTools::GridToPos(MiddleCell, MiddleCell));
 
     Window& window = journey.application.GetWindow();
     std::vector<double> cpu, whole, floor;

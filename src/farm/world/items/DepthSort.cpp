@@ -25,6 +25,7 @@ constexpr int PreviewPriority = 1;
 constexpr int SpreadFrom = 200;
 constexpr int MinPassesPerFrame = 50;
 constexpr int MaxFrames = 10;
+constexpr int PrefetchAhead = 6;
 
 constexpr std::int16_t KindOf(int priority, bool isGround) {
     return static_cast<std::int16_t>(priority * 2 + (isGround ? 1 : 0));
@@ -243,7 +244,11 @@ bool DepthSort::Run(std::vector<Handle<IItemBase>>& objects) {
     if (_length < 2 || _length > CountOf(objects) || !_hasSwapped) return false;
     // The passes of this frame reach no further.
     _keys.clear();
-    for (int i = 0; i < _length; ++i) _keys.push_back(DepthKey::Of(*objects[i], i));
+    // The objects lie all over memory: the fetch of the next ones is started early, so that their waits overlap.
+    for (int i = 0; i < _length; ++i) {
+        if (i + PrefetchAhead < _length) __builtin_prefetch(objects[i + PrefetchAhead].Get());
+        _keys.push_back(DepthKey::Of(*objects[i], i));
+    }
 
     const bool goesOn = Run(_keys);
 
