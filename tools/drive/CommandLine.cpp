@@ -7,7 +7,7 @@ namespace Drive {
 Options ReadCommandLine(int argc, char** argv) {
     Options options;
     CLI::App app("Runs the game without a window, against a fresh stand-in server, as a script says.");
-    app.add_option("script", options.script, "The journey, or - for standard input")->required();
+    app.add_option("script", options.script, "The journey, or - for standard input");
     app.add_option("--data", options.dataFolder, "Keep the save and the server's state here, and go on from them");
     app.add_option("--shots", options.shotFolder, "Where screenshots go");
     app.add_option("--seed", options.seed, "Seed of the game's dice");
@@ -19,6 +19,10 @@ Options ReadCommandLine(int argc, char** argv) {
             options.settings.platform = *kind;
         },
         "What the game believes it runs on");
+    app.add_option("--monkey", options.monkeyFrames,
+                   "In place of a script: a new player, then random touches for this many frames")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--faults", options.hasFaults, "With --monkey: the stand-in fails now and then");
     app.add_flag("--verbose", options.settings.verbose, "Print each step, and the game's log");
 
     std::string steps = "Steps (see docs/journeys.md):\n  include FILE";
@@ -27,6 +31,9 @@ Options ReadCommandLine(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+        if (options.script.empty() == (options.monkeyFrames == 0))
+            throw CLI::ValidationError("give either a script or --monkey");
+        if (options.hasFaults && options.monkeyFrames == 0) throw CLI::ValidationError("--faults needs --monkey");
     } catch (const CLI::ParseError& error) {
         std::exit(app.exit(error));
     }

@@ -64,7 +64,7 @@ void Pinch(Journey& journey, Arguments& arguments) {
 }
 
 void Type(Journey& journey, Arguments& arguments) {
-    Touch::Tap(journey, Touch::AwaitPoint(journey, arguments.Word()));
+    Touch::Tap(journey, Touch::AwaitPlace(journey, arguments));
     Input::PressKey(Key::SelectAll);
     Input::PressKey(Key::Backspace);
     Input::TypeText(arguments.Rest());
@@ -79,7 +79,7 @@ const StepDefinition Steps[] = {
     {"hold PLACE [SECONDS]", Hold},
     {"drag PLACE DX DY [FRAMES]", Drag},
     {"pinch FACTOR", Pinch},
-    {"type PATH TEXT", Type},
+    {"type PLACE TEXT", Type},
 };
 
 }  // namespace
