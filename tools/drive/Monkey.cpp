@@ -52,7 +52,10 @@ struct State : Object {
     // The wind-down has restarted the game to get to a farm.
     bool hasRestartedToEnd = false;
     std::vector<std::string> scenes;
-    FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd, scenes);
+    // What the error dialogs said, each once.
+    std::vector<std::string> errors;
+    FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd, scenes,
+           errors);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -237,7 +240,8 @@ private:
                                    _frames, _hasFaults ? " with faults" : "", _journey.options.seed,
                                    fs::path(_replayPath).filename().string())
                     << "include new-player.journey\n";
-            if (_hasFaults) _Do({"allow", "errors"});
+            // A refused sign-in is told in the error dialog too, so it is no failure by itself.
+            _Do({"allow", "errors"});
         }
         if (!_replay) throw Failure("cannot write " + _replayPath);
         if (std::exchange(_state->life, _journey.progress.lives) != _journey.progress.lives) _Do({"same-account"});
@@ -268,6 +272,10 @@ private:
         for (const Handle<SceneObject>& root : Scene::AllRoots()) {
             const std::string& name = root->GetScene()->Name();
             if (std::ranges::find(_state->scenes, name) == _state->scenes.end()) _state->scenes.push_back(name);
+        }
+        for (const Handle<SceneObject>& message : View::Find("SceneSystemErrorConfirm/TX_Message00")) {
+            const std::string text = View::TextOf(*message);
+            if (std::ranges::find(_state->errors, text) == _state->errors.end()) _state->errors.push_back(text);
         }
         Sight sight = Look();
         const bool isDead = !_state->isPaused && sight.IsDead();
@@ -459,9 +467,12 @@ std::string ReplayPath(const Options& options) {
 std::string Summary(const Options& options) {
     const auto text = Files::Read(StatePath(options));
     const auto state = text ? FromJson<State>(*text) : Make<State>();
-    return fmt::format("monkey: {} frames, {} taps, scenes {}; mirrel-drive --seed {} {} plays it again", state->frames,
-                       state->taps, state->scenes.empty() ? "none" : Strings::Join(state->scenes, ", "), options.seed,
-                       ReplayPath(options));
+    std::string errors;
+    for (const std::string& error : state->errors) errors += fmt::format("error dialog: {}\n", error);
+    return errors + fmt::format("monkey: {} frames, {} taps, scenes {}; mirrel-drive --seed {} {} plays it again",
+                                state->frames, state->taps,
+                                state->scenes.empty() ? "none" : Strings::Join(state->scenes, ", "), options.seed,
+                                ReplayPath(options));
 }
 
 }  // namespace Drive::Monkey

@@ -30,17 +30,22 @@ void SameAccount(Journey& journey, Arguments&) {
     }
 }
 
-// What the books compare of an item.
+// What the books compare of an item. Only an item on a farm has a place; elsewhere it keeps its last one.
 struct Holding {
     int farmItemId = 0;
     Locate locate = Locate::Unknown;
     int quantity = 0;
     int x = 0, y = 0;
 
+    Holding(int farmItemId, Locate locate, int quantity, int x, int y)
+        : farmItemId(farmItemId), locate(locate), quantity(quantity) {
+        if (IsPlaced()) this->x = x, this->y = y;
+    }
+
+    bool IsPlaced() const { return locate == Locate::Farm || locate == Locate::Farm2; }
     bool operator==(const Holding&) const = default;
     std::string Describe() const {
-        const std::string where =
-            locate == Locate::Farm || locate == Locate::Farm2 ? fmt::format(" at {},{}", x, y) : "";
+        const std::string where = IsPlaced() ? fmt::format(" at {},{}", x, y) : "";
         return fmt::format("{} x{} in {}{}", farmItemId, quantity, EnumName(locate), where);
     }
 };
@@ -50,7 +55,7 @@ using Holdings = OrderedMap<int, Holding>;
 Holdings ClientHoldings() {
     Holdings holdings;
     for (const auto& item : GameManager::UserData->Farm->GetAllItems()) {
-        holdings[item->assetId] = {item->farmItemId, item->locate, item->quantity, item->posX, item->posY};
+        holdings.TryAdd(item->assetId, Holding(item->farmItemId, item->locate, item->quantity, item->posX, item->posY));
     }
     return holdings;
 }
@@ -64,10 +69,9 @@ Holdings ServerHoldings(Journey& journey) {
     Holdings holdings;
     const Json items = Json::Parse(journey.AskServer("get inventory.items"));
     for (const Json& item : items.Items()) {
-        holdings[static_cast<int>(item["assetId"].AsInteger())] = {
-            static_cast<int>(item["farmItemId"].AsInteger()), LocateOf(item["locate"]),
-            static_cast<int>(item["quantity"].AsInteger()), static_cast<int>(item["x"].AsInteger()),
-            static_cast<int>(item["y"].AsInteger())};
+        const auto number = [&item](const char* key) { return static_cast<int>(item[key].AsInteger()); };
+        holdings.TryAdd(number("assetId"), Holding(number("farmItemId"), LocateOf(item["locate"]), number("quantity"),
+                                                   number("x"), number("y")));
     }
     return holdings;
 }
