@@ -334,6 +334,8 @@ private:
             4 * faults,                              // 13: a fault
             _state->downFor > 0 ? 0 : 0.3 * faults,  // 14: the server goes down
             faults,                                  // 15: a slower or faster network
+            hasThings ? 4. : 0,                      // 16: taps on what was there a moment ago
+            hasThings ? 2. : 0,                      // 17: two fingers at once
         })) {
             case 0: return _Tap(dice.Pick(sight.tappables).point);
             case 1: return _Tap(dice.Pick(sight.farmPoints));
@@ -358,8 +360,14 @@ private:
             case 12: return _Do({"kill"});
             case 13: return _Fault();
             case 14: _state->downFor = dice.Between(2, 30); return _Do({"server", "down"});
-            default:
+            case 15:
                 return _Do({"latency", std::to_string(dice.Pick(std::vector<int>{UsualTransferFrames, 1, 10, 30}))});
+            case 16:
+                for (int i = dice.Between(2, 4); i > 0; --i) _Tap(dice.Pick(sight.tappables).point);
+                return;
+            default:
+                _state->taps += 2;
+                return _Do(Join(Join({"tap-both"}, Place(dice.Pick(sight.tappables).point)), Place(_Aim(sight))));
         }
     }
 

@@ -68,29 +68,37 @@ Json Mistyped(const Json& value) {
 }
 
 // Counting values in document order from 1 below the root, the one at `index` is lost, made null or mistyped.
-std::optional<Json> Garbled(const Json& json, int& index, int how) {
+// `path` ends up naming it.
+std::optional<Json> Garbled(const Json& json, int& index, int how, std::string& path) {
     if (index-- == 0) {
         if (how == 0) return std::nullopt;
         return how == 1 ? Json() : Mistyped(json);
     }
+    const auto child = [&](const std::string& key, const Json& value) {
+        const bool isBefore = index >= 0;
+        auto kept = Garbled(value, index, how, path);
+        if (isBefore && index < 0) path = path.empty() ? key : key + "." + path;
+        return kept;
+    };
     if (json.IsArray()) {
         Json::Array items;
         for (const Json& item : json.Items()) {
-            if (auto kept = Garbled(item, index, how)) items.push_back(std::move(*kept));
+            if (auto kept = child(std::to_string(items.size()), item)) items.push_back(std::move(*kept));
         }
         return Json(std::move(items));
     }
     if (json.IsObject()) {
         Json::Members members;
         for (const auto& [key, value] : json.Entries()) {
-            if (auto kept = Garbled(value, index, how)) members.emplace_back(key, std::move(*kept));
+            if (auto kept = child(key, value)) members.emplace_back(key, std::move(*kept));
         }
         return Json(std::move(members));
     }
     return json;
 }
 
-// A reply with one value lost or spoilt, chosen by the seed.
+// A reply with one value lost or spoilt, chosen by the seed. It says which on standard error, for whoever replays
+// a run that it broke.
 Fault Garbling(int seed) {
     return [seed](const Serve& serve) {
         Outgoing answer = serve(nullptr);
@@ -101,7 +109,11 @@ Fault Garbling(int seed) {
         const int values = CountValues(reply) - 1;
         if (values <= 0) return answer;
         int index = seed % values + 1;
-        answer.body = Wire::Wrapped(Garbled(reply, index, seed / values % 3)->Dump());
+        const int how = seed / values % 3;
+        std::string path;
+        answer.body = Wire::Wrapped(Garbled(reply, index, how, path)->Dump());
+        static constexpr const char* Hows[] = {"left out", "made null", "of another kind"};
+        fmt::print(stderr, "stand-in: garble {} has {} {}\n", seed, path, Hows[how]);
         return answer;
     };
 }
