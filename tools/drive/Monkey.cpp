@@ -49,13 +49,14 @@ struct State : Object {
     // Actions until the stand-in comes back up; 0 while it is up.
     int downFor = 0;
     bool isWindingDown = false;
-    // The wind-down has restarted the game to get to a farm.
+    // The wind-down has restarted the game to get to a farm, and has spent so long on the way.
     bool hasRestartedToEnd = false;
+    int windDownFrames = 0;
     std::vector<std::string> scenes;
     // What the error dialogs said, each once.
     std::vector<std::string> errors;
-    FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd, scenes,
-           errors);
+    FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
+           windDownFrames, scenes, errors);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -92,6 +93,9 @@ public:
 private:
     std::int64_t& _state;
 };
+
+// From a title that shows nothing else to the farm, the first that takes a tap each time: the download, the title.
+const Words WaysToFarm = {"modal_title_ui_download_confirm_00/BTN_hai", "modal_title_ui_download/BTN_OK", "BG_title00"};
 
 // Texts that a player might type, and some that no player should.
 const Words Typed = {
@@ -419,19 +423,22 @@ private:
         }
         if (_journey.progress.transferFrames != UsualTransferFrames)
             return _Do({"latency", std::to_string(UsualTransferFrames)});
-        _hasEnded = true;
-        if (_hasFaults) return;
-        // A game that has gone back to its title has nothing left to flush.
-        if (!IsLoaded() && !_state->hasRestartedToEnd) {
-            _state->hasRestartedToEnd = true;
-            _hasEnded = false;
-            return _Do({"restart"});
+        if (_hasFaults || IsLoaded()) {
+            _hasEnded = true;
+            if (!_hasFaults) _Do({"matches-server"});
+            return;
         }
-        if (!IsLoaded()) {
-            for (const ScriptLine& line : ReadScript(std::string(JOURNEY_FOLDER) + "/returning-player.steps"))
-                _Do(line.words);
+        // A game that has gone back to its title has nothing left to flush: a new life gets to the farm from a
+        // title that shows nothing else.
+        if (!std::exchange(_state->hasRestartedToEnd, true)) return _Do({"restart"});
+        _state->windDownFrames += std::exchange(_lastFrames, 0);
+        if (_state->windDownFrames > Journey::PatienceFrames) throw Failure("the game does not get back to its farm");
+        for (const std::string& way : WaysToFarm) {
+            for (const Handle<SceneObject>& object : View::Find(way)) {
+                if (const auto point = View::ReachOf(object).point) return _Tap(glm::round(*point));
+            }
         }
-        _Do({"matches-server"});
+        _Do({"frames", "6"});
     }
 
     Journey& _journey;
