@@ -82,7 +82,20 @@ void AnyGameAPIOperation::Start() {
 }
 
 Routine AnyGameAPIOperation::_Coroutine() {
+    // A title restart drops the tables that a reply is read with, and the next start-up load reads everything
+    // again: a request of the session that it ends is not posted any more, and its reply is not read. The restart
+    // frees the way for the next request, which may be out already.
+    const int session = GameManager::SessionNo;
+    const auto isOver = [this, session] {
+        if (session == GameManager::SessionNo) return false;
+        Error = Failed;
+        ErrorMessage = "キャンセルしました";
+        _isWWW = false;
+        _isEnd = true;
+        return true;
+    };
     co_await Until([] { return !GameManager::IsGameAPIOccur; });
+    if (isOver()) co_return;
     GameManager::IsGameAPIOccur = true;
     _isWWW = true;
     ScopeExit onCancel([this] { ErrorMessage = "キャンセルしました"; });
@@ -90,6 +103,7 @@ Routine AnyGameAPIOperation::_Coroutine() {
         const auto progress = GameManager::UserData->Tutorial->SendPacks();
         const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form));
         co_await post;
+        if (isOver()) co_return;
         if (!post->IsOk()) throw std::runtime_error(post->Error());
         _TakeOver(_ExchangeJson(post->Body()));
         GameManager::UserData->Tutorial->RemoveSent(progress);

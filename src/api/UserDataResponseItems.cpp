@@ -192,9 +192,13 @@ void SetResponseFarm(const Rows<Response::ResponseUserDepositItem>& rows) { AddE
 
 void SetResponseFarmInfo(const Ref<UserFarm>& farm, const Rows<Response::ResponseUserFarmInfo>& rows) {
     if (rows.empty()) return;
-    farm->userFarmInfos.clear();
+    std::vector<Ref<UserFarmInfo>> infos;
     for (const auto& row : NonNull(rows)) {
-        if (!row->farm_area) continue;
+        // A row without its areas is of no use, but it does not take away what was known of its farm.
+        if (!row->farm_area) {
+            if (const auto known = farm->GetUserFarmInfo(row->farm_no)) infos.push_back(known);
+            continue;
+        }
         const auto info = Make<UserFarmInfo>();
         info->farmNo = row->farm_no;
         info->season = static_cast<Season>(row->season);
@@ -202,8 +206,9 @@ void SetResponseFarmInfo(const Ref<UserFarm>& farm, const Rows<Response::Respons
         info->changeSeasonDeny = row->change_season_deny;
         info->farmAreas = row->farm_area->areas;
         if (row->extend) info->extend = MakeExtend(*row->extend);
-        farm->userFarmInfos.push_back(info);
+        infos.push_back(info);
     }
+    farm->userFarmInfos = std::move(infos);
 }
 
 void SetResponseUserFarmInfo(const Rows<Response::ResponseUserFarmInfo>& rows) {

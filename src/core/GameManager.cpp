@@ -69,6 +69,7 @@ Routine ReplaceLoader() {
 }
 
 void DropStartUpLoad() {
+    ++GameManager::SessionNo;
     GameManager::ResetVolatilityData();
     GameManager::MasterData->Remove(GameMasterData::LoadType::Global);
     GameManager::GameText->Remove(TextLabel::FILE_COMMON);

@@ -103,6 +103,8 @@ public:
     // The start routine has finished, and no title restart has taken the loader away.
     static inline bool IsValidate = false;
     static inline bool IsTitleRestarting = false;
+    // Counts the title restarts that have dropped what a start-up load brought.
+    static inline int SessionNo = 0;
     // The dialog for an uncaught exception is up.
     static inline bool IsSystemErrorHandling = false;
 

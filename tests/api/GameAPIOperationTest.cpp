@@ -148,6 +148,30 @@ TEST_F(Requests, WithoutRetryALostReplyEndsQuietlyAndIsNotPostedAgain) {
     EXPECT_EQ(Total(), "1");
 }
 
+// A reply would be read with the tables that the restart has dropped. The next session signs in again.
+TEST_F(Requests, ATitleRestartEndsTheRequestsOfItsSession) {
+    const auto late = Send(1);
+    const auto waiting = Send(20);
+    ASSERT_TRUE(StepUntil([] { return Http::ActiveCount() > 0; }));
+    // What the restart does: it drops the session and frees the way.
+    ++GameManager::SessionNo;
+    GameManager::IsGameAPIOccur = false;
+    Finish(waiting);
+    // The next session's first request goes out.
+    GameManager::IsGameAPIOccur = true;
+    Finish(late);
+
+    for (const auto& request : {late, waiting}) {
+        EXPECT_TRUE(request->IsError());
+        EXPECT_EQ(request->ErrorMessage, "キャンセルしました");
+    }
+    EXPECT_TRUE(GameManager::UserData->Notice->notices.empty());
+    EXPECT_TRUE(GameManager::IsGameAPIOccur) << "the next session's request is still under way";
+    EXPECT_FALSE(Dialog::UrgentSceneArgument);
+    EXPECT_EQ(standIn.Control("count"), "1");
+    EXPECT_EQ(Total(), "1");
+}
+
 TEST_F(Requests, ADroppedDialogDoesNotHoldUpTheReportOfTheOpenOne) {
     standIn.Control("fail sm_test_add maintenance");
     const auto request = Send(1);

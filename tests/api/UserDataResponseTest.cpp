@@ -147,6 +147,13 @@ TEST_F(UserDataResponseTest, LoadsWholeFarms) {
     ASSERT_EQ(user->Farm->userFarmInfos.size(), 1u);
     EXPECT_EQ(user->Farm->GetUserFarmInfo(FarmNo::Main)->extend->payItems.size(), 1u);
 
+    // A damaged row leaves its farm as it was; the others are taken.
+    SetResponseUserFarmInfo(Read<Response::ResponseUserFarmInfo>(
+        R"([{"farm_no": 1, "season": 3, "farm_area": []}, {"farm_no": 2, "season": 2, "farm_area": {"areas": [7]}}])"));
+    ASSERT_EQ(user->Farm->userFarmInfos.size(), 2u);
+    EXPECT_EQ(user->Farm->GetUserFarmInfo(FarmNo::Main)->farmAreas, std::vector{192});
+    EXPECT_EQ(user->Farm->GetUserFarmInfo(FarmNo::Sub)->farmAreas, std::vector{7});
+
     using Item = Response::ResponseUserFarmItem;
     SetResponseOwnerFarm(Read<Item>(R"([{"id": 1, "fid": 1}, {"id": 2, "fid": 1}, {"id": 1, "fid": 1, "f": 2}])"),
                          Locate::Farm);

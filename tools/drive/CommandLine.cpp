@@ -25,6 +25,10 @@ Options ReadCommandLine(int argc, char** argv) {
             options.settings.platform = *kind;
         },
         "What the game believes it runs on");
+    app.add_option("--monkey", options.monkeyFrames,
+                   "In place of a script: a new player, then random touches for this many frames")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--faults", options.hasFaults, "With --monkey: the stand-in fails now and then");
     app.add_flag("--verbose", options.settings.verbose, "Print each step, and the game's log");
 
     std::string steps = "Steps (see docs/journeys.md):\n  include FILE";
@@ -33,7 +37,10 @@ Options ReadCommandLine(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
-        if (!*script && !*bench) throw CLI::RequiredError("a script or --bench");
+        const int modes =
+            (options.script.empty() ? 0 : 1) + (options.benchItems >= 0 ? 1 : 0) + (options.monkeyFrames > 0 ? 1 : 0);
+        if (modes != 1) throw CLI::ValidationError("give one of a script, --bench or --monkey");
+        if (options.hasFaults && options.monkeyFrames == 0) throw CLI::ValidationError("--faults needs --monkey");
     } catch (const CLI::ParseError& error) {
         std::exit(app.exit(error));
     }

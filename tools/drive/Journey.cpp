@@ -1,6 +1,11 @@
 #include "drive/Journey.h"
 
+#include <filesystem>
+
 #include "core/Boot.h"
+#include "core/GameManager.h"
+#include "data/user/UserAccount.h"
+#include "data/user/UserData.h"
 #include "drive/View.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/net/Http.h"
@@ -8,8 +13,6 @@
 namespace Drive {
 
 namespace {
-
-constexpr int TransferFrames = 3;
 
 std::map<std::string, const StepDefinition*>& Definitions() {
     static std::map<std::string, const StepDefinition*> definitions;
@@ -50,7 +53,7 @@ Journey::Journey(const Options& runOptions, const StandIn& server, Progress& soF
     Random::Seed(options.seed + progress.lives++);
     Clock::SetVirtual(progress.clock);
     Clock::SetZone(0);
-    Http::SetLockstep(TransferFrames);
+    Http::SetLockstep(progress.transferFrames);
     Log::AddReceiver([this](const std::string& text, const std::string&, LogType type) {
         if (type == LogType::Exception && !progress.allowsExceptions && _exception.empty()) _exception = text;
     });
@@ -60,17 +63,31 @@ bool Journey::Run(const Script& script) {
     while (ending == Ending::None && progress.nextLine < CountOf(script)) {
         const ScriptLine& line = script[progress.nextLine++];
         try {
-            _RunLine(line);
+            RunLine(line);
         } catch (const std::exception& error) {
             _Report(line, error.what());
             return false;
         }
     }
     progress.clock = Clock::UnixSeconds() + 1;
+    if (!std::filesystem::exists(options.settings.dataFolder)) {
+        progress.account.clear();  // wiped
+    } else if (const std::string account = AccountFingerprint(); !account.empty()) {
+        progress.account = account;
+    }
     return true;
 }
 
-void Journey::_RunLine(const ScriptLine& line) {
+std::string Journey::AccountFingerprint() {
+    const auto& user = MrlApp::GameManager::UserData;
+    if (!user || !user->Version || !user->Account) return {};
+    const MrlApp::Types::UserAccount& account = *user->Account;
+    return account.IsRegistUser()
+               ? fmt::format("{} {:016x}", account.view_id, std::hash<std::string>()(account.user_key))
+               : "unregistered";
+}
+
+void Journey::RunLine(const ScriptLine& line) {
     if (options.settings.verbose) fmt::print(stderr, "[frame {}] {}\n", Time::Frame(), line.where);
     std::vector<std::string> words(line.words.begin() + 1, line.words.end());
     for (std::string& word : words) {

@@ -21,7 +21,10 @@ struct Progress : Object {
     OrderedMap<std::string, std::string> variables;
     bool allowsErrors = false;
     bool allowsExceptions = false;
-    FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions);
+    // Of the saved account that the last life ended with, once the game had read its save; see `same-account`.
+    std::string account;
+    int transferFrames = 3;
+    FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions, account, transferFrames);
 };
 
 struct Options {
@@ -32,6 +35,9 @@ struct Options {
     // With --bench, in place of a script.
     int benchItems = -1;
     int benchFrames = 600;
+    // For --monkey: how many frames it plays, and whether the stand-in misbehaves meanwhile.
+    int monkeyFrames = 0;
+    bool hasFaults = false;
     Settings settings;
 };
 
@@ -45,6 +51,8 @@ public:
 
     // Runs lines until the script or this life ends. False, after a report, when a step was not met.
     bool Run(const Script& script);
+    // One line, as Run does it. Throws Failure.
+    void RunLine(const ScriptLine& line);
 
     // Starts the game unless the script has opened a scene of its own. Fails on an exception, or an error
     // dialog, that the script has not allowed.
@@ -64,8 +72,10 @@ public:
     Application application;
     Ending ending = Ending::None;
 
+    // The account that the game holds now, or empty before it has read its save. Never the keys themselves.
+    static std::string AccountFingerprint();
+
 private:
-    void _RunLine(const ScriptLine& line);
     void _Report(const ScriptLine& line, const std::string& problem);
     void _SyncServerClock();
     void _CheckHealth();

@@ -9,6 +9,7 @@
 #include "drive/Bench.h"
 #include "drive/CommandLine.h"
 #include "drive/Journey.h"
+#include "drive/Monkey.h"
 #include "platform/base/Files.h"
 
 namespace Drive {
@@ -50,6 +51,7 @@ void CheckStepNames(const Script& script) {
 bool RunLives(const Options& options, const StandIn& server, const Script& script) {
     const std::string file = options.dataFolder + "/progress.json";
     Files::Write(file, ToJson(Progress()));
+    fs::remove(options.dataFolder + "/monkey.json");
     while (FromJson<Progress>(Files::Read(file).value())->nextLine < CountOf(script)) {
         std::fflush(nullptr);
         const pid_t child = fork();
@@ -67,8 +69,9 @@ bool RunLives(const Options& options, const StandIn& server, const Script& scrip
 }
 
 bool Run(Options options) {
-    const Script script =
-        options.benchItems >= 0 ? BenchScript(options.benchItems, options.benchFrames) : ReadScript(options.script);
+    const Script script = options.benchItems >= 0    ? BenchScript(options.benchItems, options.benchFrames)
+                          : options.monkeyFrames > 0 ? Monkey::MakeScript(options)
+                                                     : ReadScript(options.script);
     CheckStepNames(script);
 
     const bool isTemporary = options.dataFolder.empty();
@@ -81,7 +84,9 @@ bool Run(Options options) {
     options.settings.passphrase = fmt::format("{:016x}{:016x}", Random::Bits(), Random::Bits());
     const StandIn server(options.dataFolder + "/server", options.settings.passphrase);
     options.settings.server = server.Url();
-    return RunLives(options, server, script);
+    const bool isMet = RunLives(options, server, script);
+    if (options.monkeyFrames > 0) fmt::print("{}\n", Monkey::Summary(options));
+    return isMet;
 }
 
 }  // namespace

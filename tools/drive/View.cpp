@@ -135,6 +135,21 @@ Reach ReachOf(const Handle<SceneObject>& object) {
     return {.obstacle = obstacle};
 }
 
+std::vector<Tappable> Tappables() {
+    std::vector<Tappable> found;
+    const auto visit = [&found](const auto& self, const Handle<SceneObject>& object) -> void {
+        if (!object->IsActive()) return;
+        const bool listens =
+            UiQuery::HandlerOf(object, Interest::Press) == object || object->GetComponent<TapGesture>();
+        if (listens && UiQuery::IsVisible(*object)) {
+            if (const auto point = ReachOf(object).point) found.push_back({object, glm::round(*point)});
+        }
+        for (const auto& child : object->Children()) self(self, child);
+    };
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) visit(visit, root);
+    return found;
+}
+
 std::string Describe() {
     Description description;
     Handle<Scene> scene;

@@ -20,6 +20,14 @@ struct Reach {
 };
 Reach ReachOf(const Handle<SceneObject>& object);
 
+struct Tappable {
+    Handle<SceneObject> object;
+    // In whole pixels, y up.
+    Vec2 point;
+};
+// Every visible object that takes taps, with a point at which a touch gets to it, in tree order.
+std::vector<Tappable> Tappables();
+
 // The visible tree, a line an object.
 std::string Describe();
 

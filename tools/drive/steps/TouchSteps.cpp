@@ -19,6 +19,18 @@ void DoubleTap(Journey& journey, Arguments& arguments) {
     Touch::Tap(journey, point);
 }
 
+// Two fingers down in the same frame, and up in the next.
+void TapBoth(Journey& journey, Arguments& arguments) {
+    const Vec2 first = Touch::AwaitPlace(journey, arguments);
+    const Vec2 second = Touch::AwaitPlace(journey, arguments);
+    Input::PointerDown({0, first});
+    Input::PointerDown({1, second});
+    journey.Step();
+    Input::PointerUp({0, first});
+    Input::PointerUp({1, second});
+    journey.Step();
+}
+
 void TapUntil(Journey& journey, Arguments& arguments) {
     constexpr int FramesBetweenTaps = 20;
     const Vec2 point = Touch::AwaitPlace(journey, arguments);
@@ -64,7 +76,7 @@ void Pinch(Journey& journey, Arguments& arguments) {
 }
 
 void Type(Journey& journey, Arguments& arguments) {
-    Touch::Tap(journey, Touch::AwaitPoint(journey, arguments.Word()));
+    Touch::Tap(journey, Touch::AwaitPlace(journey, arguments));
     Input::PressKey(Key::SelectAll);
     Input::PressKey(Key::Backspace);
     Input::TypeText(arguments.Rest());
@@ -75,11 +87,12 @@ void Type(Journey& journey, Arguments& arguments) {
 const StepDefinition Steps[] = {
     {"tap PLACE", Tap},
     {"doubletap PLACE", DoubleTap},
+    {"tap-both PLACE PLACE", TapBoth},
     {"tap-until PLACE PATH", TapUntil},
     {"hold PLACE [SECONDS]", Hold},
     {"drag PLACE DX DY [FRAMES]", Drag},
     {"pinch FACTOR", Pinch},
-    {"type PATH TEXT", Type},
+    {"type PLACE TEXT", Type},
 };
 
 }  // namespace

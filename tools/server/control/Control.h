@@ -13,6 +13,7 @@ namespace Server {
 //         refuse N [TEXT]                                                                    in the reply's header
 //         drop, stall, http N, not-json                                                      without being served
 //         drop-after, bad-digest, no-svkey                                                   after being served
+//         alter KEY.0.KEY JSON..., garble SEED         the reply with values changed, or one lost or spoilt
 //     down, up                 every connection is dropped; that ends, and so do all waiting faults
 //     clock [set UNIX | skip SECONDS]
 //     received [TARGET]        a line for each request: its name and its fields, without the login key

@@ -51,6 +51,73 @@ Fault Altering(Json::Members changes) {
     };
 }
 
+int CountValues(const Json& json) {
+    int count = 1;
+    for (const Json& item : json.Items()) count += CountValues(item);
+    for (const auto& [key, value] : json.Entries()) count += CountValues(value);
+    return count;
+}
+
+// Something of another kind in place of the value.
+Json Mistyped(const Json& value) {
+    if (value.IsString()) return Json(std::int64_t{-987654321});
+    if (value.IsArray()) return Json(Json::Members{});
+    if (value.IsObject()) return Json(Json::Array{});
+    if (value.IsNull()) return Json("");
+    return Json("x");
+}
+
+// Counting values in document order from 1 below the root, the one at `index` is lost, made null or mistyped.
+// `path` ends up naming it.
+std::optional<Json> Garbled(const Json& json, int& index, int how, std::string& path) {
+    if (index-- == 0) {
+        if (how == 0) return std::nullopt;
+        return how == 1 ? Json() : Mistyped(json);
+    }
+    const auto child = [&](const std::string& key, const Json& value) {
+        const bool isBefore = index >= 0;
+        auto kept = Garbled(value, index, how, path);
+        if (isBefore && index < 0) path = path.empty() ? key : key + "." + path;
+        return kept;
+    };
+    if (json.IsArray()) {
+        Json::Array items;
+        for (const Json& item : json.Items()) {
+            if (auto kept = child(std::to_string(items.size()), item)) items.push_back(std::move(*kept));
+        }
+        return Json(std::move(items));
+    }
+    if (json.IsObject()) {
+        Json::Members members;
+        for (const auto& [key, value] : json.Entries()) {
+            if (auto kept = child(key, value)) members.emplace_back(key, std::move(*kept));
+        }
+        return Json(std::move(members));
+    }
+    return json;
+}
+
+// A reply with one value lost or spoilt, chosen by the seed. It says which on standard error, for whoever replays
+// a run that it broke.
+Fault Garbling(int seed) {
+    return [seed](const Serve& serve) {
+        Outgoing answer = serve(nullptr);
+        const auto envelope = FromJson<Response::ResponseHeader>(answer.body);
+        if (envelope->code != ResponseCode::Ok) return answer;
+        const Json reply =
+            Json::Parse(Common::Utility::MirrelSerializer::DeserializeText(envelope->data, envelope->st));
+        const int values = CountValues(reply) - 1;
+        if (values <= 0) return answer;
+        int index = seed % values + 1;
+        const int how = seed / values % 3;
+        std::string path;
+        answer.body = Wire::Wrapped(Garbled(reply, index, how, path)->Dump());
+        static constexpr const char* Hows[] = {"left out", "made null", "of another kind"};
+        fmt::print(stderr, "stand-in: garble {} has {} {}\n", seed, path, Hows[how]);
+        return answer;
+    };
+}
+
 Json::Members ChangesAfterKind(const std::vector<std::string>& words) {
     if (words.size() < 3 || words.size() % 2 == 0) throw DataError(words[0] + " needs pairs of a path and a value");
     Json::Members changes;
@@ -88,6 +155,7 @@ Fault ParseFault(const std::vector<std::string>& words) {
     if (kind == "bad-digest") return &WithBadDigest;
     if (kind == "no-svkey") return Altering({{"header.svkey", ""}});
     if (kind == "alter") return Altering(ChangesAfterKind(words));
+    if (kind == "garble") return Garbling(std::abs(NumberAfterKind(words)));
     throw DataError(fmt::format("\"{}\" is no way to fail", kind));
 }
 

@@ -1,0 +1,493 @@
+// The monkey. Each thing that it does is a journey line, written to the replay before it runs and run as a
+// journey runs it, so that the replay does exactly what the monkey did.
+
+#include "drive/Monkey.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/GameManager.h"
+#include "core/scenes/SceneInit.h"
+#include "drive/View.h"
+#include "farm/world/FarmCamera.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/FarmTouch.h"
+#include "farm/world/items/FarmItems.h"
+#include "farm/world/items/PartsItem.h"
+#include "platform/base/Files.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiQuery.h"
+
+namespace Drive::Monkey {
+
+namespace {
+
+namespace fs = std::filesystem;
+using MrlApp::GameManager;
+using Words = std::vector<std::string>;
+
+// Longer than any load takes, even over the slowest network that the monkey makes.
+constexpr int DeadScreenFrames = 30 * Time::FramesPerSecond;
+constexpr int UsualTransferFrames = 3;
+// The comment and the include at the top of the replay.
+constexpr int ReplayHeaderLines = 2;
+
+std::string StatePath(const Options& options) { return options.dataFolder + "/monkey.json"; }
+
+// What one life of the monkey hands to the next; everything else it finds on the screen.
+struct State : Object {
+    std::int64_t dice = 0;
+    int life = 0;
+    int frames = 0;
+    int taps = 0;
+    // Since something last offered to take a tap.
+    int deadFrames = 0;
+    int lines = 0;
+    bool isPaused = false;
+    // Actions until the stand-in comes back up; 0 while it is up.
+    int downFor = 0;
+    bool isWindingDown = false;
+    // The wind-down has restarted the game to get to a farm, and has spent so long on the way.
+    bool hasRestartedToEnd = false;
+    int windDownFrames = 0;
+    std::vector<std::string> scenes;
+    // What the error dialogs said, each once.
+    std::vector<std::string> errors;
+    FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
+           windDownFrames, scenes, errors);
+};
+
+// Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
+class Dice {
+public:
+    explicit Dice(std::int64_t& state) : _state(state) {}
+
+    // splitmix64
+    std::uint64_t Next() {
+        std::uint64_t z = static_cast<std::uint64_t>(_state) + 0x9E3779B97F4A7C15ull;
+        _state = static_cast<std::int64_t>(z);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int Below(int count) { return count <= 0 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(count)); }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+    bool Chance(double share) { return static_cast<double>(Next() >> 11) * 0x1p-53 < share; }
+    template <class T>
+    const T& Pick(const std::vector<T>& list) {
+        return list.at(Below(CountOf(list)));
+    }
+    // An index into the weights, in proportion to them.
+    int Weighted(const std::vector<double>& weights) {
+        double total = 0;
+        for (const double weight : weights) total += weight;
+        double left = static_cast<double>(Next() >> 11) * 0x1p-53 * total;
+        for (int i = 0; i < CountOf(weights); ++i) {
+            if ((left -= weights[i]) < 0) return i;
+        }
+        return CountOf(weights) - 1;
+    }
+
+private:
+    std::int64_t& _state;
+};
+
+// From a title that shows nothing else to the farm, the first that takes a tap each time: the download, the title.
+const Words WaysToFarm = {"modal_title_ui_download_confirm_00/BTN_hai", "modal_title_ui_download/BTN_OK", "BG_title00"};
+
+// Texts that a player might type, and some that no player should.
+const Words Typed = {
+    "Clover",
+    "",
+    "a",
+    "Mirrel Farm 2",
+    "ひよこ農園",
+    "🐮🌾🐔",
+    "0",
+    "-1",
+    "99999999999",
+    "%s%n{}",
+    "<b>bold</b>",
+    "' OR 1=1 --",
+    "line\\nbreak",
+    "                ",
+    "ＡＢＣ全角",
+    "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz",
+};
+
+// The ways to fail a command, some more often than others.
+const std::vector<std::pair<double, Words>> CommandFaults = {
+    {3, {"drop"}},
+    {3, {"drop-after"}},
+    {1, {"http", "500"}},
+    {1, {"http", "404"}},
+    {1, {"not-json"}},
+    {2, {"bad-digest"}},
+    {1, {"no-svkey"}},
+    {0.5, {"maintenance"}},
+    {0.3, {"app-update"}},
+    {0.3, {"data-update"}},
+    {0.5, {"other-device"}},
+    {0.5, {"message", "A message from the server"}},
+    {0.5, {"code", "1001"}},
+    {0.5, {"code", "1403"}},
+    {0.5, {"code", "-2004"}},
+    {0.5, {"refuse", "1006"}},
+    {0.5, {"refuse", "1409"}},
+    {0.5, {"refuse", "2003"}},
+    {6, {"garble"}},
+    // It costs half a minute of real time.
+    {0.2, {"stall"}},
+};
+const std::vector<std::pair<double, Words>> FileFaults = {
+    {3, {"drop"}}, {1, {"http", "500"}}, {1, {"not-json"}}, {2, {"bad-digest"}}, {0.2, {"stall"}},
+};
+
+// A word as a script reads it back.
+std::string Quoted(const std::string& word) {
+    const bool isPlain = !word.empty() && std::ranges::none_of(word, [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '#';
+    });
+    return isPlain ? word : "\"" + Strings::Replace(word, "\"", "\\\"") + "\"";
+}
+
+// X Y from the top left, in whole pixels, as a PLACE.
+Words Place(Vec2 point) {
+    return {std::to_string(RoundToInt(point.x)), std::to_string(Screen::Height() - RoundToInt(point.y))};
+}
+
+Words Join(Words words, const Words& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
+bool IsLoaded() { return MrlApp::Scenes::Init::SceneInit::IsInitialize; }
+
+// What the monkey sees before it acts.
+struct Sight {
+    std::vector<View::Tappable> tappables;
+    std::vector<Vec2> fields;
+    std::vector<Vec2> farmPoints;
+    bool farmTakesTouches = false;
+
+    bool IsDead() const { return tappables.empty() && !farmTakesTouches; }
+};
+
+void LookAtFarm(Sight& sight) {
+    using namespace MrlApp::Scenes::Farm;
+    const auto farm = GameManager::FarmMgr();
+    if (!farm || !farm->IsReady() || !farm->IsLive()) return;
+    const Rect screen = Rect::Between(Vec2(0), Screen::Size());
+    sight.farmTakesTouches = !UiQuery::Raycast(Screen::Size() / 2.f);
+    for (const auto& item : farm->FarmItems->Items()) {
+        if (!item || !item->IsValid()) continue;
+        for (const float up : {10.f, 35.f, 70.f}) {
+            const Vec2 point =
+                glm::round(farm->FarmCamera->TargetCamera()->WorldToScreenPoint(item->GetPos() + Vec2(0, up)));
+            if (!screen.Contains(point) || UiQuery::Raycast(point)) continue;
+            if (farm->FarmTouch->HitTest(point) != Handle<IItemBase>(item)) continue;
+            sight.farmPoints.push_back(point);
+            break;
+        }
+    }
+}
+
+Sight Look() {
+    Sight sight;
+    sight.tappables = View::Tappables();
+    for (const View::Tappable& tappable : sight.tappables) {
+        if (tappable.object->GetComponent<InputField>()) sight.fields.push_back(tappable.point);
+    }
+    LookAtFarm(sight);
+    return sight;
+}
+
+class Runner {
+public:
+    Runner(Journey& journey, int frames, bool hasFaults)
+        : _journey(journey),
+          _frames(frames),
+          _hasFaults(hasFaults),
+          _statePath(StatePath(journey.options)),
+          _replayPath(ReplayPath(journey.options)) {}
+
+    void Run() {
+        _Begin();
+        while (_journey.ending == Journey::Ending::None && !_hasEnded) {
+            if (_state->frames >= _frames) _state->isWindingDown = true;
+            if (_state->isWindingDown) {
+                _WindDown();
+            } else {
+                _Act(_See());
+            }
+            _Save();
+        }
+        // The monkey goes on in the next life.
+        if (_journey.ending != Journey::Ending::None) --_journey.progress.nextLine;
+        _Save();
+    }
+
+private:
+    void _Begin() {
+        if (const auto text = Files::Read(_statePath)) {
+            _state = FromJson<State>(*text);
+            _replay.open(_replayPath, std::ios::app);
+        } else {
+            _state = Make<State>();
+            _state->dice = static_cast<std::int64_t>(_journey.options.seed);
+            _state->life = _journey.progress.lives;
+            fs::create_directories(fs::path(_replayPath).parent_path());
+            _replay.open(_replayPath, std::ios::trunc);
+            _replay << fmt::format("# A monkey's run of {} frames{}: mirrel-drive --seed {} {} plays it again.\n",
+                                   _frames, _hasFaults ? " with faults" : "", _journey.options.seed,
+                                   fs::path(_replayPath).filename().string())
+                    << "include new-player.journey\n";
+            // A refused sign-in is told in the error dialog too, so it is no failure by itself.
+            _Do({"allow", "errors"});
+        }
+        if (!_replay) throw Failure("cannot write " + _replayPath);
+        if (std::exchange(_state->life, _journey.progress.lives) != _journey.progress.lives) _Do({"same-account"});
+    }
+
+    void _Save() { Files::Write(_statePath, ToJson(*_state)); }
+
+    // Writes the line down, and runs it.
+    void _Do(const Words& words) {
+        std::vector<std::string> quoted;
+        for (const std::string& word : words) quoted.push_back(Quoted(word));
+        const std::string text = Strings::Join(quoted, " ");
+        _replay << text << '\n' << std::flush;
+        const int number = ReplayHeaderLines + ++_state->lines;
+        const ScriptLine line{fmt::format("{}:{}: {}", _replayPath, number, text), words};
+
+        const std::int64_t before = Time::Frame();
+        try {
+            _journey.RunLine(line);
+        } catch (const std::exception& error) {
+            throw Failure(fmt::format("{}\n{}", line.where, error.what()));
+        }
+        _lastFrames = static_cast<int>(Time::Frame() - before);
+        _state->frames += _lastFrames;
+    }
+
+    Sight _See() {
+        for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+            const std::string& name = root->GetScene()->Name();
+            if (std::ranges::find(_state->scenes, name) == _state->scenes.end()) _state->scenes.push_back(name);
+        }
+        for (const Handle<SceneObject>& message : View::Find("SceneSystemErrorConfirm/TX_Message00")) {
+            const std::string text = View::TextOf(*message);
+            if (std::ranges::find(_state->errors, text) == _state->errors.end()) _state->errors.push_back(text);
+        }
+        Sight sight = Look();
+        const bool isDead = !_state->isPaused && sight.IsDead();
+        _state->deadFrames = isDead ? _state->deadFrames + std::exchange(_lastFrames, 0) : 0;
+        if (_state->deadFrames > DeadScreenFrames) {
+            _replay << "responsive\n" << std::flush;
+            throw Failure(fmt::format("nothing has taken a tap for {} s", _state->deadFrames / Time::FramesPerSecond));
+        }
+        return sight;
+    }
+
+    Dice _Dice() { return Dice(_state->dice); }
+
+    // A point of something that takes taps, of the farm, or of anywhere.
+    Vec2 _Aim(const Sight& sight) {
+        Dice dice = _Dice();
+        const int kind = dice.Weighted({sight.tappables.empty() ? 0. : 6., sight.farmPoints.empty() ? 0. : 3., 1});
+        if (kind == 0) return dice.Pick(sight.tappables).point;
+        if (kind == 1) return dice.Pick(sight.farmPoints);
+        return Vec2(dice.Between(0, Screen::Width() - 1), dice.Between(0, Screen::Height() - 1));
+    }
+
+    void _Tap(Vec2 point) {
+        ++_state->taps;
+        _Do(Join({"tap"}, Place(point)));
+    }
+
+    void _Act(const Sight& sight) {
+        Dice dice = _Dice();
+        if (_state->downFor > 0 && --_state->downFor == 0) return _Do({"server", "up"});
+        if (_state->isPaused) {
+            switch (dice.Weighted({75, 15, 5, 5})) {
+                case 0: _state->isPaused = false; return _Do({"resume"});
+                case 1: return _Wait();
+                case 2: return _Do({"kill"});
+                default: return _Do({"restart"});
+            }
+        }
+
+        const bool hasThings = !sight.tappables.empty();
+        const double faults = _hasFaults ? 1 : 0;
+        switch (dice.Weighted({
+            hasThings ? 40. : 0,                     // 0: something that takes taps
+            sight.farmPoints.empty() ? 0. : 12,      // 1: a thing on the farm
+            6,                                       // 2: anywhere
+            hasThings ? 5. : 0,                      // 3: again and again
+            3,                                       // 4: a double tap
+            5,                                       // 5: a long press
+            7,                                       // 6: a drag or a flick
+            2,                                       // 7: a pinch
+            sight.fields.empty() ? 0. : 6,           // 8: typing
+            8,                                       // 9: a rest
+            1.5,                                     // 10: minimising
+            0.35,                                    // 11: a clean restart
+            0.35,                                    // 12: a kill
+            4 * faults,                              // 13: a fault
+            _state->downFor > 0 ? 0 : 0.3 * faults,  // 14: the server goes down
+            faults,                                  // 15: a slower or faster network
+            hasThings ? 4. : 0,                      // 16: taps on what was there a moment ago
+            hasThings ? 2. : 0,                      // 17: two fingers at once
+        })) {
+            case 0: return _Tap(dice.Pick(sight.tappables).point);
+            case 1: return _Tap(dice.Pick(sight.farmPoints));
+            case 2: return _Tap(Vec2(dice.Between(0, Screen::Width() - 1), dice.Between(0, Screen::Height() - 1)));
+            case 3: {
+                const Vec2 point = dice.Pick(sight.tappables).point;
+                for (int i = dice.Between(2, 4); i > 0; --i) _Tap(point);
+                return;
+            }
+            case 4: _state->taps += 2; return _Do(Join({"doubletap"}, Place(_Aim(sight))));
+            case 5: {
+                ++_state->taps;
+                const Words seconds = {dice.Pick(Words{"0.4", "0.8", "1", "1.5", "2.5"})};
+                return _Do(Join(Join({"hold"}, Place(_Aim(sight))), seconds));
+            }
+            case 6: return _Drag(sight);
+            case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
+            case 8: return _Do(Join(Join({"type"}, Place(dice.Pick(sight.fields))), {dice.Pick(Typed)}));
+            case 9: return _Wait();
+            case 10: _state->isPaused = true; return _Do({"pause"});
+            case 11: return _Do({"restart"});
+            case 12: return _Do({"kill"});
+            case 13: return _Fault();
+            case 14: _state->downFor = dice.Between(2, 30); return _Do({"server", "down"});
+            case 15:
+                return _Do({"latency", std::to_string(dice.Pick(std::vector<int>{UsualTransferFrames, 1, 10, 30}))});
+            case 16:
+                for (int i = dice.Between(2, 4); i > 0; --i) _Tap(dice.Pick(sight.tappables).point);
+                return;
+            default:
+                _state->taps += 2;
+                return _Do(Join(Join({"tap-both"}, Place(dice.Pick(sight.tappables).point)), Place(_Aim(sight))));
+        }
+    }
+
+    void _Drag(const Sight& sight) {
+        Dice dice = _Dice();
+        const Vec2 from = _Aim(sight);
+        const Vec2 to =
+            glm::clamp(from + Vec2(dice.Between(-500, 500), dice.Between(-400, 400)), Vec2(0), Screen::Size() - 1.f);
+        const Words place = Place(from);
+        // DX DY are right and down.
+        Words words = Join(Join({"drag"}, place),
+                           {std::to_string(RoundToInt(to.x - from.x)), std::to_string(RoundToInt(from.y - to.y))});
+        if (dice.Chance(0.4)) words.push_back(std::to_string(dice.Between(2, 8)));
+        _Do(words);
+    }
+
+    void _Wait() {
+        Dice dice = _Dice();
+        const int frames = dice.Chance(0.7)   ? dice.Between(1, 20)
+                           : dice.Chance(0.9) ? dice.Between(20, 180)
+                                              : dice.Between(180, 900);
+        _Do({"frames", std::to_string(frames)});
+    }
+
+    void _Fault() {
+        Dice dice = _Dice();
+        const bool isFile = dice.Chance(0.2);
+        const auto& faults = isFile ? FileFaults : CommandFaults;
+        std::vector<double> weights;
+        for (const auto& [weight, words] : faults) weights.push_back(weight);
+        Words how = faults.at(dice.Weighted(weights)).second;
+        if (how[0] == "garble") how.push_back(std::to_string(dice.Below(1'000'000)));
+
+        Words words = {"server", "fail"};
+        if (isFile) words.push_back("/");
+        if (dice.Chance(0.2)) words.push_back("x" + std::to_string(dice.Between(2, 4)));
+        _Do(Join(words, how));
+    }
+
+    // Puts back what the faults changed and, after a run without them, checks the books.
+    void _WindDown() {
+        if (_state->isPaused) {
+            _state->isPaused = false;
+            return _Do({"resume"});
+        }
+        if (_state->downFor > 0) {
+            _state->downFor = 0;
+            return _Do({"server", "up"});
+        }
+        if (_journey.progress.transferFrames != UsualTransferFrames)
+            return _Do({"latency", std::to_string(UsualTransferFrames)});
+        if (_hasFaults || IsLoaded()) {
+            _hasEnded = true;
+            if (!_hasFaults) _Do({"matches-server"});
+            return;
+        }
+        // A game that has gone back to its title has nothing left to flush: a new life gets to the farm from a
+        // title that shows nothing else.
+        if (!std::exchange(_state->hasRestartedToEnd, true)) return _Do({"restart"});
+        _state->windDownFrames += std::exchange(_lastFrames, 0);
+        if (_state->windDownFrames > Journey::PatienceFrames) throw Failure("the game does not get back to its farm");
+        for (const std::string& way : WaysToFarm) {
+            for (const Handle<SceneObject>& object : View::Find(way)) {
+                if (const auto point = View::ReachOf(object).point) return _Tap(glm::round(*point));
+            }
+        }
+        _Do({"frames", "6"});
+    }
+
+    Journey& _journey;
+    const int _frames;
+    const bool _hasFaults;
+    const std::string _statePath;
+    const std::string _replayPath;
+    Ref<State> _state;
+    std::ofstream _replay;
+    int _lastFrames = 0;
+    bool _hasEnded = false;
+};
+
+void Responsive(Journey& journey, Arguments&) {
+    journey.Await([] { return Look().IsDead() ? "nothing takes a tap" : ""; });
+}
+
+const StepDefinition Steps[] = {
+    {"monkey FRAMES [faults]",
+     [](Journey& journey, Arguments& arguments) {
+         const int frames = RoundToInt(arguments.Number());
+         Runner(journey, frames, arguments.Take("faults")).Run();
+     }},
+    {"responsive", Responsive},
+};
+
+}  // namespace
+
+Script MakeScript(const Options& options) {
+    Script script = ReadScript(std::string(JOURNEY_FOLDER) + "/new-player.journey");
+    Words words = {"monkey", std::to_string(options.monkeyFrames)};
+    if (options.hasFaults) words.push_back("faults");
+    script.push_back({"--monkey", words});
+    return script;
+}
+
+std::string ReplayPath(const Options& options) {
+    return fs::absolute(fs::path(options.shotFolder) / fmt::format("monkey-{}.journey", options.seed)).string();
+}
+
+std::string Summary(const Options& options) {
+    const auto text = Files::Read(StatePath(options));
+    const auto state = text ? FromJson<State>(*text) : Make<State>();
+    std::string errors;
+    for (const std::string& error : state->errors) errors += fmt::format("error dialog: {}\n", error);
+    return errors + fmt::format("monkey: {} frames, {} taps, scenes {}; mirrel-drive --seed {} {} plays it again",
+                                state->frames, state->taps,
+                                state->scenes.empty() ? "none" : Strings::Join(state->scenes, ", "), options.seed,
+                                ReplayPath(options));
+}
+
+}  // namespace Drive::Monkey

@@ -1,0 +1,28 @@
+# A monkey's replay must take the same steps at the same frames as the monkey did, and leave the stand-in with the
+# same player: nothing that the monkey looks at may change the game, and its dice must be its own.
+file(REMOVE_RECURSE ${FOLDER})
+file(WRITE ${FOLDER}/state.journey "server get @1 profile\nserver get @1 inventory\n")
+foreach(run monkey replay)
+    if(run STREQUAL monkey)
+        set(arguments --monkey 1500 --faults)
+    else()
+        set(arguments ${FOLDER}/monkey-${SEED}.journey)
+    endif()
+    execute_process(COMMAND ${DRIVE} --verbose --seed ${SEED} --data ${FOLDER}/${run} --shots ${FOLDER} ${arguments}
+                    ERROR_VARIABLE log OUTPUT_QUIET RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the ${run} failed")
+    endif()
+    string(REGEX MATCHALL "\\[frame [0-9]+\\] [^\n]*" steps "${log}")
+    list(FILTER steps EXCLUDE REGEX "\\] --monkey$")
+    execute_process(COMMAND ${DRIVE} --data ${FOLDER}/${run} -
+                    INPUT_FILE ${FOLDER}/state.journey OUTPUT_VARIABLE state RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the stand-in of the ${run} does not answer")
+    endif()
+    set(${run} "${steps}\n${state}")
+endforeach()
+string(LENGTH "${monkey}" length)
+if(length LESS 5000 OR NOT monkey STREQUAL replay)
+    message(FATAL_ERROR "the replay went another way:\n${monkey}\n---\n${replay}")
+endif()
