@@ -16,7 +16,8 @@ void Admob::_OnInitialized(bool isReady) {
     if (isReady) {
         Log::Info("Admob初期化完了");
     } else {
-        Log::Error("Admob初期化に失敗");
+        // Only a warning: an error would send the player back to the title for the want of adverts.
+        Log::Warning("Admob初期化に失敗");
     }
     state = isReady ? State::Ready : State::None;
 }

@@ -43,7 +43,8 @@ constexpr int BonusOrder = UISortOrder::ItemDetailOnModal;
 constexpr std::array FrameTypes{QuestNum,    PostItemNum,  FarmBoardUnreadNum,  FarmBoardUnreadMsgNum,
                                 InviteGuild, RaidRequest,  GuildBoardUnreadNum, RaidBattleExist,
                                 Announce,    RequestGuild, MissionRewardNum};
-constexpr std::array PresentTypes{JizenPresent, Partner1, Makiba, Partner2, Partner3, Distribute};
+constexpr std::array PresentTypes{JizenPresent,        PartnerMovingPresent, Makiba,
+                                  CollaboFirstPresent, CollaboPresent,       Distribute};
 // The rest of those that are queued as the server sends them.
 constexpr std::array OtherQueuedTypes{LevelUp,         QuestNew,      QuestComplete,    AlbumComplete, CollectNew,
                                       CollectComplete, TaskComplete,  EventRewardPoint, Info,          EventRewardRank,

@@ -4,12 +4,17 @@
 #include "core/scenes/SceneInit.h"
 #include "data/GameText.h"
 #include "data/response/ResponseBase.h"
+#include "data/rules/Utility.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
+#include "data/user/UserOption.h"
+#include "data/user/UserProfile.h"
 #include "platform/device/Device.h"
+#include "platform/device/LocalServices.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "support/GlobalSceneTest.h"
+#include "texts/Common.h"
 
 namespace {
 
@@ -115,6 +120,31 @@ TEST_F(GameManagerTest, APauseWithoutTheCommonTextsStillSavesAndAResumeHandsOver
     Device::ReceiveUrl("mirrel://?q=a%20b&r=c&?q");
     Device::SetPaused(false);
     EXPECT_THAT(values, ElementsAre("a b"));
+}
+
+// A full gauge and one whose reminder is switched off get none.
+TEST_F(GameManagerTest, APauseRemindsOfEachWantedGaugeThatIsStillFillingAndAResumeTakesThemBack) {
+    LoadMastersAndTexts();
+    auto& profile = *GameManager::UserData->Profile;
+    profile.apMaxBase = profile.ap = 10;
+    for (auto [cur, max, span, recoveryTime] :
+         {std::tie(profile.ep, profile.epMax, profile.epGainSpan, profile.epRecoveryTime),
+          std::tie(profile.bp, profile.bpMax, profile.bpGainSpan, profile.bpRecoveryTime)}) {
+        cur = 5;
+        max = 10;
+        span = 60;
+        recoveryTime = Utility::NowUT();
+    }
+    GameManager::UserData->Option->isBpNotification = false;
+    const auto& reminders = Services::Current().notifications.As<LocalNotificationService>()->notifications;
+
+    Device::SetPaused(true);
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(reminders[0].text,
+              GameManager::GameText->GetTextList(TextLabel::FILE_COMMON)->Get(TextLabel::COMMON_NOTICE_EP_RECOVER));
+    EXPECT_EQ(reminders[0].fireTime, Clock::UnixSeconds() + 60 + 5 * 60);
+    Device::SetPaused(false);
+    EXPECT_TRUE(reminders.empty());
 }
 
 TEST_F(GameManagerTest, CapturesTakeTurns) {

@@ -1,6 +1,7 @@
 #include "ui/hub/MenuUIFarm.h"
 
 #include "data/user/UserNotices.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/ActionTest.h"
@@ -21,6 +22,7 @@ public:
 
     bool IsMarked(const std::string& button) const { return menu->Require(button + "/IMG_newMark")->IsActiveSelf(); }
     bool Takes(const char* button) const { return menu->Require<Button>(button)->IsInteractable(); }
+    bool IsUnfolded() const { return menu->Require<Animator>("MenuSet")->IsState("MenuOpen"); }
     void Unfold() {
         menu->Require<Button>("BTN_Menu")->onClick();
         EXPECT_TRUE(StepUntil([this] { return !menu->IsWaitAnimation(); }));
@@ -52,6 +54,22 @@ TEST_F(MenuUIFarmTest, AModeThatEndsWhileTheMenuFoldsBringsItBack) {
     Step(60);
     EXPECT_TRUE(menu->Owner()->IsActive());
     EXPECT_TRUE(SceneModal::Modals().empty());
+}
+
+TEST_F(MenuUIFarmTest, ItsDialogsOpenOverTheOpenScreenAndLeaveItChosen) {
+    menu->SelectBtn(SelectType::Shop);
+    // The panel beside the shelf folds only an unfolded menu.
+    menu->Require<Button>("Panel_menuClose")->onClick();
+    Step(30);
+    EXPECT_FALSE(IsUnfolded());
+    for (const char* entry : {"BTN_Option", "BTN_help"}) {
+        Unfold();
+        ASSERT_TRUE(IsUnfolded());
+        menu->Require<Button>(entry)->onClick();
+        EXPECT_TRUE(StepUntil([this] { return !IsUnfolded() && !menu->IsWaitAnimation(); })) << entry;
+        EXPECT_FALSE(Takes("BTN_Shop")) << entry;
+    }
+    EXPECT_THAT(chosen, testing::ElementsAre(SelectType::Shop));
 }
 
 TEST_F(MenuUIFarmTest, AListOfNoticesSetsEveryMarkButTheGuilds) {

@@ -149,6 +149,15 @@ TEST_F(TutorialManagerTest, FunctionStepsRunByThemselves) {
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Tuto 未実装機能開始です:Dance")));
 }
 
+// Without the notice scene there is no queue to hold, but the tutorial still ends.
+TEST_F(TutorialManagerTest, TheLoginBonusStepNeedsNoNoticeQueue) {
+    server.Answer("sm_update_tutorial.php", R"({"result": 0, "tutorial_end": true})");
+    Run({R"("targetType": 6, "targetName": "CallLoginBonus")"});
+    ASSERT_TRUE(StepUntil([] { return Progress().GetPack(1)->isClear; }));
+    EXPECT_TRUE(GameManager::UserData->Profile->IsTutorialEnd());
+    EXPECT_THAT(TakeExceptions(), IsEmpty());
+}
+
 TEST_F(TutorialManagerTest, TutorialsOfOneSceneFollowEachOtherAndAQuestWakesItsOwn) {
     Progress().AddPack(1, 1, false);
     const auto tutorial = [](int id, int wakeup, int value) {

@@ -7,7 +7,13 @@ namespace Drive {
 Options ReadCommandLine(int argc, char** argv) {
     Options options;
     CLI::App app("Runs the game without a window, against a fresh stand-in server, as a script says.");
-    app.add_option("script", options.script, "The journey, or - for standard input")->required();
+    const auto script = app.add_option("script", options.script, "The journey, or - for standard input");
+    const auto bench = app.add_option("--bench", options.benchItems,
+                                      "Measure a farm of so many items, in place of a script (docs/benchmark.md)");
+    bench->excludes(script)->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", options.benchFrames, "How many frames --bench measures")
+        ->needs(bench)
+        ->check(CLI::PositiveNumber);
     app.add_option("--data", options.dataFolder, "Keep the save and the server's state here, and go on from them");
     app.add_option("--shots", options.shotFolder, "Where screenshots go");
     app.add_option("--seed", options.seed, "Seed of the game's dice");
@@ -27,6 +33,7 @@ Options ReadCommandLine(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+        if (!*script && !*bench) throw CLI::RequiredError("a script or --bench");
     } catch (const CLI::ParseError& error) {
         std::exit(app.exit(error));
     }

@@ -95,12 +95,14 @@ void Journey::_Report(const ScriptLine& line, const std::string& problem) {
 }
 
 void Journey::Step(int frames) {
+    for (int i = 0; i < frames; ++i) StepWith(FrameLoop::Step);
+}
+
+void Journey::StepWith(const Callback<void()>& frame) {
     if (!std::exchange(_hasStarted, true)) MrlApp::Boot();
-    for (int i = 0; i < frames; ++i) {
-        _SyncServerClock();
-        FrameLoop::Step();
-        _CheckHealth();
-    }
+    _SyncServerClock();
+    frame();
+    _CheckHealth();
 }
 
 void Journey::Await(const Callback<std::string()>& problem) {

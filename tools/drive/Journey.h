@@ -29,6 +29,9 @@ struct Options {
     std::string dataFolder;
     std::string shotFolder = ".";
     std::uint64_t seed = 1;
+    // With --bench, in place of a script.
+    int benchItems = -1;
+    int benchFrames = 600;
     Settings settings;
 };
 
@@ -46,6 +49,8 @@ public:
     // Starts the game unless the script has opened a scene of its own. Fails on an exception, or an error
     // dialog, that the script has not allowed.
     void Step(int frames = 1);
+    // One frame of Step, in which `frame` does the game's own work: what the benchmark times.
+    void StepWith(const Callback<void()>& frame);
     // Steps until `problem` has nothing to say, and fails with its last words when patience runs out.
     void Await(const Callback<std::string()>& problem);
 

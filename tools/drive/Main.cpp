@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "drive/Bench.h"
 #include "drive/CommandLine.h"
 #include "drive/Journey.h"
 #include "platform/base/Files.h"
@@ -66,7 +67,8 @@ bool RunLives(const Options& options, const StandIn& server, const Script& scrip
 }
 
 bool Run(Options options) {
-    const Script script = ReadScript(options.script);
+    const Script script =
+        options.benchItems >= 0 ? BenchScript(options.benchItems, options.benchFrames) : ReadScript(options.script);
     CheckStepNames(script);
 
     const bool isTemporary = options.dataFolder.empty();

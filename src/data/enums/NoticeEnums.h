@@ -9,12 +9,12 @@ NAMED_ENUM(NoticeType, std::uint8_t, Unknown, LevelUp, MarketNew, CraftNew, Ques
            ExpiredPostItems, ExpiredFuncItems, TaskComplete, PresentFromManage, FeatureEnabled, FarmConditionBad,
            PutNewPostbox, JoinGuild, LeaveGuild, ExpelledGuild, EventRewardPoint, InviteFarmLevel, InviteQuestComplete,
            QuestNum, PostItemNum, FarmBoardUnreadNum, FarmBoardUnreadMsgNum, InviteGuild, RaidRequest, RaidBattle,
-           GuildBoardUnreadNum, CreateGuild, JizenPresent, RaidBattleExist, Partner1, Announce, Info, Makiba, Partner2,
-           Partner3, Distribute, EventRewardRank, ExpireJewelSoon, ExpiredJewel, AddFavoriteInvite, ComeBack,
-           RequestGuild, QuestAutoTake, FarmConditionBadAnimal = 53, FarmConditionBadFarm, ExploreLimitNum,
-           PostboxExpireWarning, PointExchangeNew, MissionComplete, MissionRewardNum, MissionAutoTake, GuildDissolution,
-           ShopNew, LoginBonus, LoginBonusRandom = 240, LoginBonusDaily, LoginBonusSerial, LoginBonusTotal,
-           LoginBonusRegist, LoginBonusComeBack, SpComeVisitors = 250, SpVisitBonus, SpNotice);
+           GuildBoardUnreadNum, CreateGuild, JizenPresent, RaidBattleExist, PartnerMovingPresent, Announce, Info,
+           Makiba, CollaboFirstPresent, CollaboPresent, Distribute, EventRewardRank, ExpireJewelSoon, ExpiredJewel,
+           AddFavoriteInvite, ComeBack, RequestGuild, QuestAutoTake, FarmConditionBadAnimal = 53, FarmConditionBadFarm,
+           ExploreLimitNum, PostboxExpireWarning, PointExchangeNew, MissionComplete, MissionRewardNum, MissionAutoTake,
+           GuildDissolution, ShopNew, LoginBonus, LoginBonusRandom = 240, LoginBonusDaily, LoginBonusSerial,
+           LoginBonusTotal, LoginBonusRegist, LoginBonusComeBack, SpComeVisitors = 250, SpVisitBonus, SpNotice);
 
 NAMED_ENUM(AnnounceType, int, Unknown, Default, Info, Farm, Num);
 

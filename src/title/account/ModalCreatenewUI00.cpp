@@ -16,6 +16,7 @@ REGISTER_COMPONENT(ModalCompleteUI00);
 namespace {
 
 constexpr auto SendButton = "BTN_touroku";
+constexpr auto IdWarning = "user_id/warning";
 
 }  // namespace
 
@@ -25,6 +26,7 @@ Routine ModalCreatenewUI00::SetUp() {
     _WatchField("re_enter/InputField", &RegistrationForm::reEntry);
     CloseOnClick("BTN_Close");
     OnClick(SendButton, DecideSound, Bind(this, [this] { StartRoutine(this, SendRegist(_form.id, _form.password)); }));
+    Require(IdWarning)->SetActive(false);
     _CheckFields();
     return {};
 }
@@ -37,7 +39,8 @@ void ModalCreatenewUI00::_WatchField(std::string_view path, std::string Registra
 }
 
 void ModalCreatenewUI00::_CheckFields() {
-    Require("user_id/warning")->SetActive(_form.IsIdRefused());
+    // Clearing the field leaves the refusal on show until another id is typed.
+    if (!_form.id.empty()) Require(IdWarning)->SetActive(_form.IsIdRefused());
     Require("warning2")->SetActive(_form.HasProblem());
     Require<Button>(SendButton)->SetInteractable(_form.CanSend());
 }

@@ -72,11 +72,11 @@ void IconListDialog::SaveDDIndex(int index) {
     GameManager::UserData->Option->SetModify();
 }
 
-void IconListDialog::StartSortDropDown() {
-    StartDropDown(GetDDIndex(CountOf(_listbox->Items)), Bind(this, [this, choices = _listbox](int index) {
-                      SaveDDIndex(index);
+void IconListDialog::StartSortDropDown(int index) {
+    StartDropDown(index, Bind(this, [this, choices = _listbox](int chosen) {
+                      SaveDDIndex(chosen);
                       RemoveDisplayList();
-                      SetSortTypeToList(choices->Items[index]->type, choices->Items[index]->isDescending);
+                      SetSortTypeToList(choices->Items[chosen]->type, choices->Items[chosen]->isDescending);
                       UpdateScrollView();
                   }));
 }
@@ -97,7 +97,7 @@ Routine ItemListModalCom::_SetupScrollView(MrlScrollRect::PageUpdate scrollPageU
 void ItemListModalCom::SetDropDownFunc() {
     if (!HasChoices()) return;
     InitDDSortOption();
-    StartSortDropDown();
+    StartSortDropDown(GetDDIndex(CountOf(_listbox->Items)));
     SetActiveObject(Find(DDNameDDSort), true);
 }
 
@@ -131,14 +131,15 @@ Routine ItemListModalPiyo::_SetupScrollView(MrlScrollRect::PageUpdate scrollPage
 
 SortType ItemListModalPiyo::LoadSortOpt(UserOption::SortType type) {
     _sortOpt = GameManager::UserData->Option->GetSort(type);
-    if (!HasChoices()) return SortType::GetNew;
-    const int index = GetDDIndex(CountOf(_listbox->Items));
-    return index >= 0 && index < CountOf(_listbox->Items) ? static_cast<SortType>(_listbox->Items[index]->type)
-                                                          : SortType::GetNew;
+    // In memory only: the options are saved once a choice is applied.
+    if (_sortOpt->index < 0) _sortOpt->index = static_cast<std::int16_t>(GetDDNowIndex());
+    // A choice that the table no longer has starts from the newest, until the dropdown reports its own.
+    if (!HasChoices() || _sortOpt->index >= CountOf(_listbox->Items)) return SortType::GetNew;
+    return static_cast<SortType>(_listbox->Items[_sortOpt->index]->type);
 }
 
 void ItemListModalPiyo::SetDropDownFunc() {
-    if (HasChoices()) StartSortDropDown();
+    if (HasChoices()) StartSortDropDown(_sortOpt ? _sortOpt->index : GetDDNowIndex());
 }
 
 void ItemListModalPiyo::_SceneDelete(bool isHome) {

@@ -25,7 +25,8 @@ protected:
     // The saved choice; one that is missing or out of range becomes the default.
     int GetDDIndex(int max);
     void SaveDDIndex(int index);
-    void StartSortDropDown();
+    // Applies and saves each choice that the dropdown reports, from `index` on.
+    void StartSortDropDown(int index);
 
     // The first cell holds a button, and counts towards GetListCount.
     bool isAddFuncBtn = false;

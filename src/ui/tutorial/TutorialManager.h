@@ -86,6 +86,7 @@ private:
 
     void _FunctionStart();
     void _FunctionExecuteFrame();
+    void _FunctionEnd();
     void _StartLoginBonus();
     // Hands the screen to a dialog. The step ends when the returned callback is called.
     SceneArgument::Handler _WaitForDialog();

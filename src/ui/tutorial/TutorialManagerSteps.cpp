@@ -50,7 +50,7 @@ void TutorialManager::_CreateStates() {
     add(StateNo::Idle, &Self::_IdleStart, &Self::_IdleExecute);
     add(StateNo::Guide, &Self::_GuideStart, &Self::_GuideExecute, &Self::_GuideEnd);
     add(StateNo::GuideNext, &Self::_GuideNextStart, &Self::_GuideNextExecute);
-    add(StateNo::FunctionStart, &Self::_FunctionStart, &Self::_FunctionExecuteFrame, &Self::_GuideEnd);
+    add(StateNo::FunctionStart, &Self::_FunctionStart, &Self::_FunctionExecuteFrame, &Self::_FunctionEnd);
 }
 
 void TutorialManager::_SetState(StateNo state) { _stateContext->SetState(ToInt(state)); }
@@ -208,6 +208,11 @@ void TutorialManager::_FunctionExecuteFrame() {
     if (_FunctionExecute && _FunctionExecute()) _OnStepDone();
 }
 
+void TutorialManager::_FunctionEnd() {
+    _FunctionExecute = nullptr;
+    _GuideEnd();
+}
+
 SceneArgument::Handler TutorialManager::_WaitForDialog() {
     SetIsLockDisplay(false);
     if (const auto guide = _Guide()) guide->GuideOff(true);
@@ -217,16 +222,20 @@ SceneArgument::Handler TutorialManager::_WaitForDialog() {
 }
 
 // The server gives no login bonus before it has heard that the tutorial is over.
+// The notice queue is not there while its scene is not loaded.
 void TutorialManager::_StartLoginBonus() {
     SetIsLockDisplay(false);
-    GameManager::NoticeChecker()->SetWait(true);
+    const auto held = GameManager::NoticeChecker();
+    if (held) held->SetWait(true);
     _saving = StartRoutine(this, ActionTutorial::UpTutorial());
-    _FunctionExecute = [saving = _saving] {
+    _FunctionExecute = [saving = _saving, held] {
         if (!saving->IsDone()) return false;
-        const auto notices = GameManager::NoticeChecker();
-        notices->SetWait(false);
-        notices->RestCheckLoginBonus();
-        notices->CheckLoginBonus();
+        // Only the queue that was held is released, so that no other's pauses are lifted.
+        if (held) held->SetWait(false);
+        if (const auto notices = GameManager::NoticeChecker()) {
+            notices->RestCheckLoginBonus();
+            notices->CheckLoginBonus();
+        }
         return true;
     };
 }

@@ -1,3 +1,4 @@
+#include "api/SceneSystemErrorConfirm.h"
 #include "common/CanvasFadeCtrl.h"
 #include "core/scenes/SceneInit.h"
 #include "core/scenes/SceneModal.h"
@@ -27,7 +28,7 @@ struct SampleScenes : AssetSource {
         constexpr auto Dialog = R"([{"components": [{"type": "SampleDialog"}],
                                      "children": [{"name": "CV", "components": [{"type": "Canvas"}]}]}])";
         if (name.starts_with("dialog")) return Make<SceneAsset>(Json::Parse(Dialog), nullptr);
-        if (name == "SceneFarm" || name == "SceneExplore" || name == "SceneTitle") {
+        if (name == "SceneFarm" || name == "SceneExplore" || name == "SceneTitle" || name == "SceneDummy") {
             return Make<SceneAsset>(Json::Parse("[]"), nullptr);
         }
         return Resources::Everything()->FindAsset(name, kind);
@@ -77,6 +78,21 @@ TEST_F(SceneChangerTest, OnlyTheTitleIsLoadedAfreshByAChangeToItself) {
         EXPECT_TRUE(GameManager::GetScene(id));
         EXPECT_EQ(GameManager::GetScene(id) == first, id == SceneId::SceneFarm);
     }
+}
+
+TEST_F(SceneChangerTest, OnlyAStartingSceneHoldsTheFadeAndStopsThePauseReport) {
+    ASSERT_TRUE(SceneSystemErrorConfirm::CreateOneButton("lost", "OK", {}));
+    for (const auto& [id, isStarting] : {std::pair(SceneId::SceneDummy, false), std::pair(SceneId::SceneFarm, true)}) {
+        SCOPED_TRACE(GameManager::SceneIdToName(id));
+        GameManager::IsApplicationPauseWatching = true;
+        ChangeTo(id);
+        EXPECT_TRUE(GameManager::IsSceneLoaded(id));
+        EXPECT_EQ(GameManager::IsApplicationPauseWatching, !isStarting);
+        EXPECT_EQ(GameManager::FadeCtrl()->Alpha(), isStarting ? 1 : 0);
+        GameManager::SetSceneInStartOk();
+        Step(70);
+    }
+    EXPECT_TRUE(Scene::Named("SceneSystemErrorConfirm")) << "a change never takes the error dialog away";
 }
 
 TEST_F(SceneChangerTest, DialogsStackAboveTheBackPanel) {

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/ModalWebview.h"
 #include "data/user/UserNotices.h"
+#include "data/user/UserProfile.h"
 #include "data/user/UserTutorial.h"
 #include "farm/ui/frames/UIFrameBase.h"
 #include "farm/ui/frames/UIPRBanner.h"
@@ -89,6 +90,103 @@ TEST_F(FarmFrameTest, TheWayBackToTheWarehouseWorksAfterAnEmptyPurchase) {
     Testing::Touches::Tap("store_layout_mode/BTN_back");
     Step(2);
     EXPECT_THAT(presses, testing::ElementsAre(PartsType::StoreReturn));
+}
+
+TEST_F(FarmFrameTest, TheBarKeepsItsLayoutAndHandlerUntilToldOtherwise) {
+    std::vector<PartsType> presses;
+    const auto cancel = Frame().FindModeMnuUI("cancel_button/BTN_cansel");
+    Frame().MoveOut(ModeType::Modify, [&presses](PartsType part) { presses.push_back(part); });
+    Frame().SetActiveCancel(false);
+    // The same layout again, and no handler: neither is laid out anew.
+    Frame().ChangeModeMenu(ModeType::Modify);
+    EXPECT_FALSE(cancel->IsActiveSelf());
+    Frame().SetActiveCancel(true);
+    Step(30);
+    Testing::Touches::Tap("cancel_button/BTN_cansel");
+    Step(2);
+    EXPECT_THAT(presses, testing::ElementsAre(PartsType::CmnCancel));
+
+    // The tutorial may swallow a press; it never sees the placement bar's buttons.
+    std::vector<Handle<SceneObject>> asked;
+    Frame().UIModeMenu()->SetTutorialModeAction([&asked](Handle<SceneObject> part) {
+        asked.push_back(part);
+        return !part;
+    });
+    Testing::Touches::Tap("cancel_button/BTN_cansel");
+    Step(2);
+    Frame().ChangeModeMenu(ModeType::WhPutSingle);
+    Frame().SetupWhPutParts();
+    Step(30);
+    Testing::Touches::Tap("store_layout_mode/BTN_flip");
+    Step(2);
+    EXPECT_THAT(asked, testing::ElementsAre(cancel, nullptr));
+    EXPECT_THAT(presses, testing::ElementsAre(PartsType::CmnCancel, PartsType::CmnCancel));
+}
+
+TEST_F(FarmFrameTest, TotalsCapTheirFigureAndOnlyAPositiveOneLetsThePlayerGoOn) {
+    const auto text = [](const char* path) { return Frame().FindModeMnuUI(path)->GetComponent<Text>()->GetText(); };
+    Frame().MoveOut(ModeType::Sale, {});
+    for (const auto& [deny, shown, canSell] :
+         {std::tuple{0, "+0", false}, {1234, "+1,234", true}, {100'000'000, "+99,999,999+", true}}) {
+        Frame().SetSalePrice(deny);
+        EXPECT_EQ(text("TMX_totalPriceNum"), shown);
+        EXPECT_EQ(CanPress(Frame().FindModeMnuUI("sale_mode/BTN_sale")), canSell) << deny;
+    }
+    // A new round of selling starts from nothing.
+    Frame().ChangeModeMenu(ModeType::Move);
+    Frame().ChangeModeMenu(ModeType::Sale);
+    EXPECT_EQ(text("TMX_totalPriceNum"), "+0");
+
+    Frame().ChangeModeMenu(ModeType::StorePutSingle);
+    for (const int price : {250, 0}) {
+        Frame().SetTotalPrice(price);
+        EXPECT_EQ(CanPress(Frame().FindModeMnuUI("store_layout_mode/BTN_fix")), price > 0);
+        EXPECT_EQ(CanPress(Frame().FindModeMnuUI("store_layout_mode/BTN_back")), price > 0);
+    }
+}
+
+TEST_F(FarmFrameTest, EachPlacementSetsUpOnlyItsOwnBar) {
+    User().Profile->deny = 4321;
+    const auto money = Frame().FindModeMnuUI("store_layout_mode/Denny");
+    Frame().MoveOut(ModeType::WhPutArea, {});
+    Frame().SetupWhPutParts();
+    Frame().SetupStoreParts();
+    EXPECT_FALSE(money->IsActiveSelf());
+
+    Frame().ChangeModeMenu(ModeType::StorePutArea);
+    Frame().SetupExtPutParts();
+    EXPECT_FALSE(money->IsActiveSelf());
+    Frame().SetupStoreParts();
+    EXPECT_TRUE(money->IsActiveSelf());
+    EXPECT_THAT(money->Require<Text>("TX_num")->GetText(), testing::HasSubstr("4,321"));
+
+    Frame().ChangeModeMenu(ModeType::ExtPutSingle);
+    Frame().SetupExtPutParts();
+    EXPECT_FALSE(money->IsActiveSelf());
+    EXPECT_FALSE(CanPress(Frame().FindModeMnuUI("store_layout_mode/BTN_fix")));
+}
+
+TEST_F(FarmFrameTest, AFixedMessageGoesBeforeTheHint) {
+    const auto hint = Frame().FindModeMnuUI("message_win");
+    const auto fixed = Frame().FindModeMnuUI("message_win_fixed");
+    Frame().MoveOut(ModeType::HelpReplayYesNo, {}, "A hint", "Accept the help?");
+    EXPECT_TRUE(fixed->IsActiveSelf());
+    EXPECT_FALSE(hint->IsActiveSelf());
+    Frame().SetMessage("Another hint");
+    EXPECT_FALSE(hint->IsActiveSelf());
+
+    Frame().EndMessage();
+    Frame().SetMessage("A hint");
+    EXPECT_TRUE(hint->IsActiveSelf());
+    Frame().SetFixMessage("Now this");
+    EXPECT_FALSE(hint->IsActiveSelf());
+    EXPECT_EQ(fixed->Require<Text>("TX_message")->GetText(), "Now this");
+
+    // Leaving the mode takes both away, and the chosen item with them.
+    Frame().SetSelectItem(true, 1010, 1);
+    Frame().MoveIn(true);
+    EXPECT_FALSE(fixed->IsActiveSelf() || hint->IsActiveSelf());
+    EXPECT_FALSE(Frame().FindModeMnuUI("select_item")->IsActiveSelf());
 }
 
 TEST_F(FarmFrameTest, ABannerOpensOnlyWebLinks) {

@@ -33,6 +33,79 @@ std::vector<int> Order(const std::vector<DepthKey>& keys) {
     return order;
 }
 
+// Crowded and mixed: ground and previews, big and small footprints, and ids whose differences wrap.
+std::vector<DepthKey> MixedFarm(int count, int seed) {
+    Random::Seed(seed);
+    constexpr std::array Priorities{0, 3, 3, 3, 3, 3};
+    std::vector<DepthKey> keys;
+    for (int i = 0; i < count; ++i) {
+        const int x = Random::Range(20, 50), y = Random::Range(20, 50), w = Random::Range(1, 6),
+                  h = Random::Range(1, 6);
+        const int assetId = std::array{i, -i, INT_MAX - i, INT_MIN + i}[Random::Range(0, 4)];
+        const int priority = Random::Range(0, 60) == 0 ? 1 : Priorities[Random::Range(0, CountOf(Priorities))];
+        keys.push_back(Key(x, y, w, h, assetId, priority, Random::Range(0, 4) == 0));
+        keys.back().index = i;
+    }
+    return keys;
+}
+
+// What the sort did before it worked in columns: one comparison a step, the keys moved as they were passed.
+class PlainSort {
+public:
+    explicit PlainSort(int count) : _length(count), _step(count < 200 ? 0 : count / std::min(count / 50, 10)) {}
+
+    bool Run(std::vector<DepthKey>& keys) {
+        while (_length >= 2 && _length <= CountOf(keys) && _hasSwapped) {
+            _hasSwapped = Pass(keys.data(), _length);
+            const bool endsFrame = _step > 0 && _length % _step == 0;
+            --_length;
+            if (endsFrame) return true;
+        }
+        return false;
+    }
+
+private:
+    static bool Pass(DepthKey* keys, int length) {
+        bool hasSwapped = false;
+        DepthKey carried = keys[0];
+        for (int i = 1; i < length; ++i) {
+            const DepthKey next = keys[i];
+            if (DepthSort::Compare(carried, next) < 0) {
+                keys[i - 1] = next;
+                hasSwapped = true;
+            } else {
+                keys[i - 1] = carried;
+                carried = next;
+            }
+        }
+        keys[length - 1] = carried;
+        return hasSwapped;
+    }
+
+    int _length;
+    int _step;
+    bool _hasSwapped = true;
+};
+
+// Between frames some objects walk a cell or turn, as wandering animals do; both lists get the same changes.
+void Wander(std::vector<DepthKey>& one, std::vector<DepthKey>& other, int frame) {
+    Random::Seed(frame);
+    for (int i = 0; i < CountOf(one) / 20 + 1; ++i) {
+        const int place = Random::Range(0, CountOf(one));
+        DepthKey& key = one[place];
+        const int step = Random::Range(-1, 2);
+        if (Random::Range(0, 2) == 0) {
+            key.x0 = static_cast<std::int16_t>(key.x0 + step);
+            key.x1 = static_cast<std::int16_t>(key.x1 + step);
+        } else {
+            const int w = key.x1 - key.x0, h = key.y1 - key.y0;
+            key.x1 = static_cast<std::int16_t>(key.x0 + h);
+            key.y1 = static_cast<std::int16_t>(key.y0 + w);
+        }
+        other[place] = key;
+    }
+}
+
 // Returns how often it waits for the next frame.
 int Sort(std::vector<DepthKey>& keys) {
     int waits = 0;
@@ -69,6 +142,24 @@ TEST(DepthSort, GivesTheResultOfThePlainPasses) {
         Sort(packed);
         Common::ListExtension::bubbleSort(plain, &DepthSort::Compare);
         EXPECT_EQ(Order(packed), Order(plain)) << count;
+    }
+}
+
+TEST(DepthSort, GivesTheOrderOfThePlainPassesWhileObjectsMove) {
+    // Around the width of the columns, and spread over frames.
+    for (const int count : {2, 3, 7, 8, 9, 16, 17, 199, 200, 551, 1500}) {
+        for (int seed = 1; seed <= 3; ++seed) {
+            auto keys = MixedFarm(count, seed), plain = keys;
+            DepthSort sort(count);
+            PlainSort reference(count);
+            for (int frame = 0;; ++frame) {
+                const bool goesOn = sort.Run(keys);
+                ASSERT_EQ(goesOn, reference.Run(plain)) << count << " objects, seed " << seed << ", frame " << frame;
+                ASSERT_EQ(Order(keys), Order(plain)) << count << " objects, seed " << seed << ", frame " << frame;
+                if (!goesOn) break;
+                Wander(keys, plain, count * 100 + frame);
+            }
+        }
     }
 }
 

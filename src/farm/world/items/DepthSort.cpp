@@ -1,6 +1,20 @@
 #include "farm/world/items/DepthSort.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "farm/world/items/IItemBase.h"
+
+// A pass carries a key forward while it lies in front of the next one, and drops it at the first key that it does
+// not: that key is carried on instead. The work is therefore finding where each carried key stops, which is done for
+// several keys at once, in columns.
+//
+// Each key that the carried one passes moves back by one place. Rather than moving them all, each pass starts one
+// slot further on, so that a key that is passed keeps its slot. A pass then writes only the slot where a carried key
+// stops, and the key carried to its end leaves the slots: it is in its place for the rest of the sort.
 
 namespace MrlApp::Scenes::Farm {
 
@@ -11,24 +25,132 @@ constexpr int PreviewPriority = 1;
 constexpr int SpreadFrom = 200;
 constexpr int MinPassesPerFrame = 50;
 constexpr int MaxFrames = 10;
+constexpr int PrefetchAhead = 6;
 
-// Carries the foremost key so far towards the end. True when any two changed places.
-bool Pass(DepthKey* keys, int length) {
-    bool hasSwapped = false;
-    DepthKey carried = keys[0];
-    for (int i = 1; i < length; ++i) {
-        const DepthKey next = keys[i];
-        if (DepthSort::Compare(carried, next) < 0) {
-            keys[i - 1] = next;
-            hasSwapped = true;
-        } else {
-            keys[i - 1] = carried;
-            carried = next;
-        }
-    }
-    keys[length - 1] = carried;
-    return hasSwapped;
+constexpr std::int16_t KindOf(int priority, bool isGround) {
+    return static_cast<std::int16_t>(priority * 2 + (isGround ? 1 : 0));
 }
+
+// Stops every carried key, as a preview would: what lies past the slots.
+constexpr std::int16_t EndKind = KindOf(PreviewPriority, false);
+
+struct View {
+    std::int16_t *x0, *y0, *x1, *y1, *kind;
+    int *assetIds, *origins;
+};
+
+#if defined(__SSE2__)
+
+constexpr int Width = 8;
+
+// The carried key, in every lane.
+struct Carried {
+    __m128i x0, y0, x1, y1, priority, isGround, assetId;
+    int origin;
+    bool isPreview;
+
+    static Carried At(const View& view, int slot) {
+        const __m128i kind = _mm_set1_epi16(view.kind[slot]);
+        return {.x0 = _mm_set1_epi16(view.x0[slot]),
+                .y0 = _mm_set1_epi16(view.y0[slot]),
+                .x1 = _mm_set1_epi16(view.x1[slot]),
+                .y1 = _mm_set1_epi16(view.y1[slot]),
+                .priority = _mm_srai_epi16(kind, 1),
+                .isGround = _mm_sub_epi16(_mm_setzero_si128(), _mm_and_si128(kind, _mm_set1_epi16(1))),
+                .assetId = _mm_set1_epi32(view.assetIds[slot]),
+                .origin = view.origins[slot],
+                .isPreview = view.kind[slot] >> 1 == PreviewPriority};
+    }
+
+    void Put(const View& view, int slot) const {
+        const auto lane = [](__m128i value) { return static_cast<std::int16_t>(_mm_cvtsi128_si32(value)); };
+        view.x0[slot] = lane(x0);
+        view.y0[slot] = lane(y0);
+        view.x1[slot] = lane(x1);
+        view.y1[slot] = lane(y1);
+        view.kind[slot] = KindOf(lane(priority), lane(isGround) != 0);
+        view.assetIds[slot] = _mm_cvtsi128_si32(assetId);
+        view.origins[slot] = origin;
+    }
+};
+
+__m128i Load(const std::int16_t* column) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(column)); }
+
+// Compare(carried, key) >= 0 for the keys of the slots from `from` on, a lane each, as Compare decides it.
+__m128i Stops(const View& view, int from, const Carried& carried) {
+    const __m128i x0 = Load(view.x0 + from), y0 = Load(view.y0 + from);
+    const __m128i x1 = Load(view.x1 + from), y1 = Load(view.y1 + from);
+    const __m128i kind = Load(view.kind + from);
+    const __m128i one = _mm_set1_epi16(1), all = _mm_set1_epi16(-1);
+    const __m128i priority = _mm_srai_epi16(kind, 1);
+    const __m128i isGround = _mm_cmpeq_epi16(_mm_and_si128(kind, one), one);
+
+    const auto* assetIds = reinterpret_cast<const __m128i*>(view.assetIds + from);
+    const __m128i low = _mm_sub_epi32(_mm_loadu_si128(assetIds), carried.assetId);
+    const __m128i high = _mm_sub_epi32(_mm_loadu_si128(assetIds + 1), carried.assetId);
+    // The difference of the ids wraps, as Compare's does.
+    const __m128i isNewer = _mm_andnot_si128(_mm_packs_epi32(_mm_srai_epi32(low, 31), _mm_srai_epi32(high, 31)), all);
+
+    const __m128i overlaps = _mm_and_si128(_mm_cmpgt_epi16(x1, carried.x0), _mm_cmpgt_epi16(y1, carried.y0));
+    const __m128i isBeyond =
+        _mm_andnot_si128(_mm_and_si128(_mm_cmpgt_epi16(carried.x1, x0), _mm_cmpgt_epi16(carried.y1, y0)), all);
+    __m128i isLater =
+        _mm_or_si128(_mm_cmpgt_epi16(x1, carried.x1), _mm_and_si128(_mm_cmpeq_epi16(x1, carried.x1), isNewer));
+    isLater = _mm_or_si128(_mm_cmpgt_epi16(y1, carried.y1), _mm_and_si128(_mm_cmpeq_epi16(y1, carried.y1), isLater));
+    isLater = _mm_or_si128(_mm_cmpgt_epi16(priority, carried.priority),
+                           _mm_and_si128(_mm_cmpeq_epi16(priority, carried.priority), isLater));
+    const __m128i isInFront =
+        _mm_or_si128(_mm_or_si128(isBeyond, carried.isGround), _mm_andnot_si128(isGround, isLater));
+    return _mm_or_si128(_mm_cmpeq_epi16(priority, one), _mm_and_si128(overlaps, isInFront));
+}
+
+// The first slot from `from` on whose key stops the carried one. The end of the slots stops any.
+int FirstStop(const View& view, int from, const Carried& carried) {
+    for (;; from += Width) {
+        if (const int lanes = _mm_movemask_epi8(Stops(view, from, carried)))
+            return from + std::countr_zero(unsigned(lanes)) / 2;
+    }
+}
+
+#else
+
+constexpr int Width = 1;
+
+struct Carried {
+    DepthKey key;
+    int origin;
+    bool isPreview;
+
+    static Carried At(const View& view, int slot) {
+        const std::int16_t kind = view.kind[slot];
+        return {.key = {.x0 = view.x0[slot],
+                        .y0 = view.y0[slot],
+                        .x1 = view.x1[slot],
+                        .y1 = view.y1[slot],
+                        .assetId = view.assetIds[slot],
+                        .priority = static_cast<std::int8_t>(kind >> 1),
+                        .isGround = (kind & 1) != 0},
+                .origin = view.origins[slot],
+                .isPreview = kind >> 1 == PreviewPriority};
+    }
+
+    void Put(const View& view, int slot) const {
+        view.x0[slot] = key.x0;
+        view.y0[slot] = key.y0;
+        view.x1[slot] = key.x1;
+        view.y1[slot] = key.y1;
+        view.kind[slot] = KindOf(key.priority, key.isGround);
+        view.assetIds[slot] = key.assetId;
+        view.origins[slot] = origin;
+    }
+};
+
+int FirstStop(const View& view, int from, const Carried& carried) {
+    while (DepthSort::Compare(carried.key, Carried::At(view, from).key) < 0) ++from;
+    return from;
+}
+
+#endif
 
 }  // namespace
 
@@ -60,27 +182,80 @@ int DepthSort::Compare(const DepthKey& a, const DepthKey& b) {
 DepthSort::DepthSort(int count)
     : _length(count), _step(count < SpreadFrom ? 0 : count / std::min(count / MinPassesPerFrame, MaxFrames)) {}
 
-bool DepthSort::Run(std::vector<DepthKey>& keys) {
-    while (_length >= 2 && _length <= CountOf(keys) && _hasSwapped) {
-        _hasSwapped = Pass(keys.data(), _length);
-        const bool endsFrame = _step > 0 && _length % _step == 0;
-        --_length;
-        if (endsFrame) return true;
+void DepthSort::Columns::Fill(const std::vector<DepthKey>& keys, int count) {
+    const std::size_t size = count + Width;
+    for (auto* column : {&x0, &y0, &x1, &y1, &kind}) column->assign(size, 0);
+    assetIds.assign(size, 0);
+    origins.assign(size, -1);
+    for (int i = 0; i < count; ++i) {
+        const DepthKey& key = keys[i];
+        x0[i] = key.x0;
+        y0[i] = key.y0;
+        x1[i] = key.x1;
+        y1[i] = key.y1;
+        kind[i] = KindOf(key.priority, key.isGround);
+        assetIds[i] = key.assetId;
+        origins[i] = i;
     }
-    return false;
+    std::fill(kind.begin() + count, kind.end(), EndKind);
+}
+
+bool DepthSort::_Pass(Columns& columns, int first, int end, int& last) {
+    const View view{columns.x0.data(),   columns.y0.data(),       columns.x1.data(),     columns.y1.data(),
+                    columns.kind.data(), columns.assetIds.data(), columns.origins.data()};
+    bool hasSwapped = false;
+    int at = first;
+    Carried carried = Carried::At(view, at);
+    while (true) {
+        const int stop = carried.isPreview ? end : FirstStop(view, at + 1, carried);
+        hasSwapped |= stop > at + 1;
+        if (stop == end) {
+            last = carried.origin;
+            return hasSwapped;
+        }
+        const Carried next = Carried::At(view, stop);
+        carried.Put(view, stop);
+        carried = next;
+        at = stop;
+    }
+}
+
+bool DepthSort::Run(std::vector<DepthKey>& keys) {
+    if (_length < 2 || _length > CountOf(keys) || !_hasSwapped) return false;
+    const int end = _length;
+    _columns.Fill(keys, end);
+    _finals.resize(end);
+    bool endsFrame = false;
+    for (int first = 0; _length >= 2 && _hasSwapped && !endsFrame; ++first) {
+        _hasSwapped = _Pass(_columns, first, end, _finals[_length - 1]);
+        endsFrame = _step > 0 && _length % _step == 0;
+        --_length;
+    }
+
+    // The keys still in the slots come first, in slot order; then those that passes left at the end.
+    const std::vector<DepthKey> before(keys.begin(), keys.begin() + end);
+    const int passes = end - _length;
+    for (int place = 0; place < _length; ++place) keys[place] = before[_columns.origins[passes + place]];
+    for (int place = _length; place < end; ++place) keys[place] = before[_finals[place]];
+    return endsFrame;
 }
 
 bool DepthSort::Run(std::vector<Handle<IItemBase>>& objects) {
-    std::vector<DepthKey> keys;
-    keys.reserve(objects.size());
-    for (const auto& object : objects) keys.push_back(DepthKey::Of(*object, CountOf(keys)));
+    if (_length < 2 || _length > CountOf(objects) || !_hasSwapped) return false;
+    // The passes of this frame reach no further.
+    _keys.clear();
+    // The objects lie all over memory: the fetch of the next ones is started early, so that their waits overlap.
+    for (int i = 0; i < _length; ++i) {
+        if (i + PrefetchAhead < _length) __builtin_prefetch(objects[i + PrefetchAhead].Get());
+        _keys.push_back(DepthKey::Of(*objects[i], i));
+    }
 
-    const bool goesOn = Run(keys);
+    const bool goesOn = Run(_keys);
 
     std::vector<Handle<IItemBase>> sorted;
-    sorted.reserve(objects.size());
-    for (const DepthKey& key : keys) sorted.push_back(std::move(objects[key.index]));
-    objects = std::move(sorted);
+    sorted.reserve(_keys.size());
+    for (const DepthKey& key : _keys) sorted.push_back(std::move(objects[key.index]));
+    std::ranges::move(sorted, objects.begin());
     return goesOn;
 }
 

@@ -21,7 +21,8 @@ struct DepthKey {
 // Sorts grid objects from back to front, a long list over several frames.
 //
 // Compare is no strict order: two objects that lie side by side on the screen are each in front of the other. So the
-// result is defined by the bubble passes themselves, and no other sort may take their place.
+// result is defined by the bubble passes themselves, and no other sort may take their place. On a farm such pairs
+// are everywhere, so the passes never settle early: Run gives their result, but does far less work per pass.
 class DepthSort {
 public:
     // Negative when `a` is drawn in front of `b`.
@@ -35,11 +36,31 @@ public:
     bool Run(std::vector<Handle<IItemBase>>& objects);
 
 private:
+    // The keys of one frame's passes, a column a field, with room for keys that end every pass after them.
+    struct Columns {
+        std::vector<std::int16_t> x0, y0, x1, y1;
+        // Priority times two, plus one on the ground.
+        std::vector<std::int16_t> kind;
+        std::vector<int> assetIds;
+        // Where the key stood in the frame's list.
+        std::vector<int> origins;
+
+        void Fill(const std::vector<DepthKey>& keys, int count);
+    };
+
+    // The pass over the slots from `first` to `end`. True when a key was passed; `last` gets the origin of the key
+    // that it leaves at the end.
+    static bool _Pass(Columns& columns, int first, int end, int& last);
+
     // Of the next pass.
     int _length;
     // A frame ends with each pass whose length is a multiple of this; 0 for a sort within one frame.
     int _step;
     bool _hasSwapped = true;
+    Columns _columns;
+    // The origin of the key that each pass of the frame leaves at its end, by that place.
+    std::vector<int> _finals;
+    std::vector<DepthKey> _keys;
 };
 
 }  // namespace MrlApp::Scenes::Farm

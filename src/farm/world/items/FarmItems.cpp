@@ -32,6 +32,7 @@ namespace {
 constexpr PositionInt16 NoCell{-1, -1};
 // Leaves room between two objects for the parts of one.
 constexpr int DepthStep = 2;
+constexpr std::size_t PrefetchAhead = 6;
 
 // The rows of one farm, by what they do to the drawn items.
 struct Changes {
@@ -325,7 +326,11 @@ void FarmItems::_RemoveQueued() {
 void FarmItems::_UpdateViewPoint() {
     if (!_isUpdateViewPoint) return;
     const Vec2 min = _farmMgr->FarmCamera->CameraMin, max = _farmMgr->FarmCamera->CameraMax;
-    for (const auto& object : _listDisplay) object->ReflectDisplayRange(min, max);
+    // Every object every frame: the fetch of the next ones from memory is started early, so that their waits overlap.
+    for (std::size_t i = 0; i < _listDisplay.size(); ++i) {
+        if (i + PrefetchAhead < _listDisplay.size()) __builtin_prefetch(_listDisplay[i + PrefetchAhead].Get());
+        _listDisplay[i]->ReflectDisplayRange(min, max);
+    }
 }
 
 Routine FarmItems::_SortCoroutine() {

@@ -1,0 +1,221 @@
+// The benchmark: a farm entered again, then panned and walked on, frame by frame, with the time of each part.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <numeric>
+
+#include "core/GameManager.h"
+#include "data/VolatilityKey.h"
+#include "drive/Bench.h"
+#include "drive/Journey.h"
+#include "farm/world/FarmCamera.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/FarmStartData.h"
+#include "farm/world/FarmTools.h"
+#include "farm/world/FarmTouch.h"
+#include "farm/world/items/FarmItems.h"
+#include "farm/world/map/FarmMap.h"
+#include "farm/world/map/GridData.h"
+#include "platform/base/FrameLoop.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UiQuery.h"
+
+namespace Drive {
+
+namespace {
+
+using MrlApp::GameManager;
+using namespace MrlApp::Scenes::Farm;
+using Stopwatch = std::chrono::steady_clock;
+
+// A turn pans for PanFrames, lets go after a rest, then taps a cell to walk to and watches the walk.
+constexpr int TurnFrames = 150;
+constexpr int PanFrames = 45;
+constexpr int RestFrames = 12;
+constexpr int WalkFrame = 75;
+constexpr float PanPixels = 320;
+// How far from the middle of the view the avatar is sent, in cells.
+constexpr int WalkNear = 4, WalkFar = 9;
+constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
+// The measured frames start above the middle of the farm, not at the landing place on its edge.
+constexpr int MiddleCell = 64;
+
+double MillisecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double Mean(const std::vector<double>& values) {
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / CountOf(values);
+}
+
+// Nearest rank.
+double Percentile(std::vector<double> values, int percent) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const int rank = (CountOf(values) * percent + 99) / 100;
+    return values.at(std::max(rank, 1) - 1);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024.0 / BytesPerMegabyte;
+}
+
+int CountDrawCalls(const DrawList& drawing) {
+    return static_cast<int>(
+        std::ranges::count(drawing.Commands(), DrawList::Command::Kind::Triangles, &DrawList::Command::kind));
+}
+
+Vec2 OnScreen(const FarmManager& farm, Vec2 world) {
+    return farm.FarmCamera->TargetCamera()->WorldToScreenPoint(world);
+}
+
+// What a touch there would reach: the farm's ground, and no object on it.
+bool IsBareGround(const FarmManager& farm, Vec2 point) {
+    const Rect screen = Rect::Between(Vec2(0), Screen::Size());
+    return screen.Contains(point) && !UiQuery::Raycast(point) && !farm.FarmTouch->HitTest(point);
+}
+
+bool TakesTaps(const Handle<FarmManager>& farm) {
+    return farm && farm->IsReady() && farm->IsLive() && !UiQuery::Raycast(Screen::Size() / 2.f);
+}
+
+// A free cell of owned land near the middle of the view, on the side that this turn looks at.
+std::optional<Vec2> WalkPoint(const FarmManager& farm, int turn) {
+    const Vec2 middle = farm.FarmCamera->TargetCamera()->ScreenToWorldPoint(Screen::Size() / 2.f);
+    const MrlApp::PositionInt16 centre = FarmTools::PosToCell(middle);
+    const IVec2 side = std::array{IVec2(1, 0), IVec2(0, 1), IVec2(-1, 0), IVec2(0, -1)}[turn % 4];
+    for (int distance = WalkNear; distance <= WalkFar; ++distance) {
+        for (int across = 0; across <= distance; ++across) {
+            for (const int sign : {1, -1}) {
+                const IVec2 cell = IVec2(centre.x, centre.y) + side * distance + IVec2(side.y, side.x) * across * sign;
+                const GridData* grid = farm.FarmMap->GetGrid(cell.x, cell.y);
+                if (!grid || !grid->Items().empty() || !grid->IsAttr(FarmType::AttrLand) ||
+                    !farm.FarmMap->IsExtendedArea(cell.x, cell.y))
+                    continue;
+                const Vec2 point = OnScreen(farm, FarmTools::GridToPos(cell.x, cell.y));
+                if (IsBareGround(farm, point)) return point;
+            }
+        }
+    }
+    return {};
+}
+
+// A place to take hold of the farm, on bare ground if there is some.
+Vec2 PanGrip(const FarmManager& farm) {
+    constexpr std::array Shares{Vec2(0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.5f), Vec2(0.5f, 0.3f), Vec2(0.5f, 0.7f)};
+    for (const Vec2& share : Shares) {
+        if (IsBareGround(farm, Screen::Size() * share)) return Screen::Size() * share;
+    }
+    for (const Vec2& share : Shares) {
+        if (!UiQuery::Raycast(Screen::Size() * share)) return Screen::Size() * share;
+    }
+    throw Failure("there is nowhere to take hold of the farm");
+}
+
+// The touches of each frame.
+class Choreography {
+public:
+    void Play(const FarmManager& farm, int frame) {
+        const int turn = frame / TurnFrames, phase = frame % TurnFrames;
+        if (phase == 0) {
+            _grip = PanGrip(farm);
+            // Right, down, left and up again, so that the view comes back.
+            _way = std::array{Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0), Vec2(0, 1)}[turn % 4] * PanPixels;
+            Input::PointerDown({0, _grip});
+        } else if (phase <= PanFrames) {
+            Input::PointerMove({0, _grip + _way * (static_cast<float>(phase) / PanFrames)});
+        } else if (phase == PanFrames + RestFrames) {
+            Input::PointerUp({0, _grip + _way});
+        } else if (phase == WalkFrame) {
+            _tap = WalkPoint(farm, turn);
+            if (_tap) Input::PointerDown({0, *_tap});
+        } else if (phase == WalkFrame + 1 && _tap) {
+            Input::PointerUp({0, *_tap});
+        }
+    }
+
+private:
+    Vec2 _grip, _way;
+    std::optional<Vec2> _tap;
+};
+
+// The farm is loaded again, as after another screen, until it takes taps.
+double Enter(Journey& journey) {
+    Window& window = journey.application.GetWindow();
+    const Handle<FarmManager> before = GameManager::FarmMgr();
+    GameManager::SetVolatilityData<Ref<FarmStartData>>(MrlApp::VolatilityKey::FarmStartData,
+                                                       Make<FarmStartData>(false));
+    const auto start = Stopwatch::now();
+    GameManager::SceneChange(MrlApp::SceneId::SceneMoveFarm);
+    for (int frame = 0;; ++frame) {
+        const Handle<FarmManager> farm = GameManager::FarmMgr();
+        if (farm != before && TakesTaps(farm)) return MillisecondsBetween(start, Stopwatch::now());
+        if (frame == Journey::PatienceFrames) throw Failure("the farm does not come back");
+        journey.StepWith([&] {
+            FrameLoop::Step();
+            window.Draw();
+        });
+    }
+}
+
+void Run(Journey& journey, Arguments& arguments) {
+    const int frames = RoundToInt(arguments.Number());
+    if (frames < 1) throw std::invalid_argument("a bench needs frames");
+    journey.Await([] { return TakesTaps(GameManager::FarmMgr()) ? "" : "the farm does not take taps"; });
+    const double enterMs = Enter(journey);
+    GameManager::FarmMgr()->FarmCamera->SetPosition(FarmTools::GridToPos(MiddleCell, MiddleCell));
+
+    Window& window = journey.application.GetWindow();
+    std::vector<double> cpu, whole, floor;
+    double drawCalls = 0;
+    Choreography touches;
+    for (int frame = 0; frame < frames; ++frame) {
+        const Handle<FarmManager> farm = GameManager::FarmMgr();
+        if (!TakesTaps(farm) && frame % TurnFrames == 0) throw Failure("the farm stopped taking taps");
+        touches.Play(*farm, frame);
+        Stopwatch::time_point start, drawn, shown;
+        journey.StepWith([&] {
+            start = Stopwatch::now();
+            FrameLoop::Step();
+            window.Draw();
+            drawn = Stopwatch::now();
+            window.Present();
+            shown = Stopwatch::now();
+        });
+        window.Present();
+        cpu.push_back(MillisecondsBetween(start, drawn));
+        whole.push_back(MillisecondsBetween(start, shown));
+        floor.push_back(MillisecondsBetween(shown, Stopwatch::now()));
+        drawCalls += CountDrawCalls(window.LastDrawing());
+    }
+
+    fmt::print(
+        "{{\"items\": {}, \"enter_ms\": {:.0f}, \"cpu_ms_p50\": {:.2f}, \"cpu_ms_p99\": {:.2f}, \"frame_ms\": {:.2f}, "
+        "\"floor_ms\": {:.2f}, \"draw_calls\": {:.0f}, \"rss_mb\": {:.0f}}}\n",
+        CountOf(GameManager::FarmMgr()->FarmItems->Items()), enterMs, Percentile(cpu, 50), Percentile(cpu, 99),
+        Mean(whole), Mean(floor), drawCalls / frames, PeakMegabytes());
+}
+
+const StepDefinition Steps[] = {
+    {"bench FRAMES", Run},
+};
+
+}  // namespace
+
+Script BenchScript(int items, int frames) {
+    Script script = ReadScript(JOURNEY_FOLDER "/new-player.journey");
+    const auto add = [&](const std::string& line) { script.push_back({"--bench: " + line, Strings::Words(line)}); };
+    add(fmt::format("server do bench-farm {}", items));
+    add("restart");
+    const Script returning = ReadScript(JOURNEY_FOLDER "/returning-player.steps");
+    script.insert(script.end(), returning.begin(), returning.end());
+    add(fmt::format("bench {}", frames));
+    return script;
+}
+
+}  // namespace Drive

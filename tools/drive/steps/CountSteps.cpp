@@ -1,0 +1,76 @@
+// How much is alive, for journeys that look for leaks.
+
+#include "drive/Journey.h"
+#include "platform/render/Texture.h"
+
+namespace Drive {
+
+namespace {
+
+struct Counts {
+    int objects = 0;
+    int textures = 0;
+    int sceneObjects = 0;
+
+    std::string Text() const {
+        return fmt::format("{} objects, {} textures, {} scene objects", objects, textures, sceneObjects);
+    }
+};
+
+int CountBelow(const Handle<SceneObject>& object) {
+    int count = 1;
+    for (const Handle<SceneObject>& child : object->Children()) count += CountBelow(child);
+    return count;
+}
+
+Counts Now() {
+    Counts counts{.objects = Object::LiveCount(), .textures = Texture::LiveCount()};
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) counts.sceneObjects += CountBelow(root);
+    return counts;
+}
+
+std::string VariableOf(const std::string& name) { return "counts." + name; }
+
+Counts Kept(Journey& journey, const std::string& name) {
+    const auto kept = journey.progress.variables.Find(VariableOf(name));
+    if (!kept) throw std::invalid_argument("no counts are kept as " + name);
+    const auto numbers = Strings::Words(*kept);
+    return {.objects = *Strings::ParseInt(numbers.at(0)),
+            .textures = *Strings::ParseInt(numbers.at(1)),
+            .sceneObjects = *Strings::ParseInt(numbers.at(2))};
+}
+
+// Destruction waits for the end of the frame and unloading for later still, so the counts get until
+// patience runs out to come down.
+void ExpectFlat(Journey& journey, const std::string& name, int slack) {
+    const Counts kept = Kept(journey, name);
+    journey.Await([&] {
+        const Counts now = Now();
+        const bool isFlat = now.objects <= kept.objects + slack && now.textures <= kept.textures + slack &&
+                            now.sceneObjects <= kept.sceneObjects + slack;
+        return isFlat ? "" : fmt::format("{} now, against {} when kept as {}", now.Text(), kept.Text(), name);
+    });
+}
+
+void RunCounts(Journey& journey, Arguments& arguments) {
+    if (arguments.IsEmpty()) {
+        fmt::print("{}\n", Now().Text());
+    } else if (arguments.Take("keep")) {
+        const Counts now = Now();
+        journey.progress.variables[VariableOf(arguments.Word())] =
+            fmt::format("{} {} {}", now.objects, now.textures, now.sceneObjects);
+    } else if (arguments.Take("flat")) {
+        const std::string name = arguments.Word();
+        ExpectFlat(journey, name, TruncateToInt(arguments.Number(0)));
+    } else {
+        throw std::invalid_argument("counts keep NAME, or counts flat NAME [SLACK]");
+    }
+}
+
+const StepDefinition Steps[] = {
+    {"counts [keep NAME | flat NAME [SLACK]]", RunCounts},
+};
+
+}  // namespace
+
+}  // namespace Drive
