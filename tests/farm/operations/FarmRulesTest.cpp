@@ -180,6 +180,12 @@ TEST_F(FarmRulesTest, AFailedRecordUndoesAllOfThem) {
     expectFailure(Code::NgWarehouseFull, ActionHistoryHarvest(Own(Ripe)->assetId));
 }
 
+TEST_F(FarmRulesTest, ARecordForAMissingItemStillReachesItsStep) {
+    const auto result = Run<ActionFarmSell>(ActionHistorySell(9999, 1));
+    EXPECT_EQ(std::pair(result->ResultCode, result->Message),
+              std::pair(Code::NgItemNotFound, std::string("指定されたアイテムが存在しません assetId:9999")));
+}
+
 TEST_F(FarmRulesTest, AnExpiredItemGoesInsteadOfBeingWorkedOn) {
     const auto crop = Own(Ripe);
     crop->expireTime = 1;

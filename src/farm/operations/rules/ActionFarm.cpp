@@ -84,14 +84,18 @@ Routine ActionFarm::_ASyncExecuteCoroutineMain(Ref<MirrelOperation> operation) {
 bool ActionFarm::ExecuteFarm() {
     const ScopeExit freeCells([this] { ExecuteActionCommonAfter(); });
     user->ap = user->ApCur();
-    for (const auto& record : actionFarmParam->actionHistories) {
+    const auto run = [this](auto&& step) {
         try {
-            ExecuteActionCommon(*record);
-            if (record->isEnable) ExecuteAction(*record);
+            step();
         } catch (const ActionException& error) {
             Result->Set(error.ResultCode, error.Message());
         }
-        if (!actionFarmResult->Check(user)) return false;
+        return actionFarmResult->Check(user);
+    };
+    // A failed expiry check leaves the record to its step, whose own failure then tells what went wrong.
+    for (const auto& record : actionFarmParam->actionHistories) {
+        if (!run([&] { ExecuteActionCommon(*record); })) return false;
+        if (record->isEnable && !run([&] { ExecuteAction(*record); })) return false;
     }
     ExecuteActionCommonLast();
     return true;

@@ -38,6 +38,27 @@ std::string _GetExprReplaceCtfl(std::string text, const UserFarmItem& item, std:
     return text;
 }
 
+// Unlike the actions, the tap side takes "mpid( 4 )" too. A period id that does not parse stands for nothing.
+std::string _GetExprReplaceMpid(std::string text) {
+    constexpr std::string_view Opening = "mpid(";
+    for (std::size_t at = text.find(Opening); at != text.npos; at = text.find(Opening, at)) {
+        const std::size_t first = at + Opening.size();
+        const std::size_t close = text.find(')', first);
+        const std::string_view inside = close == text.npos ? "" : std::string_view(text).substr(first, close - first);
+        const std::string digits = Strings::Trim(inside);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != digits.npos ||
+            inside.find_first_not_of(" \t0123456789") != inside.npos) {
+            ++at;
+            continue;
+        }
+        const auto periodId = Strings::ParseInt(digits);
+        const std::string value = !periodId ? "" : Utility::IsValidManagePeriod(*periodId) ? "1" : "0";
+        text.replace(at, close + 1 - at, value);
+        at += value.size();
+    }
+    return text;
+}
+
 std::string WithWords(const Expression& condition) {
     const std::string text = Replace(condition.body, "otomo_move", "true");
     return condition.isNow ? Replace(text, "now", std::to_string(Utility::NowUT())) : text;
@@ -45,7 +66,7 @@ std::string WithWords(const Expression& condition) {
 
 bool IsTrue(const std::string& text) {
     try {
-        return FarmExpression::Evaluate<bool>(FarmExpression::ReplaceManagePeriodId(text));
+        return FarmExpression::Evaluate<bool>(_GetExprReplaceMpid(text));
     } catch (const ActionException&) {
         return false;
     }
