@@ -60,17 +60,27 @@ void FarmTouch::_Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)())
 Handle<IItemBase> FarmTouch::HitTest(Vec2 screenPosition) const {
     const Vec2 point = _farmMgr->FarmCamera->ScreenToWorldPoint(screenPosition);
     for (const auto& collider : Collider::PickAll(point)) {
-        const SceneObject& object = *collider->Owner();
-        const auto item = object.GetComponent<IItemBase>();
-        if (!item && object.name == PartsGrid::ObjectName) return _farmMgr->FarmItems->GetDummyItem();
-        if (item && item->IsValid()) {
-            const Vec2 offset = item->GetPos() - point;
-            if (item->IsHit(offset.x, offset.y)) return item;
+        // One object that cannot answer, say one half taken apart, must not cost the player the whole touch.
+        try {
+            if (const auto found = _Examine(*collider, point)) return *found;
+        } catch (const std::exception& error) {
+            Log::Warning(fmt::format("touch skipped a collider: {}", error.what()));
         }
-        if (!item && !object.name.starts_with(StateIconPrefix)) continue;
-        if (auto holder = HolderOf(object)) return holder;
     }
     return nullptr;
+}
+
+std::optional<Handle<IItemBase>> FarmTouch::_Examine(const Collider& collider, Vec2 point) const {
+    const SceneObject& object = *collider.Owner();
+    const auto item = object.GetComponent<IItemBase>();
+    if (!item && object.name == PartsGrid::ObjectName) return _farmMgr->FarmItems->GetDummyItem();
+    if (item && item->IsValid()) {
+        const Vec2 offset = item->GetPos() - point;
+        if (item->IsHit(offset.x, offset.y)) return item;
+    }
+    if (!item && !object.name.starts_with(StateIconPrefix)) return {};
+    if (auto holder = HolderOf(object)) return holder;
+    return {};
 }
 
 void FarmTouch::_OnTapped() {

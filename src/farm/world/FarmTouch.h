@@ -4,6 +4,7 @@
 #include "farm/world/FarmFwd.h"
 
 namespace Platform {
+class Collider;
 class LongPressGesture;
 class TapGesture;
 class TransformGesture;
@@ -23,6 +24,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Set when this collider decides the touch, even when that is to no object.
+    std::optional<Handle<IItemBase>> _Examine(const Collider& collider, Vec2 point) const;
     void _Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)());
     void _OnTapped();
     void _OnLongPressed();

@@ -11,6 +11,7 @@
 using namespace MrlApp;
 using namespace MrlApp::Scenes::Farm;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -220,6 +221,12 @@ TEST_F(FarmItemsTest, AutomaticWateringPassesOverWhatHasExpired) {
     EXPECT_THAT(AssetIds(found.items), ElementsAre(1));
     EXPECT_EQ(found.error, AutoSearchResult::Error::Expired);
     EXPECT_EQ(Items().SearchItemsByWateringAutoHarvest().error, AutoSearchResult::Error::NothingToDo);
+
+    // With nothing left to water, that some seeds expired is still the news.
+    User().Farm->GetItem(1)->expireTime = Utility::NowUT() - 1;
+    found = Items().SearchItemsByWateringAuto();
+    EXPECT_THAT(found.items, IsEmpty());
+    EXPECT_EQ(found.error, AutoSearchResult::Error::Expired);
 }
 
 TEST_F(FarmItemsTest, OnlyTheFirstClockworkItemPlaysOnTheHour) {

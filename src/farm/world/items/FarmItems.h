@@ -14,7 +14,7 @@ class ModifyList;
 
 // What automatic watering or harvest would work on.
 struct AutoSearchResult {
-    // After Expired the list holds the other candidates; after NothingToDo and Refused it is empty.
+    // After Expired the list holds the other candidates, if any; after NothingToDo and Refused it is empty.
     enum class Error { None, NothingToDo, Expired, Refused };
 
     std::vector<Handle<PartsItem>> items;

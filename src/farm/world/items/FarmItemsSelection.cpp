@@ -33,7 +33,8 @@ AutoSearchResult SearchOperable(const std::vector<Handle<PartsItem>>& items, Par
         found.items.push_back(item);
         found.totalAp += ap;
     }
-    if (found.items.empty()) found.error = Error::NothingToDo;
+    // When every candidate has expired the player is still told so.
+    if (found.items.empty() && found.error == Error::None) found.error = Error::NothingToDo;
     return found;
 }
 
