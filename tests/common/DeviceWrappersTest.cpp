@@ -1,7 +1,9 @@
 #include "common/device/AdjustManager.h"
 #include "common/device/BrowserViews.h"
 #include "common/device/LocalPushNotification.h"
+#include "common/device/RemotePushNotification.h"
 #include "common/device/UrlSchemeReceiver.h"
+#include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalServices.h"
 #include "platform/scene/Template.h"
@@ -50,6 +52,32 @@ TEST_F(DeviceWrappers, EventsBeforeTheSetUpAreDropped) {
     AdjustManager::TrackTutorial();
     EXPECT_THAT(Services::Current().attribution.As<LocalAttributionService>()->events,
                 testing::ElementsAre(Settings::Current().attributionTutorialToken));
+}
+
+TEST_F(DeviceWrappers, PushesNeedAKeyAndABrowserGetsNone) {
+    for (const PlatformKind kind : {PlatformKind::Android, PlatformKind::Browser}) {
+        SCOPED_TRACE(EnumName(kind));
+        Settings::Current().platform = kind;
+        FrameLoop::Reset();
+        const auto service = Services::Current().push.As<LocalPushService>();
+        const bool isPhone = kind != PlatformKind::Browser;
+
+        RemotePushNotification::initialize();
+        EXPECT_EQ(service->language, isPhone ? "ja" : "");
+        for (const std::string key : {"", "user-key"}) {
+            const auto login = StartRoutine(nullptr, RemotePushNotification::login(key));
+            EXPECT_TRUE(login->IsDone());
+            EXPECT_EQ(service->isLoggedIn, isPhone && !key.empty()) << key;
+        }
+        const auto asked = RemotePushNotification::requestPermissionAsync();
+        EXPECT_TRUE(asked->IsDone());
+        EXPECT_EQ(asked->Result(), isPhone);
+        EXPECT_EQ(RemotePushNotification::isNotificationPermission(), isPhone);
+        RemotePushNotification::logout();
+        EXPECT_FALSE(service->isLoggedIn);
+        EXPECT_EQ(service->onPermissionChanged.Count(), 0);
+    }
+    Settings::Current().platform = PlatformKind::Android;
 }
 
 TEST_F(DeviceWrappers, TheBridgeSmokeTestPasses) {

@@ -3,6 +3,7 @@
 #include "common/tween/TransformTweens.h"
 #include "common/tween/TweenCurve.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -33,6 +34,37 @@ TEST_F(TweenComponent, FinishesAFrameAfterItsLastValueAndRemovesItself) {
     EXPECT_FALSE(object->GetComponent<TweenImage>());
 }
 
+TEST_F(TweenComponent, PassesOfNoLengthOrWithoutEndAndKeptTweens) {
+    struct Case {
+        const char* name;
+        float tweenTime;
+        int repeatCount;
+        bool isBlocked;
+        int frames;
+        int finishes;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"no length", 0, 1, false, 2, 1, false},
+        {"no end", 0.1f, 0, false, 600, 0, true},
+        {"blocked", 0.1f, 1, true, 20, 1, true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        finishes = 0;
+        const auto moved = SceneObject::Create(one.name);
+        const auto param = Make<Tween::Param>(0, Ease::Linear, Tween::LoopType::Loop, one.repeatCount, one.tweenTime,
+                                              [this] { ++finishes; });
+        TweenBase::forceDeleteBlock = one.isBlocked;
+        const auto tween = Tween::CreateTransformPositionTo(moved, {10, 0, 0}, param);
+        Step(one.frames);
+        TweenBase::forceDeleteBlock = false;
+        EXPECT_EQ(finishes, one.finishes);
+        EXPECT_EQ(static_cast<bool>(tween), one.isKept);
+        if (one.finishes > 0) EXPECT_EQ(moved->LocalPosition().x, 10);
+    }
+}
+
 TEST_F(TweenComponent, PingPongsPausesAndRestartsBackwards) {
     const auto tween = Tween::CreateTransformPositionTo(object, {60, 0, 0}, HalfSecond(Tween::LoopType::PingPong));
     tween->completeDelete = false;
@@ -50,6 +82,50 @@ TEST_F(TweenComponent, PingPongsPausesAndRestartsBackwards) {
     tween->StartReverseTween();
     Step(10);
     EXPECT_NEAR(object->LocalPosition().x, 40, 0.01);
+}
+
+TEST_F(TweenComponent, AStartPutsTheFirstValueOnlyWhereItShould) {
+    const auto fade = object->AddComponent<TweenTransformAlphaChildren>([](TweenTransformAlphaChildren& tween) {
+        tween.startSoon = false;
+        tween.FromAlpha = 0.2f;
+        tween.ToAlpha = 1;
+        tween.SetDelay(0.5f);
+    });
+    Step();
+    const auto group = object->GetComponent<CanvasGroup>();
+    EXPECT_EQ(group->alpha, 1);
+    fade->StartTween();
+    EXPECT_EQ(group->alpha, 0.2f);
+    Step(20);
+    EXPECT_EQ(group->alpha, 0.2f);
+
+    const auto target = SceneObject::Create("target");
+    const auto scale = object->AddComponent<TweenTransformScale>([&](TweenTransformScale& tween) {
+        tween.Initialize(target, Vec3(2), Vec3(4), HalfSecond());
+        tween.startSoon = false;
+    });
+    Step();
+    scale->StartTween();
+    Step(15);
+    EXPECT_EQ(object->LocalScale(), Vec3(2));
+    EXPECT_NEAR(target->LocalScale().x, 3, 0.01);
+
+    // A relative move counts from where the object stands at each start.
+    const auto walker = SceneObject::Create("walker");
+    walker->SetLocalPosition({100, 0, 0});
+    const auto move = walker->AddComponent<TweenTransformPosition>([&](TweenTransformPosition& tween) {
+        tween.IsRelative = true;
+        tween.startSoon = false;
+        tween.Initialize(walker, {10, 0, 0}, {20, 0, 0}, HalfSecond());
+        tween.completeDelete = false;
+    });
+    Step();
+    EXPECT_EQ(walker->LocalPosition().x, 110);
+    for (const float end : {130.f, 140.f}) {
+        move->StartTween();
+        Step(40);
+        EXPECT_EQ(walker->LocalPosition().x, end);
+    }
 }
 
 TEST_F(TweenComponent, BezierAndSpriteAlphaWriteTheirTargets) {
