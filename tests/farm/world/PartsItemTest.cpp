@@ -235,4 +235,42 @@ TEST_F(PartsItemTest, OnlyAHandledTapRunsTheTutorialsAction) {
     EXPECT_FALSE(seat->IsBusy());
 }
 
+TEST_F(PartsItemTest, ActionStatesMoveOnlyAlongTheirTable) {
+    const auto bench = OpenWith(Bench);
+    const auto isSeen = [&] { return bench->Owner()->IsActiveSelf(); };
+
+    // A locked item can be grayed out, and the gray-out outlasts an unlock.
+    bench->Lock(false, false);
+    bench->Hide();
+    bench->Show();
+    EXPECT_TRUE(bench->IsBusy());
+    EXPECT_TRUE(isSeen()) << "a locked item is not hidden";
+    bench->GrayOut();
+    bench->Unlock();
+    EXPECT_TRUE(bench->IsBusy());
+    bench->ReleaseGrayOut();
+    EXPECT_FALSE(bench->IsBusy());
+
+    // A hidden item ignores the gray-out, and only Show brings it back.
+    bench->Hide();
+    EXPECT_FALSE(isSeen());
+    bench->GrayOut();
+    bench->ReleaseGrayOut();
+    bench->Unlock();
+    EXPECT_TRUE(bench->IsBusy());
+    EXPECT_FALSE(isSeen());
+    bench->Show();
+    EXPECT_FALSE(bench->IsBusy());
+    EXPECT_TRUE(isSeen());
+
+    // Once marked deleted only a lock still takes.
+    bench->SetDelete(true);
+    bench->Hide();
+    EXPECT_FALSE(bench->IsBusy());
+    bench->Lock(false, false);
+    EXPECT_TRUE(bench->IsBusy());
+    bench->Unlock();
+    EXPECT_TRUE(bench->IsBusy());
+}
+
 }  // namespace
