@@ -19,7 +19,7 @@ namespace {
 using State = PartsItem::FarmStateType;
 
 constexpr int DrySeeds = 1010, WateredSeeds = 1011, RipeCarrot = 1014, Withered = 1015, Hen = 2010, StarvingHen = 2013;
-constexpr int Stall = 4008, Beehive = 4009, Bench = 6001, Scarecrow = 6013;
+constexpr int Silo = 4004, Stall = 4008, Beehive = 4009, Bench = 6001, Scarecrow = 6013;
 constexpr IVec2 Home{86, 99};
 
 class PartsItemTest : public Testing::FarmSceneTest {
@@ -204,6 +204,73 @@ TEST_F(PartsItemTest, APreviewRoundsADragToCellsAndOnlyACopyHoldsThem) {
     EXPECT_TRUE(IsFree(92, 98));
     copy->Delete();
     EXPECT_TRUE(IsFree(91, 100));
+}
+
+TEST_F(PartsItemTest, OnlyAHandledTapRunsTheTutorialsAction) {
+    const auto silo = Own(Silo, Home.x, Home.y), bench = Own(Bench, 90, 99);
+    silo->isMadeFood = true;
+    Open();
+    LookHome();
+    int handled = 0;
+    const auto count = [&] { ++handled; };
+
+    // Its food is for guests to take: on the own farm a tap means nothing.
+    const auto store = Items().GetItem(silo->assetId);
+    ASSERT_EQ(store->GetFarmState(), State::FoodFut);
+    store->SetTutoTap(count);
+    store->OnTapped(Home.x, Home.y);
+    Step(5);
+    EXPECT_EQ(handled, 0);
+    EXPECT_FALSE(store->IsBusy());
+    EXPECT_EQ(store->GetFarmState(), State::FoodFut);
+
+    // A function that answers no tap does nothing, but the tap still counts, and only once.
+    const auto seat = Items().GetItem(bench->assetId);
+    seat->GetFarmItem()->Info.CallFunctions = {{.no = 13, .function = "Nothing"}};
+    seat->SetTutoTap(count);
+    seat->OnTapped(90, 99);
+    seat->OnTapped(90, 99);
+    Step(5);
+    EXPECT_EQ(handled, 1);
+    EXPECT_FALSE(seat->IsBusy());
+}
+
+TEST_F(PartsItemTest, ActionStatesMoveOnlyAlongTheirTable) {
+    const auto bench = OpenWith(Bench);
+    const auto isSeen = [&] { return bench->Owner()->IsActiveSelf(); };
+
+    // A locked item can be grayed out, and the gray-out outlasts an unlock.
+    bench->Lock(false, false);
+    bench->Hide();
+    bench->Show();
+    EXPECT_TRUE(bench->IsBusy());
+    EXPECT_TRUE(isSeen()) << "a locked item is not hidden";
+    bench->GrayOut();
+    bench->Unlock();
+    EXPECT_TRUE(bench->IsBusy());
+    bench->ReleaseGrayOut();
+    EXPECT_FALSE(bench->IsBusy());
+
+    // A hidden item ignores the gray-out, and only Show brings it back.
+    bench->Hide();
+    EXPECT_FALSE(isSeen());
+    bench->GrayOut();
+    bench->ReleaseGrayOut();
+    bench->Unlock();
+    EXPECT_TRUE(bench->IsBusy());
+    EXPECT_FALSE(isSeen());
+    bench->Show();
+    EXPECT_FALSE(bench->IsBusy());
+    EXPECT_TRUE(isSeen());
+
+    // Once marked deleted only a lock still takes.
+    bench->SetDelete(true);
+    bench->Hide();
+    EXPECT_FALSE(bench->IsBusy());
+    bench->Lock(false, false);
+    EXPECT_TRUE(bench->IsBusy());
+    bench->Unlock();
+    EXPECT_TRUE(bench->IsBusy());
 }
 
 }  // namespace
