@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "common/collections/ListExtension.h"
 
 using namespace MrlApp;
@@ -49,15 +51,16 @@ std::vector<DepthKey> MixedFarm(int count, int seed) {
     return keys;
 }
 
-// What the sort did before it worked in columns: one comparison a step, the keys moved as they were passed.
+// What the sort did before it worked in columns: one comparison a step, the keys moved as they were passed. Its
+// frames end where the sort's do.
 class PlainSort {
 public:
-    explicit PlainSort(int count) : _length(count), _step(count < 200 ? 0 : count / std::min(count / 50, 10)) {}
+    explicit PlainSort(int count) : _length(count), _ends(DepthSort::FrameEnds(count)) {}
 
     bool Run(std::vector<DepthKey>& keys) {
         while (_length >= 2 && _length <= CountOf(keys) && _hasSwapped) {
             _hasSwapped = Pass(keys.data(), _length);
-            const bool endsFrame = _step > 0 && _length % _step == 0;
+            const bool endsFrame = std::ranges::count(_ends, _length) > 0;
             --_length;
             if (endsFrame) return true;
         }
@@ -83,7 +86,7 @@ private:
     }
 
     int _length;
-    int _step;
+    std::vector<int> _ends;
     bool _hasSwapped = true;
 };
 
@@ -164,10 +167,31 @@ TEST(DepthSort, GivesTheOrderOfThePlainPassesWhileObjectsMove) {
 }
 
 TEST(DepthSort, SpreadsALongListOverFrames) {
-    for (const auto [count, waits] : {std::pair{199, 0}, {200, 4}, {500, 10}, {1000, 10}}) {
+    for (const auto [count, waits] : {std::pair{199, 0}, {200, 4}, {209, 4}, {500, 10}, {1000, 10}, {6543, 10}}) {
         // Side by side on the screen, so that the passes never settle.
         std::vector<DepthKey> keys;
         for (int i = 0; i < count; ++i) keys.push_back(Key(i, count - i, 1, 1, i));
         EXPECT_EQ(Sort(keys), waits) << count;
+    }
+}
+
+TEST(DepthSort, SharesTheWorkEvenlyBetweenFrames) {
+    // A frame's work: the keys that it makes, then the slots that its passes visit.
+    constexpr std::int64_t KeyCost = 100;
+    for (const int count : {200, 209, 500, 999, 1000, 6400, 6543}) {
+        const std::vector<int> ends = DepthSort::FrameEnds(count);
+        std::vector<std::int64_t> work;
+        for (int frame = 0, first = count; frame <= CountOf(ends); ++frame) {
+            const int last = frame < CountOf(ends) ? ends[frame] : 2;
+            ASSERT_GE(first, last) << count << " objects: frame " << frame << " has no pass";
+            std::int64_t slots = KeyCost * first;
+            for (int length = first; length >= last; --length) slots += length;
+            work.push_back(slots);
+            first = last - 1;
+        }
+        const double mean = std::accumulate(work.begin(), work.end(), 0.0) / CountOf(work);
+        // The old fixed step put a fifth of a long sort's work into one of eleven frames.
+        EXPECT_LT(*std::ranges::max_element(work), mean * 1.05) << count;
+        EXPECT_GT(*std::ranges::min_element(work), mean * 0.8) << count;
     }
 }

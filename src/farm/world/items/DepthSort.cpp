@@ -26,6 +26,9 @@ constexpr int SpreadFrom = 200;
 constexpr int MinPassesPerFrame = 50;
 constexpr int MaxFrames = 10;
 constexpr int PrefetchAhead = 6;
+// A frame's work, in slots that its passes visit: making the key of an object from it costs about as much as this
+// many, as measured on a full farm.
+constexpr std::int64_t KeyCost = 100;
 
 constexpr std::int16_t KindOf(int priority, bool isGround) {
     return static_cast<std::int16_t>(priority * 2 + (isGround ? 1 : 0));
@@ -179,8 +182,78 @@ int DepthSort::Compare(const DepthKey& a, const DepthKey& b) {
     return b.assetId - a.assetId;
 }
 
-DepthSort::DepthSort(int count)
-    : _length(count), _step(count < SpreadFrom ? 0 : count / std::min(count / MinPassesPerFrame, MaxFrames)) {}
+namespace {
+
+// The slots that the passes from length `first` down to length `last` visit.
+std::int64_t Slots(int first, int last) {
+    return (std::int64_t{first} * (first + 1) - std::int64_t{last - 1} * last) / 2;
+}
+
+// The length of the last pass of a frame that starts with one of length `first` and does at most `budget` of work,
+// but at least that one pass.
+int LastPass(int first, std::int64_t budget) {
+    int low = 2, high = first;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (KeyCost * first + Slots(first, middle) <= budget) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+// The frame ends when each frame does as much as fits into `budget`.
+std::vector<int> EndsWithin(int count, std::int64_t budget) {
+    std::vector<int> ends;
+    for (int first = count;;) {
+        const int last = LastPass(first, budget);
+        if (last <= 2) return ends;
+        ends.push_back(last);
+        first = last - 1;
+    }
+}
+
+}  // namespace
+
+std::vector<int> DepthSort::FrameEnds(int count) {
+    if (count < SpreadFrom) return {};
+    // As many frames as when each ended at a fixed step of passes: the order takes no longer to settle.
+    const int step = count / std::min(count / MinPassesPerFrame, MaxFrames);
+    const int wanted = count / step;
+    // The least work per frame that still gets through in so many frames.
+    std::int64_t low = 0, high = KeyCost * count + Slots(count, 2);
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (CountOf(EndsWithin(count, middle)) <= wanted) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    std::vector<int> ends = EndsWithin(count, low);
+    // Should a budget fit into fewer frames, the frames with most passes are halved.
+    while (CountOf(ends) < wanted) {
+        int widest = 0, widestFirst = count, first = count;
+        for (int frame = 0; frame <= CountOf(ends); ++frame) {
+            const int last = frame < CountOf(ends) ? ends[frame] : 2;
+            if (first - last > widest) {
+                widest = first - last;
+                widestFirst = first;
+            }
+            first = last - 1;
+        }
+        ends.push_back(widestFirst - widest / 2);
+        std::ranges::sort(ends, std::greater{});
+    }
+    return ends;
+}
+
+DepthSort::DepthSort(int count) : _length(count), _frameEnds(FrameEnds(count)) {
+    // Taken from the back as they are reached.
+    std::ranges::reverse(_frameEnds);
+}
 
 void DepthSort::Columns::Fill(const std::vector<DepthKey>& keys, int count) {
     const std::size_t size = count + Width;
@@ -228,7 +301,8 @@ bool DepthSort::Run(std::vector<DepthKey>& keys) {
     bool endsFrame = false;
     for (int first = 0; _length >= 2 && _hasSwapped && !endsFrame; ++first) {
         _hasSwapped = _Pass(_columns, first, end, _finals[_length - 1]);
-        endsFrame = _step > 0 && _length % _step == 0;
+        endsFrame = !_frameEnds.empty() && _length == _frameEnds.back();
+        if (endsFrame) _frameEnds.pop_back();
         --_length;
     }
 

@@ -30,6 +30,10 @@ public:
 
     explicit DepthSort(int count);
 
+    // The length of the last pass of each frame but the last, longest first; none for a sort within one frame. The
+    // frames share the work evenly, the making of their keys included.
+    static std::vector<int> FrameEnds(int count);
+
     // One frame's passes. True when the sort goes on in the next frame, over as many objects.
     bool Run(std::vector<DepthKey>& keys);
     // The same over the objects as they stand now.
@@ -54,8 +58,8 @@ private:
 
     // Of the next pass.
     int _length;
-    // A frame ends with each pass whose length is a multiple of this; 0 for a sort within one frame.
-    int _step;
+    // The frame ends, as FrameEnds gives them, still to come.
+    std::vector<int> _frameEnds;
     bool _hasSwapped = true;
     Columns _columns;
     // The origin of the key that each pass of the frame leaves at its end, by that place.
