@@ -195,6 +195,7 @@ private:
     Routine _ActionUserSearchGuild();
     void _UpdateItems();
     void _SetupCardamon(const Ref<Search::User>& npc);
+    void _TakeList(const Search::UserSearchList& found);
     void _UpdatePager();
     int _PageCost() const { return CountOf(itemUsers); }
 

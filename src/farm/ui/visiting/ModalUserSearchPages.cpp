@@ -114,6 +114,14 @@ Routine ModalUserSearch::_UpdateContents() {
     _goRight->SetActive(page.TotalPage >= 1 && page.CurPage < page.TotalPage);
 }
 
+// Favourites and the rankings come back as the same paged list.
+void ModalUserSearch::_TakeList(const Search::UserSearchList& found) {
+    if (_pageInfo->Pager) _pageInfo->Pager->SetPageNum(found.TotalPage);
+    _pageInfo->SetPage(found.CurPage, found.TotalPage);
+    _pageInfo->Member = found.Users;
+    _SetupCardamon(found.Npc);
+}
+
 Routine ModalUserSearch::_ActionUserSearchFavorite() {
     _pageInfo->Member.clear();
     _pageInfo->ClearGuildMember();
@@ -123,11 +131,7 @@ Routine ModalUserSearch::_ActionUserSearchFavorite() {
     co_await operation;
     const auto result = action->GetFavoritesResult(operation);
     if (!result->IsOk() || !result->Searches) co_return;
-    const auto& found = *result->Searches;
-    if (_pageInfo->Pager) _pageInfo->Pager->SetPageNum(found.TotalPage);
-    _pageInfo->SetPage(found.CurPage, found.TotalPage);
-    _pageInfo->Member = found.Users;
-    _SetupCardamon(found.Npc);
+    _TakeList(*result->Searches);
 }
 
 Routine ModalUserSearch::_ActionUserSearchRanking(bool isWeekly) {
@@ -140,11 +144,7 @@ Routine ModalUserSearch::_ActionUserSearchRanking(bool isWeekly) {
     co_await operation;
     const auto result = action->GetRankingResult(operation);
     if (!result->IsOk() || !result->Searches) co_return;
-    const auto& found = *result->Searches;
-    if (_pageInfo->Pager) _pageInfo->Pager->SetPageNum(found.TotalPage);
-    _pageInfo->SetPage(found.CurPage, found.TotalPage);
-    _pageInfo->Member = found.Users;
-    _SetupCardamon(found.Npc);
+    _TakeList(*result->Searches);
 }
 
 Routine ModalUserSearch::_ActionUserSearchGuild() {
