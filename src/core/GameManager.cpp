@@ -21,6 +21,8 @@
 #include "title/NoticeChecker.h"
 #include "ui/tutorial/TutorialManager.h"
 
+#include <limits>
+
 namespace MrlApp::Scenes::Global {
 
 REGISTER_COMPONENT(GameManager);
@@ -56,8 +58,9 @@ void ClearSession() {
     SceneInit::ResetInit();
 }
 
-// Last, because the scenes still use the session while they are destroyed.
-const FrameSystem Session(FramePhase::Destroy, [] {}, ClearSession, 1000);
+// Resets run from the last system back to the first, so the very first place clears the session last of all:
+// the scenes, and the transfers and timers that end with them, still use it while they go.
+const FrameSystem Session(FramePhase::Input, nullptr, ClearSession, std::numeric_limits<int>::min());
 
 // The new loader fetches the URL set, the manifest and the bundle table anew.
 Routine ReplaceLoader() {

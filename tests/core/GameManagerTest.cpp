@@ -9,6 +9,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
+#include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalServices.h"
 #include "platform/render/Camera.h"
@@ -158,6 +159,16 @@ TEST_F(GameManagerTest, CapturesTakeTurns) {
     Step(5);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_LT(frames[0], frames[1]);
+}
+
+// A dialog's end action may reach into the masters while the game shuts down.
+TEST_F(GameManagerTest, TheScenesGoBeforeTheSessionWhenTheGameEnds) {
+    const auto holder = SceneObject::Create("holder");
+    bool hadSession = false;
+    WhenDestroyed(holder, [&] { hadSession = GameManager::MasterData && GameManager::UserData; });
+    FrameLoop::Reset();
+    EXPECT_TRUE(hadSession);
+    EXPECT_FALSE(GameManager::MasterData);
 }
 
 }  // namespace
