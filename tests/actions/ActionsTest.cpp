@@ -4,8 +4,11 @@
 
 #include "actions/AccountActions.h"
 #include "actions/BoardActions.h"
+#include "actions/BonusActions.h"
+#include "actions/BookActions.h"
 #include "actions/CraftActions.h"
 #include "actions/EventActions.h"
+#include "actions/JewelActions.h"
 #include "actions/LegalTextActions.h"
 #include "actions/MarketActions.h"
 #include "actions/OceanActions.h"
@@ -13,6 +16,7 @@
 #include "actions/ProfileActions.h"
 #include "actions/QuestActions.h"
 #include "actions/ShopActions.h"
+#include "actions/TaskActions.h"
 #include "actions/UserDataActions.h"
 #include "actions/VisitActions.h"
 #include "data/VolatilityKey.h"
@@ -142,6 +146,61 @@ TEST_F(ActionsTest, AFailedFlushKeepsItsErrorWhileTheCommandGoesOn) {
     EXPECT_EQ(board->Result->ResultCode, Code::NgServerError);
     EXPECT_EQ(board->messages->count, 1);
     EXPECT_EQ(board->messages->messages.at(0)->text, "hi");
+}
+
+TEST_F(ActionsTest, AResumeRefreshesTheProfileWithoutReportingOk) {
+    server.Answer("sm_check_update.php", R"({"user_profile": {"deny": 7}})");
+    EXPECT_EQ(Perform<ActionApplicationPause>(60)->Result->ResultCode, Code::Unexecuted);
+    EXPECT_EQ(User().Profile->deny, 7);
+    EXPECT_THAT(server.TakeRequests(), ElementsAre("sm_check_update.php"));
+
+    User().Send->IsVisitorsGet = true;
+    server.Answer("sm_update_user.php", Refusal(1408));
+    Perform<ActionApplicationPause>(60);
+    EXPECT_THAT(server.TakeRequests(), ElementsAre("sm_update_user.php"));
+
+    User().Profile->isValid = false;
+    EXPECT_EQ(Perform<ActionApplicationPause>(60)->Result->ResultCode, Code::NgNotFoundUserKey);
+    EXPECT_THAT(server.TakeRequests(), IsEmpty());
+}
+
+// These read what a refusal that does not end them still carries, and keep its code.
+TEST_F(ActionsTest, ARecordedRefusalIsStillRead) {
+    const auto refused = [](const std::string& rest) {
+        return R"({"header": {"error": {"code": 1408, "message": "no"}}, )" + rest + "}";
+    };
+    server.Answer("sm_book_album.php", refused(R"("album": {"num": 3, "albums": [{"fid": 1, "is_got": 2}]})"));
+    server.Answer("sm_quest_detail.php", refused(R"("tasks": [{"task_id": 4}])"));
+    server.Answer("sm_jewel_expire_list.php", refused(R"("items": [{"point_issue": 1, "point_type": 2}])"));
+    const auto album = Perform<ActionBookAlbum>();
+    const auto tasks = Perform<ActionQuestDetail>(nullptr, 7);
+    const auto expiries = Perform<ActionJewelExpireList>(0);
+    for (const Ref<MirrelActionBase>& action : std::vector<Ref<MirrelActionBase>>{album, tasks, expiries}) {
+        EXPECT_EQ(action->Result->ResultCode, Code::NgRequestError);
+        EXPECT_EQ(action->Result->Message, "no");
+    }
+    EXPECT_EQ(album->GetBookAlbum()->Num, 3);
+    EXPECT_EQ(album->GetBookAlbum()->Items.at(0)->farmItemId, 1);
+    EXPECT_FALSE(album->GetBookAlbum()->Items.at(0)->isGot);
+    EXPECT_EQ(tasks->GetTaskList()->tasks.at(0)->taskId, 4);
+    EXPECT_EQ(expiries->GetHistories().at(0)->issue, 1);
+    EXPECT_EQ(expiries->GetHistories().at(0)->type, 2);
+}
+
+TEST_F(ActionsTest, LoginBonusesKeepTheSeriesThatDidNotCome) {
+    server.Answer("sm_login_bonus_get.php",
+                  R"({"is_now_get": 2, "total": {"index": 3, "e_time": 9, "list": [{"count": 1}, null]}})");
+    const auto bonuses = Perform<ActionLoginBonusGet>()->loginBonuses;
+    EXPECT_TRUE(bonuses->isNowGet);
+    EXPECT_EQ(bonuses->total->index, 3);
+    EXPECT_EQ(bonuses->total->items.size(), 1u);
+    EXPECT_EQ(bonuses->daily->index, 0);
+    EXPECT_THAT(bonuses->daily->items, IsEmpty());
+
+    server.Answer("sm_comeback_bonus_get.php", "{}");
+    const auto comeback = Perform<ActionComebackBonusGet>();
+    EXPECT_TRUE(comeback->Result->IsOk());
+    EXPECT_THAT(comeback->items, IsEmpty());
 }
 
 TEST_F(ActionsTest, LegalTextsComeThroughTheOperation) {
