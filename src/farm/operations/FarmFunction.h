@@ -193,6 +193,9 @@ public:
 
     // ---- The tutorial
 
+    // When the farm goes: a mode or a watering run still going holds callbacks bound to this.
+    void Dispose();
+
     void StartFarmTutorial(Tutorial::SceneNo sceneNo, bool isLockDisplay);
     // Finds "Menu#name", "Frame#name" or "Mode#name".
     bool OnTutorialRequestCallbackUIObject(const Ref<Tutorial::TutoRequestParam>& request);

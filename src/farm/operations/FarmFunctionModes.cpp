@@ -30,6 +30,11 @@ void FarmFunction::LeaveMode() {
     EndFunction();
 }
 
+void FarmFunction::Dispose() {
+    _mode = nullptr;
+    _watering = nullptr;
+}
+
 template <class Mode, class... Args>
 void FarmFunction::_StartMode(const Args&... args) {
     if (IsInterruptible()) Make<Mode>(_farmMgr)->Start(args...);

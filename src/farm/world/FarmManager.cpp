@@ -119,6 +119,7 @@ void FarmManager::OnDestroy() {
     _farmFadeOutEndAction = nullptr;
     if (!_isStarted) return;
 
+    FarmFunction->Dispose();
     FarmFrame->Dispose();
     FarmItems->Dispose();
     FarmMap->Dispose();

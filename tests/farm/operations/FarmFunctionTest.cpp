@@ -277,6 +277,16 @@ TEST_F(FarmFunctionTest, AQuickSecondTapLaysOutNoSecondCopyAndTheLastCopyCommits
     EXPECT_EQ(returns, 0);
 }
 
+// The warehouse hands the mode a way back that is bound to the function itself.
+TEST_F(FarmFunctionTest, AModeStillRunningWhenTheFarmGoesLetsTheFunctionGo) {
+    Open();
+    const Handle<FarmFunction> function = Farm().FarmFunction;
+    Function().StartWarehousePutMode({Store(Barrel)}, nullptr,
+                                     Bind(Farm().FarmFunction, [](Ref<IReturnListData>, SceneArgument::Handler) {}));
+    Open();
+    EXPECT_FALSE(function);
+}
+
 TEST_F(FarmFunctionTest, AMarketAreaIsBoundedByLimitAndMoneyAndARefusalKeepsTheCopies) {
     const auto market = Make<Store::SceneStoreArgument>();
     const auto offer = market->ResultData = Make<UserMarketItem>();
