@@ -2,6 +2,7 @@
 #include "data/GameText.h"
 #include "data/ListboxData.h"
 #include "data/master/GameMasterData.h"
+#include "data/master/LoadUnitMasterData.h"
 #include "data/master/MasterTutorials.h"
 #include "support/GlobalSceneTest.h"
 #include "texts/Common.h"
@@ -42,6 +43,25 @@ TEST_F(GameMasterDataTest, ACancelledGroupCanBeLoadedAgainAtOnce) {
     EXPECT_FALSE(masters->IsLoaded(Group::Explore) || masters->Explores);
     Load(Group::Explore);
     EXPECT_TRUE(masters->Explores);
+}
+
+TEST_F(GameMasterDataTest, AGroupAdvancesAStepForItsBundleAndEachAsset) {
+    const auto unit = Make<LoadUnitMasterData>(GameMasterData::BundleName(Group::Global));
+    int handed = 0;
+    for (const auto& table : GameMasterData::Tables()) {
+        if (table.type == Group::Global)
+            unit->Add(table.assetName, [&](std::string_view text) { handed += !text.empty(); });
+    }
+    GameManager::Loader()->AddLoadUnit(unit);
+    std::vector<float> seen{unit->Progress()};
+    EXPECT_TRUE(StepUntil([&] {
+        seen.push_back(unit->Progress());
+        return unit->IsDone();
+    }));
+    EXPECT_EQ(handed, 28);
+    EXPECT_EQ(seen.back(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(seen));
+    for (const float progress : seen) EXPECT_NEAR(progress * 29, std::round(progress * 29), 1e-3) << progress;
 }
 
 TEST_F(GameMasterDataTest, ListBoxesAndTutorialsAreHandedOver) {

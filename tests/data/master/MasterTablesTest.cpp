@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/master/AllTables.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
@@ -89,6 +91,36 @@ TEST_F(MasterTablesTest, GroupsAndPaddedTablesGiveTheirOwnRows) {
     EXPECT_EQ(masters->Explores->GetCheckPoint(9)->name, "Cove");
     EXPECT_EQ(masters->MapAttribute->Get(5, 2), 5);
     EXPECT_EQ(masters->MapAttribute->Get(7, 3), 3);
+}
+
+TEST_F(MasterTablesTest, PeriodsAndEventsOpenAtTheirStartAndCloseAtTheirEnd) {
+    UseTables(R"({
+        "periods": [{"id": 2, "sTime": 100, "eTime": 200,
+                     "platformTimes": [{"platformFindNo": 20, "sTime": 1}, {"platformFindNo": 21, "sTime": 300, "eTime": 400}]},
+                    {"id": 3}, {"id": 4, "sTime": 100, "eTime": 200}],
+        "events": [{"eventId": 1, "announceTime": 50, "sTime": 100, "eTime": 200, "resultETime": 300}]})");
+    const auto period = masters->ManagePeriods->GetItem(2);
+    period->SetOptimization(2, 1);
+    EXPECT_THAT((std::array{period->trueSTime, period->trueETime}), ElementsAre(300, 400));
+    period->SetOptimization(0, 0);
+    EXPECT_THAT((std::array{period->trueSTime, period->trueETime}), ElementsAre(100, 200));
+    const auto always = masters->ManagePeriods->GetItem(3);
+    always->SetOptimization(0, 0);
+    EXPECT_THAT((std::array{always->trueSTime, always->trueETime}), ElementsAre(1, std::numeric_limits<int>::max()));
+    // Period 4 has not been worked out, so it holds at no time.
+    EXPECT_EQ(masters->ManagePeriods->GetValidPeriods(150).size(), 2u);
+    EXPECT_EQ(masters->ManagePeriods->GetValidPeriods(200).size(), 1u);
+
+    const auto event = masters->Events->GetItem(1);
+    for (const auto& [now, isOpen, isListed] : {std::tuple{49, false, false},
+                                                {50, false, true},
+                                                {100, true, true},
+                                                {199, true, true},
+                                                {200, false, true},
+                                                {300, false, false}}) {
+        EXPECT_EQ(event->IsOpening(now), isOpen) << now;
+        EXPECT_EQ(masters->Events->GetValidEvents(now).size(), isListed ? 1u : 0u) << now;
+    }
 }
 
 TEST_F(MasterTablesTest, LevelsTellTheNextStep) {

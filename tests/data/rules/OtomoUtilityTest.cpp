@@ -5,6 +5,7 @@
 #include "data/user/UserOtomos.h"
 #include "data/user/UserProfile.h"
 #include "support/GameDataTest.h"
+#include "support/GlobalSceneTest.h"
 
 namespace {
 
@@ -74,6 +75,21 @@ TEST_F(OtomoUtilityTest, CareDependsOnThePlace) {
     EXPECT_EQ(std::pair(unit->Vit->Cur(), unit->Condition->condition), std::pair(11, OtomoCondition::Good));
 }
 
+TEST_F(OtomoUtilityTest, RankUpsWaitForAwakeningsOrALimitBreak) {
+    UseTables(R"({
+        "presets": {"pet": {"initLv": 1, "maxLv": 10, "initRank": 1, "baseRank": 3, "exploreGroupId": 5, "growthPatternNo": 1}},
+        "otomos": [{"exploreItemId": 1, "like": "pet"}, {"exploreItemId": 2, "like": "pet", "isLimitBreak": true}],
+        "levelUps": [{"patternNo": 1, "steps": [10]}],
+        "arousals": [{"groupId": 5, "Arousals": [{"rank": 1}]}]})");
+    const auto plain = OtomoUtility::CreateOtomo(1, 1, 1), breaking = OtomoUtility::CreateOtomo(2, 2, 2);
+    for (const auto& [rank, canPlain, canBreaking] :
+         {std::tuple{1, true, true}, {2, false, false}, {3, false, true}, {4, false, false}}) {
+        plain->rank = breaking->rank = rank;
+        EXPECT_EQ(OtomoUtility::IsOtomoRankupMax(plain), canPlain) << rank;
+        EXPECT_EQ(OtomoUtility::IsOtomoRankupMax(breaking), canBreaking) << rank;
+    }
+}
+
 TEST_F(OtomoUtilityTest, AFormChangeWorksOnACopy) {
     const auto body = Own(1);
     body->objectId = 1;
@@ -90,6 +106,26 @@ TEST_F(OtomoUtilityTest, AFormChangeWorksOnACopy) {
     EXPECT_THAT(skills, ElementsAre(std::pair(2, 4), std::pair(3, 1), std::pair(4, 0)));
     EXPECT_EQ(std::pair(base->vitMax, body->MItem->farmItemId), std::pair(300, 1));
     EXPECT_FALSE(OtomoUtility::FormChange(changed, again));
+}
+
+// The bonus tables live in the game manager's store.
+struct OtomoRaidBonusTest : Testing::GlobalSceneTest {
+    OtomoRaidBonusTest() {
+        LoadMastersAndTexts();
+        Testing::GameDataTest::UseTables(R"({
+            "periods": [{"id": 2, "eTime": 5}],
+            "characters": [{"characterId": 1, "type": "Genus", "value": 20, "targetAttributes": [200]},
+                           {"characterId": 2, "type": "Genus", "value": 30, "targetAttributes": [7, 200], "managePeriodId": 2},
+                           {"characterId": 3, "type": "Genus", "value": 40, "targetAttributes": [7]},
+                           {"characterId": 4, "type": "Status", "value": 50, "targetAttributes": [200]},
+                           {"characterId": 5, "type": "Genus", "value": 15, "targetAttributes": [200]}]})");
+    }
+};
+
+TEST_F(OtomoRaidBonusTest, OnlyGenusBonusesThatHoldNowCount) {
+    EXPECT_FLOAT_EQ(OtomoUtility::GetRaidAttackValue({1, 2, 3, 4, 5, 9}), 1.35f);
+    EXPECT_FLOAT_EQ(OtomoUtility::GetRaidAttackValue({}), 1);
+    EXPECT_THAT(OtomoUtility::GetMasterCharactersSpCorrectionTable(7).Keys(), ElementsAre(2, 3));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/master/FarmItem.h"
 #include "data/response/FarmRecords.h"
 #include "data/response/ProfileRecords.h"
+#include "data/rules/MasterDataUtility.h"
 #include "data/rules/MirrelYear.h"
 #include "data/rules/UserFarmItemPremium.h"
 #include "data/rules/UserFarmItemRecovery.h"
@@ -199,6 +200,52 @@ TEST_F(UtilityTest, ABpItemSaysItIsOfNoUseOutsideARaid) {
     EXPECT_EQ(note(), Utility::GetCommonText(TextLabel::COMMON_DETAIL_DESC_USE_TO_IMPOSSIBLE_BP));
 }
 
+TEST_F(UtilityTest, ItemChecksFollowTheFunctionTypes) {
+    UseTables(R"({
+        "itemFunctions": [{"functionId": 1, "functionType": "ApGain"}, {"functionId": 2, "functionType": "BpMag"},
+                          {"functionId": 3, "functionType": "OtomoStoreExpand"}],
+        "items": [{"farmItemId": 1, "function": {"Functions": [{"functionId": 1}]}},
+                  {"farmItemId": 2, "function": {"Functions": [{"functionId": 2}]}},
+                  {"farmItemId": 3, "function": {"isSetFarm": 1, "Functions": [{"functionId": 1}]}},
+                  {"farmItemId": 4, "function": {"Functions": [{"functionId": 3}]}},
+                  {"farmItemId": 5, "function": {"isUsable": true, "Functions": [{"functionId": 3}]}},
+                  {"farmItemId": 6, "function": {"Functions": [{"functionId": 1}]}, "accessory": {"overlapLimit": 1}},
+                  {"farmItemId": 7, "use": {"isFarm": true, "type": "RecoveryHpFixed"}}]})");
+    struct Case {
+        int id;
+        bool isRecovery, isBp, isUseType, isUsable;
+    };
+    for (const Case& c : {Case{1, true, false, true, true},
+                          {2, false, true, true, true},
+                          {3, false, false, false, false},
+                          {4, false, false, false, false},
+                          {5, false, false, false, true},
+                          {6, false, false, false, false},
+                          {7, false, false, false, false}}) {
+        const auto item = Utility::GetItemData(c.id);
+        EXPECT_THAT((std::array{Utility::IsRecoveryItem(item), Utility::IsBpItem(item), Utility::IsItemUseType(item),
+                                MasterDataUtility::IsUsable(c.id)}),
+                    ElementsAre(c.isRecovery, c.isBp, c.isUseType, c.isUsable))
+            << c.id;
+    }
+    EXPECT_TRUE(MasterDataUtility::IsUseTo(7));
+    EXPECT_FALSE(MasterDataUtility::IsUseTo(1) || MasterDataUtility::IsUseTo(99));
+}
+
+TEST_F(UtilityTest, TheLastLoginInWords) {
+    using namespace TextLabel;
+    const std::pair<int, int> spans[] = {
+        {-5, COMMON_LASTLOGIN_TIME_1DAY},          {86'399, COMMON_LASTLOGIN_TIME_1DAY},
+        {86'400, COMMON_LASTLOGIN_TIME_3DAY},      {259'200, COMMON_LASTLOGIN_TIME_1WEEK},
+        {604'800, COMMON_LASTLOGIN_TIME_2WEEK},    {1'209'600, COMMON_LASTLOGIN_TIME_1MONTH},
+        {2'591'999, COMMON_LASTLOGIN_TIME_1MONTH}, {2'592'000, COMMON_LASTLOGIN_TIME_1MONTH_OVER}};
+    OrderedMap<int, std::string> words;
+    for (const auto& [elapsed, label] : spans) words[label] = std::to_string(label);
+    GameManager::GameText->AddItems("common", words);
+    for (const auto& [elapsed, label] : spans)
+        EXPECT_EQ(Utility::GetAccessTime(Utility::NowUT() - elapsed), std::to_string(label)) << elapsed;
+}
+
 TEST_F(UtilityTest, DrawsAreFair) {
     std::array<int, 3> picks{};
     for (int i = 0; i < 2000; ++i) ++picks.at(Utility::RandomRateValue(std::vector{0, 1, 1}));
@@ -209,6 +256,15 @@ TEST_F(UtilityTest, DrawsAreFair) {
 
     EXPECT_EQ(Utility::Randi(0), 0);
     EXPECT_THAT((std::array{Utility::Randi(2), Utility::Randi(2)}), testing::UnorderedElementsAre(1, 2));
+
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_TRUE(Utility::Rate(100) && Utility::Rate(1.0f));
+        EXPECT_FALSE(Utility::Rate(0) || Utility::Rate(0.0f));
+    }
+    const int first = Utility::UniqueID();
+    EXPECT_EQ(Utility::UniqueID(), first + 1);
+    EXPECT_EQ(Utility::EnumJoin(std::vector{DataType::Farm, DataType::Jewel, DataType::Exp}), "1,4,7");
+    EXPECT_EQ(Utility::EnumJoin(std::vector<DataType>{}), "");
 }
 
 }  // namespace
