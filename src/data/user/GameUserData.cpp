@@ -51,10 +51,32 @@ bool WriteGameState(const char* key, const Ref<Part>& part) {
     return isWritten;
 }
 
+bool HasNull(const Json& json) {
+    if (json.IsArray()) return std::ranges::any_of(json.Items(), HasNull);
+    if (json.IsObject()) {
+        return std::ranges::any_of(json.Entries(), [](const auto& member) { return HasNull(member.second); });
+    }
+    return json.IsNull();
+}
+
+// What the game writes holds a null only where a new record has one, at the top. Anything else would make every
+// later use of the part fail, so such an entry counts as damaged.
+template <class Part>
+bool IsWhole(const Part& stored) {
+    const Json fresh = ToJsonValue(Part());
+    return std::ranges::none_of(ToJsonValue(stored).Entries(), [&](const auto& member) {
+        return HasNull(member.second) && !fresh[member.first].IsNull();
+    });
+}
+
 // A missing, empty or damaged entry leaves the part in place, but not valid.
 template <class Part>
 bool Read(const char* key, Ref<Part>& part) {
-    const auto stored = SerializePlayerPrefs::Load<Part>(key);
+    auto stored = SerializePlayerPrefs::Load<Part>(key);
+    if (stored && !IsWhole(*stored)) {
+        Log::Warning(fmt::format("the saved entry \"{}\" is damaged", key));
+        stored = nullptr;
+    }
     if (!stored) {
         part->isValid = false;
         return false;

@@ -105,6 +105,29 @@ TEST_F(GameUserDataTest, DamageCostsOnlyTheDamagedEntry) {
     }
 }
 
+// Such an entry reads as JSON, but would fail whatever uses the part.
+TEST_F(GameUserDataTest, ANullWhereAPartBelongsCostsOnlyThatEntry) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"Option", R"({"bgmVolume": 1, "uiSorts": [null]})"},
+        {"Option", R"({"uiFilters": [{"filters": [null]}]})"},
+        {"Explore;", R"({"exploreProgress": null})"},
+        {"Explore;", R"({"exploreProgress": {"isExplore": true}, "battleUnits": [{"Vit": null}]})"},
+    };
+    for (const auto& [key, damage] : cases) {
+        SCOPED_TRACE(damage);
+        LocalStore::DeleteAll();
+        Play();
+        LocalStore::SetString(key, Base64::Encode(damage));
+        Start();
+        const auto data = Start();
+        EXPECT_TRUE(data->Account->IsRegistUser());
+        EXPECT_EQ(data->Option->BgmVolume(), key == "Option" ? 0.5f : 1.f);
+        EXPECT_FALSE(data->Option->GetSort(UserOption::SortType::Post)->IsValid());
+        EXPECT_EQ(data->Explore->exploreProgress->IsValid(), key != "Explore;");
+        EXPECT_TRUE(data->Explore->battleUnits.empty());
+    }
+}
+
 TEST_F(GameUserDataTest, AnotherSaveVersionDropsTheExploreButKeepsTheAccount) {
     const auto old = Play();
     old->Version->version = 0.036f;
