@@ -65,7 +65,7 @@ template <class Part>
 bool IsWhole(const Part& stored) {
     const Json fresh = ToJsonValue(Part());
     return std::ranges::none_of(ToJsonValue(stored).Entries(), [&](const auto& member) {
-        return HasNull(member.second) && !fresh[member.first].IsNull();
+        return member.second.IsNull() ? !fresh[member.first].IsNull() : HasNull(member.second);
     });
 }
 
