@@ -23,28 +23,60 @@ namespace {
 
 constexpr float DefaultVolume = 0.5f;
 
-template <class Part>
-void Write(const char* key, const Ref<Part>& part) {
-    if (!part->isModify) return;
-    SerializePlayerPrefs::Save(key, part);
-    part->ResetModify();
-    part->isValid = true;
+// Set while a whole save runs, which commits once at its end.
+bool isSavingAll = false;
+
+// A part that only sat in the store would be lost with a killed process.
+void Commit(bool isWritten) {
+    if (isWritten && !isSavingAll) SerializePlayerPrefs::Comit();
 }
 
 template <class Part>
-void WriteGameState(const char* key, const Ref<Part>& part) {
-    if (!part->isModify) return;
+bool Write(const char* key, const Ref<Part>& part) {
+    if (!part->isModify) return false;
+    SerializePlayerPrefs::Save(key, part);
+    part->ResetModify();
+    part->isValid = true;
+    return true;
+}
+
+template <class Part>
+bool WriteGameState(const char* key, const Ref<Part>& part) {
+    if (!part->isModify) return false;
     if constexpr (requires { part->SaveItems(); }) {
         if (GameUserData::IsUserDataSaveDebug) part->SaveItems();
     }
-    if (GameUserData::IsUserDataSave) Write(key, part);
+    const bool isWritten = GameUserData::IsUserDataSave && Write(key, part);
     part->isValid = true;
+    return isWritten;
+}
+
+bool HasNull(const Json& json) {
+    if (json.IsArray()) return std::ranges::any_of(json.Items(), HasNull);
+    if (json.IsObject()) {
+        return std::ranges::any_of(json.Entries(), [](const auto& member) { return HasNull(member.second); });
+    }
+    return json.IsNull();
+}
+
+// What the game writes holds a null only where a new record has one, at the top. Anything else would make every
+// later use of the part fail, so such an entry counts as damaged.
+template <class Part>
+bool IsWhole(const Part& stored) {
+    const Json fresh = ToJsonValue(Part());
+    return std::ranges::none_of(ToJsonValue(stored).Entries(), [&](const auto& member) {
+        return member.second.IsNull() ? !fresh[member.first].IsNull() : HasNull(member.second);
+    });
 }
 
 // A missing, empty or damaged entry leaves the part in place, but not valid.
 template <class Part>
 bool Read(const char* key, Ref<Part>& part) {
-    const auto stored = SerializePlayerPrefs::Load<Part>(key);
+    auto stored = SerializePlayerPrefs::Load<Part>(key);
+    if (stored && !IsWhole(*stored)) {
+        Log::Warning(fmt::format("the saved entry \"{}\" is damaged", key));
+        stored = nullptr;
+    }
     if (!stored) {
         part->isValid = false;
         return false;
@@ -112,6 +144,8 @@ void GameUserData::Load(const Ref<UserData>& userData) {
 }
 
 void GameUserData::Save(const Ref<UserData>& userData) {
+    isSavingAll = true;
+    const ScopeExit restore([] { isSavingAll = false; });
     SaveVersion(userData->Version);
     SaveAccount(userData->Account);
     SaveOption(userData->Option);
@@ -136,30 +170,24 @@ bool GameUserData::IsSaveDataValid(const Ref<UserData>& userData) {
            data.Notice->isValid && data.Send->isValid;
 }
 
-void GameUserData::SaveAccount(const Ref<UserAccount>& account) {
-    if (!account->isModify) return;
-    Write(DataKeyAccount, account);
-    // The keys are the only way back to the farm, so they must outlive a killed process.
-    SerializePlayerPrefs::Comit();
-}
+void GameUserData::SaveVersion(const Ref<UserVersion>& version) { Commit(Write(DataKeyVersion, version)); }
+void GameUserData::SaveAccount(const Ref<UserAccount>& account) { Commit(Write(DataKeyAccount, account)); }
+void GameUserData::SaveOption(const Ref<UserOption>& option) { Commit(Write(DataKeyOption, option)); }
+void GameUserData::SaveExplore(const Ref<UserExplore>& explore) { Commit(Write(DataKeyExplore, explore)); }
+void GameUserData::SaveTutorial(const Ref<UserTutorial>& tutorial) { Commit(Write(DataKeyTutorial, tutorial)); }
 
-void GameUserData::SaveVersion(const Ref<UserVersion>& version) { Write(DataKeyVersion, version); }
-void GameUserData::SaveOption(const Ref<UserOption>& option) { Write(DataKeyOption, option); }
-void GameUserData::SaveExplore(const Ref<UserExplore>& explore) { Write(DataKeyExplore, explore); }
-void GameUserData::SaveTutorial(const Ref<UserTutorial>& tutorial) { Write(DataKeyTutorial, tutorial); }
-
-void GameUserData::SaveUser(const Ref<UserProfile>& profile) { WriteGameState(DataKeyProfile, profile); }
-void GameUserData::SaveCostume(const Ref<UserCostumes>& costumes) { WriteGameState(DataKeyCostume, costumes); }
-void GameUserData::SaveAlbum(const Ref<UserAlbums>& albums) { WriteGameState(DataKeyAlbum, albums); }
-void GameUserData::SaveCount(const Ref<UserAlbumCounts>& counts) { WriteGameState(DataKeyCount, counts); }
+void GameUserData::SaveUser(const Ref<UserProfile>& profile) { Commit(WriteGameState(DataKeyProfile, profile)); }
+void GameUserData::SaveCostume(const Ref<UserCostumes>& costumes) { Commit(WriteGameState(DataKeyCostume, costumes)); }
+void GameUserData::SaveAlbum(const Ref<UserAlbums>& albums) { Commit(WriteGameState(DataKeyAlbum, albums)); }
+void GameUserData::SaveCount(const Ref<UserAlbumCounts>& counts) { Commit(WriteGameState(DataKeyCount, counts)); }
 void GameUserData::SaveCollection(const Ref<UserCollections>& collections) {
-    WriteGameState(DataKeyCollection, collections);
+    Commit(WriteGameState(DataKeyCollection, collections));
 }
-void GameUserData::SaveFarm(const Ref<UserFarm>& farm) { WriteGameState(DataKeyFarm, farm); }
-void GameUserData::SaveOtomo(const Ref<UserOtomos>& otomos) { WriteGameState(DataKeyOtomo, otomos); }
-void GameUserData::SaveQuest(const Ref<UserQuests>& quests) { WriteGameState(DataKeyQuest, quests); }
-void GameUserData::SaveNotice(const Ref<UserNotices>& notices) { WriteGameState(DataKeyNotice, notices); }
-void GameUserData::SaveSend(const Ref<UserSend>& send) { WriteGameState(DataKeySend, send); }
+void GameUserData::SaveFarm(const Ref<UserFarm>& farm) { Commit(WriteGameState(DataKeyFarm, farm)); }
+void GameUserData::SaveOtomo(const Ref<UserOtomos>& otomos) { Commit(WriteGameState(DataKeyOtomo, otomos)); }
+void GameUserData::SaveQuest(const Ref<UserQuests>& quests) { Commit(WriteGameState(DataKeyQuest, quests)); }
+void GameUserData::SaveNotice(const Ref<UserNotices>& notices) { Commit(WriteGameState(DataKeyNotice, notices)); }
+void GameUserData::SaveSend(const Ref<UserSend>& send) { Commit(WriteGameState(DataKeySend, send)); }
 
 void GameUserData::ClearSend(const Ref<UserSend>& send) {
     send->Clear();

@@ -31,11 +31,11 @@ public:
     static constexpr const char* DataKeyTutorial = "Tutorial";
 
     static void Load(const Ref<UserData>& userData);
-    // Writes every modified part and commits.
+    // Writes every modified part and commits them together.
     static void Save(const Ref<UserData>& userData);
     static bool IsSaveDataValid(const Ref<UserData>& userData);
 
-    // Each does nothing unless the record is modified. Only SaveAccount commits.
+    // Each does nothing unless the record is modified, and commits what it wrote, so that a kill keeps it.
     static void SaveVersion(const Ref<UserVersion>& version);
     static void SaveAccount(const Ref<UserAccount>& account);
     static void SaveOption(const Ref<UserOption>& option);

@@ -28,6 +28,10 @@ struct UserMarketItem : Object {
     int unlockQuestId = 0;
     FIELDS(BuyId, farmItemId, quantity, limitType, limitNum, limitTime, num, price, priceOrigin, isNew, isLock,
            isUsable, isUseTo, sortOrder, saleTime, endTime, unlockPriceJewel, unlockFarmLevel, unlockQuestId);
+
+    bool IsLimited() const { return limitNum > 0; }
+    // What is left of a limited stock. The server may count more sales than the limit.
+    int StockLeft() const { return std::max(limitNum - num, 0); }
 };
 
 // A purchase as it landed.

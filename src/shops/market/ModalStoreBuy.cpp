@@ -95,7 +95,7 @@ void ModalStoreBuy::CreateShop(const Ref<IItemDataData>& data, const Ref<Thumbna
 }
 
 int ModalStoreBuy::CalcStockNum(const UserMarketItem& offer, const FarmItem& item, int money, int freeRoom) {
-    if (offer.limitNum > 0) return std::max(offer.limitNum - offer.num, 0);
+    if (offer.IsLimited()) return offer.StockLeft();
     const int byMoney = offer.price > 0 ? std::max(money / offer.price, 1) : SelectMax;
     const bool takesRoom = !item.Attribute.isExclusion && offer.quantity > 0;
     return std::min(byMoney, takesRoom ? freeRoom / offer.quantity : SelectMax);

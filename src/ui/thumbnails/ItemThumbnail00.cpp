@@ -115,7 +115,7 @@ void ItemThumbnail00::SetStoreData(const Ref<Scenes::Store::StoreBuyData>& data,
     _UpdateThumbnail(entry && !entry->thumbnail.empty() ? entry->thumbnail : ThumbnailOf(master));
     SetIconNew(offer.isNew);
     SetPrice(true, isDeny, offer.price);
-    if (offer.limitNum > 0) SetLimitNum(offer.limitNum - offer.num);
+    if (offer.IsLimited()) SetLimitNum(offer.StockLeft());
     SetHaveNum(StoredCount(offer.farmItemId));
     ShowQuantity(TextLabel::COMMON_FMT_NUM, offer.quantity);
 }

@@ -59,17 +59,31 @@ TEST_F(GameUserDataTest, FirstRunWritesOnlyVersionAndOptions) {
     EXPECT_EQ(LocalStore::Keys().size(), 2u);
 }
 
-TEST_F(GameUserDataTest, AccountOutlivesAKilledProcess) {
+// Closing the store without a commit is what a kill leaves on the disk.
+TEST_F(GameUserDataTest, SavedPartsOutliveAKilledProcess) {
     const std::string path = fmt::format("{}mirrel-save-{}", testing::TempDir(), getpid());
     LocalStore::Open(path);
-    Register(Start());
+    const auto data = Start();
+    Register(data);
+    data->Option->SetSeVolume(0.9f);
+    data->Option->SetModify();
+    GameUserData::SaveOption(data->Option);
+    ASSERT_TRUE(data->Version->Update("201901010000000000"));
+    GameUserData::SaveVersion(data->Version);
+    data->Explore->exploreProgress->isExplore = true;
+    data->Explore->SetModify();
+    GameUserData::SaveExplore(data->Explore);
     LocalStore::Close();
 
     LocalStore::Open(path);
-    const auto account = Start()->Account;
+    const auto reborn = Start();
+    const auto account = reborn->Account;
     EXPECT_EQ(account->user_key, "key");
     EXPECT_TRUE(account->isValid);
     EXPECT_FALSE(account->IsLogin());
+    EXPECT_EQ(reborn->Option->SeVolume(), 0.9f);
+    EXPECT_EQ(reborn->Version->DataVersion(), "201901010000000000");
+    EXPECT_TRUE(reborn->Explore->exploreProgress->IsValid());
     LocalStore::Close();
     std::filesystem::remove(path);
 }
@@ -88,6 +102,29 @@ TEST_F(GameUserDataTest, DamageCostsOnlyTheDamagedEntry) {
             EXPECT_EQ(data->Option->BgmVolume(), key == "Option" ? 0.5f : 1.f);
             EXPECT_EQ(data->Explore->exploreProgress->IsValid(), key != "Explore;");
         }
+    }
+}
+
+// Such an entry reads as JSON, but would fail whatever uses the part.
+TEST_F(GameUserDataTest, ANullWhereAPartBelongsCostsOnlyThatEntry) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"Option", R"({"bgmVolume": 1, "uiSorts": [null]})"},
+        {"Option", R"({"uiFilters": [{"filters": [null]}]})"},
+        {"Explore;", R"({"exploreProgress": null})"},
+        {"Explore;", R"({"exploreProgress": {"isExplore": true}, "battleUnits": [{"Vit": null}]})"},
+    };
+    for (const auto& [key, damage] : cases) {
+        SCOPED_TRACE(damage);
+        LocalStore::DeleteAll();
+        Play();
+        LocalStore::SetString(key, Base64::Encode(damage));
+        Start();
+        const auto data = Start();
+        EXPECT_TRUE(data->Account->IsRegistUser());
+        EXPECT_EQ(data->Option->BgmVolume(), key == "Option" ? 0.5f : 1.f);
+        EXPECT_FALSE(data->Option->GetSort(UserOption::SortType::Post)->IsValid());
+        EXPECT_EQ(data->Explore->exploreProgress->IsValid(), key != "Explore;");
+        EXPECT_TRUE(data->Explore->battleUnits.empty());
     }
 }
 

@@ -1,5 +1,8 @@
+#include "data/user/UserMarket.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "shops/market/StoreBuyData.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
@@ -66,6 +69,18 @@ TEST_F(ItemCardTest, APriceOfNothingIsHiddenAndTheMarkTellsTheCurrency) {
     EXPECT_TRUE(shown("Price/Shop_RavedaravoIcon"));
     card->SetPrice(false, true, 50);
     EXPECT_FALSE(shown("Price"));
+}
+
+TEST_F(ItemCardTest, AnOfferSoldPastItsLimitShowsNoStockLeft) {
+    LoadMastersAndTexts();
+    const auto offer = Make<UserMarketItem>();
+    offer->farmItemId = 2009;
+    offer->limitNum = 5;
+    for (const auto& [bought, left] : {std::pair(3, "2"), {5, "0"}, {7, "0"}}) {
+        offer->num = bought;
+        card->SetStoreData(Make<Scenes::Store::StoreBuyData>(offer), true);
+        EXPECT_EQ(card->GO->Find<Text>("TX_Num_Stock")->GetText(), left) << bought;
+    }
 }
 
 }  // namespace
