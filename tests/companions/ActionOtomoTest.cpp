@@ -43,9 +43,12 @@ public:
 };
 
 TEST_F(ActionOtomoTest, EachListHasItsOwnFilter) {
-    Adopt(21, Locate::Farm, MaxLevel)->Skills = {Make<UserSkill>()};
-    Adopt(22, Locate::Deposit);
-    Adopt(23, Locate::Farm2)->MItem->isNoStrengthen = true;
+    const auto first = Adopt(21, Locate::Farm, MaxLevel);
+    first->Skills = {Make<UserSkill>()};
+    first->UserFarmItem()->MItem->Market.addDeny = 10;
+    Adopt(22, Locate::Deposit)->MItem->isLimitBreak = true;
+    const auto third = Adopt(23, Locate::Farm2, 0);
+    third->MItem->isNoStrengthen = true;
     Adopt(24, Locate::Warehouse);
     Put(*User().Farm, 25, FineGlass, 1, Locate::Deposit);
     server.Answer("sm_otomo_deposit_extend.php", R"({"extend_info": {"max": 30}})");
@@ -53,6 +56,9 @@ TEST_F(ActionOtomoTest, EachListHasItsOwnFilter) {
     EXPECT_THAT(Listed(ListType::All), ElementsAre(21, 22, 23));
     EXPECT_THAT(Listed(ListType::Strengthen), ElementsAre(22));
     EXPECT_THAT(Listed(ListType::SkillRankup), ElementsAre(21));
+    EXPECT_THAT(Listed(ListType::Rankup), ElementsAre(22));
+    // At level 0 a companion fetches nothing.
+    EXPECT_THAT(Listed(ListType::Sell), ElementsAre(21, 22));
     EXPECT_THAT(Listed(ListType::Deposit), ElementsAre(22, 25));
     EXPECT_EQ(LastFields(), "svkey=K otomo_param={}");
 }

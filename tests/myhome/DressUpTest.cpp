@@ -49,11 +49,11 @@ public:
         };
         std::vector clothes(15, 4001);
         clothes.push_back(4033);
-        server.Answer(
-            "sm_myhome_get_costume.php",
+        closet =
             fmt::format(R"({{"costumes": {{"body": [{}], "eye": [{}], "hair": [{}], "clothe": [{}], "goods": [{}]}}}})",
                         rows(1, 1, {1001}), rows(2, 2, {2002}), rows(10, 3, std::vector(12, 3002)),
-                        rows(100, 4, clothes), rows(200, 5, {5001, 5002})));
+                        rows(100, 4, clothes), rows(200, 5, {5001, 5002}));
+        server.Answer("sm_myhome_get_costume.php", closet);
         BorrowTab();
         Finish(room->Load());
         Finish(tab->ContentEnable(true));
@@ -104,6 +104,7 @@ public:
 
     const Handle<Room> room = SceneObject::Create("Room")->AddComponent<Room>();
     Handle<Home::MyHomeContentAvatar> tab;
+    std::string closet;
 };
 
 TEST_F(DressUpTest, ListsTurnPagesAndPutOnAndTakeOff) {
@@ -156,6 +157,23 @@ TEST_F(DressUpTest, ARefusedSaveSaysWhyAndStays) {
     Finish(tab->ContentEnable(false));
     EXPECT_TRUE(!tab->IsShown() && room->SceneArgument()->IsAvatarModify);
     EXPECT_TRUE(GameManager::UserData->Costume->IsExist(1));
+}
+
+TEST_F(DressUpTest, AClosetThatCannotBeReadSaysWhyAndIsAskedForAgain) {
+    Finish(tab->ContentEnable(false));
+    BorrowTab();
+    server.Answer("sm_myhome_get_costume.php", R"({"header": {"error": {"code": 1006, "message": "Not today"}}})");
+    Finish(tab->ContentEnable(true));
+    Rest();
+    EXPECT_FALSE(tab->IsShown());
+    EXPECT_EQ(Scene::FindActive("TX_Message00")->GetComponent<Text>()->GetText(), "Not today");
+
+    server.Answer("sm_myhome_get_costume.php", closet);
+    Finish(tab->ContentEnable(true));
+    Rest();
+    EXPECT_TRUE(tab->IsShown());
+    const auto requests = server.TakeRequests();
+    EXPECT_EQ(std::ranges::count(requests, "sm_myhome_get_costume.php"), 2);
 }
 
 }  // namespace

@@ -64,4 +64,47 @@ TEST_F(ModalGetItemTest, ClosingSkipsTheRestAndNoRewardsEndAtOnce) {
     EXPECT_FALSE(GameManager::BackTransBGObject()->IsActive());
 }
 
+// The line under the name: before and after, unless the occasion already counted the gain.
+TEST_F(ModalGetItemTest, TheLineUnderTheNameDependsOnTheOccasion) {
+    const auto profile = GameManager::UserData->Profile;
+    profile->exp = 300;
+    profile->evp = 9;
+    struct Case {
+        ModalGetItem::InfoType type;
+        DataType reward;
+        int value;
+        const char* line;
+    };
+    using enum ModalGetItem::InfoType;
+    const Case cases[]{
+        {Present, DataType::Deny, 500, "It is yours now!"},
+        {Present, DataType::Exp, 40, "(260 → 300)"},
+        {Present, DataType::Goods, 3, "(0 → 3)"},
+        {Present, DataType::CraftUnlock, 6001, "You can now craft"},
+        {Present, DataType::Farm, 7001, "It is yours now!"},
+        {Login, DataType::Exp, 40, "It is yours now!"},
+        {Login, DataType::Evp, 5, "(4 → 9)"},
+    };
+    for (const auto& type : {Present, Login}) {
+        std::vector<Case> shown;
+        std::vector<Ref<DataTypeValue>> rewards;
+        for (const Case& one : cases) {
+            if (one.type != type) continue;
+            shown.push_back(one);
+            rewards.push_back(Make<DataTypeValue>(one.reward, 1, one.value));
+        }
+        Open(rewards, type);
+        for (const Case& one : shown) {
+            SCOPED_TRACE(one.line);
+            EXPECT_THAT(Shown("TX_message3"), HasSubstr(one.line));
+            const bool isUnlock = one.reward == DataType::CraftUnlock;
+            EXPECT_EQ(static_cast<bool>(Scene::FindActive("ribbon_recipe_release")), isUnlock);
+            EXPECT_EQ(static_cast<bool>(Scene::FindActive("ribbon_present")), !isUnlock && type == Present);
+            Testing::Touches::Tap("BTN_OK");
+        }
+        Step(2);
+    }
+    EXPECT_EQ(ends, 2);
+}
+
 }  // namespace

@@ -43,7 +43,11 @@ Routine MyHomeContentAvatar::_Initialize() {
         const auto operation = _myHomeAction->ASyncExecute();
         co_await operation;
         const auto result = ActionMyHome::GetGetCostumeResult(operation);
-        if (!result->IsOk()) co_return;
+        if (!result->IsOk()) {
+            // The tab stays empty, and the next visit asks again.
+            UI::ModalCommon::Create(result->Message);
+            co_return;
+        }
         outfit.MyCostumes = result->Costumes;
         _avatarFirst = Make<LoadConfig>(GameManager::UserData->Costume, true);
     } else {
