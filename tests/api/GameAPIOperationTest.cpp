@@ -99,6 +99,17 @@ TEST_F(Requests, TheLoginKeyReplacesEveryPairAndCannotAddFields) {
     EXPECT_EQ(GameAPIUtility::ReplaceSvkey("&a=1&=x&svkey=old&b=2&svkey"), "a=1&svkey=K%26n%3D9&b=2&svkey=K%26n%3D9");
 }
 
+// A start-up command may be answered without a login key, which then signs the player out; any other fails.
+TEST_F(Requests, OnlyAStartUpReplyMayComeWithoutALoginKey) {
+    standIn.Control("fail no-svkey");
+    const auto terms = Send(1, true, "sm_get_agree_text.php");
+    Finish(terms);
+    EXPECT_FALSE(terms->IsError());
+    EXPECT_EQ(Account().svkey, "");
+    EXPECT_FALSE(Account().isLogin);
+    EXPECT_FALSE(Dialog::UrgentSceneArgument);
+}
+
 TEST_F(Requests, ARefusalIsLeftToTheCallerAndUndoneOnTheServer) {
     const auto refused = Send(-5);
     Finish(refused);
