@@ -149,6 +149,29 @@ TEST_F(Requests, ANetworkFailureAsksAndRetries) {
     EXPECT_THAT(standIn.Control("last"), testing::ContainsRegex("pt=2.*pt=2"));
 }
 
+// The prompt outlasts scene changes, which drop the loader's units, and title restarts, which end the session.
+TEST_F(Requests, APromptThatOutlivedItsUnitOrSessionStillEndsTheRequest) {
+    standIn.Control("fail drop");
+    const auto dropped = Send(1);
+    const auto yes = AwaitButton("BTN_right");
+    GameManager::Loader()->CancelForSceneChange();
+    yes->onClick();
+    Finish(dropped);
+    EXPECT_FALSE(dropped->IsError());
+    EXPECT_EQ(Total(), "1");
+
+    standIn.Control("fail drop");
+    const auto stale = Send(2);
+    const auto again = AwaitButton("BTN_right");
+    ++GameManager::SessionNo;
+    GameManager::IsGameAPIOccur = true;
+    again->onClick();
+    Finish(stale);
+    EXPECT_EQ(stale->ErrorMessage, "キャンセルしました");
+    EXPECT_TRUE(GameManager::IsGameAPIOccur) << "the next session's request is still under way";
+    EXPECT_EQ(Total(), "1");
+}
+
 TEST_F(Requests, WithoutRetryALostReplyEndsQuietlyAndIsNotPostedAgain) {
     standIn.Control("fail drop-after");
     const auto request = Send(1, false);
