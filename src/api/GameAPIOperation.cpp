@@ -2,11 +2,13 @@
 
 #include "api/GameAPIExceptions.h"
 #include "api/GameAPIUtility.h"
+#include "api/LoadUnitGameAPI.h"
 #include "api/MirrelSerializer.h"
 #include "api/SceneSystemErrorConfirm.h"
 #include "api/UserDataResponse.h"
 #include "core/GameManager.h"
 #include "core/loader/LoadConfig.h"
+#include "core/loader/LoaderMain.h"
 #include "data/response/ResponseBase.h"
 #include "data/rules/Utility.h"
 #include "data/user/GameUserData.h"
@@ -77,6 +79,8 @@ void AnyGameAPIOperation::Start() {
         IsRetry = true;
         return;
     }
+    // A retry belongs to the session of the first go.
+    if (!_sessionNo) _sessionNo = GameManager::SessionNo;
     Error = Common::Loader::OperationError::None;
     StartRoutine(GameManager::GameObject(), _Coroutine());
 }
@@ -85,17 +89,8 @@ Routine AnyGameAPIOperation::_Coroutine() {
     // A title restart drops the tables that a reply is read with, and the next start-up load reads everything
     // again: a request of the session that it ends is not posted any more, and its reply is not read. The restart
     // frees the way for the next request, which may be out already.
-    const int session = GameManager::SessionNo;
-    const auto isOver = [this, session] {
-        if (session == GameManager::SessionNo) return false;
-        Error = Failed;
-        ErrorMessage = "キャンセルしました";
-        _isWWW = false;
-        _isEnd = true;
-        return true;
-    };
     co_await Until([] { return !GameManager::IsGameAPIOccur; });
-    if (isOver()) co_return;
+    if (_IsSessionOver()) co_return;
     GameManager::IsGameAPIOccur = true;
     _isWWW = true;
     ScopeExit onCancel([this] { ErrorMessage = "キャンセルしました"; });
@@ -103,7 +98,7 @@ Routine AnyGameAPIOperation::_Coroutine() {
         const auto progress = GameManager::UserData->Tutorial->SendPacks();
         const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form));
         co_await post;
-        if (isOver()) co_return;
+        if (_IsSessionOver()) co_return;
         if (!post->IsOk()) throw std::runtime_error(post->Error());
         _TakeOver(_ExchangeJson(post->Body()));
         GameManager::UserData->Tutorial->RemoveSent(progress);
@@ -170,9 +165,23 @@ bool AnyGameAPIOperation::_ShowError(const std::exception& error) {
                                                Bind(this, &AnyGameAPIOperation::_Retry), toTitle);
 }
 
+bool AnyGameAPIOperation::_IsSessionOver() {
+    if (_sessionNo == GameManager::SessionNo) return false;
+    Error = Failed;
+    ErrorMessage = "キャンセルしました";
+    _isWWW = false;
+    _isEnd = true;
+    return true;
+}
+
 void AnyGameAPIOperation::_Retry() {
+    // The way is another session's now.
+    if (_IsSessionOver()) return;
     IsRetry = true;
     GameManager::IsGameAPIOccur = false;
+    // A scene change under the prompt drops the unit, and then nothing would start the request again.
+    if (!GameManager::Loader()->IsExistLoadUnit(HashCode()))
+        GameManager::Loader()->AddLoadUnit(Make<LoadUnitGameAPI>(Ref<AnyGameAPIOperation>(this)));
 }
 
 void AnyGameAPIOperation::_ReturnToTitle() {

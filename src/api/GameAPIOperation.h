@@ -32,6 +32,8 @@ private:
     void _TakeOver(const Ref<Object>& response);
     void _WWWError(const std::exception& error);
     bool _ShowError(const std::exception& error);
+    // Ends a request of a session that a title restart has closed.
+    bool _IsSessionOver();
     void _Retry();
     void _ReturnToTitle();
 
@@ -41,6 +43,7 @@ private:
     bool _isEnd = false;
     bool _isRetry;
     bool _isWWW = false;
+    std::optional<int> _sessionNo;
 };
 
 template <class T>

@@ -99,6 +99,17 @@ TEST_F(Requests, TheLoginKeyReplacesEveryPairAndCannotAddFields) {
     EXPECT_EQ(GameAPIUtility::ReplaceSvkey("&a=1&=x&svkey=old&b=2&svkey"), "a=1&svkey=K%26n%3D9&b=2&svkey=K%26n%3D9");
 }
 
+// A start-up command may be answered without a login key, which then signs the player out; any other fails.
+TEST_F(Requests, OnlyAStartUpReplyMayComeWithoutALoginKey) {
+    standIn.Control("fail no-svkey");
+    const auto terms = Send(1, true, "sm_get_agree_text.php");
+    Finish(terms);
+    EXPECT_FALSE(terms->IsError());
+    EXPECT_EQ(Account().svkey, "");
+    EXPECT_FALSE(Account().isLogin);
+    EXPECT_FALSE(Dialog::UrgentSceneArgument);
+}
+
 TEST_F(Requests, ARefusalIsLeftToTheCallerAndUndoneOnTheServer) {
     const auto refused = Send(-5);
     Finish(refused);
@@ -136,6 +147,29 @@ TEST_F(Requests, ANetworkFailureAsksAndRetries) {
     }
     EXPECT_EQ(Total(), "4");
     EXPECT_THAT(standIn.Control("last"), testing::ContainsRegex("pt=2.*pt=2"));
+}
+
+// The prompt outlasts scene changes, which drop the loader's units, and title restarts, which end the session.
+TEST_F(Requests, APromptThatOutlivedItsUnitOrSessionStillEndsTheRequest) {
+    standIn.Control("fail drop");
+    const auto dropped = Send(1);
+    const auto yes = AwaitButton("BTN_right");
+    GameManager::Loader()->CancelForSceneChange();
+    yes->onClick();
+    Finish(dropped);
+    EXPECT_FALSE(dropped->IsError());
+    EXPECT_EQ(Total(), "1");
+
+    standIn.Control("fail drop");
+    const auto stale = Send(2);
+    const auto again = AwaitButton("BTN_right");
+    ++GameManager::SessionNo;
+    GameManager::IsGameAPIOccur = true;
+    again->onClick();
+    Finish(stale);
+    EXPECT_EQ(stale->ErrorMessage, "キャンセルしました");
+    EXPECT_TRUE(GameManager::IsGameAPIOccur) << "the next session's request is still under way";
+    EXPECT_EQ(Total(), "1");
 }
 
 TEST_F(Requests, WithoutRetryALostReplyEndsQuietlyAndIsNotPostedAgain) {

@@ -1,5 +1,6 @@
 #include "api/UpdateManager.h"
 
+#include "api/MirrelAction.h"
 #include "api/MirrelException.h"
 #include "data/user/UserAlbums.h"
 #include "data/user/UserFarm.h"
@@ -198,6 +199,58 @@ TEST_F(UpdateManagerTest, TellsWhenTheServerMayHaveSomethingToGive) {
     Own(51, Seed);
     EXPECT_TRUE(UpdateFarmItemsApplyFunctionItem({Change(51), Change(50)}));
     EXPECT_FALSE(UpdateFarmItemsApplyFunctionItem({Change(51), Change(52)}));
+}
+
+// What an operation logs, and what the server is told of it, both with and without auto-care.
+TEST_F(UpdateManagerTest, ConvertsLogPlaces) {
+    using Op = Master::OperationType;
+    using Place = LogActionPlace;
+    using Regist = RegistPlace;
+    const struct {
+        Op operation;
+        Place place, omakasePlace;
+    } operations[] = {
+        {Op::Harvest, Place::Harvest, Place::OmakaseHarvest},
+        {Op::Remove, Place::Remove, Place::Remove},
+        {Op::Watering, Place::Watering, Place::OmakaseWatering},
+        {Op::RecoverHunger, Place::RecoverHunger, Place::RecoverHunger},
+        {Op::RecoverWithered, Place::RecoverWithered, Place::RecoverWithered},
+        {Op::Mascot, Place::Mascot, Place::Mascot},
+        {Op::Product, Place::Product, Place::Product},
+        {Op::Function, Place::Function, Place::Function},
+        {Op::General, Place::General, Place::Omakase},
+        {Op::Piyo, Place::Piyo, Place::Piyo},
+        {Op::Unknown, Place::Unknown, Place::Unknown},
+        {Op::PlayFrame, Place::Unknown, Place::Unknown},
+    };
+    const struct {
+        Place place;
+        Regist regist, omakaseRegist;
+    } places[] = {
+        {Place::Farm, Regist::ClientOperate, Regist::ClientOperate},
+        {Place::Watering, Regist::ClientWatering, Regist::ClientWatering},
+        {Place::Harvest, Regist::ClientHarvest, Regist::ClientHarvest},
+        {Place::Attach, Regist::ClientAttach, Regist::ClientAttach},
+        {Place::Omakase, Regist::ClientOmakase, Regist::ClientOmakase},
+        {Place::OmakaseWatering, Regist::ClientOmakaseWatering, Regist::ClientOmakaseWatering},
+        {Place::OmakaseHarvest, Regist::ClientOmakaseHarvest, Regist::ClientOmakaseHarvest},
+        {Place::OmakaseAdd, Regist::ClientOmakaseAdd, Regist::ClientOmakaseAdd},
+        {Place::Moveday, Regist::ClientMoveday, Regist::ClientMoveday},
+        {Place::Remove, Regist::Client, Regist::ClientOmakase},
+        {Place::Unknown, Regist::Client, Regist::ClientOmakase},
+    };
+    for (const bool isOmakase : {false, true}) {
+        SCOPED_TRACE(isOmakase);
+        user->Send->IsOmakase = isOmakase;
+        for (const auto& [operation, place, omakasePlace] : operations)
+            EXPECT_EQ(MirrelAction::GetLogActionPlaceFromOperationType(operation), isOmakase ? omakasePlace : place)
+                << ToInt(operation);
+        for (const auto& [place, regist, omakaseRegist] : places)
+            EXPECT_EQ(UpdateManager::ConvertLogActionPlaceToRegistPlace(place), isOmakase ? omakaseRegist : regist)
+                << ToInt(place);
+    }
+    EXPECT_EQ(ToInt(Regist::ClientOmakaseHarvest), 68);
+    EXPECT_EQ(ToInt(Regist::NowAp), 70);
 }
 
 }  // namespace
