@@ -155,9 +155,10 @@ Routine HObjectFarmItem::_Change(Ref<FarmItemResource> rItem, AnimationChoice ch
     AlignHp();
     AlignIcon();
 
+    // Towards the item's own alpha, so that a locked or faded item stays so.
     co_await Fade(FadeTick, FadeSteps, [&](float rate) {
-        incoming->SetAlpha(rate);
-        outgoing->SetAlpha(1 - rate);
+        incoming->SetAlpha(rate * _color.a);
+        outgoing->SetAlpha((1 - rate) * _color.a);
     });
     outgoing->Destroy();
     UpdateCollider();

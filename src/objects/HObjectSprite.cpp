@@ -54,10 +54,10 @@ Routine HObjectSprite::_Change(Ref<Template> prefab, Callback<> complete) {
     _renderer->color = _color.WithAlpha(0);
     GameExtention::AddLocalPositionZ(outgoing->Owner(), OutgoingDepth);
 
-    const float alpha = _color.a;
+    // The item's alpha is read at each tick, so that one set meanwhile is where the fade ends.
     co_await Fade(FadeTick, FadeSteps, [&](float rate) {
-        _renderer->color.a = rate * alpha;
-        outgoing->color = _color.WithAlpha((1 - rate) * alpha);
+        _renderer->color.a = rate * _color.a;
+        outgoing->color = _color.WithAlpha((1 - rate) * _color.a);
     });
     outgoing->Owner()->Destroy();
     complete.CallIfSet();

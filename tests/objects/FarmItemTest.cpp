@@ -134,6 +134,35 @@ TEST_F(FarmItemDrawingTest, AChangeCrossFadesAndDropsASecondOne) {
     EXPECT_EQ(item->DrawObject, kept);
 }
 
+TEST_F(FarmItemDrawingTest, AChangeEndsAtTheItemsOwnAlpha) {
+    const int signpost = Define(Signpost)->farmItemId, cow = Define(Cow)->farmItemId;
+    const auto cached = [](const char* name) { return GameManager::GameResource->GetResouce<Template>(name); };
+    // The alpha before the change, and one set while it fades.
+    const std::pair<float, std::optional<float>> cases[]{{0.6f, {}}, {0.6f, 1.f}, {1.f, 0.4f}};
+    for (const auto& [before, meanwhile] : cases) {
+        SCOPED_TRACE(fmt::format("{} then {}", before, meanwhile.value_or(-1)));
+        const auto item = Shown(Create(GameManager::MasterData->FarmItems->GetItem(signpost), false));
+        const auto sprite = Shown(HObjectSprite::CreateInstance(cached("IS_egg"), stage, {}, 0));
+        item->SetAlpha(before);
+        sprite->SetAlpha(before);
+        int completions = 0;
+        item->ChangeItem(cow, [&] { ++completions; });
+        sprite->ChangeItem(cached("IS_milk"), [&] { ++completions; });
+        if (meanwhile) {
+            ASSERT_TRUE(StepUntil([&] { return item->DrawObject->GetColor().a > 0; }));
+            item->SetAlpha(*meanwhile);
+            sprite->SetAlpha(*meanwhile);
+        }
+        ASSERT_TRUE(StepUntil([&] { return completions == 2; }));
+        const float alpha = meanwhile.value_or(before);
+        EXPECT_FLOAT_EQ(item->DrawObject->GetColor().a, alpha);
+        EXPECT_FLOAT_EQ(sprite->Require<SpriteRenderer>("IS_milk")->color.a, alpha);
+        item->Delete();
+        sprite->Delete();
+        Step(2);
+    }
+}
+
 TEST_F(FarmItemDrawingTest, LeavingAtAnyPointOfALoadLeavesNothingBehind) {
     const auto squirrel = Define(Squirrel);
     LookOf(squirrel).Param.effAId = 1;
