@@ -4,23 +4,12 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserFarm.h"
 #include "pack/masters/MasterTables.h"
-#include "platform/assets/Resources.h"
 
 namespace Testing {
 
 using namespace MrlApp;
 
-GameDataTest::GameDataTest() {
-    Utility::SetServerTime(static_cast<int>(Clock::UnixSeconds()));
-    GameManager::GameResource = Make<GameResource>();
-    GameManager::MasterData = Make<GameMasterData>();
-    GameManager::MasterData->LoadPacked(Resources::ContentFolder());
-    GameManager::GameText = Make<GameText>();
-    GameManager::GameText->LoadPacked(TextLabel::FILE_TITLE, Resources::ContentFolder());
-    for (const std::string& file : Resources::OpenPacked(GameText::BundleName)->AssetNames()) {
-        GameManager::GameText->LoadPacked(file, Resources::ContentFolder());
-    }
-}
+GameDataTest::GameDataTest() { GameManager::LoadPackedData(); }
 
 GameDataTest::~GameDataTest() {
     Utility::SetServerTime(static_cast<int>(Clock::UnixSeconds()));
