@@ -29,12 +29,16 @@ void GameDataTest::UseTables(std::string_view source) {
 }
 
 Ref<UserFarmItem> GameDataTest::Own(int farmItemId, int quantity, UserFarmItemLocate locate) const {
-    auto item = Make<UserFarmItem>(user->Farm->GetMaxAbsAssetId() + 1);
+    return PutItem(*user->Farm, user->Farm->GetMaxAbsAssetId() + 1, farmItemId, quantity, locate);
+}
+
+Ref<UserFarmItem> PutItem(UserFarm& farm, int assetId, int farmItemId, int quantity, UserFarmItemLocate locate) {
+    const auto item = Make<UserFarmItem>(assetId);
     item->farmItemId = farmItemId;
     item->quantity = static_cast<std::int16_t>(quantity);
     item->locate = locate;
     item->MItem = Utility::GetItemData(farmItemId);
-    user->Farm->Add(item);
+    farm.Add(item);
     return item;
 }
 
