@@ -44,6 +44,14 @@ public:
     Ref<T> GetResult() const {
         return Result.As<T>();
     }
+    // Never null: after a failure, or another kind of step, an empty T with the operation's outcome.
+    template <class T>
+    Ref<T> GetResultOrEmpty() const {
+        if (auto result = GetResult<T>()) return result;
+        const auto empty = Make<T>();
+        if (Result) static_cast<MirrelActionResult&>(*empty) = *Result;
+        return empty;
+    }
 
     // After a MirrelAction this is the outcome of its flush: read the action's own Result.
     Ref<MirrelActionResult> Result;

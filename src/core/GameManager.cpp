@@ -9,6 +9,7 @@
 #include "data/GameResource.h"
 #include "data/GameText.h"
 #include "data/master/GameMasterData.h"
+#include "data/rules/Utility.h"
 #include "data/user/GameUserData.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
@@ -16,6 +17,7 @@
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectShadow.h"
 #include "objects/drawing/PackObject.h"
+#include "platform/assets/Resources.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "title/NoticeChecker.h"
@@ -91,6 +93,18 @@ Handle<GameManager> GameManager::Instance() { return instance; }
 const GameManager::Colors& GameManager::PublicColors() { return instance->publicColors; }
 
 void GameManager::SaveUserData() { GameUserData::Save(UserData); }
+
+void GameManager::LoadPackedData() {
+    Utility::SetServerTime(static_cast<int>(Clock::UnixSeconds()));
+    GameResource = Make<Types::GameResource>();
+    MasterData = Make<GameMasterData>();
+    MasterData->LoadPacked(Resources::ContentFolder());
+    GameText = Make<Types::GameText>();
+    GameText->LoadPacked(TextLabel::FILE_TITLE, Resources::ContentFolder());
+    for (const std::string& file : Resources::OpenPacked(Types::GameText::BundleName)->AssetNames()) {
+        GameText->LoadPacked(file, Resources::ContentFolder());
+    }
+}
 
 void GameManager::QuitGame() { Device::RequestQuit(); }
 

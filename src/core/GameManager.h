@@ -97,6 +97,9 @@ public:
     static void SaveUserData();
     static void SetUpdateInfo(const Ref<Parts::UpdateInfos>& info) { UpdateInfos = info; }
     static const Colors& PublicColors();
+    // For programs without a loader: an empty resource cache and every table and text at once, straight from the
+    // packed content, with the server's clock set to the device's. Throws DataError.
+    static void LoadPackedData();
 
     // ---- Start and restart
 

@@ -48,13 +48,7 @@ void ActionTest::ResetPlayer() {
 
 Ref<UserFarmItem> ActionTest::Put(UserFarm& farm, int assetId, int farmItemId, int quantity,
                                   UserFarmItemLocate locate) {
-    const auto item = Make<UserFarmItem>(assetId);
-    item->farmItemId = farmItemId;
-    item->quantity = static_cast<std::int16_t>(quantity);
-    item->locate = locate;
-    item->MItem = Utility::GetItemData(farmItemId);
-    farm.Add(item);
-    return item;
+    return PutItem(farm, assetId, farmItemId, quantity, locate);
 }
 
 std::string ActionTest::Refusal(int code) {

@@ -4,23 +4,12 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserFarm.h"
 #include "pack/masters/MasterTables.h"
-#include "platform/assets/Resources.h"
 
 namespace Testing {
 
 using namespace MrlApp;
 
-GameDataTest::GameDataTest() {
-    Utility::SetServerTime(static_cast<int>(Clock::UnixSeconds()));
-    GameManager::GameResource = Make<GameResource>();
-    GameManager::MasterData = Make<GameMasterData>();
-    GameManager::MasterData->LoadPacked(Resources::ContentFolder());
-    GameManager::GameText = Make<GameText>();
-    GameManager::GameText->LoadPacked(TextLabel::FILE_TITLE, Resources::ContentFolder());
-    for (const std::string& file : Resources::OpenPacked(GameText::BundleName)->AssetNames()) {
-        GameManager::GameText->LoadPacked(file, Resources::ContentFolder());
-    }
-}
+GameDataTest::GameDataTest() { GameManager::LoadPackedData(); }
 
 GameDataTest::~GameDataTest() {
     Utility::SetServerTime(static_cast<int>(Clock::UnixSeconds()));
@@ -40,12 +29,16 @@ void GameDataTest::UseTables(std::string_view source) {
 }
 
 Ref<UserFarmItem> GameDataTest::Own(int farmItemId, int quantity, UserFarmItemLocate locate) const {
-    auto item = Make<UserFarmItem>(user->Farm->GetMaxAbsAssetId() + 1);
+    return PutItem(*user->Farm, user->Farm->GetMaxAbsAssetId() + 1, farmItemId, quantity, locate);
+}
+
+Ref<UserFarmItem> PutItem(UserFarm& farm, int assetId, int farmItemId, int quantity, UserFarmItemLocate locate) {
+    const auto item = Make<UserFarmItem>(assetId);
     item->farmItemId = farmItemId;
     item->quantity = static_cast<std::int16_t>(quantity);
     item->locate = locate;
     item->MItem = Utility::GetItemData(farmItemId);
-    user->Farm->Add(item);
+    farm.Add(item);
     return item;
 }
 

@@ -22,4 +22,8 @@ public:
                                   MrlApp::UserFarmItemLocate locate = MrlApp::UserFarmItemLocate::Warehouse) const;
 };
 
+// Adds an item to the farm, with its master.
+Ref<MrlApp::UserFarmItem> PutItem(MrlApp::UserFarm& farm, int assetId, int farmItemId, int quantity,
+                                  MrlApp::UserFarmItemLocate locate);
+
 }  // namespace Testing

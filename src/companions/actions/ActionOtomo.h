@@ -168,10 +168,7 @@ public:
 private:
     template <class T>
     static Ref<T> _SafeActionResult(Operation operation) {
-        if (const auto result = operation->GetResult<T>()) return result;
-        const auto empty = Make<T>();
-        static_cast<MirrelActionResult&>(*empty) = *operation->Result;
-        return empty;
+        return operation->GetResultOrEmpty<T>();
     }
 
     Routine _ASyncExecuteCoroutine(Ref<MirrelOperation> operation) override;

@@ -27,6 +27,7 @@
 #include "texts/Store.h"
 #include "title/NoticeChecker.h"
 #include "ui/ClickEvents.h"
+#include "ui/bases/ScreenOperations.h"
 #include "ui/items/ModalSCTransactionAct.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -34,6 +35,7 @@
 namespace MrlApp::Scenes::Store {
 
 using namespace UI;
+using Explore::ScreenOperations;
 
 REGISTER_COMPONENT(ModalStoreBuy);
 
@@ -46,10 +48,6 @@ constexpr int HourDigits = 3;
 
 std::string StoreText(int label) {
     return Utility::GetText(GameManager::GameText->GetTextList(TextLabel::FILE_STORE), label);
-}
-
-std::string WithNum(std::string_view text, int num, std::string_view placeholder = "#num#") {
-    return Strings::Replace(text, placeholder, std::to_string(num));
 }
 
 std::string ThumbnailOf(const UserMarketItem& offer, const Ref<FarmItem>& item) {
@@ -132,7 +130,7 @@ void ModalStoreBuy::_SetText(std::string_view path, std::string text) const {
 void ModalStoreBuy::_ShowOffer() {
     const UserProfile& profile = *GameManager::UserData->Profile;
     const std::string fill = Utility::GetCommonText(TextLabel::COMMON_FMT_MIN_MAX);
-    _SetText("TX_SousuuNum", WithNum(WithNum(fill, profile.warehouseNum, "#min#"), profile.warehouseMax, "#max#"));
+    _SetText("TX_SousuuNum", ScreenOperations::ReplaceTextMinMax(fill, profile.warehouseNum, profile.warehouseMax));
     _SetText("TX_itemName", _item->Info.CommonName());
     _SetText("TX_ExplanatoryText", Utility::ReplaceText(_item->Info.Desc.desc));
     _sceneArg->ThumbMgr->LoadImage(Require<RawImage>("IMG_Item"), ThumbnailOf(*_offer, _item));
@@ -143,11 +141,12 @@ void ModalStoreBuy::_ShowOffer() {
 
     if (_isStore) {
         Require("price/TX_num_discount")->SetActive(_offer->price != _offer->priceOrigin);
-        _SetText("price/TX_num_discount",
-                 WithNum(StoreText(TextLabel::STORE_DISCOUNT_PRICE), _offer->price - _offer->priceOrigin));
+        _SetText("price/TX_num_discount", ScreenOperations::ReplaceTextNum(StoreText(TextLabel::STORE_DISCOUNT_PRICE),
+                                                                           _offer->price - _offer->priceOrigin));
     }
     Require("TXM_num_set")->SetActive(_offer->quantity > 1);
-    _SetText("TXM_num_set", WithNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), _offer->quantity));
+    _SetText("TXM_num_set",
+             ScreenOperations::ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), _offer->quantity));
     Require("TimeLimit")->SetActive(_offer->endTime > 0);
     if (_offer->endTime > 0) {
         _SetText("TimeLimit/TX_TimeLimit", Strings::Replace(Utility::GetCommonText(TextLabel::COMMON_UNTIL), "#time#",
@@ -304,7 +303,7 @@ Routine ModalStoreBuy::_Connect(Ref<ActionMarketBuy> action) {
 
 std::string ModalStoreBuy::_Receipt() const {
     const int cap = _isStore ? DenyDisplayMax : JewelDisplayMax;
-    std::string text = WithNum(StoreText(TextLabel::STORE_BUY_ITEMS), _selectNum);
+    std::string text = ScreenOperations::ReplaceTextNum(StoreText(TextLabel::STORE_BUY_ITEMS), _selectNum);
     text = Strings::Replace(text, "#name#", _item->Info.CommonName());
     text = Strings::Replace(text, "#kind#",
                             Utility::GetCommonText(_isStore ? TextLabel::COMMON_DENY : TextLabel::COMMON_JEWEL));

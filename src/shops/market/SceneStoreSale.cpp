@@ -12,6 +12,7 @@
 #include "data/user/UserOtomo.h"
 #include "farm/operations/rules/ItemActions.h"
 #include "items/warehouse/SlotList.h"
+#include "items/warehouse/TakeRecords.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Toggle.h"
 #include "shops/market/SceneStore.h"
@@ -198,14 +199,8 @@ Routine SceneStore::_ActionSell() {
 
 Ref<ActionFarmParam> SceneStore::_SaleRecords() const {
     const auto param = Make<ActionFarmParam>();
-    for (const Ref<SlotData>& slot : _sellList) {
-        if (const auto first = slot->GetFirstItem(); first->MItem->Attribute.isQuantity) {
-            param->Add(Make<ActionHistorySell>(first->assetId, slot->SellQuantitiy));
-            continue;
-        }
-        for (int place = 0; place < slot->SellQuantitiy; ++place)
-            param->Add(Make<ActionHistorySell>(slot->Items().at(place)->assetId, 1));
-    }
+    for (const Ref<SlotData>& slot : _sellList)
+        Warehouse::AddTakeRecords<ActionHistorySell>(*param, slot->Items(), slot->SellQuantitiy);
     return param;
 }
 

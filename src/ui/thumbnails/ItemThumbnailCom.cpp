@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "ui/LoadTemplate.h"
+#include "ui/bases/ScreenOperations.h"
 #include "ui/thumbnails/OtomoStar.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -132,7 +133,7 @@ std::string ItemThumbnailCom::DescribeStat(const UserOtomo& otomo, int info) {
 }
 
 std::string ItemThumbnailCom::WithNum(std::string_view format, int num) {
-    return Strings::Replace(format, "#num#", std::to_string(num));
+    return Scenes::Explore::ScreenOperations::ReplaceTextNum(format, num);
 }
 
 std::string ItemThumbnailCom::CommonText(int label) { return Utility::GetCommonText(label); }

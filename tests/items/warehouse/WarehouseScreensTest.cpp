@@ -12,6 +12,7 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
+#include "support/GameDataTest.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
 
@@ -34,13 +35,7 @@ public:
 
     static Ref<UserFarmItem> Store(int farmItemId) {
         const auto farm = GameManager::UserData->Farm;
-        const auto item = Make<UserFarmItem>(farm->GetMaxAbsAssetId() + 1);
-        item->farmItemId = farmItemId;
-        item->quantity = 1;
-        item->locate = UserFarmItemLocate::Warehouse;
-        item->MItem = Utility::GetItemData(farmItemId);
-        farm->Add(item);
-        return item;
+        return PutItem(*farm, farm->GetMaxAbsAssetId() + 1, farmItemId, 1, UserFarmItemLocate::Warehouse);
     }
     static Ref<SlotData> FirstSlot() {
         return Make<SlotList>(SlotList::DispType::Warehouse, SlotList::SortType::SortOrder, false, nullptr, false)

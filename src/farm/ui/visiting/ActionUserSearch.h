@@ -125,10 +125,7 @@ private:
 
 template <class T>
 Ref<T> ActionUserSearch::_SafeActionResult(const Ref<MirrelOperation>& operation) {
-    if (auto result = operation->GetResult<T>()) return result;
-    const auto result = Make<T>();
-    if (operation->Result) result->Set(operation->Result->ResultCode, operation->Result->Message);
-    return result;
+    return operation->GetResultOrEmpty<T>();
 }
 
 inline auto ActionUserSearch::GetFavoritesResult(const Ref<MirrelOperation>& operation) const {
