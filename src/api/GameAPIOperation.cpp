@@ -85,6 +85,13 @@ void AnyGameAPIOperation::Start() {
     StartRoutine(GameManager::GameObject(), _Coroutine());
 }
 
+void AnyGameAPIOperation::OnDropped() {
+    if (_isEnd || _isWWW) return;
+    Error = Failed;
+    ErrorMessage = "キャンセルしました";
+    _isEnd = true;
+}
+
 Routine AnyGameAPIOperation::_Coroutine() {
     // A title restart drops the tables that a reply is read with, and the next start-up load reads everything
     // again: a request of the session that it ends is not posted any more, and its reply is not read. The restart

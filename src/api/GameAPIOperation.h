@@ -16,6 +16,8 @@ public:
     bool IsDone() const override { return _isEnd; }
     float Progress() const override { return 0; }
     void Start() override;
+    // Ends it as failed, unless it was posted or is over.
+    void OnDropped() override;
 
 protected:
     using ReadRecord = Ref<Object> (*)(std::string_view json);

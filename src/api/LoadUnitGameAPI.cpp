@@ -15,8 +15,8 @@ void LoadUnitGameAPI::OnUpdate() {
 }
 
 void LoadUnitGameAPI::OnCancel() {
-    // It will never be posted now. The system error dialog, which outlasts scene changes, may be waiting for it.
-    if (operation->IsRetry) operation->Error = AnyGameAPIOperation::Failed;
+    // A request that was started goes on by itself; one that was not must end, or its callers wait for good.
+    if (operation->IsRetry) operation->OnDropped();
 }
 
 }  // namespace MrlApp::Scenes::Global

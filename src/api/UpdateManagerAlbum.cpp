@@ -90,9 +90,10 @@ private:
         return acquired;
     }
 
+    // An album that counts fewer than the farm holds must not go below none.
     void _LoseOne(int id) {
         const Tally before = _Working(id);
-        _Record(id, {before.count, before.quantity - 1}, UpdateType::Update);
+        _Record(id, {before.count, std::max(before.quantity - 1, 0)}, UpdateType::Update);
         _records.at(id)->updateType = UpdateType::Update;
     }
 

@@ -175,14 +175,14 @@ void SetResponseOwnerFarm(const Rows<ResponseUserFarmItem>& rows, Locate locate)
 void SetResponseFarm(const Ref<UserFarm>& farm, const Rows<ResponseUserFarmItem>& rows, Locate locate, bool isOther) {
     for (const auto& row : NonNull(rows)) {
         const auto master = MasterOf(row->fid);
-        auto item = farm->GetItem(row->id);
-        if (item) {
+        if (const auto item = farm->GetItem(row->id)) {
+            item->isOther = isOther;
             Refresh(*farm, *item, *row, locate);
         } else {
-            item = Make<UserFarmItem>(*row, master, locate == Locate::Unknown ? Locate::Farm : locate);
-            farm->Add(item);
+            const auto made = Make<UserFarmItem>(*row, master, locate == Locate::Unknown ? Locate::Farm : locate);
+            made->isOther = isOther;
+            farm->Add(made);
         }
-        item->isOther = isOther;
     }
 }
 

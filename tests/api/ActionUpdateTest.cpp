@@ -1,5 +1,6 @@
 #include "api/ActionUpdate.h"
 
+#include "core/loader/LoaderMain.h"
 #include "data/user/UserAlbums.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
@@ -90,6 +91,24 @@ TEST_F(ActionUpdateTest, ARefusalOrMismatchChangesNothing) {
                   Code::NgServerResponseMismatch);
     }
     EXPECT_EQ(user->Profile->deny, 100);
+}
+
+// A flush outlasts scene changes, but a title restart drops it before it goes out.
+TEST_F(ActionUpdateTest, AFlushThatATitleRestartDropsEndsFailed) {
+    Answer("sm_update_user.php", R"("is_update": 0)");
+    user->Send->IsVisitorsGet = true;
+    const auto operation = Make<ActionUpdateUser>()->ASyncExecute();
+    GameManager::Loader()->CancelForSceneChange();
+    Finish(operation);
+    EXPECT_EQ(operation->Result->ResultCode, Code::Ok);
+
+    user->Send->IsVisitorsGet = true;
+    const auto action = Make<ActionUpdateItem>();
+    const auto dropped = action->ASyncExecute();
+    GameManager::Loader()->LoadAllCancel();
+    Finish(dropped);
+    EXPECT_EQ(action->Result->ResultCode, Code::NgServerError);
+    EXPECT_THAT(server.TakeRequests(), ElementsAre("sm_update_user.php"));
 }
 
 TEST_F(ActionUpdateTest, SurvivesMissingNullAndMistypedParts) {

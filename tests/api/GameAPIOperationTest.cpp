@@ -172,6 +172,32 @@ TEST_F(Requests, APromptThatOutlivedItsUnitOrSessionStillEndsTheRequest) {
     EXPECT_EQ(Total(), "1");
 }
 
+Routine AwaitAnswer(Ref<GameAPIOperation<ResponseBase>> request) { co_await request; }
+
+// Nothing would ever start it again, and whoever waits for it would wait for good.
+TEST_F(Requests, ARequestDroppedBeforeItStartedEndsAsFailed) {
+    const auto sceneChange = [] { GameManager::Loader()->CancelForSceneChange(); };
+    const auto titleRestart = [] { GameManager::Loader()->LoadAllCancel(); };
+    for (const auto& cancel : {Callback<>(sceneChange), Callback<>(titleRestart)}) {
+        const auto request = Send(1);
+        const auto waiter = StartRoutine(nullptr, AwaitAnswer(request));
+        cancel();
+        Finish(waiter);
+        EXPECT_TRUE(request->IsError());
+        EXPECT_EQ(request->ErrorMessage, "キャンセルしました");
+        EXPECT_FALSE(request->GetResponse() || GameManager::IsGameAPIOccur || Dialog::UrgentSceneArgument);
+    }
+    EXPECT_EQ(standIn.Control("count"), "0");
+
+    // One that was under way goes on to its reply.
+    const auto running = Send(2);
+    ASSERT_TRUE(StepUntil([] { return Http::ActiveCount() > 0; }));
+    titleRestart();
+    Finish(running);
+    EXPECT_FALSE(running->IsError());
+    EXPECT_EQ(Total(), "2");
+}
+
 TEST_F(Requests, WithoutRetryALostReplyEndsQuietlyAndIsNotPostedAgain) {
     standIn.Control("fail drop-after");
     const auto request = Send(1, false);

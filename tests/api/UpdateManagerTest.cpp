@@ -172,6 +172,9 @@ TEST_F(UpdateManagerTest, DerivesAlbumRecords) {
     EXPECT_THAT(Derive({Obtain(Sprout), Obtain(Sprout)}), ElementsAre("2 2 2 2"));
     EXPECT_THAT(Derive({growth}), ElementsAre("1 1 4 0", "2 2 1 1"));
     EXPECT_TRUE(growth->isNew);
+    const auto secondGrowth = Change(Own(7, Seed)->assetId);
+    secondGrowth->farmItemId = Sprout;
+    EXPECT_THAT(Derive({growth, secondGrowth}), ElementsAre("1 1 4 0", "2 2 2 2")) << "no album holds fewer than none";
     EXPECT_THAT(Derive({loss}), ElementsAre("1 1 4 0"));
     EXPECT_THAT(Derive({setStack(5)}), ElementsAre("3 1 12 5"));
     EXPECT_THAT(Derive({setStack(1)}), ElementsAre("3 1 10 1"));

@@ -3,10 +3,16 @@
 #include <chrono>
 
 #include "api/MirrelException.h"
+#include "data/master/Costume.h"
+#include "data/master/GameMasterData.h"
 #include "data/response/FarmReplies.h"
+#include "data/response/OtomoRecords.h"
+#include "data/response/OwnerFarmReplies.h"
 #include "data/response/UpdateReplies.h"
 #include "data/user/OwnerProfile.h"
+#include "data/user/StoreExtendInfo.h"
 #include "data/user/UserAlbums.h"
+#include "data/user/UserCostumes.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserNotices.h"
 #include "data/user/UserOtomos.h"
@@ -162,6 +168,64 @@ TEST_F(UserDataResponseTest, LoadsWholeFarms) {
     EXPECT_THAT([] { SetUserFarmItems(Read<Item>(R"([{"id": 8, "fid": 404}])")); },
                 ::testing::ThrowsMessage<ActionException>(
                     ::testing::StrEq("対応する牧場アイテムマスターデータが存在しません:404")));
+}
+
+TEST_F(UserDataResponseTest, TakesShortRowsHelpAndStorageSteps) {
+    using Short = Response::UserFarmItemUpdateShort;
+    Own(1, Seed)->clickTime = 5;
+    Own(2, Turnip, Locate::Warehouse, 4);
+    SetResponseFarm(Read<Short>(R"([{"id": 1, "quantity": 1, "ct": 0}, {"id": 2, "deleted_flg": 2}, {"id": 9}])"));
+    EXPECT_THAT(Held(), ElementsAre("1:1@3"));
+    EXPECT_EQ(user->Farm->GetItem(1)->clickTime, 5);
+
+    // Help from other players changes, removes and adds items on the main farm.
+    Own(3, Seed);
+    SetUserFarmItemHelps(Read<Response::ResponseUserFarmItemHelp>(
+        R"([{"id": 1, "fid": 2, "q": 1, "op_type": 1}, {"id": 3, "f": 1}, {"id": 4, "fid": 1, "q": 1}])"));
+    EXPECT_THAT(Held(), ElementsAre("1:1@3", "4:1@3"));
+    EXPECT_EQ(user->Farm->GetItem(1)->farmItemId, Sprout);
+
+    const auto info = Make<StoreExtendInfo>();
+    const auto reply = FromJson<Response::ResponseStoreExtendInfo>(
+        R"({"max": 40, "extends": [{"fid": 3, "iid": 1, "value": 5, "jewel": 20, "rt": 2}, null]})");
+    SetResponseStoreExtendInfo(reply, info);
+    SetResponseStoreExtendInfo(reply, info);
+    EXPECT_EQ(info->max, 40);
+    ASSERT_EQ(info->extends.size(), 2u) << "steps are appended";
+    EXPECT_EQ(std::tuple(info->extends[1]->value, info->extends[1]->jewel, info->extends[1]->remainTimes),
+              std::tuple(5, 20, 2));
+}
+
+TEST_F(UserDataResponseTest, LoadsCompanionsAndAvatars) {
+    using Otomo = Response::UserOtomo;
+    SetResponseOwnerOtomo(Read<Otomo>(R"([{"object_id": 30, "asset_id": 8, "explore_item_id": 1, "vit_cur": 5},
+    {"object_id": 30, "asset_id": 8, "explore_item_id": 1, "vit_cur": 9}])"));
+    EXPECT_THAT(user->OwnerOtomo->Items.Keys(), ElementsAre(30));
+    EXPECT_TRUE(user->OwnerOtomo->GetOtomo(30)->isOther);
+    EXPECT_EQ(user->OwnerOtomo->GetOtomo(30)->vitCur, 9);
+
+    SetUserOtomoAdd(Read<Otomo>(R"([{"object_id": 31, "asset_id": 9, "explore_item_id": 1, "vit_cur": 7}])"));
+    SetUserOtomoAdd(Read<Otomo>(R"([{"object_id": 31, "asset_id": 9, "explore_item_id": 1, "vit_cur": 1}])"));
+    SetUserOtomo(Read<Otomo>(R"([{"object_id": 31, "vit_cur": 4, "condition_state": 2}, {"object_id": 77}])"));
+    EXPECT_THAT(user->Otomo->Items.Keys(), ElementsAre(31));
+    const UserOtomo& own = *user->Otomo->GetOtomo(31);
+    EXPECT_EQ(std::tuple(own.vitCur, ToInt(own.condition), own.isOther), std::tuple(4, 2, false));
+
+    GameManager::MasterData->Avatars =
+        FromJson<Master::AvatarTable>(R"({"Items": [{"costumeId": 11}], "distributions": [64]})");
+    using Avatar = Response::ResponseFarmAvatar;
+    SetResponseFarmAvatars(Read<Avatar>(R"([{"farm_avatar": [{"closet_id": 2, "costume_item_id": 11}], "pos_x": 4},
+    {"farm_avatar": [], "name": "nobody"}, {"farm_avatar": [{"closet_id": 1, "costume_item_id": 11}], "name": "Ann"}])"));
+    SetResponseFarmAvatars({});
+    const auto& avatars = user->OwnerProf->FarmCostumes;
+    ASSERT_EQ(avatars.size(), 2u);
+    EXPECT_EQ(std::tuple(avatars[0]->name, avatars[0]->posX, avatars[1]->name), std::tuple("", 4, "Ann"));
+    EXPECT_TRUE(avatars[0]->GetCostume(2)->MItem);
+
+    EXPECT_THAT([] { SetResponseFarmAvatars(Read<Avatar>(R"([{"farm_avatar": [{"costume_item_id": 12}]}])")); },
+                ::testing::ThrowsMessage<ActionException>(
+                    ::testing::StrEq("対応する衣装アイテムマスターデータが存在しません:12")));
+    EXPECT_TRUE(avatars.empty()) << "the list was emptied before the damaged avatar";
 }
 
 // Only reports: how long it takes depends on the build and the machine.

@@ -88,6 +88,8 @@ public:
     bool IsDone() const override { return true; }
     float Progress() const override { return 1; }
     virtual void Start() {}
+    // Its unit has left the queue before starting it, so nothing will start it now.
+    virtual void OnDropped() {}
 
     bool IsRetry = false;
 };
