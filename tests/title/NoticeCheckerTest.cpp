@@ -1,7 +1,6 @@
 #include "title/NoticeChecker.h"
 
 #include "common/CanvasFadeCtrl.h"
-
 #include "data/user/UserData.h"
 #include "data/user/UserNotices.h"
 #include "data/user/UserProfile.h"
