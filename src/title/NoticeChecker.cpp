@@ -1,6 +1,7 @@
 #include "title/NoticeChecker.h"
 
 #include "actions/BonusActions.h"
+#include "common/CanvasFadeCtrl.h"
 #include "core/GameManager.h"
 #include "data/user/UserData.h"
 #include "data/user/UserNotices.h"
@@ -76,6 +77,8 @@ void NoticeChecker::OnFrame() {
         _UpdateNotices();
     }
     if (_isWait) return;
+    // A dialog opened under the curtain would show through it, the picture behind still light and undimmed.
+    if (const auto fade = GameManager::FadeCtrl(); fade && fade->Owner()->IsActive() && fade->Alpha() > 0) return;
     _ExecNotice();
     _ExecUpdateType();
 }

@@ -1,5 +1,6 @@
 #include "title/NoticeChecker.h"
 
+#include "common/CanvasFadeCtrl.h"
 #include "data/user/UserData.h"
 #include "data/user/UserNotices.h"
 #include "data/user/UserProfile.h"
@@ -105,6 +106,21 @@ TEST_F(NoticeCheckerTest, ShowsOneAtATimeOnceEveryPauseIsLifted) {
 
     checker->SetWait(true);
     EXPECT_FALSE(checker->IsOperationSceneAction());
+}
+
+TEST_F(NoticeCheckerTest, WaitsForTheCurtainToLift) {
+    const auto fade = GameManager::FadeCtrl();
+    fade->FadeOut(0);
+    checker->SetWait(true);
+    Receive({Notice(CollectNew, "", "first", 1)});
+    for (int lift = 0; lift < 3; ++lift) checker->SetWait(false);
+    Step(30);
+    EXPECT_EQ(Queued(), (Kinds{CollectNew}));
+    EXPECT_FALSE(Scene::Named("message_ui_00"));
+
+    fade->FadeIn(0.2f);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scene::Named("message_ui_00")); }));
+    EXPECT_FALSE(fade->Owner()->IsActive());
 }
 
 TEST_F(NoticeCheckerTest, QueuesTheLoginBonusesOnceBehindTheNoticePage) {

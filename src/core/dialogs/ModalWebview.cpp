@@ -19,7 +19,10 @@ void WebviewDialog::Open(std::string_view canvasName, std::string_view areaName,
     SetUICanvas(canvasName, argument.SortOrder)->SetActive(true);
     if (const auto title = Find<Text>("WindowTitle/TXM_title")) title->SetText(argument.Title);
     if (const auto close = Find<Button>("WindowTitle/BTN_Close"))
-        close->onClick.Add(Bind(this, &WebviewDialog::OnClose));
+        close->onClick.Add(Bind(this, [this] {
+            GameManager::PlaySE_Cansel();
+            OnClose();
+        }));
 
     const Handle<SceneObject> area = Require(areaName);
     _webView = area->AddComponent<WebView>();

@@ -263,6 +263,7 @@ Routine ModalPresentCheck::OnStart(Ref<SceneArgument> args) {
 void ModalPresentCheck::_Answer(bool isPresent) {
     // Two buttons in one frame: the first counts.
     if (std::exchange(_isAnswered, true)) return;
+    isPresent ? GameManager::PlaySE_OK() : GameManager::PlaySE_Cansel();
     DeleteScene();
     _sceneArg->SetResult(isPresent);
 }
