@@ -51,25 +51,50 @@ void GameText::AddJson(const std::string& file, std::string_view json) {
     AddItems(file, std::move(texts));
 }
 
+void GameText::Remove(const std::string& file) {
+    _Items.erase(file);
+    if (_loading.contains(file)) ++_removals[file];
+}
+
 void GameText::AllRemoves(const std::vector<std::string>& exclusions) {
-    for (const std::string& file : _Items.Keys()) {
+    std::vector<std::string> files = _Items.Keys();
+    for (const auto& [file, count] : _loading) files.push_back(file);
+    for (const std::string& file : files) {
         if (std::ranges::count(exclusions, file) == 0) Remove(file);
     }
 }
 
+void GameText::_Store(const std::string& file, int removals, const Ref<TextAsset>& asset) {
+    // A screen that closed, or a scene change, wants it no more; what its bundle still holds is not to be trusted.
+    if (_removals[file] != removals) return;
+    AddJson(file, JsonOf(asset, file));
+}
+
 Routine GameText::_LoadBuiltIn(std::string file) {
+    const int removals = _removals[file];
+    ++_loading[file];
+    const ScopeExit done([this, file] { _EndLoad(file); });
     const auto bundle = Resources::BuiltIn();
     co_await bundle->LoadAsync<TextAsset>(BuiltInFolder + file);
-    AddJson(file, JsonOf(bundle->Load<TextAsset>(BuiltInFolder + file), file));
+    _Store(file, removals, bundle->Load<TextAsset>(BuiltInFolder + file));
 }
 
 Routine GameText::_LoadFromBundle(std::string file) {
+    const int removals = _removals[file];
+    ++_loading[file];
+    const ScopeExit done([this, file] { _EndLoad(file); });
     const auto bundle = GameManager::Loader()->LoadResource(BundleName);
     co_await bundle;
     const auto request = bundle->LoadASync<TextAsset>(file);
     co_await request;
     GameManager::Loader()->UnloadResource(BundleName);
-    AddJson(file, JsonOf(bundle->GetAsset<TextAsset>(request), file));
+    _Store(file, removals, bundle->GetAsset<TextAsset>(request));
+}
+
+void GameText::_EndLoad(const std::string& file) {
+    if (--_loading[file] > 0) return;
+    _loading.erase(file);
+    _removals.erase(file);
 }
 
 }  // namespace MrlApp::Types

@@ -3,6 +3,12 @@
 #include "common/Prelude.h"
 #include "data/TextLabel.h"
 
+#include <map>
+
+namespace Platform {
+class TextAsset;
+}  // namespace Platform
+
 namespace Common::Loader {
 class LoadUnit;
 }  // namespace Common::Loader
@@ -52,14 +58,22 @@ public:
     void AddItems(const std::string& file, OrderedMap<int, std::string> texts);
     // The same from a packed text file. Throws when it is malformed or has an id twice.
     void AddJson(const std::string& file, std::string_view json);
-    void Remove(const std::string& file) { _Items.erase(file); }
+    // Also drops a load of the file that is under way: it stores nothing and raises nothing when it ends.
+    void Remove(const std::string& file);
     void AllRemoves(const std::vector<std::string>& exclusions = {});
 
 private:
     Routine _LoadBuiltIn(std::string file);
     Routine _LoadFromBundle(std::string file);
 
+    // Stores what a load read, unless the file was removed since the load began.
+    void _Store(const std::string& file, int removals, const Ref<TextAsset>& asset);
+    void _EndLoad(const std::string& file);
+
     OrderedMap<std::string, Ref<TextList>> _Items;
+    // How often each file was removed, and the loads under way of each.
+    std::map<std::string, int> _removals;
+    std::map<std::string, int> _loading;
 };
 
 }  // namespace MrlApp::Types
