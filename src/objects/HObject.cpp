@@ -8,7 +8,10 @@ namespace MrlApp::Parts {
 
 Routine HObject::Initialize() { co_await NextFrame(); }
 
-void HObject::SetPosition(float x, float y) { GameExtention::SetLocalPositionXY(Owner(), x, y); }
+void HObject::SetPosition(float x, float y) {
+    GameExtention::SetLocalPositionXY(Owner(), x, y);
+    ViewMark.Raise();
+}
 
 void HObject::SetScale(float x, float y) { GameExtention::SetLocalScaleXY(Owner(), x, y); }
 

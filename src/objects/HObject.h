@@ -2,6 +2,7 @@
 
 #include "common/Coroutines.h"
 #include "common/Prelude.h"
+#include "common/collections/ChangeMarks.h"
 
 namespace MrlApp::Parts {
 
@@ -37,6 +38,11 @@ public:
 
     // For what keeps its size on the screen: the camera has zoomed.
     virtual void UpdateCameraScale() {}
+    // The scale that undoes the current camera's zoom.
+    static float CameraScale();
+    // Raised when its position, its bounds or its parts that keep their size on the screen change, for a culling
+    // that keeps a copy of what it needs.
+    Common::ChangeMarks::Mark ViewMark;
     // Asked with its position minus the touch point, both in the parent's space.
     virtual bool IsHit(float /*dx*/, float /*dy*/) const { return true; }
 
@@ -51,8 +57,6 @@ protected:
         return made;
     }
 
-    // The scale that undoes the current camera's zoom.
-    static float CameraScale();
     // Reports 0, 1 / steps, ... 1, a tick apart.
     static Routine Fade(double tickSeconds, int steps, Callback<void(float)> report);
 

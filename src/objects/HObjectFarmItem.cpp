@@ -286,6 +286,7 @@ void HObjectFarmItem::UpdateCollider() {
 void HObjectFarmItem::_FitCollider() {
     if (!DrawObject) return;
     _Bounds = DrawObject->GetBounds(false);
+    ViewMark.Raise();
     HObjectItem::UpdateCollider();
     AlignHp();
     AlignIcon();
@@ -298,6 +299,7 @@ Ref<UserOtomo> HObjectFarmItem::GaugeOtomo() { return UItem()->UserOtomo(); }
 void HObjectFarmItem::AddHp() {
     if (_hpBar) return;
     _hpBar = HObjectHpBar::CreateInstance(this, GaugeOtomo());
+    ViewMark.Raise();
     AlignHp();
 }
 
@@ -313,6 +315,7 @@ void HObjectFarmItem::AlignHp() {
 
 void HObjectFarmItem::AddIcon(StateIcon stateIcon) {
     _icons.push_back(HObjectIcon::CreateInstance(stateIcon, this));
+    ViewMark.Raise();
     AlignIcon(_icons.back());
 }
 

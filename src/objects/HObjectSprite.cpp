@@ -89,6 +89,7 @@ void HObjectSprite::UpdateCollider() {
     if (!_isDone || !_renderer->sprite) return;
     const Vec2 half = _renderer->sprite->size / 2.f;
     _Bounds = Rect::Between(-half, half);
+    ViewMark.Raise();
 }
 
 }  // namespace MrlApp::Parts

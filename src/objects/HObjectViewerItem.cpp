@@ -120,6 +120,7 @@ void HObjectViewerItem::_FitCollider() {
     _Bounds = DrawObject->GetBounds(true);
     _Bounds.width = std::max(_Bounds.width, 1.f);
     _Bounds.height = std::max(_Bounds.height, 1.f);
+    ViewMark.Raise();
     HObjectItem::UpdateCollider();
 }
 

@@ -16,17 +16,6 @@ REGISTER_COMPONENT(Camera);
 
 namespace {
 
-struct QueuedRenderer {
-    int sortingOrder;
-    float z;
-    std::uint64_t serial;
-    Renderer* renderer;
-
-    bool operator<(const QueuedRenderer& other) const {
-        return std::tie(sortingOrder, other.z, serial) < std::tie(other.sortingOrder, z, other.serial);
-    }
-};
-
 std::vector<Camera*> liveCameras;
 
 // Depths may change at any time. An insertion sort is stable and allocates nothing.
@@ -38,29 +27,91 @@ const std::vector<Camera*>& CamerasByDepth() {
     return liveCameras;
 }
 
-template <class Filter>
-void DrawRenderers(DrawList& list, const Affine& view, Filter isWanted) {
-    static std::vector<QueuedRenderer> queue;
-    queue.clear();
-    for (Renderer* renderer : Renderer::AllLive()) {
-        if (!isWanted(*renderer)) continue;
-        const float z = renderer->Owner()->Position().z;
-        queue.push_back({renderer->sortingOrder, std::isnan(z) ? 0 : z, renderer->Serial(), renderer});
+// What a camera needs to know of a live renderer, gathered once for all the cameras of a frame.
+struct Sighting {
+    int sortingOrder;
+    float z;
+    std::uint64_t serial;
+    Renderer* renderer;
+    // Of those whose layer a camera sees, without an own sight.
+    Rect bounds;
+    int layer;
+    bool isOverlay;
+    bool hasOwnSight;
+
+    bool operator<(const Sighting& other) const {
+        return std::tie(sortingOrder, other.z, serial) < std::tie(other.sortingOrder, z, other.serial);
     }
-    std::sort(queue.begin(), queue.end());
+};
+
+// The live renderers in drawing order. Each camera picks those it sees, so the walk over all of them, with its cache
+// misses, is made once. It is made again when the scene may have changed since: callbacks run between cameras.
+class Sightings {
+public:
+    const std::vector<Sighting>& Get(unsigned seenLayers) {
+        if (_isFresh && (seenLayers & ~_layers) == 0 && _liveVersion == Renderer::LiveVersion() &&
+            _placementChanges == SceneObject::PlacementChanges())
+            return _list;
+        _list.clear();
+        for (Renderer* renderer : Renderer::AllLive()) {
+            const SceneObject& owner = *renderer->Owner();
+            const float z = owner.Position().z;
+            Sighting& sighting = _list.emplace_back(Sighting{.sortingOrder = renderer->sortingOrder,
+                                                             .z = std::isnan(z) ? 0 : z,
+                                                             .serial = renderer->Serial(),
+                                                             .renderer = renderer,
+                                                             .bounds = {},
+                                                             .layer = owner.layer,
+                                                             .isOverlay = renderer->IsOverlay(),
+                                                             .hasOwnSight = renderer->HasOwnSight()});
+            if (!sighting.isOverlay && !sighting.hasOwnSight && ((seenLayers >> (sighting.layer & 31)) & 1))
+                sighting.bounds = renderer->WorldBounds();
+        }
+        std::sort(_list.begin(), _list.end());
+        _isFresh = true;
+        _layers = seenLayers;
+        _liveVersion = Renderer::LiveVersion();
+        _placementChanges = SceneObject::PlacementChanges();
+        return _list;
+    }
+
+    void Forget() { _isFresh = false; }
+
+private:
+    std::vector<Sighting> _list;
+    bool _isFresh = false;
+    unsigned _layers = 0;
+    std::uint64_t _liveVersion = 0;
+    std::uint64_t _placementChanges = 0;
+};
+
+Sightings sightings;
+
+unsigned LayersOf(const Camera& camera) { return static_cast<unsigned>(camera.cullingMask); }
+
+// True when a draw failed, and the log has been told.
+template <class Filter>
+bool DrawRenderers(DrawList& list, const Affine& view, const std::vector<Sighting>& all, Filter isWanted) {
+    static std::vector<Renderer*> queue;
+    queue.clear();
+    for (const Sighting& sighting : all) {
+        if (isWanted(sighting)) queue.push_back(sighting.renderer);
+    }
 
     // The log's receivers may change the scene, so a failure waits until the queue is done with.
     std::exception_ptr failure;
-    for (const QueuedRenderer& queued : queue) {
+    for (Renderer* renderer : queue) {
         list.SetView(view);
         list.SetBlend(BlendMode::Alpha);
         try {
-            queued.renderer->Draw(list);
+            renderer->Draw(list);
         } catch (...) {
             failure = std::current_exception();
         }
     }
-    if (failure) Log::Exception(failure);
+    if (!failure) return false;
+    Log::Exception(failure);
+    return true;
 }
 
 void RenderTargets() {
@@ -115,15 +166,22 @@ Vec2 Camera::ViewportToWorldPoint(Vec2 viewport) const {
     return Affine::From(Vec2(Owner()->Position()), Owner()->EulerAngles().z, halfView).Apply(viewport * 2.f - 1.f);
 }
 
-void Camera::_Draw(DrawList& list) const {
+void Camera::_Draw(DrawList& list, unsigned seenLayers) const {
     if (clearMode == ClearMode::SolidColor)
         list.AddClear(targetTexture ? backgroundColor : backgroundColor.WithAlpha(1));
     const Rect view = WorldView();
-    DrawRenderers(list, WorldToScreen(),
-                  [&](const Renderer& renderer) { return !renderer.IsOverlay() && renderer.IsSeenBy(*this, view); });
+    const auto isSeen = [&](const Sighting& sighting) {
+        if (sighting.isOverlay) return false;
+        if (sighting.hasOwnSight) return sighting.renderer->IsSeenBy(*this, view);
+        return SeesLayer(sighting.layer) && sighting.bounds.Overlaps(view);
+    };
+    if (DrawRenderers(list, WorldToScreen(), sightings.Get(seenLayers | LayersOf(*this)), isSeen)) sightings.Forget();
     for (const Ref<Component>& component : Owner()->ComponentList()) {
         auto* effect = dynamic_cast<ImageEffect*>(component.Get());
-        if (effect && effect->IsLive()) effect->OnRenderImage(list);
+        if (effect && effect->IsLive()) {
+            sightings.Forget();
+            effect->OnRenderImage(list);
+        }
     }
 }
 
@@ -131,7 +189,8 @@ void Camera::Render() {
     if (!targetTexture) return;
     static DrawList list;
     list.Begin(PixelSize());
-    _Draw(list);
+    sightings.Forget();
+    _Draw(list, LayersOf(*this));
     targetTexture->SetDrawing(list);
     // Lets go of the textures.
     list.Begin({});
@@ -141,10 +200,16 @@ void Camera::DrawScreen(DrawList& list) {
     list.Begin(Screen::Size());
     list.AddClear(Color::Black());
     const auto& cameras = CamerasByDepth();
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
-        if (!cameras[i]->targetTexture) cameras[i]->_Draw(list);
+    // The layers of any camera that draws here, so that bounds are worked out only where one may ask.
+    unsigned seenLayers = 0;
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture) seenLayers |= LayersOf(*camera);
     }
-    DrawRenderers(list, {}, [](const Renderer& renderer) { return renderer.IsOverlay(); });
+    sightings.Forget();
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        if (!cameras[i]->targetTexture) cameras[i]->_Draw(list, seenLayers);
+    }
+    DrawRenderers(list, {}, sightings.Get(seenLayers), [](const Sighting& sighting) { return sighting.isOverlay; });
 }
 
 }  // namespace Platform

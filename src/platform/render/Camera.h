@@ -60,7 +60,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void _Draw(DrawList& list) const;
+    // Bounds are gathered for the renderers of `seenLayers`.
+    void _Draw(DrawList& list, unsigned seenLayers) const;
 };
 
 // On a camera's object: changes the picture after that camera has drawn.

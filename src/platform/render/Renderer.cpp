@@ -8,16 +8,20 @@ namespace {
 
 std::vector<Renderer*> liveRenderers;
 std::uint64_t nextSerial = 0;
+std::uint64_t liveVersion = 0;
 
 }  // namespace
 
-Renderer::Renderer() : _serial(nextSerial++) {}
+Renderer::Renderer(bool hasOwnSight) : _serial(nextSerial++), _hasOwnSight(hasOwnSight) {}
 
 Renderer::~Renderer() { _Unlist(); }
 
 const std::vector<Renderer*>& Renderer::AllLive() { return liveRenderers; }
 
+std::uint64_t Renderer::LiveVersion() { return liveVersion; }
+
 bool Renderer::IsSeenBy(const Camera& camera, const Rect& worldView) const {
+    if (_hasOwnSight) return IsSeenByOwnRule(camera, worldView);
     return camera.SeesLayer(Owner()->layer) && WorldBounds().Overlaps(worldView);
 }
 
@@ -25,6 +29,7 @@ void Renderer::OnEnable() {
     if (_liveIndex >= 0) return;
     _liveIndex = CountOf(liveRenderers);
     liveRenderers.push_back(this);
+    ++liveVersion;
 }
 
 void Renderer::OnDisable() { _Unlist(); }
@@ -36,6 +41,7 @@ void Renderer::_Unlist() {
     last->_liveIndex = _liveIndex;
     liveRenderers.pop_back();
     _liveIndex = -1;
+    ++liveVersion;
 }
 
 }  // namespace Platform

@@ -29,17 +29,23 @@ public:
 
     // An overlay belongs to no camera: its world units are screen pixels.
     virtual bool IsOverlay() const { return false; }
-    // By default: the camera's mask has the object's layer, and the bounds reach into `worldView`.
-    virtual bool IsSeenBy(const Camera& camera, const Rect& worldView) const;
+    // The camera's mask has the object's layer, and the bounds reach into `worldView`; or, for a renderer with a
+    // rule of its own, what that rule says. Cameras gather the layers and bounds of the others once a frame.
+    bool IsSeenBy(const Camera& camera, const Rect& worldView) const;
+    bool HasOwnSight() const { return _hasOwnSight; }
     virtual void Draw(DrawList& list) = 0;
 
     // In no particular order.
     static const std::vector<Renderer*>& AllLive();
     // Rises with every renderer made.
     std::uint64_t Serial() const { return _serial; }
+    // Changes whenever a renderer starts or stops being live.
+    static std::uint64_t LiveVersion();
 
 protected:
-    Renderer();
+    // With an own sight, IsSeenByOwnRule decides which cameras see it.
+    explicit Renderer(bool hasOwnSight = false);
+    virtual bool IsSeenByOwnRule(const Camera& /*camera*/, const Rect& /*worldView*/) const { return false; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -48,6 +54,7 @@ private:
 
     std::uint64_t _serial;
     int _liveIndex = -1;
+    bool _hasOwnSight;
 };
 
 }  // namespace Platform

@@ -155,6 +155,8 @@ public:
         if (_isStale) _Refresh();
         return _placementVersion;
     }
+    // Rises whenever the placement of an object that was up to date may have changed, any object's.
+    static std::uint64_t PlacementChanges();
 
     // ---- Rectangle
 

@@ -16,11 +16,16 @@ Vec3 WrapDegrees(Vec3 degrees) { return {WrapDegrees(degrees.x), WrapDegrees(deg
 
 float Foreshortening(float degrees) { return degrees == 0 ? 1 : std::cos(degrees * std::numbers::pi_v<float> / 180); }
 
+std::uint64_t placementChanges = 0;
+
 }  // namespace
+
+std::uint64_t SceneObject::PlacementChanges() { return placementChanges; }
 
 // A fresh object has only fresh ancestors, so a stale one's descendants are stale already.
 void SceneObject::_MarkStale() {
     if (std::exchange(_isStale, true)) return;
+    ++placementChanges;
     for (const Ref<SceneObject>& child : _children) child->_MarkStale();
 }
 

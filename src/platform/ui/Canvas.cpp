@@ -101,7 +101,7 @@ bool CanvasGroup::AllAbove(const SceneObject& object, bool CanvasGroup::* flag) 
 
 RectMask::RectMask() { SetMark(ToInt(UiMark::Mask)); }
 HitFilter::HitFilter() { SetMark(ToInt(UiMark::HitFilter)); }
-Canvas::Canvas() { SetMark(ToInt(UiMark::Canvas)); }
+Canvas::Canvas() : Renderer(true) { SetMark(ToInt(UiMark::Canvas)); }
 
 const std::vector<Canvas*>& Canvas::AllLive() { return liveCanvases; }
 
@@ -160,7 +160,7 @@ void Canvas::Fit() {
     object.SetPosition(camera ? Vec2(camera->Owner()->Position()) : pixels / 2.f);
 }
 
-bool Canvas::IsSeenBy(const Camera& camera, const Rect&) const {
+bool Canvas::IsSeenByOwnRule(const Camera& camera, const Rect&) const {
     return Root()->renderMode == RenderMode::World ? camera.SeesLayer(Owner()->layer) : ViewCamera() == &camera;
 }
 

@@ -40,7 +40,7 @@ public:
 
     Rect LocalBounds() const override { return Owner()->LocalRect(); }
     bool IsOverlay() const override { return !ViewCamera(); }
-    bool IsSeenBy(const Camera& camera, const Rect& worldView) const override;
+    bool IsSeenByOwnRule(const Camera& camera, const Rect& worldView) const override;
     void Draw(DrawList& list) override;
 
 protected:

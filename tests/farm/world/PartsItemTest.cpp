@@ -119,6 +119,40 @@ TEST_F(PartsItemTest, AnAnimalWandersOnlyWhileItIsSeenAndFree) {
     EXPECT_TRUE(staysPut());
 }
 
+TEST_F(PartsItemTest, TheViewFollowsWhatMovesOrChangesUnderAStillCamera) {
+    const auto crop = OpenWith(DrySeeds);
+    ASSERT_TRUE(crop->IsShow());
+    const auto moveTo = [&](int gridX) {
+        const auto row = Make<UpdateFarmItem>();
+        row->posX = gridX;
+        crop->UpdateActionData(row, Season::Spring);
+        Step(2);
+    };
+    moveTo(20);
+    EXPECT_FALSE(crop->IsShow());
+    crop->SetEveryCheck(true);
+    Step(2);
+    EXPECT_TRUE(crop->IsShow());
+    crop->SetEveryCheck(false);
+    Step(2);
+    EXPECT_FALSE(crop->IsShow());
+    moveTo(Home.x);
+    EXPECT_TRUE(crop->IsShow());
+
+    // Its icons keep their size on the screen through a zoom, and after one made while it was out of view.
+    ASSERT_FALSE(Drawn(*crop).StateIcons().empty());
+    const auto iconScale = [&] { return Drawn(*crop).StateIcons().at(0)->Owner()->Child(0)->LocalScale().x; };
+    Farm().FarmCamera->SetOrthographicSize(300);
+    Step(2);
+    EXPECT_FLOAT_EQ(iconScale(), HObject::CameraScale());
+    moveTo(20);
+    Farm().FarmCamera->SetOrthographicSize(150);
+    Step(2);
+    moveTo(Home.x);
+    EXPECT_TRUE(crop->IsShow());
+    EXPECT_FLOAT_EQ(iconScale(), HObject::CameraScale());
+}
+
 TEST_F(PartsItemTest, WithAnimationsOffAStarvingAnimalDroopsAndKeepsStill) {
     User().Option->farmAnimeType = UserOption::FarmAnimTypeOff;
     const auto hen = OpenWith(StarvingHen);

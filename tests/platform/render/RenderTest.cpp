@@ -33,6 +33,17 @@ Bitmap Painted(int width, int height, Paint paint) {
     return target.Read();
 }
 
+// As its camera finishes, before the cameras after it draw: moves one object and wakes another.
+class Shuffle : public ImageEffect {
+public:
+    Handle<SceneObject> moved, woken;
+
+    void OnRenderImage(DrawList&) override {
+        moved->SetLocalPosition(Vec2(0, 0));
+        woken->SetActive(true);
+    }
+};
+
 class RenderTest : public EngineTest {
 protected:
     RenderTest() {
@@ -143,6 +154,29 @@ TEST_F(RenderTest, SurvivesWildGeometry) {
             list.AddQuad(texture.Get(), {}, CornersOf({0, 0, 5, 5}), CornersOf({0, 0, wild, wild}), {});
         });
     }
+}
+
+TEST_F(RenderTest, ACameraSeesWhatTheCamerasBeforeItChanged) {
+    // The second sees only layer 1, and draws over the first.
+    camera->cullingMask = 1;
+    const auto second = SceneObject::Create("Second")->AddComponent<Camera>();
+    second->orthographicSize = 50;
+    second->depth = 1;
+    second->clearMode = Camera::ClearMode::Nothing;
+    second->cullingMask = 2;
+    const auto green = AddSquare(Green, {-30, 0, 0});
+    const auto red = AddSquare(Red, {500, 0, 0});
+    const auto blue = AddSquare(Blue, {30, 0, 0});
+    red->Owner()->layer = blue->Owner()->layer = 1;
+    blue->Owner()->SetActive(false);
+    const auto shuffle = camera->Owner()->AddComponent<Shuffle>();
+    shuffle->moved = red->Owner();
+    shuffle->woken = blue->Owner();
+
+    const Bitmap picture = window.Capture();
+    EXPECT_EQ(picture.At(20, 50), Green);
+    EXPECT_EQ(picture.At(50, 50), Red);
+    EXPECT_EQ(picture.At(80, 50), Blue);
 }
 
 TEST_F(RenderTest, CameraConvertsAndDrawsIntoATexture) {

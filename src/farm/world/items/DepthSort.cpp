@@ -315,7 +315,13 @@ bool DepthSort::Run(std::vector<DepthKey>& keys) {
 }
 
 bool DepthSort::Run(std::vector<Handle<IItemBase>>& objects) {
+    std::vector<int> none;
+    return Run(objects, none);
+}
+
+bool DepthSort::Run(std::vector<Handle<IItemBase>>& objects, std::vector<int>& companions) {
     if (_length < 2 || _length > CountOf(objects) || !_hasSwapped) return false;
+    const bool hasCompanions = companions.size() == objects.size();
     // The passes of this frame reach no further.
     _keys.clear();
     // The objects lie all over memory: the fetch of the next ones is started early, so that their waits overlap.
@@ -330,6 +336,12 @@ bool DepthSort::Run(std::vector<Handle<IItemBase>>& objects) {
     sorted.reserve(_keys.size());
     for (const DepthKey& key : _keys) sorted.push_back(std::move(objects[key.index]));
     std::ranges::move(sorted, objects.begin());
+    if (hasCompanions) {
+        std::vector<int> moved;
+        moved.reserve(_keys.size());
+        for (const DepthKey& key : _keys) moved.push_back(companions[key.index]);
+        std::ranges::copy(moved, companions.begin());
+    }
     return goesOn;
 }
 

@@ -36,8 +36,9 @@ public:
 
     // One frame's passes. True when the sort goes on in the next frame, over as many objects.
     bool Run(std::vector<DepthKey>& keys);
-    // The same over the objects as they stand now.
+    // The same over the objects as they stand now. `companions`, as long, are moved as the objects are.
     bool Run(std::vector<Handle<IItemBase>>& objects);
+    bool Run(std::vector<Handle<IItemBase>>& objects, std::vector<int>& companions);
 
 private:
     // The keys of one frame's passes, a column a field, with room for keys that end every pass after them.

@@ -2,6 +2,7 @@
 
 #include "api/UpdateFarmItem.h"
 #include "core/GameManager.h"
+#include "core/camera/CameraCtrl.h"
 #include "data/VolatilityKey.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr PositionInt16 NoCell{-1, -1};
 // Leaves room between two objects for the parts of one.
 constexpr int DepthStep = 2;
-constexpr std::size_t PrefetchAhead = 6;
 
 // The rows of one farm, by what they do to the drawn items.
 struct Changes {
@@ -75,6 +75,16 @@ void Append(std::vector<To>& list, const std::vector<From>& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
+bool IsInView(const IItemBase::ViewBox& box, Vec2 min, Vec2 max) {
+    return box.to.x >= min.x && box.to.y >= min.y && box.from.x <= max.x && box.from.y <= max.y;
+}
+
+// Not a number without a camera control, which no scale equals: then every shown item is asked, as before.
+float CurrentCameraScale() {
+    const auto control = GameManager::CurrentCameraCtrl();
+    return control && control->Camera() ? HObject::CameraScale() : std::numeric_limits<float>::quiet_NaN();
+}
+
 }  // namespace
 
 FarmItems::FarmItems(const Handle<FarmManager>& farmMgr)
@@ -92,7 +102,7 @@ void FarmItems::Dispose() {
     _isSetup = false;
     _timers->Dispose();
     _disposableSortCoroutine->Stop();
-    _listDisplay.clear();
+    _ClearDisplay();
     _listItem.clear();
     _listGuest.clear();
     _listDummyItems.clear();
@@ -117,7 +127,7 @@ Routine FarmItems::InitData() {
     co_await _WaitUntilReady(loading);
 
     for (const auto& item : items) _timers->AddEveryOneHoureItemList(item);
-    Append(_listDisplay, loading);
+    for (const auto& object : loading) _AddDisplay(object);
     _InitPositionMyAvatar();
     _InitPositionOwner();
     _InitPositionGuest();
@@ -204,7 +214,7 @@ Routine FarmItems::UpdateChangeSeason(Season season) {
     for (const auto& obj : _Decor()) _DeleteDecor(obj);
     const ObjectList decor = _CreateDecor(_CanExtend());
     co_await _WaitUntilReady(decor);
-    Append(_listDisplay, decor);
+    for (const auto& object : decor) _AddDisplay(object);
     OnSortOrderFlag();
 }
 
@@ -249,7 +259,7 @@ void FarmItems::AddPartsItem(const Handle<PartsItem>& item) {
 }
 
 void FarmItems::_Display(const Handle<PartsItem>& item) {
-    _listDisplay.push_back(item);
+    _AddDisplay(item);
     _timers->AddEveryOneHoureItemList(item);
     OnSortOrderFlag();
 }
@@ -323,13 +333,56 @@ void FarmItems::_RemoveQueued() {
     }
 }
 
+void FarmItems::_AddDisplay(const Handle<IItemBase>& object) {
+    const auto mark = Common::ChangeMarks::Add(_viewMarks);
+    const int slot = Common::ChangeMarks::IndexOf(mark);
+    if (slot >= CountOf(_viewEntries)) _viewEntries.resize(slot + 1);
+    _viewEntries[slot] = {};
+    object->SetViewMark(mark);
+    _listDisplay.push_back(object);
+    _viewSlots.push_back(slot);
+}
+
+void FarmItems::RemoveDisplayList(const Handle<IItemBase>& iitem) {
+    for (std::size_t i = _listDisplay.size(); i-- > 0;) {
+        if (_listDisplay[i] != iitem) continue;
+        _viewMarks->Remove(_viewSlots[i]);
+        _listDisplay.erase(_listDisplay.begin() + static_cast<std::ptrdiff_t>(i));
+        _viewSlots.erase(_viewSlots.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (iitem) iitem->SetViewMark({});
+}
+
+void FarmItems::_ClearDisplay() {
+    _listDisplay.clear();
+    _viewSlots.clear();
+    _viewMarks = Make<Common::ChangeMarks>();
+    _viewEntries.clear();
+    _lastView.reset();
+}
+
+// In the order of the display list, as every object used to be asked every frame; but an object is asked only when
+// its view mark is up, when it can only tell for itself, or when the view or the camera's scale would change what
+// it does. The rest lie in the flat entries, away from the objects and their misses.
 void FarmItems::_UpdateViewPoint() {
     if (!_isUpdateViewPoint) return;
     const Vec2 min = _farmMgr->FarmCamera->CameraMin, max = _farmMgr->FarmCamera->CameraMax;
-    // Every object every frame: the fetch of the next ones from memory is started early, so that their waits overlap.
+    const float scale = CurrentCameraScale();
+    const bool isNewView = _lastView != std::pair(min, max);
+    _lastView = std::pair(min, max);
     for (std::size_t i = 0; i < _listDisplay.size(); ++i) {
-        if (i + PrefetchAhead < _listDisplay.size()) __builtin_prefetch(_listDisplay[i + PrefetchAhead].Get());
-        _listDisplay[i]->ReflectDisplayRange(min, max);
+        const int slot = _viewSlots[i];
+        ViewEntry& entry = _viewEntries[slot];
+        const IItemBase::ViewBox& box = entry.box;
+        if (!_viewMarks->IsRaised(slot) && box.kind != IItemBase::ViewBox::Kind::Asks) {
+            if (box.kind == IItemBase::ViewBox::Kind::Skip) continue;
+            const bool isResized = box.isShown && box.keepsScale && !(entry.scale == scale);
+            if (!isResized && (!isNewView || IsInView(box, min, max) == box.isShown)) continue;
+        }
+        const auto& object = _listDisplay[i];
+        object->ReflectDisplayRange(min, max);
+        entry = {.box = object->GetViewBox(), .scale = scale};
+        _viewMarks->Lower(slot);
     }
 }
 
@@ -340,7 +393,7 @@ Routine FarmItems::_SortCoroutine() {
         if (!std::exchange(_isUpdateSortOrder, false) || count < 2) continue;
 
         DepthSort sort(count);
-        while (CountOf(_listDisplay) == count && sort.Run(_listDisplay)) co_await NextFrame();
+        while (CountOf(_listDisplay) == count && sort.Run(_listDisplay, _viewSlots)) co_await NextFrame();
 
         int rank = CountOf(_listDisplay);
         for (const auto& object : _listDisplay) object->SetSortingOrder(DepthStep * rank--);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "common/collections/ChangeMarks.h"
 #include "data/Position.h"
 #include "data/Season.h"
 #include "data/user/UserFwd.h"
 #include "farm/world/FarmFwd.h"
+#include "farm/world/items/IItemBase.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -48,7 +50,7 @@ public:
     // Takes back a removal that is still queued.
     void RemoveItemChancel(const Handle<PartsItem>& item);
     void RemoveFarmObj(const Handle<PartsFarmObj>& obj) { _listRemoveFarmObj.push_back(obj); }
-    void RemoveDisplayList(const Handle<IItemBase>& iitem) { std::erase(_listDisplay, iitem); }
+    void RemoveDisplayList(const Handle<IItemBase>& iitem);
     void UpdateFarmItemId(int assetId, int farmItemId);
     void UpdatePiyoItems();
     Routine UpdateChangeSeason(Season season);
@@ -167,7 +169,15 @@ private:
     // By landing place, the member id of the guest who stands there.
     using GuestPlaces = OrderedMap<int, std::string>;
 
+    // Culling's copy of an object's view box, and the camera's scale that it was last sized to while shown.
+    struct ViewEntry {
+        IItemBase::ViewBox box;
+        float scale = 0;
+    };
+
     static Routine _WaitUntilReady(ObjectList objects);
+    void _AddDisplay(const Handle<IItemBase>& object);
+    void _ClearDisplay();
     bool _CanExtend() const;
     bool _IsForSale(int areaNo) const;
     std::vector<Handle<PartsFarmObj>> _Decor() const;
@@ -223,6 +233,11 @@ private:
 
     // What is ready, previews apart.
     ObjectList _listDisplay;
+    // For each of those, the index of its view mark and entry.
+    std::vector<int> _viewSlots;
+    Ref<Common::ChangeMarks> _viewMarks = Make<Common::ChangeMarks>();
+    std::vector<ViewEntry> _viewEntries;
+    std::optional<std::pair<Vec2, Vec2>> _lastView;
     std::vector<Handle<PartsItem>> _listItem;
     std::vector<Handle<PartsItem>> _listRemoveItem;
     std::vector<Handle<PartsFarmObj>> _listRemoveFarmObj;

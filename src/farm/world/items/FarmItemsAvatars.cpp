@@ -102,7 +102,7 @@ Routine FarmItems::UpdateGuest() {
     if (guests.empty()) co_return;
     co_await _WaitUntilReady({guests.begin(), guests.end()});
     for (const auto& guest : guests) {
-        _listDisplay.push_back(guest);
+        _AddDisplay(guest);
         _LandGuest(*guest);
     }
     _AddComeGuestNotice();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "common/collections/ChangeMarks.h"
 #include "farm/world/map/Footprint.h"
 
 namespace MrlApp::Parts {
@@ -27,6 +28,22 @@ public:
     // Shows or hides it by the corners of the view.
     virtual void ReflectDisplayRange(Vec2 min, Vec2 max) = 0;
 
+    // What ReflectDisplayRange goes by, for culling to keep between frames: then an object that stays as it is only
+    // needs a call when the view or the camera's scale would change what it does.
+    struct ViewBox {
+        // Skip: the call does nothing. Corners: it is in view when they overlap the view's, edges included. Asks:
+        // only the call can tell.
+        enum class Kind : std::uint8_t { Skip, Corners, Asks };
+        Kind kind = Kind::Asks;
+        Vec2 from{}, to{};
+        bool isShown = false;
+        // While shown, the call sizes parts of it to the camera.
+        bool keepsScale = false;
+    };
+    virtual ViewBox GetViewBox() const { return {}; }
+    // To be raised whenever what GetViewBox gives may have changed.
+    virtual void SetViewMark(const Common::ChangeMarks::Mark& mark) { _viewMark = mark; }
+
     virtual int GetAssetId() const = 0;
     virtual int GetFarmItemId() const = 0;
     virtual int CellPriority() const = 0;
@@ -49,6 +66,12 @@ public:
     virtual int GetSpotAfter() const = 0;
     virtual int GetFenceNo() const = 0;
     SpotRule GetSpotRule() const { return {GetAssetId(), GetSpotLen(), GetSpotAttr(), GetSpotJoin(), GetFenceNo()}; }
+
+protected:
+    void ViewChanged() const { _viewMark.Raise(); }
+
+private:
+    Common::ChangeMarks::Mark _viewMark;
 };
 
 }  // namespace MrlApp::Scenes::Farm

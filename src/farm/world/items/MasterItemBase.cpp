@@ -38,10 +38,15 @@ void MasterItemBase::TakeSizeFromMaster() {
 
 Vec2 MasterItemBase::CellPosition() const { return FarmTools::GridToPosItem(_gridX, _gridY, _sizeW, _sizeH, _flip); }
 
-bool MasterItemBase::IsWithin(Vec2 min, Vec2 max) const {
+std::pair<Vec2, Vec2> MasterItemBase::Corners() const {
     Rect bounds = _hObject->GetBounds();
     if (_flip) bounds.x = -bounds.Max().x;
     const Vec2 from = _hObject->GetPosition() + bounds.Min(), to = from + bounds.Size();
+    return {from, to};
+}
+
+bool MasterItemBase::IsWithin(Vec2 min, Vec2 max) const {
+    const auto [from, to] = Corners();
     return to.x >= min.x && to.y >= min.y && from.x <= max.x && from.y <= max.y;
 }
 

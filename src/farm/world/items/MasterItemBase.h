@@ -37,6 +37,8 @@ protected:
     // Where it stands on its cell.
     Vec2 CellPosition() const;
     bool IsWithin(Vec2 min, Vec2 max) const;
+    // The lower left and upper right of its drawing.
+    std::pair<Vec2, Vec2> Corners() const;
 
     Handle<HObjectFarmItem> _hObject;
     Handle<FarmManager> _farmMgr;

@@ -45,6 +45,7 @@ void PartsItem::_Ready(bool isChange) {
     // A change can end between Delete and the destruction.
     if (!_hObject) return;
     _isSetup = true;
+    ViewChanged();
     const auto master = GetFarmItem();
     _dataOpe = Utility::GetOperationData(master->Info.farmItemOperationId);
     _dataAttach = Utility::GetAttachData(master->Info.farmItemAttachId);
@@ -85,6 +86,7 @@ void PartsItem::SetDelete(bool isDelete) {
         _farmMgr->FarmFunction->RemoveMoveData(_deletedId);
     }
     _isDelete = isDelete;
+    ViewChanged();
 }
 
 // ---- Keeping in step with the data
@@ -231,6 +233,7 @@ void PartsItem::SetPosGrid(int gridX, int gridY, bool isUpdatePos) {
 
 void PartsItem::SetFlip(bool isFlip, bool isUpdatePos) {
     _flip = isFlip;
+    ViewChanged();
     if (_hObject) _hObject->Flip(isFlip);
     if (isUpdatePos) _UpdatePos();
 }
@@ -270,8 +273,22 @@ void PartsItem::ReflectDisplayRange(Vec2 min, Vec2 max) {
     if (_isShow) _hObject->UpdateCameraScale();
 }
 
+PartsItem::ViewBox PartsItem::GetViewBox() const {
+    if (!IsValid()) return {.kind = ViewBox::Kind::Skip};
+    // The effect ends by itself.
+    if (_isEveryCheck || _awaitedEffect) return {.kind = ViewBox::Kind::Asks};
+    const auto [from, to] = Corners();
+    return {.kind = ViewBox::Kind::Corners, .from = from, .to = to, .isShown = _isShow, .keepsScale = true};
+}
+
+void PartsItem::SetViewMark(const Common::ChangeMarks::Mark& mark) {
+    IItemBase::SetViewMark(mark);
+    if (_hObject) _hObject->ViewMark = mark;
+}
+
 void PartsItem::DisplayOn() {
     if (IsValid() && _actionState != ActionStateType::Hide) _SetInView(true);
+    ViewChanged();
 }
 
 void PartsItem::_SetInView(bool isShow) {

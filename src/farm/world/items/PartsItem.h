@@ -107,9 +107,14 @@ public:
     void SetFlip(bool isFlip, bool isUpdatePos);
     void SetSortingOrder(int order) override;
     void ReflectDisplayRange(Vec2 min, Vec2 max) override;
+    ViewBox GetViewBox() const override;
+    void SetViewMark(const Common::ChangeMarks::Mark& mark) override;
     void DisplayOn();
     // Keeps it shown wherever the camera looks.
-    void SetEveryCheck(bool isOn) { _isEveryCheck = isOn; }
+    void SetEveryCheck(bool isOn) {
+        _isEveryCheck = isOn;
+        ViewChanged();
+    }
     void UpdateOtomoHpOnOff();
 
     // ---- Taps

@@ -144,7 +144,10 @@ void PartsItem::StartEffect(EffectNo effNo, const EndAction& actionEnd) {
     const HTransform anchor = _hObject->GetTransform(EffectAnchor);
     const auto effect =
         PartsEffect::Create(effNo, Owner(), {anchor.x, anchor.y, 0}, _flip, _hObject->Order(), actionEnd, this);
-    if (actionEnd) _awaitedEffect = effect;
+    if (actionEnd) {
+        _awaitedEffect = effect;
+        ViewChanged();
+    }
     if (effNo != EffectNo::fm0002) return;
     AfterFrames(this, VanishFrames, Bind(this, [this] {
                     if (const auto picture = DrawGameObject()) picture->SetActive(false);
