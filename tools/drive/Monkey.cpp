@@ -59,11 +59,13 @@ struct State : Object {
     // By the button's path: how often it was tapped, and how often a screen came up after it.
     OrderedMap<std::string, int> tapped;
     OrderedMap<std::string, int> opened;
-    // The button of the last tap, and the screens that were up before it.
+    // The button of the last tap, the screens that were up before it, and for how many more looks a new one
+    // counts as its doing.
     std::string lastButton;
     std::vector<std::string> shownBefore;
+    int looksLeft = 0;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
-           windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore);
+           windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -190,6 +192,15 @@ Words Join(Words words, const Words& more) {
 
 bool IsLoaded() { return MrlApp::Scenes::Init::SceneInit::IsInitialize; }
 
+std::vector<std::string> ShownScenes() {
+    std::vector<std::string> names;
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+        const std::string& name = root->GetScene()->Name();
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
 // What the monkey sees before it acts.
 struct Sight {
     std::vector<View::Tappable> tappables;
@@ -300,19 +311,21 @@ private:
     }
 
     Sight _See() {
-        std::vector<std::string> shown;
         for (const Handle<SceneObject>& root : Scene::AllRoots()) {
             const std::string& name = root->GetScene()->Name();
             if (std::ranges::find(_state->scenes, name) == _state->scenes.end()) _state->scenes.push_back(name);
-            if (std::ranges::find(shown, name) == shown.end()) shown.push_back(name);
         }
         // A button after which a screen came up leads somewhere.
-        const bool hasOpened = std::ranges::any_of(shown, [this](const std::string& name) {
-            return std::ranges::find(_state->shownBefore, name) == _state->shownBefore.end();
-        });
-        if (hasOpened && !_state->lastButton.empty()) ++_state->opened[_state->lastButton];
-        _state->lastButton.clear();
-        _state->shownBefore = std::move(shown);
+        if (_state->looksLeft > 0) {
+            --_state->looksLeft;
+            const auto isNew = [this](const std::string& name) {
+                return std::ranges::find(_state->shownBefore, name) == _state->shownBefore.end();
+            };
+            if (std::ranges::any_of(ShownScenes(), isNew)) {
+                ++_state->opened[_state->lastButton];
+                _state->looksLeft = 0;
+            }
+        }
         for (const Handle<SceneObject>& message : View::Find("SceneSystemErrorConfirm/TX_Message00")) {
             const std::string text = View::TextOf(*message);
             if (std::ranges::find(_state->errors, text) == _state->errors.end()) _state->errors.push_back(text);
@@ -337,7 +350,7 @@ private:
             const int* tapped = _state->tapped.Find(path);
             const int taps = tapped ? *tapped : 0;
             const bool leads = _state->opened.Find(path) != nullptr;
-            weights.push_back((taps == 0 ? 8. : 1. / std::sqrt(static_cast<double>(taps))) * (leads ? 2 : 1));
+            weights.push_back((taps == 0 ? 8. : 1. / std::sqrt(static_cast<double>(taps))) * (leads ? 3 : 1));
         }
         return tappables.at(_Dice().Weighted(weights));
     }
@@ -345,8 +358,10 @@ private:
     void _TapButton(const View::Tappable& tappable) {
         const std::string path = tappable.object->Path();
         ++_state->tapped[path];
-        _Tap(tappable.point);
         _state->lastButton = path;
+        _state->shownBefore = ShownScenes();
+        _state->looksLeft = 3;
+        _Tap(tappable.point);
     }
 
     // A point of something that takes taps, of the farm, or of anywhere.
@@ -396,8 +411,9 @@ private:
             faults,                                  // 15: a slower or faster network
             hasThings ? 4. : 0,                      // 16: taps on what was there a moment ago
             hasThings ? 2. : 0,                      // 17: two fingers at once
-            _CanGift() ? 1.2 : 0,                    // 18: a gift from the stand-in
-            0.06,                                    // 19: a new device
+            _CanGift() ? 0.3 : 0,                    // 18: a gift from the stand-in
+            0.015,                                   // 19: a new device
+            0.5,                                     // 20: a while away
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));
             case 1: return _Tap(dice.Pick(sight.farmPoints));
@@ -434,7 +450,8 @@ private:
                 _state->taps += 2;
                 return _Do(Join(Join({"tap-both"}, Place(dice.Pick(sight.tappables).point)), Place(_Aim(sight))));
             case 18: return _Gift();
-            default: return _Do({"wipe"});
+            case 19: return _Do({"wipe"});
+            default: return _Do({"skip", dice.Pick(Words{"10m", "1h", "5h", "1d", "3d", "8d"})});
         }
     }
 
@@ -445,11 +462,15 @@ private:
     void _Gift() {
         Dice dice = _Dice();
         Words words = {"server", "do"};
-        switch (dice.Below(5)) {
+        switch (dice.Below(8)) {
             case 0: words = Join(words, {"money", std::to_string(dice.Between(1, 500) * 1000)}); break;
             case 1: words = Join(words, {"gems", std::to_string(dice.Between(1, 300) * 10)}); break;
             case 2: words = Join(words, {"ap", dice.Pick(Words{"0", "3", "30", "60"})}); break;
             case 3: words = Join(words, {"level", std::to_string(dice.Between(2, 20))}); break;
+            case 4: words = Join(words, {"visitor", "Bramble"}); break;
+            case 5: words = Join(words, {"message", "Bramble", "Fine weather for carrots"}); break;
+            // The end of the tutorial, after which the login bonuses come.
+            case 6: words = {"server", "set", "profile.isTutorialEnd", "true"}; break;
             default:
                 words = Join(words, {"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
         }
