@@ -350,7 +350,7 @@ private:
             const int* tapped = _state->tapped.Find(path);
             const int taps = tapped ? *tapped : 0;
             const bool leads = _state->opened.Find(path) != nullptr;
-            weights.push_back((taps == 0 ? 8. : 1. / std::sqrt(static_cast<double>(taps))) * (leads ? 3 : 1));
+            weights.push_back((taps == 0 ? 4. : 1. / std::sqrt(static_cast<double>(taps))) * (leads ? 1.5 : 1));
         }
         return tappables.at(_Dice().Weighted(weights));
     }
