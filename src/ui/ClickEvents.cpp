@@ -152,7 +152,11 @@ void ClickEvents::RemoveClick(int layerNo, const Handle<Component>& target) {
 }
 
 void ClickEvents::RemoveLayers(int layerNo) {
-    if (const Ref<ClickEvent> layer = GetClickEvent(layerNo)) std::erase(_clickEvents, layer);
+    const Ref<ClickEvent> layer = GetClickEvent(layerNo);
+    if (!layer) return;
+    // A press that closes the screen may share its frame with another finger's: that one must find it gone.
+    layer->IsLayerActive = false;
+    std::erase(_clickEvents, layer);
 }
 
 }  // namespace MrlApp::Parts

@@ -37,6 +37,10 @@ public:
         note();
         co_await Seconds(1);
     }
+    static Routine Now(Callback<> note) {
+        note();
+        co_return;
+    }
 
     Handle<SceneObject> canvas = SceneObject::Create("Screen");
     Ref<ClickEvents> clicks = Make<ClickEvents>();
@@ -106,6 +110,22 @@ TEST_F(ClickEventsTest, RemovingAPressThatRunsStopsItWithoutItsEndAndFreesTheLay
     EXPECT_FALSE(clicks->GetClickEvent(0)->IsBusy);
     Touches::Tap("First");
     EXPECT_THAT(notes, ElementsAre("again"));
+}
+
+// Two fingers lift together from a dialog's buttons: the first closes it, and the second must not act on what it
+// showed.
+TEST_F(ClickEventsTest, ALayerThatAPressRemovesDropsThePressesThatFollowInTheSameFrame) {
+    clicks->AddClick(0, Add<Button>("Close", -200), [this] {
+        return Now([this] {
+            notes.push_back("close");
+            clicks->RemoveLayers(0);
+        });
+    });
+    clicks->AddClick(0, Add<Button>("Delete", 200), nullptr, Note("delete"));
+    Touches::Tap("Close");
+    Touches::Tap("Delete");
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("close"));
 }
 
 }  // namespace

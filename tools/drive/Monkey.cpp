@@ -3,6 +3,7 @@
 
 #include "drive/Monkey.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -55,8 +56,16 @@ struct State : Object {
     std::vector<std::string> scenes;
     // What the error dialogs said, each once.
     std::vector<std::string> errors;
+    // By the button's path: how often it was tapped, and how often a screen came up after it.
+    OrderedMap<std::string, int> tapped;
+    OrderedMap<std::string, int> opened;
+    // The button of the last tap, the screens that were up before it, and for how many more looks a new one
+    // counts as its doing.
+    std::string lastButton;
+    std::vector<std::string> shownBefore;
+    int looksLeft = 0;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
-           windDownFrames, scenes, errors);
+           windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -94,9 +103,22 @@ private:
     std::int64_t& _state;
 };
 
-// From a title that shows nothing else to the farm, the first that takes a tap each time: the download, the title.
-const Words WaysToFarm = {"modal_title_ui_download_confirm_00/BTN_hai", "modal_title_ui_download/BTN_OK", "BG_title00"};
+// From a title that shows nothing else to the farm, the first that takes a tap each time: the download, a new
+// player's look, a new game and the consent of a device that has agreed to nothing, the title.
+const Words WaysToFarm = {"modal_title_ui_download_confirm_00/BTN_hai",
+                          "modal_title_ui_download/BTN_OK",
+                          "modal_tutorial_03/BTN_ok",
+                          "modal_tutorial_01/BTN_ok",
+                          "modal_tutorial_01/item_01",
+                          "modal_gamestart_01/BTN_newgame",
+                          "BTN_agree",
+                          "TG_checkBox",
+                          "BG_title00"};
+constexpr auto NicknameField = "modal_nickname_input_00/InputField";
+constexpr auto NicknameDone = "modal_nickname_input_00/BTN_Kettei";
 
+// Texts that pass the checks: names, and the search keys of the first player and of two neighbours.
+const Words Plain = {"Clover", "Daisy", "Mirrel", "10000001", "20000001", "20000002", "5", "120"};
 // Texts that a player might type, and some that no player should.
 const Words Typed = {
     "Clover",
@@ -141,6 +163,11 @@ const std::vector<std::pair<double, Words>> CommandFaults = {
     // It costs half a minute of real time.
     {0.2, {"stall"}},
 };
+// What the stand-in may hand the player, so that screens past "too little" open: refills, chick cubes, things to
+// attach, timber and stone, warehouse room, the second farm, seeds, the chicks' house, a pot.
+const std::vector<int> Gifts = {901,  905,  911,  915,  921,  925,  2050, 7401, 7402, 7403,
+                                7301, 7302, 8301, 8302, 8303, 1010, 4002, 6010, 814,  946};
+
 const std::vector<std::pair<double, Words>> FileFaults = {
     {3, {"drop"}}, {1, {"http", "500"}}, {1, {"not-json"}}, {2, {"bad-digest"}}, {0.2, {"stall"}},
 };
@@ -164,6 +191,15 @@ Words Join(Words words, const Words& more) {
 }
 
 bool IsLoaded() { return MrlApp::Scenes::Init::SceneInit::IsInitialize; }
+
+std::vector<std::string> ShownScenes() {
+    std::vector<std::string> names;
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+        const std::string& name = root->GetScene()->Name();
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
 
 // What the monkey sees before it acts.
 struct Sight {
@@ -248,7 +284,9 @@ private:
             _Do({"allow", "errors"});
         }
         if (!_replay) throw Failure("cannot write " + _replayPath);
-        if (std::exchange(_state->life, _journey.progress.lives) != _journey.progress.lives) _Do({"same-account"});
+        // A new device has no account to compare until it has made one.
+        const bool isNewLife = std::exchange(_state->life, _journey.progress.lives) != _journey.progress.lives;
+        if (isNewLife && !_journey.progress.account.empty()) _Do({"same-account"});
     }
 
     void _Save() { Files::Write(_statePath, ToJson(*_state)); }
@@ -277,6 +315,17 @@ private:
             const std::string& name = root->GetScene()->Name();
             if (std::ranges::find(_state->scenes, name) == _state->scenes.end()) _state->scenes.push_back(name);
         }
+        // A button after which a screen came up leads somewhere.
+        if (_state->looksLeft > 0) {
+            --_state->looksLeft;
+            const auto isNew = [this](const std::string& name) {
+                return std::ranges::find(_state->shownBefore, name) == _state->shownBefore.end();
+            };
+            if (std::ranges::any_of(ShownScenes(), isNew)) {
+                ++_state->opened[_state->lastButton];
+                _state->looksLeft = 0;
+            }
+        }
         for (const Handle<SceneObject>& message : View::Find("SceneSystemErrorConfirm/TX_Message00")) {
             const std::string text = View::TextOf(*message);
             if (std::ranges::find(_state->errors, text) == _state->errors.end()) _state->errors.push_back(text);
@@ -293,11 +342,33 @@ private:
 
     Dice _Dice() { return Dice(_state->dice); }
 
+    // A button, most often one that has been tapped least, or that has led somewhere.
+    const View::Tappable& _PickButton(const std::vector<View::Tappable>& tappables) {
+        std::vector<double> weights;
+        for (const View::Tappable& tappable : tappables) {
+            const std::string path = tappable.object->Path();
+            const int* tapped = _state->tapped.Find(path);
+            const int taps = tapped ? *tapped : 0;
+            const bool leads = _state->opened.Find(path) != nullptr;
+            weights.push_back((taps == 0 ? 4. : 1. / std::sqrt(static_cast<double>(taps))) * (leads ? 1.5 : 1));
+        }
+        return tappables.at(_Dice().Weighted(weights));
+    }
+
+    void _TapButton(const View::Tappable& tappable) {
+        const std::string path = tappable.object->Path();
+        ++_state->tapped[path];
+        _state->lastButton = path;
+        _state->shownBefore = ShownScenes();
+        _state->looksLeft = 3;
+        _Tap(tappable.point);
+    }
+
     // A point of something that takes taps, of the farm, or of anywhere.
     Vec2 _Aim(const Sight& sight) {
         Dice dice = _Dice();
         const int kind = dice.Weighted({sight.tappables.empty() ? 0. : 6., sight.farmPoints.empty() ? 0. : 3., 1});
-        if (kind == 0) return dice.Pick(sight.tappables).point;
+        if (kind == 0) return _PickButton(sight.tappables).point;
         if (kind == 1) return dice.Pick(sight.farmPoints);
         return Vec2(dice.Between(0, Screen::Width() - 1), dice.Between(0, Screen::Height() - 1));
     }
@@ -340,8 +411,11 @@ private:
             faults,                                  // 15: a slower or faster network
             hasThings ? 4. : 0,                      // 16: taps on what was there a moment ago
             hasThings ? 2. : 0,                      // 17: two fingers at once
+            _CanGift() ? 0.3 : 0,                    // 18: a gift from the stand-in
+            0.015,                                   // 19: a new device
+            0.5,                                     // 20: a while away
         })) {
-            case 0: return _Tap(dice.Pick(sight.tappables).point);
+            case 0: return _TapButton(_PickButton(sight.tappables));
             case 1: return _Tap(dice.Pick(sight.farmPoints));
             case 2: return _Tap(Vec2(dice.Between(0, Screen::Width() - 1), dice.Between(0, Screen::Height() - 1)));
             case 3: {
@@ -357,7 +431,10 @@ private:
             }
             case 6: return _Drag(sight);
             case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
-            case 8: return _Do(Join(Join({"type"}, Place(dice.Pick(sight.fields))), {dice.Pick(Typed)}));
+            case 8: {
+                const Vec2 field = dice.Pick(sight.fields);
+                return _Do(Join(Join({"type"}, Place(field)), {dice.Pick(dice.Chance(0.5) ? Plain : Typed)}));
+            }
             case 9: return _Wait();
             case 10: _state->isPaused = true; return _Do({"pause"});
             case 11: return _Do({"restart"});
@@ -369,10 +446,36 @@ private:
             case 16:
                 for (int i = dice.Between(2, 4); i > 0; --i) _Tap(dice.Pick(sight.tappables).point);
                 return;
-            default:
+            case 17:
                 _state->taps += 2;
                 return _Do(Join(Join({"tap-both"}, Place(dice.Pick(sight.tappables).point)), Place(_Aim(sight))));
+            case 18: return _Gift();
+            case 19: return _Do({"wipe"});
+            default: return _Do({"skip", dice.Pick(Words{"10m", "1h", "5h", "1d", "3d", "8d"})});
         }
+    }
+
+    // Only for an account the stand-in knows, and while it listens.
+    bool _CanGift() const { return _state->downFor == 0 && !Journey::AccountFingerprint().empty(); }
+
+    // The game sees a gift when it next loads the farm, so a restart follows at once and the books stay true.
+    void _Gift() {
+        Dice dice = _Dice();
+        Words words = {"server", "do"};
+        switch (dice.Below(8)) {
+            case 0: words = Join(words, {"money", std::to_string(dice.Between(1, 500) * 1000)}); break;
+            case 1: words = Join(words, {"gems", std::to_string(dice.Between(1, 300) * 10)}); break;
+            case 2: words = Join(words, {"ap", dice.Pick(Words{"0", "3", "30", "60"})}); break;
+            case 3: words = Join(words, {"level", std::to_string(dice.Between(2, 20))}); break;
+            case 4: words = Join(words, {"visitor", "Bramble"}); break;
+            case 5: words = Join(words, {"message", "Bramble", "Fine weather for carrots"}); break;
+            // The end of the tutorial, after which the login bonuses come.
+            case 6: words = {"server", "set", "profile.isTutorialEnd", "true"}; break;
+            default:
+                words = Join(words, {"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
+        }
+        _Do(words);
+        _Do({"restart"});
     }
 
     void _Drag(const Sight& sight) {
@@ -433,6 +536,15 @@ private:
         if (!std::exchange(_state->hasRestartedToEnd, true)) return _Do({"restart"});
         _state->windDownFrames += std::exchange(_lastFrames, 0);
         if (_state->windDownFrames > Journey::PatienceFrames) throw Failure("the game does not get back to its farm");
+        for (const Handle<SceneObject>& field : View::Find(NicknameField)) {
+            const auto point = View::ReachOf(field).point;
+            if (!point) continue;
+            if (field->GetComponent<InputField>()->GetText() != "Clover")
+                return _Do(Join({"type"}, Join(Place(glm::round(*point)), {"Clover"})));
+            for (const Handle<SceneObject>& done : View::Find(NicknameDone)) {
+                if (const auto reach = View::ReachOf(done).point) return _Tap(glm::round(*reach));
+            }
+        }
         for (const std::string& way : WaysToFarm) {
             for (const Handle<SceneObject>& object : View::Find(way)) {
                 if (const auto point = View::ReachOf(object).point) return _Tap(glm::round(*point));
