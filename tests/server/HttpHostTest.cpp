@@ -16,10 +16,10 @@ using namespace std::chrono_literals;
 class HttpHostTest : public testing::Test {
 public:
     ~HttpHostTest() override {
+        for (const int socket : _sockets) close(socket);
         _shouldStop = true;
         _shouldStop.notify_all();
         _thread = {};
-        for (const int socket : _sockets) close(socket);
     }
 
     // Connected, and nothing sent yet.
@@ -30,6 +30,11 @@ public:
         EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         _sockets.push_back(socket);
         return socket;
+    }
+    // The head of a request, and a little of its body.
+    static void SendHalf(int socket) {
+        const std::string_view half = "POST /sm_login.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nst=4";
+        ASSERT_EQ(send(socket, half.data(), half.size(), 0), static_cast<ssize_t>(half.size()));
     }
     int Port() const { return std::stoi(_host.BaseUrl().substr(_host.BaseUrl().rfind(':') + 1)); }
 
@@ -49,6 +54,7 @@ private:
 
 TEST_F(HttpHostTest, SilentSendersHoldNoThreadThatOthersNeed) {
     for (int i = 0; i < 40; ++i) Connect();
+    for (int i = 0; i < 40; ++i) SendHalf(Connect());
     httplib::Client client("127.0.0.1", Port());
     // Well within the read timeout: an answer now means that no silent one holds the threads.
     client.set_read_timeout(1s);
@@ -59,8 +65,7 @@ TEST_F(HttpHostTest, SilentSendersHoldNoThreadThatOthersNeed) {
 
 TEST_F(HttpHostTest, ASenderThatStopsHalfWayIsLetGo) {
     const int socket = Connect();
-    const std::string_view half = "POST /sm_login.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nst=4";
-    ASSERT_EQ(send(socket, half.data(), half.size(), 0), static_cast<ssize_t>(half.size()));
+    SendHalf(socket);
     const timeval patience{.tv_sec = 6, .tv_usec = 0};
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
 

@@ -16,9 +16,10 @@ using namespace std::chrono_literals;
 
 constexpr auto Loopback = "127.0.0.1";
 constexpr std::size_t MaxRequestBytes = 16 << 20;
-constexpr std::size_t Threads = 16;
+// A thread waits for its sender, so there are more than the game's parallel transfers and a few stray senders.
+constexpr std::size_t Threads = 64;
 // The game sends a request whole; a sender that pauses longer is let go, so that it cannot hold a thread.
-constexpr auto ReadTimeout = 2s;
+constexpr std::time_t ReadTimeoutSeconds = 2;
 // A connection that has sent nothing is not handed to a thread at all while the kernel waits this long for data.
 constexpr int SilentSeconds = 5;
 // And one that sends its body in drips, each within the read timeout, is let go at this age of its body.
@@ -32,7 +33,9 @@ HttpHost::HttpHost(int port) : _server(std::make_unique<httplib::Server>()), _po
     _server->set_payload_max_length(MaxRequestBytes);
     // An idle connection would hold one of the threads.
     _server->set_keep_alive_max_count(1);
-    _server->set_read_timeout(ReadTimeout);
+    // The first request of a connection is awaited as a next one would be.
+    _server->set_keep_alive_timeout(ReadTimeoutSeconds);
+    _server->set_read_timeout(ReadTimeoutSeconds);
     _server->set_socket_options([this](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
