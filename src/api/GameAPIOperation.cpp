@@ -90,6 +90,7 @@ void AnyGameAPIOperation::OnDropped() {
     Error = Failed;
     ErrorMessage = "キャンセルしました";
     _isEnd = true;
+    std::exchange(OnDroppedUnsent, {}).CallIfSet();
 }
 
 Routine AnyGameAPIOperation::_Coroutine() {

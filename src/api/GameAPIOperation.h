@@ -18,6 +18,10 @@ public:
     void Start() override;
     // Ends it as failed, unless it was posted or is over.
     void OnDropped() override;
+    const std::string& Command() const { return _command; }
+
+    // Runs when OnDropped has ended it before it was posted.
+    Callback<> OnDroppedUnsent;
 
 protected:
     using ReadRecord = Ref<Object> (*)(std::string_view json);
