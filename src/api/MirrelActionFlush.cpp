@@ -50,6 +50,7 @@ Ref<GameAPIOperation<Reply>> PostChangeLog(const std::string& command) {
         GameUserData::SaveSend(send);
     };
     GameUserData::ClearSend(user->Send);
+    user->Farm->KeepProvisionalIdsOfUpload();
     return request;
 }
 

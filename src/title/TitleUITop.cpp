@@ -28,8 +28,8 @@
 #include "texts/Title.h"
 #include "title/account/ModalLoginUI.h"
 #include "title/dialogs/ModalMaintenance00.h"
-#include "title/dialogs/ModalTitleUISaveNotice.h"
 #include "title/dialogs/ModalTitleUIAgreement.h"
+#include "title/dialogs/ModalTitleUISaveNotice.h"
 #include "title/dialogs/ModalTitleUISupport.h"
 
 namespace MrlApp::Scenes::Title {

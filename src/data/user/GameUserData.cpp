@@ -90,8 +90,8 @@ bool Read(const char* key, Ref<Part>& part) {
 
 // The store's copy of the account is gone: its spare brings it back, to be written into the store again.
 void ReadAccount(UserData& data) {
-    const bool wasThere = SerializePlayerPrefs::HasKey(GameUserData::DataKeyAccount) ||
-                          GameUserData::Trouble.setAsideFile;
+    const bool wasThere =
+        SerializePlayerPrefs::HasKey(GameUserData::DataKeyAccount) || GameUserData::Trouble.setAsideFile;
     if (Read(GameUserData::DataKeyAccount, data.Account)) return;
     const auto spare = SerializePlayerPrefs::LoadSpare<UserAccount>(GameUserData::DataKeyAccount);
     if (!spare || !spare->IsRegistUser() || !IsWhole(*spare)) {

@@ -82,8 +82,7 @@ std::optional<std::string> FindWalDamage(const std::string& path) {
     const bool isBigEndian = magic == MagicBigEndian;
     const std::uint32_t pageSize = BigEndianAt(bytes, 8);
     const bool isHeaderWhole = (magic == MagicLittleEndian || isBigEndian) && BigEndianAt(bytes, 4) == LogVersion &&
-                               IsPageSize(pageSize) &&
-                               Sum(bytes, 0, 24, isBigEndian, {}) == StoredAt(bytes, 24);
+                               IsPageSize(pageSize) && Sum(bytes, 0, 24, isBigEndian, {}) == StoredAt(bytes, 24);
     if (!isHeaderWhole) {
         return bytes.size() > HeaderSize ? std::optional("the header of its log is damaged") : std::nullopt;
     }
