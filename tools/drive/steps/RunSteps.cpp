@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/Database.h"
 
 namespace Drive {
 
@@ -57,6 +58,8 @@ void DamageSave(const std::string& folder, Arguments& arguments) {
         dropLog();
     } else if (how == "cut-main") {
         cutInHalf();
+    } else if (how == "account") {
+        Database(path).Run("UPDATE entries SET value = '%%' WHERE key = 'Account'");
     } else if (how == "log") {
         // In the page of the first frame, so that those after it no longer count.
         constexpr std::size_t FirstPage = 32 + 24 + 100;
@@ -90,7 +93,7 @@ const StepDefinition Steps[] = {
          std::filesystem::remove_all(journey.options.settings.dataFolder);
          journey.ending = Journey::Ending::Kill;
      }},
-    {"damage-save garbage|cut|cut-main|log [no-spare]",
+    {"damage-save garbage|cut|cut-main|log|account [no-spare]",
      [](Journey& journey, Arguments& arguments) {
          DamageSave(journey.options.settings.dataFolder, arguments);
          journey.ending = Journey::Ending::Kill;
