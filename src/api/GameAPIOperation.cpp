@@ -90,7 +90,8 @@ void AnyGameAPIOperation::OnDropped() {
     Error = Failed;
     ErrorMessage = "キャンセルしました";
     _isEnd = true;
-    std::exchange(OnDroppedUnsent, {}).CallIfSet();
+    // A retry's first go may have reached the server.
+    if (!_wasPosted) std::exchange(OnDroppedUnsent, {}).CallIfSet();
 }
 
 Routine AnyGameAPIOperation::_Coroutine() {
@@ -100,7 +101,7 @@ Routine AnyGameAPIOperation::_Coroutine() {
     co_await Until([] { return !GameManager::IsGameAPIOccur; });
     if (_IsSessionOver()) co_return;
     GameManager::IsGameAPIOccur = true;
-    _isWWW = true;
+    _isWWW = _wasPosted = true;
     ScopeExit onCancel([this] { ErrorMessage = "キャンセルしました"; });
     try {
         const auto progress = GameManager::UserData->Tutorial->SendPacks();

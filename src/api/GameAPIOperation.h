@@ -20,7 +20,7 @@ public:
     void OnDropped() override;
     const std::string& Command() const { return _command; }
 
-    // Runs when OnDropped has ended it before it was posted.
+    // Runs when OnDropped has ended it before it was ever posted: not for a retry that waits.
     Callback<> OnDroppedUnsent;
 
 protected:
@@ -49,6 +49,7 @@ private:
     bool _isEnd = false;
     bool _isRetry;
     bool _isWWW = false;
+    bool _wasPosted = false;
     std::optional<int> _sessionNo;
 };
 
