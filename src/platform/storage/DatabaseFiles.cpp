@@ -13,7 +13,7 @@ namespace Platform::DatabaseFiles {
 
 namespace {
 
-// The layout of SQLite's write-ahead log.
+// The layouts of SQLite's file and write-ahead log.
 constexpr std::uint32_t MagicLittleEndian = 0x377f0682;
 constexpr std::uint32_t MagicBigEndian = 0x377f0683;
 constexpr std::uint32_t LogVersion = 3007000;
@@ -50,10 +50,6 @@ Checksum Sum(const std::string& bytes, std::size_t offset, std::size_t size, boo
 Checksum StoredAt(const std::string& bytes, std::size_t offset) {
     return {BigEndianAt(bytes, offset), BigEndianAt(bytes, offset + 4)};
 }
-
-}  // namespace
-
-namespace {
 
 constexpr std::size_t FileHeaderSize = 100;
 
@@ -101,9 +97,11 @@ std::optional<std::string> FindWalDamage(const std::string& path) {
         sum = Sum(bytes, at + FrameHeaderSize, pageSize, isBigEndian, sum);
         if (sum != StoredAt(bytes, at + 16)) break;
     }
-    // A frame that was cut short by a kill is the last of its generation.
+    // A kill leaves at most the frames of the transaction that was being written broken, and no commit after them.
     for (std::size_t later = frame + 1; later < frameCount; ++later) {
-        if (bytes.compare(HeaderSize + later * frameSize + 8, 8, salts) == 0) {
+        const std::size_t at = HeaderSize + later * frameSize;
+        const bool isCommit = BigEndianAt(bytes, at + 4) != 0;
+        if (isCommit && bytes.compare(at + 8, 8, salts) == 0) {
             return fmt::format("frame {} of {} of its log is damaged", frame + 1, frameCount);
         }
     }
