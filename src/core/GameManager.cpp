@@ -20,6 +20,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
+#include "platform/ui/EscapeKey.h"
 #include "title/NoticeChecker.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -119,6 +120,8 @@ void GameManager::OnCreate() {
     RemoveBackTransBg();
     Device::OnPause().Add(Bind(this, &GameManager::_OnApplicationPause));
     Device::OnQuit().Add(this, &SaveUserData);
+    // Closing before going back, as the screens that have both mean it.
+    EscapeKey::SetButtonNames({"BTN_Close", "BTN_close", "BTN_close_L", "BTN_modoru", "BTN_back"});
 }
 
 void GameManager::OnEnable() { Log::AddReceiver(Bind(this, &GameManager::_HandleExecption)); }
