@@ -65,13 +65,13 @@ void ClearSession() {
 // the scenes, and the transfers and timers that end with them, still use it while they go.
 const FrameSystem Session(FramePhase::Input, nullptr, ClearSession, std::numeric_limits<int>::min());
 
-// The new loader fetches the URL set, the manifest and the bundle table anew.
+// The new loader fetches the URL set, the manifest and the bundle table anew. The title waits for them itself, so
+// that it is drawn behind the network error while the server does not answer.
 Routine ReplaceLoader() {
     if (!GameManager::Loader()) co_return;
     GameManager::Loader()->DestroyComponent();
     co_await NextFrame();
-    const auto loader = GameManager::GameObject()->AddComponent<LoaderMain>();
-    co_await Until([&] { return loader->IsValidUrl; });
+    GameManager::GameObject()->AddComponent<LoaderMain>();
 }
 
 void DropStartUpLoad() {
