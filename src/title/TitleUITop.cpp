@@ -55,10 +55,14 @@ Ref<Sprite> LoadSpecialPicture(const std::string& path) {
 // ---- Start
 
 Routine TitleUITop::_Start() {
+    // The scenery shows at once, also behind the network error while the server does not answer; its prompt and
+    // buttons wait for the checks.
+    const auto canvas = Require(CanvasName);
+    canvas->SetActive(true);
+    GameManager::SetSceneInStartOk();
     co_await VersionCheck();
     if (!_updateInfos) co_return;
     co_await LoadTitleTexts();
-    const auto canvas = Require(CanvasName);
     _SetUpControls(canvas);
     SetData();
     co_await _LoadNotations();
