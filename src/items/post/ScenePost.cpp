@@ -142,8 +142,8 @@ void ScenePost::_SetupSort() {
         if (!_mrlScrollRect) return;
         const int page = _curPage;
         _ReloadPage(false, false);
+        // Nothing of the page is held now, so setting it again fetches its block in the new order.
         _curPage = -1;
-        _firstPage = -1;
         _mrlScrollRect->SetPageAndNum(_mrlScrollRect->HPageNum(), 0, std::max(page, 0), -1);
     };
     Watch(this, [dropdown] { return dropdown->Value(); }, onChoice);

@@ -144,7 +144,6 @@ void ScenePost::_ReloadPage(bool isStartPage, bool isUpdatePageNum) {
     for (const auto& child : _mrlScrollRect->content->Children()) child->Destroy();
     if (isStartPage) {
         _curPage = -1;
-        _firstPage = -1;
         _mrlScrollRect->SetPageAndNum(_mrlScrollRect->HPageNum(), 0, 0, -1);
     }
     if (isUpdatePageNum) _UpdatePageNum(false);

@@ -239,7 +239,7 @@ void ScenePost::_ActionMoveWarehouse() {
 
 void ScenePost::_CreateReceivingRejectedModal() {
     GameManager::PlaySE(MrlSE::se0003);
-    ModalCommonYesNo::Create(_textList->Get(TextLabel::POST_ERROR_WAREHOUSE_OVERFLOW), ButtonData::Type::Green, "",
+    ModalCommonYesNo::Create(_textList->Get(TextLabel::POST_ERROR_WAREHOUSE_OVERFLOW), ButtonData::Type::Green, "OK",
                              {}, ButtonData::Type::Yellow, _textList->Get(TextLabel::POST_BTN_WAREHOUSE),
                              Bind(this, &ScenePost::_ActionMoveWarehouse), true, UISortOrder::ItemDetail, {}, false);
 }
