@@ -323,6 +323,8 @@ void ModalPiyoHouse::SetSortTypeToList(int sortType, bool) {
 void ModalPiyoHouse::_StartReload() { StartRoutine(this, _ReloadListMenu()); }
 
 Routine ModalPiyoHouse::_ReloadListMenu() {
+    // A tap meanwhile would meet the taken guard and be lost without a word.
+    const TouchBlock block;
     CheckPushEnable();
     ClearSellAll();
     RemoveDisplayList();

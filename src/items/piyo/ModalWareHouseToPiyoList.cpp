@@ -297,6 +297,7 @@ void ModalWareHouseToPiyoList::btnFuncAzukeru() {
 }
 
 Routine ModalWareHouseToPiyoList::ConnectFunc_Azukeru() {
+    const TouchBlock block;
     const bool isFull = CheckPiyoHouseMax(0);
     const auto param = Make<ActionFarmParam>();
     for (const auto& item : _selectList) {
