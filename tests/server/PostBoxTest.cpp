@@ -47,7 +47,9 @@ TEST_F(StandInPostBox, APageIsReadFromOneWithZeroAsOneAndClampedToTheLast) {
     // By kind: the items first, the chick cubes before the benches.
     EXPECT_EQ(Page("1", "1", "2")->posts.at(0)->value, 2050);
     // Only what is no item.
-    for (const auto& row : Page("1", "8", "0", "7")->posts) EXPECT_NE(row->type, DataType::Farm);
+    const auto others = Page("1", "8", "0", "7");
+    EXPECT_EQ(others->num, 36);
+    for (const auto& row : others->posts) EXPECT_NE(row->type, DataType::Farm);
 }
 
 TEST_F(StandInPostBox, AReceiveDeliversAndWritesTheHistory) {
@@ -92,7 +94,7 @@ TEST_F(StandInPostBox, OnlyItemsThatFetchMoneySell) {
 
 TEST_F(StandInPostBox, TheChicksHouseCountsItsNumInPagesOfTwentyFour) {
     std::string entries;
-    for (int i = 0; i < 30; ++i) entries += fmt::format(R"({}{{\"id\":{},\"quantity\":1}})", i ? "," : "", 7000 + i);
+    for (int i = 0; i < 30; ++i) entries += fmt::format(R"({}{{"id":{},"quantity":1}})", i ? "," : "", 7000 + i);
     Control("set chicksHouse.entries [" + entries + "]");
     const auto page = [this](const std::string& num) {
         return Post<ResponseExteriorHouse>("sm_exterior", {{"page", "1"}, {"num", num}, {"categories", "0"}, {"sort", "1"}})
