@@ -22,8 +22,8 @@ struct StandInPostBox : Testing::WireTest {
             ->post;
     }
     static Fields Choice(const std::string& ids, const std::string& isAll = "0") {
-        return {{"ids", ids},       {"is_all", isAll}, {"page", "1"},  {"num", "7"},
-                {"period", "1"},    {"category", "1"}, {"route", "1"}, {"sort", "0"}};
+        return {{"ids", ids},    {"is_all", isAll}, {"page", "1"},  {"num", "7"},
+                {"period", "1"}, {"category", "1"}, {"route", "1"}, {"sort", "0"}};
     }
 };
 
@@ -35,8 +35,8 @@ TEST_F(StandInPostBox, APageIsReadFromOneWithZeroAsOneAndClampedToTheLast) {
         int rows;
         int firstId;
     };
-    for (const Case& c : {Case{"0", "7", 1, 70, 72}, Case{"1", "1", 1, 10, 72}, Case{"6", "7", 6, 22, 22},
-                          Case{"99", "2", 8, 2, 2}}) {
+    for (const Case& c :
+         {Case{"0", "7", 1, 70, 72}, Case{"1", "1", 1, 10, 72}, Case{"6", "7", 6, 22, 22}, Case{"99", "2", 8, 2, 2}}) {
         const auto page = Page(c.page, c.num);
         EXPECT_EQ(page->page, c.echoed) << c.page;
         EXPECT_EQ(CountOf(page->posts), c.rows) << c.page;
@@ -81,7 +81,8 @@ TEST_F(StandInPostBox, RefusalsMoveNothing) {
     // Everything takes what fits, and says that some stayed.
     const auto all = Post<ResponsePostReceive>("sm_post_receive", Choice("0", "1"));
     EXPECT_EQ(all->receive_info->is_all_receive, 0);
-    for (const auto& row : all->post->posts) EXPECT_TRUE(row->type == DataType::Farm || row->type == DataType::GachaTicket);
+    for (const auto& row : all->post->posts)
+        EXPECT_TRUE(row->type == DataType::Farm || row->type == DataType::GachaTicket);
 }
 
 TEST_F(StandInPostBox, OnlyItemsThatFetchMoneySell) {
@@ -97,7 +98,8 @@ TEST_F(StandInPostBox, TheChicksHouseCountsItsNumInPagesOfTwentyFour) {
     for (int i = 0; i < 30; ++i) entries += fmt::format(R"({}{{"id":{},"quantity":1}})", i ? "," : "", 7000 + i);
     Control("set chicksHouse.entries [" + entries + "]");
     const auto page = [this](const std::string& num) {
-        return Post<ResponseExteriorHouse>("sm_exterior", {{"page", "1"}, {"num", num}, {"categories", "0"}, {"sort", "1"}})
+        return Post<ResponseExteriorHouse>("sm_exterior",
+                                           {{"page", "1"}, {"num", num}, {"categories", "0"}, {"sort", "1"}})
             ->exterior;
     };
     EXPECT_EQ(CountOf(page("3")->items), 30);

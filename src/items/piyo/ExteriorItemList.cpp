@@ -12,8 +12,8 @@ using Category = UI::RefineData::CategoryType;
 
 // The filter's categories and the house's own.
 constexpr std::pair<Category, ExteriorCategory> CategoryTable[] = {
-    {Category::Ext_Table, ExteriorCategory::Table}, {Category::Ext_Chair, ExteriorCategory::Chair},
-    {Category::Ext_Fence, ExteriorCategory::Fence}, {Category::Ext_Tile, ExteriorCategory::Tile},
+    {Category::Ext_Table, ExteriorCategory::Table},     {Category::Ext_Chair, ExteriorCategory::Chair},
+    {Category::Ext_Fence, ExteriorCategory::Fence},     {Category::Ext_Tile, ExteriorCategory::Tile},
     {Category::Ext_WaterSide, ExteriorCategory::Water}, {Category::Ext_Other, ExteriorCategory::Other},
 };
 

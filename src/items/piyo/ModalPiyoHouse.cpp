@@ -2,8 +2,8 @@
 
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
-#include "data/UISortOrder.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "farm/operations/FarmFunction.h"
@@ -76,7 +76,7 @@ Routine ModalPiyoHouse::OnStart(Ref<SceneArgument> args) {
     LoadSortOpt(UserOption::SortType::PiyoHouse);
     const int choice = _sortOpt ? _sortOpt->index : -1;
     _sortType = HasChoices() && choice >= 0 && choice < CountOf(_listbox->Items) ? SortOf(_listbox->Items[choice]->type)
-                                                                                  : SortType::GetNew;
+                                                                                 : SortType::GetNew;
     co_await ConnectFunc_GetExterior(_sortType);
     _sceneArg = args.As<Explore::ExteriorListArgument>();
 
@@ -111,10 +111,10 @@ void ModalPiyoHouse::InitListPage() {
 }
 
 void ModalPiyoHouse::InitBtnCom() {
-    SetPushButon("BTN_Help", Bind(this, [this] {
-                     BtnFuncHelp(HelpId::PiyoHouse_Info, Bind(this, [this] { SetPushEnable(true); }));
-                 }),
-                 CanvasName);
+    SetPushButon(
+        "BTN_Help",
+        Bind(this, [this] { BtnFuncHelp(HelpId::PiyoHouse_Info, Bind(this, &ModalPiyoHouse::EndFunc_OnModal)); }),
+        CanvasName);
     SetPushButon("BTN_Home", Bind(this, [this] { BtnFuncClose(true); }), CanvasName);
     MenuUIFarm::SetSelectCallback(Bind(this, &ModalPiyoHouse::EndFunc_CloseModal));
     if (const auto menu = MenuUIFarm::GetComponent()) menu->Close();
@@ -154,10 +154,9 @@ void ModalPiyoHouse::AddIconToPage(int index, int page, int itemNo) {
 Ref<ModalPiyoHouse::DisplayItemData> ModalPiyoHouse::SetListModalThumnail(const Handle<SceneObject>& itemObj,
                                                                           const Ref<IItemDataData>& itemData, int) {
     const auto entry = itemData.As<listItemData>();
-    const auto thumbnail =
-        Make<ItemThumbnailPiyo>(itemObj, ThumbMgr(), Bind(this, &ModalPiyoHouse::ActionTapThumbnail),
-                                Bind(this, &ModalPiyoHouse::ActionPressThumbnail),
-                                Bind(this, &ModalPiyoHouse::ActionPlatePressThumbnail));
+    const auto thumbnail = Make<ItemThumbnailPiyo>(itemObj, ThumbMgr(), Bind(this, &ModalPiyoHouse::ActionTapThumbnail),
+                                                   Bind(this, &ModalPiyoHouse::ActionPressThumbnail),
+                                                   Bind(this, &ModalPiyoHouse::ActionPlatePressThumbnail));
     const auto item = Make<DisplayItemData>(entry->GetId(), thumbnail);
     item->SetSetSlotData(Make<Warehouse::SlotData>(entry->Data->id, entry->Data->farmItemId, false, -1));
     item->Quantitiy = entry->Data->quantity;
@@ -186,7 +185,8 @@ void ModalPiyoHouse::ActionPressThumbnail(int key) {
 void ModalPiyoHouse::_OpenDetail(int key, bool isTap) {
     const auto entry = ExteriorList().GetItemDataById(key);
     if (!entry) return SetPushEnable(true);
-    const auto display = isTap || !_isSellMode ? ModalItemDetail::DispType::PiyoHouse : ModalItemDetail::DispType::Common;
+    const auto display =
+        isTap || !_isSellMode ? ModalItemDetail::DispType::PiyoHouse : ModalItemDetail::DispType::Common;
     ModalItemDetail::Create(display, entry, ThumbMgr(), Bind(this, &ModalPiyoHouse::_ActionCloseDetail), false,
                             ModalOnModalOrder);
 }
@@ -209,7 +209,7 @@ bool ModalPiyoHouse::_IsOwnFarm() {
 void ModalPiyoHouse::_WarnNotOwnFarm() {
     GameManager::PlaySE(MrlSE::se0003);
     ModalCommon::Create(GetGameText(COMMON_MODAL_CANT_RUN_MY_FARM, TextCommon),
-                        Bind(this, [this] { SetPushEnable(true); }), false, GetNextSortOrder());
+                        Bind(this, &ModalPiyoHouse::CloseFunc_WarnModal), false, GetNextSortOrder());
 }
 
 void ModalPiyoHouse::_ShowCanvas(bool isShown) { SetActiveObject(CanvasName, isShown); }

@@ -73,6 +73,8 @@ private:
     void BtnFuncClose(bool isHome);
     void EndFunc_CloseModal();
     void _WarnNotOwnFarm();
+    void CloseFunc_WarnModal() { SetPushEnable(true); }
+    void EndFunc_OnModal() { SetPushEnable(true); }
     void _ShowCanvas(bool isShown);
     Routine _ReloadListMenu();
     void _StartReload();

@@ -1,11 +1,11 @@
 // Sale mode: up to ten entries that sell now are chosen, each with a quantity, and sold in one request.
 
+#include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
-#include "common/Localize.h"
+#include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
-#include "data/rules/Utility.h"
 #include "farm/operations/rules/ActionHistory.h"
 #include "farm/operations/rules/ExteriorActions.h"
 #include "items/piyo/ExteriorItemList.h"
@@ -86,30 +86,34 @@ void ModalPiyoHouse::_SetSellBoard() {
     }
     if (!board->IsActiveSelf()) return;
     animator->Play("signboard_anim_out");
-    _disposable = StartRoutine(board, Utility::AnimStopWaitCoroutine(animator, "signboard_anim_end",
-                                                                     Bind(this, [this, board] {
-                                                                         board->SetActive(false);
-                                                                         _disposable = nullptr;
-                                                                     })));
+    _disposable =
+        StartRoutine(board, Utility::AnimStopWaitCoroutine(animator, "signboard_anim_end", Bind(this, [this, board] {
+                                                               board->SetActive(false);
+                                                               _disposable = nullptr;
+                                                           })));
 }
 
 bool ModalPiyoHouse::_CheckSellSelectItem(const DisplayItemData& item) const {
-    return std::ranges::any_of(_sellList, [&](const auto& chosen) { return chosen->Data->GetKey() == item.Data->GetKey(); });
+    return std::ranges::any_of(_sellList,
+                               [&](const auto& chosen) { return chosen->Data->GetKey() == item.Data->GetKey(); });
 }
 
 // A fresh cell shows whether it is chosen, and gives way to a full choice.
 void ModalPiyoHouse::_ShowChoice(const DisplayItemData& item) const {
     if (!_isSellMode) return;
-    const auto chosen = std::ranges::find_if(_sellList, [&](const auto& c) { return c->Data->GetKey() == item.Data->GetKey(); });
+    const auto chosen =
+        std::ranges::find_if(_sellList, [&](const auto& c) { return c->Data->GetKey() == item.Data->GetKey(); });
     const bool isChosen = chosen != _sellList.end();
-    if (isChosen) item.Thumbnail->SetSelectFrame(true, static_cast<int>(chosen - _sellList.begin()) + 1, (*chosen)->Quantitiy);
+    if (isChosen)
+        item.Thumbnail->SetSelectFrame(true, static_cast<int>(chosen - _sellList.begin()) + 1, (*chosen)->Quantitiy);
     item.Thumbnail->SetActive(isChosen || CountOf(_sellList) < _SelectSellMax);
 }
 
 void ModalPiyoHouse::_SelectSell(int key) {
     const Ref<DisplayItemData> item = DicItems.Get(ExteriorList().GetIndex(key));
     if (!item) return;
-    const auto chosen = std::ranges::find_if(_sellList, [&](const auto& c) { return c->Data->GetKey() == item->Data->GetKey(); });
+    const auto chosen =
+        std::ranges::find_if(_sellList, [&](const auto& c) { return c->Data->GetKey() == item->Data->GetKey(); });
     if (chosen == _sellList.end()) {
         if (CountOf(_sellList) >= _SelectSellMax) return;
         _sellList.push_back(item);
@@ -202,11 +206,9 @@ Routine ModalPiyoHouse::ConnectFunc_SellExterior() {
     const auto param = Make<ActionFarmParam>();
     for (const auto& item : _sellList)
         param->Add(Make<ActionHistoryExteriorSell>(item->Data->GetKey(), item->Data->GetId(), item->Quantitiy));
-    const auto action = Make<Parts::ActionExteriorSell>(param, Parts::ActionExterior::Categories{}, 1,
-                                                        GameManager::UserData->Profile->exteriorMax /
-                                                                UserExterior::NumPerPage +
-                                                            1,
-                                                        SortType::GetNew);
+    const auto action = Make<Parts::ActionExteriorSell>(
+        param, Parts::ActionExterior::Categories{}, 1,
+        GameManager::UserData->Profile->exteriorMax / UserExterior::NumPerPage + 1, SortType::GetNew);
     co_await action->ASyncExecute();
     const bool isOk = action->Result->IsOk();
     GameManager::PlaySE(isOk ? MrlSE::se0016 : MrlSE::se0003);

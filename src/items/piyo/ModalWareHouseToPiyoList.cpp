@@ -162,10 +162,10 @@ void ModalWareHouseToPiyoList::AddIconToPage(int index, int page, int itemNo) {
 Ref<ModalWareHouseToPiyoList::DisplayItemData> ModalWareHouseToPiyoList::SetListModalThumnail(
     const Handle<SceneObject>& itemObj, const Ref<IItemDataData>& itemData, int index) {
     const auto slot = itemData.As<Warehouse::SlotData>();
-    const auto thumbnail = Make<ItemThumbnailPiyoWare>(
-        itemObj, ThumbMgr(), Bind(this, &ModalWareHouseToPiyoList::ActionTapThumbnail),
-        Bind(this, &ModalWareHouseToPiyoList::ActionPressThumbnail),
-        Bind(this, &ModalWareHouseToPiyoList::ActionPlatePressThumbnail));
+    const auto thumbnail =
+        Make<ItemThumbnailPiyoWare>(itemObj, ThumbMgr(), Bind(this, &ModalWareHouseToPiyoList::ActionTapThumbnail),
+                                    Bind(this, &ModalWareHouseToPiyoList::ActionPressThumbnail),
+                                    Bind(this, &ModalWareHouseToPiyoList::ActionPlatePressThumbnail));
     const auto item = Make<DisplayItemData>(index, thumbnail);
     item->SetSetSlotData(slot);
     item->Quantitiy = slot->GetQuantitiy();
@@ -250,7 +250,8 @@ void ModalWareHouseToPiyoList::_ActionCloseDetail(Ref<SceneArgument>) {
 void ModalWareHouseToPiyoList::ActionPlatePressThumbnail(int key) {
     const Ref<DisplayItemData> item = DicItems.Get(key);
     if (!item || std::ranges::count(_selectList, item) == 0) return;
-    const int room = GameManager::UserData->Profile->exteriorMax + item->Data->SellQuantitiy - _piyoItemCnt - ChosenTotal();
+    const int room =
+        GameManager::UserData->Profile->exteriorMax + item->Data->SellQuantitiy - _piyoItemCnt - ChosenTotal();
     const int limit = std::min(room, item->Quantitiy);
     ModalSellSelectNum::Create(item->Data, item->Data->SellQuantitiy, ThumbMgr(),
                                Bind(this, &ModalWareHouseToPiyoList::_ActionSellSelectNumEnd), _sceneArg->OnModalOrder,
@@ -281,12 +282,17 @@ void ModalWareHouseToPiyoList::ClearSellAll() {
 }
 
 void ModalWareHouseToPiyoList::_ClearSaleSelect() {
-    for (const auto& item : std::exchange(_selectList, {})) {
+    for (const auto& item : _selectList) {
         item->Data->ResetSellParam();
         if (item->Thumbnail->GO) item->Thumbnail->SetSelectFrame(false);
     }
-    SetActiveObject("BTN_azukeru", false, CanvasName);
+    _ClearSelectBuf();
     _ChangeAllActive(true);
+}
+
+void ModalWareHouseToPiyoList::_ClearSelectBuf() {
+    _selectList.clear();
+    SetActiveObject("BTN_azukeru", false, CanvasName);
 }
 
 void ModalWareHouseToPiyoList::btnFuncAzukeru() {
@@ -324,11 +330,9 @@ Routine ModalWareHouseToPiyoList::ConnectFunc_Azukeru() {
     _ClearSaleSelect();
     ItemList().DataClear();
     RemoveDisplayList();
-    const auto house = Make<Parts::ActionExterior>(Parts::ActionExterior::Categories{}, 1,
-                                                   GameManager::UserData->Profile->exteriorMax /
-                                                           UserExterior::NumPerPage +
-                                                       1,
-                                                   SortType::GetNew);
+    const auto house = Make<Parts::ActionExterior>(
+        Parts::ActionExterior::Categories{}, 1,
+        GameManager::UserData->Profile->exteriorMax / UserExterior::NumPerPage + 1, SortType::GetNew);
     co_await house->ASyncExecute();
     co_await ConnectFunc_GetItemList();
     if (isFull) {

@@ -85,6 +85,7 @@ private:
     void btnFuncSelectClear();
     void ClearSellAll();
     void _ClearSaleSelect();
+    void _ClearSelectBuf();
     void btnFuncAzukeru();
     Routine ConnectFunc_Azukeru();
     void BtnFuncClose(bool isHome);

@@ -32,7 +32,7 @@ namespace {
 constexpr auto TemplateBundle = "downloads/post/prefabs/post_log.ab";
 constexpr auto TemplateName = "post_log";
 constexpr float PageWidth = 1212;
-constexpr int PageItemNum = 10, HItemNum = 2, LoadPageNum = 5;
+constexpr int PageItemNum = 10, HItemNum = 2;
 constexpr float LongPressTime = 0.65f;
 
 }  // namespace
@@ -80,7 +80,7 @@ Routine ModalPostLog::OnStart(Ref<SceneArgument> args) {
 }
 
 Routine ModalPostLog::_ConnectActionUserPostHistory(int pageNo) {
-    const auto action = Make<ActionUserPostHistory>(GameManager::UserData->Profile, pageNo - 1, LoadPageNum + 2);
+    const auto action = Make<ActionUserPostHistory>(GameManager::UserData->Profile, pageNo - 1, _LoadPageNum + 2);
     co_await action->ASyncExecute();
     _historyData = action->GetUserPostHistory();
 }
@@ -103,7 +103,7 @@ void ModalPostLog::_UpdatePage() {
     const auto& items = _historyData->Items;
     Require("TX_Empty")->SetActive(items.empty() && _dicItems.empty());
     if (items.empty()) return _UpdateArrows();
-    const int lastPage = std::min(_curPage + LoadPageNum, _mrlScrollRect->HPageNum() - 1);
+    const int lastPage = std::min(_curPage + _LoadPageNum, _mrlScrollRect->HPageNum() - 1);
     int taken = 0;
     for (int page = _firstPage; page <= lastPage && taken < CountOf(items); ++page, taken += PageItemNum) {
         for (int i = 0; i < PageItemNum; ++i) {
@@ -142,7 +142,8 @@ void ModalPostLog::_SetupItem(const ItemData& item) {
     const UserPostHistoryItem& data = *item.Data;
     const auto shown = Utility::GetUtilityItemData(data.type, data.itemId, data.quantity, true);
     go->Require<Text>("TX_ItemName")->SetText(shown->Name);
-    if (!shown->Thumbnail.empty()) _sceneArg->ThumbMgr->LoadImage(go->Require<RawImage>("RIMG_Thumbnail"), shown->Thumbnail);
+    if (!shown->Thumbnail.empty())
+        _sceneArg->ThumbMgr->LoadImage(go->Require<RawImage>("RIMG_Thumbnail"), shown->Thumbnail);
     const bool isCount = !shown->IsAddNum && data.quantity > 0;
     go->Require("TXM_num")->SetActive(isCount);
     if (isCount) {
@@ -163,7 +164,7 @@ Routine ModalPostLog::_ScrollPageUpdate(int hIndex, int) {
     const TouchBlock block(UISortOrder::Top);
     if (isBuilt) {
         if (_UpdatePageItems()) co_return;
-        co_await _ConnectActionUserPostHistory(LoadPageNum * (_curPage / LoadPageNum) + 1);
+        co_await _ConnectActionUserPostHistory(_LoadPageNum * (_curPage / _LoadPageNum) + 1);
     }
     _UpdatePage();
 }

@@ -45,6 +45,7 @@ public:
     static constexpr auto CanvasName = "CV_modal_log_ui_00";
     static constexpr int _SortOrder = 903;
     static constexpr int _SortOrderDetail = 905;
+    static constexpr int _LoadPageNum = 5;
 
     static void Create(const Ref<ThumbnailManager>& thumbMgr, const std::vector<Color>& colorList);
     // The words after the time.

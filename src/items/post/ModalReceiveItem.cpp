@@ -22,7 +22,7 @@ Ref<ModalReceiveItemArgument> MakeArgument(ModalReceiveItem::DispType type, std:
     argument->DispType = type;
     argument->Datas = std::move(datas);
     argument->TextList = textList;
-    const bool isLarge = CountOf(ModalReceiveItem::_MakeDataList(argument->Datas)) > ModalReceiveItem::SmallItemMax;
+    const bool isLarge = ModalReceiveItem::_GetDataNum(argument->Datas) > ModalReceiveItem::SmallItemMax;
     argument->SceneName = isLarge ? ModalReceiveItem::SceneNameLarge : ModalReceiveItem::SceneNameSmall;
     return argument;
 }
@@ -34,11 +34,13 @@ bool ModalReceiveItem::ItemData::IsSame(DataType type, int id) const {
     return (type != DataType::Farm && type != DataType::Costume) || id == Id;
 }
 
-std::vector<ModalReceiveItem::ItemData> ModalReceiveItem::_MakeDataList(const std::vector<Ref<IItemDataData>>& orgList) {
+std::vector<ModalReceiveItem::ItemData> ModalReceiveItem::_MakeDataList(
+    const std::vector<Ref<IItemDataData>>& orgList) {
     std::vector<ItemData> lines;
     for (const auto& entry : orgList) {
         if (!entry) continue;
-        const auto shown = Utility::GetUtilityItemData(entry->GetDataType(), entry->GetId(), entry->GetQuantitiy(), false);
+        const auto shown =
+            Utility::GetUtilityItemData(entry->GetDataType(), entry->GetId(), entry->GetQuantitiy(), false);
         const auto same = std::ranges::find_if(
             lines, [&](const ItemData& line) { return line.IsSame(entry->GetDataType(), entry->GetId()); });
         if (same != lines.end()) {
@@ -95,7 +97,8 @@ Routine ModalReceiveItem::OnStart(Ref<SceneArgument> args) {
         slot->SetActive(index < CountOf(lines));
         if (index >= CountOf(lines)) continue;
         slot->Require<Text>("TX_Name")->SetText(lines[index].Name);
-        slot->Require<Text>("TX_Num")->SetText(Strings::Replace(format, "#num#", std::to_string(lines[index].Quantity)));
+        slot->Require<Text>("TX_Num")->SetText(
+            Strings::Replace(format, "#num#", std::to_string(lines[index].Quantity)));
     }
 
     const auto bind = [this](const char* name, std::optional<bool> answer, MrlSE sound) {

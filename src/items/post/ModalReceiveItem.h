@@ -36,8 +36,8 @@ public:
     static constexpr int SmallItemMax = 4;
     static constexpr int LargeItemMax = 10;
 
-    static void CreateConfirmation(const std::vector<Ref<IItemDataData>>& datas, const Callback<void(bool)>& actionSelect,
-                                   const Ref<TextList>& textList);
+    static void CreateConfirmation(const std::vector<Ref<IItemDataData>>& datas,
+                                   const Callback<void(bool)>& actionSelect, const Ref<TextList>& textList);
     static void CreateConfirmation(const Ref<IItemDataData>& data, const Callback<void(bool)>& actionSelect,
                                    const Ref<TextList>& textList);
     static void CreateResult(const Ref<IItemDataData>& data, const Ref<TextList>& textList,
@@ -47,6 +47,8 @@ public:
 
     // In the order of first appearance.
     static std::vector<ItemData> _MakeDataList(const std::vector<Ref<IItemDataData>>& orgList);
+    // The number of lines, which chooses the layout.
+    static int _GetDataNum(const std::vector<Ref<IItemDataData>>& datas) { return CountOf(_MakeDataList(datas)); }
 
 private:
     static void _Add(Ref<ModalReceiveItemArgument> argument);

@@ -65,7 +65,8 @@ Routine ScenePost::OnStart(Ref<SceneArgument> args) {
     // A saved choice that the table does not have is the default one.
     const int choices = _listbox ? CountOf(_listbox->Items) : 0;
     if (_sortOpt->index < 0 || _sortOpt->index >= choices)
-        _sortOpt->index = static_cast<std::int16_t>(_listbox && _listbox->defaultIndex < choices ? _listbox->defaultIndex : 0);
+        _sortOpt->index =
+            static_cast<std::int16_t>(_listbox && _listbox->defaultIndex < choices ? _listbox->defaultIndex : 0);
     _refineData = ModalRefine::GetRefineData(RefineDispType::Post);
     _postData = GameManager::UserData->Post;
     co_await _ConnectActionUserPost(-1);
@@ -113,10 +114,10 @@ void ScenePost::_SetupButtons() {
     add("BTN_Home", MrlSE::se0000, [this] { _ActionHome(); });
     add("BTN_SelectAll", MrlSE::se0000, [this] { _ActionSelectAll(); });
     add("BTN_SelectClear", MrlSE::se0000, [this] { _ActionSelectClear(); });
-    add("BTN_Help", MrlSE::se0000, [] { HelpModalList::Create(HelpId::Post_Info, {}, UISortOrder::ItemDetail); });
+    add("BTN_Help", MrlSE::se0000, [this] { _ActionHelp(); });
     add("BTN_Guide_L", MrlSE::se0001, [this] { _mrlScrollRect->AddHScroll(-1); });
     add("BTN_Guide_R", MrlSE::se0001, [this] { _mrlScrollRect->AddHScroll(1); });
-    add("BTN_Log", MrlSE::se0000, [this] { ModalPostLog::Create(_thumbMgr, _RootColorTable); });
+    add("BTN_Log", MrlSE::se0000, [this] { _ActionLog(); });
     add("BTN_ReceiveAll", MrlSE::se0000, [this] { _ActionReceiveAll(); });
     _clickEvents->AddClick(0, Require<Button>("BTN_Refine"), Bind(this, &ScenePost::_ActionRefine));
 
@@ -173,6 +174,10 @@ void ScenePost::_ActionHome() {
     _sceneArg->ActionHome.CallIfSet(true);
     _SceneDelete();
 }
+
+void ScenePost::_ActionHelp() { HelpModalList::Create(HelpId::Post_Info, {}, UISortOrder::ItemDetail); }
+
+void ScenePost::_ActionLog() { ModalPostLog::Create(_thumbMgr, _RootColorTable); }
 
 void ScenePost::_SceneDelete() {
     // The hub menu's callback may outlast the screen.
@@ -243,6 +248,11 @@ bool ScenePost::_IsSelected(const PostItem& item) const {
 void ScenePost::_ActionTapThumbnail(Ref<PostItem> item) {
     if (!item->Data) return;
     GameManager::PlaySE(MrlSE::se0000);
+    _ChangeSelect(item);
+}
+
+void ScenePost::_ChangeSelect(const Ref<PostItem>& item) {
+    if (!item->Data) return;
     if (_IsSelected(*item)) {
         std::erase(_selectList, item->Data->id);
     } else {

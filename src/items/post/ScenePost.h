@@ -51,6 +51,9 @@ public:
     static constexpr auto AssetBundleName = "downloads/post/scenes/post_ui_00.ab";
     static constexpr auto SceneName = "post_ui_00";
     static constexpr auto CanvasName = "CV_post_UI_00";
+    // Pages a fetched block holds, and pages kept built either side of the current one.
+    static constexpr int _LoadPageNum = 5;
+    static constexpr int _DeletePageNum = 10;
 
     static void Create(const Callback<void(bool)>& actionHome, const SceneArgument::Handler& actionEnd);
 
@@ -68,6 +71,8 @@ private:
     void _UpdateStockNum();
     void _UpdateWorningNum();
     void _ActionHome();
+    void _ActionHelp();
+    void _ActionLog();
     void _SceneDelete();
     Routine _ActionRefine();
     bool _OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> request);
@@ -80,6 +85,7 @@ private:
 
     // ---- Selection and modes
     void _ActionTapThumbnail(Ref<PostItem> item);
+    void _ChangeSelect(const Ref<PostItem>& item);
     void _ActionPressThumbnail(Ref<PostItem> item);
     bool _IsCurrentPageItemSelected() const;
     bool _IsSelected(const PostItem& item) const;

@@ -21,8 +21,6 @@ constexpr auto TemplateBundle = "downloads/post/prefabs/post_list.ab";
 constexpr auto TemplateName = "post_list";
 constexpr float PageWidth = 1212;
 constexpr int PageItemNum = 10, HItemNum = 2;
-// Pages a block holds, and pages kept either side of the current one.
-constexpr int LoadPageNum = 5, DeletePageNum = 10;
 
 }  // namespace
 
@@ -39,13 +37,13 @@ Routine ScenePost::_SetupScrollView() {
 
 Routine ScenePost::_ConnectActionUserPost(int pageNo) {
     if (pageNo < 0) pageNo = 1;
-    const auto action = Make<ActionUserPost>(GameManager::UserData->Profile, pageNo - 1, LoadPageNum + 2,
+    const auto action = Make<ActionUserPost>(GameManager::UserData->Profile, pageNo - 1, _LoadPageNum + 2,
                                              _RequestSort(), _RequestPeriod(), _GetCategory(), _RequestRoute());
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
 }
 
-int ScenePost::_CalcReadMinPage() const { return LoadPageNum * (std::max(_curPage, 0) / LoadPageNum) + 1; }
+int ScenePost::_CalcReadMinPage() const { return _LoadPageNum * (std::max(_curPage, 0) / _LoadPageNum) + 1; }
 
 bool ScenePost::_IsCurrentPageFetched() const {
     const int first = std::max(_postData->page - 1, 0);
@@ -63,7 +61,7 @@ void ScenePost::_UpdatePage() {
         return;
     }
     Require("Message")->SetActive(false);
-    const int lastPage = std::min(_curPage + LoadPageNum, _mrlScrollRect->HPageNum() - 1);
+    const int lastPage = std::min(_curPage + _LoadPageNum, _mrlScrollRect->HPageNum() - 1);
     int taken = 0;
     for (int page = _firstPage; page <= lastPage && taken < CountOf(items); ++page, taken += PageItemNum) {
         for (int i = 0; i < PageItemNum; ++i) {
@@ -119,7 +117,8 @@ bool ScenePost::_UpdatePageItems() {
 
 void ScenePost::_ScrollEndCallback() {
     const int shownFrom = PageItemNum * (_curPage - 1), shownTo = PageItemNum * (_curPage + 2);
-    const int keptFrom = PageItemNum * (_curPage - DeletePageNum), keptTo = PageItemNum * (_curPage + DeletePageNum + 1);
+    const int keptFrom = PageItemNum * (_curPage - _DeletePageNum),
+              keptTo = PageItemNum * (_curPage + _DeletePageNum + 1);
     std::vector<int> dropped;
     for (const auto& [key, item] : _dicItems) {
         if (key < shownFrom || key >= shownTo) item->GO->SetActive(false);

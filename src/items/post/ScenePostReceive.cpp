@@ -21,8 +21,8 @@
 #include "items/post/ModalReceiveItem.h"
 #include "items/post/PostItem.h"
 #include "items/post/ScenePost.h"
-#include "title/NoticeChecker.h"
 #include "texts/Post.h"
+#include "title/NoticeChecker.h"
 #include "ui/items/ModalSaleCheck.h"
 #include "ui/items/RefineData.h"
 
@@ -32,7 +32,7 @@ using namespace UI;
 
 namespace {
 
-constexpr int PageItemNum = 10, LoadPageNum = 5;
+constexpr int PageItemNum = 10;
 constexpr int TicketMax = 999;
 
 void HoldNotices(bool isWait) {
@@ -114,9 +114,10 @@ void ScenePost::_ActionReceiveAll() {
     }
     if (!isSelected) {
         const bool isFilter = _refineData && _refineData->IsRefine();
-        ModalCommonWarn::Create(_textList->Get(isFilter ? TextLabel::POST_RECEIVE_REFINE_YN : TextLabel::POST_RECEIVE_ALL_YN),
-                                "", _textList->Get(TextLabel::POST_RECEIVE_WARN),
-                                Bind(this, &ScenePost::_CallConnectReceiveAll), {}, true, UISortOrder::ItemDetail);
+        ModalCommonWarn::Create(
+            _textList->Get(isFilter ? TextLabel::POST_RECEIVE_REFINE_YN : TextLabel::POST_RECEIVE_ALL_YN), "",
+            _textList->Get(TextLabel::POST_RECEIVE_WARN), Bind(this, &ScenePost::_CallConnectReceiveAll), {}, true,
+            UISortOrder::ItemDetail);
         return;
     }
     _CreatePageItemSelectedList();
@@ -155,26 +156,22 @@ Routine ScenePost::_ConnectReceiveWith(Ref<PostItem> item, bool isAll) {
     HoldNotices(true);
     const bool isFilter = _refineData && _refineData->IsRefine();
     const auto action =
-        isAll ? Make<ActionUserPostReceive>(std::vector<int>{}, true, 0, LoadPageNum + 1, _RequestSort(),
+        isAll ? Make<ActionUserPostReceive>(std::vector<int>{}, true, 0, _LoadPageNum + 1, _RequestSort(),
                                             isFilter ? _RequestPeriod() : RestrictPeriod::All,
                                             isFilter ? _GetCategory() : RestrictCategory::All,
                                             isFilter ? _RequestRoute() : RestrictRoute::All)
-              : Make<ActionUserPostReceive>(PostIds(chosen), false, _CalcReadMinPage(), LoadPageNum + 2,
+              : Make<ActionUserPostReceive>(PostIds(chosen), false, _CalcReadMinPage(), _LoadPageNum + 2,
                                             _RequestSort(), _RequestPeriod(), _GetCategory(), _RequestRoute());
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
 
     switch (action->Result->ResultCode) {
         case MirrelActionResultCode::Ok: break;
-        case MirrelActionResultCode::NgGachaTicketOver:
-            _CreateTicketOverModal();
-            co_return _ReceiveErrorEndAction();
+        case MirrelActionResultCode::NgGachaTicketOver: _CreateTicketOverModal(); co_return _ReceiveErrorEndAction();
         case MirrelActionResultCode::NgWarehouseFull:
             _CreateReceivingRejectedModal();
             co_return _ReceiveErrorEndAction();
-        default:
-            _CreateResultMessageModal(action->Result->Message);
-            co_return _ReceiveErrorEndAction();
+        default: _CreateResultMessageModal(action->Result->Message); co_return _ReceiveErrorEndAction();
     }
     _isModalWait = true;
     const auto ended = Bind(this, &ScenePost::_ReceiveModalEndAction);
@@ -222,9 +219,9 @@ Routine ScenePost::_ConnectSellSelect() {
     const std::vector<Ref<PostItem>> chosen = std::exchange(_tmpList, {});
     if (chosen.empty()) co_return;
     const NoticeHold hold;
-    const auto action = Make<ActionUserPostSell>(GameManager::UserData->Profile, PostIds(chosen), false,
-                                                 _CalcReadMinPage(), LoadPageNum + 2, _RequestSort(), _RequestPeriod(),
-                                                 _GetCategory(), _RequestRoute());
+    const auto action =
+        Make<ActionUserPostSell>(GameManager::UserData->Profile, PostIds(chosen), false, _CalcReadMinPage(),
+                                 _LoadPageNum + 2, _RequestSort(), _RequestPeriod(), _GetCategory(), _RequestRoute());
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
     if (!action->Result->IsOk()) co_return _CreateResultMessageModal(action->Result->Message);
