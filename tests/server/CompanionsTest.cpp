@@ -37,13 +37,19 @@ TEST_F(StandInCompanions, TheyMoveBetweenFarmAndDepositWhileThereIsRoom) {
 namespace {
 
 struct StandInParties : StandInCompanions {
-    // The companions of a new player, in the order of the setting: the puppy, two more on the farm, three deposited.
+    // After the new player's puppy: a kitten at level 3 and an owl at 5 on the farm, and a bunny in the deposit.
+    void Lodge() {
+        Register();
+        Control("do lodge 9020 3 1 84 100");
+        Control("do lodge 9040 5 2 86 102");
+        Control("do lodge 9030 6");
+    }
     int ObjectId(int index) { return std::stoi(Control(fmt::format("get companions.all.{}.object_id", index))); }
     int AssetId(int index) { return std::stoi(Control(fmt::format("get companions.all.{}.asset_id", index))); }
 };
 
 TEST_F(StandInParties, APartyTakesOnlyCompanionsOnAFarmAndEachOnce) {
-    Register();
+    Lodge();
     const auto edit = [](const std::string& normals) {
         return Fields{{"edit", fmt::format(R"({{"normals":[{}],"raids":[]}})", normals)}};
     };
@@ -61,7 +67,7 @@ TEST_F(StandInParties, APartyTakesOnlyCompanionsOnAFarmAndEachOnce) {
 }
 
 TEST_F(StandInParties, ASaleAtTheServersPriceRemovesTheCompanions) {
-    Register();
+    Lodge();
     const int deny = std::stoi(Control("get profile.deny"));
     // Kitten at level 3 and owl at level 5, each worth half of 100 a level.
     const auto sale = [&](int price) {
@@ -80,7 +86,7 @@ TEST_F(StandInParties, ASaleAtTheServersPriceRemovesTheCompanions) {
 }
 
 TEST_F(StandInParties, ANameIsKeptAndTheDepositShowsItsOffers) {
-    Register();
+    Lodge();
     const auto rename = [&](const std::string& name) {
         return Fields{{"name_change", fmt::format(R"({{"target":{},"name":"{}"}})", AssetId(0), name)}};
     };
@@ -92,7 +98,8 @@ TEST_F(StandInParties, ANameIsKeptAndTheDepositShowsItsOffers) {
 
     const auto offers = Post<ResponseOtomoDepositExtend>("sm_otomo_deposit_extend", {{"otomo_param", "{}"}});
     EXPECT_EQ(offers->extend_info->max, 10);
-    EXPECT_FALSE(offers->extend_info->extends.empty());
+    ASSERT_EQ(offers->extend_info->extends.size(), 2u);
+    EXPECT_EQ(offers->extend_info->extends[0]->iid + offers->extend_info->extends[1]->iid, 2048 + 2050);
 }
 
 }  // namespace

@@ -184,6 +184,23 @@ Ref<ResponseOtomoDepositExtend> DepositOffers(Request& request) {
     return reply;
 }
 
+// "lodge ITEM LEVEL [RANK [X Y]]": a companion at that level, in the deposit, or on the main farm at X and Y.
+void Lodge(Request& request, const std::vector<std::string>& words) {
+    const Player player(request);
+    const auto number = [&](std::size_t at, int fallback) {
+        const auto parsed = at < words.size() ? Strings::ParseInt(words[at]) : std::optional<int>(fallback);
+        if (!parsed) throw DataError(fmt::format("argument {} must be a number", at + 1));
+        return *parsed;
+    };
+    const bool isOnFarm = words.size() >= 5;
+    const auto body = player.PlaceItem(number(0, 0), isOnFarm ? Locate::Farm : Locate::Deposit,
+                                       {number(3, 0), number(4, 0), 0});
+    const auto companion = player.FindCompanion(body->objectId);
+    if (!companion) throw DataError(fmt::format("item {} is no companion", number(0, 0)));
+    player.RaiseCompanion(companion, number(1, 1), number(2, 0));
+}
+
+const SetUpAction LodgeAction("lodge", Lodge);
 const Command ChangeLocateCommand("sm_otomo_change_locate.php", ChangeLocate);
 const Command EditCommand("sm_otomo_edit.php", Edit);
 const Command ChangeNameCommand("sm_otomo_change_name.php", ChangeName);
