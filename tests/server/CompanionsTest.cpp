@@ -90,7 +90,7 @@ TEST_F(StandInParties, ANameIsKeptAndTheDepositShowsItsOffers) {
     const auto rename = [&](const std::string& name) {
         return Fields{{"name_change", fmt::format(R"({{"target":{},"name":"{}"}})", AssetId(0), name)}};
     };
-    ExpectRefusal(ResponseCode::NgTextLong, "sm_otomo_change_name", rename("Bartholomew the third"));
+    ExpectRefusal(ResponseCode::NgTextLong, "sm_otomo_change_name", rename("Bartholomew the Third of Clover"));
     const auto reply = Post<ResponseOtomoChangeName>("sm_otomo_change_name", rename("Rex"));
     EXPECT_EQ(reply->changes->after, "Rex");
     EXPECT_EQ(reply->after_otomo->object_id, ObjectId(0));

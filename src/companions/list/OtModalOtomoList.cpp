@@ -65,8 +65,8 @@ Routine OtModalOtomoList::OnStart(Ref<SceneArgument> args) {
     _animSignboard = GetAnimetorComponent(top, true);
 
     InitBtnCom();
-    SetPushButon(TgOtomoList, Bind(this, [this] { BtnFuncMode(false); }), PartsCategory);
-    SetPushButon(TgSellMode, Bind(this, [this] { BtnFuncMode(true); }), PartsCategory);
+    SetToggleButon(TgOtomoList, Bind(this, [this](int) { BtnFuncMode(false); }), 0, PartsCategory);
+    SetToggleButon(TgSellMode, Bind(this, [this](int) { BtnFuncMode(true); }), 1, PartsCategory);
     SetPushButon(btnNameSellExe, Bind(this, &OtModalOtomoList::BtnFuncSell));
     SetPushButon(btnNameSellClear, Bind(this, &OtModalOtomoList::BtnFuncSelectClear));
     SetPushButon(btnNameRefine, Bind(this, &OtModalOtomoList::BtnFuncRefine));

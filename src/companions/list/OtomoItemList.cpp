@@ -59,11 +59,11 @@ bool OtomoItemList::SetSellMode(bool isSellMode) {
 bool OtomoItemList::_isRefineData(const Ref<Object>& data) const {
     const auto item = data.As<UserFarmItem>();
     if (!item || !_refineData || !_refineData->IsRefine()) return true;
-    using Filter = UI::RefineData;
-    return (_refineData->_IsCategoryFlag(Filter::CategoryFarm) && item->locate == Locate::Farm) ||
-           (_refineData->_IsCategoryFlag(Filter::CategorySubFarm) && item->locate >= Locate::Farm2 &&
-            item->locate <= Locate::Farm5) ||
-           (_refineData->_IsCategoryFlag(Filter::CategoryAzukari) && item->locate == Locate::Deposit);
+    using Category = UI::RefineData::CategoryType;
+    const auto isOn = [this](Category category) { return _refineData->_IsCategoryFlag(ToInt(category)); };
+    return (isOn(Category::Farm) && item->locate == Locate::Farm) ||
+           (isOn(Category::SubFarm) && item->locate >= Locate::Farm2 && item->locate <= Locate::Farm5) ||
+           (isOn(Category::Azukari) && item->locate == Locate::Deposit);
 }
 
 void OtomoItemList::_UpdateDisplayList() {

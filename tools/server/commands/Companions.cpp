@@ -13,7 +13,7 @@ namespace {
 
 using Locate = UserFarmItemLocate;
 
-constexpr int NameMaxLength = 10;
+constexpr int NameMaxLength = 16;
 
 struct Relocation : Object {
     struct Body {

@@ -79,23 +79,12 @@ struct Setting {
         FIELDS(stage, patches, subPatches, outfit, guild, picture);
     };
 
-    // A companion that a new player starts with: on the main farm at x and y, or in the deposit without them.
-    struct Lodger {
-        int item = 0;
-        int level = 1;
-        int rank = 0;
-        int x = 0;
-        int y = 0;
-        FIELDS(item, level, rank, x, y);
-    };
-
     struct NewPlayer : Homestead {
         Gifts gifts;
         int food = 0;
         std::vector<int> costumes;
         std::vector<int> quests;
-        std::vector<Lodger> companions;
-        FIELDS_AFTER(Homestead, gifts, food, costumes, quests, companions);
+        FIELDS_AFTER(Homestead, gifts, food, costumes, quests);
     };
 
     struct Neighbour : Homestead {

@@ -101,13 +101,6 @@ Player Settle(Request& request) {
     for (const int costumeId : start.costumes) player.AddCostume(costumeId);
     MoveIn(player, start);
     Furnish(player, start);
-    for (const auto& lodger : start.companions) {
-        const bool isOnFarm = lodger.x > 0 || lodger.y > 0;
-        const auto body = player.PlaceItem(
-            lodger.item, isOnFarm ? UserFarmItemLocate::Farm : UserFarmItemLocate::Deposit, {lodger.x, lodger.y, 0});
-        if (const auto companion = player.FindCompanion(body->objectId))
-            player.RaiseCompanion(companion, lodger.level, lodger.rank);
-    }
     for (const auto& gift : start.gifts) player.Grant(gift.Value(), {JewelUsePlace::Manage, "Welcome gift"});
     for (const int questId : start.quests) player.StartQuest(questId);
     player.Part<Board>().Write(Guide(request), Setting::Get().welcome);
