@@ -29,15 +29,17 @@ void WebviewDialog::Open(std::string_view canvasName, std::string_view areaName,
     // Just above its window, so that a dialog over this one covers the page too.
     _webView->sortingOrder = SortingOrder + 1;
     _webView->onLoaded = Bind(this, &WebviewDialog::_OnPageLoaded);
+    // A log line, never shown.
     _webView->onStarted = [](const std::string& url) { Log::Info("ページの読み込みを開始しました: " + url); };
-    _webView->onError = [](const std::string& error) { Log::Info("エラーが発生しました: " + error); };
+    _webView->onError = [](const std::string& error) { Log::Info("エラーが発生しました: " + error); };  // never shown
     if (const auto back = Find<Button>("WindowTitle/BTN_back")) back->onClick.Add(Bind(_webView, &WebView::GoBack));
     _PlaceWebView(*area);
     _webView->LoadURL(argument.URL);
     GameManager::SetBackTransBG(true, SortingOrder - 1);
 }
 
-// By local positions, since the window is still scaled by its opening animation.
+// By local positions, since the window is still scaled by its opening animation. Each margin comes from the area's own
+// edge, so the view covers the area also when the area is not centred on its pivot.
 void WebviewDialog::_PlaceWebView(const SceneObject& area) {
     const float scale = UICanvas->ScaleFactor();
     const Vec2 half(Screen::Width() / 2, Screen::Height() / 2);
@@ -48,7 +50,7 @@ void WebviewDialog::_PlaceWebView(const SceneObject& area) {
 }
 
 void WebviewDialog::_OnPageLoaded(const std::string& url) {
-    Log::Info("ページの読み込みが完了しました: " + url);
+    Log::Info("ページの読み込みが完了しました: " + url);  // never shown
     _webView->SetVisibility(true);
     if (!std::exchange(isOpend, true)) StartRoutine(this, OpenScale(_webView->Owner()));
     if (const auto back = Find("WindowTitle/BTN_back")) back->SetActive(_webView->CanGoBack());
@@ -85,7 +87,7 @@ Routine ModalWebview::OnStart(Ref<SceneArgument> args) {
 
     Open(CanvasName, "content_list", *argument);
     _webView->onMessage = [](const std::string& message) {
-        Log::Info("HTML からメッセージを取得しました: " + message);
+        Log::Info("HTML からメッセージを取得しました: " + message);  // never shown
     };
     _SetupCheckBox();
 }
