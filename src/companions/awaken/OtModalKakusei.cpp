@@ -4,7 +4,8 @@
 
 namespace MrlApp::Scenes::Otomo {
 
-void OtModalKakusei::Create(const Ref<UserFarmItem>&, const Callback<void(bool, int)>& actionEnd, int, const Callback<>&) {
+void OtModalKakusei::Create(const Ref<UserFarmItem>&, const Callback<void(bool, int)>& actionEnd, int,
+                            const Callback<>&) {
     NotYet("OtModalKakusei");
     actionEnd.CallIfSet(false, 0);
 }

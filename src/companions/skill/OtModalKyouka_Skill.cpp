@@ -4,7 +4,8 @@
 
 namespace MrlApp::Scenes::Otomo {
 
-void OtModalKyouka_Skill::Create(const Ref<UserFarmItem>&, const Callback<void(bool, int)>& actionEnd, int, const Callback<>&) {
+void OtModalKyouka_Skill::Create(const Ref<UserFarmItem>&, const Callback<void(bool, int)>& actionEnd, int,
+                                 const Callback<>&) {
     NotYet("OtModalKyouka_Skill");
     actionEnd.CallIfSet(false, 0);
 }

@@ -4,7 +4,8 @@
 
 namespace MrlApp::Scenes::Otomo {
 
-void OtModalKyouka::Create(const Ref<UserFarmItem>&, const Callback<void(bool, int)>& actionEnd, int, const Callback<>&) {
+void OtModalKyouka::Create(const Ref<UserFarmItem>&, const Callback<void(bool, int)>& actionEnd, int,
+                           const Callback<>&) {
     NotYet("OtModalKyouka");
     actionEnd.CallIfSet(false, 0);
 }
