@@ -122,6 +122,9 @@ Ref<ResultUnitAction> ActionExploreSubBattle::_MakeResultUnitActionItemUse(const
     }
     record->atkAction = Make<Battle::AtkAction>(avatar, Battle::AtkActionType::UseItem, "", effect);
     _explore->AddUseItem(useUserFarmItem);
+    // Reported only once the use has counted.
+    if (_isExploreMode)
+        for (const auto& [unit, damage] : record->Damages()) _explore->GetUpdateOtomos().push_back(unit);
 
     if (recordType == ActionType::UseItemEscape) _battleResultType = ActionType::BattleEscape;
     if (recordType == ActionType::UseItemReturn) {
@@ -148,7 +151,6 @@ void ActionExploreSubBattle::_UseItemToUnit(const Ref<UserBattleOtomo>& toUnit, 
         }
     }
     result.AddDamage(snapshot, Make<Damage>(-info->plusVitValue, 0, 0, info->isVitChange));
-    if (_isExploreMode) _explore->GetUpdateOtomos().push_back(snapshot);
 }
 
 // ---- Attack items

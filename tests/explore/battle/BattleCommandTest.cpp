@@ -189,6 +189,20 @@ TEST_F(BattleCommandTest, ItemsCareEscapeAndLeave) {
     EXPECT_EQ(explore->record->exploreProgress->startSkipType, ExploreStartSkipType::Clear);
 }
 
+TEST_F(BattleCommandTest, AnItemUsedWhileExploringIsReportedOnlyWhenItCounts) {
+    UseTables(R"({"items": [{"farmItemId": 1, "use": {"isExplore": true, "type": "RecoveryHpFixed", "value": 30}}]})");
+    const int herb = Own(1)->assetId;
+    user->Profile->recoverHpItemUpRate = 100;
+    explore->record->battleProgress->enemyPartyId = 0;
+    explore->record->battleUnits.pop_back();
+    Unit(1)->Vit->cur = 20;
+    EXPECT_EQ(Run(Command::Tool, 1, 0, herb, true), std::vector{UseItemToUnit});
+    ASSERT_EQ(explore->record->updateUnits.size(), 1u);
+    EXPECT_EQ(explore->record->updateUnits[0]->Vit->cur, 50);
+    EXPECT_EQ(Refusal(Command::Tool, 1, 0, herb, true).second, "既に使用されております");
+    EXPECT_EQ(explore->record->updateUnits.size(), 1u);
+}
+
 TEST_F(BattleCommandTest, AnAttackItemIsThrownOncePerTurn) {
     UseTables(R"({"items": [{"farmItemId": 5, "Attribute": {"isQuantity": true}, "use": {"isExplore": true, "type": "BattleAttack", "value": 30, "range": 2}}]})");
     const int stone = Own(5, 5)->assetId;
