@@ -283,6 +283,37 @@ TEST_F(BattleCommandTest, FormChangeWaitsForItsCount) {
     EXPECT_EQ(Refusal(Command::FormChange, 11, 0, 99).second, "指定ユニットが見つかりません");
 }
 
+TEST_F(BattleCommandTest, AChangedFormKeepsTheShareOfHitPointsAndReturnsWhenTheBattleIsWon) {
+    // The sample dragon and its blazing form.
+    const auto otomo = Parts::OtomoUtility::CreateOtomo(1, 1, 6);
+    user->Otomo->Add(otomo);
+    auto& unit = *Unit(1);
+    unit.exploreItemId = 6;
+    unit.IsSetVitFull = true;
+    unit.InitFormChange(true);
+    explore->record->battleUnits.erase(explore->record->battleUnits.begin() + 1);
+    Parts::BattleUnitParams::_UpdateBattleUnitOtomos(*explore, true, 0);
+    unit.Vit->cur = unit.Vit->Max() / 2;
+    const float share = unit.Vit->Ratio();
+
+    EXPECT_EQ(Run(Command::FormChange, 11, 0, 1), std::vector{FormChange});
+    EXPECT_FALSE(unit.OrgUsrOtomo);
+    explore->Play();
+    ASSERT_TRUE(unit.OrgUsrOtomo);
+    EXPECT_EQ(unit.MstOtomo->exploreItemId, 21);
+    EXPECT_EQ(unit.Vit->cur, static_cast<int>(std::ceil(share * static_cast<float>(unit.Vit->Max()))));
+    EXPECT_EQ(unit.fcTurnNum, 3);
+
+    Unit(11)->Vit->cur = 1;
+    Unit(11)->Def->basis = 0;
+    Unit(11)->Spd->basis = 0;
+    EXPECT_EQ(Run(Command::Attack), (std::vector{Attack, CommandEnd, FormChangeReturn, BattleWin}));
+    explore->Play();
+    EXPECT_FALSE(unit.OrgUsrOtomo);
+    EXPECT_EQ(unit.MstOtomo->exploreItemId, 6);
+    EXPECT_EQ(unit.fcCount, 2);
+}
+
 TEST_F(BattleCommandTest, TheSpecialNeedsAFullGaugeAndStrikesWithoutAccessories) {
     UseTables(R"({"skills": [{"skillId": 7, "type": 13, "targetDir": 3, "resultValue": 100}],
                   "specials": [{"heroSkillId": 1, "type": 1, "range": 2, "refSkillIds": [7], "Ranks": [{"rank": 1, "addValue": 10}]}]})");
