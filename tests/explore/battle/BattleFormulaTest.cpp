@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "explore/battle/BattleTestSupport.h"
 
 namespace {
@@ -51,6 +53,39 @@ TEST_F(BattleFormulaTest, OrdersByStrongerSpeedThenEnemiesThenLowerIds) {
         for (const auto& unit : battle->GetOrder()) order.push_back(unit->objectId);
         EXPECT_EQ(order, expected) << ToInt(state);
     }
+}
+
+TEST_F(BattleFormulaTest, HitsFindTheirTargets) {
+    explore->record->battleUnits[1]->SetCondition(OtomoCondition::Weak);
+    auto battle = Bound(Command::Attack, 12, 1);
+    struct Case {
+        UnitType side;
+        int targetId;
+        OtomoCondition condition;
+        Engine::Range range;
+        std::set<int> possible;
+        std::size_t count;
+    };
+    using enum OtomoCondition;
+    const Case cases[] = {
+        {UnitType::Enemy, 12, Good, Engine::Range::None, {12}, 1},
+        {UnitType::Enemy, 12, Agitation, Engine::Range::None, {11, 12}, 1},
+        {UnitType::Enemy, 0, Good, Engine::Range::Single, {11, 12}, 1},
+        {UnitType::Enemy, 12, Good, Engine::Range::Multi, {11, 12}, 2},
+        {UnitType::Otomo, 2, Good, Engine::Range::None, {1}, 1},  // the fallen are no targets
+    };
+    for (const Case& c : cases) {
+        std::set<int> seen;
+        for (int i = 0; i < 40; ++i) {
+            const auto targets = battle->SelectTargets(c.side, c.targetId, c.condition, c.range);
+            EXPECT_EQ(targets.size(), c.count);
+            for (const auto& unit : targets) seen.insert(unit->objectId);
+        }
+        EXPECT_EQ(seen, c.possible) << c.targetId << " " << ToInt(c.condition);
+    }
+    // Companions aim at the enemy picked, enemies at the guard.
+    EXPECT_EQ(battle->GetTargetID(*Cur(1)), 12);
+    EXPECT_EQ(battle->GetTargetID(*Cur(11)), 1);
 }
 
 TEST_F(BattleFormulaTest, BaseDamageFollowsTheFormulaOfEachSkill) {
