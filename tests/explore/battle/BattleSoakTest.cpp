@@ -63,19 +63,23 @@ private:
         const auto pick = [&](UnitType type) {
             std::vector<int> ids;
             for (const auto& unit : units)
-                if (unit->unitType == type && !unit->Condition->IsCondition(OtomoCondition::Weak)) ids.push_back(unit->objectId);
+                if (unit->unitType == type && !unit->Condition->IsCondition(OtomoCondition::Weak))
+                    ids.push_back(unit->objectId);
             return ids.empty() ? 0 : ids[Random::Range(0, CountOf(ids))];
         };
         const int cover = Random::Range(0, 3) == 0 ? 0 : pick(UnitType::Otomo);
         const int target = pick(UnitType::Enemy);
         int standing = 0;
-        for (const auto& unit : units) standing += unit->unitType == UnitType::Enemy && !unit->Condition->IsCondition(OtomoCondition::Weak);
+        for (const auto& unit : units)
+            standing += unit->unitType == UnitType::Enemy && !unit->Condition->IsCondition(OtomoCondition::Weak);
         // The last enemy standing is worth a try with the net.
         const int roll = standing == 1 && Random::Range(0, 3) == 0 ? 80 : Random::Range(0, 100);
         const auto asset = [&] { return _items[Random::Range(0, CountOf(_items))]; };
         if (roll < 60) return Make<Engine>(Command::Attack, target, cover, 0, false);
         if (roll < 66) return Make<Engine>(Command::Yell, target, cover, 0, false);
-        if (roll < 74) return Make<Engine>(Command::Tool, Random::Range(0, 2) ? pick(UnitType::Otomo) : target, cover, asset(), false);
+        if (roll < 74)
+            return Make<Engine>(Command::Tool, Random::Range(0, 2) ? pick(UnitType::Otomo) : target, cover, asset(),
+                                false);
         if (roll < 80) return Make<Engine>(Command::ToolAttack, target, cover, asset(), false);
         if (roll < 86) return Make<Engine>(Command::Capture, 0, cover, Random::Range(0, 4) ? _net : asset(), false);
         if (roll < 93) return Make<Engine>(Command::Special, target, cover, pick(UnitType::Otomo), false);
@@ -105,7 +109,8 @@ private:
             if (enemy) enemyIds.push_back(enemy->exploreItemId);
         std::vector<int> extraSkills;
         for (const auto& skill : tables.OtomoSkills->Items)
-            if (skill && skill->type >= 0 && skill->type <= 18 && (skill->type < 13 || skill->type > 15)) extraSkills.push_back(skill->skillId);
+            if (skill && skill->type >= 0 && skill->type <= 18 && (skill->type < 13 || skill->type > 15))
+                extraSkills.push_back(skill->skillId);
         std::vector<int> specials;
         for (const auto& special : tables.OtomoSpecials->Items)
             if (special && !special->Ranks.empty()) specials.push_back(special->heroSkillId);
@@ -163,8 +168,8 @@ private:
         for (const int item : charms) {
             if (Random::Range(0, 3) != 0) continue;
             for (const auto& effect : Utility::GetAccessoryData(Utility::GetItemData(item))->explorers)
-                accessories.push_back(FromJson<Response::BattleAccessory>(
-                    fmt::format(R"({{"farm_item_id": {}, "type": {}, "value": {}}})", item, effect->type, effect->value)));
+                accessories.push_back(FromJson<Response::BattleAccessory>(fmt::format(
+                    R"({{"farm_item_id": {}, "type": {}, "value": {}}})", item, effect->type, effect->value)));
         }
         _explore->accessories->ImportFromExploreResponse(accessories);
         for (const int item : supplies)
@@ -207,7 +212,8 @@ private:
         for (const auto& [unit, damage] : record.Damages())
             line += fmt::format(" {}:{}+{}/{}={}", unit->objectId, damage->baseDamage, damage->skillDamage,
                                 damage->guardDamage, unit->Vit->cur);
-        for (const auto& [unit, revive] : record.Revives()) line += fmt::format(" up {}:{}", unit->objectId, revive->vit);
+        for (const auto& [unit, revive] : record.Revives())
+            line += fmt::format(" up {}:{}", unit->objectId, revive->vit);
         return line + "\n";
     }
 
@@ -249,7 +255,8 @@ TEST_F(BattleSoakTest, RandomBattlesEndWithinTheirLimits) {
                                   CommandEnd, BattleWin, BattleEscape})
         EXPECT_GT(battle.Tally[type], 0) << ToInt(type);
     if (count >= 1000)
-        for (const ActionType type : {CaptureSuccess, CaptureFailEscape, CaptureFailAttack, FormChange, FormChangeReturn, BattleLose})
+        for (const ActionType type :
+             {CaptureSuccess, CaptureFailEscape, CaptureFailAttack, FormChange, FormChangeReturn, BattleLose})
             EXPECT_GT(battle.Tally[type], 0) << ToInt(type);
     EXPECT_GT(battle.Specials, 0);
     for (const auto& [type, n] : battle.Tally) std::printf("%d:%d ", ToInt(type), n);
