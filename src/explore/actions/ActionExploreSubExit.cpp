@@ -131,6 +131,9 @@ void ActionExploreSubSelling::AddItem(const Ref<ExploreTreasureItem>& item) {
 Routine ActionExploreSubSelling::UpdateAction(Ref<MirrelOperation>) {
     if (_items.empty()) throw ActionException(Code::NgInputError, 0, "売却するアイテムが設定されてません");
     auto& sells = ExParent()->ExMan()->Sells;
+    // Another sale queued in the same run may have moved it already: it is sold once.
+    for (const auto& item : _items)
+        if (std::ranges::count(sells, item) > 0) throw ActionException(Code::NgInputError, 0, "既に売却済み");
     for (const auto& item : _items) {
         item->state = ExploreTreasureState::Sold;
         sells.push_back(item);

@@ -159,7 +159,7 @@ Ref<Explore::ExploreStart> Start(Request& request) {
     // The scene asks again when it opens: that resumes the explore that departure began, and costs nothing more.
     if (isResume) {
         if (!log.isExplore || log.checkpointId != checkpointId)
-            Refuse(ResponseCode::NgNoData, "No explore is under way there.");
+            Refuse(ResponseCode::NgNotFound, "No explore is under way there.");
     } else {
         const auto where = Masters().Explores->CheckPointLookups.GetItem(checkpointId);
         const auto checkPoint = Masters().Explores->GetCheckPoint(checkpointId);
@@ -193,6 +193,7 @@ Ref<Explore::ExploreStart> Start(Request& request) {
         log.otomos = party;
     }
 
+    voyage.player.DeliverCurrencies();
     const auto reply = Make<Explore::ExploreStart>();
     reply->user_profile = Replies::UserProfile(voyage.player);
     reply->explore_progress = voyage.Progress();
@@ -351,7 +352,8 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
 
     const auto event = Masters().Explores->GetEventData(log.latestEventId);
     if (outcome == Outcome::Win) {
-        if (deny > 0) voyage.player.Grant({DataType::Deny, 1, deny});
+        // The reply has no profile: the money comes with the next one that has.
+        if (deny > 0) voyage.player.Send({DataType::Deny, 1, deny});
         for (const int id : fallen) {
             for (const auto& drop : EnemyMaster(id).NormalDropItems) {
                 if (Random::Range(0, 100) >= drop->rate) continue;
@@ -386,7 +388,7 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
     reply->is_area_clear = voyage.IsAreaEnd();
     reply->is_cp_clear = voyage.IsCheckPointEnd();
     reply->explore_progress = voyage.Progress();
-    reply->update_data = Replies::ItemChanges(voyage.player);
+    reply->update_data = voyage.ItemChanges(report->use_items);
     return reply;
 }
 
@@ -415,6 +417,7 @@ Ref<Explore::BattleContinue> BattleContinue(Request& request) {
             companion->condition_state = 0;
         }
     }
+    voyage.player.DeliverCurrencies();
     const auto reply = Make<Explore::BattleContinue>();
     reply->user_profile = Replies::UserProfile(voyage.player);
     reply->otomos = log.otomos;
@@ -432,7 +435,7 @@ Ref<Explore::UseItem> UseItem(Request& request) {
     voyage.TakeUsedItems(report->use_items);
     const auto reply = Make<Explore::UseItem>();
     reply->explore_progress = voyage.Progress();
-    reply->update_data = Replies::ItemChanges(voyage.player);
+    reply->update_data = voyage.ItemChanges(report->use_items);
     return reply;
 }
 
@@ -483,10 +486,11 @@ Ref<Explore::ExploreExit> Exit(Request& request) {
     BringHome(voyage, report->sell_item.items);
     voyage.End();
 
+    voyage.player.DeliverCurrencies();
     const auto reply = Make<Explore::ExploreExit>();
     reply->user_profile = Replies::UserProfile(voyage.player);
     reply->explore_progress = voyage.Progress();
-    reply->update_data = Replies::ItemChanges(voyage.player);
+    reply->update_data = voyage.ItemChanges(report->use_items);
     reply->is_complete = report->isCheckPointClear;
     return reply;
 }
@@ -499,9 +503,10 @@ Ref<Explore::ExploreRetire> Retire(Request& request) {
     voyage.TakeUnits(report->update_otomos);
     voyage.TakeUsedItems(report->use_items);
     voyage.End();
+    voyage.player.DeliverCurrencies();
     const auto reply = Make<Explore::ExploreRetire>();
     reply->user_profile = Replies::UserProfile(voyage.player);
-    reply->update_data = Replies::ItemChanges(voyage.player);
+    reply->update_data = voyage.ItemChanges(report->use_items);
     return reply;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/master/ItemFunction.h"
 #include "server/game/Masters.h"
+#include "server/game/Replies.h"
 
 namespace Server {
 
@@ -19,7 +20,7 @@ bool IsMainCondition(int condition) { return condition >= 0 && condition <= 4; }
 }  // namespace
 
 void Voyage::Require(bool isOutOfBattle) const {
-    if (!log.isExplore) Refuse(ResponseCode::NgNoData, "No explore is under way.");
+    if (!log.isExplore) Refuse(ResponseCode::NgNotFound, "No explore is under way.");
     if (isOutOfBattle && log.isBattle) Refuse(ResponseCode::NgRequestInvalid, "A battle is under way.");
 }
 
@@ -125,6 +126,24 @@ bool Voyage::TakeUsedItems(const std::vector<ItemReport>& reports) const {
         player.TakeItem(item, report.quantity, UserFarmItemDeletedFlg::ItemUse);
     }
     return isEscape;
+}
+
+Ref<Response::UpdateExploreItem> Voyage::ItemChanges(const std::vector<ItemReport>& used) const {
+    const auto changes = Replies::ItemChanges(player);
+    std::vector<Ref<Response::UpdateExploreItem::UpdateItem>> rows;
+    // The client takes a used row's quantity off its own stack.
+    for (const ItemReport& report : used) {
+        const auto row = rows.emplace_back(Make<Response::UpdateExploreItem::UpdateItem>());
+        row->asset_id = report.asset_id;
+        row->quantity = static_cast<std::int16_t>(report.quantity);
+        row->deleted_flg = static_cast<std::int16_t>(UserFarmItemDeletedFlg::ItemUse);
+    }
+    for (const auto& row : changes->items) {
+        if (std::ranges::none_of(used, [&](const ItemReport& report) { return report.asset_id == row->asset_id; }))
+            rows.push_back(row);
+    }
+    changes->items = rows;
+    return changes;
 }
 
 void Voyage::End() const {

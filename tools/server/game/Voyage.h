@@ -86,6 +86,8 @@ public:
     void TakeUnits(const std::vector<UnitReport>& reports, bool isEnemy = false) const;
     // Takes the reported items from the warehouse. True when one of them ends the explore by escaping.
     bool TakeUsedItems(const std::vector<ItemReport>& reports) const;
+    // The items used, each with the quantity taken, then what else the command changed.
+    Ref<Response::UpdateExploreItem> ItemChanges(const std::vector<ItemReport>& used) const;
     // Hands the companions' state back to the farm and closes the explore.
     void End() const;
 
