@@ -167,7 +167,7 @@ private:
     Ref<UserBattleOtomo> _GetNewUnit(int objectId) const;
     const std::vector<Ref<UserBattleAccessory>>& _Accessories() const;
 
-    std::vector<Ref<Battle::Damage>> _CalcDamageTargets(AttackWork& work);
+    OrderedMap<int, Ref<Battle::Damage>> _CalcDamageTargets(AttackWork& work);
     void _SetDamageReference(AttackWork& work);
     void _SetDamageReferenceToTarget(AttackWork& work, int objectId);
     void _SetDamageReferenceToMine(AttackWork& work, int objectId);
@@ -225,6 +225,8 @@ private:
     Battle::ActionType _battleResultType = Battle::ActionType::None;
     std::vector<Step> _executes;
     bool _isUseItemEnd = false;
+    // The capture item.
+    Ref<UserFarmItem> _useItem;
 
     Ref<Battle::IExploreState> _explore;
     Ref<Battle::Work> _work;
