@@ -38,8 +38,8 @@ bool IsBattleEvent(EventType type) {
 Ref<UserBattleOtomo> EnemyUnit(const Response::UserBattleOtomo& record) {
     const auto unit = Make<UserBattleOtomo>(record);
     unit->unitType = UnitType::Enemy;
+    // Its maximum comes with the unit parameter step: the current value stands as sent.
     unit->Vit->setMinValue(0);
-    unit->Vit->SetCur(record.vit_cur);
     unit->ctsValue.clear();
     return unit;
 }

@@ -6,7 +6,9 @@
 #include "actions/UserDataActions.h"
 #include "actions/VersionActions.h"
 #include "core/loader/LoadConfig.h"
+#include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
+#include "data/master/ItemFunction.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
@@ -26,7 +28,7 @@ using Code = MirrelActionResultCode;
 using EventType = Master::EventPattern::Type;
 using ExploreSub::ActionExploreSubStart;
 
-constexpr int Beach = 1, Cave = 3, Herb = 8001;
+constexpr int Beach = 1, Thicket = 2, Cave = 3, Herb = 8001;
 
 class ExploreActionsTest : public Testing::GlobalSceneTest {
 public:
@@ -90,6 +92,39 @@ public:
         }
         facade->GetUserBattleProgress()->battleResult = outcome;
     }
+
+    // Plays a command and the scene's part of it: every record applied in order. Gives the last record's kind.
+    Battle::ActionType Play() {
+        ExpectOk();
+        const auto records = facade->GetBattleActions();
+        for (const auto& record : records) record->UpdateBattle();
+        return records.empty() ? Battle::ActionType::None : records.back()->actionType;
+    }
+    // Attacks the first enemy standing until the battle is decided, within the turn limit.
+    Battle::ActionType Fight() {
+        for (int turn = 0; turn < MaxTurns; ++turn) {
+            const auto enemies = facade->GetEnemyUnits();
+            const auto standing = std::ranges::find_if(
+                enemies, [](const auto& enemy) { return !enemy->Condition->IsCondition(OtomoCondition::Weak); });
+            if (standing == enemies.end()) break;
+            facade->BattleAttack(0, (*standing)->objectId);
+            const auto outcome = Play();
+            if (ToInt(outcome) > ToInt(Battle::ActionType::CommandEnd)) return outcome;
+        }
+        return Battle::ActionType::None;
+    }
+    // A warehouse item of that use, given by the stand-in; null when the masters have none.
+    Ref<UserFarmItem> GiveItemOfUse(Master::FarmItemUseType type) {
+        for (const auto& item : GameManager::MasterData->FarmItems->Items) {
+            const auto use = item ? GameManager::MasterData->FarmItemUses->GetItem(item->Info.farmItemUseId) : nullptr;
+            if (!use || !use->isExplore || use->type != type) continue;
+            SetUpOnServer(fmt::format("give {}", item->farmItemId));
+            return user->Farm->GetWarehouseItemByFarmItemId(item->farmItemId);
+        }
+        return nullptr;
+    }
+
+    static constexpr int MaxTurns = 60;
 
     Testing::LocalStandIn standIn;
     const Ref<UserData> user = GameManager::UserData;
@@ -301,6 +336,78 @@ TEST_F(ExploreActionsTest, EveryExecuteHasAFreshResultAndAFailureEmptiesTheQueue
     EXPECT_TRUE(facade->SubActions.empty());
     ExpectOk();
     EXPECT_FALSE(facade->ExMan()->IsProcess);
+}
+
+// ---- Whole battles, played by the engine through the facade
+
+TEST_F(ExploreActionsTest, BattlesArePlayedToTheirEnd) {
+    Start();
+    ToBattle();
+    ASSERT_EQ(Fight(), Battle::ActionType::BattleWin);
+    EXPECT_EQ(facade->GetUserBattleProgress()->battleResult, BattleResultState::Win);
+    facade->BattleResult();
+    ExpectOk();
+    ASSERT_TRUE(facade->GetBattleResult());
+    EXPECT_EQ(facade->GetBattleResult()->totalExpInfo->totalExp, 5);
+
+    facade->Retire();
+    ExpectOk();
+
+    // On Thorn Isle a party brought down to its last hit point loses, is revived for gems, and wins once the boars
+    // are worn down.
+    Start(Thicket);
+    ToBattle();
+    for (const auto& unit : facade->GetOtomoUnits()) unit->Vit->SetCur(1);
+    ASSERT_EQ(Fight(), Battle::ActionType::BattleLose);
+    EXPECT_EQ(facade->GetUserBattleProgress()->battleResult, BattleResultState::Lose);
+    const int gems = user->Profile->jewel;
+    facade->BattleContinue();
+    ExpectOk();
+    EXPECT_EQ(user->Profile->jewel, gems - 5);
+    for (const auto& unit : facade->GetOtomoUnits()) EXPECT_EQ(unit->Vit->Cur(), unit->Vit->Max());
+    for (const auto& unit : facade->GetEnemyUnits()) unit->Vit->SetCur(1);
+    ASSERT_EQ(Fight(), Battle::ActionType::BattleWin);
+    facade->BattleResult();
+    ExpectOk();
+    EXPECT_TRUE(facade->GetEnemyUnits().empty());
+}
+
+TEST_F(ExploreActionsTest, AnEnemyIsCaughtOrEscapedFrom) {
+    const auto trap = GiveItemOfUse(Master::FarmItemUseType::Trapping);
+    const auto escape = GiveItemOfUse(Master::FarmItemUseType::BattleEscape);
+    if (!trap || !escape) GTEST_SKIP() << "the masters have no trap or no escape item";
+    Start();
+    ToBattle();
+    // The stray pup can be caught, and is alone.
+    EXPECT_TRUE(facade->GetUserBattleProgress()->isCapture);
+    const int companions = CountOf(user->Otomo->Items);
+    Battle::ActionType outcome = Battle::ActionType::None;
+    for (int turn = 0; turn < MaxTurns && !facade->GetEnemyUnits().empty(); ++turn) {
+        const auto item = user->Farm->GetWarehouseItemByFarmItemId(trap->farmItemId);
+        if (!item) SetUpOnServer(fmt::format("give {}", trap->farmItemId));
+        facade->BattleCapture(user->Farm->GetWarehouseItemByFarmItemId(trap->farmItemId)->assetId, 0);
+        outcome = Play();
+        if (outcome == Battle::ActionType::BattleWin || outcome == Battle::ActionType::BattleLose) break;
+    }
+    ASSERT_EQ(outcome, Battle::ActionType::BattleWin);
+    facade->BattleResult();
+    ExpectOk();
+    EXPECT_EQ(facade->GetBattleResult()->captureItemId, 9010);
+    Run<ActionUserDataLoad>();
+    EXPECT_EQ(CountOf(user->Otomo->Items), companions + 1);
+
+    // The next battle is left by the escape item.
+    facade->ClearExploreData();
+    facade->Go();
+    ExpectOk();
+    facade->Go();
+    ExpectOk();
+    ToBattle();
+    facade->BattleUseItem(user->Farm->GetWarehouseItemByFarmItemId(escape->farmItemId)->assetId, 0, 0);
+    EXPECT_EQ(Play(), Battle::ActionType::BattleEscape);
+    facade->BattleResult();
+    ExpectOk();
+    EXPECT_FALSE(facade->GetUserBattleProgress()->isBattle);
 }
 
 // ---- Entry conditions
