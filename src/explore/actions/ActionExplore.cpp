@@ -2,6 +2,7 @@
 
 #include "explore/actions/ActionExplore.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/RaidBoss.h"
@@ -93,7 +94,7 @@ void ActionExplore::StartExplore(int checkPointId, int deckNo, int accessorySetN
     const auto resumed = GameManager::GetVolatilityData<std::int16_t>(VolatilityKeyContinueExplore, 0);
     GameManager::RemoveVolatilityData(VolatilityKeyContinueExplore);
     if (resumed == 0) {
-        _QueueError("チェックポイントの指定がありません");
+        _QueueError(Localize("チェックポイントの指定がありません"));
         return;
     }
     _AddSubAction(Make<ActionExploreSubStart>(resumed, deckNo, accessorySetNo, true));
@@ -150,21 +151,23 @@ void ActionExplore::BattleUseItem(int assetId, int toObjectId, int coveringObjec
     // Set before the checks: a refused item holds it until the failure hook.
     if (!_Guard()) return;
     const auto item = GameManager::UserData->Farm->GetWarehouseItem(assetId);
-    if (!item) return _QueueError("指定アイテムは倉庫に存在しません");
+    if (!item) return _QueueError(Localize("指定アイテムは倉庫に存在しません"));
     const auto kind = GetExploreItemUseType(item);
     if (kind == ExploreItemUseTargetType::ToEnemy && toObjectId != 0)
         return _QueueBattle(ToolAttack, toObjectId, coveringObjectId, assetId, false);
     if ((kind == ExploreItemUseTargetType::ToEnemy || kind == ExploreItemUseTargetType::ToOtomo) && toObjectId == 0)
-        return _QueueError("ターゲット指定がありません");
+        return _QueueError(Localize("ターゲット指定がありません"));
     _QueueBattle(Tool, toObjectId, coveringObjectId, assetId, false);
 }
 
 void ActionExplore::UseItem(int assetId, int toObjectId) {
     const auto item = GameManager::UserData->Farm->GetWarehouseItem(assetId);
-    if (!item) return _QueueError("指定アイテムは倉庫に存在しません");
+    if (!item) return _QueueError(Localize("指定アイテムは倉庫に存在しません"));
     const auto kind = GetExploreItemUseType(item);
-    if (kind == ExploreItemUseTargetType::ToOtomo && toObjectId == 0) return _QueueError("ターゲット指定がありません");
-    if (kind == ExploreItemUseTargetType::ToEnemy) return _QueueError("指定アイテムは戦闘で使用するアイテムです");
+    if (kind == ExploreItemUseTargetType::ToOtomo && toObjectId == 0)
+        return _QueueError(Localize("ターゲット指定がありません"));
+    if (kind == ExploreItemUseTargetType::ToEnemy)
+        return _QueueError(Localize("指定アイテムは戦闘で使用するアイテムです"));
     _QueueBattle(Tool, toObjectId, 0, assetId, true);
 }
 
@@ -238,7 +241,7 @@ MirrelActionResultCode ActionExplore::ExcahngeServerResponseCode(int code) {
 }
 
 void ActionExplore::ThrowIfRefused(const Ref<Response::ResponseBase>& reply) {
-    if (!reply) throw ActionException(Code::NgServerError, "サーバーエラー");
+    if (!reply) throw ActionException(Code::NgServerError, Localize("サーバーエラー"));
     const int code = ToInt(reply->ErrorCode());
     if (code != 0) throw ActionException(ExcahngeServerResponseCode(code), code, reply->Message());
 }

@@ -1,5 +1,6 @@
 // The facade's queries, and the imports of the progress records that every explore reply carries.
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/Enemy.h"
 #include "data/master/FarmItem.h"
@@ -222,7 +223,8 @@ void ActionExplore::ExploreManager::AddUseItem(const Ref<UserFarmItem>& item) {
         return;
     }
     const auto master = ItemMaster(item->farmItemId);
-    if (!master || !master->Attribute.isQuantity) throw ActionException(Code::NgInputError, 0, "既に使用されております");
+    if (!master || !master->Attribute.isQuantity)
+        throw ActionException(Code::NgInputError, 0, Localize("既に使用されております"));
     ++(*entry)->quantity;
 }
 

@@ -3,6 +3,7 @@
 #include "explore/actions/ActionExploreSubExit.h"
 
 #include "api/UserDataResponse.h"
+#include "common/Localize.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/ItemFunction.h"
@@ -44,7 +45,8 @@ void TakeProfile(const Ref<Response::ResponseUserProfile>& profile) {
 void ActionExploreSubExit::_CheckInput() {
     const auto facade = ExParent();
     const auto em = facade->ExMan();
-    if (em->BtProgress->enemyPartyId > 0) throw ActionException(Code::NgInputError, 0, "戦闘中では呼べません");
+    if (em->BtProgress->enemyPartyId > 0)
+        throw ActionException(Code::NgInputError, 0, Localize("戦闘中では呼べません"));
 
     bool isEscape = false;
     for (const auto& item : em->UseItems) {
@@ -59,16 +61,17 @@ void ActionExploreSubExit::_CheckInput() {
     }
     if (isEscape) {
         if (_isCheckPointClear)
-            throw ActionException(Code::NgInputError, 0, "アイテム使用でのチェックポイントクリアはできません");
+            throw ActionException(Code::NgInputError, 0,
+                                  Localize("アイテム使用でのチェックポイントクリアはできません"));
         return;
     }
 
     const bool isAreaEnd = facade->GetEventOrder() == facade->GetEventNum();
     if (_isCheckPointClear) {
         if (facade->GetAreaNo() != facade->GetAreaNum() || !isAreaEnd)
-            throw ActionException(Code::NgNotMached, 0, "チェックポイントクリア条件外の位置です");
+            throw ActionException(Code::NgNotMached, 0, Localize("チェックポイントクリア条件外の位置です"));
     } else if (!isAreaEnd) {
-        throw ActionException(Code::NgNotMached, 0, "エリアクリア条件外の位置です");
+        throw ActionException(Code::NgNotMached, 0, Localize("エリアクリア条件外の位置です"));
     }
 }
 
@@ -123,17 +126,18 @@ Routine ActionExploreSubRetire::UpdateAction(Ref<MirrelOperation>) {
 
 void ActionExploreSubSelling::AddItem(const Ref<ExploreTreasureItem>& item) {
     const auto& sells = ExParent()->ExMan()->Sells;
-    if (std::ranges::count(sells, item) > 0) throw ActionException(Code::NgInputError, 0, "既に売却済み");
-    if (ActionExplore::GetSaleDeny(item) == 0) throw ActionException(Code::NgInputError, 1, "売却できないアイテム");
+    if (std::ranges::count(sells, item) > 0) throw ActionException(Code::NgInputError, 0, Localize("既に売却済み"));
+    if (ActionExplore::GetSaleDeny(item) == 0)
+        throw ActionException(Code::NgInputError, 1, Localize("売却できないアイテム"));
     _items.push_back(item);
 }
 
 Routine ActionExploreSubSelling::UpdateAction(Ref<MirrelOperation>) {
-    if (_items.empty()) throw ActionException(Code::NgInputError, 0, "売却するアイテムが設定されてません");
+    if (_items.empty()) throw ActionException(Code::NgInputError, 0, Localize("売却するアイテムが設定されてません"));
     auto& sells = ExParent()->ExMan()->Sells;
     // Another sale queued in the same run may have moved it already: it is sold once.
     for (const auto& item : _items)
-        if (std::ranges::count(sells, item) > 0) throw ActionException(Code::NgInputError, 0, "既に売却済み");
+        if (std::ranges::count(sells, item) > 0) throw ActionException(Code::NgInputError, 0, Localize("既に売却済み"));
     for (const auto& item : _items) {
         item->state = ExploreTreasureState::Sold;
         sells.push_back(item);
@@ -147,7 +151,7 @@ Routine ActionExploreSubUseItem::UpdateAction(Ref<MirrelOperation>) {
     const auto facade = ExParent();
     const auto em = facade->ExMan();
     if (em->UseItems.empty())
-        throw ActionException(Code::NgNotMached, 0, "アイテムを使用してないので、呼び出せません");
+        throw ActionException(Code::NgNotMached, 0, Localize("アイテムを使用してないので、呼び出せません"));
 
     // Escape items are left for the exit.
     std::vector<Ref<UserFarmItem>> reported;

@@ -3,10 +3,12 @@
 #include "explore/actions/ActionExploreSubMove.h"
 
 #include "api/UserDataResponse.h"
+#include "common/Localize.h"
 #include "data/master/Enemy.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/Otomo.h"
 #include "data/response/ExploreReplies.h"
+#include "data/user/RecordLists.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
@@ -14,7 +16,6 @@
 #include "data/user/UserRaidboss.h"
 #include "data/user/UserSkill.h"
 #include "explore/actions/ExplorePost.h"
-#include "data/user/RecordLists.h"
 #include "explore/battle/BattleRecords.h"
 
 namespace MrlApp::Parts::ExploreSub {
@@ -105,7 +106,7 @@ void ActionExploreSubMove::_Apply(const Ref<Response::Explore::ExploreMove>& rep
         if (event->event_type == NoEventType) {
             const auto gone = master ? DeepCopy(master) : Make<Master::EventPattern::EventData>();
             gone->type = EventType::RaidUnkown;
-            gone->text = RaidbossGoneText;
+            gone->text = Localize(RaidbossGoneText);
             master = gone;
         }
         const auto move = em->Moves.emplace_back(Make<ActionExplore::MoveData>());
@@ -151,11 +152,12 @@ void ActionExploreSubMove::_Apply(const Ref<Response::Explore::ExploreMove>& rep
 void ActionExploreSubBattleIn::_Check() {
     const auto em = ExParent()->ExMan();
     constexpr int General = ToInt(ResponseCode::NgClientGeneral);
-    if (em->BtProgress->enemyPartyId > 0) throw ActionException(Code::NgInputError, General, "既に戦闘中です");
+    if (em->BtProgress->enemyPartyId > 0)
+        throw ActionException(Code::NgInputError, General, Localize("既に戦闘中です"));
     const auto event = Explores().GetEventData(em->ExProgress->latestEventId);
-    if (!event) throw ActionException(Code::NgNotFound, General, "存在しないイベントを指しています");
+    if (!event) throw ActionException(Code::NgNotFound, General, Localize("存在しないイベントを指しています"));
     if (!IsBattleEvent(event->type))
-        throw ActionException(Code::NgInputError, General, "この位置で戦闘開始は呼べません");
+        throw ActionException(Code::NgInputError, General, Localize("この位置で戦闘開始は呼べません"));
 }
 
 Routine ActionExploreSubBattleIn::UpdateAction(Ref<MirrelOperation>) {
@@ -221,8 +223,8 @@ void ActionExploreSubBattleOut::_Apply(const Ref<Response::Explore::BattleOut>& 
 
     for (const auto& info : result->expInfoList) {
         const auto unit = FindUnit(em->Otomos(), info->objectId);
-        const auto after = Master::Lookup::First(reply->after_otomos, &Response::UserBattleOtomo::object_id,
-                                                 info->objectId);
+        const auto after =
+            Master::Lookup::First(reply->after_otomos, &Response::UserBattleOtomo::object_id, info->objectId);
         const auto otomo = unit ? FarmOtomoOf(*unit) : nullptr;
         if (!unit || !after || !otomo) continue;
         otomo->vitCur = after->vit_cur;

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "api/UserDataResponse.h"
+#include "common/Localize.h"
 #include "common/MrlEvaluate.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/Otomo.h"
@@ -172,7 +173,7 @@ void ActionExploreSubStart::_CheckSaveData() const {
 void ActionExploreSubStart::_CheckCP() {
     const auto lookup = Explores().CheckPointLookups.GetItem(_checkPointId);
     if (!lookup) {
-        if (!_isContinueExplore) throw ActionException(Code::NgNotFound, NgFail, _errorStringNotFoundCP);
+        if (!_isContinueExplore) throw ActionException(Code::NgNotFound, NgFail, Localize(_errorStringNotFoundCP));
         _checkPointId = -1;
         return;
     }
@@ -184,24 +185,24 @@ Routine ActionExploreSubStart::_CheckExploreStart() {
     const auto user = GameManager::UserData;
     const bool isNormalOcean = _oceanType == OceanType::Normal || _oceanType == OceanType::Event;
     if (UserOtomoDeck::IsNormalDeck(_deckNo) != isNormalOcean)
-        throw ActionException(Code::NgInputError, NgFail, _errorStringInput);
+        throw ActionException(Code::NgInputError, NgFail, Localize(_errorStringInput));
 
     int slots = 0, count = 0;
     const auto otomos = UserOtomoDeck::Normalize(static_cast<OtomoDeckNoType>(_deckNo), user->Otomo, slots, count);
-    if (count == 0) throw ActionException(Code::NgOtomoNotFound, NgFail, _errorStringNotFoundOtomo);
+    if (count == 0) throw ActionException(Code::NgOtomoNotFound, NgFail, Localize(_errorStringNotFoundOtomo));
     co_await NextFrame();
 
     if (_mstCheckPoint) {
         const auto& cond = _mstCheckPoint->GoCond;
         const bool isMet = CheckStartCondOtomoUnits(cond, otomos) && CheckStartCondOtomoKinds(cond, otomos) &&
-                           CheckStartCondOtomoAttributes(cond, otomos) &&
-                           CheckStartCondOtomoCharacters(cond, otomos) && CheckStartCondAccessories(cond) &&
-                           CheckStartCondHaveItems(cond);
-        if (!isMet) throw ActionException(Code::NgNotMached, NgFail, _errorStringGoCondition);
+                           CheckStartCondOtomoAttributes(cond, otomos) && CheckStartCondOtomoCharacters(cond, otomos) &&
+                           CheckStartCondAccessories(cond) && CheckStartCondHaveItems(cond);
+        if (!isMet) throw ActionException(Code::NgNotMached, NgFail, Localize(_errorStringGoCondition));
 
         const float rate = user->ReduceExploreActionPoint();
         const int need = static_cast<int>(std::floor(rate * static_cast<float>(_mstCheckPoint->useEp)));
-        if (user->Profile->EpCur() < need) throw ActionException(Code::NgEpShortage, NgFail, _errorStringEpShortage);
+        if (user->Profile->EpCur() < need)
+            throw ActionException(Code::NgEpShortage, NgFail, Localize(_errorStringEpShortage));
     }
     co_await NextFrame();
 }

@@ -5,6 +5,7 @@
 #include "actions/AccountActions.h"
 #include "actions/UserDataActions.h"
 #include "actions/VersionActions.h"
+#include "common/Localize.h"
 #include "core/loader/LoadConfig.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
@@ -135,13 +136,14 @@ TEST_F(ExploreActionsTest, AStartThatFailsItsChecksSpendsNothing) {
     SetUpOnServer("ep 2");
     facade->StartExplore(Beach, 1, 0);
     auto result = Execute();
-    EXPECT_EQ(std::tuple(result->ResultCode, result->Message), std::tuple(Code::NgEpShortage, "EPが足りません"));
+    EXPECT_EQ(std::tuple(result->ResultCode, result->Message),
+              std::tuple(Code::NgEpShortage, Localize("EPが足りません")));
 
     SetUpOnServer("ep 50");
     facade->StartExplore(Cave, 1, 0);
     result = Execute();
     EXPECT_EQ(std::tuple(result->ResultCode, result->Message),
-              std::tuple(Code::NgNotMached, "進入条件を満たしていません"));
+              std::tuple(Code::NgNotMached, Localize("進入条件を満たしていません")));
     EXPECT_EQ(result->ResponseCode, ToInt(ResponseCode::NgFail));
     EXPECT_EQ(Ep(), 50);
     EXPECT_FALSE(facade->IsReady());
@@ -149,7 +151,7 @@ TEST_F(ExploreActionsTest, AStartThatFailsItsChecksSpendsNothing) {
 
     // A deck that does not suit the sea, and a check point that is nowhere.
     facade->StartExplore(Beach, 11, 0);
-    EXPECT_EQ(Execute()->Message, "入力エラー");
+    EXPECT_EQ(Execute()->Message, Localize("入力エラー"));
     facade->StartExplore(999, 1, 0);
     EXPECT_EQ(Execute()->ResultCode, Code::NgNotFound);
 }
@@ -173,7 +175,7 @@ TEST_F(ExploreActionsTest, DepartureAndTheSceneStartChargeOnce) {
     facade->StartExplore(0, 0, 0);
     const auto result = Execute();
     EXPECT_EQ(std::tuple(result->ResultCode, result->Message),
-              std::tuple(Code::NgInputError, "チェックポイントの指定がありません"));
+              std::tuple(Code::NgInputError, Localize("チェックポイントの指定がありません")));
 }
 
 TEST_F(ExploreActionsTest, AVoyageFromStartToTheSaleOfWhatWasFound) {
@@ -208,9 +210,9 @@ TEST_F(ExploreActionsTest, AVoyageFromStartToTheSaleOfWhatWasFound) {
 
     // A battle in a battle, and an exit in one, are refused here.
     facade->BattleApproach();
-    EXPECT_EQ(Execute()->Message, "既に戦闘中です");
+    EXPECT_EQ(Execute()->Message, Localize("既に戦闘中です"));
     facade->ReturnExplore();
-    EXPECT_EQ(Execute()->Message, "戦闘中では呼べません");
+    EXPECT_EQ(Execute()->Message, Localize("戦闘中では呼べません"));
 
     const int money = user->Profile->deny;
     EndBattle(BattleResultState::Win);
@@ -239,13 +241,13 @@ TEST_F(ExploreActionsTest, AVoyageFromStartToTheSaleOfWhatWasFound) {
     // Two sales of one item in a run sell it once; a failed exit keeps it marked.
     facade->SellItem({sold});
     facade->SellItem({sold});
-    EXPECT_EQ(Execute()->Message, "既に売却済み");
+    EXPECT_EQ(Execute()->Message, Localize("既に売却済み"));
     facade->ClearExplore();
-    EXPECT_EQ(Execute()->Message, "チェックポイントクリア条件外の位置です");
+    EXPECT_EQ(Execute()->Message, Localize("チェックポイントクリア条件外の位置です"));
     EXPECT_EQ(facade->ExMan()->Sells.size(), 1u);
     // The refused item leaves its sale queued, empty.
     EXPECT_THROW(facade->SellItem({sold}), ActionException);
-    EXPECT_EQ(Execute()->Message, "売却するアイテムが設定されてません");
+    EXPECT_EQ(Execute()->Message, Localize("売却するアイテムが設定されてません"));
 
     facade->ReturnExplore();
     ExpectOk();
@@ -290,11 +292,11 @@ TEST_F(ExploreActionsTest, ItemsUsedOutsideABattleAreReported) {
     ASSERT_TRUE(herb);
 
     facade->UseItemEnd();
-    EXPECT_EQ(Execute()->Message, "アイテムを使用してないので、呼び出せません");
+    EXPECT_EQ(Execute()->Message, Localize("アイテムを使用してないので、呼び出せません"));
     facade->UseItem(herb->assetId, 0);
-    EXPECT_EQ(Execute()->Message, "ターゲット指定がありません");
+    EXPECT_EQ(Execute()->Message, Localize("ターゲット指定がありません"));
     facade->UseItem(424242, 1);
-    EXPECT_EQ(Execute()->Message, "指定アイテムは倉庫に存在しません");
+    EXPECT_EQ(Execute()->Message, Localize("指定アイテムは倉庫に存在しません"));
 
     // What the engine records for each use.
     facade->AddUseItem(herb);

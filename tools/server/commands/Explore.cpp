@@ -6,10 +6,10 @@
 #include "data/master/Enemy.h"
 #include "data/master/Otomo.h"
 #include "data/response/ExploreReplies.h"
+#include "data/user/RecordLists.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
 #include "server/game/Voyage.h"
-#include "data/user/RecordLists.h"
 
 namespace Server {
 
@@ -87,7 +87,8 @@ Ref<Row> Pick(const std::vector<Ref<Row>>& rows, auto&& rateOf) {
 
 const EventData& EventOf(const Master::Area::EventData& slot) {
     const auto pattern = Masters().Explores->GetEventPattern(slot.patternId);
-    const auto event = pattern ? Pick(pattern->Events, [](const EventData& each) { return static_cast<int>(each.rate); }) : nullptr;
+    const auto event =
+        pattern ? Pick(pattern->Events, [](const EventData& each) { return static_cast<int>(each.rate); }) : nullptr;
     const auto chosen = event ? event : Masters().Explores->GetEventData(slot.eventId);
     if (!chosen) Refuse(ResponseCode::NgNotFound, "That event is missing.");
     return *chosen;
@@ -103,8 +104,8 @@ const Master::Enemy& EnemyMaster(int exploreItemId) {
 int EnemyVit(const Master::Enemy& enemy) {
     if (enemy.maxVit <= 0) return std::max(enemy.initVit, 1);
     const float level = static_cast<float>(enemy.initLv) / static_cast<float>(enemy.maxVit);
-    return static_cast<int>(std::ceil(level * static_cast<float>(enemy.maxVit - enemy.initVit) +
-                                      static_cast<float>(enemy.initVit)));
+    return static_cast<int>(
+        std::ceil(level * static_cast<float>(enemy.maxVit - enemy.initVit) + static_cast<float>(enemy.initVit)));
 }
 
 Ref<BattleUnit> UnitOf(const Companion& companion, int slot, const Player& player) {
@@ -361,7 +362,8 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
             }
         }
         if (event && HasTreasure(event->type)) {
-            if (const auto found = FoundThing(voyage, voyage.EventSlot())) reply->get_treasure.push_back(AsReward(*found));
+            if (const auto found = FoundThing(voyage, voyage.EventSlot()))
+                reply->get_treasure.push_back(AsReward(*found));
         }
     }
 

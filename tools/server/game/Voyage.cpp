@@ -37,7 +37,8 @@ const Master::Area& Voyage::Area() const {
 
 const Master::Area::EventData& Voyage::EventSlot() const {
     const auto& events = Area().Events;
-    if (log.eventOrder < 1 || log.eventOrder > CountOf(events)) Refuse(ResponseCode::NgRequestInvalid, "No event here.");
+    if (log.eventOrder < 1 || log.eventOrder > CountOf(events))
+        Refuse(ResponseCode::NgRequestInvalid, "No event here.");
     return *events.at(log.eventOrder - 1);
 }
 
@@ -83,7 +84,8 @@ Ref<Response::ExploreRewardData> Voyage::Find(const DataTypeValue& thing) const 
     log.found.push_back(row);
 
     const auto ocean = Masters().Explores->GetOcean(log.oceanId);
-    const auto island = ocean ? Master::Lookup::First(ocean->Islands, &Master::Island::islandId, log.islandId) : nullptr;
+    const auto island =
+        ocean ? Master::Lookup::First(ocean->Islands, &Master::Island::islandId, log.islandId) : nullptr;
     if (!island) return row;
     auto entry = std::ranges::find(log.islands, log.islandId, &VoyageLog::IslandFlags::islandId);
     if (entry == log.islands.end()) entry = log.islands.insert(log.islands.end(), {log.islandId, {}});
@@ -98,9 +100,10 @@ Ref<Response::ExploreRewardData> Voyage::Find(const DataTypeValue& thing) const 
 void Voyage::TakeUnits(const std::vector<UnitReport>& reports, bool isEnemy) const {
     for (const UnitReport& report : reports) {
         auto& units = isEnemy ? log.enemies : log.otomos;
-        const auto unit = isEnemy ? Master::Lookup::First(units, &Response::UserBattleOtomo::no,
-                                                          static_cast<std::int16_t>(report.object_id))
-                                  : Master::Lookup::First(units, &Response::UserBattleOtomo::object_id, report.object_id);
+        const auto unit = isEnemy
+                              ? Master::Lookup::First(units, &Response::UserBattleOtomo::no,
+                                                      static_cast<std::int16_t>(report.object_id))
+                              : Master::Lookup::First(units, &Response::UserBattleOtomo::object_id, report.object_id);
         if (!unit) Refuse(ResponseCode::NgRequestInvalid, "That unit is not in the party.");
         const bool isMain = IsMainCondition(report.condition_state);
         unit->vit_cur = std::max(report.vit_cur, 0);
