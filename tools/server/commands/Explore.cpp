@@ -7,6 +7,7 @@
 #include "data/master/Otomo.h"
 #include "data/response/ExploreReplies.h"
 #include "data/user/RecordLists.h"
+#include "explore/actions/ActionExploreSubStart.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
 #include "server/game/Voyage.h"
@@ -150,6 +151,33 @@ void ClearEvent(const Voyage& voyage) {
     if (voyage.IsCheckPointEnd()) voyage.log.clearFlag = ToInt(ExploreClearFlagType::Clear);
 }
 
+// The check point's entry conditions on the party's companions and the warehouse, by the client's own rule. Those
+// on traits and accessories are the client's alone.
+bool MeetsEntry(const Player& player, const Master::CheckPoint& checkPoint, const std::vector<Ref<BattleUnit>>& party) {
+    using Start = MrlApp::Parts::ExploreSub::ActionExploreSubStart;
+    const auto& cond = checkPoint.GoCond;
+    std::vector<int> units, groups, kinds, attributes, held;
+    for (const auto& unit : party) {
+        const auto master = Masters().Otomos->GetItem(unit->explore_item_id);
+        if (!master) continue;
+        units.push_back(master->exploreItemId);
+        groups.push_back(master->exploreGroupId);
+        kinds.insert(kinds.end(), master->kinds.begin(), master->kinds.end());
+        for (const int attribute : master->attributes)
+            if (std::ranges::count(attributes, attribute) == 0) attributes.push_back(attribute);
+    }
+    for (const auto& item : player.ItemsAt(UserFarmItemLocate::Warehouse))
+        if (item->quantity > 0) held.push_back(item->farmItemId);
+    const auto holds = [](const Master::Expression& expression, const std::vector<int>& ids, int needed = 0) {
+        return expression.isEmpty || Start::CheckCondition(expression, ids, needed);
+    };
+    return holds(cond.Otomo, units) && (cond.Otomo.isEmpty || Start::CheckDuplicateCondition(cond.Otomo, groups)) &&
+           holds(cond.OtomoKind, kinds, cond.otomoKindNum) &&
+           (cond.OtomoKind.isEmpty || Start::CheckDuplicateCondition(cond.OtomoKind, kinds)) &&
+           holds(cond.Attribute, attributes) && holds(cond.HaveItem, held) && holds(cond.HaveItemCon, held) &&
+           holds(cond.ClearHaveItemCon, held);
+}
+
 // ---- Start
 
 Ref<Explore::ExploreStart> Start(Request& request) {
@@ -181,6 +209,8 @@ Ref<Explore::ExploreStart> Start(Request& request) {
             if (companion && companion->vit_cur > 0) party.push_back(UnitOf(*companion, slot->no, voyage.player));
         }
         if (party.empty()) Refuse(ResponseCode::Ng_no_otomo_data, "No companion of that party can sail.");
+        if (!MeetsEntry(voyage.player, *checkPoint, party))
+            Refuse(ResponseCode::NgFail, "The party does not meet the conditions to enter.");
         voyage.player.SpendGauge(GaugeKind::Ep, checkPoint->useEp);
 
         const auto islands = std::move(log.islands);
