@@ -14,6 +14,7 @@
 #include "data/user/UserOtomo.h"
 #include "data/user/UserOtomos.h"
 #include "explore/actions/ActionExplore.h"
+#include "explore/battle/ActionExploreSubBattle.h"
 
 namespace MrlApp::Parts {
 
@@ -102,16 +103,9 @@ std::vector<Ref<UserFarmItem>> ActionExplore::GetWarehouseItems(GetWarehouseItem
     return Utility::GetWarehouseItemList(listType, ExMan()->UseItems);
 }
 
+// The engine aims items by the same rule.
 ExploreItemUseTargetType ActionExplore::GetExploreItemUseType(const Ref<UserFarmItem>& item) {
-    using Kind = ExploreItemUseTargetType;
-    const auto use = UseOf(item ? ItemMaster(item->farmItemId) : nullptr);
-    if (!use || !use->isExplore) return Kind::Unkown;
-    const int type = ToInt(use->type);
-    if (type >= 1 && type <= 12) return Kind::ToOtomo;
-    if (type >= 21 && type <= 27) return Kind::NoTarget;
-    if (type == 30) return Kind::ToEnemy;
-    if (type == 31 || type == 32) return Kind::NoTarget;
-    return Kind::Unkown;
+    return ActionExploreSubBattle::GetExploreItemUseType(item);
 }
 
 int ActionExplore::GetSaleDeny(const Ref<ExploreTreasureItem>& item) {

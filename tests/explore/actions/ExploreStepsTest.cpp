@@ -302,6 +302,18 @@ TEST_F(ExploreStepsTest, TheWayOutAndItsSale) {
     EXPECT_NE(LastFields().find(R"("update_otomos":[{"object_id":8,)"), std::string::npos);
 }
 
+TEST_F(ExploreStepsTest, AUnitWithoutItsMasterEndsTheRunWithADataError) {
+    companion->exploreItemId = 777;
+    em->LockProcess();
+    facade->UpdateOtomoParams(true, false, false);
+    facade->Go();
+    const auto result = Run();
+    EXPECT_EQ(result->ResultCode, Code::NgDataError);
+    EXPECT_THAT(server.TakeRequests(), testing::Not(testing::Contains("sm_explore_move.php")));
+    EXPECT_TRUE(facade->SubActions.empty());
+    EXPECT_FALSE(em->IsProcess);
+}
+
 TEST_F(ExploreStepsTest, ArgumentErrorsFailTheExecute) {
     GameManager::SetVolatilityData<std::int16_t>(ActionExplore::VolatilityKeyContinueExplore, 120);
     server.Answer("sm_explore_start.php", Refusal(1450));
