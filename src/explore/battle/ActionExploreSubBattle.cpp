@@ -30,9 +30,9 @@ void ActionExploreSubBattle::_Bind(const Ref<Battle::IExploreState>& explore) {
 
 void ActionExploreSubBattle::Execute(const Ref<Battle::IExploreState>& explore) {
     _Bind(explore);
-    if (_isExploreMode == _progress->IsValid()) throw ActionException(Code::NgInputError, -1, "モードが違います");
-    _SetupCommand();
     try {
+        if (_isExploreMode == _progress->IsValid()) throw ActionException(Code::NgInputError, -1, "モードが違います");
+        _SetupCommand();
         for (const Step step : _executes) (this->*step)();
         if (_IsBattleEnd()) {
             _FormChangeReturnCheck();

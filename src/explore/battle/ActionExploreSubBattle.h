@@ -132,8 +132,6 @@ public:
     bool _IsYell() const;
     int _CaptureChance(const UserBattleOtomo& enemy, const Ref<FarmItemUse>& use);
 
-private:
-    using Step = void (ActionExploreSubBattle::*)();
 
     void _SetupCommand();
     void _AttackCommand();
@@ -216,6 +214,9 @@ private:
     void _UpdateOtomoFormChange(const Ref<UserBattleOtomo>& unit, bool isRescission, const Battle::UnitTable& units,
                                 const OrderedMap<int, std::vector<Ref<OtomoCharacter>>>& otomoCharacters);
     Ref<UserBattleOtomo> _FormChangeUnit();
+
+private:
+    using Step = void (ActionExploreSubBattle::*)();
 
     int _targetObjectId;
     int _coveringObjectId;

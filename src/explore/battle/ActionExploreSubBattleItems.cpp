@@ -77,7 +77,7 @@ ExploreItemUseTargetType ActionExploreSubBattle::GetExploreItemUseType(const Ref
 
 void ActionExploreSubBattle::_IteTool() {
     const auto item = WarehouseItem(_useId);
-    if (!item) Refuse(Code::NgInputError, "指定アイテムは倉庫に存在しません");
+    if (!item) Refuse(Code::NgNotUsed, "使用できません");
     _work->AddResultUnitAction(_MakeResultUnitActionItemUse(_GetCurUnit(_targetObjectId), item));
 }
 
@@ -156,7 +156,7 @@ void ActionExploreSubBattle::_UseItemToUnit(const Ref<UserBattleOtomo>& toUnit, 
 void ActionExploreSubBattle::_IteToolAttackStart() {
     const auto item = WarehouseItem(_useId);
     const auto use = UseOf(item);
-    if (!use) Refuse(Code::NgInputError, "指定アイテムは倉庫に存在しません");
+    if (!use) Refuse(Code::NgNotUsed, "使用できません");
     if (_progress->turnNum == _progress->useAttackItemTurn)
         Refuse(Code::NgNotUsed, "すでにこのターンで攻撃系アイテムを使用しております");
     _useItem = item;

@@ -58,6 +58,7 @@ void BattleUnitParams::_UpdateBattleUnitOtomos(Battle::IExploreState& explore, b
         if (!master)
             throw ActionException(Code::NgDataError, 0,
                                   fmt::format("otomo explore_item_id={} not found", unit->exploreItemId));
+        if (!otomo->MItem) otomo->MItem = master;
         unit->UsrOtomo = otomo;
         unit->UsrUnit = otomo;
         unit->MstOtomo = master;

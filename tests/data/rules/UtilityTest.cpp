@@ -46,6 +46,9 @@ TEST_F(UtilityTest, GaugesGainWholeSpans) {
     for (const Case& c : {Case{5, 650, 7, 50, 250, true},
                           {9, 900, 10, 0, 0, true},
                           {12, 900, 10, 0, 0, false},
+                          // A full gauge counts from now, whether it was full already or has just filled.
+                          {10, 900, 10, 0, 0, false},
+                          {9, 650, 10, 0, 0, true},
                           {5, -40, 5, 0, 300, false},
                           {5, 600, 7, 0, 300, true}}) {
         int cur = c.cur, left = -1, time = Now - c.age;
