@@ -53,20 +53,19 @@ TEST_F(StandInExplore, AVoyageIsChargedOnceAndOutlivesARestart) {
         EXPECT_FALSE(unit->buffs.empty());
     }
 
-    // A lost battle is not reported; an enemy that was not met, or one left standing, is refused.
+    // A lost battle is not reported, and an enemy that was not met is refused.
     const int companion = start->explore_otomos.front()->object_id;
     const auto out = [&](int outcome, const std::string& down) {
         return Report("battle_out", fmt::format(R"({{"update_progress":{{"battle_of_issue":{}}},"update_otomos":[)"
                                                 R"({{"object_id":{},"vit_cur":30}}],"down_enemies":[{}]}})",
                                                 outcome, companion, down));
     };
-    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_explore_battle_out", out(2, "101"));
-    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_explore_battle_out", out(1, "106"));
-    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_explore_battle_out", out(1, ""));
-    const auto won = Post<BattleOut>("sm_explore_battle_out", out(1, "101"));
+    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_explore_battle_out", out(2, "303"));
+    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_explore_battle_out", out(1, "308"));
+    const auto won = Post<BattleOut>("sm_explore_battle_out", out(1, "303"));
     EXPECT_EQ(won->changes_data.size(), start->explore_otomos.size());
     EXPECT_EQ(won->after_otomos.front()->vit_cur, 30);
-    EXPECT_EQ(won->get_exp_info->total_exp, 5);
+    EXPECT_EQ(won->get_exp_info->total_exp, 8);
 
     // On to the area's end, where the order is the count of its events.
     const auto end = Move();

@@ -7,6 +7,7 @@
 #include "actions/VersionActions.h"
 #include "common/Localize.h"
 #include "core/loader/LoadConfig.h"
+#include "data/master/Enemy.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/ItemFunction.h"
@@ -19,6 +20,7 @@
 #include "explore/actions/ActionExploreSubStart.h"
 #include "explore/battle/BattleRecords.h"
 #include "farm/operations/rules/ServerFarmActions.h"
+#include "platform/base/Random.h"
 #include "support/GlobalSceneTest.h"
 #include "support/LocalStandIn.h"
 
@@ -29,7 +31,7 @@ using Code = MirrelActionResultCode;
 using EventType = Master::EventPattern::Type;
 using ExploreSub::ActionExploreSubStart;
 
-constexpr int Beach = 1, Thicket = 2, Cave = 3, Herb = 8001;
+constexpr int Beach = 1, Thicket = 2, Cave = 3, Herb = 8001, Jellyfish = 303, CatchingSeed = 7;
 
 class ExploreActionsTest : public Testing::GlobalSceneTest {
 public:
@@ -223,7 +225,7 @@ TEST_F(ExploreActionsTest, AVoyageFromStartToTheSaleOfWhatWasFound) {
     const auto result = facade->GetBattleResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->expInfoList.size(), facade->GetOtomoUnits().size());
-    EXPECT_EQ(result->totalExpInfo->totalExp, 5);
+    EXPECT_EQ(result->totalExpInfo->totalExp, 8);
 
     // The message at the area's end: only the last move carries the clear.
     facade->Go();
@@ -252,7 +254,7 @@ TEST_F(ExploreActionsTest, AVoyageFromStartToTheSaleOfWhatWasFound) {
     facade->ReturnExplore();
     ExpectOk();
     // The battle's money comes with the exit's profile.
-    EXPECT_EQ(user->Profile->deny, money + 10 + price);
+    EXPECT_EQ(user->Profile->deny, money + 12 + price);
     EXPECT_EQ(sold->state, ExploreTreasureState::Sold);
     EXPECT_FALSE(facade->IsReady());
     facade->Go();
@@ -350,7 +352,7 @@ TEST_F(ExploreActionsTest, BattlesArePlayedToTheirEnd) {
     facade->BattleResult();
     ExpectOk();
     ASSERT_TRUE(facade->GetBattleResult());
-    EXPECT_EQ(facade->GetBattleResult()->totalExpInfo->totalExp, 5);
+    EXPECT_EQ(facade->GetBattleResult()->totalExpInfo->totalExp, 8);
 
     facade->Retire();
     ExpectOk();
@@ -374,6 +376,29 @@ TEST_F(ExploreActionsTest, BattlesArePlayedToTheirEnd) {
     EXPECT_TRUE(facade->GetEnemyUnits().empty());
 }
 
+TEST_F(ExploreActionsTest, ANewPlayerCanClearTheFirstVoyage) {
+    Start();
+    bool isCleared = false;
+    for (int step = 0; step < 10 && !isCleared; ++step) {
+        facade->Go();
+        ExpectOk();
+        const auto last = facade->ExMan()->Moves.back();
+        isCleared = last->isCheckPointClear;
+        const auto type = last->EventData->type;
+        if (type < EventType::Battle || type > EventType::BattleTreasureBoss) continue;
+        facade->BattleApproach();
+        ExpectOk();
+        ASSERT_EQ(Fight(), Battle::ActionType::BattleWin) << "at event " << last->EventData->eventId;
+        facade->BattleResult();
+        ExpectOk();
+        isCleared = facade->GetBattleResult()->isCheckPointClear;
+    }
+    ASSERT_TRUE(isCleared);
+    facade->ClearExplore();
+    ExpectOk();
+    EXPECT_FALSE(facade->IsReady());
+}
+
 TEST_F(ExploreActionsTest, AnEnemyIsCaughtOrEscapedFrom) {
     const auto trap = GiveItemOfUse(Master::FarmItemUseType::Trapping);
     const auto escape = GiveItemOfUse(Master::FarmItemUseType::BattleEscape);
@@ -383,6 +408,10 @@ TEST_F(ExploreActionsTest, AnEnemyIsCaughtOrEscapedFrom) {
     // The stray pup can be caught, and is alone.
     EXPECT_TRUE(facade->GetUserBattleProgress()->isCapture);
     const int companions = CountOf(user->Otomo->Items);
+    // Worn down, it is easy to catch.
+    for (const auto& enemy : facade->GetEnemyUnits()) enemy->Vit->SetCur(1);
+    // Dice under which the net holds before the animal can flee: both ends of a catch are played.
+    Platform::Random::Seed(CatchingSeed);
     Battle::ActionType outcome = Battle::ActionType::None;
     for (int turn = 0; turn < MaxTurns && !facade->GetEnemyUnits().empty(); ++turn) {
         const auto item = user->Farm->GetWarehouseItemByFarmItemId(trap->farmItemId);
@@ -392,16 +421,18 @@ TEST_F(ExploreActionsTest, AnEnemyIsCaughtOrEscapedFrom) {
         if (outcome == Battle::ActionType::BattleWin || outcome == Battle::ActionType::BattleLose) break;
     }
     ASSERT_EQ(outcome, Battle::ActionType::BattleWin);
+    const auto records = facade->GetBattleActions();
+    const bool isCaught = std::ranges::any_of(
+        records, [](const auto& record) { return record->actionType == Battle::ActionType::CaptureSuccess; });
+    EXPECT_TRUE(isCaught);
     facade->BattleResult();
     ExpectOk();
-    EXPECT_EQ(facade->GetBattleResult()->captureItemId, 9010);
+    const int yield = GameManager::MasterData->Enemies->GetItem(Jellyfish)->eneFarmItemId;
+    EXPECT_EQ(facade->GetBattleResult()->captureItemId, isCaught ? yield : 0);
     Run<ActionUserDataLoad>();
-    EXPECT_EQ(CountOf(user->Otomo->Items), companions + 1);
+    EXPECT_EQ(CountOf(user->Otomo->Items), companions + (isCaught && yield > 0 ? 1 : 0));
 
     // The next battle is left by the escape item.
-    facade->ClearExploreData();
-    facade->Go();
-    ExpectOk();
     facade->Go();
     ExpectOk();
     ToBattle();

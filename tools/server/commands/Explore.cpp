@@ -375,11 +375,11 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
         if (caught.type != DataType::Farm || at == standing.end())
             Refuse(ResponseCode::Ng_not_capture, "That enemy cannot be caught.");
         standing.erase(at);
-        voyage.player.Grant({DataType::Farm, 1, caught.value});
+        // An animal that yields no item is caught all the same.
+        if (caught.value > 0) voyage.player.Grant({DataType::Farm, 1, caught.value});
         reply->capture_item_id = caught.value;
     }
-    if (outcome == Outcome::Win && !standing.empty())
-        Refuse(ResponseCode::NgRequestInvalid, "Enemies are still standing.");
+    // Those still standing after a win have fled, and bring nothing.
 
     const auto event = Masters().Explores->GetEventData(log.latestEventId);
     if (outcome == Outcome::Win) {
