@@ -56,11 +56,11 @@ Routine ActionExploreSubBattle::UpdateAction(Ref<Battle::IExploreState> explore)
 }
 
 UnitType ActionExploreSubBattle::GetUnitTypeForEnemy(const UserBattleOtomo& unit) {
-    return unit.unitType == UnitType::Enemy ? UnitType::Otomo : UnitType::Enemy;
+    return UnitTypeAtkToEnemy.at(ToInt(unit.unitType));
 }
 
 UnitType ActionExploreSubBattle::GetUnitTypeForSupport(const UserBattleOtomo& unit) {
-    return unit.unitType == UnitType::Enemy ? UnitType::Enemy : UnitType::Otomo;
+    return UnitTypeAtkToMine.at(ToInt(unit.unitType));
 }
 
 Ref<UserBattleOtomo> ActionExploreSubBattle::_GetCurUnit(int objectId) const { return _work->curUnits.Get(objectId); }
@@ -165,12 +165,17 @@ std::vector<Ref<UserBattleOtomo>> ActionExploreSubBattle::GetOrder() {
         case BattleState::FirstAttack: return GetOrderSpeed({UnitType::Otomo});
         case BattleState::SurpriseAttack:
         case BattleState::CaptureFail: return GetOrderSpeed({UnitType::Enemy});
-        case BattleState::UseBattleItem: return {_work->GetCurUnit(0)};
-        case BattleState::UseHeroSkill:
-            if (_useId == 0) Refuse(Code::NgInputError, "使用するおともIdが必要です");
-            return {_work->GetCurUnit(_useId)};
+        case BattleState::UseBattleItem: return GetOrderAvatar();
+        case BattleState::UseHeroSkill: return GetOrderHeroSkill(_useId);
         default: return {};
     }
+}
+
+std::vector<Ref<UserBattleOtomo>> ActionExploreSubBattle::GetOrderAvatar() { return {_work->GetCurUnit(0)}; }
+
+std::vector<Ref<UserBattleOtomo>> ActionExploreSubBattle::GetOrderHeroSkill(int objectId) {
+    if (objectId == 0) Refuse(Code::NgInputError, "使用するおともIdが必要です");
+    return {_work->GetCurUnit(objectId)};
 }
 
 std::vector<Ref<UserBattleOtomo>> ActionExploreSubBattle::GetOrderSpeed(std::initializer_list<UnitType> types) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/enums/BattleEnums.h"
 #include "data/enums/ExploreEnums.h"
 #include "data/enums/OtomoEnums.h"
 #include "data/master/MasterFwd.h"
@@ -53,7 +54,9 @@ public:
     bool IsUseItemEnd() const { return _isUseItemEnd; }
     Battle::ActionType BattleResultType() const { return _battleResultType; }
 
-    // The side a unit attacks, and the side it supports.
+    // By unit type: the side a unit attacks, and the side it supports.
+    static constexpr std::array UnitTypeAtkToEnemy{UnitType::Enemy, UnitType::Otomo, UnitType::Enemy};
+    static constexpr std::array UnitTypeAtkToMine{UnitType::Otomo, UnitType::Enemy, UnitType::Otomo};
     static UnitType GetUnitTypeForEnemy(const UserBattleOtomo& unit);
     static UnitType GetUnitTypeForSupport(const UserBattleOtomo& unit);
 
@@ -61,6 +64,13 @@ public:
     // parameter changes.
     static void UpdateUnitParam(const Ref<UserBattleOtomo>& unit, bool isYell, int coveringObjectId,
                                 const std::vector<Ref<UserBattleAccessory>>& battleAccessories);
+    // Adds the accessories' values of a type to the parameters they name, and the line traits of the covered or the
+    // other companions.
+    static void _GetUpdateUnitParamsForAccessory(AccessoryType accessoryType,
+                                                 const std::vector<Ref<UserBattleAccessory>>& battleAccessories,
+                                                 std::array<int, 5>& values);
+    static void _GetUpdateUnitParamsForCharacter(const UserBattleOtomo& unit, bool isCover, std::array<int, 5>& valuesF,
+                                                 std::array<int, 5>& valuesR);
     // How an item is aimed while exploring: -1 for none.
     static ExploreItemUseTargetType GetExploreItemUseType(const Ref<UserFarmItem>& item);
 
@@ -109,6 +119,8 @@ public:
     void _InitBattle();
     std::vector<Ref<UserBattleOtomo>> GetOrder();
     std::vector<Ref<UserBattleOtomo>> GetOrderSpeed(std::initializer_list<UnitType> types);
+    std::vector<Ref<UserBattleOtomo>> GetOrderAvatar();
+    std::vector<Ref<UserBattleOtomo>> GetOrderHeroSkill(int objectId);
     static bool SpeedComp(const UserBattleOtomo& a, const UserBattleOtomo& b);
     void _AttackMain(const Ref<UserBattleOtomo>& unit);
     bool _AttackSub(AttackWork& work);
@@ -178,6 +190,7 @@ public:
 
     bool _InvokeCPUSkill(AttackWork& work, std::vector<Ref<UserSkill>>& insSkills);
     void _CheckInvokeSkill(AttackWork& work, const Ref<UserSkill>& skill);
+    void _CheckInvokeSkillAny(AttackWork& work, const Ref<UserSkill>& skill);
     void _CheckInvokeSkillAddParam(AttackWork& work, const Ref<UserSkill>& skill);
     void _CheckInvokeSkillWhole(AttackWork& work, const Ref<UserSkill>& skill);
     void _CheckInvokeSkillSpDamage(AttackWork& work, const Ref<UserSkill>& skill);

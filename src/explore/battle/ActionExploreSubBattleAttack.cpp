@@ -163,17 +163,17 @@ Ref<Damage> ActionExploreSubBattle::_CalcDamage(AttackWork& work, const Ref<User
     float s = 0;
     for (const Ref<UserSkill>& skill : work.invokeSkills) {
         const auto& master = skill->mstSkill;
-        switch (skill->SkillType()) {
-            case 0:
+        switch (TypeOf(*skill)) {
+            case SkillType::Damage:
                 if (master->targetAttributes.empty())
                     s += std::ceil(d * static_cast<float>(skill->ResultValue()) / 100.0f);
                 break;
-            case 1:
+            case SkillType::SpDamage:
                 if (!master->targetAttributes.empty() &&
                     GameExtention::IsMatchTableElementExist(master->targetAttributes, target->MstOtomo->attributes))
                     s += std::ceil(d * static_cast<float>(skill->ResultValue()) / 100.0f);
                 break;
-            case 10: d += std::ceil(d * static_cast<float>(skill->ResultValue()) / 100.0f); break;
+            case SkillType::RandomTarget: d += std::ceil(d * static_cast<float>(skill->ResultValue()) / 100.0f); break;
             default: break;
         }
     }
@@ -227,8 +227,8 @@ float ActionExploreSubBattle::_CalcBaseDamage(const UserBattleOtomo& attacker, c
     float heal = 0;
     float c = 1;
     for (const Ref<UserSkill>& skill : skills) {
-        switch (skill->SkillType()) {
-            case 7:
+        switch (TypeOf(*skill)) {
+            case SkillType::GuardPierce:
                 if (skill->ResultValue() > bestPierce) {
                     bestPierce = skill->ResultValue();
                     a = static_cast<float>(attacker.Atk->cur * bestPierce) / 100.0f;
@@ -236,21 +236,21 @@ float ActionExploreSubBattle::_CalcBaseDamage(const UserBattleOtomo& attacker, c
                     r = 1;
                 }
                 break;
-            case 12: {
+            case SkillType::ItemDamage: {
                 const float level = static_cast<float>(skill->Lv());
                 const float value = static_cast<float>(skill->ResultValue());
                 a = std::min(std::max(level - value, 0.0f) * 0.3f, 2.0f * level) + value;
                 formula = Formula::Item;
                 break;
             }
-            case 13:
+            case SkillType::HrFixedDamage:
                 a = static_cast<float>(attacker.Atk->cur) * static_cast<float>(skill->ResultValue()) / 100.0f;
                 d = 0;
                 r = 1;
                 formula = Formula::Fixed;
                 break;
-            case 14: forceZero = true; break;
-            case 15:
+            case SkillType::HrAddParam: forceZero = true; break;
+            case SkillType::HrRecover:
                 if (skill->ResultParam() >= 1) {
                     heal = static_cast<float>(-CeilToInt(static_cast<float>(target.Vit->Max()) *
                                                          static_cast<float>(skill->ResultParam()) / 100.0f));
@@ -265,10 +265,10 @@ float ActionExploreSubBattle::_CalcBaseDamage(const UserBattleOtomo& attacker, c
                 r = 1;
                 formula = Formula::Heal;
                 break;
-            case 16:
+            case SkillType::DamageCutBuff:
                 if (_heroSkillType == HeroSkillType::DamageCut) forceZero = true;
                 break;
-            case 17:
+            case SkillType::MulDamage:
                 c = c * static_cast<float>(skill->ResultValue()) / 100.0f;
                 formula = Formula::Item;
                 break;
@@ -307,11 +307,12 @@ float ActionExploreSubBattle::_CalcBaseDamageCut(float baseDamage, const UserBat
     }
     if (target.unitType == UnitType::Otomo) {
         for (const Ref<UserBattleAccessory>& accessory : _Accessories()) {
-            if (accessory->type != 33 && accessory->type != 34) continue;
+            const bool isRate = IsType(*accessory, AccessoryType::DamageCutRate);
+            if (!isRate && !IsType(*accessory, AccessoryType::DamageCutFix)) continue;
             const int chance = accessory->mstExploreAccessory ? accessory->mstExploreAccessory->rate : -1;
             if (chance < 0 || !Utility::Rate(chance)) continue;
             const float value = static_cast<float>(accessory->value);
-            if (accessory->type == 33) {
+            if (isRate) {
                 const float m = (100.0f - value) / 100.0f;
                 rate = rate ? *rate * m : m;
             } else {
@@ -409,17 +410,16 @@ void ActionExploreSubBattle::_SetDamageReferenceToTarget(AttackWork& work, int o
     }
     const OtomoCondition prev = cur->Condition->condition;
     for (const Ref<UserSkill>& skill : work.invokeSkills) {
-        const int direction = skill->mstSkill->targetDir;
-        const bool isSides = direction == 2 || direction == 3;
-        switch (skill->SkillType()) {
-            case 5:
+        const bool isSides = DirOf(*skill) == SkillTargetType::MyTeam || DirOf(*skill) == SkillTargetType::EnemyTeam;
+        switch (TypeOf(*skill)) {
+            case SkillType::AddParam:
                 if (isSides) _SetSkillReferenceAddParam(work, *skill, cur, fresh, prev, false, false);
                 break;
-            case 8:
+            case SkillType::AddParamQuick:
                 if (isSides) _SetSkillReferenceAddParam(work, *skill, cur, fresh, prev, true, false);
                 break;
-            case 14:
-            case 15: _SetSkillReferenceAddParam(work, *skill, cur, fresh, prev, true, true); break;
+            case SkillType::HrAddParam:
+            case SkillType::HrRecover: _SetSkillReferenceAddParam(work, *skill, cur, fresh, prev, true, true); break;
             default: break;
         }
     }
@@ -431,17 +431,17 @@ void ActionExploreSubBattle::_SetDamageReferenceToMine(AttackWork& work, int obj
     const OtomoCondition prev = attacker->Condition->condition;
     const Ref<Damage> damage = work.damages.at(objectId);
     for (const Ref<UserSkill>& skill : work.invokeSkills) {
-        const bool isSelf = skill->mstSkill->targetDir == 1;
-        switch (skill->SkillType()) {
-            case 2: _SetSkillReferenceAbsorb(work, *skill, attacker, *damage); break;
-            case 5:
+        const bool isSelf = DirOf(*skill) == SkillTargetType::Self;
+        switch (TypeOf(*skill)) {
+            case SkillType::Absorb: _SetSkillReferenceAbsorb(work, *skill, attacker, *damage); break;
+            case SkillType::AddParam:
                 if (isSelf) _SetSkillReferenceAddParam(work, *skill, attacker, work.atkNewUnit, prev, false, false);
                 break;
-            case 6: _SetSkillReferenceAddRevive(work, *skill, attacker); break;
-            case 8:
+            case SkillType::AddRevive: _SetSkillReferenceAddRevive(work, *skill, attacker); break;
+            case SkillType::AddParamQuick:
                 if (isSelf) _SetSkillReferenceAddParam(work, *skill, attacker, work.atkNewUnit, prev, true, false);
                 break;
-            case 9: _SetSkillReferenceDiffRecover(work, *skill, attacker); break;
+            case SkillType::DiffRecover: _SetSkillReferenceDiffRecover(work, *skill, attacker); break;
             default: break;
         }
     }
@@ -449,10 +449,10 @@ void ActionExploreSubBattle::_SetDamageReferenceToMine(AttackWork& work, int obj
 
 void ActionExploreSubBattle::_SetSkillReferenceToOther(AttackWork& work) {
     for (const Ref<UserSkill>& skill : work.invokeSkills) {
-        if (skill->SkillType() == 16) {
+        if (TypeOf(*skill) == SkillType::DamageCutBuff) {
             for (const auto& unit : _GetSkillReferenceTargets(work, *skill))
                 _SetSkillReferenceAddDamageCut(work, *skill, unit, true);
-        } else if (skill->SkillType() == 18) {
+        } else if (TypeOf(*skill) == SkillType::AddSuperRevive) {
             for (const auto& unit : _GetSkillReferenceTargets(work, *skill))
                 _SetSkillReferenceAddSuperRevive(work, *skill, unit);
         }
@@ -505,7 +505,7 @@ Ref<ResultUnitAction> ActionExploreSubBattle::_MakeResultUnitActionAttack(Attack
         const auto special = attacker->usrOtomoSpecial ? attacker->usrOtomoSpecial->MstSpecial : nullptr;
         atkEffect = special ? special->launchEffect : std::string();
         defEffect = special ? special->hitEffect : std::string();
-    } else if (std::any_of(skills.begin(), skills.end(), [](const Ref<UserSkill>& s) { return s->SkillType() == 11; })) {
+    } else if (std::any_of(skills.begin(), skills.end(), [](const Ref<UserSkill>& s) { return TypeOf(*s) == SkillType::StorePower; })) {
         kind = Battle::AtkActionType::DoNothing;
         atkEffect.clear();
         defEffect.clear();

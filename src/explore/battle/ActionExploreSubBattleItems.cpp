@@ -44,12 +44,12 @@ Ref<UserSkill> MakeSkill(const Ref<OtomoSkill>& master, std::string name, int ra
     return skill;
 }
 
-Ref<OtomoSkill> MakeMaster(int id, int type, int effectType) {
+Ref<OtomoSkill> MakeMaster(int id, SkillType type, int effectType) {
     const auto master = Make<OtomoSkill>();
     master->skillId = static_cast<std::int16_t>(id);
-    master->type = static_cast<std::int16_t>(type);
-    master->targetDir = 3;
-    master->targetRisk = 2;
+    master->type = ToInt(type);
+    master->targetDir = ToInt(SkillTargetType::EnemyTeam);
+    master->targetRisk = ToInt(SkillRiscType::Bad);
     master->effectType = static_cast<std::uint8_t>(effectType);
     master->triggerRate = 100;
     return master;
@@ -166,7 +166,7 @@ void ActionExploreSubBattle::_IteToolAttackStart() {
         avatar.AddTrickSkill(MakeSkill(master, use->functionName, 100, master->resultValue, master->resultParam,
                                        master->resultTurn));
     } else {
-        avatar.AddTrickSkill(MakeSkill(MakeMaster(-12, 12, 2), use->functionName, 100, use->value, 0, 0));
+        avatar.AddTrickSkill(MakeSkill(MakeMaster(-12, SkillType::ItemDamage, 2), use->functionName, 100, use->value, 0, 0));
     }
     if (use->range == ToInt(Range::Multi)) _AddTrickSkillAllRangeSkill(avatar);
     avatar.MstOtomo->effFarAtkName = use->launchEffect;
@@ -180,7 +180,7 @@ void ActionExploreSubBattle::_IteToolAttackEnd() {
 }
 
 void ActionExploreSubBattle::_AddTrickSkillAllRangeSkill(UserBattleOtomo& unit) {
-    unit.AddTrickSkill(MakeSkill(MakeMaster(-1, 3, 1), "", 100, 0, 0, 0));
+    unit.AddTrickSkill(MakeSkill(MakeMaster(-1, SkillType::Whole, 1), "", 100, 0, 0, 0));
 }
 
 // ---- Capture
@@ -189,7 +189,7 @@ int ActionExploreSubBattle::_CaptureChance(const UserBattleOtomo& enemy, const R
     const auto& master = enemy.MstOtomo.As<Enemy>();
     int bonus = 0;
     for (const auto& accessory : _Accessories())
-        if (accessory->type == 3) bonus += accessory->value;
+        if (IsType(*accessory, AccessoryType::CaptureUp)) bonus += accessory->value;
     const float ratio = enemy.Vit->Max() > 0 ? enemy.Vit->Ratio() : 0.0f;
     const float chance = (1.0f - ratio) * 10.0f + static_cast<float>(use->value) -
                          static_cast<float>(master ? master->captureLevel : 0) + static_cast<float>(bonus);

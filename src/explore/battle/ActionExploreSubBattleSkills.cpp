@@ -17,17 +17,13 @@ using Battle::DamageEffectType;
 
 namespace {
 
-enum SkillDir { Self = 1, MyTeam, EnemyTeam, Both };
+using enum SkillTargetType;
 
-int SumOfType(const std::vector<Ref<UserBattleAccessory>>& accessories, int type) {
+int SumOfType(const std::vector<Ref<UserBattleAccessory>>& accessories, AccessoryType type) {
     int sum = 0;
     for (const auto& accessory : accessories)
-        if (accessory->type == type) sum += accessory->value;
+        if (IsType(*accessory, type)) sum += accessory->value;
     return sum;
-}
-
-int RateOf(const UserBattleAccessory& accessory) {
-    return accessory.mstExploreAccessory ? accessory.mstExploreAccessory->rate : 0;
 }
 
 }  // namespace
@@ -49,7 +45,7 @@ void ActionExploreSubBattle::_InvokeSkills(AttackWork& work) {
     if (!isChosen) {
         const bool isOtomo = unit.unitType == UnitType::Otomo;
         const bool isYell = isOtomo && _IsYell();
-        const int accRate = isOtomo ? SumOfType(_Accessories(), 12) : 0;
+        const int accRate = isOtomo ? SumOfType(_Accessories(), AccessoryType::ExercisesSkillUp) : 0;
         for (const Ref<UserSkill>& skill : skills)
             if (_IsInvokeSkill(skill->TriggerRate(), skill->Lv(), accRate, isYell)) candidates.push_back(skill);
     }
@@ -104,19 +100,21 @@ bool ActionExploreSubBattle::_InvokeCPUSkill(AttackWork& work, std::vector<Ref<U
 }
 
 void ActionExploreSubBattle::_CheckInvokeSkill(AttackWork& work, const Ref<UserSkill>& skill) {
-    switch (skill->SkillType()) {
-        case 1: _CheckInvokeSkillSpDamage(work, skill); break;
-        case 3: _CheckInvokeSkillWhole(work, skill); break;
-        case 5:
-        case 8: _CheckInvokeSkillAddParam(work, skill); break;
-        case 10: _CheckInvokeSkillRandomTarget(work, skill); break;
-        case 11: _CheckInvokeSkillStorePower(work, skill); break;
-        case 14: _CheckInvokeSkillHeroAddParam(work, skill); break;
-        case 15: _CheckInvokeSkillHeroRecover(work, skill); break;
-        case 16: _CheckInvokeSkillDamageCut(work, skill); break;
-        default: work.AddSkill(skill); break;
+    switch (TypeOf(*skill)) {
+        case SkillType::SpDamage: _CheckInvokeSkillSpDamage(work, skill); break;
+        case SkillType::Whole: _CheckInvokeSkillWhole(work, skill); break;
+        case SkillType::AddParam:
+        case SkillType::AddParamQuick: _CheckInvokeSkillAddParam(work, skill); break;
+        case SkillType::RandomTarget: _CheckInvokeSkillRandomTarget(work, skill); break;
+        case SkillType::StorePower: _CheckInvokeSkillStorePower(work, skill); break;
+        case SkillType::HrAddParam: _CheckInvokeSkillHeroAddParam(work, skill); break;
+        case SkillType::HrRecover: _CheckInvokeSkillHeroRecover(work, skill); break;
+        case SkillType::DamageCutBuff: _CheckInvokeSkillDamageCut(work, skill); break;
+        default: _CheckInvokeSkillAny(work, skill); break;
     }
 }
+
+void ActionExploreSubBattle::_CheckInvokeSkillAny(AttackWork& work, const Ref<UserSkill>& skill) { work.AddSkill(skill); }
 
 void ActionExploreSubBattle::_CheckInvokeSkillAddParam(AttackWork& work, const Ref<UserSkill>& skill) {
     const OtomoSkill& master = *skill->mstSkill;
@@ -126,9 +124,9 @@ void ActionExploreSubBattle::_CheckInvokeSkillAddParam(AttackWork& work, const R
     }
     const int value = skill->ResultValue();
     Ref<UserBattleOtomo> changed;
-    if (master.targetDir == EnemyTeam) {
+    if (DirOf(*skill) == EnemyTeam) {
         if (work.targetUnits.size() == 1) changed = work.targetUnits.front();
-    } else if (master.targetDir == Self) {
+    } else if (DirOf(*skill) == Self) {
         changed = work.atkCurUnit;
     } else {
         return;
@@ -187,7 +185,7 @@ void ActionExploreSubBattle::_CheckInvokeSkillRandomTarget(AttackWork& work, con
 }
 
 void ActionExploreSubBattle::_CheckInvokeSkillStorePower(AttackWork& work, const Ref<UserSkill>& skill) {
-    if (skill->mstSkill->targetDir != Self) return;
+    if (DirOf(*skill) != Self) return;
     const auto buff = work.atkCurUnit->GetBuff(SkillBuffType::StorePower, true);
     if (!buff) return;
     buff->SetBuff(SkillBuffType::StorePower, false, buff->turn);
@@ -219,7 +217,7 @@ void ActionExploreSubBattle::_CheckInvokeSkillHeroAddParam(AttackWork& work, con
     UserBattleOtomo& unit = *work.atkCurUnit;
     if (unit.unitType != UnitType::Otomo) Refuse(Code::NgInputError, "ヒーロースキルはおとものみ");
     const Range range = RangeOf(_HeroSpecial(unit));
-    const int direction = skill->mstSkill->targetDir;
+    const SkillTargetType direction = DirOf(*skill);
     if (direction == Self) {
         work.targetUnits = SelectTargets(GetUnitTypeForSupport(unit), unit.objectId, OtomoCondition::Good, Range::Single);
     } else {
@@ -255,7 +253,7 @@ void ActionExploreSubBattle::_CheckInvokeSkillDamageCut(AttackWork& work, const 
 
 void ActionExploreSubBattle::_CheckStorePowerBuffStatus(AttackWork& work) {
     work.isStorePower = std::any_of(work.invokeSkills.begin(), work.invokeSkills.end(),
-                                    [](const Ref<UserSkill>& skill) { return skill->SkillType() == 11; });
+                                    [](const Ref<UserSkill>& skill) { return TypeOf(*skill) == SkillType::StorePower; });
     const auto buff = work.atkCurUnit->GetBuff(SkillBuffType::StorePower);
     if (!buff || !buff->isEnable) {
         work.storePower = 1;
@@ -283,7 +281,7 @@ void ActionExploreSubBattle::_SetSkillReferenceAddParam(AttackWork& work, UserSk
         bool isGuarded = false;
         if (!isHero && isOtomo) {
             for (const auto& accessory : _Accessories()) {
-                if (accessory->type != 13 || !accessory->mstExploreAccessory) continue;
+                if (!IsType(*accessory, AccessoryType::AllDefAbnormalState) || !accessory->mstExploreAccessory) continue;
                 if (!Contains(accessory->mstExploreAccessory->annuls, ToInt(abnormal))) continue;
                 if (Utility::Rate(RateOf(*accessory))) {
                     isGuarded = true;
@@ -315,12 +313,12 @@ void ActionExploreSubBattle::_SetSkillReferenceAddParam(AttackWork& work, UserSk
 
     if (master.targetStatus.empty()) return;
     if (!isHero && isOtomo && turns > 0) {
-        if (master.targetDir == Self || master.targetDir == MyTeam) {
+        if (DirOf(skill) == Self || DirOf(skill) == MyTeam) {
             for (const auto& accessory : _Accessories())
-                if (accessory->type == 23 && Utility::Rate(RateOf(*accessory))) turns += accessory->value;
-        } else if (master.targetDir == EnemyTeam) {
+                if (IsType(*accessory, AccessoryType::SkillTurnUp) && Utility::Rate(RateOf(*accessory))) turns += accessory->value;
+        } else if (DirOf(skill) == EnemyTeam) {
             for (const auto& accessory : _Accessories())
-                if (accessory->type == 24 && Utility::Rate(RateOf(*accessory))) turns -= accessory->value;
+                if (IsType(*accessory, AccessoryType::SkillTurnDown) && Utility::Rate(RateOf(*accessory))) turns -= accessory->value;
             turns = std::max(turns, 1);
         }
     }
@@ -364,7 +362,7 @@ void ActionExploreSubBattle::_SetSkillReferenceAbsorb(AttackWork& work, UserSkil
 void ActionExploreSubBattle::_SetSkillReferenceDiffRecover(AttackWork& work, UserSkill& skill,
                                                            const Ref<UserBattleOtomo>& curUnit) {
     std::vector<Ref<UserBattleOtomo>> targets;
-    if (skill.mstSkill->targetDir == Self) {
+    if (DirOf(skill) == Self) {
         targets.push_back(curUnit);
     } else {
         for (const auto& [id, unit] : _work->curUnits)
@@ -435,10 +433,10 @@ std::vector<Ref<UserBattleOtomo>> ActionExploreSubBattle::_GetSkillReferenceTarg
                                                                                     const UserSkill& skill) {
     const Ref<UserBattleOtomo>& unit = work.atkCurUnit;
     std::vector<Ref<UserBattleOtomo>> targets;
-    switch (skill.mstSkill->targetDir) {
+    switch (DirOf(skill)) {
         case EnemyTeam:
         case MyTeam: {
-            const UnitType side = skill.mstSkill->targetDir == EnemyTeam ? GetUnitTypeForEnemy(*unit) : unit->unitType;
+            const UnitType side = DirOf(skill) == EnemyTeam ? GetUnitTypeForEnemy(*unit) : unit->unitType;
             for (const auto& [id, other] : _work->curUnits)
                 if (!IsWeak(*other) && other->unitType == side) targets.push_back(other);
             break;

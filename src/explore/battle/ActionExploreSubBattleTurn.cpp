@@ -19,28 +19,27 @@ using Bonus = std::array<int, 5>;
 
 constexpr std::array FightingParams{OtomoParamType::Spd, OtomoParamType::Atk, OtomoParamType::Def};
 
-void AddForAccessory(int type, const std::vector<Ref<UserBattleAccessory>>& accessories, Bonus& values) {
-    for (const auto& accessory : accessories) {
-        if (accessory->type != type || !accessory->mstExploreAccessory) continue;
+}  // namespace
+
+void ActionExploreSubBattle::_GetUpdateUnitParamsForAccessory(AccessoryType accessoryType,
+                                                              const std::vector<Ref<UserBattleAccessory>>& battleAccessories,
+                                                              std::array<int, 5>& values) {
+    for (const auto& accessory : battleAccessories) {
+        if (!IsType(*accessory, accessoryType) || !accessory->mstExploreAccessory) continue;
         for (const std::uint8_t status : accessory->mstExploreAccessory->statuses)
             if (status < values.size()) values[status] += accessory->value;
     }
 }
 
-void AddForCharacter(const UserBattleOtomo& unit, bool isCover, Bonus& fixed, Bonus& rates) {
+void ActionExploreSubBattle::_GetUpdateUnitParamsForCharacter(const UserBattleOtomo& unit, bool isCover,
+                                                              std::array<int, 5>& valuesF, std::array<int, 5>& valuesR) {
     if (!unit.characterManage) return;
     for (const auto& line : unit.characterManage->lineStateList) {
         if (line->isCover != isCover) continue;
         for (const std::uint8_t status : line->targetStatus)
-            if (status < fixed.size()) (line->isFix ? fixed : rates)[status] += line->value;
+            if (status < valuesF.size()) (line->isFix ? valuesF : valuesR)[status] += line->value;
     }
 }
-
-int RateOf(const UserBattleAccessory& accessory) {
-    return accessory.mstExploreAccessory ? accessory.mstExploreAccessory->rate : 0;
-}
-
-}  // namespace
 
 // ---- Current parameters
 
@@ -50,8 +49,8 @@ void ActionExploreSubBattle::UpdateUnitParam(const Ref<UserBattleOtomo>& unit, b
     Bonus rates{};
     const bool isOtomo = unit->unitType == UnitType::Otomo;
     if (isYell) {
-        AddForAccessory(31, battleAccessories, fixed);
-        AddForAccessory(30, battleAccessories, rates);
+        _GetUpdateUnitParamsForAccessory(AccessoryType::YellParamUpFix, battleAccessories, fixed);
+        _GetUpdateUnitParamsForAccessory(AccessoryType::YellParamUpRate, battleAccessories, rates);
     }
     for (const OtomoParamType type : FightingParams) {
         const auto s = ToInt(type);
@@ -68,9 +67,10 @@ void ActionExploreSubBattle::UpdateUnitParam(const Ref<UserBattleOtomo>& unit, b
     rates = {};
     if (coveringObjectId != 0 && isOtomo) {
         const bool isCovered = unit->objectId == coveringObjectId;
-        AddForAccessory(isCovered ? 27 : 29, battleAccessories, fixed);
-        AddForAccessory(isCovered ? 15 : 28, battleAccessories, rates);
-        AddForCharacter(*unit, isCovered, fixed, rates);
+        using enum AccessoryType;
+        _GetUpdateUnitParamsForAccessory(isCovered ? TargetAbilityUpFix : NotTargetAbilityUpFix, battleAccessories, fixed);
+        _GetUpdateUnitParamsForAccessory(isCovered ? TargetAbilityUpRate : NotTargetAbilityUpRate, battleAccessories, rates);
+        _GetUpdateUnitParamsForCharacter(*unit, isCovered, fixed, rates);
         for (const OtomoParamType type : FightingParams) {
             const auto s = ToInt(type);
             if (fixed[s] == 0 && rates[s] == 0) continue;
@@ -130,11 +130,11 @@ void ActionExploreSubBattle::_IteTurnEnd() {
 void ActionExploreSubBattle::_TurnEndAccessory() {
     _work->ClearUnitToIntTables();
     for (const auto& accessory : _Accessories()) {
-        if (accessory->type == 20) {
+        if (IsType(*accessory, AccessoryType::CoverOtomoRecoveryFix)) {
             const auto covered = _coveringObjectId != 0 ? _GetCurUnit(_coveringObjectId) : nullptr;
             if (covered && !IsWeak(*covered) && Utility::Rate(RateOf(*accessory)))
                 _work->AddValueUnitToIntTables(covered, accessory->value);
-        } else if (accessory->type == 21) {
+        } else if (IsType(*accessory, AccessoryType::AllOtomoRecoveryFix)) {
             if (!Utility::Rate(RateOf(*accessory))) continue;
             for (const auto& [id, unit] : _work->curUnits)
                 if (unit->unitType == UnitType::Otomo && !IsWeak(*unit))
@@ -162,7 +162,7 @@ void ActionExploreSubBattle::_TurnEndDamage() {
         const auto master = skills ? skills->GetItem(condition.skillId) : nullptr;
         int amount = condition.value;
         if (amount == 0 && master) amount = master->resultValue;
-        if (master && master->resultParam != 0)
+        if (master && master->resultParam != ToInt(ConditionDOTType::Fixed))
             amount = CeilToInt(static_cast<float>(amount) * static_cast<float>(unit->Vit->Max()) / 100.0f);
         unit->Vit->SetCur(unit->Vit->cur - amount);
         const auto damage = Make<Damage>(amount, 0, 0, true);
@@ -242,7 +242,7 @@ Ref<ResultUnitAction> ActionExploreSubBattle::_MakeResultUnitActionYellEnd() {
         progress->isYell = true;
         Ref<UserBattleAccessory> best;
         for (const auto& accessory : accessories) {
-            if (accessory->type != 11 || !accessory->mstExploreAccessory) continue;
+            if (!IsType(*accessory, AccessoryType::YellStrengthen) || !accessory->mstExploreAccessory) continue;
             if (!Utility::Rate(RateOf(*accessory))) continue;
             if (!best || accessory->mstExploreAccessory->value > best->mstExploreAccessory->value) best = accessory;
         }

@@ -4,7 +4,9 @@
 
 #include "api/MirrelException.h"
 #include "common/Prelude.h"
+#include "data/enums/BattleEnums.h"
 #include "data/user/UserBattleOtomo.h"
+#include "data/user/UserAccessory.h"
 #include "data/user/UserOtomo.h"
 
 namespace MrlApp::Parts::BattleRules {
@@ -40,6 +42,16 @@ inline int CeilToInt(float value) { return ToInt32(std::ceil(value)); }
 inline int FloorToInt(float value) { return ToInt32(std::floor(value)); }
 
 inline int Rank(const Unit& unit) { return unit.UsrOtomo ? unit.UsrOtomo->rank : 1; }
+
+inline SkillType TypeOf(const UserSkill& skill) { return static_cast<SkillType>(skill.SkillType()); }
+inline SkillTargetType DirOf(const UserSkill& skill) {
+    return static_cast<SkillTargetType>(skill.mstSkill ? skill.mstSkill->targetDir : 0);
+}
+inline bool IsType(const UserBattleAccessory& accessory, AccessoryType type) { return accessory.type == ToInt(type); }
+// A chance that the master does not give never passes.
+inline int RateOf(const UserBattleAccessory& accessory) {
+    return accessory.mstExploreAccessory ? accessory.mstExploreAccessory->rate : 0;
+}
 
 [[noreturn]] inline void Refuse(Code code, std::string message) { throw ActionException(code, 0, std::move(message)); }
 

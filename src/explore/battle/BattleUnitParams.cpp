@@ -172,13 +172,13 @@ void BattleUnitParams::UpdateBattleUnitFromOtomo(const Ref<UserBattleOtomo>& ite
                     if (s < base.size()) Add(bonus, s, amountOf(s));
             };
             switch (accessory->type) {
-                case 7: each([&](int s) { return CeilToInt(static_cast<float>(base[s]) * value / 100.0f); }); break;
-                case 8:
+                case ToInt(AccessoryType::AllAbilityUpRate): each([&](int s) { return CeilToInt(static_cast<float>(base[s]) * value / 100.0f); }); break;
+                case ToInt(AccessoryType::SomeAbilityUp):
                     if (GameExtention::IsMatchTableElementExist(item->MstOtomo->attributes, effect.genuses))
                         each([&](int s) { return CeilToInt(static_cast<float>(base[s]) * value / 100.0f); });
                     break;
-                case 17: each([&](int) { return value; }); break;
-                case 35: {
+                case ToInt(AccessoryType::AllAbilityUpFix): each([&](int) { return value; }); break;
+                case ToInt(AccessoryType::ExploreAbilityUpFix): {
                     if (deckType != OtomoDeckType::Normal) break;
                     const int group = GroupOf(*accessory);
                     if (group < 0) {
@@ -188,7 +188,7 @@ void BattleUnitParams::UpdateBattleUnitFromOtomo(const Ref<UserBattleOtomo>& ite
                     }
                     break;
                 }
-                case 36:
+                case ToInt(AccessoryType::RaidAbilityUpFix):
                     if (deckType == OtomoDeckType::Raid) each([&](int) { return value; });
                     break;
                 default: break;
