@@ -378,7 +378,7 @@ TEST_F(ExploreActionsTest, BattlesArePlayedToTheirEnd) {
 
 TEST_F(ExploreActionsTest, ANewPlayerCanClearTheFirstVoyage) {
     Start();
-    bool isCleared = false;
+    bool isCleared = false, isLevelUp = false;
     for (int step = 0; step < 10 && !isCleared; ++step) {
         facade->Go();
         ExpectOk();
@@ -392,8 +392,12 @@ TEST_F(ExploreActionsTest, ANewPlayerCanClearTheFirstVoyage) {
         facade->BattleResult();
         ExpectOk();
         isCleared = facade->GetBattleResult()->isCheckPointClear;
+        for (const auto& info : facade->GetBattleResult()->expInfoList) isLevelUp |= info->isLvUp;
     }
     ASSERT_TRUE(isCleared);
+    // The voyage's experience brings a level.
+    EXPECT_TRUE(isLevelUp);
+    EXPECT_GT(user->Otomo->Items.Values().front()->lv, 1);
     facade->ClearExplore();
     ExpectOk();
     EXPECT_FALSE(facade->IsReady());

@@ -5,8 +5,11 @@
 #include "data/enums/OtomoEnums.h"
 #include "data/master/Enemy.h"
 #include "data/master/Otomo.h"
+#include "data/master/OtomoGrowth.h"
 #include "data/response/ExploreReplies.h"
+#include "data/rules/OtomoUtility.h"
 #include "data/user/RecordLists.h"
+#include "data/user/UserOtomo.h"
 #include "explore/actions/ActionExploreSubStart.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
@@ -335,6 +338,41 @@ Ref<Explore::BattleIn> BattleIn(Request& request) {
     return reply;
 }
 
+Ref<BattleResultChangeData::Param> ParamsOf(const Companion& companion) {
+    const auto param = Make<BattleResultChangeData::Param>();
+    param->lv = companion.lvl_cur;
+    param->vit = companion.vit_max;
+    param->spd = companion.spw_cur;
+    param->atk = companion.atk_cur;
+    param->def = companion.def_cur;
+    return param;
+}
+
+// Up the companion's experience curve as far as its experience reaches, with the parameters of its new level and
+// its hit points refilled, as the client refills them.
+bool LevelUp(Companion& companion) {
+    const auto master = Masters().Otomos->GetItem(companion.explore_item_id);
+    const auto curve = master ? Masters().OtomoLevelUps->GetItem(master->growthPatternNo) : nullptr;
+    if (!curve) return false;
+    const int before = companion.lvl_cur;
+    while (companion.lvl_cur < master->maxLv) {
+        const auto next = curve->GetLevel(companion.lvl_cur + 1);
+        if (!next || next->totalExp > companion.exp) break;
+        ++companion.lvl_cur;
+    }
+    if (companion.lvl_cur == before) return false;
+    const ClientRules rules;
+    const auto otomo = OtomoUtility::CreateOtomo(companion.object_id, companion.asset_id, companion.explore_item_id);
+    if (!otomo) return false;
+    otomo->lv = companion.lvl_cur;
+    OtomoUtility::UpdateOtomoLvParam(otomo);
+    companion.vit_cur = companion.vit_max = otomo->vitMax;
+    companion.spw_cur = static_cast<std::int16_t>(otomo->spdCur);
+    companion.atk_cur = static_cast<std::int16_t>(otomo->atkCur);
+    companion.def_cur = static_cast<std::int16_t>(otomo->defCur);
+    return true;
+}
+
 // ---- Battle out: the client's outcome, checked against the enemies it met
 
 Ref<Explore::BattleOut> BattleOut(Request& request) {
@@ -405,11 +443,14 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
         change->object_id = unit->object_id;
         change->plus_exp = unit->vit_cur > 0 ? reply->get_exp_info->total_exp : 0;
         unit->exp += change->plus_exp;
-        change->before = Make<BattleResultChangeData::Param>();
-        change->before->lv = unit->lv;
-        change->before->vit = unit->vit_cur;
-        change->after = DeepCopy(change->before);
-        if (const auto companion = voyage.player.FindCompanion(unit->object_id)) companion->exp = unit->exp;
+        const auto companion = voyage.player.FindCompanion(unit->object_id);
+        if (!companion) continue;
+        companion->exp = unit->exp;
+        change->before = ParamsOf(*companion);
+        change->is_lvup = LevelUp(*companion);
+        change->after = ParamsOf(*companion);
+        unit->lv = companion->lvl_cur;
+        if (change->is_lvup) unit->vit_cur = companion->vit_cur;
     }
     reply->after_otomos = log.otomos;
 
