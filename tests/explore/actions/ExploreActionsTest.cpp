@@ -398,9 +398,19 @@ TEST_F(ExploreActionsTest, ANewPlayerCanClearTheFirstVoyage) {
     // The voyage's experience brings a level.
     EXPECT_TRUE(isLevelUp);
     EXPECT_GT(user->Otomo->Items.Values().front()->lv, 1);
+    // What was found comes home with the next load.
+    std::map<int, int> found;
+    for (const auto& item : facade->GetTreasureAllItems())
+        if (item->type == DataType::Farm) found[item->value] += item->quantity;
+    ASSERT_FALSE(found.empty());
+    std::map<int, int> before;
+    for (const auto& [id, quantity] : found) before[id] = user->Farm->GetWarehouseItemHaveNum(id);
     facade->ClearExplore();
     ExpectOk();
     EXPECT_FALSE(facade->IsReady());
+    Run<ActionUserDataLoad>();
+    for (const auto& [id, quantity] : found)
+        EXPECT_EQ(user->Farm->GetWarehouseItemHaveNum(id), before[id] + quantity) << id;
 }
 
 TEST_F(ExploreActionsTest, AnEnemyIsCaughtOrEscapedFrom) {

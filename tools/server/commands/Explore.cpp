@@ -414,7 +414,7 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
             Refuse(ResponseCode::Ng_not_capture, "That enemy cannot be caught.");
         standing.erase(at);
         // An animal that yields no item is caught all the same.
-        if (caught.value > 0) voyage.player.Grant({DataType::Farm, 1, caught.value});
+        if (caught.value > 0) voyage.player.Send({DataType::Farm, 1, caught.value}, "Caught on an explore");
         reply->capture_item_id = caught.value;
     }
     // Those still standing after a win have fled, and bring nothing.
@@ -541,7 +541,13 @@ void BringHome(const Voyage& voyage, const std::vector<std::string>& sold) {
             found.state = ToInt(ExploreTreasureState::Sold);
             continue;
         }
-        voyage.player.Grant({static_cast<DataType>(found.type), found.quantity, found.value});
+        // The reply tells of no new item: they come with the next update, lest its rows undo them.
+        const DataTypeValue thing{static_cast<DataType>(found.type), found.quantity, found.value};
+        if (thing.type == DataType::Farm) {
+            voyage.player.Send(thing, "Found on an explore");
+        } else {
+            voyage.player.Grant(thing);
+        }
     }
 }
 
