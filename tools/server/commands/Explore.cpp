@@ -4,6 +4,7 @@
 #include "data/enums/ExploreEnums.h"
 #include "data/enums/OtomoEnums.h"
 #include "data/master/Enemy.h"
+#include "data/master/ItemFunction.h"
 #include "data/master/Otomo.h"
 #include "data/master/OtomoGrowth.h"
 #include "data/response/ExploreReplies.h"
@@ -181,6 +182,24 @@ bool MeetsEntry(const Player& player, const Master::CheckPoint& checkPoint, cons
            holds(cond.ClearHaveItemCon, held);
 }
 
+// The battle effects of what the player wears, each matched by its type alone. The engine rolls their chances.
+std::vector<Ref<BattleAccessory>> WornEffects(const Player& player) {
+    std::vector<Ref<BattleAccessory>> effects;
+    for (const auto& item : player.ItemsAt(UserFarmItemLocate::Equip)) {
+        const auto accessory = Masters().Accessories->GetItem(ItemMaster(item->farmItemId).Info.farmItemAccessoryId);
+        if (!accessory || !accessory->IsValidExplore()) continue;
+        for (const auto& effect : accessory->explorers) {
+            const auto row = effects.emplace_back(Make<BattleAccessory>());
+            row->asset_id = item->assetId;
+            row->farm_item_id = item->farmItemId;
+            row->scene = effect->scene;
+            row->type = effect->type;
+            row->value = static_cast<std::int16_t>(effect->value);
+        }
+    }
+    return effects;
+}
+
 // ---- Start
 
 Ref<Explore::ExploreStart> Start(Request& request) {
@@ -239,6 +258,7 @@ Ref<Explore::ExploreStart> Start(Request& request) {
         slot->object_id = unit->object_id;
     }
     reply->explore_otomos = log.otomos;
+    reply->explore_accessories = WornEffects(voyage.player);
     reply->sum_info = Make<UserRaidParams>();
     for (const auto& unit : log.otomos) reply->sum_info->sum_hp += unit->vit_cur;
     reply->update_data = Replies::ItemChanges(voyage.player);
