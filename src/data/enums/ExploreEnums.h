@@ -22,4 +22,7 @@ NAMED_ENUM(ExploreItemUseTargetType, std::int8_t, Unkown = -1, NoTarget, ToOtomo
 
 NAMED_ENUM(ExploreTreasureState, std::uint8_t, Normal, Post, Sold, NotSale = 4, NotSaleAndPost);
 
+// The answer to a battle event.
+NAMED_ENUM(ExploreBattleInSelect, std::uint8_t, Approach = 1, Avoid);
+
 }  // namespace MrlApp::Types
