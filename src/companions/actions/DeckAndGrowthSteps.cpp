@@ -26,24 +26,5 @@ void ActionOtomo::CopyDeck(OtomoDeckNoType, OtomoDeckNoType) {
 void ActionOtomo::SetDeck(OtomoDeckNoType, int, int) { _AddSubAction(Make<MissingStep>("ActionOtomoSubSetDeck")); }
 void ActionOtomo::AutoDeck(OtomoDeckNoType, AutoType) { _AddSubAction(Make<MissingStep>("ActionOtomoSubAutoDeck")); }
 void ActionOtomo::EndDeck() { _AddSubAction(Make<MissingStep>("ActionOtomoSubEndDeck")); }
-void ActionOtomo::GetTrainingTop() { _AddSubAction(Make<MissingStep>("ActionOtomoSubTrainingTop")); }
-void ActionOtomo::GetStrengthenMaterials(const Ref<UserOtomo>&) {
-    _AddSubAction(Make<MissingStep>("ActionOtomoSubStrengthenMaterials"));
-}
-void ActionOtomo::Strengthen(const Ref<UserOtomo>&, const UserItems&) {
-    _AddSubAction(Make<MissingStep>("ActionOtomoSubStrengthen"));
-}
-void ActionOtomo::GetRankupMaterials(const Ref<UserOtomo>&) {
-    _AddSubAction(Make<MissingStep>("ActionOtomoSubRankupMaterials"));
-}
-void ActionOtomo::Rankup(const Ref<UserOtomo>&, const UserItems&) {
-    _AddSubAction(Make<MissingStep>("ActionOtomoSubRankup"));
-}
-void ActionOtomo::GetSkillRankupMaterials(const Ref<UserOtomo>&, const Ref<UserSkill>&) {
-    _AddSubAction(Make<MissingStep>("ActionOtomoSubSkillRankupMaterials"));
-}
-void ActionOtomo::SkillRankup(const Ref<UserOtomo>&, const Ref<UserSkill>&, const UserItems&) {
-    _AddSubAction(Make<MissingStep>("ActionOtomoSubSkillRankup"));
-}
 
 }  // namespace MrlApp::Parts
