@@ -1,6 +1,7 @@
 #include "debug/GrowthBench.h"
 
 #include "companions/actions/ActionOtomo.h"
+#include "companions/skill/OtModalKyouka_Skill.h"
 #include "companions/strengthen/OtModalKyouka.h"
 #include "data/user/UserData.h"
 #include "data/user/UserOtomo.h"
@@ -14,6 +15,9 @@ Routine GrowthBench::OnStart(Ref<SceneArgument>) {
     SetModalSceneData(SceneName, "CV_growth_bench", 10);
     SetPushButon("BTN_kyouka", Bind(this, [this] {
                      Scenes::Otomo::OtModalKyouka::Create(_FirstCompanion(), _Closed("train"), 102, {});
+                 }));
+    SetPushButon("BTN_skill", Bind(this, [this] {
+                     Scenes::Otomo::OtModalKyouka_Skill::Create(_FirstCompanion(), _Closed("skill"), 102, {});
                  }));
     SetPushButon("BTN_leave", [] { GameManager::SceneDelete(SceneName); });
 }
