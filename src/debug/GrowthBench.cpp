@@ -1,9 +1,11 @@
 #include "debug/GrowthBench.h"
 
 #include "companions/actions/ActionOtomo.h"
+#include "companions/awaken/OtModalKakusei.h"
 #include "companions/skill/OtModalKyouka_Skill.h"
 #include "companions/strengthen/OtModalKyouka.h"
 #include "data/user/UserData.h"
+#include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 
 namespace MrlApp::Tests {
@@ -19,12 +21,25 @@ Routine GrowthBench::OnStart(Ref<SceneArgument>) {
     SetPushButon("BTN_skill", Bind(this, [this] {
                      Scenes::Otomo::OtModalKyouka_Skill::Create(_FirstCompanion(), _Closed("skill"), 102, {});
                  }));
+    SetPushButon("BTN_kakusei", Bind(this, [this] {
+                     Scenes::Otomo::OtModalKakusei::Create(_FirstCompanion(), _Closed("awaken"), {});
+                 }));
+    SetPushButon("BTN_next", Bind(this, [this] {
+                     ++_chosen;
+                     _ShowChosen();
+                 }));
     SetPushButon("BTN_leave", [] { GameManager::SceneDelete(SceneName); });
+    _ShowChosen();
 }
 
 Ref<UserFarmItem> GrowthBench::_FirstCompanion() const {
     const auto otomos = Make<Parts::ActionOtomo>(GameManager::UserData->Profile)->Otomos();
-    return otomos.empty() ? nullptr : otomos.front()->UserFarmItem();
+    return otomos.empty() ? nullptr : otomos.at(_chosen % CountOf(otomos))->UserFarmItem();
+}
+
+void GrowthBench::_ShowChosen() {
+    const auto item = _FirstCompanion();
+    SetTextMesh("TX_target", item ? item->Name() : std::string());
 }
 
 Callback<void(bool, int)> GrowthBench::_Closed(std::string screen) {
