@@ -1,5 +1,6 @@
 #include "api/MirrelException.h"
 #include "api/UserDataResponse.h"
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
@@ -24,7 +25,7 @@ constexpr auto NotDeleted = UserFarmItemDeletedFlg::None;
 Ref<UserFarm> OwnFarm() { return GameManager::UserData->Farm; }
 
 [[noreturn]] void ThrowLoadFailure(const char* message, int id) {
-    throw ActionException(MirrelActionResultCode::NgMasterNotFound, 0, Format::Fill(message, id));
+    throw ActionException(MirrelActionResultCode::NgMasterNotFound, 0, Format::Fill(Localize(message), id));
 }
 
 Ref<FarmItem> MasterOf(int farmItemId) {
@@ -276,7 +277,7 @@ void SetResponseFarmItemRemove(const std::vector<int>& assetIds) {
     for (const int assetId : assetIds) {
         if (!OwnFarm()->IsExist(assetId))
             throw ActionException(MirrelActionResultCode::NgItemNotFound,
-                                  Format::Fill("指定の牧場アイテムが存在しません:{0}", assetId));
+                                  Format::Fill(Localize("指定の牧場アイテムが存在しません:{0}"), assetId));
         OwnFarm()->Remove(assetId);
     }
 }

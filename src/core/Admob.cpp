@@ -14,10 +14,10 @@ void Admob::ActionInitStart() {
 
 void Admob::_OnInitialized(bool isReady) {
     if (isReady) {
-        Log::Info("Admob初期化完了");
+        Log::Info("Admob初期化完了");  // never shown
     } else {
         // Only a warning: an error would send the player back to the title for the want of adverts.
-        Log::Warning("Admob初期化に失敗");
+        Log::Warning("Admob初期化に失敗");  // never shown
     }
     state = isReady ? State::Ready : State::None;
 }

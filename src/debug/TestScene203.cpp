@@ -1,34 +1,27 @@
+#include "debug/TestScene203.h"
+
 #include "common/MrlEvaluate.h"
-#include "common/Prelude.h"
 #include "platform/input/Gestures.h"
 
-// The components of the developers' web bridge test.
 namespace MrlApp::Scenes::Test {
 
 using Common::MrlEvaluate;
 
-// A smoke test: only a failure shows.
-class TestScene203CallJs : public Component {
-    void OnBegin() override {
-        MrlEvaluate::Evaluate<int>("1+1");
-        MrlEvaluate::Evaluate<int>("2.51");
-        MrlEvaluate::Evaluate<int>(std::to_string(Random::Range(0, 32767)));
-        MrlEvaluate::Evaluate<int>(Format::Fill("{0} + {1}", 2, 2));
-        MrlEvaluate::Evaluate<bool>("(16 & 1) != 1");
-        MrlEvaluate::Evaluate<std::string>(R"(1 < 2 ? "yes" : "no")");
-    }
-};
+void TestScene203CallJs::OnBegin() {
+    results.sum = MrlEvaluate::Evaluate<int>("1+1");
+    results.truncated = MrlEvaluate::Evaluate<int>("2.51");
+    results.dice = MrlEvaluate::Evaluate<int>(std::to_string(Random::Range(0, 32767)));
+    results.applied = MrlEvaluate::Evaluate<int>(Format::Fill("{0} + {1}", 2, 2));
+    results.isEven = MrlEvaluate::Evaluate<bool>("(16 & 1) != 1");
+    results.picked = MrlEvaluate::Evaluate<std::string>(R"(1 < 2 ? "yes" : "no")");
+}
 
-class TestScene203PRBanner : public Component {
-    void OnEnable() override {
-        if (!_gesture) _gesture = GetComponent<FlickGesture>();
-        _listener = _gesture->onFlicked.Add([] {});
-    }
-    void OnDisable() override { StopAndClear(_listener); }
+void TestScene203PRBanner::OnEnable() {
+    if (!_gesture) _gesture = GetComponent<FlickGesture>();
+    _listener = _gesture->onFlicked.Add([] {});
+}
 
-    Handle<FlickGesture> _gesture;
-    Ref<Job> _listener;
-};
+void TestScene203PRBanner::OnDisable() { StopAndClear(_listener); }
 
 REGISTER_COMPONENT(TestScene203CallJs);
 REGISTER_COMPONENT(TestScene203PRBanner);

@@ -2,6 +2,7 @@
 
 #include "actions/LegalTextActions.h"
 #include "actions/VersionActions.h"
+#include "common/Localize.h"
 #include "common/SerializePlayerPrefs.h"
 #include "common/device/JsBegin.h"
 #include "core/SystemError.h"
@@ -97,7 +98,7 @@ Routine TitleUITop::_LoadNotations() {
 void TitleUITop::_ShowStartFailure(const MirrelActionResult& result) {
     // The request layer has told the player already.
     if (GameManager::IsTitleRestarting) return;
-    SystemError::Tell(this, result.Message.empty() ? "サーバーエラー" : result.Message, &RestartFromLogo);
+    SystemError::Tell(this, result.Message.empty() ? Localize("サーバーエラー") : result.Message, &RestartFromLogo);
 }
 
 Handle<SceneObject> TitleUITop::_ChoosePicture(const Handle<SceneObject>& canvas) const {

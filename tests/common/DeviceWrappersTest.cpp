@@ -3,6 +3,7 @@
 #include "common/device/LocalPushNotification.h"
 #include "common/device/RemotePushNotification.h"
 #include "common/device/UrlSchemeReceiver.h"
+#include "debug/TestScene203.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalServices.h"
@@ -81,8 +82,15 @@ TEST_F(DeviceWrappers, PushesNeedAKeyAndABrowserGetsNone) {
 }
 
 TEST_F(DeviceWrappers, TheBridgeSmokeTestPasses) {
-    Make<Template>(Json::Parse(R"({"components": [{"type": "TestScene203CallJs"}]})"), nullptr)->Instantiate();
+    Random::Seed(203);
+    const int dice = Random::Range(0, 32767);
+    Random::Seed(203);
+    const auto root =
+        Make<Template>(Json::Parse(R"({"components": [{"type": "TestScene203CallJs"}]})"), nullptr)->Instantiate();
     Step();
+    const auto& results = root->GetComponent<Scenes::Test::TestScene203CallJs>()->results;
+    EXPECT_EQ(std::tuple(results.sum, results.truncated, results.dice, results.applied, results.isEven, results.picked),
+              std::tuple(2, 2, dice, 4, true, "yes"));
 }
 
 }  // namespace

@@ -202,25 +202,42 @@ TEST_F(ChangeLogTest, ClearsADailyQuestAndStartsItOverTheNextDay) {
 }
 
 TEST_F(ChangeLogTest, RefusesMalformedRowsAndSkipsStaleOnes) {
-    const auto insert = [](int farmItemId, int locate, const char* counters) {
+    const auto insert = [](int farmItemId, int locate, const char* counters, const char* more = "", int uid = -1) {
         return fmt::format(
-            R"({{"table": 20, "type": 2, "uid": -1, "columns": [{{"column": "farm_item_id", "value": "{}"}},
-    {{"column": "locate", "value": "{}"}}, {{"column": "quad_cts", "value": "{}"}}]}})",
-            farmItemId, locate, counters);
+            R"({{"table": 20, "type": 2, "uid": {}, "columns": [{{"column": "farm_item_id", "value": "{}"}},
+    {{"column": "locate", "value": "{}"}}, {{"column": "quad_cts", "value": "{}"}}{}]}})",
+            uid, farmItemId, locate, counters, more);
+    };
+    const auto profile = [](const char* column, const char* value) {
+        return fmt::format(R"({{"table": 1, "columns": [{{"column": "{}", "value": "{}"}}]}})", column, value);
+    };
+    const auto album = [](const char* column, const char* value) {
+        return fmt::format(R"({{"table": 2, "uid": 1, "uid2": {}, "columns": [{{"column": "{}", "value": "{}"}}]}})",
+                           Single(), column, value);
     };
     const std::string rows[] = {"null",
                                 R"({"table": 5})",
                                 R"({"table": 2, "uid": 9})",
-                                R"({"table": 1, "columns": [{"column": "food_cur", "value": "x"}]})",
+                                profile("food_cur", "x"),
+                                profile("deny_balance", "-1"),
+                                profile("deny_balance", "2147483648"),
+                                profile("stone_balance", "-1"),
+                                profile("gacha_ticket_balance", "-1"),
+                                album("count", "-1"),
+                                album("quantity", "-1"),
                                 insert(-4, 2, "0"),
                                 insert(Single(), 77, "0"),
-                                insert(Single(), 2, "abcdefgh")};
+                                insert(Single(), 2, "abcdefgh"),
+                                insert(Single(), 2, "0", "", 0),
+                                insert(Stackable(), 1, "0", R"(, {"column": "quantity", "value": "-1"})"),
+                                insert(Stackable(), 1, "0", R"(, {"column": "quantity", "value": "32768"})")};
     OnServer([&](const Player& player) {
         const auto apply = [&](const std::string& row) {
             Server::ChangeLog::Apply(player, Json::Parse(R"({"SendData": [)" + row + "]}"));
         };
         for (const std::string& row : rows) EXPECT_THROW(apply(row), Server::Refusal) << row;
         EXPECT_NO_THROW(apply(insert(Single(), 2, "0")));
+        EXPECT_NO_THROW(apply(profile("deny_balance", "0") + "," + album("quantity", "0")));
         EXPECT_NO_THROW(apply(R"({"table": 20, "uid": 404}, {"table": 14, "uid": -404}, {"table": 39, "uid": 404})"));
     });
 }

@@ -56,7 +56,8 @@ TEST_F(StandInMarket, StockCountsTheWarehouseAndTheFarm) {
 TEST_F(StandInMarket, ARefusalChangesNothing) {
     ExpectRefusal(Code::NgMarketNotExist, "sm_market_buy", Order(Tea, 1));
     ExpectRefusal(Code::NgMarketLock, "sm_market_buy", Order(Tomato, 1));
-    ExpectRefusal(Code::NgMarketQuantityInvalid, "sm_market_buy", Order(Carrot, -1));
+    for (const int units : {-1, 0, 1000})
+        ExpectRefusal(Code::NgMarketQuantityInvalid, "sm_market_buy", Order(Carrot, units));
     ExpectRefusal(Code::NgDenyShortage, "sm_market_buy", Order(Carrot, 100));
     ExpectRefusal(Code::Ng_jewel_shortage, "sm_shop_buy", Order(Tea, 100));
     ExpectRefusal(Code::NgMarketShiftInvalid, "sm_market_buy_farm_pick", Placing(Timber, R"({"x":80,"y":100})"));
@@ -64,6 +65,19 @@ TEST_F(StandInMarket, ARefusalChangesNothing) {
                   Placing(Fence, R"({"x":80,"y":100},{"x":103,"y":101})"));
     ExpectRefusal(Code::NgMarketPosInvalid, "sm_market_buy_farm_pick", Placing(Fence, R"({"x":80,"y":100})", "9"));
     Control("do fill-warehouse 7001");
+    ExpectRefusal(Code::NgWarehouseFull, "sm_market_buy", Order(Carrot, 1));
+}
+
+// Exactly the money held, and exactly the room left, are enough.
+TEST_F(StandInMarket, TheLastCoinAndTheLastPlaceCanBeSpent) {
+    const auto carrot = Listed(Carrot);
+    const int units = 3;
+    Control(fmt::format("do money {}", units * carrot->price));
+    const std::string stock = Control("stock");
+    const int room = std::stoi(stock.substr(stock.find('/') + 1)) - std::stoi(stock);
+    Control(fmt::format("do give 7001 {}", room - units * carrot->quantity));
+    EXPECT_EQ(Post<ResponseMarketBuy>("sm_market_buy", Order(Carrot, units))->deny, 0);
+    Control("do money 1000");
     ExpectRefusal(Code::NgWarehouseFull, "sm_market_buy", Order(Carrot, 1));
 }
 

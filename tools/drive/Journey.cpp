@@ -131,12 +131,14 @@ void Journey::Await(const Callback<std::string()>& problem) {
     }
 }
 
+// The stand-in's clock stands still between settings. It is set only while no transfer is under way: a request
+// is then read at the time of the frame that made it, however long its trip takes in real time.
 void Journey::_SyncServerClock() {
-    if (Http::ActiveCount() > 0 && _serverClock != Clock::UnixSeconds()) AskServer({});
+    if (_serverClock != Clock::UnixSeconds()) AskServer({});
 }
 
 std::string Journey::AskServer(const std::string& line) {
-    if (std::exchange(_serverClock, Clock::UnixSeconds()) != Clock::UnixSeconds()) {
+    if (Http::ActiveCount() == 0 && std::exchange(_serverClock, Clock::UnixSeconds()) != Clock::UnixSeconds()) {
         _server.Control(fmt::format("clock set {}", _serverClock));
     }
     return line.empty() ? "" : _server.Control(line);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <thread>
@@ -14,7 +16,14 @@ using namespace std::chrono_literals;
 
 constexpr auto Loopback = "127.0.0.1";
 constexpr std::size_t MaxRequestBytes = 16 << 20;
-constexpr std::size_t Threads = 16;
+// A thread waits for its sender, so there are more than the game's parallel transfers and a few stray senders.
+constexpr std::size_t Threads = 64;
+// The game sends a request whole; a sender that pauses longer is let go, so that it cannot hold a thread.
+constexpr std::time_t ReadTimeoutSeconds = 2;
+// A connection that has sent nothing is not handed to a thread at all while the kernel waits this long for data.
+constexpr int SilentSeconds = 5;
+// And one that sends its body in drips, each within the read timeout, is let go at this age of its body.
+constexpr auto BodyDeadline = 10s;
 
 }  // namespace
 
@@ -24,6 +33,9 @@ HttpHost::HttpHost(int port) : _server(std::make_unique<httplib::Server>()), _po
     _server->set_payload_max_length(MaxRequestBytes);
     // An idle connection would hold one of the threads.
     _server->set_keep_alive_max_count(1);
+    // The first request of a connection is awaited as a next one would be.
+    _server->set_keep_alive_timeout(ReadTimeoutSeconds);
+    _server->set_read_timeout(ReadTimeoutSeconds);
     _server->set_socket_options([this](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -38,6 +50,7 @@ HttpHost::HttpHost(int port) : _server(std::make_unique<httplib::Server>()), _po
     if (_port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
     // httplib's own backlog is shorter than the game's row of parallel downloads.
     listen(_socket, SOMAXCONN);
+    setsockopt(_socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &SilentSeconds, sizeof SilentSeconds);
 }
 
 HttpHost::~HttpHost() = default;
@@ -53,9 +66,10 @@ void HttpHost::Serve(Handler handler, const std::function<bool()>& shouldStop) {
     _server->Post(
         ".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
             Incoming incoming{.isPost = true, .path = request.path};
-            const bool isWhole = read([&incoming](const char* data, std::size_t size) {
+            const auto deadline = std::chrono::steady_clock::now() + BodyDeadline;
+            const bool isWhole = read([&](const char* data, std::size_t size) {
                 incoming.body.append(data, size);
-                return incoming.body.size() <= MaxRequestBytes;
+                return incoming.body.size() <= MaxRequestBytes && std::chrono::steady_clock::now() < deadline;
             });
             if (isWhole) _Respond(incoming, response);
         });

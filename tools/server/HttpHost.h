@@ -14,7 +14,8 @@ struct Response;
 
 namespace Server {
 
-// Listens on the loopback address, and hands requests over one at a time.
+// Listens on the loopback address, and hands requests over one at a time. A sender that is silent or slow is let
+// go after a read timeout, so that it holds no thread that others need.
 class HttpHost {
 public:
     using Handler = std::function<Outgoing(const Incoming&)>;

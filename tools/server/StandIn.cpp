@@ -13,6 +13,8 @@ constexpr std::string_view PagesPrefix = "/pages/";
 constexpr auto JsonType = "application/json";
 
 const Outgoing NotFound{.status = 404, .body = "not found"};
+// The one answer to every request that cannot be unwrapped, whatever the cause.
+constexpr auto Undecipherable = "the request cannot be read";
 
 std::string ContentTypeOf(std::string_view path) {
     static constexpr std::pair<const char*, const char*> Types[] = {{".html", "text/html; charset=utf-8"},
@@ -60,9 +62,10 @@ Outgoing StandIn::_Command(const std::string& name, const std::string& body) {
     WebForm form;
     try {
         form = Wire::ReadRequest(body);
-    } catch (const DataError& error) {
+    } catch (const std::exception&) {
+        // Which step failed stays in the log: told to the sender, it would let them read a captured request.
         Log::Exception(std::current_exception());
-        return {.contentType = JsonType, .body = Wire::Rejected(ResponseCode::Input_data_fault, error.what())};
+        return {.contentType = JsonType, .body = Wire::Rejected(ResponseCode::Input_data_fault, Undecipherable)};
     }
     const auto execute = [&](const Refusal* refusal) {
         return Outgoing{.contentType = JsonType, .body = _service.Execute(name, form, refusal)};

@@ -100,7 +100,7 @@ void ImageAdjuster::OnCreate() {
     const float aspect = Screen::Size().x / Screen::Size().y;
     float scale = 1;
     if (aspect < CanvasAspect) {
-        Log::Info(fmt::format("調整しなきゃだ:{}:{}", CanvasAspect, aspect));
+        Log::Info(fmt::format("調整しなきゃだ:{}:{}", CanvasAspect, aspect));  // never shown
         scale = CanvasAspect / aspect;
     }
     Owner()->SetLocalScale({scale, scale, Owner()->LocalScale().z});

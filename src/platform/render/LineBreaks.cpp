@@ -7,8 +7,9 @@ namespace Platform::LineBreaks {
 namespace {
 
 constexpr std::u32string_view NeverFirst =
+    // A table of characters, never shown.
     U",.!?:;)]}%…、。，．・：；？！ー～）］｝」』】〉》々ぁぃぅぇぉっゃゅょァィゥェォッャュョ\u200D\uFE0F";
-constexpr std::u32string_view NeverLast = U"([{（［｛「『【〈《\u200D";
+constexpr std::u32string_view NeverLast = U"([{（［｛「『【〈《\u200D";  // never shown
 
 // Scripts written without spaces, and emoji.
 bool StandsAlone(char32_t c) {

@@ -75,7 +75,7 @@ void MrlScrollRect::SetScroll(int hIndex, int vIndex) {
 }
 
 void MrlScrollRect::AddHScroll(int addIndex, bool isPositionUpdate) {
-    Log::Info(fmt::format("スクロールページ加算:{}:{}", _index.x, addIndex));
+    Log::Info(fmt::format("スクロールページ加算:{}:{}", _index.x, addIndex));  // never shown
     SetHIndex(_index.x + addIndex, isPositionUpdate);
 }
 

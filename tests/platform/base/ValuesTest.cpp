@@ -36,7 +36,10 @@ TEST(MathTest, WhatWouldBeUndefinedIsNot) {
 
 TEST(FilesTest, RelativePathsStayInTheirFolder) {
     EXPECT_TRUE(Files::IsSafeRelativePath("a/b..c.ab"));
-    for (const char* bad : {"", "/a", "..", "a/../b", "a\\b"}) EXPECT_FALSE(Files::IsSafeRelativePath(bad)) << bad;
+    using namespace std::string_view_literals;
+    // A NUL would end the name where the system reads it, after the check.
+    for (const std::string_view bad : {""sv, "/a"sv, ".."sv, "a/../b"sv, "a\\b"sv, "a.ab\0.png"sv})
+        EXPECT_FALSE(Files::IsSafeRelativePath(bad)) << bad;
 }
 
 using ClockTest = EngineTest;

@@ -80,6 +80,13 @@ public:
     void Read(std::string_view name, Number& field) const {
         field = Find<Number>(name).value_or(field);
     }
+    // A balance or a count: what the client states outright cannot be below nothing.
+    template <class Number>
+    void ReadAmount(std::string_view name, Number& field) const {
+        const auto amount = Find<Number>(name);
+        if (amount && *amount < 0) RefuseRow(fmt::format("{} is {}", name, *amount));
+        field = amount.value_or(field);
+    }
 
 private:
     const UserSendData& _row;
@@ -153,13 +160,13 @@ private:
         if (const auto ep = columns.Find("explore_ap_cur")) _player.SetGauge(GaugeKind::Ep, *ep);
         if (const auto bp = columns.Find("bp_cur")) _player.SetGauge(GaugeKind::Bp, *bp);
         Profile& profile = _player.profile;
-        columns.Read("event_point", profile.evp);
-        columns.Read("raid_point", profile.rp);
-        columns.Read("deny_balance", profile.deny);
-        columns.Read("stone_balance", profile.stone);
-        columns.Read("fpts_balance", profile.friendship);
-        columns.Read("gacha_ticket_balance", profile.gachaTicket);
-        columns.Read("food_cur", profile.food);
+        columns.ReadAmount("event_point", profile.evp);
+        columns.ReadAmount("raid_point", profile.rp);
+        columns.ReadAmount("deny_balance", profile.deny);
+        columns.ReadAmount("stone_balance", profile.stone);
+        columns.ReadAmount("fpts_balance", profile.friendship);
+        columns.ReadAmount("gacha_ticket_balance", profile.gachaTicket);
+        columns.ReadAmount("food_cur", profile.food);
         columns.Read("total_day_count", profile.day);
     }
 
@@ -167,8 +174,8 @@ private:
         if (row.uid < ToInt(AlbumType::Farm) || row.uid > ToInt(AlbumType::Costume))
             RefuseRow("there is no such album");
         auto& entry = _player.Part<Album>().EntryOf(static_cast<AlbumType>(row.uid), row.uid2);
-        columns.Read("count", entry.count);
-        columns.Read("quantity", entry.quantity);
+        columns.ReadAmount("count", entry.count);
+        columns.ReadAmount("quantity", entry.quantity);
     }
 
     void _Item(const UserSendData& row, const Columns& columns) {
@@ -177,7 +184,7 @@ private:
         if (!item) return;
         if (const auto id = columns.Find("farm_item_id")) item->farmItemId = ItemMaster(*id).farmItemId;
         if (const auto locate = columns.Find("locate")) item->locate = CheckedLocate(*locate);
-        columns.Read("quantity", item->quantity);
+        columns.ReadAmount("quantity", item->quantity);
         columns.Read("pos_x", item->x);
         columns.Read("pos_y", item->y);
         columns.Read("dir", item->dir);

@@ -2,7 +2,8 @@
 
 #include "server/game/Player.h"
 
-// The rows in which the client reports what it has already done. The stand-in takes their values as they are.
+// The rows in which the client reports what it has already done. The stand-in takes their values as they are, but
+// for a balance or a count below 0 or beyond its field.
 namespace Server::ChangeLog {
 
 // What the log has made and not removed again: the client's temporary id by the real one.

@@ -1,5 +1,6 @@
 #include "farm/operations/rules/ActionFarmMoveday.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
@@ -52,7 +53,8 @@ ActionFarmMoveday::ActionFarmMoveday(const Ref<UserProfile>& inUser)
 
 void ActionFarmMoveday::ExecuteAction(ActionHistory& record) {
     if (record.actionFarmType != ActionFarmType::Moveday)
-        throw ActionException(Code::NgCodeError, Format::Fill("操作種類が不正です : {0}", record.actionFarmType));
+        throw ActionException(Code::NgCodeError,
+                              Format::Fill(Localize("操作種類が不正です : {0}"), record.actionFarmType));
     ExecuteActionMoveday();
 }
 
@@ -152,7 +154,7 @@ void ActionFarmMoveday::ChangeFarmItems() {
 void ActionFarmMoveday::ExecuteActionMovedayByChange(const Ref<UserFarmItem>& item) {
     const auto rules = MasterDataUtility::GetFarmChanges(item->farmItemId);
     if (rules.empty()) {
-        Log::Info("指定されたマスターデータが存在しない : " + item->Name());
+        Log::Info("指定されたマスターデータが存在しない : " + item->Name());  // never shown
         throw ActionException(Code::NgMasterNotFound, "Error.");
     }
 
