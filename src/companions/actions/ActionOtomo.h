@@ -24,7 +24,8 @@ class RankupResult;
 }  // namespace OtomoSub
 
 // The companions' commands. Queue steps, execute, and read the last step's result with its reader. The change log is
-// flushed first. Any failure empties the queue, so a screen can keep one family for its life.
+// flushed first; a failed flush ends the run before any step. Any failure empties the queue, so a screen can keep one
+// family for its life.
 class ActionOtomo : public MirrelActionMany {
 public:
     static constexpr auto GlobalKey = "OtomoWork";
@@ -80,7 +81,22 @@ public:
     struct ChangeLocateResult : ActionResult {};
     struct ChangeNameResult : ActionResult {};
     struct SellingResult : ActionResult {};
-    struct DeckResult : ActionResult {};
+    // The decks of one kind, from the working copy.
+    struct DeckResult : ActionResult {
+        struct Deck : Object {
+            int No() const;
+
+            OtomoDeckType deckType = OtomoDeckType::Normal;
+            OtomoDeckNoType deckNo = OtomoDeckNoType::Unkown;
+            std::string deckName;
+            std::int16_t minNo = 1;
+            std::int16_t maxNo = 3;
+            // Slot number to companion, only for the slots that hold a valid member.
+            OrderedMap<int, Ref<UserOtomo>> otomos;
+        };
+
+        std::vector<Ref<Deck>> Decks;
+    };
     struct EndDeckResult : ActionResult {};
     struct TrainingTopResult : ActionResult {};
 
@@ -135,6 +151,10 @@ public:
         return _SafeActionResult<SellingResult>(operation);
     }
     static Ref<DeckResult> GetDeckResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
+    // A companion that may stand in a deck: on a farm, and within its period.
+    static bool IsCheckDeckInOtomo(const Ref<UserOtomo>& otomo);
+    // One that the automatic formation may choose: also neither hungry nor withered, and without a use limit.
+    static bool IsCheckAutoDeckInOtomo(const Ref<UserOtomo>& otomo);
     static Ref<DeckResult> GetCopyDeckResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
     static Ref<DeckResult> GetCopySetResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
     static Ref<DeckResult> GetAutoSetResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
@@ -169,7 +189,6 @@ private:
     }
 
     Routine _ASyncExecuteCoroutine(Ref<MirrelOperation> operation) override;
-    void _ASyncExecuteCoroutineErrorCallback(const std::exception&) override { SubActions.clear(); }
 
     Ref<OtomoSub::WorkData> _work;
 };
