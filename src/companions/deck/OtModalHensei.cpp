@@ -111,6 +111,13 @@ Routine OtModalHensei::OnStart(Ref<SceneArgument> args) {
     _BuildPages();
     InitPagerBtn();
     co_await _SetupScrollView(Bind(this, &OtModalHensei::_ScrollPageUpdate), PageCount);
+    // Each page's panel stands in the paged content, a page's width apart.
+    const auto area = GetGameObject(_isRaid ? "hensei" : "hensei1");
+    for (int page = 0; page < PageCount; ++page) {
+        MrlScrollRect::Place(GetGameObject(PageName(_isRaid, page), area),
+                             _layout.width * static_cast<float>(page) + static_cast<float>(_layout.padding.x),
+                             static_cast<float>(_layout.padding.y));
+    }
     SetDropDownFunc();
 
     int start = 0;
@@ -219,7 +226,10 @@ void OtModalHensei::_SetMember(OtomoInfoObj& slot, int slotNo, const Ref<UserOto
     if (const auto picture = slot.thumnail ? slot.thumnail->GetComponent<RawImage>() : nullptr)
         SetThumnailImage(picture, otomo);
     slot.itemData->SetKey(slotNo);
-    if (slot.otomoStar) slot.otomoStar->setStar(otomo->MItem ? otomo->MItem->baseRank : 0, otomo->rank);
+    if (slot.otomoStar) {
+        slot.otomoStar->setStar(otomo->MItem ? otomo->MItem->baseRank : 0, otomo->rank);
+        slot.otomoStar->Owner()->SetActive(true);
+    }
 
     const auto body = GameManager::UserData->Farm ? otomo->UserFarmItem() : nullptr;
     const bool conditions[] = {body && body->IsHungry(), body && body->IsHunger(),

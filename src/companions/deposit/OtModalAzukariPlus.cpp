@@ -88,7 +88,7 @@ void OtModalAzukariPlus::SetCubeInfo() {
 }
 
 void OtModalAzukariPlus::InitPageInfo() {
-    SetTextMesh("TXM_title", GetGameText(OTOMOMENU_AZUKARI_PLUS_TITLE), "WindowTitle");
+    SetTextMesh("TXM_title", GetGameText(OTOMOMENU_AZUKARI_PLUS_TITLE), CanvasName);
     SetTextMesh("TXM_yameru", GetGameText(OTOMOMENU_AZUKARI_PLUS_BTN_CANCEL), "BTN_yameru");
     SetTextMesh("TXM_kakutyou", GetGameText(OTOMOMENU_AZUKARI_PLUS_OK), "BTN_kakutyou");
     SetTextMesh("TX_warning00", GetGameText(OTOMOMENU_AZUKARI_PLUS_WARN_ITEM), "warning_message");
