@@ -36,6 +36,8 @@ REGISTER_COMPONENT(OtModalKyouka_Skill);
 namespace {
 
 constexpr auto Panel = "kyouka_suru_otomo";
+// The material cells, with room above the first row for the selection tags.
+constexpr Explore::PagedDialog::PageLayout MaterialPage{840, {160, 198}, 10, 5, {0, 18}, {8, 16}};
 constexpr auto SkillPanel = "skill";
 
 }  // namespace
@@ -70,6 +72,7 @@ Routine OtModalKyouka_Skill::OnStart(Ref<SceneArgument> args) {
     _sceneArg = args.As<Explore::ItemListArgument>();
     SetModalSceneData(SceneName, CanvasName, _sceneArg ? _sceneArg->ThisModalOrder : 102);
     initComBuf(ToInt(ItemThumbnailCom::ThumnailType::material));
+    InitPageSize(MaterialPage);
     AddImgTouch(GetGameObject("itemBg", Below(Panel)), 1, Bind(this, &OtModalKyouka_Skill::TouchBaseItem),
                 Bind(this, &OtModalKyouka_Skill::PressBaseItem));
     if (const auto target = _Target()) _skillList = target->Skills;

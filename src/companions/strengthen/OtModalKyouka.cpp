@@ -36,6 +36,8 @@ REGISTER_COMPONENT(OtModalKyouka);
 namespace {
 
 constexpr auto Panel = "kyouka_suru_otomo";
+// The material cells, with room above the first row for the selection tags.
+constexpr Explore::PagedDialog::PageLayout MaterialPage{840, {160, 198}, 10, 5, {0, 18}, {8, 16}};
 // By change: none, raised, lowered.
 constexpr Color StatusColors[] = {{113 / 255.0f, 60 / 255.0f, 44 / 255.0f, 1}, {70 / 255.0f, 129 / 255.0f, 6 / 255.0f, 1},
                                   {70 / 255.0f, 129 / 255.0f, 6 / 255.0f, 1}};
@@ -68,6 +70,7 @@ Routine OtModalKyouka::OnStart(Ref<SceneArgument> args) {
     _sceneArg = args.As<Explore::ItemListArgument>();
     SetModalSceneData(SceneName, CanvasName, _sceneArg ? _sceneArg->ThisModalOrder : 102);
     initComBuf(ToInt(ItemThumbnailCom::ThumnailType::material));
+    InitPageSize(MaterialPage);
     AddImgTouch(GetGameObject("itemBg", Below(Panel)), 0, Bind(this, &OtModalKyouka::TouchBaseItem),
                 Bind(this, &OtModalKyouka::PressBaseItem));
     co_await GetTextUnitData(FILE_OTOMOMENU);
