@@ -514,8 +514,8 @@ public:
         co_await NextFrame();
         const auto generics = _GetUserGenericRankupMaterials(action->Work()->FarmItems());
         co_await NextFrame();
-        _SetupResultGenericMaterials(*result, generics, MaterialCategory::GenericUnique);
-        _SetupResultGenericMaterials(*result, generics, MaterialCategory::GenericItem);
+        _SetupResultGenericUniqueMaterials(*result, generics);
+        _SetupResultGenericItemMaterials(*result, generics);
         co_await NextFrame();
 
         std::ranges::stable_sort(result->materialGroups, {}, [](const auto& group) {
@@ -701,6 +701,14 @@ private:
         return owned;
     }
 
+    void _SetupResultGenericUniqueMaterials(Result& result, const std::vector<UserGenItems>& owned) const {
+        _SetupResultGenericMaterials(result, owned, MaterialCategory::GenericUnique);
+    }
+    void _SetupResultGenericItemMaterials(Result& result, const std::vector<UserGenItems>& owned) const {
+        _SetupResultGenericMaterials(result, owned, MaterialCategory::GenericItem);
+    }
+
+    // The two differ only by the materials' rank: 0 for the unique ones.
     void _SetupResultGenericMaterials(Result& result, const std::vector<UserGenItems>& owned,
                                       MaterialCategory category) const {
         const auto passes = [category](const OtomoGenArsMatTable::Material& material) {

@@ -32,8 +32,8 @@ namespace {
 
 constexpr auto Sozai = "kakusei_sozai";
 constexpr auto After = "kakusei_go";
-constexpr Color PriceColor{107 / 255.0f, 44 / 255.0f, 26 / 255.0f, 1};
-constexpr Color PriceShortColor{1, 0, 0, 1};
+constexpr Color Mrl_Def{107 / 255.0f, 44 / 255.0f, 26 / 255.0f, 1};
+constexpr Color Mrl_Red{1, 0, 0, 1};
 
 std::string SlotName(int slot) { return fmt::format("sozai{}", slot); }
 
@@ -153,7 +153,7 @@ void OtModalKakusei::_FillPage() {
         SetActiveObject("IMG_overflow_plus", amount > MostDennyShown, panel);
     }
     const bool isShort = have < use;
-    SetTextMeshColor("TX_DennyNum", isShort ? PriceShortColor : PriceColor, "price");
+    SetTextMeshColor("TX_DennyNum", isShort ? Mrl_Red : Mrl_Def, "price");
     _kakuseiBtnOff |= isShort;
     SetActiveObject("BTN_kakusei_off", _kakuseiBtnOff, CanvasName);
 }

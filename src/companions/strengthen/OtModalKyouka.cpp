@@ -39,7 +39,7 @@ constexpr auto Panel = "kyouka_suru_otomo";
 // The material cells, with room above the first row for the selection tags.
 constexpr Explore::PagedDialog::PageLayout MaterialPage{840, {160, 198}, 10, 5, {0, 18}, {8, 16}};
 // By change: none, raised, lowered.
-constexpr Color StatusColors[] = {{113 / 255.0f, 60 / 255.0f, 44 / 255.0f, 1}, {70 / 255.0f, 129 / 255.0f, 6 / 255.0f, 1},
+constexpr Color statusColors[] = {{113 / 255.0f, 60 / 255.0f, 44 / 255.0f, 1}, {70 / 255.0f, 129 / 255.0f, 6 / 255.0f, 1},
                                   {70 / 255.0f, 129 / 255.0f, 6 / 255.0f, 1}};
 
 }  // namespace
@@ -170,18 +170,18 @@ void OtModalKyouka::SetOtomoDetailAfter(const Ref<UserOtomo>& after, const Ref<U
              Below(Panel));
 
     const std::string lvText = GetGameText(OTOMOMENU_STATUS_LV);
-    _DrawStatus("level_before_after", after->lv, current->lv, ReplaceTextNum(lvText, after->lv));
-    _DrawStatus("TX_MHP", after->vitMax, current->vitMax, std::to_string(after->vitMax));
-    _DrawStatus("TX_ATK", after->atkCur, current->atkCur, std::to_string(after->atkCur));
-    _DrawStatus("TX_DEF", after->defCur, current->defCur, std::to_string(after->defCur));
-    _DrawStatus("TX_SPD", after->spdCur, current->spdCur, std::to_string(after->spdCur));
+    drawStatusValues("level_before_after", after->lv, current->lv, ReplaceTextNum(lvText, after->lv));
+    drawStatusValues("TX_MHP", after->vitMax, current->vitMax, std::to_string(after->vitMax));
+    drawStatusValues("TX_ATK", after->atkCur, current->atkCur, std::to_string(after->atkCur));
+    drawStatusValues("TX_DEF", after->defCur, current->defCur, std::to_string(after->defCur));
+    drawStatusValues("TX_SPD", after->spdCur, current->spdCur, std::to_string(after->spdCur));
     if (const auto stars = GetPart<Parts::OtomoStar>("otomo_star", Below(Panel)))
         stars->setStar(after->MItem ? after->MItem->baseRank : 0, after->rank);
     SetActiveObject("otomo_star", true, Panel);
     _ShowDenny(GameManager::UserData->Profile->deny, _useDeny);
 }
 
-void OtModalKyouka::_DrawStatus(const char* row, int after, int current, const std::string& text) {
+void OtModalKyouka::drawStatusValues(const char* row, int after, int current, const std::string& text) {
     // The level's row holds plain names; each figure's names start with its own prefix.
     const bool isLevel = std::string_view(row) == "level_before_after";
     const std::string value = isLevel ? "TX_Status" : std::string(row) + "_Status";
@@ -192,8 +192,8 @@ void OtModalKyouka::_DrawStatus(const char* row, int after, int current, const s
     SetTextMesh(up, change == 0 ? std::string() : fmt::format("({}{})", change == 1 ? "+" : "-", std::abs(after - current)),
                 parent);
     SetActiveObject(up, change != 0, parent);
-    SetTextMeshColor(value, StatusColors[change], parent);
-    SetTextMeshColor(up, StatusColors[change], parent);
+    SetTextMeshColor(value, statusColors[change], parent);
+    SetTextMeshColor(up, statusColors[change], parent);
 }
 
 void OtModalKyouka::_ShowDenny(int have, int use) {

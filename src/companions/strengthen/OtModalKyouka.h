@@ -39,7 +39,7 @@ private:
 
     void SetOtomoDetail(const Ref<UserOtomo>& otomo);
     void SetOtomoDetailAfter(const Ref<UserOtomo>& after, const Ref<UserOtomo>& current);
-    void _DrawStatus(const char* row, int after, int current, const std::string& text);
+    void drawStatusValues(const char* row, int after, int current, const std::string& text);
     void _RefreshPreview();
     void _ShowDenny(int have, int use);
     Routine ConnectFunc_GetKyoukaMaterial(int filter);
