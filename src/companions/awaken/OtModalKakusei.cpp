@@ -124,9 +124,19 @@ void OtModalKakusei::_ShowOtomo(const std::string& panel, const Ref<UserOtomo>& 
 }
 
 void OtModalKakusei::_FillPage() {
-    if (!_rankUpInfo) return;
-    _kakuseiBtnOff = false;
     const auto target = _Target();
+    if (!_rankUpInfo) {
+        // Only the companion: there is nothing to pay with, and no button to press.
+        if (target) _ShowOtomo("kakusei_suru_otomo", target);
+        if (target) SetTextMesh("TX_maxLV_num", target->LvMax(), "kakusei_suru_otomo");
+        for (int slot = 0; slot < SlotCount; ++slot) SetActiveObject(SlotName(slot), false, Sozai);
+        SetActiveObject("kakusei_go", false, CanvasName);
+        SetTextMesh("TX_DennyNum", DennyText(GameManager::UserData->Profile->deny), "have_denny");
+        SetActiveObject("BTN_kakusei_off", true, CanvasName);
+        return;
+    }
+    SetActiveObject("kakusei_go", true, CanvasName);
+    _kakuseiBtnOff = false;
     _ShowOtomo("kakusei_suru_otomo", target);
     SetTextMesh("TX_maxLV_num", target->LvMax(), "kakusei_suru_otomo");
     _FillSlots();

@@ -354,6 +354,8 @@ Ref<ResponseOtomoRankup> GetRankup(Request& request) {
     const auto reply = Make<ResponseOtomoRankup>();
     reply->user_profile = Replies::UserProfile(player);
     reply->after_otomo = Awaken(plan, *reply);
+    // Nothing is spent by asking.
+    reply->update_data = Make<UpdateExploreItem>();
     reply->org_deny = plan.orgDeny;
     reply->use_deny = Price(player, plan.orgDeny);
     reply->now_deny = player.profile.deny;
