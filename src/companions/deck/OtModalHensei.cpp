@@ -2,6 +2,7 @@
 
 #include "companions/list/OtModalSelectOtomo.h"
 #include "companions/menu/OtModalOtomoDetail.h"
+#include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
@@ -425,7 +426,7 @@ Routine OtModalHensei::_Save(bool isHome, bool isMenu) {
         _isDeckUpdate = false;
         co_return _Close(isHome, isMenu);
     }
-    Parts::UI::UICommonMessage::Create(result->Message, {}, _sceneArg->OnModalOrder);
+    Parts::UI::UICommonMessage::Create(Localize(result->Message), {}, _sceneArg->OnModalOrder);
     SetPushEnable(true);
 }
 

@@ -1,6 +1,7 @@
 #include "companions/menu/OtModalNameInput.h"
 
 #include "companions/actions/ActionOtomo.h"
+#include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "data/master/FarmItem.h"
 #include "data/user/UserData.h"
@@ -90,7 +91,7 @@ Routine OtModalNameInput::_Rename() {
     GameManager::SetTouchDisable(false, TouchOrder);
     const auto result = ActionOtomo::GetChangeNameResult(operation);
     if (result->IsOk()) co_return _End(true);
-    Parts::UI::UICommonMessage::Create(result->Message, {}, _sceneArg->SortOrdert + 2);
+    Parts::UI::UICommonMessage::Create(Localize(result->Message), {}, _sceneArg->SortOrdert + 2);
     SetPushEnable(true);
 }
 
