@@ -142,10 +142,8 @@ void OtModalSelectSozai::_OnPress(int index) {
                                              _sceneArg ? _sceneArg->OnModalOrder : 905);
 }
 
-void OtModalSelectSozai::_Close(int assetId) {
-    if (_sceneArg) _sceneArg->ActionEnd.CallIfSet(false, assetId);
-    _SceneDelete(false, assetId);
-}
+// The base reports the pick to the argument's end action.
+void OtModalSelectSozai::_Close(int assetId) { _SceneDelete(false, assetId); }
 
 // ---- The result
 

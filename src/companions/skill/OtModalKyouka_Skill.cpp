@@ -437,6 +437,7 @@ void OtModalKyouka_Skill::BtnFuncMenuEnd() {
 
 void OtModalKyouka_Skill::EndFunc_CloseModal(bool isHome, int code) {
     if (_sceneArg) _sceneArg->ActionEnd.CallIfSet(isHome, code);
+    ClearBuf();
     GameManager::SceneDelete(SceneName);
 }
 
