@@ -26,17 +26,20 @@ public:
         Testing::GameDataTest::UseTables(R"({
           "items": [{"farmItemId": 50, "Info": {"exploreItemId": 1, "itemKind": 9}},
                     {"farmItemId": 51, "Info": {"exploreItemId": 2, "itemKind": 9}},
+                    {"farmItemId": 52, "Info": {"exploreItemId": 3}},
                     {"farmItemId": 60, "Attribute": {"isQuantity": true}}, {"farmItemId": 61, "Attribute": {"isQuantity": true}},
                     {"farmItemId": 70, "Attribute": {"isQuantity": true}},
                     {"farmItemId": 81, "Attribute": {"isQuantity": true}}],
           "otomos": [{"exploreItemId": 1, "exploreGroupId": 1, "maxLv": 10, "initRank": 1, "baseRank": 1, "growthPatternNo": 1,
                       "genArousalCategories": [4]},
-                     {"exploreItemId": 2, "exploreGroupId": 2, "maxLv": 10, "initRank": 1, "baseRank": 1, "growthPatternNo": 1}],
+                     {"exploreItemId": 2, "exploreGroupId": 2, "maxLv": 10, "initRank": 1, "baseRank": 1, "growthPatternNo": 1},
+                     {"exploreItemId": 3, "exploreGroupId": 3, "maxLv": 10, "initRank": 1, "baseRank": 2, "growthPatternNo": 1}],
           "skills": [{"skillId": 1, "name": "Pounce", "Ranks": [{"plusRank": 1, "requirePoint": 10}, {"plusRank": 2, "requirePoint": 40},
                       {"plusRank": 3, "requirePoint": 80}]}],
           "levelUps": [{"patternNo": 1, "steps": [100, 100, 100, 100, 100, 100, 100, 100, 333, 400]}],
           "arousals": [{"groupId": 1, "Arousals": [{"rank": 1, "changeRank": 2, "Needs": [
-                        {"type": "EGID", "value": 2}, {"type": "EGID", "value": 2}, {"type": "FKID", "value": 9}]}]}],
+                        {"type": "EGID", "value": 2}, {"type": "EGID", "value": 2}, {"type": "FKID", "value": 9}]}]},
+                       {"groupId": 3, "Arousals": [{"rank": 1, "changeRank": 2, "Needs": [{"type": "FID", "value": 999}]}]}],
           "strengthenMaterials": [{"materialId": 1, "farmItemId": 60, "value": 500}, {"materialId": 2, "farmItemId": 61, "type": 1, "value": 5}],
           "skillMaterials": [{"materialId": 1, "farmItemId": 70, "point": 40}],
           "arousalMaterials": [{"materialId": 1, "farmItemId": 81, "category": 4, "rank": 0}]})");
@@ -184,6 +187,19 @@ TEST_F(GrowthStepsTest, EachAwakeningNeedGetsAUnitOfItsOwnAndTheTargetIsNoMateri
     // The one with less experience first.
     EXPECT_EQ(distinct.at(0)->userFarmItem->assetId, 23);
     EXPECT_EQ(distinct.at(1)->userFarmItem->assetId, 22);
+}
+
+TEST_F(GrowthStepsTest, ANeedOfAnItemWithoutMasterShowsTheStandIn) {
+    const auto target = Adopt(21, 52, 3);
+    server.Answer("sm_otomo_get_rankup.php", R"({"after_otomo": {"object_id": 21, "otomo_rank": 2}})");
+    family->GetRankupMaterials(target);
+    const auto result = ActionOtomo::GetRankupMaterialsResult(Execute(family));
+    ASSERT_EQ(result->materialGroups.size(), 1u);
+    EXPECT_FALSE(result->materialGroups.front()->isValid);
+    const auto dummy = result->materialGroups.front()->GetSelectMaterials().front();
+    EXPECT_TRUE(dummy->IsDummy());
+    EXPECT_EQ(dummy->userFarmItem->farmItemId, 545);
+    EXPECT_THAT(dummy->userFarmItem->Name(), testing::HasSubstr("ot available"));
 }
 
 TEST_F(GrowthStepsTest, AnAwakeningOfACompanionTheClientDoesNotHoldStillTakesTheMaterials) {
