@@ -21,13 +21,13 @@ using AutoType = ActionOtomo::AutoType;
 using DeckLists = std::vector<Ref<UserOtomoDeck::DeckList>>;
 using Otomos = std::vector<Ref<UserOtomo>>;
 
-constexpr int NormalSlots = 3, RaidSlots = 5;
-
 OtomoDeckType KindOf(OtomoDeckNoType deckNo) {
     return UserOtomoDeck::IsNormalDeck(deckNo) ? OtomoDeckType::Normal : OtomoDeckType::Raid;
 }
 
-int SlotCount(OtomoDeckType kind) { return kind == OtomoDeckType::Normal ? NormalSlots : RaidSlots; }
+int SlotCount(OtomoDeckType kind) {
+    return kind == OtomoDeckType::Normal ? OtomoDeckSlotNum::Normal : OtomoDeckSlotNum::Raid;
+}
 
 DeckLists& ListsOf(UserOtomoDeck& decks, OtomoDeckType kind) {
     return kind == OtomoDeckType::Normal ? decks.normals : decks.raids;

@@ -1,8 +1,8 @@
 #include "companions/deck/OtModalHensei.h"
 
+#include "common/Localize.h"
 #include "companions/list/OtModalSelectOtomo.h"
 #include "companions/menu/OtModalOtomoDetail.h"
-#include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
@@ -13,8 +13,8 @@
 #include "data/user/UserOtomo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "texts/OtomoMenu.h"
 #include "ui/hub/MenuUIFarm.h"
@@ -31,6 +31,13 @@ REGISTER_COMPONENT(OtModalHensei);
 REGISTER_COMPONENT(OtModalHenseiRaid);
 
 namespace {
+
+constexpr auto BlankSlot = "otomo_hensei_info_blank";
+constexpr auto FilledSlot = "otomo_hensei_info";
+constexpr auto RaidGauge = "HP_gauge_";
+
+// An object of a numbered row: the prefix and the number.
+std::string Numbered(const char* prefix, int no) { return prefix + std::to_string(no); }
 
 constexpr Color Lowered{0.8f, 0, 0, 1}, Raised{0, 0.8f, 0, 1}, Default{107 / 255.f, 44 / 255.f, 26 / 255.f, 1};
 // By slot, from 1.
@@ -146,8 +153,8 @@ void OtModalHensei::_BuildPages() {
         PageInfoObj info;
         for (int slotNo = 1; slotNo <= teamMemberMax; ++slotNo) {
             OtomoInfoObj slot;
-            slot.obj_base = GetGameObject("otomo_hensei_info" + std::to_string(slotNo), panel);
-            slot.obj_blank = GetGameObject("otomo_hensei_info_blank" + std::to_string(slotNo), panel);
+            slot.obj_base = GetGameObject(Numbered(FilledSlot, slotNo), panel);
+            slot.obj_blank = GetGameObject(Numbered(BlankSlot, slotNo), panel);
             const auto& base = slot.obj_base;
             slot.text_name = GetGameObject("TX_otomo_name", base);
             slot.thumnail = GetGameObject("RIMG_item", base);
@@ -188,7 +195,7 @@ void OtModalHensei::_BuildPages() {
             info.text_atk = GetGameObject("TX_Num", "attack", box);
             info.text_def = GetGameObject("TX_Num", "defense", box);
             for (int gauge = 5; gauge >= 1; --gauge) {
-                const auto slider = GetGameObject("HP_gauge_" + std::to_string(gauge), box);
+                const auto slider = GetGameObject(Numbered(RaidGauge, gauge), box);
                 info.slider_hp.push_back(slider);
                 info.img_hp.push_back(GetGameObject("hp_bar", slider));
             }
@@ -233,9 +240,12 @@ void OtModalHensei::_SetMember(OtomoInfoObj& slot, int slotNo, const Ref<UserOto
     }
 
     const auto body = GameManager::UserData->Farm ? otomo->UserFarmItem() : nullptr;
-    const bool conditions[] = {body && body->IsHungry(), body && body->IsHunger(),
-                               otomo->condition == OtomoCondition::Weak, otomo->condition == OtomoCondition::Anorexia,
-                               otomo->condition == OtomoCondition::Trauma, otomo->condition == OtomoCondition::Forget};
+    const bool conditions[] = {body && body->IsHungry(),
+                               body && body->IsHunger(),
+                               otomo->condition == OtomoCondition::Weak,
+                               otomo->condition == OtomoCondition::Anorexia,
+                               otomo->condition == OtomoCondition::Trauma,
+                               otomo->condition == OtomoCondition::Forget};
     for (int i = 0; i < CountOf(slot.obj_condition); ++i) SetActiveObject(slot.obj_condition[i], conditions[i]);
     SetTextMesh(slot.text_pm_lv, ReplaceTextNum(GetGameText(OTOMOMENU_HENSEI_LV), otomo->lv));
     SetActiveObject(slot.obj_lvMax, otomo->lv >= otomo->LvMax());
@@ -284,9 +294,8 @@ void OtModalHensei::_SetRaidBox(const Deck& deck) {
     SetTextMesh(info.text_hp, std::to_string(total.hp));
     SetTextMesh(info.text_atk, std::to_string(total.atk));
     SetTextMesh(info.text_def, std::to_string(total.def));
-    std::ranges::stable_sort(entries, [](const RaidPram& a, const RaidPram& b) {
-        return a.def != b.def ? a.def > b.def : a.spd > b.spd;
-    });
+    std::ranges::stable_sort(
+        entries, [](const RaidPram& a, const RaidPram& b) { return a.def != b.def ? a.def > b.def : a.spd > b.spd; });
     int running = 0;
     for (int i = 0; i < CountOf(entries) && i < CountOf(info.slider_hp); ++i) {
         const RaidPram& entry = entries[i];

@@ -46,15 +46,7 @@ Routine OtModalAzukari::OnStart(Ref<SceneArgument> args) {
     co_await GetTextUnitData(FILE_OTOMOMENU);
     co_await LoadDropDownText(DDDataName);
 
-    SetTextMesh("TXM_ScreenTitle", GetGameText(OTOMOMENU_AZUKARI_TITLE), CanvasName);
-    SetTextMesh("TXM_azukeru", GetGameText(OTOMOMENU_AZUKARI_BTN_FROM_FARM), "BTN_azukeru");
-    UpDatePageInfo();
-    SetPushButon("BTN_azukeru", Bind(this, &OtModalAzukari::BtnFuncAzukari));
-    SetPushButon("BTN_Plus", Bind(this, &OtModalAzukari::BtnFuncAzukariPlus));
-    InitBtnCom(HelpId::Otomo_Azukari);
-    InitPagerBtn();
-    _canvasObj = GetGameObject(CanvasName);
-    _canvasObj->SetActive(true);
+    InitListPage();
     co_await _SetupScrollView(Bind(this, &OtModalAzukari::_ScrollPageUpdate), MrlScrollRectPage::UseType::Normal);
 
     co_await NextFrame();
@@ -66,7 +58,21 @@ Routine OtModalAzukari::OnStart(Ref<SceneArgument> args) {
     SetPushEnable(true);
 }
 
-void OtModalAzukari::InitDDSortOption() { _sortOpt = GameManager::UserData->Option->GetSort(UserOption::SortType::OtomoAzukari); }
+void OtModalAzukari::InitListPage() {
+    SetTextMesh("TXM_ScreenTitle", GetGameText(OTOMOMENU_AZUKARI_TITLE), CanvasName);
+    SetTextMesh("TXM_azukeru", GetGameText(OTOMOMENU_AZUKARI_BTN_FROM_FARM), "BTN_azukeru");
+    UpDatePageInfo();
+    SetPushButon("BTN_azukeru", Bind(this, &OtModalAzukari::BtnFuncAzukari));
+    SetPushButon("BTN_Plus", Bind(this, &OtModalAzukari::BtnFuncAzukariPlus));
+    InitBtnCom(HelpId::Otomo_Azukari);
+    InitPagerBtn();
+    _canvasObj = GetGameObject(CanvasName);
+    _canvasObj->SetActive(true);
+}
+
+void OtModalAzukari::InitDDSortOption() {
+    _sortOpt = GameManager::UserData->Option->GetSort(UserOption::SortType::OtomoAzukari);
+}
 
 void OtModalAzukari::UpDatePageInfo() {
     SetTextMesh("TX_StockNum",
@@ -88,8 +94,8 @@ Ref<OtModalAzukari::DisplayItemData> OtModalAzukari::SetListModalThumnail(const 
 
 void OtModalAzukari::_RefuseOtherFarm() {
     GameManager::PlaySE(MrlSE::se0003);
-    Parts::UI::ModalCommon::Create(GetGameText(COMMON_MODAL_CANT_RUN_MY_FARM, Scd), Bind(this, &OtModalAzukari::OnModal_Close),
-                        false, GetNextSortOrder());
+    Parts::UI::ModalCommon::Create(GetGameText(COMMON_MODAL_CANT_RUN_MY_FARM, Scd),
+                                   Bind(this, &OtModalAzukari::OnModal_Close), false, GetNextSortOrder());
 }
 
 void OtModalAzukari::ActionTapThumbnail(int key) {
@@ -111,7 +117,9 @@ void OtModalAzukari::PutOtomoToFarm(const Ref<UserFarmItem>& item) {
     GameManager::RemoveBackTransBg();
 }
 
-void OtModalAzukari::actionRetrun(int returnType) {
+void OtModalAzukari::actionRetrun(int returnType) { _ReloadOtomoPutAfter(returnType); }
+
+void OtModalAzukari::_ReloadOtomoPutAfter(int returnType) {
     if (const auto farm = GameManager::FarmMgr()) farm->SetActive(false);
     SetOtomoMenuOn(true);
     if (static_cast<Farm::CommonModeReturnType>(returnType) == Farm::CommonModeReturnType::ModeExit) {
@@ -142,9 +150,7 @@ void OtModalAzukari::BtnFuncAzukari() {
 }
 
 // The receiving mode ends the deposit for good: the menu takes the player home.
-void OtModalAzukari::actionReciveEnd() {
-    _SceneDelete(true, 0);
-}
+void OtModalAzukari::actionReciveEnd() { _SceneDelete(true, 0); }
 
 void OtModalAzukari::SetOtomoMenuOn(bool isOn) {
     auto& modals = Modals();
@@ -159,7 +165,8 @@ void OtModalAzukari::SetOtomoMenuOn(bool isOn) {
 void OtModalAzukari::BtnFuncAzukariPlus() {
     if (!CheckPushEnable()) return;
     if (!_extendInfo) return SetPushEnable(true);
-    OtModalAzukariPlus::Create(_extendInfo, OtomoList()->GetListCount(), Bind(this, &OtModalAzukari::CloseFunc_Kakutyou));
+    OtModalAzukariPlus::Create(_extendInfo, OtomoList()->GetListCount(),
+                               Bind(this, &OtModalAzukari::CloseFunc_Kakutyou));
 }
 
 void OtModalAzukari::CloseFunc_Kakutyou(bool isChanged) {

@@ -24,10 +24,12 @@ private:
     Ref<DisplayItemData> SetListModalThumnail(const Handle<SceneObject>& itemObj, const Ref<IItemDataData>& itemData,
                                               int index) override;
 
+    void InitListPage();
     void UpDatePageInfo();
     void ActionTapThumbnail(int key);
     void PutOtomoToFarm(const Ref<UserFarmItem>& item);
     void actionRetrun(int returnType);
+    void _ReloadOtomoPutAfter(int returnType);
     Routine _ReloadOtomoListMenu();
     void BtnFuncAzukari();
     void actionReciveEnd();

@@ -42,17 +42,21 @@ Routine OtModalAzukariPlus::OnStart(Ref<SceneArgument>) {
     co_await GetTextUnitData(FILE_OTOMOMENU);
 
     SetPushEnable(false);
-    SetPushButon("BTN_Close", Bind(this, [this] {
-                     if (!CheckPushEnable()) return;
-                     GameManager::PlaySE_Cansel();
-                     EndFunc_Close();
-                 }),
+    SetPushButon("BTN_Close",
+                 Bind(this,
+                      [this] {
+                          if (!CheckPushEnable()) return;
+                          GameManager::PlaySE_Cansel();
+                          EndFunc_Close();
+                      }),
                  CanvasName);
-    SetPushButon("BTN_yameru", Bind(this, [this] {
-                     if (!CheckPushEnable()) return;
-                     GameManager::PlaySE_OK();
-                     EndFunc_Close();
-                 }),
+    SetPushButon("BTN_yameru",
+                 Bind(this,
+                      [this] {
+                          if (!CheckPushEnable()) return;
+                          GameManager::PlaySE_OK();
+                          EndFunc_Close();
+                      }),
                  CanvasName);
     SetPushButon("BTN_kakutyou", Bind(this, &OtModalAzukariPlus::BtnFuncKakutyou), CanvasName);
     SetPushButon("BTN_tab01", Bind(this, &OtModalAzukariPlus::BtnFuncTab), CFG_PiyoIdx, CanvasName);
@@ -71,7 +75,7 @@ void OtModalAzukariPlus::SetCubeInfo() {
     if (!_extendInfo) return;
     for (const auto& offer : _extendInfo->extends) {
         if (!offer) continue;
-        const int index = offer->farmItemId == CFG_PiyoCubeId ? CFG_PiyoIdx
+        const int index = offer->farmItemId == CFG_PiyoCubeId   ? CFG_PiyoIdx
                           : offer->farmItemId == CFG_PinkCubeId ? CFG_PinkIdx
                                                                 : -1;
         if (index < 0) continue;
@@ -81,7 +85,8 @@ void OtModalAzukariPlus::SetCubeInfo() {
         info.cost = offer->cost;
         info.add = offer->value;
         info.max = offer->max;
-        const std::string text = GetGameText(index == CFG_PiyoIdx ? OTOMOMENU_AZUKARI_PLUS_PIYO : OTOMOMENU_AZUKARI_PLUS_PINK);
+        const std::string text =
+            GetGameText(index == CFG_PiyoIdx ? OTOMOMENU_AZUKARI_PLUS_PIYO : OTOMOMENU_AZUKARI_PLUS_PINK);
         info.msg = Strings::Replace(Strings::Replace(text, "#num#", std::to_string(info.cost)), "#max#",
                                     std::to_string(info.add));
     }
@@ -129,8 +134,8 @@ void OtModalAzukariPlus::UpdateUseCude() {
     const auto amounts = GetGameObject("before_after", CanvasName);
     for (const auto& [side, count] : {std::pair{"before", info.have}, std::pair{"after", info.have - _useCnt}}) {
         const auto amount = GetGameObject(side, amounts);
-        SetTextMesh(amount->Require("TX_num"), Utility::GetNumString(count, MostCubesShown, true,
-                                                                    amount->Find("IMG_overflow_plus")));
+        SetTextMesh(amount->Require("TX_num"),
+                    Utility::GetNumString(count, MostCubesShown, true, amount->Find("IMG_overflow_plus")));
     }
     SetActiveObject("warning_message", info.have < info.cost);
 }
@@ -156,7 +161,8 @@ void OtModalAzukariPlus::SetCubeTab(int tab) {
         SetActiveObject(Tabs[i], !isChosen, "tab_off");
         SetActiveObject(Captions[i], isChosen, "TotalPrice");
         SetActiveObject(Marks[i], isChosen, "cube");
-        for (const char* side : {"before", "after"}) SetActiveObject(Marks[i], isChosen, GetGameObject(side, "before_after", CanvasName));
+        for (const char* side : {"before", "after"})
+            SetActiveObject(Marks[i], isChosen, GetGameObject(side, "before_after", CanvasName));
     }
     _tabNo = tab;
     UpdatePageInfo();

@@ -37,7 +37,8 @@ Routine OtModalListCom::ConnectFunc_GetOtomoList(ActionOtomo::ListType type) {
 
 void OtModalListCom::InitBtnCom(HelpId helpId) {
     SetPushEnable(false);
-    SetPushButon(btnNameHelp, Bind(this, [this, helpId] { BtnFuncHelp(helpId, Bind(this, &OtModalListCom::OnModal_Close)); }));
+    SetPushButon(btnNameHelp,
+                 Bind(this, [this, helpId] { BtnFuncHelp(helpId, Bind(this, &OtModalListCom::OnModal_Close)); }));
     SetPushButon(btnNameHome, Bind(this, [this] { BtnFuncClose(true); }), GetCanvasName());
     SetPushButon(btnNameBack, Bind(this, [this] { BtnFuncClose(false); }), GetCanvasName());
     Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, &OtModalListCom::BtnFuncMenu));

@@ -20,7 +20,9 @@ protected:
 
     void AddIconToPage(int index, int page, int itemNo) override;
     int GetListCount() const override { return _otomoList ? _otomoList->GetListCount() : 0; }
-    void SetSortTypeToList(int sortType, bool isDescending) override { OtomoList()->SetSortType(sortType, isDescending); }
+    void SetSortTypeToList(int sortType, bool isDescending) override {
+        OtomoList()->SetSortType(sortType, isDescending);
+    }
 
     // Fetches the companions of that list. A failure leaves the list empty and no offers.
     Routine ConnectFunc_GetOtomoList(Parts::ActionOtomo::ListType type);

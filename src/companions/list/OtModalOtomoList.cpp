@@ -89,7 +89,9 @@ Routine OtModalOtomoList::OnStart(Ref<SceneArgument> args) {
     SetPushEnable(true);
 }
 
-void OtModalOtomoList::InitDDSortOption() { _sortOpt = GameManager::UserData->Option->GetSort(UserOption::SortType::OtomoList); }
+void OtModalOtomoList::InitDDSortOption() {
+    _sortOpt = GameManager::UserData->Option->GetSort(UserOption::SortType::OtomoList);
+}
 
 Ref<OtModalOtomoList::DisplayItemData> OtModalOtomoList::SetListModalThumnail(const Handle<SceneObject>& itemObj,
                                                                               const Ref<IItemDataData>& itemData, int) {
@@ -158,9 +160,7 @@ void OtModalOtomoList::_OpenDetail(int key, bool isDetailMode) {
 void OtModalOtomoList::OnDetailEnd(int endType, std::string message) {
     if (_thisCanvas) _thisCanvas->SetActive(true);
     switch (static_cast<DetailEndType>(endType)) {
-        case DetailEndType::Update:
-            StartRoutine(this, _ReloadAfterDetail(std::move(message)));
-            break;
+        case DetailEndType::Update: StartRoutine(this, _ReloadAfterDetail(std::move(message))); break;
         case DetailEndType::Put:
         case DetailEndType::Search:
             SetPushEnable(true);
@@ -262,12 +262,12 @@ void OtModalOtomoList::_MoveBoard(bool isSellMode) {
     }
     if (!_animSignboard) return;
     _animSignboard->Play("signboard_anim_out");
-    _disposable = StartRoutine(top, Utility::AnimStopWaitCoroutine(_animSignboard, "signboard_anim_end",
-                                                                  Bind(this, [this] {
-                                                                      SetActiveObject(_goSignboard, false);
-                                                                      SetActiveObject(_goHimo, false);
-                                                                      _disposable = nullptr;
-                                                                  })));
+    _disposable =
+        StartRoutine(top, Utility::AnimStopWaitCoroutine(_animSignboard, "signboard_anim_end", Bind(this, [this] {
+                                                             SetActiveObject(_goSignboard, false);
+                                                             SetActiveObject(_goHimo, false);
+                                                             _disposable = nullptr;
+                                                         })));
 }
 
 void OtModalOtomoList::_ClearSaleSelect() {
@@ -315,8 +315,10 @@ Routine OtModalOtomoList::_Sell() {
     if (ActionOtomo::GetSellingResult(operation)->IsOk()) {
         const auto farm = GameManager::FarmMgr();
         for (const auto& item : items) {
-            const bool wasOnAFarm = item->locate == UserFarmItemLocate::Farm || ToInt(item->locate) > ToInt(UserFarmItemLocate::Deposit);
-            if (farm && wasOnAFarm && farm->FarmItems->GetItem(item->assetId)) farm->FarmItems->RemoveItem(item->assetId);
+            const bool wasOnAFarm =
+                item->locate == UserFarmItemLocate::Farm || ToInt(item->locate) > ToInt(UserFarmItemLocate::Deposit);
+            if (farm && wasOnAFarm && farm->FarmItems->GetItem(item->assetId))
+                farm->FarmItems->RemoveItem(item->assetId);
         }
         co_await ConnectFunc_GetOtomoList(ActionOtomo::ListType::All);
         OtomoList()->UpDataOmotoList();

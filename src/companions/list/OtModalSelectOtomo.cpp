@@ -82,9 +82,15 @@ Routine OtModalSelectOtomo::OnStart(Ref<SceneArgument> args) {
     SetTextMesh(TextNameTitle, GetGameText(OTOMOMENU_SELECT_TITLE), CanvasName);
     switch (_listType) {
         case ListType::All: SetTextMesh(TextNameCaption, std::string(), CanvasName); break;
-        case ListType::Strengthen: SetTextMesh(TextNameCaption, GetGameText(OTOMOMENU_SELECT_CAP_KYOUKA), CanvasName); break;
-        case ListType::Rankup: SetTextMesh(TextNameCaption, GetGameText(OTOMOMENU_SELECT_CAP_KAKUSEI), CanvasName); break;
-        case ListType::SkillRankup: SetTextMesh(TextNameCaption, GetGameText(OTOMOMENU_SELECT_CAP_SKILL), CanvasName); break;
+        case ListType::Strengthen:
+            SetTextMesh(TextNameCaption, GetGameText(OTOMOMENU_SELECT_CAP_KYOUKA), CanvasName);
+            break;
+        case ListType::Rankup:
+            SetTextMesh(TextNameCaption, GetGameText(OTOMOMENU_SELECT_CAP_KAKUSEI), CanvasName);
+            break;
+        case ListType::SkillRankup:
+            SetTextMesh(TextNameCaption, GetGameText(OTOMOMENU_SELECT_CAP_SKILL), CanvasName);
+            break;
         default: break;
     }
     SetPushButon(btnNameClose, Bind(this, &OtModalSelectOtomo::BtnFuncCloseSelect), CanvasName);
@@ -129,7 +135,7 @@ void OtModalSelectOtomo::AddFuncBtnIconToPage(const Handle<MrlScrollRectPage>& m
     const auto cell = _removeCell = _dummyBtn->Instantiate(mrlScrollRect->content);
     MrlScrollRect::Place(cell, x, y);
     const auto remove = Make<Parts::ItemThumbnailHensei>(cell->Require(TapNameHazusue), ThumbMgr(),
-                                                          Bind(this, [this](int) { _Choose(0); }), nullptr);
+                                                         Bind(this, [this](int) { _Choose(0); }), nullptr);
     remove->SetKey(0);
     _removeThumbnail = remove;
 }
@@ -159,10 +165,12 @@ void OtModalSelectOtomo::ActionPressThumbnail(int key) {
     const auto item = OtomoList()->GetUserFarmItemByKey(key);
     if (!item) return;
     SetPushEnable(false);
-    OtModalOtomoDetail::Create(item, Bind(this, [this](int, std::string) {
-                                   SetPushEnable(true);
-                                   SetActiveObject(CanvasName, true);
-                               }),
+    OtModalOtomoDetail::Create(item,
+                               Bind(this,
+                                    [this](int, std::string) {
+                                        SetPushEnable(true);
+                                        SetActiveObject(CanvasName, true);
+                                    }),
                                true, _sceneArg->OnModalOrder);
 }
 

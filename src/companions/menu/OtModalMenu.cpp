@@ -26,11 +26,12 @@ struct Entry {
     int label;
 };
 
+// By OtomoMenuBtn.
 constexpr Entry Entries[] = {
-    {"BTN_kyouka", OTOMOMENU_COM_KYOUKA},    {"BTN_kakusei", OTOMOMENU_COM_KAKUSEI},
-    {"BTN_skill_kyouka", OTOMOMENU_COM_SKILL}, {"BTN_hensei", OTOMOMENU_COM_HENSEI},
-    {"BTN_raid_hensei", OTOMOMENU_COM_RAID},  {"BTN_list", OTOMOMENU_COM_LIST},
-    {"BTN_azukarijo", OTOMOMENU_COM_AZUKARI},
+    {OtModalMenu::BtnNameKyouka, OTOMOMENU_COM_KYOUKA},   {OtModalMenu::BtnNameKakusei, OTOMOMENU_COM_KAKUSEI},
+    {OtModalMenu::BtnNameSkill, OTOMOMENU_COM_SKILL},     {OtModalMenu::BtnNameHensei, OTOMOMENU_COM_HENSEI},
+    {OtModalMenu::BtnNameRaid, OTOMOMENU_COM_RAID},       {OtModalMenu::BtnNameList, OTOMOMENU_COM_LIST},
+    {OtModalMenu::BtnNameAzukari, OTOMOMENU_COM_AZUKARI},
 };
 
 }  // namespace

@@ -17,6 +17,9 @@ public:
     static constexpr auto TextNameCapKuren = "TX_kunrenjo_caption";
     static constexpr auto TextNameCapHensei = "TX_hensei_caption";
     static constexpr auto TextNameCapOTher = "TX_other_caption";
+    static constexpr auto BtnNameKyouka = "BTN_kyouka", BtnNameKakusei = "BTN_kakusei",
+                          BtnNameSkill = "BTN_skill_kyouka", BtnNameHensei = "BTN_hensei",
+                          BtnNameRaid = "BTN_raid_hensei", BtnNameList = "BTN_list", BtnNameAzukari = "BTN_azukarijo";
     static constexpr auto TextNameBtn = "TXM_btn";
     static constexpr auto BtnNameHelp = "BTN_Help";
     static constexpr auto BtnNameHome = "BTN_Home";

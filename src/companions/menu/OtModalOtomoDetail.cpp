@@ -36,6 +36,14 @@ REGISTER_COMPONENT(OtModalOtomoDetail);
 
 namespace {
 
+constexpr auto AbilityRow = "otomo_ability";
+constexpr auto SkillRow = "skill";
+constexpr auto SpecialRow = "special";
+constexpr auto TabButton = "BTN_tab";
+
+// An object of a numbered row: the prefix and the number.
+std::string Numbered(const char* prefix, int no) { return prefix + std::to_string(no); }
+
 constexpr int Rows = 3;
 constexpr int DepositExterior = 2;
 
@@ -96,9 +104,11 @@ Routine OtModalOtomoDetail::OnStart(Ref<SceneArgument> args) {
     SetPushButon("BTN_NameChange", Bind(this, &OtModalOtomoDetail::BtnFuncNameChange), CanvasName);
     SetPushButon("BTN_form_change", Bind(this, &OtModalOtomoDetail::BtnFuncFormChange), CanvasName);
     SetPushButon("BTN_sagasu", Bind(this, &OtModalOtomoDetail::BtnFuncSagasu), CanvasName);
-    SetPushButon("BTN_azukeru", Bind(this, [this] {
-                     if (CheckPushEnable()) StartRoutine(this, _Deposit());
-                 }),
+    SetPushButon("BTN_azukeru",
+                 Bind(this,
+                      [this] {
+                          if (CheckPushEnable()) StartRoutine(this, _Deposit());
+                      }),
                  CanvasName);
     SetPushButon("BTN_haiti", Bind(this, &OtModalOtomoDetail::BtnFuncHaiti), CanvasName);
     _SetFarmButtons();
@@ -172,7 +182,8 @@ void OtModalOtomoDetail::SetOtomoDetail() {
     SetActiveObject("IMG_maxlv_Icon", isCap, CanvasName);
     SetTextMesh("TX_maxlv", isCap ? std::string() : ReplaceTextNum(GetGameText(OTOMOMENU_STATUS_MAX), shown->LvMax()),
                 CanvasName);
-    SetTextMesh("TX_next", isCap ? std::string() : ReplaceTextNum(GetGameText(OTOMOMENU_STATUS_ATO), nextStart - shown->exp),
+    SetTextMesh("TX_next",
+                isCap ? std::string() : ReplaceTextNum(GetGameText(OTOMOMENU_STATUS_ATO), nextStart - shown->exp),
                 CanvasName);
 
     SetTextMesh("TX_hp_Num", ReplaceTextNumMax(GetGameText(OTOMOMENU_STATUS_NUM_MAX), shown->vitCur, shown->vitMax),
@@ -204,8 +215,9 @@ void OtModalOtomoDetail::SetOtomoDetail() {
     std::string limit;
     if (master && master->actLimitNum >= 1) {
         const std::string format = GetGameText(OTOMOMENU_STATUS_BATTLE_USE);
-        limit = _isRenkin ? Utility::GetDescExploreOtomoLimit(shown->exploreItemId, format)
-                          : Utility::GetDescExploreOtomoLimit(_sceneArg->OtomoData->MItem, _sceneArg->OtomoData, format);
+        limit = _isRenkin
+                    ? Utility::GetDescExploreOtomoLimit(shown->exploreItemId, format)
+                    : Utility::GetDescExploreOtomoLimit(_sceneArg->OtomoData->MItem, _sceneArg->OtomoData, format);
     }
     if (!limit.empty()) SetTextMesh("TX_time", limit, "time");
     SetActiveObject("time", !limit.empty(), CanvasName);
@@ -251,9 +263,9 @@ void OtModalOtomoDetail::_SetTabs(const Ref<UserOtomo>& otomo) {
         const std::string tab = "tab0" + std::to_string(i);
         _tabOffList.push_back(GetGameObject(tab, "tab_off", contents));
         _tabOnList.push_back(GetGameObject(tab, "tab_on", contents));
-        SetActiveObject("otomo_ability" + std::to_string(i), false, contents);
-        SetActiveObject("skill" + std::to_string(i), false, contents);
-        SetActiveObject("special" + std::to_string(i), false, contents);
+        SetActiveObject(Numbered(AbilityRow, i), false, contents);
+        SetActiveObject(Numbered(SkillRow, i), false, contents);
+        SetActiveObject(Numbered(SpecialRow, i), false, contents);
     }
     _formChange = GetGameObject("form_change_info", contents);
     SetActiveObject(_formChange, false);
@@ -261,7 +273,7 @@ void OtModalOtomoDetail::_SetTabs(const Ref<UserOtomo>& otomo) {
     int row = 0;
     for (const auto& character : OtomoUtility::GetOtomoCharacters(otomo->MItem)) {
         if (++row > Rows) break;
-        const auto line = GetGameObject("otomo_ability" + std::to_string(row), contents);
+        const auto line = GetGameObject(Numbered(AbilityRow, row), contents);
         SetTextMesh("TX_text", character->name, line);
         _ablityList.push_back(line);
         _contentsOn = true;
@@ -273,10 +285,10 @@ void OtModalOtomoDetail::_SetTabs(const Ref<UserOtomo>& otomo) {
         if (changes && !changes->formChanges.empty()) {
             const auto& form = *changes->formChanges.front();
             name = form.name;
-            text = Strings::Replace(Strings::Replace(Strings::Replace(GetGameText(OTOMOMENU_FORMCHANGE), "#effect#",
-                                                                      Count(form.execCount)),
-                                                     "#interval#", Count(form.reuseCount)),
-                                    "#first#", std::to_string(form.initCount + 1));
+            text = Strings::Replace(
+                Strings::Replace(Strings::Replace(GetGameText(OTOMOMENU_FORMCHANGE), "#effect#", Count(form.execCount)),
+                                 "#interval#", Count(form.reuseCount)),
+                "#first#", std::to_string(form.initCount + 1));
         }
         SetTextMesh("TX_form_change_name", name, _formChange);
         SetTextMesh("TX_text", text, _formChange);
@@ -288,7 +300,7 @@ void OtModalOtomoDetail::_SetTabs(const Ref<UserOtomo>& otomo) {
     for (const auto& skill : otomo->Skills) {
         if (!skill->isHave) continue;
         if (++row > Rows) break;
-        const auto line = GetGameObject("skill" + std::to_string(row), contents);
+        const auto line = GetGameObject(Numbered(SkillRow, row), contents);
         SetTextMesh("TX_skillname", skill->Name(), line);
         SetTextMesh("TX_text", skill->mstSkill ? skill->mstSkill->desc : std::string(), line);
         SetTextMesh("TX_skilllevel", ReplaceTextNum(GetGameText(OTOMOMENU_STATUS_LV), skill->lv), line);
@@ -316,8 +328,8 @@ void OtModalOtomoDetail::_SetTabs(const Ref<UserOtomo>& otomo) {
         SetActiveObject(_tabOnList.at(tab), false);
         if (!isEnabled) continue;
         first = tab;
-        _tabDisposableList.push_back(SetPushButon("BTN_tab" + std::to_string(tab + 1),
-                                                  Bind(this, &OtModalOtomoDetail::BtnFuncTab), tab, CanvasName));
+        _tabDisposableList.push_back(
+            SetPushButon(Numbered(TabButton, tab + 1), Bind(this, &OtModalOtomoDetail::BtnFuncTab), tab, CanvasName));
     }
     if (first < 0) first = 0;
     if (_tabNo < 0 || _tabNo < first || !CheckPageActive(_tabNo)) _tabNo = first;
@@ -408,8 +420,8 @@ void OtModalOtomoDetail::OnRenameEnd(bool isRenamed) {
 
 void OtModalOtomoDetail::_Refuse() {
     GameManager::PlaySE(MrlSE::se0003);
-    Parts::UI::ModalCommon::Create(GetGameText(COMMON_MODAL_CANT_RUN_MY_FARM, Scd), Bind(this, &OtModalOtomoDetail::OnModal_Close),
-                        false, GetNextSortOrder());
+    Parts::UI::ModalCommon::Create(GetGameText(COMMON_MODAL_CANT_RUN_MY_FARM, Scd),
+                                   Bind(this, &OtModalOtomoDetail::OnModal_Close), false, GetNextSortOrder());
 }
 
 void OtModalOtomoDetail::BtnFuncSagasu() {
@@ -431,9 +443,8 @@ void OtModalOtomoDetail::BtnFuncHaiti() {
     _putOtomoName = _orgOtomoData->Name();
     if (_putOtomoName.empty()) _putOtomoName = _sceneArg->OtomoData->Name();
     farm->SetActive(true);
-    farm->FarmFunction->StartOtomoPutMode(_sceneArg->OtomoData, Bind(this, [this](Farm::CommonModeReturnType type) {
-                                               OnPutReturn(ToInt(type));
-                                           }));
+    farm->FarmFunction->StartOtomoPutMode(
+        _sceneArg->OtomoData, Bind(this, [this](Farm::CommonModeReturnType type) { OnPutReturn(ToInt(type)); }));
     SetOtomoMenuOn(false);
 }
 

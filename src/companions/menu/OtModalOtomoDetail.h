@@ -7,9 +7,14 @@ namespace MrlApp::Scenes::Otomo {
 struct OtomoDetailArgument : SceneArgument {
     OtomoDetailArgument(Callback<void(int, std::string)> actionEnd, Ref<UserFarmItem> data, bool isDetailMode,
                         int sortOrder, Ref<UserOtomo> otomo, Ref<UserOtomo> otomoMax, Callback<void(bool)> actionHide)
-        : ActionEnd(std::move(actionEnd)), OtomoData(std::move(data)), IsDatailMode(isDetailMode),
-          ThisModalOrder(sortOrder), OnModalOrder(sortOrder + 2), ActionHide(std::move(actionHide)),
-          Otomo(std::move(otomo)), OtomoMax(std::move(otomoMax)) {}
+        : ActionEnd(std::move(actionEnd)),
+          OtomoData(std::move(data)),
+          IsDatailMode(isDetailMode),
+          ThisModalOrder(sortOrder),
+          OnModalOrder(sortOrder + 2),
+          ActionHide(std::move(actionHide)),
+          Otomo(std::move(otomo)),
+          OtomoMax(std::move(otomoMax)) {}
 
     Callback<void(int, std::string)> ActionEnd;
     Ref<UserFarmItem> OtomoData;

@@ -193,8 +193,8 @@ void Lodge(Request& request, const std::vector<std::string>& words) {
         return *parsed;
     };
     const bool isOnFarm = words.size() >= 5;
-    const auto body = player.PlaceItem(number(0, 0), isOnFarm ? Locate::Farm : Locate::Deposit,
-                                       {number(3, 0), number(4, 0), 0});
+    const auto body =
+        player.PlaceItem(number(0, 0), isOnFarm ? Locate::Farm : Locate::Deposit, {number(3, 0), number(4, 0), 0});
     const auto companion = player.FindCompanion(body->objectId);
     if (!companion) throw DataError(fmt::format("item {} is no companion", number(0, 0)));
     player.RaiseCompanion(companion, number(1, 1), number(2, 0));
