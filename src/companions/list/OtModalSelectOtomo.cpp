@@ -152,7 +152,7 @@ void OtModalSelectOtomo::ActionTapThumbnail(int key) {
     const auto menu = Bind(this, &OtModalSelectOtomo::OnMenuReturn);
     switch (_listType) {
         case ListType::Strengthen: OtModalKyouka::Create(item, back, GrowthOrder, menu); break;
-        case ListType::Rankup: OtModalKakusei::Create(item, back, GrowthOrder, menu); break;
+        case ListType::Rankup: OtModalKakusei::Create(item, back, menu); break;
         case ListType::SkillRankup: OtModalKyouka_Skill::Create(item, back, GrowthOrder, menu); break;
         default: return;
     }
