@@ -1,6 +1,7 @@
 #include "actions/AccountActions.h"
 
 #include "actions/Command.h"
+#include "common/Localize.h"
 #include "data/VolatilityKey.h"
 #include "data/response/AccountReplies.h"
 #include "data/response/ProfileRecords.h"
@@ -20,15 +21,17 @@ constexpr int AnnounceId = 1;
 UserAccount& OwnAccount() { return *GameManager::UserData->Account; }
 
 void RequireUserKey(const char* message) {
-    if (!OwnAccount().IsRegistUser()) throw ActionException(Code::NgNotFoundUserKey, message);
+    if (!OwnAccount().IsRegistUser()) throw ActionException(Code::NgNotFoundUserKey, Localize(message));
 }
 
 void TakeIdentity(const Ref<Account>& account) {
     // A blank key in place of the stored one would lose the account for good.
-    if (!account || account->user_key.empty()) throw ActionException(Code::NgServerError, "サーバーエラー");
+    if (!account || account->user_key.empty()) throw ActionException(Code::NgServerError, Localize("サーバーエラー"));
     OwnAccount().user_key = account->user_key;
     OwnAccount().view_id = account->view_id;
     OwnAccount().is_name = account->is_name;
+    // Kept in the save, since the first farm may be a later life's.
+    OwnAccount().isLookToChoose = true;
     OwnAccount().SetModify();
 }
 
@@ -44,7 +47,7 @@ void SaveLoginKey(const ResponseBase& reply) {
 Routine ActionInit::_ASyncExecuteCoroutine(Ref<MirrelOperation>) {
     const int length = Utf8::Utf16Length(nickname);
     if (length < NicknameMinLength || length > NicknameMaxLength) {
-        Result->Set(Code::NgTextNgLong, "入力したニックネームの長さが不正です");
+        Result->Set(Code::NgTextNgLong, Localize("入力したニックネームの長さが不正です"));
         co_return;
     }
     if (userKey.empty()) userKey = OwnAccount().user_key;
@@ -58,7 +61,7 @@ Routine ActionInit::_ASyncExecuteCoroutine(Ref<MirrelOperation>) {
 
 Routine ActionRegist::_ASyncExecuteCoroutine(Ref<MirrelOperation>) {
     if (id.empty() || pass.empty()) {
-        Result->Set(Code::NgTextNgLong, "入力した情報が不正です");
+        Result->Set(Code::NgTextNgLong, Localize("入力した情報が不正です"));
         co_return;
     }
     const auto reply = co_await Send<ResponseAccount>(

@@ -1,6 +1,7 @@
 #include "actions/Command.h"
 
 #include "api/MirrelException.h"
+#include "common/Localize.h"
 #include "data/response/CommonRecords.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserAccount.h"
@@ -23,7 +24,7 @@ std::string JoinIds(const std::vector<int>& ids) { return fmt::to_string(fmt::jo
 bool IsRefused(const Ref<Response::ResponseBase>& reply) { return !reply || reply->ErrorCode() != ResponseCode::Ok; }
 
 void ThrowIfRefused(const Ref<Response::ResponseBase>& reply) {
-    if (!reply) throw ActionException(MirrelActionResultCode::NgServerError, "サーバーエラー");
+    if (!reply) throw ActionException(MirrelActionResultCode::NgServerError, Localize("サーバーエラー"));
     if (IsRefused(reply))
         throw ActionException(MirrelActionResultCode::NgServerError, reply->ErrorCode(), reply->Message());
 }
@@ -36,8 +37,9 @@ std::vector<Ref<DataTypeValue>> ToValues(const std::vector<Ref<Response::Respons
 
 void RequireFarmItemMaster(int farmItemId) {
     if (Utility::GetItemData(farmItemId)) return;
-    throw ActionException(MirrelActionResultCode::NgMasterNotFound, 0,
-                          fmt::format("対応する牧場アイテムマスターデータが存在しません:{}", farmItemId));
+    throw ActionException(
+        MirrelActionResultCode::NgMasterNotFound, 0,
+        fmt::format(fmt::runtime(Localize("対応する牧場アイテムマスターデータが存在しません:{}")), farmItemId));
 }
 
 }  // namespace MrlApp::Parts

@@ -1,6 +1,7 @@
 #include "actions/MarketActions.h"
 
 #include "actions/Command.h"
+#include "common/Localize.h"
 #include "data/response/FarmRecords.h"
 #include "data/response/MarketReplies.h"
 #include "data/rules/Utility.h"
@@ -92,7 +93,7 @@ std::string ActionMarketBuyFarmPick::_Deploy() const {
     for (const auto& row : positions) {
         if (CountOf(row) != NumPosElement) {
             throw ActionException(MirrelActionResultCode::NgParameterError, 0,
-                                  fmt::format("配置設定の要素数が不正です:{}", row.size()));
+                                  fmt::format(fmt::runtime(Localize("配置設定の要素数が不正です:{}")), row.size()));
         }
         info.items.push_back(Make<RequestMarketBuyFarmPickItem>(row[0], row[1], row[2]));
     }

@@ -1,6 +1,7 @@
 #include "actions/ProfileActions.h"
 
 #include "actions/Command.h"
+#include "common/Localize.h"
 #include "data/response/ProfileReplies.h"
 #include "data/user/OwnerProfile.h"
 
@@ -48,7 +49,7 @@ std::string ActionUserProfileUpdate::GetResultComment() const { return GameManag
 
 Routine ActionUserProfileUpdate::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
     if (Utf8::Utf16Length(comment) > TEXT_LENGHT) {
-        Result->Set(MirrelActionResultCode::NgTextLong, "コメントが長すぎます");
+        Result->Set(MirrelActionResultCode::NgTextLong, Localize("コメントが長すぎます"));
         co_return;
     }
     const auto reply = co_await Send<ResponseUserProfileUpdate>("sm_user_profile_update.php", {{"comment", comment}});

@@ -1,6 +1,7 @@
 #include "actions/QuestActions.h"
 
 #include "actions/Command.h"
+#include "common/Localize.h"
 #include "data/response/QuestReplies.h"
 
 namespace MrlApp::Parts {
@@ -120,7 +121,7 @@ Routine ActionQuestReceive::_ASyncExecuteCoroutine(Ref<MirrelOperation> operatio
     co_await _ASyncUpdateExecuteCoroutine(operation);
     if (questId == 0)
         throw ActionException(MirrelActionResultCode::NgQuestError,
-                              fmt::format("指定されたクエストが不正 questId:{}", questId));
+                              fmt::format(fmt::runtime(Localize("指定されたクエストが不正 questId:{}")), questId));
     const auto reply = co_await Send<ResponseQuestReceive>(
         "sm_quest_receive.php", {{"quest_id", questId}, {"event_id", eventId}, {"sort_type", sortType}});
     checkError(reply);

@@ -2,6 +2,7 @@
 
 #include "actions/Command.h"
 #include "actions/UserDataActions.h"
+#include "common/Localize.h"
 #include "data/response/FarmRecords.h"
 #include "data/response/MyHomeReplies.h"
 #include "data/response/OtomoRecords.h"
@@ -102,8 +103,9 @@ std::vector<Ref<UserAccessory>> OwnerEquips(const Ref<MyHome::AccessoryList>& li
 void RequirePresentable(int assetId) {
     const auto item = GameManager::UserData->Farm->GetWarehouseItem(assetId);
     if (item && item->IsPresent()) return;
-    throw ActionException(MirrelActionResultCode::NgPresentNo,
-                          fmt::format("指定のアイテムはプレゼントできません:{}", item ? item->farmItemId : 0));
+    throw ActionException(
+        MirrelActionResultCode::NgPresentNo,
+        fmt::format(fmt::runtime(Localize("指定のアイテムはプレゼントできません:{}")), item ? item->farmItemId : 0));
 }
 
 }  // namespace

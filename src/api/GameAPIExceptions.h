@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/MirrelException.h"
+#include "common/Localize.h"
 #include "common/Prelude.h"
 
 // The ways in which the server refuses a request at system level.
@@ -9,7 +10,9 @@ namespace MrlApp::Scenes::Global {
 // The session is over. The player reads a fixed text, whatever the server wrote.
 class APISessionException : public MirrelException {
 public:
-    std::string Message() const override { return fmt::format("\n{}\nタイトルに戻ります。", _reason); }
+    std::string Message() const override {
+        return fmt::format(fmt::runtime(Localize("\n{}\nタイトルに戻ります。")), Localize(_reason));
+    }
 
 protected:
     APISessionException(Types::ResponseCode code, std::string message, const char* reason)

@@ -6,6 +6,7 @@
 #include "api/MirrelSerializer.h"
 #include "api/SceneSystemErrorConfirm.h"
 #include "api/UserDataResponse.h"
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "core/loader/LoadConfig.h"
 #include "core/loader/LoaderMain.h"
@@ -47,7 +48,7 @@ void CheckEnvelope(const Response::ResponseHeader& envelope) {
 void TakeLoginKey(const std::string& svkey, const std::string& command) {
     if (svkey.empty() && GameAPIUtility::UsesSvkey(command)) {
         Account().isLogin = false;
-        throw APIWarningException(ToInt(ResponseCode::SvkeyError), "svkeyが不正です");
+        throw APIWarningException(ToInt(ResponseCode::SvkeyError), "svkeyが不正です");  // never shown: only reported
     }
     if (Account().svkey == svkey) return;
     Account().svkey = svkey;
@@ -88,8 +89,10 @@ void AnyGameAPIOperation::Start() {
 void AnyGameAPIOperation::OnDropped() {
     if (_isEnd || _isWWW) return;
     Error = Failed;
-    ErrorMessage = "キャンセルしました";
+    ErrorMessage = Localize("キャンセルしました");
     _isEnd = true;
+    // A retry's first go may have reached the server.
+    if (!_wasPosted) std::exchange(OnDroppedUnsent, {}).CallIfSet();
 }
 
 Routine AnyGameAPIOperation::_Coroutine() {
@@ -99,8 +102,8 @@ Routine AnyGameAPIOperation::_Coroutine() {
     co_await Until([] { return !GameManager::IsGameAPIOccur; });
     if (_IsSessionOver()) co_return;
     GameManager::IsGameAPIOccur = true;
-    _isWWW = true;
-    ScopeExit onCancel([this] { ErrorMessage = "キャンセルしました"; });
+    _isWWW = _wasPosted = true;
+    ScopeExit onCancel([this] { ErrorMessage = Localize("キャンセルしました"); });
     try {
         const auto progress = GameManager::UserData->Tutorial->SendPacks();
         const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form));
@@ -160,22 +163,23 @@ void AnyGameAPIOperation::_WWWError(const std::exception& error) {
 bool AnyGameAPIOperation::_ShowError(const std::exception& error) {
     const Callback<> toTitle = Bind(this, &AnyGameAPIOperation::_ReturnToTitle);
     if (dynamic_cast<const APISessionException*>(&error))
-        return Dialog::CreateOneButton(ErrorMessage, ToTitleLabel, toTitle);
+        return Dialog::CreateOneButton(ErrorMessage, Localize(ToTitleLabel), toTitle);
     if (dynamic_cast<const APIMessageException*>(&error)) return Dialog::CreateOneButton(ErrorMessage, "OK", toTitle);
     if (const auto* warning = dynamic_cast<const APIWarningException*>(&error)) {
         // The dialog's report needs its turn.
         GameManager::IsGameAPIOccur = false;
-        return Dialog::CreateOneButton(ErrorMessage, ToTitleLabel, toTitle, {}, Dialog::ExType::ServerError,
+        return Dialog::CreateOneButton(ErrorMessage, Localize(ToTitleLabel), toTitle, {}, Dialog::ExType::ServerError,
                                        fmt::format("{}:{}", warning->Code(), warning->OrgMessage()));
     }
-    return _isRetry && Dialog::CreateTwoButton("通信に失敗しました\nもう一度接続を試みますか？", "はい", "いいえ",
-                                               Bind(this, &AnyGameAPIOperation::_Retry), toTitle);
+    return _isRetry &&
+           Dialog::CreateTwoButton(Localize("通信に失敗しました\nもう一度接続を試みますか？"), Localize("はい"),
+                                   Localize("いいえ"), Bind(this, &AnyGameAPIOperation::_Retry), toTitle);
 }
 
 bool AnyGameAPIOperation::_IsSessionOver() {
     if (_sessionNo == GameManager::SessionNo) return false;
     Error = Failed;
-    ErrorMessage = "キャンセルしました";
+    ErrorMessage = Localize("キャンセルしました");
     _isWWW = false;
     _isEnd = true;
     return true;

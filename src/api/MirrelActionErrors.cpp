@@ -1,4 +1,5 @@
 #include "api/MirrelActionBase.h"
+#include "common/Localize.h"
 #include "data/response/ResponseBase.h"
 
 namespace MrlApp::Parts {
@@ -70,7 +71,7 @@ constexpr Failure Unclassified{{}, Code::NgServerError, "原因未分類のサ�
 }  // namespace
 
 ResponseCode MirrelActionBase::ErrorCodeOf(const Ref<ResponseBase>& response) {
-    if (!response) throw ActionException(Code::NgServerError, "サーバーエラー");
+    if (!response) throw ActionException(Code::NgServerError, Localize("サーバーエラー"));
     return response->ErrorCode();
 }
 
@@ -78,7 +79,7 @@ void MirrelActionBase::ThrowFailure(const ResponseBase& response) {
     const ResponseCode code = response.ErrorCode();
     const auto known = std::ranges::find(Failures, code, &Failure::reply);
     const Failure& failure = known != std::end(Failures) ? *known : Unclassified;
-    throw ActionException(failure.result, code, Format::Fill(failure.message, code, response.Message()));
+    throw ActionException(failure.result, code, Format::Fill(Localize(failure.message), code, response.Message()));
 }
 
 bool MirrelActionBase::checkError(const Ref<ResponseBase>& response) {

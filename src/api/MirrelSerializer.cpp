@@ -1,6 +1,7 @@
 #include "api/MirrelSerializer.h"
 
 #include "api/MirrelCryptor.h"
+#include "common/Localize.h"
 #include "platform/device/Settings.h"
 #include "platform/net/Base64.h"
 #include "platform/net/Crypto.h"
@@ -20,7 +21,7 @@ std::string Serialize(std::string_view data, SerializeType inType) {
 std::string DeserializeText(std::string_view response, SerializeType inType) {
     if (GetSerializeType(inType) != SerializeType::JsonGzip) return std::string(response);
     std::string body = Base64::Decode(response);
-    if (!CheckHash(body)) throw DataError("通信データが不正です");
+    if (!CheckHash(body)) throw DataError(MrlApp::Localize("通信データが不正です"));
     return Gzip::Decompress(MirrelCryptor::Decrypt(body, Settings::Current().passphrase));
 }
 

@@ -1,6 +1,7 @@
 #include "api/TaskManager.h"
 
 #include "api/QuestManager.h"
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
@@ -134,9 +135,9 @@ void AddClearedNotice(const TaskData& task, int questId) {
     const auto quest = GameManager::MasterData->Quests->GetItem(questId);
     const auto notice = UserNotices::CreateNotice(NoticeType::TaskComplete, std::to_string(task.taskId));
     notice->type = NoticeType::TaskComplete;
-    notice->subject = Format::Fill("タスク「{0}」をクリアしました", task.title);
+    notice->subject = Format::Fill(Localize("タスク「{0}」をクリアしました"), task.title);
     notice->text =
-        Format::Fill("クエスト「{0}」のタスク「{1}」をクリアしました", quest ? quest->title : "", task.title);
+        Format::Fill(Localize("クエスト「{0}」のタスク「{1}」をクリアしました"), quest ? quest->title : "", task.title);
     GameManager::UserData->AddNotice(notice);
 }
 

@@ -1,5 +1,6 @@
 #include "api/MirrelException.h"
 #include "api/UpdateManager.h"
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmLevel.h"
 #include "data/master/GameMasterData.h"
@@ -30,8 +31,8 @@ bool IsOmakase() { return GameManager::UserData->Send->IsOmakase; }
 
 void CheckGauge(int current, int change, int max, const GaugeRefusals& refusals, int assetId) {
     if (change < 0 && current + change < 0)
-        throw ActionException(refusals.shortage, Format::Fill(refusals.shortageMessage, assetId));
-    if (change > 0 && current >= max) throw ActionException(refusals.full, refusals.fullMessage);
+        throw ActionException(refusals.shortage, Format::Fill(Localize(refusals.shortageMessage), assetId));
+    if (change > 0 && current >= max) throw ActionException(refusals.full, Localize(refusals.fullMessage));
 }
 
 // One level at most: the server gives the rest, with the rewards.
@@ -61,7 +62,8 @@ void CheckOne(UserProfile& trial, UpdateFarmItem& update) {
     if (update.addDeny) {
         trial.deny += *update.addDeny;
         if (*update.addDeny < 0 && trial.deny < 0)
-            throw ActionException(Code::NgDenyShortage, Format::Fill("デニーが足りません:{0}", update.assetId));
+            throw ActionException(Code::NgDenyShortage,
+                                  Format::Fill(Localize("デニーが足りません:{0}"), update.assetId));
     }
 }
 

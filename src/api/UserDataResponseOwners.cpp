@@ -1,5 +1,6 @@
 #include "api/MirrelException.h"
 #include "api/UserDataResponse.h"
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/Costume.h"
 #include "data/master/GameMasterData.h"
@@ -19,7 +20,7 @@ Ref<UserCostume> MakeCostume(const Response::ResponseUserCostume& row) {
     if (!master)
         throw ActionException(
             MirrelActionResultCode::NgMasterNotFound, 0,
-            Format::Fill("対応する衣装アイテムマスターデータが存在しません:{0}", row.costume_item_id));
+            Format::Fill(Localize("対応する衣装アイテムマスターデータが存在しません:{0}"), row.costume_item_id));
     const auto costume = Make<UserCostume>();
     costume->closetId = row.closet_id;
     costume->closetType = row.closet_type;

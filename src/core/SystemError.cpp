@@ -1,6 +1,7 @@
 #include "core/SystemError.h"
 
 #include "api/SceneSystemErrorConfirm.h"
+#include "common/Localize.h"
 
 namespace MrlApp::Scenes::Global::SystemError {
 
@@ -27,17 +28,19 @@ void Tell(const Handle<Object>& owner, const std::string& message, const Callbac
 
 void Ask(const Handle<Object>& owner, const std::string& message, const Callback<>& yesAction,
          const Callback<>& noAction) {
-    StartRoutine(owner,
-                 ShowInTurn([=] { return Dialog::CreateTwoButton(message, "はい", "いいえ", yesAction, noAction); }));
+    StartRoutine(owner, ShowInTurn([=] {
+                     return Dialog::CreateTwoButton(message, Localize("はい"), Localize("いいえ"), yesAction, noAction);
+                 }));
 }
 
 void ReturnToTitle(const std::string& detail, const std::string& report) {
     if (GameManager::IsTitleRestarting || std::exchange(GameManager::IsSystemErrorHandling, true)) return;
-    const std::string body = (detail.empty() ? "" : detail + "\n") + "\nエラーが発生しました\nタイトルに戻ります\n";
+    const std::string body =
+        (detail.empty() ? "" : detail + "\n") + Localize("\nエラーが発生しました\nタイトルに戻ります\n");
     StartRoutine(GameManager::Instance(), ShowInTurn([=] {
                      // A restart in the meantime has dealt with it.
                      if (!GameManager::IsSystemErrorHandling) return true;
-                     return Dialog::CreateOneButton(body, "タイトルへ", &GameManager::RestartToTitle, {},
+                     return Dialog::CreateOneButton(body, Localize("タイトルへ"), &GameManager::RestartToTitle, {},
                                                     Dialog::ExType::ClientError, report);
                  }));
 }

@@ -3,6 +3,7 @@
 #include "actions/BonusActions.h"
 #include "actions/EventActions.h"
 #include "actions/QuestActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/GameType.h"
@@ -101,7 +102,8 @@ Routine GetEventPointReward(std::string data) {
     const auto goal = Make<UserNoticeEventRewardPoint>(data);
     const auto action = Make<ActionEventRewardPoint>(GameManager::UserData->Profile, goal->eventId, goal->rewardId);
     co_await action->ASyncExecute();
-    co_await ShowRewards(action->eventResult->reward, InfoType::Reward, " イベントポイントが目標に到達しました");
+    co_await ShowRewards(action->eventResult->reward, InfoType::Reward,
+                         Localize(" イベントポイントが目標に到達しました"));
 }
 
 Routine LoadComeBackBonus() {
@@ -189,8 +191,9 @@ Routine NoticeChecker::_ShowLoginBonus(NoticeType type) {
     using namespace Login;
     const auto bonus = _bonusData;
     switch (type) {
-        case LoginBonusRandom: return ShowAllDays(*bonus->random, InfoType::Login, "本日のログインボーナス");
-        case LoginBonusTotal: return ShowAllDays(*bonus->total, InfoType::Tsuusan, "プレイ日数#num#日突破ボーナス！");
+        case LoginBonusRandom: return ShowAllDays(*bonus->random, InfoType::Login, Localize("本日のログインボーナス"));
+        case LoginBonusTotal:
+            return ShowAllDays(*bonus->total, InfoType::Tsuusan, Localize("プレイ日数#num#日突破ボーナス！"));
         case LoginBonusDaily:
             return ShowDialog(
                 [bonus](EndHandler end) { LoginBonusModalSeries::Create(bonus->daily, end, true, BonusOrder); });

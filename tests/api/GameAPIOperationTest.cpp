@@ -128,7 +128,7 @@ TEST_F(Requests, TheStandInRejectsAWrongKeyAndAnUnknownCommand) {
     Account().svkey = "guessed";
     const auto stranger = Send(1);
     Finish(stranger);
-    EXPECT_THAT(stranger->ErrorMessage, HasSubstr("他の端末"));
+    EXPECT_THAT(stranger->ErrorMessage, HasSubstr("another device"));
     EXPECT_EQ(Total(), "0");
 }
 
@@ -138,7 +138,7 @@ TEST_F(Requests, ANetworkFailureAsksAndRetries) {
         standIn.Control("fail " + fault);
         const auto request = Send(1);
         const auto yes = AwaitButton("BTN_right");
-        EXPECT_THAT(TextOf("TX_Message00"), HasSubstr("通信に失敗しました")) << fault;
+        EXPECT_THAT(TextOf("TX_Message00"), HasSubstr("Could not reach the server")) << fault;
         EXPECT_FALSE(request->IsDone());
         Http::SetLockstep(1);
         yes->onClick();
@@ -147,6 +147,29 @@ TEST_F(Requests, ANetworkFailureAsksAndRetries) {
     }
     EXPECT_EQ(Total(), "4");
     EXPECT_THAT(standIn.Control("last"), testing::ContainsRegex("pt=2.*pt=2"));
+}
+
+// Only a request that never went out may take its form back; a retry's first go may have reached the server.
+TEST_F(Requests, OnlyARequestThatNeverWentOutIsDroppedUnsent) {
+    const auto unsent = std::make_shared<int>(0);
+    const auto count = [unsent] { ++*unsent; };
+    const auto waiting = Send(1);
+    waiting->OnDroppedUnsent = count;
+    GameManager::Loader()->LoadAllCancel();
+    Finish(waiting);
+    EXPECT_TRUE(waiting->IsError());
+    EXPECT_EQ(*unsent, 1);
+
+    standIn.Control("fail drop-after");
+    const auto retried = Send(2);
+    retried->OnDroppedUnsent = count;
+    AwaitButton("BTN_right")->onClick();
+    ASSERT_TRUE(StepUntil([&] { return retried->IsRetry; }));
+    GameManager::Loader()->LoadAllCancel();
+    Finish(retried);
+    EXPECT_TRUE(retried->IsError());
+    EXPECT_EQ(*unsent, 1);
+    EXPECT_EQ(Total(), "2");
 }
 
 // The prompt outlasts scene changes, which drop the loader's units, and title restarts, which end the session.
@@ -167,7 +190,7 @@ TEST_F(Requests, APromptThatOutlivedItsUnitOrSessionStillEndsTheRequest) {
     GameManager::IsGameAPIOccur = true;
     again->onClick();
     Finish(stale);
-    EXPECT_EQ(stale->ErrorMessage, "キャンセルしました");
+    EXPECT_EQ(stale->ErrorMessage, "Cancelled");
     EXPECT_TRUE(GameManager::IsGameAPIOccur) << "the next session's request is still under way";
     EXPECT_EQ(Total(), "1");
 }
@@ -184,7 +207,7 @@ TEST_F(Requests, ARequestDroppedBeforeItStartedEndsAsFailed) {
         cancel();
         Finish(waiter);
         EXPECT_TRUE(request->IsError());
-        EXPECT_EQ(request->ErrorMessage, "キャンセルしました");
+        EXPECT_EQ(request->ErrorMessage, "Cancelled");
         EXPECT_FALSE(request->GetResponse() || GameManager::IsGameAPIOccur || Dialog::UrgentSceneArgument);
     }
     EXPECT_EQ(standIn.Control("count"), "0");
@@ -223,7 +246,7 @@ TEST_F(Requests, ATitleRestartEndsTheRequestsOfItsSession) {
 
     for (const auto& request : {late, waiting}) {
         EXPECT_TRUE(request->IsError());
-        EXPECT_EQ(request->ErrorMessage, "キャンセルしました");
+        EXPECT_EQ(request->ErrorMessage, "Cancelled");
     }
     EXPECT_TRUE(GameManager::UserData->Notice->notices.empty());
     EXPECT_TRUE(GameManager::IsGameAPIOccur) << "the next session's request is still under way";
@@ -286,17 +309,17 @@ TEST_P(FatalReplies, ShowTheirDialogAndLeadToTheTitle) {
 }
 
 const FatalCase FatalCases[] = {
-    {"maintenance", "\nただいまメンテナンス中です。\nタイトルに戻ります。", "タイトルへ", ""},
-    {"app-update", "アプリの新しいバージョン", "タイトルへ", ""},
-    {"data-update", "新しいデータ", "タイトルへ", ""},
-    {"other-device", "他の端末", "タイトルへ", ""},
+    {"maintenance", "\nThe game is under maintenance.\nBack to the title.", "To the title", ""},
+    {"app-update", "A new version of the app", "To the title", ""},
+    {"data-update", "New game data", "To the title", ""},
+    {"other-device", "another device", "To the title", ""},
     {"message Back at noon", "Back at noon", "OK", ""},
-    {"refuse -9000", "メンテナンス", "タイトルへ", ""},
-    {"code 77 a\\nb", "error code : 77", "タイトルへ", "errType=1 errString=77:ab "},
-    {"refuse -50001 why", "error code : -50001", "タイトルへ", "errString=-50001:why"},
-    {"no-svkey", "error code : -40001", "タイトルへ", "svkeyが不正です"},
+    {"refuse -9000", "maintenance", "To the title", ""},
+    {"code 77 a\\nb", "error code : 77", "To the title", "errType=1 errString=77:ab "},
+    {"refuse -50001 why", "error code : -50001", "To the title", "errString=-50001:why"},
+    {"no-svkey", "error code : -40001", "To the title", "svkeyが不正です"},
     // The new login key is lost with the reply, so this report is refused in its turn.
-    {"bad-digest", "error code : -1", "タイトルへ", "通信データが不正です"},
+    {"bad-digest", "error code : -1", "To the title", "The data received is not valid"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, FatalReplies, testing::ValuesIn(FatalCases));

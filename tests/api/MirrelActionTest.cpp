@@ -56,9 +56,9 @@ TEST_F(MirrelActionTest, TurnsReplyCodesIntoResults) {
         {0, false, Code::Ok, "OK.", 0},
         {2003, false, Code::NgTextNgWord, "{said}", 0},
         {2004, false, Code::NgServerError, "{said}", 0},
-        {1001, false, Code::NgDenyShortage, "デニー不足で購入できません:NgDenyShortage", 1001},
-        {11007, false, Code::NgUnnecessary, "不要です:{said}", 11007},
-        {12345, false, Code::NgServerError, "原因未分類のサーバーエラー:12345:{said}", 12345},
+        {1001, false, Code::NgDenyShortage, "Not enough coins to buy this: NgDenyShortage", 1001},
+        {11007, false, Code::NgUnnecessary, "There is no need: {said}", 11007},
+        {12345, false, Code::NgServerError, "Server error of an unknown cause: 12345: {said}", 12345},
         {1001, true, Code::NgServerError, "{said}", 0},
         {-30002, true, Code::NgDataUpdate, "{said}", -30002},
     };

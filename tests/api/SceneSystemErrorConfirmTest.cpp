@@ -60,7 +60,7 @@ TEST_F(SceneSystemErrorConfirmTest, OneDialogAtATimeAndItsActionRunsOnceItIsGone
     EXPECT_EQ(Find("TX_Message00")->GetComponent<Text>()->GetText(), "again?");
     EXPECT_EQ(Find("TXM_positive")->GetComponent<Text>()->GetText(), "yes");
     // An empty text keeps the scene's own label.
-    EXPECT_EQ(Find("TXM_negative")->GetComponent<Text>()->GetText(), "いいえ");
+    EXPECT_EQ(Find("TXM_negative")->GetComponent<Text>()->GetText(), "No");
     EXPECT_EQ(Dialog::UrgentSceneArgument->Select, Kind::None);
 
     const auto argument = Dialog::UrgentSceneArgument;

@@ -167,7 +167,7 @@ TEST_F(UserDataResponseTest, LoadsWholeFarms) {
     EXPECT_TRUE(user->OwnerFarm->GetItem(2)->isOther);
     EXPECT_THAT([] { SetUserFarmItems(Read<Item>(R"([{"id": 8, "fid": 404}])")); },
                 ::testing::ThrowsMessage<ActionException>(
-                    ::testing::StrEq("対応する牧場アイテムマスターデータが存在しません:404")));
+                    ::testing::StrEq("There is no such farm item: 404")));
 }
 
 TEST_F(UserDataResponseTest, TakesShortRowsHelpAndStorageSteps) {
@@ -224,7 +224,7 @@ TEST_F(UserDataResponseTest, LoadsCompanionsAndAvatars) {
 
     EXPECT_THAT([] { SetResponseFarmAvatars(Read<Avatar>(R"([{"farm_avatar": [{"costume_item_id": 12}]}])")); },
                 ::testing::ThrowsMessage<ActionException>(
-                    ::testing::StrEq("対応する衣装アイテムマスターデータが存在しません:12")));
+                    ::testing::StrEq("There is no such costume: 12")));
     EXPECT_TRUE(avatars.empty()) << "the list was emptied before the damaged avatar";
 }
 

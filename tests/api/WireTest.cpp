@@ -56,7 +56,7 @@ TEST_F(Wire, RefusesDamagedPayloads) {
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         std::string changed = bytes;
         changed[at] ^= 1;
-        EXPECT_THAT([&] { unwrap(changed); }, testing::ThrowsMessage<DataError>("通信データが不正です"));
+        EXPECT_THAT([&] { unwrap(changed); }, testing::ThrowsMessage<DataError>("The data received is not valid"));
         EXPECT_THROW(unwrap(bytes.substr(0, at)), DataError);
         // The digest has no key, so anyone can make it fit.
         if (at >= HashSize) EXPECT_THROW(unwrap(AddHashArray(bytes.substr(HashSize, at - HashSize))), DataError);

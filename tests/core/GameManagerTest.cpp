@@ -87,7 +87,7 @@ TEST_F(GameManagerTest, OnlyTheFirstExceptionShowsAndOnlyByItsCode) {
     Guarded([] { throw std::runtime_error("error code : 12"); });
     Guarded([] { throw std::runtime_error("secret"); });
     Step(5);
-    EXPECT_EQ(ErrorText(), "error code : 12\n\nエラーが発生しました\nタイトルに戻ります\n");
+    EXPECT_EQ(ErrorText(), "error code : 12\n\nSomething went wrong.\nBack to the title.\n");
     EXPECT_EQ(TakeExceptions().size(), 2u);
 }
 

@@ -1,5 +1,6 @@
 #include "common/device/LocalPushNotification.h"
 
+#include "common/Localize.h"
 #include "platform/device/Services.h"
 #include "platform/device/Settings.h"
 
@@ -15,8 +16,8 @@ NotificationService& Service() { return *Services::Current().notifications; }
 
 void registerChannel() {
     Service().RegisterChannel({.id = Settings::Current().notificationChannelId,
-                               .name = Settings::Current().notificationChannelName,
-                               .description = CHANNEL_DESC});
+                               .name = MrlApp::Localize(Settings::Current().notificationChannelName),
+                               .description = MrlApp::Localize(CHANNEL_DESC)});
 }
 
 void addSchedule(const std::string& title, const std::string& msg, int elapsedTime) {

@@ -1,6 +1,7 @@
 // The steps that list, move, rename and sell companions.
 
 #include "actions/Command.h"
+#include "common/Localize.h"
 #include "companions/actions/ActionOtomo.h"
 #include "data/master/Otomo.h"
 #include "data/response/OtomoReplies.h"
@@ -119,9 +120,10 @@ public:
 
     Routine UpdateAction(Ref<MirrelOperation> operation) override {
         operation->Result = Make<Result>();
-        if (!_targetOtomo) throw ActionException(MirrelActionResultCode::NgInputError, 0, "おともが選択されていません");
+        if (!_targetOtomo)
+            throw ActionException(MirrelActionResultCode::NgInputError, 0, Localize("おともが選択されていません"));
         if (!_changeName)
-            throw ActionException(MirrelActionResultCode::NgInputError, 0, "おとも名が指定されていません");
+            throw ActionException(MirrelActionResultCode::NgInputError, 0, Localize("おとも名が指定されていません"));
 
         const Json::Members request{{"target", _targetOtomo->UserFarmItem()->assetId}, {"name", *_changeName}};
         const auto reply =

@@ -1,5 +1,6 @@
 #include "core/loader/DownloadingItem.h"
 
+#include "common/Localize.h"
 #include "platform/assets/BundleRequest.h"
 #include "platform/base/Files.h"
 #include "platform/net/Url.h"
@@ -41,7 +42,8 @@ Routine DownloadingItem::_Download(std::string url, std::string hash) {
 void DownloadingItem::_Fail(const std::string& reason) {
     Log::Warning(fmt::format("bundle {} was not downloaded: {}", assetBundleName, reason));
     IsError = true;
-    ErrorMessage = "ダウンロードエラー\nリトライしますか？\n\n※通信環境が良いところでリトライしてください";
+    ErrorMessage =
+        MrlApp::Localize("ダウンロードエラー\nリトライしますか？\n\n※通信環境が良いところでリトライしてください");
 }
 
 }  // namespace Common::Loader

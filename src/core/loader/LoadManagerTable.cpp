@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "common/Localize.h"
 #include "core/loader/LoadConfig.h"
 #include "core/loader/LoadManager.h"
 #include "data/AssetBundleTable.h"
@@ -68,7 +69,7 @@ Routine LoadManager::_ReadManifest() {
     co_await request;
     Manifest = TakeManifest(*request);
     IsError = !Manifest;
-    if (IsError) ErrorMessage = ManifestErrorText;
+    if (IsError) ErrorMessage = MrlApp::Localize(ManifestErrorText);
 }
 
 Routine LoadManager::_ReadBundleTable() {
@@ -81,7 +82,7 @@ Routine LoadManager::_ReadBundleTable() {
     const auto table = request->IsOk() ? ParseTable(request->Body()) : nullptr;
     IsError = !table;
     if (IsError) {
-        ErrorMessage = TableErrorText;
+        ErrorMessage = MrlApp::Localize(TableErrorText);
     } else if (table->version != AssetBundleFileVersion) {
         _serverCacheABTable = table;
         _NewDownloadListUpdate();

@@ -1,5 +1,6 @@
 #include "core/loader/LoaderMain.h"
 
+#include "common/Localize.h"
 #include "core/loader/LoadManager.h"
 #include "core/loader/LoaderUserMain.h"
 
@@ -58,7 +59,7 @@ Routine LoaderMain::_FetchUrlSet() {
     for (;;) {
         co_await _loaderUserMain->GetStartUrl();
         if (!_loaderUserMain->IsError) co_return;
-        co_await _ShowError(UrlSetErrorText);
+        co_await _ShowError(MrlApp::Localize(UrlSetErrorText));
     }
 }
 

@@ -42,14 +42,14 @@ Ref<ResponseURL> Unwrap(const std::string& text) {
     try {
         header = FromJson<ResponseHeader>(text);
     } catch (const DataError&) {
-        throw MirrelException("ヘッダが解析できないのでエラー");
+        throw MirrelException("ヘッダが解析できないのでエラー");  // never shown
     }
     if (header->code != ResponseCode::Ok) throw MirrelException(header->code, header->message);
-    if (header->st == SerializeType::Unknown) throw MirrelException("シリアライズエラー");
+    if (header->st == SerializeType::Unknown) throw MirrelException("シリアライズエラー");  // never shown
     try {
         return Common::Utility::MirrelSerializer::Deserialize<ResponseURL>(header->data, header->st);
     } catch (const std::exception& error) {
-        throw MirrelException(fmt::format("シリアライズエラー:{}", error.what()));
+        throw MirrelException(fmt::format("シリアライズエラー:{}", error.what()));  // never shown
     }
 }
 

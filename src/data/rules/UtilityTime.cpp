@@ -1,4 +1,5 @@
 
+#include "common/Localize.h"
 #include "data/GameType.h"
 #include "data/rules/Utility.h"
 #include "texts/Common.h"
@@ -53,7 +54,9 @@ std::string Utility::GetRemainingTime(std::int64_t unixTime) {
 
 std::string Utility::GetRemainingTime(int remainingTime, bool isDay, int hourLen, bool isHourZero) {
     int seconds = std::max(remainingTime, 0);
-    if (isDay) return (seconds >= Day ? fmt::format("{}日 ", seconds / Day) : "") + ClockText(seconds % Day, 2);
+    if (isDay)
+        return (seconds >= Day ? fmt::format(fmt::runtime(Localize("{}日 ")), seconds / Day) : "") +
+               ClockText(seconds % Day, 2);
 
     if (hourLen >= 4) hourLen = 2;
     seconds = std::min(seconds, RoundToInt(std::pow(10, hourLen) * Hour) - 1);

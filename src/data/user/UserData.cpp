@@ -1,6 +1,7 @@
 #include "data/user/UserData.h"
 
 #include "api/MirrelException.h"
+#include "common/Localize.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/PRBanner.h"
 #include "data/user/UserAccount.h"
@@ -102,7 +103,7 @@ void UserData::UpdateSeason(FarmNo farmNo) {
     const auto info = Farm->GetUserFarmInfo(farmNo);
     if (!info) {
         throw ActionException(MirrelActionResultCode::NgCodeError,
-                              "メイン牧場の情報がありません:updateFarmItem.addDay");
+                              Localize("メイン牧場の情報がありません:updateFarmItem.addDay"));
     }
     const Season season = Profile->season();
     if (std::exchange(info->season, season) != season) Farm->SetModify();

@@ -1,6 +1,7 @@
 #include "data/user/UserFarmItem.h"
 
 #include "api/MirrelException.h"
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/response/FarmRecords.h"
 #include "data/user/UserData.h"
@@ -36,7 +37,8 @@ std::string NumTable2Ct(const std::vector<T>& table, std::string_view defaultTex
     std::string text;
     for (int i = SlotCount - 1; i >= 0; --i) {
         const int value = table[i];
-        if (!isValid(value)) throw ActionException(MirrelActionResultCode::NgCodeError, Format::Fill(complaint, value));
+        if (!isValid(value))
+            throw ActionException(MirrelActionResultCode::NgCodeError, Format::Fill(Localize(complaint), value));
         text += fmt::format("{:0{}}", value, defaultText.size() / SlotCount);
     }
     return text;

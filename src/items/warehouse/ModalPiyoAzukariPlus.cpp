@@ -1,5 +1,6 @@
 #include "items/warehouse/ModalPiyoAzukariPlus.h"
 
+#include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
@@ -170,7 +171,7 @@ Routine ModalPiyoAzukariPlus::ConnectFunc_AzukriKakutyou() {
         GameManager::PlaySE(MrlSE::se0004);
     } else {
         GameManager::PlaySE(MrlSE::se0003);
-        UICommonMessage::Create("預かり所が拡張できませんでした（エラー）", {}, MessageModalOrder);
+        UICommonMessage::Create(Localize("預かり所が拡張できませんでした（エラー）"), {}, MessageModalOrder);
     }
     SetPushEnable(true);
 }

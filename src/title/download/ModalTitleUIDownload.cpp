@@ -1,6 +1,7 @@
 #include "title/download/ModalTitleUIDownload.h"
 
 #include "actions/AccountActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/loader/LoadManager.h"
 #include "core/loader/LoaderMain.h"
@@ -67,7 +68,7 @@ Routine ModalTitleUIDownload::_Update() {
 
 // A failed login is noticed, and reported, by the start-up load.
 Routine ModalTitleUIDownload::_Prepare() {
-    _SetStatus("準備中です。しばらくお待ちください");
+    _SetStatus(Localize("準備中です。しばらくお待ちください"));
     co_await NextFrame();
     const auto loader = GameManager::Loader();
     co_await Until([&] { return loader->IsValidUrl; });

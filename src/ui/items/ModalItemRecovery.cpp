@@ -1,5 +1,6 @@
 #include "ui/items/ModalItemRecovery.h"
 
+#include "common/Localize.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItemResource.h"
@@ -64,7 +65,8 @@ void ShowJewels(const SceneObject& target, const RecoveryStock& stock, int recov
 
 void ShowMoney(const SceneObject& target, const RecoveryStock& stock, const UserFarmItemRecovery::Category& offer) {
     target.Require<Text>("TXM_plus20")->SetText(RecoveryItemThumbnail::PlusText(offer.RecoveryNum));
-    target.Require<Text>("TXM_button_tx1")->SetText(fmt::format("{}デニー\nで補充", offer.ConsumeNum));
+    target.Require<Text>("TXM_button_tx1")
+        ->SetText(fmt::format(fmt::runtime(Localize("{}デニー\nで補充")), offer.ConsumeNum));
     ShowCount(
         target.Require<Text>("TX_DennyNum"),
         Utility::GetNumString(stock.TopCount(), MostMoneyShown, true, target.Find("TX_DennyNum/IMG_overflow_plus")),

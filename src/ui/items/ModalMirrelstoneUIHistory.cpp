@@ -1,5 +1,6 @@
 #include "ui/items/ModalMirrelstoneUIHistory.h"
 
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
@@ -194,7 +195,7 @@ void ModalMirrelstoneUIHistory::_AddRow(const JewelHistoryOutgoItem& record) {
     const auto row = _CopyRow(RowNames[1]);
     SetText(*row, "TX_text", record.note);
     SetText(*row, "TX_num_date", DateOf(record.registTime));
-    SetText(*row, "TX_mirrel", Format::Fill("{0} 消費", record.usePoint));
+    SetText(*row, "TX_mirrel", Format::Fill(Localize("{0} 消費"), record.usePoint));
     const std::string_view shown = IconOf(record.usePlace);
     for (const char* icon : IconNames) row->Require(icon)->SetActive(icon == shown);
 }

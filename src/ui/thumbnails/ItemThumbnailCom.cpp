@@ -1,5 +1,6 @@
 #include "ui/thumbnails/ItemThumbnailCom.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItemResource.h"
 #include "data/master/Otomo.h"
@@ -125,9 +126,9 @@ void ItemThumbnailCom::SetRankStar(const UserOtomo& otomo, const std::vector<Han
 std::string ItemThumbnailCom::DescribeStat(const UserOtomo& otomo, int info) {
     switch (info) {
         case 1: return WithNum("HP #num#", otomo.vitMax);
-        case 2: return WithNum("こうげき #num#", otomo.atkCur);
-        case 3: return WithNum("ぼうぎょ #num#", otomo.defCur);
-        case 4: return WithNum("すばやさ #num#", otomo.spdCur);
+        case 2: return WithNum(Localize("こうげき #num#"), otomo.atkCur);
+        case 3: return WithNum(Localize("ぼうぎょ #num#"), otomo.defCur);
+        case 4: return WithNum(Localize("すばやさ #num#"), otomo.spdCur);
         default: return WithNum("Lv #num#", otomo.lv);
     }
 }

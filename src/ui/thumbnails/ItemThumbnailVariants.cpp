@@ -1,5 +1,6 @@
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
@@ -116,7 +117,8 @@ void ItemThumbnailOtomoMenu::SetIconData(int key, const Ref<UserFarmItem>& data,
 void ItemThumbnailOtomoMenu::_ShowInfo(const UserOtomo& otomo, int info) {
     if (info == 0) return ShowHpGauge(otomo);
     const bool isRaid = info == RaidAttackInfo;
-    _SetOtomoBottomInfo(isRaid ? WithNum("こうげき #num#", otomo.CorrectionRaidAtk()) : DescribeStat(otomo, info));
+    _SetOtomoBottomInfo(isRaid ? WithNum(Localize("こうげき #num#"), otomo.CorrectionRaidAtk())
+                               : DescribeStat(otomo, info));
     GO->Require<Text>("TX_infoNum")->color =
         isRaid && otomo.CorrectionRaidAtk() > otomo.atkCur ? RaisedInfoColor : InfoColor;
 }

@@ -43,7 +43,7 @@ Routine FetchCloset() {
     const auto operation = action->ASyncExecute();
     co_await operation;
     const auto result = ActionMyHome::GetGetCostumeResult(operation);
-    if (!result->IsOk()) throw MirrelException("エラーが発生しました");
+    if (!result->IsOk()) throw MirrelException("エラーが発生しました");  // never shown: only reported
     TutorialAvatar::SetTutorialCostumes(result->Costumes);
 }
 

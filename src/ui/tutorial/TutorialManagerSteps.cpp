@@ -200,7 +200,7 @@ void TutorialManager::_FunctionStart() {
     } else if (function == "CallLoginBonus") {
         _StartLoginBonus();
     } else {
-        throw std::runtime_error(fmt::format("Tuto 未実装機能開始です:{}", function));
+        throw std::runtime_error(fmt::format("Tuto 未実装機能開始です:{}", function));  // never shown
     }
 }
 

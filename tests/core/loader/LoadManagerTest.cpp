@@ -153,7 +153,7 @@ TEST_F(LoadManagerTest, AnUnreachableOrUnreadableCatalogueIsAnError) {
     server.SetDown(true);
     Start();
     EXPECT_FALSE(manager->IsInitialize);
-    EXPECT_THAT(manager->ErrorMessage, testing::StartsWith("ネットワークエラー"));
+    EXPECT_THAT(manager->ErrorMessage, testing::StartsWith("Network error"));
 
     server.SetDown(false);
     Files::Write(folder + "/out/assets/Android/AssetBundleTable.json", "<html>");

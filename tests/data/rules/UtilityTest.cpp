@@ -23,7 +23,7 @@ constexpr int Hour = 3600;
 
 TEST_F(UtilityTest, CountDowns) {
     const std::tuple<int, bool, int, bool, const char*> cases[] = {
-        {90061, true, 2, true, "1日 01:01:01"}, {86400, true, 2, true, "1日 00:00:00"},
+        {90061, true, 2, true, "1d 01:01:01"}, {86400, true, 2, true, "1d 00:00:00"},
         {-5, true, 2, true, "00:00:00"},        {400000, false, 2, true, "99:59:59"},
         {75, false, 0, false, "1:15"},          {0, false, 0, false, "00:00"},
         {3661, false, 3, false, "1:01:01"},     {0, false, 3, false, "000:00:00"},
@@ -188,8 +188,8 @@ TEST_F(UtilityTest, TextsAndDisplayRecords) {
     EXPECT_EQ(Utility::CreateNumStringList(500).back(), "100");
     EXPECT_EQ(Utility::CreateNumStringListAll(250).size(), 21u);
 
-    EXPECT_EQ(Utility::GetUtilityItemData(DataType::Deny, 500, 0, true)->Name, "500 Deny");
-    EXPECT_EQ(Utility::GetUtilityItemData(DataType::Deny, 0, 0, true)->Name, "Deny");
+    EXPECT_EQ(Utility::GetUtilityItemData(DataType::Deny, 500, 0, true)->Name, "500 coins");
+    EXPECT_EQ(Utility::GetUtilityItemData(DataType::Deny, 0, 0, true)->Name, "Coins");
     EXPECT_EQ(Utility::GetUtilityItemData(DataType::Package, 1)->Max, -1);
 }
 

@@ -41,7 +41,7 @@ TEST_F(UserFarmTest, CountersAndFlagsTravelLastFirst) {
     for (const char* malformed : {"12", "0000000x"}) EXPECT_THROW(UserFarmItem::Flag2NumTable(malformed), DataError);
     for (const int value : {100'000'000, -10'000'000}) {
         EXPECT_THAT([&] { UserFarmItem::GetCounterStringFromArray(std::vector(8, value)); },
-                    testing::ThrowsMessage<ActionException>(fmt::format("カウンタの値が不正です:{}", value)));
+                    testing::ThrowsMessage<ActionException>(fmt::format("A counter's value is not valid: {}", value)));
     }
     EXPECT_THROW(UserFarmItem::GetFlagStringFromArray({10, 0, 0, 0, 0, 0, 0, 0}), ActionException);
 }

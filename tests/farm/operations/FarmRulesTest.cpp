@@ -183,7 +183,7 @@ TEST_F(FarmRulesTest, AFailedRecordUndoesAllOfThem) {
 TEST_F(FarmRulesTest, ARecordForAMissingItemStillReachesItsStep) {
     const auto result = Run<ActionFarmSell>(ActionHistorySell(9999, 1));
     EXPECT_EQ(std::pair(result->ResultCode, result->Message),
-              std::pair(Code::NgItemNotFound, std::string("指定されたアイテムが存在しません assetId:9999")));
+              std::pair(Code::NgItemNotFound, std::string("There is no such item: assetId 9999")));
 }
 
 TEST_F(FarmRulesTest, AnExpiredItemGoesInsteadOfBeingWorkedOn) {
@@ -283,7 +283,7 @@ TEST_F(FarmRulesTest, PicksMovesAndStores) {
 TEST_F(FarmRulesTest, SellsAndDiscardsNoMoreThanThereIs) {
     const int stack = Own(Goods, Locate::Warehouse, 3)->assetId;
     EXPECT_EQ(Run<ActionFarmSell>(ActionHistorySell(stack, 2), ActionHistorySell(stack, 2))->Message,
-              "不正な指定 quantity:2");
+              "That number is not valid: quantity 2");
     EXPECT_FALSE(Run<ActionFarmSell>(ActionHistorySell(stack, -1))->IsOk());
     EXPECT_FALSE(Run<ActionFarmSell>(ActionHistorySell(Own(Pebble)->assetId, 2))->IsOk());
     EXPECT_EQ(Run<ActionFarmDelete>(ActionHistoryDelete(stack, 4))->ResultCode, Code::NgItemShortage);

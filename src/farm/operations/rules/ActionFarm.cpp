@@ -1,6 +1,7 @@
 #include "farm/operations/rules/ActionFarm.h"
 
 #include "api/ActionUpdate.h"
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/rules/MirrelYear.h"
 #include "data/rules/Utility.h"
@@ -30,7 +31,8 @@ void ShareDayWithOwner() {
 }
 
 [[noreturn]] void ThrowNotOwned(int assetId) {
-    throw ActionException(Code::NgItemNotFound, fmt::format("指定されたアイテムが存在しません:{}", assetId));
+    throw ActionException(Code::NgItemNotFound,
+                          fmt::format(fmt::runtime(Localize("指定されたアイテムが存在しません:{}")), assetId));
 }
 
 }  // namespace
@@ -139,7 +141,8 @@ void ActionFarm::ExecuteActionCommonOne(const ActionHistory& record) const {
     const auto item = UserFarmItemManager::GetItem(record.assetId);
     if (!item) ThrowNotOwned(record.assetId);
     if (IsClicked(item))
-        throw ActionException(Code::NgClickLimit, fmt::format("クリック制限中です:{}", record.assetId));
+        throw ActionException(Code::NgClickLimit,
+                              fmt::format(fmt::runtime(Localize("クリック制限中です:{}")), record.assetId));
 }
 
 bool ActionFarm::IsClicked(const Ref<UserFarmItem>& item) {
@@ -164,7 +167,7 @@ void ActionFarm::ExecuteActionCommonLast() {
             user->ap += refund;
         }
     }
-    if (user->ap < 0) Result->Set(Code::NgApShortage, "APが足りません");
+    if (user->ap < 0) Result->Set(Code::NgApShortage, Localize("APが足りません"));
 }
 
 void ActionFarm::ExecuteAction(ActionHistory& record) {
@@ -184,7 +187,8 @@ void ActionFarm::ExecuteAction(ActionHistory& record) {
         case Sell: return ExecuteActionSell(record);
         case UseItemToOtomo: return ExecuteActionUseItemToOtomo(record);
         default:
-            throw ActionException(Code::NgCodeError, Format::Fill("操作種類が不明です : {0}", record.actionFarmType));
+            throw ActionException(Code::NgCodeError,
+                                  Format::Fill(Localize("操作種類が不明です : {0}"), record.actionFarmType));
     }
 }
 
@@ -203,7 +207,8 @@ void ActionFarm::ExecuteActionDelete(ActionHistory& record) {
 
 Ref<UserFarmItem> ActionFarm::RequireItem(int assetId) {
     if (const auto item = UserFarmItemManager::GetItem(assetId)) return item;
-    throw ActionException(Code::NgItemNotFound, fmt::format("指定されたアイテムが存在しません assetId:{}", assetId));
+    throw ActionException(Code::NgItemNotFound,
+                          fmt::format(fmt::runtime(Localize("指定されたアイテムが存在しません assetId:{}")), assetId));
 }
 
 UserFarmItemDeletedFlg ActionFarm::ConvertOperationTypeToDeletedFlg(OperationType type) {

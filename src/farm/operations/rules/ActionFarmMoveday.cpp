@@ -1,5 +1,6 @@
 #include "farm/operations/rules/ActionFarmMoveday.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
@@ -52,7 +53,8 @@ ActionFarmMoveday::ActionFarmMoveday(const Ref<UserProfile>& inUser)
 
 void ActionFarmMoveday::ExecuteAction(ActionHistory& record) {
     if (record.actionFarmType != ActionFarmType::Moveday)
-        throw ActionException(Code::NgCodeError, Format::Fill("操作種類が不正です : {0}", record.actionFarmType));
+        throw ActionException(Code::NgCodeError,
+                              Format::Fill(Localize("操作種類が不正です : {0}"), record.actionFarmType));
     ExecuteActionMoveday();
 }
 

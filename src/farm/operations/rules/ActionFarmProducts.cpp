@@ -1,5 +1,6 @@
 // How the products of the master rules become rows.
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmLevel.h"
@@ -37,7 +38,7 @@ void UseUp(UpdateFarmItem& row, const UserFarmItem& item, UserFarmItemDeletedFlg
 }
 
 [[noreturn]] void ThrowBadData(std::string_view message, int number) {
-    throw ActionException(Code::NgDataError, fmt::format("{}{}", message, number));
+    throw ActionException(Code::NgDataError, fmt::format("{}{}", Localize(message), number));
 }
 
 }  // namespace
@@ -125,7 +126,8 @@ void ActionFarm::ExecuteActionAddItem(const ChangeItems& products, const Product
     if (!products.Num.isCountable && Strings::Contains(products.Num.expr, ","))
         amounts = Strings::Split(products.Num.expr, ',');
     if (amounts.size() != ids.size())
-        throw ActionException(Code::NgDataError, fmt::format("数設定データ不整合:{}", fmt::join(ids, ",")));
+        throw ActionException(Code::NgDataError,
+                              fmt::format(fmt::runtime(Localize("数設定データ不整合:{}")), fmt::join(ids, ",")));
 
     for (std::size_t i = 0; i < ids.size(); ++i) {
         ChangeItem product{ids[i], products.Num, products.Expr};
@@ -174,7 +176,8 @@ void ActionFarm::_AddItems(int farmItemId, int count, const Expression& assignme
 
 FarmItemPosition ActionFarm::_PlaceProvisional(int farmItemId, const Destination& to) {
     const auto found = farmItemPut.FindEmpty(provisionalAssetId, farmItemId, to.x, to.y, 0, false);
-    if (!found && !to.isForce) throw ActionException(Code::NgFarmEmptyNotFound, "牧場に空き地がみつかりません");
+    if (!found && !to.isForce)
+        throw ActionException(Code::NgFarmEmptyNotFound, Localize("牧場に空き地がみつかりません"));
     // The forced cell is another item's: holding and then freeing it would free it under that item.
     if (!found) return {to.x, to.y};
     farmItemPut.Put(provisionalAssetId, farmItemId, found->x, found->y, 0);

@@ -1,5 +1,6 @@
 // What a farm action makes of the server's replies.
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/response/UpdateReplies.h"
 #include "data/user/RecordLists.h"
@@ -39,7 +40,7 @@ constexpr Refusal ServerRefusals[] = {
 bool RecordRefusal(std::span<const Refusal> refusals, const Response::ResponseBase& reply, MirrelActionResult& result) {
     const auto refusal = std::ranges::find(refusals, reply.ErrorCode(), &Refusal::reply);
     if (refusal == refusals.end()) return false;
-    result.Set(refusal->result, Format::Fill(refusal->message, reply.Message()));
+    result.Set(refusal->result, Format::Fill(Localize(refusal->message), reply.Message()));
     return true;
 }
 

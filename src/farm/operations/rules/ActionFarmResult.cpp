@@ -3,6 +3,7 @@
 #include "api/MirrelException.h"
 #include "api/QuestManager.h"
 #include "api/UpdateManager.h"
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
@@ -96,18 +97,21 @@ void ActionFarmResult::AddItem(const Ref<UserProfile>& profile, LogActionPlace l
     if (count == 0) return;
     const auto master = FarmItemManager::GetFarmItem(farmItemId);
     if (!master)
-        throw ActionException(Code::NgCodeError,
-                              fmt::format("追加する牧場アイテムがマスターデータに存在しません:{}", farmItemId));
+        throw ActionException(
+            Code::NgCodeError,
+            fmt::format(fmt::runtime(Localize("追加する牧場アイテムがマスターデータに存在しません:{}")), farmItemId));
     if (locate != Locate::Warehouse)
-        throw ActionException(Code::NgCodeError, Format::Fill("倉庫への追加専用処理です:{0}:{1}", farmItemId, locate));
+        throw ActionException(Code::NgCodeError,
+                              Format::Fill(Localize("倉庫への追加専用処理です:{0}:{1}"), farmItemId, locate));
     if (master->Attribute.isQuantity) return _AddToStack(log, farmItemId, count);
 
     for (int i = 0; i < count; ++i) _AddAcquisition(NewSingleRow(log, *master, locate, counter));
     const int needed = profile->warehouseNum + count;
     if (IsExclusion(master) || needed <= profile->warehouseMax) return;
-    throw ActionException(Code::NgWarehouseFull,
-                          fmt::format("倉庫の容量を超えるのでアイテムを追加できません:+{}個->{}/{}個(id:{})", count,
-                                      needed, profile->warehouseMax, farmItemId));
+    throw ActionException(
+        Code::NgWarehouseFull,
+        fmt::format(fmt::runtime(Localize("倉庫の容量を超えるのでアイテムを追加できません:+{}個->{}/{}個(id:{})")),
+                    count, needed, profile->warehouseMax, farmItemId));
 }
 
 void ActionFarmResult::_AddToStack(LogActionPlace log, int farmItemId, int count) {
@@ -164,13 +168,14 @@ bool ActionFarmResult::Check(const Ref<UserProfile>& profile) {
     int added = 0;
     for (const auto& row : updateFarmItems) {
         if (row->resultType == ResultType::Unknown) {
-            Set(Code::NgResultCodeUnknown, fmt::format("結果タイプが未設定の更新があります assetId:{}", row->assetId));
+            Set(Code::NgResultCodeUnknown,
+                fmt::format(fmt::runtime(Localize("結果タイプが未設定の更新があります assetId:{}")), row->assetId));
             return false;
         }
         if (TakesWarehouseRoom(*row)) added += *row->addQuantity;
     }
     if (added <= 0 || profile->warehouseNum + added <= profile->warehouseMax) return true;
-    Set(Code::NgWarehouseFull, "倉庫の容量を超えるのでアイテムを追加できません。");
+    Set(Code::NgWarehouseFull, Localize("倉庫の容量を超えるのでアイテムを追加できません。"));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "farm/operations/rules/ExteriorActions.h"
 
 #include "actions/Command.h"
+#include "common/Localize.h"
 #include "data/response/ExteriorReplies.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserExterior.h"
@@ -109,7 +110,7 @@ Routine ActionExteriorSell::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
     RequestExteriorSell request;
     for (const auto& record : actionFarmParam->actionHistories) {
         if (record->userExteriorId == 0 || record->farmItemId == 0 || record->quantity == 0)
-            throw ActionException(MirrelActionResultCode::NgExteriorSell, "売却指定が不正です。");
+            throw ActionException(MirrelActionResultCode::NgExteriorSell, Localize("売却指定が不正です。"));
         request.items.push_back({record->userExteriorId, record->farmItemId, record->quantity});
     }
     const FormFields fields = PageFields({{"items", ToJson(request)}});

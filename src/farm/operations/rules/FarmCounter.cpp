@@ -1,6 +1,7 @@
 #include "farm/operations/rules/FarmCounter.h"
 
 #include "api/MirrelException.h"
+#include "common/Localize.h"
 
 namespace MrlApp::Parts {
 
@@ -13,20 +14,25 @@ FarmCounter::FarmCounter(const std::vector<int>& fromCounters, const std::vector
 
 void FarmCounter::SetCounter(int index, int value) {
     if (!IsIndexValid(index))
-        throw ActionException(Code::NgCodeError,
-                              fmt::format("カウンタ値の設定でエラーが発生しました。index:{}", index));
+        throw ActionException(
+            Code::NgCodeError,
+            fmt::format(fmt::runtime(Localize("カウンタ値の設定でエラーが発生しました。index:{}")), index));
     if (!UserFarmItem::IsCounterValid(value))
-        throw ActionException(Code::NgDataError,
-                              fmt::format("カウンタに設定する値が不正です。index:{} value:{}", index, value));
+        throw ActionException(
+            Code::NgDataError,
+            fmt::format(fmt::runtime(Localize("カウンタに設定する値が不正です。index:{} value:{}")), index, value));
     counters[index] = value;
 }
 
 void FarmCounter::SetFlag(int index, int value) {
     if (!IsIndexValid(index))
-        throw ActionException(Code::NgCodeError, fmt::format("フラグ値の設定でエラーが発生しました。index:{}", index));
+        throw ActionException(
+            Code::NgCodeError,
+            fmt::format(fmt::runtime(Localize("フラグ値の設定でエラーが発生しました。index:{}")), index));
     if (!UserFarmItem::IsFlagValid(value))
-        throw ActionException(Code::NgDataError,
-                              fmt::format("フラグに設定する値が不正です。index:{} value:{}", index, value));
+        throw ActionException(
+            Code::NgDataError,
+            fmt::format(fmt::runtime(Localize("フラグに設定する値が不正です。index:{} value:{}")), index, value));
     flags[index] = static_cast<std::uint8_t>(value);
 }
 

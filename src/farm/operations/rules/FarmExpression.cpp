@@ -1,6 +1,7 @@
 #include "farm/operations/rules/FarmExpression.h"
 
 #include "api/MirrelException.h"
+#include "common/Localize.h"
 #include "common/MrlEvaluate.h"
 #include "data/master/Otomo.h"
 #include "data/rules/Utility.h"
@@ -50,7 +51,7 @@ bool HasParentName(std::string_view text, std::string_view selfName) {
 }
 
 [[noreturn]] void ThrowUnreadable(std::string_view text) {
-    throw ActionException(Code::NgExpression, fmt::format("式が解釈できませんでした:{}", text));
+    throw ActionException(Code::NgExpression, fmt::format(fmt::runtime(Localize("式が解釈できませんでした:{}")), text));
 }
 
 }  // namespace
@@ -143,11 +144,13 @@ void FarmExpression::_Assign(const std::string& left, const std::string& right) 
         FarmCounter* set = selectCounter(name);
         if (!set) {
             throw ActionException(Code::NgCodeError,
-                                  fmt::format("カウンタの指定に不整合があります:{}:{}:{}:{}", name, left, right, body));
+                                  fmt::format(fmt::runtime(Localize("カウンタの指定に不整合があります:{}:{}:{}:{}")),
+                                              name, left, right, body));
         }
         const int index = Strings::ParseInt(left.substr(at + name.size())).value_or(-1);
         if (!FarmCounter::IsIndexValid(index))
-            throw ActionException(Code::NgExpression, fmt::format("左辺の解析に失敗しました:{}:{}", left, name));
+            throw ActionException(Code::NgExpression,
+                                  fmt::format(fmt::runtime(Localize("左辺の解析に失敗しました:{}:{}")), left, name));
 
         if (IsFlagName(name)) return set->SetFlag(index, static_cast<std::uint8_t>(EvaluateInt(right)));
         return set->SetCounter(index, EvaluateInt(right));
@@ -164,7 +167,8 @@ T FarmExpression::Evaluate(const std::string& text) {
     } catch (const std::logic_error&) {
         ThrowUnreadable(text);
     } catch (const std::exception&) {
-        throw ActionException(Code::NgExpression, fmt::format("式の実行中にエラーが発生しました:{}", text));
+        throw ActionException(Code::NgExpression,
+                              fmt::format(fmt::runtime(Localize("式の実行中にエラーが発生しました:{}")), text));
     }
 }
 
@@ -180,7 +184,8 @@ int FarmExpression::GetIntegerValueReplaceCounter(const std::string& text, const
                                                   const FarmCounter* parent1, const FarmCounter* parent2) {
     if (IsCounter(text)) return FarmExpression({.isEmpty = false, .body = text}, self, parent1, parent2).EvaluateInt();
     if (const auto plain = Strings::ParseInt(text)) return *plain;
-    throw ActionException(Code::NgDataError, fmt::format("変換対象の文字列を数値に変換できません:{}", text));
+    throw ActionException(Code::NgDataError,
+                          fmt::format(fmt::runtime(Localize("変換対象の文字列を数値に変換できません:{}")), text));
 }
 
 bool FarmExpression::IsCounter(std::string_view text) {
@@ -200,8 +205,9 @@ std::string FarmExpression::ReplaceRate(std::string text) {
     if (!Contains(text, "rate")) return text;
     const auto refuse = [&](std::string_view part, std::string_view shownAs) {
         if (Contains(text, part))
-            throw ActionException(Code::NgCodeError,
-                                  fmt::format("式のrate変換前に式に{}が存在します:{}", shownAs, text));
+            throw ActionException(
+                Code::NgCodeError,
+                fmt::format(fmt::runtime(Localize("式のrate変換前に式に{}が存在します:{}")), Localize(shownAs), text));
     };
     refuse(",", "カンマ「,」");
     refuse(CONT_SELF, "「CT」");
@@ -212,8 +218,9 @@ std::string FarmExpression::ReplaceRate(std::string text) {
     while (Contains(text, "rate")) {
         const auto call = FindCall(text, "rate", 2);
         if (!call)
-            throw ActionException(Code::NgExpression,
-                                  fmt::format("rateで2桁の正の整数以外が指定されています:{}", text));
+            throw ActionException(
+                Code::NgExpression,
+                fmt::format(fmt::runtime(Localize("rateで2桁の正の整数以外が指定されています:{}")), text));
         const bool isHit = Random::Range(0, 99) < call->number;
         text.replace(call->at, call->length, isCondition ? fmt::to_string(isHit) : std::to_string(isHit));
     }
@@ -224,8 +231,9 @@ std::string FarmExpression::ReplaceManagePeriodId(std::string text) {
     while (Contains(text, "mpid")) {
         const auto call = FindCall(text, "mpid", 4);
         if (!call)
-            throw ActionException(Code::NgExpression,
-                                  fmt::format("mpid()で3桁の正の整数以外が指定されています:{}", text));
+            throw ActionException(
+                Code::NgExpression,
+                fmt::format(fmt::runtime(Localize("mpid()で3桁の正の整数以外が指定されています:{}")), text));
         text.replace(call->at, call->length, Utility::IsValidManagePeriod(call->number) ? "1" : "0");
     }
     return text;

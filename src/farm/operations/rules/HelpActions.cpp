@@ -1,6 +1,7 @@
 #include "farm/operations/rules/HelpActions.h"
 
 #include "actions/Command.h"
+#include "common/Localize.h"
 #include "data/response/FarmReplies.h"
 #include "data/user/UserOtomos.h"
 #include "farm/operations/rules/FarmDataManager.h"
@@ -14,8 +15,10 @@ using ResultType = ActionFarmItemResultType;
 
 void RequireMemberId(const std::string& memberId, std::string_view purpose) {
     if (!memberId.empty()) return;
-    throw ActionException(MirrelActionResultCode::NgCodeError, 0,
-                          fmt::format("お手伝いの{}に必要な有効なmemberIdが設定されていません:{}", purpose, memberId));
+    throw ActionException(
+        MirrelActionResultCode::NgCodeError, 0,
+        fmt::format(fmt::runtime(Localize("お手伝いの{}に必要な有効なmemberIdが設定されていません:{}")),
+                    Localize(purpose), memberId));
 }
 
 Ref<UpdateFarmItem> HelpRow(const Response::ResponseUserFarmItemHelp& item) {

@@ -1,5 +1,6 @@
 #include "farm/operations/rules/ItemActions.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
 #include "data/user/UserData.h"
@@ -16,8 +17,9 @@ using ResultType = ActionFarmItemResultType;
 
 Ref<FarmItem> RequireMaster(const UserFarmItem& item) {
     if (const auto master = FarmItemManager::GetFarmItem(item.farmItemId)) return master;
-    throw ActionException(Code::NgItemNotFound,
-                          fmt::format("指定されたアイテムが存在しません farmItemId:{}", item.farmItemId));
+    throw ActionException(
+        Code::NgItemNotFound,
+        fmt::format(fmt::runtime(Localize("指定されたアイテムが存在しません farmItemId:{}")), item.farmItemId));
 }
 
 }  // namespace
@@ -46,9 +48,10 @@ void ActionFarmPick::ExecuteActionPick(ActionHistory& record) {
 void ActionFarmStore::ExecuteActionStore(ActionHistory& record) {
     const auto item = RequireItem(record.assetId);
     if (GetIsWarehouseOver(RequireMaster(*item), 1)) {
-        throw ActionException(Code::NgWarehouseFull,
-                              fmt::format("倉庫がいっぱいなので収納できません farmItemId:{} warehouseNum:{}",
-                                          item->farmItemId, user->warehouseNum));
+        throw ActionException(
+            Code::NgWarehouseFull,
+            fmt::format(fmt::runtime(Localize("倉庫がいっぱいなので収納できません farmItemId:{} warehouseNum:{}")),
+                        item->farmItemId, user->warehouseNum));
     }
     Queue(Make<UpdateFarmItem>(item->assetId, LogActionPlace::Store, item->locate, ResultType::LocateDelete));
     const auto arrival =
@@ -71,7 +74,8 @@ void ActionFarmSell::ExecuteActionSell(ActionHistory& record) {
     const bool isStack = RequireMaster(*item)->Attribute.isQuantity;
     if (isStack) row->quantity = Take(*item, quantity);
     if (isStack ? !row->quantity : quantity < 0 || quantity > 1)
-        throw ActionException(Code::NgItemNotFound, fmt::format("不正な指定 quantity:{}", quantity));
+        throw ActionException(Code::NgItemNotFound,
+                              fmt::format(fmt::runtime(Localize("不正な指定 quantity:{}")), quantity));
     if (row->quantity.value_or(0) == 0) {
         row->resultType = ResultType::Delete;
         row->deletedFlg = UserFarmItemDeletedFlg::MarketSell;
@@ -95,9 +99,10 @@ void ActionFarmDelete::ExecuteActionDelete(ActionHistory& record) {
     const auto row = Make<UpdateFarmItem>(item->assetId, LogActionPlace::Delete, item->locate);
     row->quantity = Take(*item, record.quantity);
     if (!row->quantity) {
-        throw ActionException(Code::NgItemShortage,
-                              fmt::format("指定された数よりアイテムの数が少ないです assetId:{} quantity:{}",
-                                          item->assetId, record.quantity));
+        throw ActionException(
+            Code::NgItemShortage,
+            fmt::format(fmt::runtime(Localize("指定された数よりアイテムの数が少ないです assetId:{} quantity:{}")),
+                        item->assetId, record.quantity));
     }
     if (row->quantity == 0) row->deletedFlg = UserFarmItemDeletedFlg::Throw;
     Queue(row);

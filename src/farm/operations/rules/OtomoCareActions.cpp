@@ -1,5 +1,6 @@
 #include "farm/operations/rules/OtomoCareActions.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
 #include "data/master/ItemFunction.h"
@@ -19,12 +20,13 @@ using Code = MirrelActionResultCode;
 using ResultType = ActionFarmItemResultType;
 
 [[noreturn]] void Refuse(Code code, std::string_view message, int assetId, int objectId, std::string_view more = {}) {
-    throw ActionException(code, fmt::format("{} assetId:{} objectId:{}{}", message, assetId, objectId, more));
+    throw ActionException(code, fmt::format("{} assetId:{} objectId:{}{}", Localize(message), assetId, objectId, more));
 }
 
 Ref<UserFarmItem> RequireForUse(int assetId) {
     if (const auto item = UserFarmItemManager::GetItem(assetId)) return item;
-    throw ActionException(Code::NgItemNotFound, fmt::format("指定されたアイテムが存在しない assetId:{}", assetId));
+    throw ActionException(Code::NgItemNotFound,
+                          fmt::format(fmt::runtime(Localize("指定されたアイテムが存在しない assetId:{}")), assetId));
 }
 
 }  // namespace
@@ -32,8 +34,9 @@ Ref<UserFarmItem> RequireForUse(int assetId) {
 Ref<UserOtomo> ActionFarmOtomoCare::RequireOtomo(int assetId) {
     const auto item = RequireItem(assetId);
     if (!item->IsOtomo())
-        throw ActionException(Code::NgItemIsNotOtomo,
-                              fmt::format("指定されたアイテムはおともではありません assetId:{}", assetId));
+        throw ActionException(
+            Code::NgItemIsNotOtomo,
+            fmt::format(fmt::runtime(Localize("指定されたアイテムはおともではありません assetId:{}")), assetId));
     const auto otomo = GameManager::UserData->Otomo->GetOtomo(item->objectId);
     if (!otomo || !otomo->MItem)
         Refuse(Code::NgOtomoNotFound, "指定されたおともが存在しません", assetId, item->objectId);
@@ -113,19 +116,22 @@ void ActionFarmUseItemToOtomo::ExecuteActionUseItemToOtomo(ActionHistory& record
     if (!use || !use->isFarm) {
         throw ActionException(
             Code::NgNotUsed,
-            fmt::format("指定されたアイテムは{}おともに使用できない assetId:{} farmItemId:{} farmItemId:{}",
-                        use ? "牧場で" : "", item->assetId, item->farmItemId,
+            fmt::format(fmt::runtime(Localize(
+                            "指定されたアイテムは{}おともに使用できない assetId:{} farmItemId:{} farmItemId:{}")),
+                        use ? Localize("牧場で") : "", item->assetId, item->farmItemId,
                         item->MItem ? item->MItem->Info.farmItemUseId : -1));
     }
 
     const auto body = RequireForUse(dynamic_cast<const ActionHistoryUseItemToOtomo&>(record).assetId2);
     if (!body->IsOtomo())
-        throw ActionException(Code::NgOtomoNotFound,
-                              fmt::format("指定されたアイテムはおともではない assetId:{}", body->assetId));
+        throw ActionException(
+            Code::NgOtomoNotFound,
+            fmt::format(fmt::runtime(Localize("指定されたアイテムはおともではない assetId:{}")), body->assetId));
     const auto otomo = GameManager::UserData->Otomo->GetOtomo(body->objectId);
     if (!otomo)
-        throw ActionException(Code::NgOtomoNotFound,
-                              fmt::format("指定されたおともが存在しない objectId:{}", body->objectId));
+        throw ActionException(
+            Code::NgOtomoNotFound,
+            fmt::format(fmt::runtime(Localize("指定されたおともが存在しない objectId:{}")), body->objectId));
     UseItemToOtomo(use, *item, *body, *otomo);
 }
 

@@ -2,6 +2,7 @@
 
 #include "actions/Command.h"
 #include "actions/UserDataActions.h"
+#include "common/Localize.h"
 #include "data/response/FarmReplies.h"
 #include "farm/operations/rules/FarmDataManager.h"
 
@@ -39,10 +40,12 @@ ActionFarmUseItem::ActionFarmUseItem(const Ref<UserProfile>& inUser, const Ref<A
     : ActionFarm(inUser, param) {
     const int assetId = actionFarmParam->GetAssetId();
     if (assetId == ActionHistory::ASSET_ID_INVALID)
-        throw ActionException(Code::NgItemNotFound, 0, fmt::format("アイテムが指定されていません:{}", assetId));
+        throw ActionException(Code::NgItemNotFound, 0,
+                              fmt::format(fmt::runtime(Localize("アイテムが指定されていません:{}")), assetId));
     const auto item = UserFarmItemManager::GetItem(assetId);
     if (!item)
-        throw ActionException(Code::NgItemNotFound, 0, fmt::format("指定されたアイテムは存在しません:{}", assetId));
+        throw ActionException(Code::NgItemNotFound, 0,
+                              fmt::format(fmt::runtime(Localize("指定されたアイテムは存在しません:{}")), assetId));
     locate = item->locate;
 }
 
@@ -51,7 +54,7 @@ Routine ActionFarmUseItem::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation
     // The flush may have given the item its real id.
     const int assetId = actionFarmParam->GetAssetId();
     if (assetId == ActionHistory::ASSET_ID_INVALID)
-        throw ActionException(Code::NgItemNotFound, "操作対象アイテムが指定されていません");
+        throw ActionException(Code::NgItemNotFound, Localize("操作対象アイテムが指定されていません"));
     const auto reply = co_await Send<Response::ResponseFarmUseItem>("sm_farm_use_item.php", {{"uid", assetId}});
     if (checkServerError(reply)) co_return;
 
@@ -71,9 +74,9 @@ Routine ActionFarmUseItem::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation
 
 Routine ActionFarmUseItemExtend::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
     RequireValid(ExtendType >= UseItemExtendType::Warehouse && ExtendType <= UseItemExtendType::OtomoStore,
-                 Format::Fill("アイテム使用タイプが設定されていません:{0}", ExtendType));
-    RequireValid(farmItemId == 0 || add != 0, "拡張枠数が設定されていません");
-    RequireValid(farmItemId != 0 || isJewel, "消費物が設定されていません");
+                 Format::Fill(Localize("アイテム使用タイプが設定されていません:{0}"), ExtendType));
+    RequireValid(farmItemId == 0 || add != 0, Localize("拡張枠数が設定されていません"));
+    RequireValid(farmItemId != 0 || isJewel, Localize("消費物が設定されていません"));
     const auto reply = co_await Send<Response::ResponseFarmUseItemExtend>(
         "sm_farm_use_item_extend.php", {{"type", ExtendType}, {"id", farmItemId}, {"add", add}, {"jewel", isJewel}});
     if (checkServerError(reply)) co_return;
@@ -85,8 +88,8 @@ Routine ActionFarmUseItemExtend::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>
 Routine ActionFarmUseItemRecovery::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
     const std::string items = ToJson(RequestDataTypeValues{itemList});
     RequireValid(RecoveryType != UseItemRecoveryType::Unknown,
-                 Format::Fill("アイテム使用タイプが設定されていません:{0}", RecoveryType));
-    RequireValid(!itemList.empty(), "使用アイテムが設定されていません:" + items);
+                 Format::Fill(Localize("アイテム使用タイプが設定されていません:{0}"), RecoveryType));
+    RequireValid(!itemList.empty(), Localize("使用アイテムが設定されていません:") + items);
     const int ap = GameManager::UserData->Profile->ApCur();
     const auto reply = co_await Send<Response::ResponseFarmUseItem>(
         "sm_farm_use_item_recovery.php", {{"items", items}, {"type", RecoveryType}, {"ap_cur", ap}});

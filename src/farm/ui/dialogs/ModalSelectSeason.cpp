@@ -1,6 +1,7 @@
 #include "farm/ui/dialogs/ModalSelectSeason.h"
 
 #include "actions/ActionSubFarmChangeSeason.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UIUtility.h"
@@ -71,7 +72,8 @@ Routine ModalSelectSeason::_ActionSeasonSelect(std::any seasonData) {
 
     const auto answer = UI::UIUtility::CreateWaitProcedure();
     UI::ModalCommonYesNo::Create(
-        question, "変更する", [answer] { answer->CallbackEndInt(1); }, "やめる", answer->EndAction());
+        question, Localize("変更する"), [answer] { answer->CallbackEndInt(1); }, Localize("やめる"),
+        answer->EndAction());
     co_await answer;
     if (!answer->IntArgument()) co_return;
 
