@@ -120,6 +120,10 @@ Routine ObjectGallery::_ShowPicture(Picture picture) {
     shown->SetLocalScale(picture.scale);
     shown->AddComponent<SpriteRenderer>([&](SpriteRenderer& renderer) {
         renderer.sprite = operation->Load<Sprite>(picture.sprite);
+        for (const Ref<Sprite>& sprite :
+             picture.sheet.empty() ? std::vector<Ref<Sprite>>{} : operation->LoadSubAll<Sprite>(picture.sheet)) {
+            if (sprite->name == picture.sprite) renderer.sprite = sprite;
+        }
         renderer.sortingOrder = picture.order;
     });
     loader->UnloadResource(picture.bundle);

@@ -34,14 +34,15 @@ public:
         FIELDS(name, at, animation, loopFrame);
     };
 
-    // A sprite of a bundle, and a copy of a bundle's template.
+    // A sprite of a bundle, or of a sheet in it; and a copy of a bundle's template.
     struct Picture {
         std::string bundle;
+        std::string sheet;
         std::string sprite;
         Vec2 at;
         float scale = 1;
         int order = 0;
-        FIELDS(bundle, sprite, at, scale, order);
+        FIELDS(bundle, sheet, sprite, at, scale, order);
     };
     struct Copy {
         std::string bundle;

@@ -1,7 +1,11 @@
+#include "core/loader/LoaderMain.h"
 #include "objects/DrawnObjectTest.h"
 #include "objects/HObjectEffect.h"
 #include "objects/drawing/SpineObject.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Template.h"
 
 namespace {
 
@@ -83,6 +87,42 @@ TEST_F(SeaArtTest, TheBattleEffectsEndAndTheNetAndTheSmokeSayWhenToGoOn) {
         EXPECT_EQ(labels, expected);
         effect->Delete();
     }
+}
+
+// Where the explore scene looks for its scenery, symbols and confetti.
+TEST_F(SeaArtTest, TheSceneryTheSymbolsAndTheConfettiAreWhereTheSceneAsks) {
+    const auto load = [](const char* bundle) {
+        const Ref<LoadOperation> operation = GameManager::Loader()->LoadResource(bundle);
+        Finish(operation);
+        EXPECT_FALSE(operation->IsError()) << bundle;
+        return operation;
+    };
+    const auto scenery = load("downloads/battle/images/bg.ab");
+    for (int n = 1; n <= 4; ++n) {
+        for (const char* layer : {"_00", "_10"}) {
+            const std::string name = fmt::format("battle_bg_{}{}", n, layer);
+            EXPECT_TRUE(scenery->Load<Sprite>(name)) << name;
+        }
+    }
+    std::vector<std::string> symbols;
+    for (const Ref<Sprite>& sprite : load("downloads/explore/images/ui.ab")->LoadSubAll<Sprite>("tanken_00"))
+        symbols.push_back(sprite->name);
+    EXPECT_THAT(symbols, testing::IsSupersetOf({"symbol_1", "symbol_2", "symbol_3", "symbol_4"}));
+
+    const auto prefabs = load("downloads/battle/prefabs.ab");
+    const auto confetti = prefabs->Load<Template>("fx_kamifubuki")->Instantiate(stage);
+    for (const char* part : {"kamifubuki_red", "kamifubuki_green", "kamifubuki_blue"}) {
+        const auto papers = confetti->Require<ParticleSystem>(part);
+        EXPECT_EQ(papers->sortingOrder, 28);
+        Step(60);
+        EXPECT_GT(papers->ParticleCount(), 5) << part;
+    }
+    const auto panel = prefabs->Load<Template>("battle_bg_01.prefab")->Instantiate(stage);
+    for (const char* part : {"battle_bg_01_00", "battle_bg_01_00_1", "battle_bg_01_00_2"})
+        EXPECT_TRUE(panel->Require<SpriteRenderer>(part)->sprite) << part;
+    const auto front = prefabs->Load<Template>("battle_bgSub.prefab")->Instantiate(stage);
+    for (const char* part : {"battle_bg_01_10", "battle_bg_01_10_1"})
+        EXPECT_TRUE(front->Require<SpriteRenderer>(part)->sprite) << part;
 }
 
 }  // namespace
