@@ -1,5 +1,6 @@
 #include "core/loader/LoaderMain.h"
 #include "objects/DrawnObjectTest.h"
+#include "objects/HObjectAvatarLoadConfig.h"
 #include "objects/HObjectEffect.h"
 #include "objects/drawing/SpineObject.h"
 #include "platform/anim/ParticleSystem.h"
@@ -48,6 +49,27 @@ TEST_F(SeaArtTest, EveryFigureAtSeaSendsTheBattlesLabelsAndHasItsMarkers) {
             EXPECT_TRUE(figure->GetTransform(marker)) << marker;
         item->Delete();
     }
+}
+
+TEST_F(SeaArtTest, TheAvatarAtSeaSendsItsLabelsOnce) {
+    using Labels = std::vector<std::string>;
+    const auto avatar = Shown(HObjectAvatar::CreateInstance(stage, {}, HObjectAvatar::LoadConfig(true)));
+    const auto labelsOf = [&avatar](const char* animation) {
+        Labels labels;
+        avatar->AddCallbackEvent([&labels](const std::string& label) { labels.push_back(label); });
+        avatar->PlayAnimation(animation, false);
+        Step(90);
+        avatar->RemoveCallbackEvent();
+        DropSounds(labels);
+        return labels;
+    };
+    EXPECT_EQ(labelsOf("attack1"), (Labels{"hit", "end"}));
+    EXPECT_EQ(labelsOf("attack2"), (Labels{"ef_on", "end"}));
+    EXPECT_EQ(labelsOf("use1"), (Labels{"ef_on", "end"}));
+    EXPECT_EQ(labelsOf("cheer"), (Labels{"hit", "end"}));
+    EXPECT_EQ(labelsOf("use2"), Labels{});
+    EXPECT_GT(avatar->GetTransform("st_hp").y, avatar->GetTransform("otomo_effect").y);
+    EXPECT_GT(avatar->GetTransform("otomo_target").y, 0);
 }
 
 TEST_F(SeaArtTest, TheBattleEffectsEndAndTheNetAndTheSmokeSayWhenToGoOn) {
