@@ -15,8 +15,8 @@ namespace {
 
 constexpr float DegreesToRadians = std::numbers::pi_v<float> / 180;
 constexpr float TurnsToRadians = 2 * std::numbers::pi_v<float>;
-// A round of a prewarmed system is run at most this long, so that a long duration costs no more than that.
-constexpr float LongestPrewarm = 10;
+// A prewarm or a simulation runs at most this long at once, so that a long duration costs no more than that.
+constexpr float LongestSimulation = 10;
 
 // Small, fast and the same everywhere.
 std::uint64_t NextBits(std::uint64_t& state) {
@@ -51,7 +51,7 @@ void ParticleSystem::Play() {
     _owed = 0;
     _isEmitting = true;
     _Emit(burst);
-    if (prewarm && loop && duration > 0) Simulate(std::min(duration, LongestPrewarm));
+    if (prewarm && loop && duration > 0) Simulate(duration);
 }
 
 void ParticleSystem::Stop() { _isEmitting = false; }
@@ -62,7 +62,8 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Simulate(float seconds) {
-    for (float left = seconds; left > 0; left -= Time::Step) _Advance(std::min(left, Time::Step));
+    for (float left = std::min(seconds, LongestSimulation); left > 0; left -= Time::Step)
+        _Advance(std::min(left, Time::Step));
 }
 
 void ParticleSystem::_Step() { _Advance(Time::Delta()); }

@@ -78,7 +78,7 @@ public:
     // Emitting, or with particles left.
     bool IsAlive() const { return _isEmitting || !_particles.empty(); }
     int ParticleCount() const { return CountOf(_particles); }
-    // Runs on for that many seconds at once, in frames of the fixed step.
+    // Runs on for that many seconds at once, at most 10, in frames of the fixed step.
     void Simulate(float seconds);
 
     Rect LocalBounds() const override;
