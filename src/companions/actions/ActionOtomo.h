@@ -73,7 +73,22 @@ public:
     struct ChangeLocateResult : ActionResult {};
     struct ChangeNameResult : ActionResult {};
     struct SellingResult : ActionResult {};
-    struct DeckResult : ActionResult {};
+    // The decks of one kind, from the working copy.
+    struct DeckResult : ActionResult {
+        struct Deck : Object {
+            int No() const;
+
+            OtomoDeckType deckType = OtomoDeckType::Normal;
+            OtomoDeckNoType deckNo = OtomoDeckNoType::Unkown;
+            std::string deckName;
+            std::int16_t minNo = 1;
+            std::int16_t maxNo = 3;
+            // Slot number to companion, only for the slots that hold a valid member.
+            OrderedMap<int, Ref<UserOtomo>> otomos;
+        };
+
+        std::vector<Ref<Deck>> Decks;
+    };
     struct EndDeckResult : ActionResult {};
     struct TrainingTopResult : ActionResult {};
     struct MaterialsResult : ResultInList {};
@@ -130,6 +145,10 @@ public:
         return _SafeActionResult<SellingResult>(operation);
     }
     static Ref<DeckResult> GetDeckResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
+    // A companion that may stand in a deck: on a farm, and within its period.
+    static bool IsCheckDeckInOtomo(const Ref<UserOtomo>& otomo);
+    // One that the automatic formation may choose: also neither hungry nor withered, and without a use limit.
+    static bool IsCheckAutoDeckInOtomo(const Ref<UserOtomo>& otomo);
     static Ref<DeckResult> GetCopyDeckResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
     static Ref<DeckResult> GetCopySetResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
     static Ref<DeckResult> GetAutoSetResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }

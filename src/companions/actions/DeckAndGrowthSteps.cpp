@@ -19,13 +19,6 @@ struct MissingStep : MirrelActionMany::SubAction {
 
 }  // namespace
 
-void ActionOtomo::GetDeck(OtomoDeckType) { _AddSubAction(Make<MissingStep>("ActionOtomoSubGetDeck")); }
-void ActionOtomo::CopyDeck(OtomoDeckNoType, OtomoDeckNoType) {
-    _AddSubAction(Make<MissingStep>("ActionOtomoSubCopyDeck"));
-}
-void ActionOtomo::SetDeck(OtomoDeckNoType, int, int) { _AddSubAction(Make<MissingStep>("ActionOtomoSubSetDeck")); }
-void ActionOtomo::AutoDeck(OtomoDeckNoType, AutoType) { _AddSubAction(Make<MissingStep>("ActionOtomoSubAutoDeck")); }
-void ActionOtomo::EndDeck() { _AddSubAction(Make<MissingStep>("ActionOtomoSubEndDeck")); }
 void ActionOtomo::GetTrainingTop() { _AddSubAction(Make<MissingStep>("ActionOtomoSubTrainingTop")); }
 void ActionOtomo::GetStrengthenMaterials(const Ref<UserOtomo>&) {
     _AddSubAction(Make<MissingStep>("ActionOtomoSubStrengthenMaterials"));
