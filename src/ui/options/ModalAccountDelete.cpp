@@ -55,6 +55,11 @@ void ModalAccountDelete::WipeLocalAccount() {
     data->Account->SetModify();
     data->Tutorial = Make<Types::UserTutorial>();
     data->Tutorial->SetModify();
+    _WipeRecords();
+}
+
+void ModalAccountDelete::_WipeRecords() {
+    const auto& data = GameManager::UserData;
     data->ClearAlbum();
     data->ClearBanner();
     data->ClearCollection();
@@ -177,11 +182,24 @@ Routine ModalAccountDelete::_OnDelete() {
                                  _Text(TextLabel::OPTION_DELETE_MODAL_REGIST_ERROR_CAPTION), {}, order);
         co_return;
     }
-    WipeLocalAccount();
+    // The keys go at once, so that a phone switched off now holds no account. The farm still on screen reads
+    // its records until the title has replaced it, so they are cleared once it has gone.
+    const auto& data = GameManager::UserData;
+    data->Account = Make<Types::UserAccount>();
+    data->Account->SetModify();
+    data->Tutorial = Make<Types::UserTutorial>();
+    data->Tutorial->SetModify();
+    Types::GameUserData::Save(data);
     ModalCommon::Create(_Text(TextLabel::OPTION_DELETE_MODAL_DELETE_MSG), [] {
         GameManager::ResetVolatilityData();
         GameManager::RestartToTitle();
+        StartRoutine(nullptr, _WipeWhenLeft());
     }, false, order);
+}
+
+Routine ModalAccountDelete::_WipeWhenLeft() {
+    co_await Until([] { return !GameManager::FarmMgr(); });
+    _WipeRecords();
 }
 
 Routine ModalAccountDelete::_OnCancel() {

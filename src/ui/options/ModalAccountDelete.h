@@ -34,6 +34,8 @@ public:
     static void WipeLocalAccount();
 
 private:
+    static void _WipeRecords();
+    static Routine _WipeWhenLeft();
     Routine OnStart(Ref<SceneArgument> args) override;
     void OnDestroy() override;
     Routine _BuildScreen();
