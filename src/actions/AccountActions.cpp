@@ -30,6 +30,8 @@ void TakeIdentity(const Ref<Account>& account) {
     OwnAccount().user_key = account->user_key;
     OwnAccount().view_id = account->view_id;
     OwnAccount().is_name = account->is_name;
+    // Kept in the save, since the first farm may be a later life's.
+    OwnAccount().isLookToChoose = true;
     OwnAccount().SetModify();
 }
 

@@ -12,6 +12,7 @@
 #include "data/user/UserExplore.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserOtomos.h"
+#include "data/user/UserSend.h"
 #include "data/user/UserTutorial.h"
 
 namespace MrlApp::Parts {
@@ -68,6 +69,9 @@ Routine ActionUserDataLoad::_ASyncExecuteCoroutine(Ref<MirrelOperation>) {
         data->Tutorial->IsTutorialManagerOk = true;
         co_return;
     }
+    // Rows that no upload has posted, as after a failure that emptied the loader's queue, are the player's own
+    // doings: they go to the server before its state is read, which would otherwise forget them.
+    if (!data->Send->SendData.empty()) co_await StartUpdateUser();
     GameUserData::ClearSend(data->Send);
     co_await WaitForMasters();
     const auto reply = co_await PendingReply(ActionUserFarm::StartUserFarm());

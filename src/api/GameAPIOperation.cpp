@@ -91,6 +91,8 @@ void AnyGameAPIOperation::OnDropped() {
     Error = Failed;
     ErrorMessage = Localize("キャンセルしました");
     _isEnd = true;
+    // A retry's first go may have reached the server.
+    if (!_wasPosted) std::exchange(OnDroppedUnsent, {}).CallIfSet();
 }
 
 Routine AnyGameAPIOperation::_Coroutine() {
@@ -100,7 +102,7 @@ Routine AnyGameAPIOperation::_Coroutine() {
     co_await Until([] { return !GameManager::IsGameAPIOccur; });
     if (_IsSessionOver()) co_return;
     GameManager::IsGameAPIOccur = true;
-    _isWWW = true;
+    _isWWW = _wasPosted = true;
     ScopeExit onCancel([this] { ErrorMessage = Localize("キャンセルしました"); });
     try {
         const auto progress = GameManager::UserData->Tutorial->SendPacks();

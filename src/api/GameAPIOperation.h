@@ -18,6 +18,10 @@ public:
     void Start() override;
     // Ends it as failed, unless it was posted or is over.
     void OnDropped() override;
+    const std::string& Command() const { return _command; }
+
+    // Runs when OnDropped has ended it before it was ever posted: not for a retry that waits.
+    Callback<> OnDroppedUnsent;
 
 protected:
     using ReadRecord = Ref<Object> (*)(std::string_view json);
@@ -45,6 +49,7 @@ private:
     bool _isEnd = false;
     bool _isRetry;
     bool _isWWW = false;
+    bool _wasPosted = false;
     std::optional<int> _sessionNo;
 };
 

@@ -52,10 +52,10 @@ protected:
     virtual bool SetUpdateResponse(const Ref<Response::ResponseUpdateUser>& response);
     // For actions that take more from the reply to that flush.
     virtual void ResponseApplyParam(const Ref<Response::ResponseUpdateUser>& /*response*/) {}
-
-private:
+    // Posts the log's rows, which leave it at once.
     static Ref<GameAPIOperation<Response::ResponseUpdateUser>> StartUpdateUser();
 
+private:
     Routine _Run(Ref<MirrelOperation> operation);
 };
 

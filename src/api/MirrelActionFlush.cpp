@@ -18,7 +18,20 @@ namespace MrlApp::Parts {
 
 namespace {
 
-// The log is emptied before the reply comes, since sending its rows again could apply them twice.
+// What an upload took from the log.
+Ref<UserSend> Taken(const UserSend& send) {
+    auto taken = Make<UserSend>();
+    taken->SendData = send.SendData;
+    taken->IsOmakase = send.IsOmakase;
+    taken->IsVisitorsGet = send.IsVisitorsGet;
+    taken->OmakaseSubAp = send.OmakaseSubAp;
+    taken->OmakaseSubApAll = send.OmakaseSubApAll;
+    taken->OmakaseSubApCut = send.OmakaseSubApCut;
+    return taken;
+}
+
+// The log is emptied before the reply comes, since sending its rows again could apply them twice. A request
+// that the loader drops before posting it has sent nothing, so its rows go back.
 template <class Reply>
 Ref<GameAPIOperation<Reply>> PostChangeLog(const std::string& command) {
     const auto user = GameManager::UserData;
@@ -32,7 +45,12 @@ Ref<GameAPIOperation<Reply>> PostChangeLog(const std::string& command) {
 
     const auto request = GameManager::GetAPI<Reply>(command, form);
     GameManager::KeepAcrossSceneChange(request);
+    request->OnDroppedUnsent = [send = user->Send, taken = Taken(*user->Send)] {
+        send->PutBack(*taken);
+        GameUserData::SaveSend(send);
+    };
     GameUserData::ClearSend(user->Send);
+    user->Farm->KeepProvisionalIdsOfUpload();
     return request;
 }
 

@@ -11,6 +11,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserOtomos.h"
+#include "data/user/UserSend.h"
 
 namespace MrlApp::Parts::UserDataResponse {
 
@@ -23,6 +24,13 @@ using Response::ResponseUserFarmItem;
 constexpr auto NotDeleted = UserFarmItemDeletedFlg::None;
 
 Ref<UserFarm> OwnFarm() { return GameManager::UserData->Farm; }
+
+// A row that was logged after the upload left holds a newer state of the item than the reply does.
+bool IsChangedSinceUpload(int assetId) {
+    return assetId != 0 && std::ranges::any_of(GameManager::UserData->Send->SendData, [&](const auto& logged) {
+               return logged->table == UpdateTable::UserFarmItem && logged->uid == assetId;
+           });
+}
 
 [[noreturn]] void ThrowLoadFailure(const char* message, int id) {
     throw ActionException(MirrelActionResultCode::NgMasterNotFound, 0, Format::Fill(Localize(message), id));
@@ -139,12 +147,15 @@ bool SetResponseFarmItemUpdate(const Rows<Response::ResponseUpdateFarmItem>& row
 
 bool SetResponseFarmItemUpdate(const Response::ResponseUpdateFarmItem& row) {
     const auto farm = OwnFarm();
+    const bool isChangedSince = IsChangedSinceUpload(row.id) || IsChangedSinceUpload(row.tid);
     if (row.tid != 0 && farm->IsExist(row.tid)) {
         if (!farm->SetAssetId(row.tid, row.id)) return false;
     } else if (!farm->IsExist(row.id)) {
-        if (row.f == NotDeleted && row.q > 0) farm->Add(Make<UserFarmItem>(row, MasterOf(row.fid)));
+        if (!isChangedSince && row.f == NotDeleted && row.q > 0) farm->Add(Make<UserFarmItem>(row, MasterOf(row.fid)));
         return true;
     }
+    // The next upload's reply brings the state that the newer rows lead to.
+    if (isChangedSince) return true;
     if (ToInt(row.l) != 0 && !farm->ChangeLocate(row.id, row.l)) return false;
     return SetResponseFarmItemUpdate(farm->GetItem(row.id), row);
 }

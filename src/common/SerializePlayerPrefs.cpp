@@ -15,8 +15,9 @@ void SerializePlayerPrefs::_Store(const std::string& prefsKey, const std::string
     LocalStore::SetString(prefsKey, Base64::Encode(json));
 }
 
-std::optional<Json> SerializePlayerPrefs::_Fetch(const std::string& prefsKey) {
-    const auto stored = LocalStore::Find(prefsKey);
+namespace {
+
+std::optional<Json> Decode(const std::string& prefsKey, const std::optional<std::string>& stored) {
     if (!stored) return std::nullopt;
     try {
         const std::string text = Base64::Decode(*stored);
@@ -27,6 +28,20 @@ std::optional<Json> SerializePlayerPrefs::_Fetch(const std::string& prefsKey) {
     }
     Log::Warning(fmt::format("the saved entry \"{}\" is damaged", prefsKey));
     return std::nullopt;
+}
+
+}  // namespace
+
+void SerializePlayerPrefs::KeepSpare(const std::string& prefsKey) { LocalStore::KeepSpare(prefsKey); }
+
+std::optional<std::string> SerializePlayerPrefs::SetAsideFile() { return LocalStore::SetAsideFile(); }
+
+std::optional<Json> SerializePlayerPrefs::_Fetch(const std::string& prefsKey) {
+    return Decode(prefsKey, LocalStore::Find(prefsKey));
+}
+
+std::optional<Json> SerializePlayerPrefs::_FetchSpare(const std::string& prefsKey) {
+    return Decode(prefsKey + " (spare)", LocalStore::FindSpare(prefsKey));
 }
 
 }  // namespace Common

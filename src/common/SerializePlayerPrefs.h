@@ -23,6 +23,18 @@ public:
         return record;
     }
 
+    // The record of the key's spare file (LocalStore::KeepSpare), read as Load reads the store's.
+    template <class T>
+    static Ref<T> LoadSpare(const std::string& prefsKey) {
+        const std::optional<Json> json = _FetchSpare(prefsKey);
+        Ref<T> record;
+        if (json) ReadJson(*json, record);
+        return record;
+    }
+    static void KeepSpare(const std::string& prefsKey);
+    // Where the store found at start-up was set aside, being damaged.
+    static std::optional<std::string> SetAsideFile();
+
     static bool HasKey(const std::string& prefsKey);
     static void Delete(const std::string& prefsKey);
     static void Comit();
@@ -30,6 +42,7 @@ public:
 private:
     static void _Store(const std::string& prefsKey, const std::string& json);
     static std::optional<Json> _Fetch(const std::string& prefsKey);
+    static std::optional<Json> _FetchSpare(const std::string& prefsKey);
 };
 
 }  // namespace Common

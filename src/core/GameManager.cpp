@@ -20,6 +20,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
+#include "platform/ui/EscapeKey.h"
 #include "title/NoticeChecker.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -64,13 +65,13 @@ void ClearSession() {
 // the scenes, and the transfers and timers that end with them, still use it while they go.
 const FrameSystem Session(FramePhase::Input, nullptr, ClearSession, std::numeric_limits<int>::min());
 
-// The new loader fetches the URL set, the manifest and the bundle table anew.
+// The new loader fetches the URL set, the manifest and the bundle table anew. The title waits for them itself, so
+// that it is drawn behind the network error while the server does not answer.
 Routine ReplaceLoader() {
     if (!GameManager::Loader()) co_return;
     GameManager::Loader()->DestroyComponent();
     co_await NextFrame();
-    const auto loader = GameManager::GameObject()->AddComponent<LoaderMain>();
-    co_await Until([&] { return loader->IsValidUrl; });
+    GameManager::GameObject()->AddComponent<LoaderMain>();
 }
 
 void DropStartUpLoad() {
@@ -119,6 +120,8 @@ void GameManager::OnCreate() {
     RemoveBackTransBg();
     Device::OnPause().Add(Bind(this, &GameManager::_OnApplicationPause));
     Device::OnQuit().Add(this, &SaveUserData);
+    // Closing before going back, as the screens that have both mean it.
+    EscapeKey::SetButtonNames({"BTN_Close", "BTN_close", "BTN_close_L", "BTN_modoru", "BTN_back"});
 }
 
 void GameManager::OnEnable() { Log::AddReceiver(Bind(this, &GameManager::_HandleExecption)); }

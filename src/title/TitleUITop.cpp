@@ -7,6 +7,7 @@
 #include "common/device/JsBegin.h"
 #include "core/SystemError.h"
 #include "core/dialogs/ModalCommonYesNoMedium.h"
+#include "core/dialogs/UIUtility.h"
 #include "core/loader/LoadConfig.h"
 #include "core/loader/LoadManager.h"
 #include "core/loader/LoaderMain.h"
@@ -29,6 +30,7 @@
 #include "title/account/ModalLoginUI.h"
 #include "title/dialogs/ModalMaintenance00.h"
 #include "title/dialogs/ModalTitleUIAgreement.h"
+#include "title/dialogs/ModalTitleUISaveNotice.h"
 #include "title/dialogs/ModalTitleUISupport.h"
 
 namespace MrlApp::Scenes::Title {
@@ -53,10 +55,14 @@ Ref<Sprite> LoadSpecialPicture(const std::string& path) {
 // ---- Start
 
 Routine TitleUITop::_Start() {
+    // The scenery shows at once, also behind the network error while the server does not answer; its prompt and
+    // buttons wait for the checks.
+    const auto canvas = Require(CanvasName);
+    canvas->SetActive(true);
+    GameManager::SetSceneInStartOk();
     co_await VersionCheck();
     if (!_updateInfos) co_return;
     co_await LoadTitleTexts();
-    const auto canvas = Require(CanvasName);
     _SetUpControls(canvas);
     SetData();
     co_await _LoadNotations();
@@ -207,6 +213,22 @@ Routine TitleUITop::SendAgree(VersionAgreeType type) {
 
 void TitleUITop::_SetReady() {
     for (const auto& animator : {_Anim, _AnimBtn, _AnimVersion}) animator->SetBool("start", true);
+    if (GameUserData::Trouble.IsAny()) StartRoutine(this, _TellOfSaveTrouble());
+}
+
+// Once the consent is settled, so that signing in can follow at once.
+Routine TitleUITop::_TellOfSaveTrouble() {
+    using namespace TextLabel;
+    const SaveTrouble trouble = std::exchange(GameUserData::Trouble, {});
+    const bool offersSignIn = !GameManager::UserData->Account->IsRegistUser();
+    const int textId = !trouble.setAsideFile ? TITLE_SAVE_ACCOUNT_LOST
+                       : offersSignIn        ? TITLE_SAVE_SET_ASIDE_LOST
+                                             : TITLE_SAVE_SET_ASIDE_RESTORED;
+    const std::string message = Strings::Replace(TitleText(textId), "#path#", trouble.setAsideFile.value_or(""));
+    const auto answer = UI::UIUtility::CreateWaitProcedure();
+    ModalTitleUISaveNotice::Create(answer->EndInt(), StopDialogOrder, message, offersSignIn);
+    co_await answer;
+    if (answer->IntArgument() == ModalTitleUISaveNotice::SignIn) _OnRenkei();
 }
 
 // ---- Side buttons

@@ -40,6 +40,7 @@ private:
     bool _NeedsPrivacyConsent() const;
     Routine SendAgree(VersionAgreeType type);
     void _SetReady();
+    Routine _TellOfSaveTrouble();
 
     // ---- Into the game
     void _OnTitleTap();

@@ -1,6 +1,7 @@
 #include "actions/VersionActions.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/UISortOrder.h"
+#include "data/user/GameUserData.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
 #include "platform/anim/Animator.h"
@@ -81,7 +82,14 @@ Routine TitleUITop::GameStart(bool isNewAccount) {
         StartBtn->onClick.Add(Bind(this, &TitleUITop::_OnTitleTap));
         co_return;
     }
-    if (isNewAccount) co_await ChooseAvatar();
+    // A new player who left at the download, or during it, has still to choose.
+    const auto account = GameManager::UserData->Account;
+    if (isNewAccount || account->isLookToChoose) {
+        co_await ChooseAvatar();
+        account->isLookToChoose = false;
+        account->SetModify();
+        GameUserData::SaveAccount(account);
+    }
     co_await SceneDownload::EnterGame();
 }
 

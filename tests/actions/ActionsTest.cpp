@@ -85,8 +85,11 @@ TEST_F(ActionsTest, TheStartUpLoadSparesTheFarmItsFirstRequest) {
     server.Answer("sm_user_farm.php", R"({"user_profile": {"deny": 7}, "farm_items": [{"id": 3, "fid": 1, "q": 1}],
         "otomos": [{"object_id": 4}], "otomo_decks": {"raids": [{"deck_no": 11, "decks": [{"no": 2, "object_id": 4}]}]}})");
     server.Answer("sm_user_tutorial.php", R"({"result": [{"pack_id": 2, "is_clear": 3}], "pc_tuto_ids": [6]})");
+    // A row that no upload posted goes to the server before its state is read.
+    server.Answer("sm_update_user.php", R"({"is_update": 0})");
     User().Send->Add(Make<UserSendData>());
     Perform<ActionUserDataLoad>();
+    EXPECT_FALSE(User().IsExistSends());
     EXPECT_EQ(User().Profile->deny, 7);
     EXPECT_THAT(User().Farm->Items.Keys(), ElementsAre(3));
     EXPECT_THAT(User().Otomo->Items.Keys(), ElementsAre(4));
@@ -95,7 +98,7 @@ TEST_F(ActionsTest, TheStartUpLoadSparesTheFarmItsFirstRequest) {
     EXPECT_TRUE(User().Tutorial->IsTutorialManagerOk);
 
     Perform<ActionUserFarm>();
-    EXPECT_THAT(server.TakeRequests(), ElementsAre("sm_user_farm.php", "sm_user_tutorial.php"));
+    EXPECT_THAT(server.TakeRequests(), ElementsAre("sm_update_user.php", "sm_user_farm.php", "sm_user_tutorial.php"));
     EXPECT_TRUE(Perform<ActionUserFarm>()->Result->IsOk());
     EXPECT_THAT(server.TakeRequests(), ElementsAre("sm_user_farm.php"));
 }

@@ -73,6 +73,44 @@ TEST_F(ActionUpdateTest, KeepsRowsThatComeWhileItWaits) {
                 ElementsAre("20 2 62 -2 0 1: locate=2 farm_item_id=3 quantity=1", "2 2 60 1 3 0: count=1 quantity=1"));
 }
 
+// The rows logged while an upload is out hold the newer state of their items, which its reply must not undo.
+TEST_F(ActionUpdateTest, AnItemReplyKeepsWhatChangedWhileItWaited) {
+    Own(7, Turnip, UserFarmItemLocate::Warehouse, 5);
+    const auto leave = [](int quantity) {
+        const auto row = Make<UpdateFarmItem>(7, LogActionPlace::Farm, UserFarmItemLocate::Warehouse);
+        row->quantity = static_cast<std::int16_t>(quantity);
+        return row;
+    };
+    Apply({leave(4)});
+    ASSERT_EQ(user->Farm->GetItem(7)->quantity, 4);
+    Answer("sm_update_item.php", R"("update_item_data": {"farm_items": [{"id": 7, "fid": 3, "q": 4}]})");
+    const auto operation = Make<ActionUpdateItem>()->ASyncExecute();
+    Apply({leave(3)});
+    Finish(operation);
+    EXPECT_TRUE(operation->Result->IsOk());
+    EXPECT_EQ(user->Farm->GetItem(7)->quantity, 3);
+}
+
+// A seed that was used up while its upload was out leaves its temporary id free; the reply names the seed by it.
+TEST_F(ActionUpdateTest, ATemporaryIdIsNotHandedOutAgainWhileItsUploadIsOut) {
+    Apply({Obtain(Seed)});
+    Answer("sm_update_item.php",
+           R"("update_item_data": {"farm_items": [{"tid": -1, "id": 40, "fid": 1, "q": 1, "l": 2}]})");
+    const auto operation = Make<ActionUpdateItem>()->ASyncExecute();
+    const auto thrownAway =
+        Make<UpdateFarmItem>(-1, LogActionPlace::Farm, UserFarmItemLocate::Warehouse, ActionFarmItemResultType::Delete);
+    thrownAway->deletedFlg = UserFarmItemDeletedFlg::Throw;
+    Apply({thrownAway});
+    ASSERT_FALSE(user->Farm->IsExist(-1));
+    Apply({Obtain(Turnip)});
+    Finish(operation);
+    EXPECT_TRUE(operation->Result->IsOk());
+    std::vector<std::string> items;
+    for (const auto& [id, item] : user->Farm->Items) items.push_back(fmt::format("{} {}", id, item->farmItemId));
+    // The turnip keeps a temporary id of its own, which its own upload maps; the seed is gone.
+    EXPECT_THAT(items, ElementsAre(fmt::format("-2 {}", Turnip)));
+}
+
 TEST_F(ActionUpdateTest, ARefusalOrMismatchChangesNothing) {
     const auto again = [this] { user->Send->IsVisitorsGet = true; };
     again();
@@ -109,6 +147,23 @@ TEST_F(ActionUpdateTest, AFlushThatATitleRestartDropsEndsFailed) {
     Finish(dropped);
     EXPECT_EQ(action->Result->ResultCode, Code::NgServerError);
     EXPECT_THAT(server.TakeRequests(), ElementsAre("sm_update_user.php"));
+}
+
+// Dropped before it was posted, a flush has sent nothing: its rows come back ahead of those logged since.
+TEST_F(ActionUpdateTest, AFlushDroppedBeforeItWasPostedPutsItsRowsBack) {
+    Apply({Obtain(Seed)});
+    user->Send->IsVisitorsGet = true;
+    const auto dropped = Make<ActionUpdateItem>()->ASyncExecute();
+    EXPECT_FALSE(user->IsExistSends());
+    Apply({Obtain(Turnip)});
+    GameManager::Loader()->LoadAllCancel();
+    Finish(dropped);
+    EXPECT_THAT(server.TakeRequests(), IsEmpty());
+    EXPECT_TRUE(user->Send->IsVisitorsGet);
+    EXPECT_THAT(TakeRows(),
+                ElementsAre("20 2 62 -1 0 1: locate=2 farm_item_id=1 quantity=1", "2 2 60 1 1 0: count=1 quantity=1",
+                            "1 1 70 0 0 0: add_ap=0 farm_ap_cur=10",
+                            "20 2 62 -2 0 1: locate=2 farm_item_id=3 quantity=1", "2 2 60 1 3 0: count=1 quantity=1"));
 }
 
 TEST_F(ActionUpdateTest, SurvivesMissingNullAndMistypedParts) {

@@ -149,6 +149,29 @@ TEST_F(Requests, ANetworkFailureAsksAndRetries) {
     EXPECT_THAT(standIn.Control("last"), testing::ContainsRegex("pt=2.*pt=2"));
 }
 
+// Only a request that never went out may take its form back; a retry's first go may have reached the server.
+TEST_F(Requests, OnlyARequestThatNeverWentOutIsDroppedUnsent) {
+    const auto unsent = std::make_shared<int>(0);
+    const auto count = [unsent] { ++*unsent; };
+    const auto waiting = Send(1);
+    waiting->OnDroppedUnsent = count;
+    GameManager::Loader()->LoadAllCancel();
+    Finish(waiting);
+    EXPECT_TRUE(waiting->IsError());
+    EXPECT_EQ(*unsent, 1);
+
+    standIn.Control("fail drop-after");
+    const auto retried = Send(2);
+    retried->OnDroppedUnsent = count;
+    AwaitButton("BTN_right")->onClick();
+    ASSERT_TRUE(StepUntil([&] { return retried->IsRetry; }));
+    GameManager::Loader()->LoadAllCancel();
+    Finish(retried);
+    EXPECT_TRUE(retried->IsError());
+    EXPECT_EQ(*unsent, 1);
+    EXPECT_EQ(Total(), "2");
+}
+
 // The prompt outlasts scene changes, which drop the loader's units, and title restarts, which end the session.
 TEST_F(Requests, APromptThatOutlivedItsUnitOrSessionStillEndsTheRequest) {
     standIn.Control("fail drop");

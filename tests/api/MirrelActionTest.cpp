@@ -75,7 +75,7 @@ TEST_F(MirrelActionTest, TurnsReplyCodesIntoResults) {
     EXPECT_THROW(Make<Answered>(0)->checkError(nullptr), ActionException);
 }
 
-TEST_F(MirrelActionTest, AFamilyStopsAtItsFailure) {
+TEST_F(MirrelActionTest, AFamilyStopsAtItsFailureAndKeepsNothingOfIt) {
     const auto family = Make<Family>();
     family->Add({});
     family->Add([] { throw ActionException(Code::NgOver, "too many"); });
@@ -84,7 +84,7 @@ TEST_F(MirrelActionTest, AFamilyStopsAtItsFailure) {
     Step(5);
     EXPECT_TRUE(operation->IsDone());
     EXPECT_EQ(family->Result->ResultCode, Code::NgOver);
-    EXPECT_EQ(family->SubActions.size(), 2u);
+    EXPECT_TRUE(family->SubActions.empty());
 }
 
 TEST_F(MirrelActionTest, AnyOtherExceptionGoesToTheLogAndLeavesTheOperationUndone) {

@@ -1,5 +1,7 @@
 #include "companions/actions/ActionOtomo.h"
 
+#include "api/UpdateFarmItem.h"
+#include "api/UpdateManager.h"
 #include "companions/actions/WorkData.h"
 #include "data/master/FarmItem.h"
 #include "data/master/Otomo.h"
@@ -83,6 +85,24 @@ TEST_F(ActionOtomoTest, AFullDepositMovesNothingAndLeavesTheFamilyUsable) {
     EXPECT_TRUE(ActionOtomo::GetPickSubResult(Execute(family))->IsOk());
     EXPECT_EQ(body->locate, Locate::Farm2);
     EXPECT_THAT(server.TakeRequests(), testing::Not(testing::Contains("sm_otomo_sell.php")));
+}
+
+TEST_F(ActionOtomoTest, ARefusedFlushEndsTheRunAndKeepsNothingForTheNext) {
+    const auto otomo = Adopt(21, Locate::Farm);
+    const auto spending = Make<UpdateFarmItem>(LogActionPlace::Move);
+    spending->addDeny = -1;
+    UpdateManager::UpdateFarmItemsApplyUserData({spending});
+    server.Answer("sm_update_user.php", Refusal(1006));
+    family->ChangeName(otomo, "Rex");
+    const auto refused = ActionOtomo::GetChangeNameResult(Execute(family));
+    EXPECT_EQ(refused->ResultCode, MirrelActionResultCode::NgServerError);
+    EXPECT_THAT(server.TakeRequests(), ElementsAre("sm_update_user.php"));
+    EXPECT_TRUE(family->SubActions.empty());
+
+    ResetPlayer();
+    family->GetOtomos(ListType::All);
+    EXPECT_TRUE(ActionOtomo::GetOtomosResult(Execute(family))->IsOk());
+    EXPECT_THAT(server.TakeRequests(), testing::Not(testing::Contains("sm_otomo_change_name.php")));
 }
 
 TEST_F(ActionOtomoTest, AnEmptyNameIsSentButNoNameIsNot) {

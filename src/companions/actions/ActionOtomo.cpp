@@ -31,13 +31,16 @@ Routine ActionOtomo::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) {
     // The run before may have left its failure here.
     Result = operation->Result = Make<ActionResult>();
     co_await _ASyncUpdateExecuteCoroutine(operation);
+    if (IsFailed(operation->Result)) {
+        Result = operation->Result;
+        co_return;
+    }
 
     constexpr auto Tables = GameMasterData::LoadType::Otomo;
     GameManager::MasterData->Load(Tables);
     co_await Until([] { return GameManager::MasterData->IsLoaded(Tables); });
 
     co_await MirrelActionMany::_ASyncExecuteCoroutine(operation);
-    operation->Result->SetOk();
 }
 
 }  // namespace MrlApp::Parts

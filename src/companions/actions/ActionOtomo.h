@@ -18,7 +18,8 @@ class WorkData;
 }  // namespace OtomoSub
 
 // The companions' commands. Queue steps, execute, and read the last step's result with its reader. The change log is
-// flushed first. Any failure empties the queue, so a screen can keep one family for its life.
+// flushed first; a failed flush ends the run before any step. Any failure empties the queue, so a screen can keep one
+// family for its life.
 class ActionOtomo : public MirrelActionMany {
 public:
     static constexpr auto GlobalKey = "OtomoWork";
@@ -172,7 +173,6 @@ private:
     }
 
     Routine _ASyncExecuteCoroutine(Ref<MirrelOperation> operation) override;
-    void _ASyncExecuteCoroutineErrorCallback(const std::exception&) override { SubActions.clear(); }
 
     Ref<OtomoSub::WorkData> _work;
 };

@@ -38,7 +38,8 @@ void WebviewDialog::Open(std::string_view canvasName, std::string_view areaName,
     GameManager::SetBackTransBG(true, SortingOrder - 1);
 }
 
-// By local positions, since the window is still scaled by its opening animation.
+// By local positions, since the window is still scaled by its opening animation. Each margin comes from the area's own
+// edge, so the view covers the area also when the area is not centred on its pivot.
 void WebviewDialog::_PlaceWebView(const SceneObject& area) {
     const float scale = UICanvas->ScaleFactor();
     const Vec2 half(Screen::Width() / 2, Screen::Height() / 2);

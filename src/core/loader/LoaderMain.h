@@ -28,6 +28,8 @@ public:
     // First in, first out; a force-first unit goes before all that are queued.
     void AddLoadUnit(const Ref<LoadUnit>& loadUnit, bool isLoadingCount = false, bool isForceFirst = false);
     bool IsLoading() const { return !_loadUnits.empty(); }
+    // What is queued; the last runs first.
+    const std::vector<Ref<LoadUnit>>& LoadUnits() const { return _loadUnits; }
     // The hooks have been told that loading began, and not yet that it ended.
     bool IsDispLoading() const { return _isDispLoading; }
     bool IsExistLoadUnit(const Ref<LoadUnit>& loadUnit) const { return IsExistLoadUnit(loadUnit->HashCode); }

@@ -17,6 +17,12 @@ NAMED_ENUM(BattleState, std::uint8_t, Usual, FirstAttack, SurpriseAttack, UseBat
 
 NAMED_ENUM(BattleResultState, std::uint8_t, None, Win, Lose, Escape, GameOver = 3, Retire);
 
+// How an item is aimed while exploring.
+NAMED_ENUM(ExploreItemUseTargetType, std::int8_t, Unkown = -1, NoTarget, ToOtomo, ToEnemy);
+
 NAMED_ENUM(ExploreTreasureState, std::uint8_t, Normal, Post, Sold, NotSale = 4, NotSaleAndPost);
+
+// The answer to a battle event.
+NAMED_ENUM(ExploreBattleInSelect, std::uint8_t, Approach = 1, Avoid);
 
 }  // namespace MrlApp::Types

@@ -88,6 +88,23 @@ bool Read(const char* key, Ref<Part>& part) {
     return true;
 }
 
+// The store's copy of the account is gone: its spare brings it back, to be written into the store again.
+void ReadAccount(UserData& data) {
+    const bool wasThere =
+        SerializePlayerPrefs::HasKey(GameUserData::DataKeyAccount) || GameUserData::Trouble.setAsideFile;
+    if (Read(GameUserData::DataKeyAccount, data.Account)) return;
+    const auto spare = SerializePlayerPrefs::LoadSpare<UserAccount>(GameUserData::DataKeyAccount);
+    if (!spare || !spare->IsRegistUser() || !IsWhole(*spare)) {
+        GameUserData::Trouble.isAccountLost = wasThere;
+        return;
+    }
+    Log::Warning("the saved account is restored from its spare");
+    spare->isValid = true;
+    spare->SetModify();
+    data.Account = spare;
+    GameUserData::Trouble.isAccountRestored = true;
+}
+
 Ref<UserOption> DefaultOption() {
     auto option = Make<UserOption>();
     option->SetBgmVolume(DefaultVolume);
@@ -116,6 +133,8 @@ void ReadGameState(UserData& data) {
 
 void GameUserData::Load(const Ref<UserData>& userData) {
     UserData& data = *userData;
+    SerializePlayerPrefs::KeepSpare(DataKeyAccount);
+    Trouble = {.setAsideFile = SerializePlayerPrefs::SetAsideFile()};
     data.Version = Make<UserVersion>();
     data.Option = DefaultOption();
     if (!Read(DataKeyVersion, data.Version)) {
@@ -124,7 +143,7 @@ void GameUserData::Load(const Ref<UserData>& userData) {
         data.Option->SetModify();
         StartChangeLog(*data.Send);
     }
-    Read(DataKeyAccount, data.Account);
+    ReadAccount(data);
     Read(DataKeyOption, data.Option);
     if (IsUserDataSave) Read(DataKeyNotice, data.Notice);
 

@@ -5,6 +5,17 @@
 
 namespace MrlApp::Types {
 
+// What the last Load found amiss, for the title to tell the player.
+struct SaveTrouble {
+    // Where the damaged store now lies.
+    std::optional<std::string> setAsideFile;
+    // The account was there, but could be read neither from the store nor from its spare.
+    bool isAccountLost = false;
+    bool isAccountRestored = false;
+
+    bool IsAny() const { return setAsideFile || isAccountLost; }
+};
+
 // The local save. The server owns the player's state, so this keeps only what is needed before the first reply.
 class GameUserData {
 public:
@@ -30,7 +41,9 @@ public:
     static constexpr const char* DataKeySend = "Send";
     static constexpr const char* DataKeyTutorial = "Tutorial";
 
+    // The account also has a spare file of its own, from which Load restores it when the store's copy is lost.
     static void Load(const Ref<UserData>& userData);
+    static inline SaveTrouble Trouble;
     // Writes every modified part and commits them together.
     static void Save(const Ref<UserData>& userData);
     static bool IsSaveDataValid(const Ref<UserData>& userData);

@@ -15,7 +15,9 @@ struct UserAccount : SaveDataBase {
     std::string view_id;
     int is_name = 0;
     bool is_linkaged = false;
-    FIELDS_AFTER(SaveDataBase, svkey, user_key, view_id, is_name, is_linkaged);
+    // A new account keeps it until the player has chosen the avatar's look, in whatever later life that is.
+    bool isLookToChoose = false;
+    FIELDS_AFTER(SaveDataBase, svkey, user_key, view_id, is_name, is_linkaged, isLookToChoose);
     int platformNo = 0;
 
     bool IsRegistUser() const { return !user_key.empty(); }

@@ -104,6 +104,12 @@ int UserFarm::GetMaxAssetId() const { return KeyRange(Items).max; }
 int UserFarm::GetMinAssetId() const { return KeyRange(Items).min; }
 int UserFarm::GetMaxAbsAssetId() const { return KeyRange(Items).MaxAbs(); }
 
+int UserFarm::MakeNewAssetId() {
+    const int assetId = std::min(~GetMaxAbsAssetId(), _uploadedProvisionalId - 1);
+    _lowestProvisionalId = std::min(_lowestProvisionalId, assetId);
+    return assetId;
+}
+
 bool UserFarm::Add(int assetId, const Ref<UserFarmItem>& item) {
     if (assetId != item->assetId || !LocateItems.contains(item->locate)) return false;
     return Items.TryAdd(assetId, item) && ChangeLocate(assetId, item->locate);

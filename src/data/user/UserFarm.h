@@ -103,7 +103,11 @@ struct UserFarm : SaveDataBase {
     int GetMaxAssetId() const;
     int GetMinAssetId() const;
     int GetMaxAbsAssetId() const;
-    int MakeNewAssetId() const { return ~GetMaxAbsAssetId(); }
+    // Never one that was handed out before the last upload left: its reply may name an item by it that has gone
+    // meanwhile. Within one log an id that is free again may come back, which the server allows for.
+    int MakeNewAssetId();
+    // As an upload leaves.
+    void KeepProvisionalIdsOfUpload() { _uploadedProvisionalId = _lowestProvisionalId; }
     static bool IsProvisionalAssetId(int id) { return id < 0; }
 
     bool Add(const Ref<UserFarmItem>& item) { return Add(item->assetId, item); }
@@ -121,6 +125,9 @@ struct UserFarm : SaveDataBase {
 private:
     int _HaveNum(Locate locate, int farmItemId) const;
     void _MarkItemsChanged();
+
+    int _lowestProvisionalId = 0;
+    int _uploadedProvisionalId = 0;
 };
 
 }  // namespace MrlApp::Types

@@ -15,6 +15,17 @@ void UserSend::Clear() {
     SetModify();
 }
 
+void UserSend::PutBack(const UserSend& taken) {
+    SendData.insert(SendData.begin(), taken.SendData.begin(), taken.SendData.end());
+    IsRequested = false;
+    IsOmakase |= taken.IsOmakase;
+    IsVisitorsGet |= taken.IsVisitorsGet;
+    OmakaseSubAp += taken.OmakaseSubAp;
+    OmakaseSubApAll += taken.OmakaseSubApAll;
+    OmakaseSubApCut += taken.OmakaseSubApCut;
+    SetModify();
+}
+
 std::string UserSend::GetRequestParameter() const { return ToJson(*this); }
 
 }  // namespace MrlApp::Types

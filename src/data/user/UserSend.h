@@ -45,6 +45,8 @@ struct UserSend : SaveDataBase {
 
     void Add(const Ref<UserSendData>& userSendData);
     void Clear();
+    // Rows that were taken for an upload that was never posted come back before those logged since.
+    void PutBack(const UserSend& taken);
     bool IsExistSends() const { return !SendData.empty() || IsVisitorsGet; }
     std::string GetRequestParameter() const;
     static std::string GetRequestParameter(const Ref<UserSend>& userSend) { return userSend->GetRequestParameter(); }

@@ -159,10 +159,10 @@ void ActionMyHome::GetLimitItems() { _AddSubAction(MakeStep("sm_myhome_get_limit
 Routine ActionMyHome::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) {
     Result = operation->Result = Make<ActionResult>();
     co_await _ASyncUpdateExecuteCoroutine(operation);
-    // The flush leaves a refusal in the action's own result.
-    if (Result->ResultCode != MirrelActionResultCode::Unexecuted) operation->Result = Result;
+    // Also while an earlier flush is under way: the family's own result is then still Unexecuted.
     if (!operation->Result->IsOk()) {
         SubActions.clear();
+        Result = operation->Result;
         co_return;
     }
     operation->Result = Make<ActionResult>();

@@ -72,7 +72,6 @@ private:
     }
 
     Routine _ASyncExecuteCoroutine(Ref<MirrelOperation> operation) override;
-    void _ASyncExecuteCoroutineErrorCallback(const std::exception&) override { SubActions.clear(); }
     void _SetAccessory(FarmNo farmNo, MyHome::AccessorySlotType slotType, const Json::Members& change);
 };
 

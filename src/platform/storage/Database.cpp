@@ -49,7 +49,7 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::string& path)
+Database::Database(const std::string& path, Opening opening)
     : _path(path.empty() ? ":memory:" : path), _connection(nullptr, sqlite3_close) {
     if (!path.empty()) MakeOwnerOnlyFile(path);
     sqlite3* connection = nullptr;
@@ -57,10 +57,20 @@ Database::Database(const std::string& path)
     _connection.reset(connection);
     if (status != SQLITE_OK) _Fail();
 
+    // Closing would copy the log into a damaged file and delete it.
+    const bool isChecked = opening == Opening::Checked;
+    if (isChecked) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
     // A commit then survives a killed process without making the frame wait for the disk.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    if (!isChecked) return;
+    // A cut file opens well: only reading its missing pages shows them.
+    const auto verdict = Run("PRAGMA quick_check(1)");
+    if (verdict.size() != 1 || verdict.at(0).at(0) != "ok") {
+        throw DamagedStorageError(fmt::format("{}: {}", _path, verdict.empty() ? "" : verdict.at(0).at(0)));
+    }
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<Parameter> parameters) {

@@ -45,8 +45,11 @@ public:
         Database& _database;
     };
 
-    // Makes the file and its folders if need be. An empty path gives a database in memory.
-    explicit Database(const std::string& path);
+    enum class Opening { Plain, Checked };
+
+    // Makes the file and its folders if need be. An empty path gives a database in memory. Checked, a file that
+    // fails SQLite's quick check throws DamagedStorageError, and its write-ahead log is left as it was found.
+    explicit Database(const std::string& path, Opening opening = Opening::Plain);
 
     // One statement, with a "?" for each parameter.
     std::vector<Row> Run(std::string_view sql, std::initializer_list<Parameter> parameters = {});

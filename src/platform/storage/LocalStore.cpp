@@ -4,29 +4,45 @@
 #include <map>
 #include <set>
 
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Database.h"
+#include "platform/storage/DatabaseFiles.h"
 
 namespace Platform::LocalStore {
 
 namespace {
 
 std::unique_ptr<Database> file;
+std::string filePath;
+std::optional<std::string> setAsideFile;
 std::map<std::string, std::string, std::less<>> values;
 std::set<std::string> changedKeys;
+std::set<std::string, std::less<>> spareKeys;
 
 void Load(const std::string& path) {
-    auto opened = std::make_unique<Database>(path);
+    if (const auto damage = DatabaseFiles::FindDamage(path)) {
+        throw DamagedStorageError(fmt::format("{}: {}", path, *damage));
+    }
+    auto opened = std::make_unique<Database>(path, Database::Opening::Checked);
     opened->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     for (const auto& row : opened->Run("SELECT key, value FROM entries")) values[row.at(0)] = row.at(1);
     file = std::move(opened);
 }
 
-void SetAside(const std::string& path) {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::error_code mayBeAbsent;
-        std::filesystem::rename(path + suffix, path + ".damaged" + suffix, mayBeAbsent);
+std::string SparePath(std::string_view key) { return fmt::format("{}.{}", filePath, key); }
+
+// A spare that cannot be written leaves the store's copy, which has just been committed.
+void WriteSpare(const std::string& key) {
+    try {
+        if (const auto found = values.find(key); found != values.end()) {
+            Files::Write(SparePath(key), found->second);
+        } else {
+            std::filesystem::remove(SparePath(key));
+        }
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("the spare of \"{}\" is not written: {}", key, error.what()));
     }
 }
 
@@ -34,19 +50,31 @@ void SetAside(const std::string& path) {
 
 void Open(const std::string& path) {
     Close();
+    filePath = path;
     try {
         Load(path);
     } catch (const DamagedStorageError& error) {
         Log::Warning(fmt::format("{}; starting with an empty store", error.what()));
-        SetAside(path);
+        values.clear();
+        setAsideFile = DatabaseFiles::SetAside(path);
         Load(path);
     }
 }
 
+std::optional<std::string> SetAsideFile() { return setAsideFile; }
+
 void Close() {
     file.reset();
+    filePath.clear();
+    setAsideFile.reset();
     values.clear();
     changedKeys.clear();
+}
+
+void KeepSpare(std::string_view key) { spareKeys.emplace(key); }
+
+std::optional<std::string> FindSpare(std::string_view key) {
+    return filePath.empty() ? std::nullopt : Files::Read(SparePath(key));
 }
 
 bool HasKey(std::string_view key) { return values.contains(key); }
@@ -94,6 +122,9 @@ void Commit() {
             }
         }
         transaction.Commit();
+        for (const std::string& key : changedKeys) {
+            if (spareKeys.contains(key)) WriteSpare(key);
+        }
     }
     changedKeys.clear();
 }

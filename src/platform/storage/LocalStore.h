@@ -9,9 +9,18 @@
 // a killed process leaves the last commit. Until Open it lives in memory only.
 namespace Platform::LocalStore {
 
-// Replaces the contents with those of this owner-only file, which is made if need be. A damaged file is
-// set aside as "<path>.damaged". Throws StorageError when the file cannot be used at all.
+// Replaces the contents with those of this owner-only file, which is made if need be. A damaged file, or one
+// whose write-ahead log is damaged, is set aside with its log under a name that is still free, and the store
+// starts empty. Throws StorageError when the file cannot be used at all.
 void Open(const std::string& path);
+// Where the last Open set a damaged file aside, or nothing.
+std::optional<std::string> SetAsideFile();
+
+// The entry of this key is also kept in a small owner-only file of its own, written at each commit that changes
+// it: a spare for when the store's copy is lost.
+void KeepSpare(std::string_view key);
+// The spare's value, or nothing.
+std::optional<std::string> FindSpare(std::string_view key);
 // Back to an empty store in memory, without a commit.
 void Close();
 

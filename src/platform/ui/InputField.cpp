@@ -38,6 +38,8 @@ void InputField::SetText(const std::string& text) {
     _ReplaceSelection(text);
 }
 
+bool InputField::IsAnyFocused() { return focused && focused->IsFocused(); }
+
 void InputField::Focus() {
     if (IsFocused() || !IsLive() || !IsInteractable()) return;
     if (focused) focused->EndEdit();
@@ -92,7 +94,8 @@ void InputField::_OnKey(Key key, bool withShift) {
         case Key::End: return _MoveCaret(Utf8::Length(_text), withShift);
         case Key::Backspace: return _Erase(-1);
         case Key::Delete: return _Erase(1);
-        case Key::Enter: return multiLine && !readOnly ? _ReplaceSelection("\n") : EndEdit();
+        // As in desktop chats: Enter is done, Shift and Enter break the line.
+        case Key::Enter: return multiLine && withShift && !readOnly ? _ReplaceSelection("\n") : EndEdit();
         case Key::Escape:
         case Key::Tab: return EndEdit();
         case Key::SelectAll: _MoveCaret(0, false); return _MoveCaret(Utf8::Length(_text), true);

@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-// Editable text. A tap gives it the keyboard; Enter, Escape or a tap elsewhere ends the edit.
+// Editable text. A tap gives it the keyboard; Enter, Escape, Tab or a tap elsewhere ends the edit.
 class InputField : public Selectable {
 public:
     NAMED_MEMBER_ENUM(ContentType, int, Standard, Integer, Alphanumeric, Ascii);
@@ -21,7 +21,7 @@ public:
     ContentType contentType = ContentType::Standard;
     // Shows dots, and cannot be copied from.
     bool isPassword = false;
-    // Enter starts a new line.
+    // Shift and Enter start a new line.
     bool multiLine = false;
     bool readOnly = false;
     FIELDS_AFTER(Selectable, _text, textComponent, placeholder, characterLimit, contentType, isPassword, multiLine,
@@ -36,6 +36,7 @@ public:
     void SetText(const std::string& text);
 
     bool IsFocused() const { return !_listeners.empty(); }
+    static bool IsAnyFocused();
     void Focus();
     void EndEdit();
 

@@ -109,13 +109,16 @@ bool IsVisible(const SceneObject& object) {
            !ShownRect(object).IsEmpty();
 }
 
-std::vector<Handle<SceneObject>> RaycastAll(Vec2 screenPoint) {
+std::vector<Canvas*> TouchedCanvases() {
     std::vector<Canvas*> canvases = Canvas::AllLive();
     std::erase_if(canvases, [](const Canvas* canvas) { return !TakesTouches(*canvas); });
     std::ranges::stable_sort(canvases, [](const Canvas* a, const Canvas* b) { return DepthOf(*a) > DepthOf(*b); });
+    return canvases;
+}
 
+std::vector<Handle<SceneObject>> RaycastAll(Vec2 screenPoint) {
     std::vector<Handle<SceneObject>> hits;
-    for (const Canvas* canvas : canvases) {
+    for (const Canvas* canvas : TouchedCanvases()) {
         Ray{*canvas, screenPoint, canvas->WorldToScreen().Inverse().Apply(screenPoint), hits}.Cast(*canvas->Owner());
     }
     return hits;

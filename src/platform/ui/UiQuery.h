@@ -2,6 +2,10 @@
 
 #include "platform/ui/PointerTarget.h"
 
+namespace Platform {
+class Canvas;
+}  // namespace Platform
+
 // Questions about the user interface as it stands. Screen points are pixels, y up.
 namespace Platform::UiQuery {
 
@@ -15,6 +19,8 @@ Rect ShownRect(const SceneObject& object);
 // Active, and if it is on a canvas, neither faded out, nor shrunk to nothing, nor wholly cut off.
 bool IsVisible(const SceneObject& object);
 
+// The canvases that take touches, the front-most first.
+std::vector<Canvas*> TouchedCanvases();
 // The objects whose graphics or controls take a touch there, the front-most first.
 std::vector<Handle<SceneObject>> RaycastAll(Vec2 screenPoint);
 Handle<SceneObject> Raycast(Vec2 screenPoint);

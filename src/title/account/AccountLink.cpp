@@ -31,6 +31,8 @@ void RegistUserKey(const std::string& userKey, const std::string& viewId, int is
     account.view_id = viewId;
     account.is_name = isName;
     account.is_linkaged = true;
+    // A farm that exists has its look.
+    account.isLookToChoose = false;
     account.SetModify();
     GameManager::SaveUserData();
 }

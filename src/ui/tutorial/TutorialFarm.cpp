@@ -21,6 +21,8 @@ namespace {
 using Scenes::Farm::PartsFarmObj;
 using Scenes::Farm::PartsItem;
 
+Handle<Object> waitedFor;
+
 // Gives the camera, which now looks at that point.
 Handle<Camera> LookAt(Vec2 point) {
     const auto camera = GameManager::FarmMgr()->FarmCamera;
@@ -71,13 +73,17 @@ Rect CentreOn(const SceneObject& target) {
 }
 
 void WaitForTap(const SceneObject& target, const Callback<>& action) {
+    waitedFor = SetTutoTap(target, action);
     GameManager::TutorialMgr()->SetTutoTapObjectCheckFunction(
-        [wanted = SetTutoTap(target, action)](Handle<Object> tapped) {
-            return !tapped || !wanted || tapped == wanted;
-        });
+        [wanted = waitedFor](Handle<Object> tapped) { return !tapped || !wanted || tapped == wanted; });
 }
 
-void StopWaitingForTap(const SceneObject& target) { SetTutoTap(target, nullptr); }
+void StopWaitingForTap(const SceneObject& target) {
+    const auto item = SetTutoTap(target, nullptr);
+    if (item == waitedFor) waitedFor = nullptr;
+}
+
+Handle<Object> FramedTarget() { return waitedFor; }
 
 void AllowOnlyModeButton(const std::string& buttonName, const std::string& refusal) {
     SetModeRestriction([buttonName, refusal](Handle<SceneObject> button) {

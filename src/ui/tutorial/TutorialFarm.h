@@ -10,9 +10,11 @@ namespace MrlApp::Parts::Tutorial::TutorialFarm {
 bool IsTarget(const SceneObject& object);
 // Moves the farm's camera to it, and gives its rectangle on the screen.
 Rect CentreOn(const SceneObject& target);
-// Until it is tapped, the farm ignores taps on anything else.
+// Until it is tapped, the farm acts on no tap on anything else.
 void WaitForTap(const SceneObject& target, const Callback<>& action);
 void StopWaitingForTap(const SceneObject& target);
+// The item or area waited for, if any. Only taps within its frame reach the farm meanwhile.
+Handle<Object> FramedTarget();
 
 // ---- These do nothing outside the farm.
 

@@ -9,7 +9,9 @@
 #include "data/user/UserProfile.h"
 #include "data/user/UserSend.h"
 #include "data/user/UserVersion.h"
+#include "platform/base/Files.h"
 #include "platform/net/Base64.h"
+#include "platform/storage/Database.h"
 #include "support/UserDataTest.h"
 
 namespace MrlApp {
@@ -86,6 +88,46 @@ TEST_F(GameUserDataTest, SavedPartsOutliveAKilledProcess) {
     EXPECT_TRUE(reborn->Explore->exploreProgress->IsValid());
     LocalStore::Close();
     std::filesystem::remove(path);
+}
+
+// The account's spare brings it back when the store's copy is lost, as one entry or with the whole store; without
+// the spare the title hears of the loss.
+TEST_F(GameUserDataTest, TheAccountComesBackFromItsSpare) {
+    struct Loss {
+        bool isWholeStore;
+        bool hasSpare;
+    };
+    int number = 0;
+    for (const Loss loss : {Loss{false, true}, Loss{false, false}, Loss{true, true}, Loss{true, false}}) {
+        SCOPED_TRACE(fmt::format("whole store {}, spare {}", loss.isWholeStore, loss.hasSpare));
+        const std::string path = fmt::format("{}mirrel-spare-{}-{}/save.db", testing::TempDir(), getpid(), ++number);
+        LocalStore::Open(path);
+        Play();
+        LocalStore::Close();
+        if (!loss.hasSpare) std::filesystem::remove(path + ".Account");
+        if (loss.isWholeStore) {
+            Files::Write(path, "junk");
+            std::filesystem::remove(path + "-wal");
+        } else {
+            Database(path).Run("UPDATE entries SET value = '%%' WHERE key = 'Account'");
+        }
+
+        LocalStore::Open(path);
+        const auto data = Start();
+        EXPECT_EQ(data->Account->user_key, loss.hasSpare ? "key" : "");
+        EXPECT_FALSE(data->Account->IsLogin());
+        const SaveTrouble& trouble = GameUserData::Trouble;
+        EXPECT_EQ(trouble.isAccountRestored, loss.hasSpare);
+        EXPECT_EQ(trouble.isAccountLost, !loss.hasSpare);
+        EXPECT_EQ(trouble.setAsideFile.has_value(), loss.isWholeStore);
+        // Written back into the store, and into the spare.
+        LocalStore::Close();
+        LocalStore::Open(path);
+        EXPECT_EQ(Start()->Account->user_key, loss.hasSpare ? "key" : "");
+        if (loss.hasSpare) EXPECT_FALSE(GameUserData::Trouble.IsAny());
+        LocalStore::Close();
+        std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+    }
 }
 
 TEST_F(GameUserDataTest, DamageCostsOnlyTheDamagedEntry) {

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "support/GameDataTest.h"
 
+#include <fmt/ranges.h>
+
 namespace {
 
 using namespace MrlApp;
@@ -70,6 +72,30 @@ TEST_F(ExperienceBar, CountsUpRollsOverAndStopsAtTheLastLevel) {
         Step(frames);
         EXPECT_EQ(shown(), expected);
     }
+}
+
+TEST_F(ExperienceBar, ShowsTheFullBarForAFrameBeforeALevelUpEmptiesIt) {
+    UseTables(R"({"levels": [{"lv": 1}, {"lv": 2, "requireExp": 95}, {"lv": 3, "requireExp": 300}]})");
+    UserProfile& profile = *GameManager::UserData->Profile;
+    profile.level = 1;
+    profile.exp = 0;
+    const auto status = SceneObject::Create("status");
+    const auto level = SceneObject::Create("TXM_LevelNum", status)->AddComponent<Text>();
+    const auto bar = SceneObject::Create("EXP_Gauge", status)->AddComponent<Slider>();
+    Make<PartsExp>(status);
+
+    // Steps of 10 pass 95: the last step is cut to the end, which is shown on its own frame.
+    profile.exp = 150;
+    std::vector<std::string> frames;
+    for (int i = 0; i < 30; ++i) {
+        Step(1);
+        frames.push_back(fmt::format("{}: {}/{}", level->GetText(), bar->Value(), bar->MaxValue()));
+    }
+    const auto full = std::ranges::find(frames, "1: 95/95");
+    ASSERT_NE(full, frames.end()) << fmt::format("{}", fmt::join(frames, ", "));
+    EXPECT_EQ(*std::prev(full), "1: 90/95");
+    EXPECT_EQ(*std::next(full), "2: 0/205");
+    EXPECT_EQ(frames.back(), "2: 55/205");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "platform/base/Files.h"
 #include "platform/device/Device.h"
@@ -13,6 +14,20 @@ using namespace Platform;
 
 struct StoreFile : Testing::EngineTest {
     ~StoreFile() override { LocalStore::Close(); }
+
+    // Three commits, which a kill leaves in the write-ahead log.
+    void LeaveALog() {
+        const auto playAndDie = [&] {
+            LocalStore::Open(path);
+            for (int n = 0; n < 3; ++n) {
+                LocalStore::SetInt("n", n);
+                LocalStore::SetString(fmt::format("entry{}", n), std::string(3000, 'a'));
+                LocalStore::Commit();
+            }
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    }
 
     std::string path = Device::DataFolder() + "/save/store.db";
 };
@@ -37,6 +52,80 @@ TEST_F(StoreFile, AKillLeavesTheLastCommitInOwnerOnlyFiles) {
     for (const auto& file : std::filesystem::directory_iterator(Device::DataFolder() + "/save")) {
         EXPECT_EQ(file.status().permissions(), std::filesystem::perms{0600}) << file.path();
     }
+}
+
+// Damage that SQLite itself would pass over: each case is set aside with its log, beside what was set aside before.
+TEST_F(StoreFile, ADamagedFileOrLogIsSetAsideWithItsLogUnderAFreeName) {
+    namespace fs = std::filesystem;
+    const auto flipByte = [](const std::string& file, std::size_t at) {
+        std::string bytes = Files::Read(file).value();
+        bytes.at(at) = static_cast<char>(~bytes.at(at));
+        Files::Write(file, bytes);
+    };
+    struct Damage {
+        const char* name;
+        std::function<void(const std::string& path)> apply;
+    };
+    const Damage damages[] = {
+        {"junk without a log",
+         [](const std::string& path) {
+             Files::Write(path, std::string(4096, 'x'));
+             fs::remove(path + "-wal");
+         }},
+        {"file cut short, its log whole", [](const std::string& path) { fs::resize_file(path, 100); }},
+        {"a frame of the log", [&](const std::string& path) { flipByte(path + "-wal", 32 + 24 + 100); }},
+        {"the log's header", [&](const std::string& path) { flipByte(path + "-wal", 20); }},
+    };
+    int number = 1;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        LeaveALog();
+        damage.apply(path);
+        const std::string main = Files::Read(path).value();
+        const auto log = Files::Read(path + "-wal");
+
+        LocalStore::Open(path);
+        const std::string aside = path + (number == 1 ? ".damaged" : fmt::format(".damaged.{}", number));
+        EXPECT_EQ(LocalStore::SetAsideFile(), aside);
+        EXPECT_TRUE(LocalStore::Keys().empty());
+        EXPECT_EQ(Files::Read(aside), main);
+        EXPECT_EQ(Files::Read(aside + "-wal"), log);
+        LocalStore::Close();
+        fs::remove(path + "-wal");
+        fs::remove(path);
+        ++number;
+    }
+}
+
+// A kill in the middle of writing a frame costs only the transaction that was being written.
+TEST_F(StoreFile, ALogCutShortInAFrameIsWhole) {
+    LeaveALog();
+    const auto size = std::filesystem::file_size(path + "-wal");
+    std::filesystem::resize_file(path + "-wal", size - 1000);
+    LocalStore::Open(path);
+    EXPECT_FALSE(LocalStore::SetAsideFile());
+    // The last commit, whose frames were being written.
+    EXPECT_EQ(LocalStore::GetInt("n"), 1);
+}
+
+TEST_F(StoreFile, ASpareFollowsEachCommitAndOutlivesTheStore) {
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    LocalStore::SetString("Account", "first");
+    LocalStore::SetString("Other", "not spared");
+    LocalStore::Commit();
+    LocalStore::SetString("Account", "second");
+    EXPECT_EQ(LocalStore::FindSpare("Account"), "first");
+    LocalStore::Commit();
+    EXPECT_EQ(LocalStore::FindSpare("Account"), "second");
+    EXPECT_FALSE(LocalStore::FindSpare("Other"));
+    EXPECT_EQ(std::filesystem::status(path + ".Account").permissions(), std::filesystem::perms{0600});
+
+    LocalStore::Close();
+    Files::Write(path, "junk");
+    LocalStore::Open(path);
+    EXPECT_FALSE(LocalStore::HasKey("Account"));
+    EXPECT_EQ(LocalStore::FindSpare("Account"), "second");
 }
 
 TEST_F(StoreFile, ADamagedFileIsSetAside) {

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
@@ -165,6 +166,56 @@ TEST_F(UiTest, AnInputFieldEditsCharactersAndShowsNoMarkup) {
     Step();
     EXPECT_THAT(notes, ElementsAre("ひ<b>畑"));
     EXPECT_EQ(field->GetText(), "ひ<b>畑");
+}
+
+TEST_F(UiTest, EnterEndsAnEditAndEscapePressesTheFrontDialogsCloseButton) {
+    EscapeKey::SetButtonNames({"BTN_Close", "BTN_back"});
+    const auto named = [this](const Handle<SceneObject>& parent, std::string name, Vec2 at, std::string note) {
+        const auto button = Add<Button>(parent, {100, 60}, at);
+        button->Owner()->name = std::move(name);
+        button->onClick.Add(Note(std::move(note)));
+    };
+    named(canvas, "BTN_Close", {-300, 0}, "farm closed");
+    const auto dialog = SceneObject::Create("Dialog");
+    dialog->AddComponent<Canvas>()->sortingOrder = 10;
+    Add<Image>(dialog, Screen::Size());
+    named(dialog, "BTN_back", {200, 0}, "dialog back");
+    named(dialog, "BTN_Close", {300, 0}, "dialog closed");
+    const auto field = Add<InputField>(dialog, {300, 50});
+    field->textComponent = Add<Text>(field->Owner(), {300, 50});
+    field->multiLine = true;
+    field->onEndEdit.Add([this](const std::string& text) { notes.push_back(text); });
+
+    Tap(Middle);
+    Input::TypeText("a");
+    Input::PressKey(Key::Enter, true);
+    Input::TypeText("b");
+    Input::PressKey(Key::Enter);
+    Input::TypeText("c");
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("a\nb"));
+    // Editing, Escape only ends the edit.
+    Tap(Middle);
+    Input::PressKey(Key::Escape);
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("a\nb"));
+
+    Input::PressKey(Key::Escape);
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("dialog closed"));
+    dialog->Find("BTN_Close")->SetActive(false);
+    Input::PressKey(Key::Escape);
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("dialog back"));
+    // A dialog without one takes the key, and what it covers is not pressed.
+    dialog->Find("BTN_back")->SetActive(false);
+    Input::PressKey(Key::Escape);
+    Step();
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+    dialog->SetActive(false);
+    Input::PressKey(Key::Escape);
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("farm closed"));
 }
 
 TEST_F(UiTest, LayoutsNestWithinOneFrame) {

@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "drive/Journey.h"
+#include "platform/base/Files.h"
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/Database.h"
 
 namespace Drive {
 
@@ -39,6 +41,38 @@ std::string GameLinkInBrowser(Journey& journey) {
     return html.substr(start, html.find('"', start) - start);
 }
 
+// As a failing disk or a careless copy leaves the save, which the next life finds.
+void DamageSave(const std::string& folder, Arguments& arguments) {
+    const std::string how = arguments.Word();
+    const std::string path = folder + "/save.db";
+    // Where a copy that was broken off might end.
+    const auto cutInHalf = [&] { std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2 - 1); };
+    const auto dropLog = [&] {
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    };
+    if (how == "garbage") {
+        Files::Write(path, std::string(std::filesystem::file_size(path), 'x'));
+        dropLog();
+    } else if (how == "cut") {
+        cutInHalf();
+        dropLog();
+    } else if (how == "cut-main") {
+        cutInHalf();
+    } else if (how == "account") {
+        Database(path).Run("UPDATE entries SET value = '%%' WHERE key = 'Account'");
+    } else if (how == "log") {
+        // In the page of the first frame, so that those after it no longer count.
+        constexpr std::size_t FirstPage = 32 + 24 + 100;
+        std::string log = Files::Read(path + "-wal").value_or("");
+        if (log.size() <= FirstPage) throw Failure("the save has no write-ahead log to damage");
+        log[FirstPage] = static_cast<char>(~log[FirstPage]);
+        Files::Write(path + "-wal", log);
+    } else {
+        throw std::invalid_argument("no such damage: " + how);
+    }
+    if (arguments.Take("no-spare")) std::filesystem::remove(path + ".Account");
+}
+
 void SetAllowed(Journey& journey, Arguments& arguments, bool isAllowed) {
     const bool includesExceptions = arguments.Take("exceptions");
     if (!includesExceptions && !arguments.Take("errors")) throw std::invalid_argument("allow what?");
@@ -57,6 +91,11 @@ const StepDefinition Steps[] = {
     {"wipe",
      [](Journey& journey, Arguments&) {
          std::filesystem::remove_all(journey.options.settings.dataFolder);
+         journey.ending = Journey::Ending::Kill;
+     }},
+    {"damage-save garbage|cut|cut-main|log|account [no-spare]",
+     [](Journey& journey, Arguments& arguments) {
+         DamageSave(journey.options.settings.dataFolder, arguments);
          journey.ending = Journey::Ending::Kill;
      }},
     {"screen WIDTH HEIGHT",

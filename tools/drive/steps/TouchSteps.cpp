@@ -1,5 +1,7 @@
 // What a player does.
 
+#include <map>
+
 #include "drive/Touch.h"
 #include "drive/View.h"
 #include "platform/input/Input.h"
@@ -84,6 +86,20 @@ void Type(Journey& journey, Arguments& arguments) {
     journey.Step();
 }
 
+// As the keyboard of a desktop sends them, to whatever listens.
+void PressKey(Journey& journey, Arguments& arguments) {
+    static const std::map<std::string, Key, std::less<>> Keys = {
+        {"enter", Key::Enter}, {"escape", Key::Escape}, {"tab", Key::Tab},    {"backspace", Key::Backspace},
+        {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},      {"down", Key::Down},
+        {"home", Key::Home},   {"end", Key::End},       {"delete", Key::Delete}};
+    const bool withShift = arguments.Take("shift");
+    const std::string name = arguments.Word();
+    const auto key = Keys.find(name);
+    if (key == Keys.end()) throw std::invalid_argument("no key is called " + name);
+    Input::PressKey(key->second, withShift);
+    journey.Step();
+}
+
 const StepDefinition Steps[] = {
     {"tap PLACE", Tap},
     {"doubletap PLACE", DoubleTap},
@@ -93,6 +109,7 @@ const StepDefinition Steps[] = {
     {"drag PLACE DX DY [FRAMES]", Drag},
     {"pinch FACTOR", Pinch},
     {"type PLACE TEXT", Type},
+    {"key [shift] NAME", PressKey},
 };
 
 }  // namespace

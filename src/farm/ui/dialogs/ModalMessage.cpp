@@ -41,10 +41,10 @@ Ref<ModalMessageArgument> ModalMessage::Create(const Ref<Message>& message, cons
     return argument;
 }
 
-std::optional<float> ModalMessage::ScrollToShow(float contentHeight, float viewHeight, float tileBottomFromTop) {
+std::optional<float> ModalMessage::ScrollToShow(float contentHeight, float viewHeight, float tileTopFromTop) {
     if (contentHeight <= viewHeight) return std::nullopt;
-    // 1 shows the top end.
-    return std::clamp(1 - (tileBottomFromTop - viewHeight) / (contentHeight - viewHeight), 0.0f, 1.0f);
+    // 1 shows the top end; the tile's top comes to the view's top, as near as the content allows.
+    return std::clamp(1 - tileTopFromTop / (contentHeight - viewHeight), 0.0f, 1.0f);
 }
 
 Routine ModalMessage::OnStart(Ref<SceneArgument> args) {
@@ -93,7 +93,7 @@ void ModalMessage::_ScrollTo(const Handle<SceneObject>& tile) {
     if (!view || !view->content) return;
     const Rect content = view->content->WorldRect(), viewport = view->Viewport()->WorldRect();
     const Rect shown = tile->WorldRect();
-    const auto position = ScrollToShow(content.height, viewport.height, content.Max().y - shown.y);
+    const auto position = ScrollToShow(content.height, viewport.height, content.Max().y - shown.Max().y);
     if (position) view->SetVerticalNormalizedPosition(*position);
 }
 

@@ -35,8 +35,8 @@ public:
     // Scrolled to that message.
     static Ref<ModalMessageArgument> Create(const Ref<Message>& message, const SceneArgument::Handler& actionEnd,
                                             int sortOrder);
-    // The normalised position that brings a tile's lower edge to the view's, or none when all fits.
-    static std::optional<float> ScrollToShow(float contentHeight, float viewHeight, float tileBottomFromTop);
+    // The normalised position that brings a tile's top to the view's top, or none when all fits.
+    static std::optional<float> ScrollToShow(float contentHeight, float viewHeight, float tileTopFromTop);
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;

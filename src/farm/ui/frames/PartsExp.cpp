@@ -12,6 +12,7 @@ namespace MrlApp::Scenes::Farm {
 
 namespace {
 
+// A segment takes about this many frames; small gains count one at a time.
 constexpr int FramesToCount = 10;
 
 int PlayerExp() { return GameManager::UserData->Profile->exp; }
@@ -59,11 +60,21 @@ Routine PartsExp::_Watch() {
 }
 
 Routine PartsExp::_CountTo(int endExp) {
-    const int stepExp = CeilToInt((static_cast<double>(endExp) - _curExp) / FramesToCount);
-    for (; _curExp < endExp; _curExp += std::min(stepExp, endExp - _curExp)) {
+    const int diff = std::abs(endExp - _curExp);
+    const int stepExp = diff <= FramesToCount ? 1 : CeilToInt(static_cast<double>(diff) / FramesToCount);
+    while (_curExp < endExp) {
         _UpdateBar(_curExp - _stExp, 0);
         co_await NextFrame();
+        _curExp += stepExp;
+        if (_curExp > endExp) {
+            // The full bar stays a frame before a level-up empties it.
+            _curExp = endExp;
+            _UpdateBar(_curExp - _stExp, 0);
+            co_await NextFrame();
+            co_return;
+        }
     }
+    // Reached exactly, or a loss: shown at once.
     _curExp = endExp;
     _UpdateBar(_curExp - _stExp, 0);
 }

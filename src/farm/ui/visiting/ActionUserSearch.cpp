@@ -55,16 +55,8 @@ Routine ActionUserSearch::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation)
     // Also when an earlier flush is under way: the family's own result is then still Unexecuted.
     if (!operation->Result || !operation->Result->IsOk()) co_return;
     operation->Result->ResultCode = Code::Unexecuted;
-    while (!SubActions.empty()) {
-        const Ref<SubAction> step = SubActions.front();
-        co_await step->UpdateAction(operation);
-        std::erase(SubActions, step);
-    }
-    if (!operation->Result) operation->Result = Make<ActionResult>();
-    if (operation->Result->ResultCode == Code::Unexecuted) operation->Result->Set(Code::Ok, "OK.");
+    co_await MirrelActionMany::_ASyncExecuteCoroutine(operation);
 }
-
-void ActionUserSearch::_ASyncExecuteCoroutineErrorCallback(const std::exception&) { SubActions.clear(); }
 
 namespace UserSearchSub {
 

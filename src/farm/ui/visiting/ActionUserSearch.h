@@ -42,7 +42,6 @@ private:
     static Ref<T> _SafeActionResult(const Ref<MirrelOperation>& operation);
 
     Routine _ASyncExecuteCoroutine(Ref<MirrelOperation> operation) override;
-    void _ASyncExecuteCoroutineErrorCallback(const std::exception& error) override;
 };
 
 namespace UserSearchSub {

@@ -24,6 +24,7 @@
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
 #include "objects/HObjectItem.h"
+#include "ui/tutorial/TutorialFarm.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -405,15 +406,26 @@ Routine FarmItems::_SortCoroutine() {
 bool FarmItems::OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY) {
     const auto isAllowed = [&] { return GameManager::TutorialMgr()->CheckTutoTapObject(iitem); };
     if (const auto item = iitem.As<PartsItem>()) {
-        if (isAllowed()) item->OnTapped(gridX, gridY);
+        isAllowed() ? item->OnTapped(gridX, gridY) : _TapFramedTarget();
         return true;
     }
     if (const auto obj = iitem.As<PartsFarmObj>()) {
-        if (isAllowed()) _farmMgr->FarmFunction->StartFarmExtendMode(obj);
+        isAllowed() ? _farmMgr->FarmFunction->StartFarmExtendMode(obj) : _TapFramedTarget();
         return true;
     }
     if (const auto avatar = iitem.As<PartsAvatar>()) return avatar->OnTapped();
     return iitem && iitem == _dummyItem && _dummyItem->OnTapped();
+}
+
+// The tutorial's frame lets only taps within it through, and a neighbour that overlaps the frame is drawn there too:
+// such a tap was meant for the framed target, and is not lost.
+void FarmItems::_TapFramedTarget() {
+    const Handle<Object> framed = Parts::Tutorial::TutorialFarm::FramedTarget();
+    if (const auto item = framed.As<PartsItem>()) {
+        item->OnTapped(item->GetUserFarmItem()->posX, item->GetUserFarmItem()->posY);
+    } else if (const auto area = framed.As<PartsFarmObj>()) {
+        _farmMgr->FarmFunction->StartFarmExtendMode(area);
+    }
 }
 
 void FarmItems::OnLongPressed(const Handle<IItemBase>& item) {

@@ -165,6 +165,7 @@ public:
     void RemoveGuest(const Handle<PartsAvatar>& guest);
 
 private:
+    void _TapFramedTarget();
     using ObjectList = std::vector<Handle<IItemBase>>;
     // By landing place, the member id of the guest who stands there.
     using GuestPlaces = OrderedMap<int, std::string>;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Escape as desktop dialogs answer it: it presses the close or back button of the front-most screen, as a tap would,
+// and only one that a tap would reach. While a field is being edited it only ends the edit.
+namespace Platform::EscapeKey {
+
+// The object names of such buttons, the preferred first. The first call starts listening.
+void SetButtonNames(std::vector<std::string> names);
+// What Escape does; false when nothing took it.
+bool Press();
+
+}  // namespace Platform::EscapeKey

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "title/TitleDialog.h"
+
+namespace MrlApp::Scenes::Title {
+
+struct ModalTitleUISaveNoticeArgument : TitleDialogArgument<void(int)> {
+    ModalTitleUISaveNoticeArgument(Callback<void(int)> closeCallback, int sortOrder, std::string message,
+                                   bool offersSignIn)
+        : TitleDialogArgument(std::move(closeCallback), sortOrder),
+          Message(std::move(message)),
+          OffersSignIn(offersSignIn) {}
+
+    std::string Message;
+    bool OffersSignIn;
+};
+
+// Tells the player that the save was damaged, where the old file lies, and whether the account came back.
+class ModalTitleUISaveNotice : public TitleDialog<ModalTitleUISaveNotice, ModalTitleUISaveNoticeArgument> {
+public:
+    static constexpr auto SceneName = "modal_title_ui_save_notice";
+    static constexpr auto CanvasName = "CV_modal_title_ui_save_notice";
+    enum Answer { Ok, SignIn };
+
+    // The callback gets the answer once the dialog has gone.
+    static void Create(const Callback<void(int)>& callback, int sortOrder, const std::string& message,
+                       bool offersSignIn) {
+        Open(callback, sortOrder, message, offersSignIn);
+    }
+
+private:
+    Routine SetUp() override;
+    void _End(Answer answer);
+};
+
+}  // namespace MrlApp::Scenes::Title

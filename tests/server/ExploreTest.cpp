@@ -1,0 +1,91 @@
+#include "data/response/ExploreReplies.h"
+#include "myhome/actions/MyHomeRecords.h"
+#include "support/WireTest.h"
+
+namespace {
+
+using namespace Server;
+using namespace Response::Explore;
+
+constexpr auto Beach = "1";
+
+struct StandInExplore : Testing::WireTest {
+    StandInExplore() {
+        Register();
+        Control("do ep 30");
+    }
+
+    int Ep() { return Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}})->user_profile->expl_ap_cur; }
+    Ref<ExploreMove> Move() { return Post<ExploreMove>("sm_explore_move"); }
+    Ref<BattleIn> Meet(int select = 1) {
+        return Post<BattleIn>("sm_explore_battle_in", {{"battle_select", std::to_string(select)}});
+    }
+    static Fields Report(const std::string& field, const std::string& json) { return {{field, json}}; }
+};
+
+TEST_F(StandInExplore, AVoyageIsChargedOnceAndOutlivesARestart) {
+    const auto start = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}, {"deck_no", "1"}});
+    const int ep = start->user_profile->expl_ap_cur;
+    ASSERT_FALSE(start->explore_otomos.empty());
+    for (const auto& unit : start->explore_otomos) EXPECT_EQ(unit->buffs.size(), 4u);
+    // The scene's own start resumes it, for nothing.
+    Restart();
+    Login();
+    EXPECT_EQ(Ep(), ep);
+    ExpectRefusal(ResponseCode::NgNotFound, "sm_explore_start", {{"checkpoint_id", "2"}});
+    // The cave takes only a party with a scaly companion.
+    ExpectRefusal(ResponseCode::NgFail, "sm_explore_start", {{"checkpoint_id", "3"}, {"deck_no", "1"}});
+
+    // The move stops at the battle, which carries no clear flags.
+    const auto move = Move();
+    ASSERT_EQ(move->explore_events.size(), 2u);
+    EXPECT_FALSE(move->is_area_clear);
+    EXPECT_EQ(move->explore_progress->latest_event_id, move->explore_events.back()->event_id);
+    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_explore_move");
+
+    const auto battle = Meet();
+    EXPECT_EQ(battle->explore_battle_progress->turn_num, 1);
+    EXPECT_EQ(battle->explore_battle_progress->use_atk_item_turn, 0);
+    std::set<int> ids;
+    for (const auto& unit : start->explore_otomos) ids.insert(unit->object_id);
+    for (const auto& unit : battle->explore_enemies) {
+        EXPECT_NE(unit->object_id, 0);
+        EXPECT_TRUE(ids.insert(unit->object_id).second);
+        EXPECT_FALSE(unit->buffs.empty());
+    }
+
+    // A lost battle is not reported, and an enemy that was not met is refused.
+    const int companion = start->explore_otomos.front()->object_id;
+    const auto out = [&](int outcome, const std::string& down) {
+        return Report("battle_out", fmt::format(R"({{"update_progress":{{"battle_of_issue":{}}},"update_otomos":[)"
+                                                R"({{"object_id":{},"vit_cur":30}}],"down_enemies":[{}]}})",
+                                                outcome, companion, down));
+    };
+    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_explore_battle_out", out(2, "303"));
+    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_explore_battle_out", out(1, "308"));
+    const auto won = Post<BattleOut>("sm_explore_battle_out", out(1, "303"));
+    EXPECT_EQ(won->changes_data.size(), start->explore_otomos.size());
+    EXPECT_EQ(won->after_otomos.front()->vit_cur, 30);
+    EXPECT_EQ(won->get_exp_info->total_exp, 8);
+
+    // On to the area's end, where the order is the count of its events.
+    const auto end = Move();
+    EXPECT_TRUE(end->is_area_clear);
+    EXPECT_FALSE(end->is_checkpoint_clear);
+    EXPECT_EQ(end->explore_progress->event_order, 3);
+}
+
+TEST_F(StandInExplore, TheWornAccessoriesSailAlong) {
+    Control("do give 8517");
+    const auto list = Post<Response::MyHome::ResponseMyHomeGetAccessory>("sm_myhome_get_accessories");
+    const int hat = list->accessories->normal->stocks.back()->uid;
+    Post("sm_myhome_set_accessories",
+         {{"option", fmt::format(R"({{"work_farm_no":1,"slot_type":1,"a_locate":2,"a_uid":{},"a_ofs":0}})", hat)}});
+    const auto start = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}, {"deck_no", "1"}});
+    ASSERT_EQ(start->explore_accessories.size(), 2u);
+    for (const auto& effect : start->explore_accessories)
+        EXPECT_EQ(std::pair(effect->asset_id, effect->farm_item_id), std::pair(hat, 8517));
+    EXPECT_EQ(start->explore_accessories.front()->type, 35);
+}
+
+}  // namespace
