@@ -22,6 +22,7 @@ std::string RowName(int index) { return index == 0 ? RowPath : fmt::format("{} (
 
 std::string ModalNotice::Headline(const PlayNotice& notice) {
     std::string headline = notice.subject;
+    // never shown: marks cut out of the server's subjects
     for (const char* cut : {"しました", "（プレゼント版）"}) headline = Strings::Replace(headline, cut, "");
     return headline;
 }
