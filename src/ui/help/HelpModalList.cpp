@@ -135,8 +135,8 @@ void HelpModalList::initDlgDesplay(bool isTop) {
     SetTextMesh("TX_name", Localize("すべて開く"), "BTN_AllOpen");
     SetTextMesh("TX_name", Localize("すべて閉じる"), "BTN_AllClose");
     SetPushButon("BTN_Close", Bind(this, &HelpModalList::BtnFuncClose));
-    SetPushButon("BTN_AllOpen", Bind(this, [this] { BtnFuncTabOpen(true); }));
-    SetPushButon("BTN_AllClose", Bind(this, [this] { BtnFuncTabOpen(false); }));
+    SetPushButon("BTN_AllOpen", Bind(this, &HelpModalList::BtnFuncTabOpen));
+    SetPushButon("BTN_AllClose", Bind(this, &HelpModalList::BtnFuncTabClose));
     for (const char* side : {"tab_on", "tab_off"}) {
         const auto tabs = Require(std::string("contents/") + side);
         tabs->Require<Text>("tab01/TXM_text")->SetText(Localize("ヘルプ"));
@@ -167,10 +167,17 @@ void HelpModalList::BtnFuncClose() {
     EndFunc_ThisModalClose();
 }
 
-void HelpModalList::BtnFuncTabOpen(bool isOpen) {
+void HelpModalList::BtnFuncTabOpen() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
-    HelpAllOpen(isOpen);
+    HelpAllOpen(true);
+    SetPushEnable(true);
+}
+
+void HelpModalList::BtnFuncTabClose() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE_OK();
+    HelpAllOpen(false);
     SetPushEnable(true);
 }
 

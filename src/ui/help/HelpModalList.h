@@ -76,7 +76,8 @@ private:
     void initDlgDesplay(bool isTop);
     void ChangeTab(int id);
     void BtnFuncClose();
-    void BtnFuncTabOpen(bool isOpen);
+    void BtnFuncTabOpen();
+    void BtnFuncTabClose();
     void BtnFuncPushHelpTitle(const Ref<HelpTitleObject>& title);
     void BtnFuncCallHelp(const Ref<HelpMainData>& entry);
     void HelpAllOpen(bool flg);

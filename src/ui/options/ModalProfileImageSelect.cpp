@@ -61,12 +61,7 @@ Routine ModalProfileImageSelect::OnStart(Ref<SceneArgument> args) {
 
     co_await GameManager::Loader()->LoadResource(profile_image_assets, true);
 
-    const auto action = Make<ActionUserProfileImageListGet>();
-    co_await action->ASyncExecute();
-    if (action->Result->IsOk()) {
-        CurrentNo = action->profileImageList->image->no;
-        _ProfileImageList = action->profileImageList->images;
-    }
+    co_await UserProfileImageListGet();
 
     _Contains = Require(Container);
     for (int i = 0; i < PlacedTiles; ++i)
@@ -91,6 +86,14 @@ Routine ModalProfileImageSelect::OnStart(Ref<SceneArgument> args) {
     });
     canvas->SetActive(true);
     GameManager::SetBackTransBG(true, _sortOrder - 1);
+}
+
+Routine ModalProfileImageSelect::UserProfileImageListGet() {
+    const auto action = Make<ActionUserProfileImageListGet>();
+    co_await action->ASyncExecute();
+    if (!action->Result->IsOk()) co_return;
+    CurrentNo = action->profileImageList->image->no;
+    _ProfileImageList = action->profileImageList->images;
 }
 
 void ModalProfileImageSelect::_FrameOnly(int no) {

@@ -59,6 +59,7 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    Routine UserProfileImageListGet();
     void _OnSelectImage(int no);
     void _FrameOnly(int no);
     Routine SetProfileImage(int no);

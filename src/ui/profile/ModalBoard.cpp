@@ -172,10 +172,11 @@ void ModalBoard::UpdateDetailsSize() {
 
 void ModalBoard::DeleteMessage(int id) {
     targetBoardId = id;
-    ModalCommonYesNo::Create(Localize("書き込みを削除してもいいですか？"), Bind(this, [this] {
-        StartRoutine(this, BoardMessageDelete(targetBoardId, MemberId));
-    }), {}, true, _sortOrder + 2, {}, true);
+    ModalCommonYesNo::Create(Localize("書き込みを削除してもいいですか？"), Bind(this, &ModalBoard::SendDelete), {}, true,
+                             _sortOrder + 2, {}, true);
 }
+
+void ModalBoard::SendDelete() { StartRoutine(this, BoardMessageDelete(targetBoardId, MemberId)); }
 
 Routine ModalBoard::BoardMessageDelete(int id, std::string memberId) {
     isNextSearching = true;
@@ -245,10 +246,7 @@ Routine ModalBoardInput::OnStart(Ref<SceneArgument> args) {
     window->Require<Button>("BTN_kettei")->onClick.Add(this, Bind(this, [this] {
         if (_isSending || _isClosed) return;
         GameManager::PlaySE(MrlSE::se0000);
-        const std::string text = _input->GetText();
-        if (text.empty()) return;
-        _isSending = true;
-        StartRoutine(this, BoardMessageAdd(_sceneArg->MemberId, text));
+        _TappedSend();
     }));
     _input = window->Require<InputField>("IF_InputBG");
     _input->characterLimit = CountLimit;
@@ -256,6 +254,13 @@ Routine ModalBoardInput::OnStart(Ref<SceneArgument> args) {
     _input->onValueChanged.Add(this, Bind(this, &ModalBoardInput::OnValueChange));
     _counter->SetText(fmt::format("0/{}", CountLimit));
     canvas->SetActive(true);
+}
+
+void ModalBoardInput::_TappedSend() {
+    const std::string text = _input->GetText();
+    if (text.empty()) return;
+    _isSending = true;
+    StartRoutine(this, BoardMessageAdd(_sceneArg->MemberId, text));
 }
 
 void ModalBoardInput::OnValueChange(const std::string& text) {

@@ -68,6 +68,7 @@ private:
     Routine GetBoardMessage();
     void UpdateDetailsSize();
     void DeleteMessage(int id);
+    void SendDelete();
     Routine BoardMessageDelete(int id, std::string memberId);
     void _TappedOpenEdit();
     void ReturnEditModal(const Ref<BoardMessages>& list);
@@ -114,6 +115,7 @@ public:
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void OnValueChange(const std::string& text);
+    void _TappedSend();
     Routine BoardMessageAdd(std::string memberId, std::string text);
     void _SceneDelete();
 

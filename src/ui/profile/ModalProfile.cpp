@@ -118,11 +118,8 @@ Routine ModalProfile::OnStart(Ref<SceneArgument> args) {
     _SetupButton(PartsType::IDCopyBtn, false, Bind(this, &ModalProfile::_OnIDCopy), ToInt(MrlSE::se0000));
     _SetupButton(PartsType::NameEditBtn, false, Bind(this, &ModalProfile::_OnNameEdit), ToInt(MrlSE::se0000));
 
-    // The ID can be selected and copied, not changed.
     if (const auto field = _window->Find<InputField>("ID/id_frame"))
-        field->onValueChanged.Add(this, Bind(this, [field](const std::string&) {
-            field->SetText(GameManager::UserData->Profile->publicSearchKey);
-        }));
+        field->onValueChanged.Add(this, Bind(this, &ModalProfile::OnChange));
 
     const auto reload = Make<ActionUserProfileGet>();
     co_await reload->ASyncExecute();
@@ -255,6 +252,13 @@ void ModalProfile::_OnNameEdit() {
 void ModalProfile::InputNickname(const std::string& name) {
     if (const auto label = _Part<Text>(PartsType::UserName)) label->SetPlainText(name);
     SetupDate();
+}
+
+// The ID can be selected and copied, not changed.
+void ModalProfile::OnChange(const std::string& value) {
+    const std::string& key = GameManager::UserData->Profile->publicSearchKey;
+    if (value == key) return;
+    if (const auto field = _window->Find<InputField>("ID/id_frame")) field->SetText(key);
 }
 
 void ModalProfile::_ActionModalEnd(const Ref<SceneArgument>&) { SetupDate(); }

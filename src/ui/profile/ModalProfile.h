@@ -63,6 +63,7 @@ private:
     void _OnIDCopy();
     void _OnNameEdit();
     void InputNickname(const std::string& name);
+    void OnChange(const std::string& value);
     void _ActionModalEnd(const Ref<SceneArgument>& argument);
     void _BoardEnd(const Ref<BoardMessages>& messages);
     template <class T = SceneObject>

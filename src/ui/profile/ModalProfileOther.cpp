@@ -167,9 +167,9 @@ Routine ModalProfileOther::OnStart(Ref<SceneArgument> args) {
     }), ToInt(MrlSE::se0000));
     _SetupButton("BTN_sub_farm", true, Bind(this, [this] { _sceneArg->Result = ResultType::SubFarm; }),
                  ToInt(MrlSE::se0000));
-    _SetupButton("contents/tab_off/tab01", false, Bind(this, [this] { _ContentsChange(DispType::Normal); }),
+    _SetupButton("contents/tab_off/tab01", false, Bind(this, &ModalProfileOther::_ContentsChangeNormal),
                  ToInt(MrlSE::se0001));
-    _SetupButton("contents/tab_off/tab02", false, Bind(this, [this] { _ContentsChange(DispType::Raid); }),
+    _SetupButton("contents/tab_off/tab02", false, Bind(this, &ModalProfileOther::_ContentsChangeRaid),
                  ToInt(MrlSE::se0001));
 
     const auto invite = _window->Find("BTN_invite_guild");
@@ -239,6 +239,10 @@ void ModalProfileOther::SetOtomo() {
         OtomoParty.at(i)->SetData(deck.at(i));
     }
 }
+
+void ModalProfileOther::_ContentsChangeNormal() { _ContentsChange(DispType::Normal); }
+
+void ModalProfileOther::_ContentsChangeRaid() { _ContentsChange(DispType::Raid); }
 
 void ModalProfileOther::_ContentsChange(DispType type) {
     nowType = type;

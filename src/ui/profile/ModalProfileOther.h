@@ -86,6 +86,8 @@ private:
     void OnFrame() override;
     void SetupDate();
     void SetOtomo();
+    void _ContentsChangeNormal();
+    void _ContentsChangeRaid();
     void _ContentsChange(DispType type);
     void _SetupButton(std::string_view path, bool isSceneDelete, const Callback<>& action, int seNo);
     void _SceneDelete(const Callback<>& action);
