@@ -88,6 +88,12 @@ Routine ModalProfileImageSelect::OnStart(Ref<SceneArgument> args) {
     GameManager::SetBackTransBG(true, _sortOrder - 1);
 }
 
+// The tiles call back into the dialog, so they go with it.
+void ModalProfileImageSelect::OnDestroy() {
+    _ImageList.clear();
+    _ImageSrc = nullptr;
+}
+
 Routine ModalProfileImageSelect::UserProfileImageListGet() {
     const auto action = Make<ActionUserProfileImageListGet>();
     co_await action->ASyncExecute();

@@ -59,6 +59,7 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    void OnDestroy() override;
     Routine UserProfileImageListGet();
     void _OnSelectImage(int no);
     void _FrameOnly(int no);

@@ -136,6 +136,9 @@ Routine ModalBoard::OnStart(Ref<SceneArgument> args) {
     GameManager::SetBackTransBG(true, _sortOrder - 1);
 }
 
+// The rows call back into the board, so they go with it.
+void ModalBoard::OnDestroy() { ObjectList.clear(); }
+
 Routine ModalBoard::BoardMessage(std::string memberId, int index) {
     isNextSearching = true;
     const TouchBlock block;

@@ -63,6 +63,7 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    void OnDestroy() override;
     Routine BoardMessage(std::string memberId, int index);
     void UpdateScroll(Vec2 position);
     Routine GetBoardMessage();

@@ -195,6 +195,13 @@ Routine ModalProfileOther::OnStart(Ref<SceneArgument> args) {
     GameManager::SetBackTransBG(true, _sortOrder - 1);
 }
 
+// The party slots call back into the dialog, so they go with it.
+void ModalProfileOther::OnDestroy() {
+    OtomoParty.clear();
+    Accessorys.clear();
+    Sougu = nullptr;
+}
+
 void ModalProfileOther::OnFrame() {
     if (!_avatar || !_avatar->IsDone() || _avatar->IsBusy()) return;
     animTime -= Time::Delta();

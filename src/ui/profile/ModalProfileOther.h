@@ -84,6 +84,7 @@ public:
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void OnFrame() override;
+    void OnDestroy() override;
     void SetupDate();
     void SetOtomo();
     void _ContentsChangeNormal();
