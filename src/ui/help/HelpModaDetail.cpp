@@ -34,7 +34,7 @@ std::u32string CutName(const std::string& name) {
 }
 
 std::optional<HelpModaDetail::HelpLinkData> AddHelpLinkList(int linkNo, const std::u32string& word, int pos,
-                                                             const Glossary& glossary) {
+                                                            const Glossary& glossary) {
     for (const auto& entry : glossary) {
         if (linkNo < 1 && CutName(entry->help_name) == word)
             return HelpModaDetail::HelpLinkData{Utf8::Encode(word), pos, entry->help_id};
@@ -86,8 +86,8 @@ HelpModaDetail::MarkedText HelpModaDetail::CheckLinkWord(const std::string& sour
         const std::size_t wordAt = start + open.size();
         if (end <= wordAt) break;
         const int linkNo = span < CountOf(ids) ? ids.at(span) : 0;
-        if (const auto link = AddHelpLinkList(linkNo, marked.substr(wordAt, end - wordAt), static_cast<int>(wordAt),
-                                              glossary))
+        if (const auto link =
+                AddHelpLinkList(linkNo, marked.substr(wordAt, end - wordAt), static_cast<int>(wordAt), glossary))
             result.links.push_back(*link);
         from = end + shut.size();
     }

@@ -108,8 +108,8 @@ bool HelpModalList::CreateHelp(const Ref<Template>& titlePrefab, const Ref<Templ
             item->obj_bar->SetActive(false);
             item->tx_title = item->obj_bar->Require<Text>("TX_name");
             item->tx_title->SetPlainText(entry->help_name);
-            item->obj_bar->GetComponent<Button>()->onClick.Add(
-                this, Bind(this, [this, entry] { BtnFuncCallHelp(entry); }));
+            item->obj_bar->GetComponent<Button>()->onClick.Add(this,
+                                                               Bind(this, [this, entry] { BtnFuncCallHelp(entry); }));
         }
     }
     LinkWordList.clear();
@@ -195,8 +195,7 @@ void HelpModalList::BtnFuncCallHelp(const Ref<HelpMainData>& entry) {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
     AddHistory(history, entry);
-    HelpModaDetail::Create(history, LinkWordList, Bind(this, &HelpModalList::EndFunc_OnModalClose),
-                           GetNextSortOrder());
+    HelpModaDetail::Create(history, LinkWordList, Bind(this, &HelpModalList::EndFunc_OnModalClose), GetNextSortOrder());
     _canvas->SetActive(false);
 }
 

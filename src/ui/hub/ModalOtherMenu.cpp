@@ -102,8 +102,8 @@ Routine ModalOtherMenu::_OnInvite() { co_await NextFrame(); }
 Routine ModalOtherMenu::_OnNotice() {
     co_await NextFrame();
     _isWebClosed = false;
-    ModalWebview::Create(GameType::UrlInfomation, Bind(this, [this](const Ref<SceneArgument>&) { _isWebClosed = true; }),
-                         MenuOrder, "");
+    ModalWebview::Create(GameType::UrlInfomation,
+                         Bind(this, [this](const Ref<SceneArgument>&) { _isWebClosed = true; }), MenuOrder, "");
     co_await Until([this] { return _isWebClosed; });
     co_await _CloseWith(ResultType::Other);
 }

@@ -114,7 +114,8 @@ Routine ModalAccountDelete::_BuildScreen() {
         if (load) _loadedTexts.emplace_back(file);
         loads.push_back(load);
     }
-    co_await Until([loads] { return std::ranges::all_of(loads, [](const auto& load) { return !load || load->IsDone(); }); });
+    co_await Until(
+        [loads] { return std::ranges::all_of(loads, [](const auto& load) { return !load || load->IsDone(); }); });
 
     Require<Text>("warning_message/TX_warning00")->SetText(_Text(TextLabel::OPTION_DELETE_MODAL_CAPTION));
     Require<Text>("Window/TX_Message")->SetText(_Text(TextLabel::OPTION_DELETE_MODAL_MESSAGE));
@@ -190,11 +191,14 @@ Routine ModalAccountDelete::_OnDelete() {
     data->Tutorial = Make<Types::UserTutorial>();
     data->Tutorial->SetModify();
     Types::GameUserData::Save(data);
-    ModalCommon::Create(_Text(TextLabel::OPTION_DELETE_MODAL_DELETE_MSG), [] {
-        GameManager::ResetVolatilityData();
-        GameManager::RestartToTitle();
-        StartRoutine(nullptr, _WipeWhenLeft());
-    }, false, order);
+    ModalCommon::Create(
+        _Text(TextLabel::OPTION_DELETE_MODAL_DELETE_MSG),
+        [] {
+            GameManager::ResetVolatilityData();
+            GameManager::RestartToTitle();
+            StartRoutine(nullptr, _WipeWhenLeft());
+        },
+        false, order);
 }
 
 Routine ModalAccountDelete::_WipeWhenLeft() {
@@ -202,9 +206,7 @@ Routine ModalAccountDelete::_WipeWhenLeft() {
     _WipeRecords();
 }
 
-Routine ModalAccountDelete::_OnCancel() {
-    co_await CloseWithAnimation();
-}
+Routine ModalAccountDelete::_OnCancel() { co_await CloseWithAnimation(); }
 
 void ModalAccountDelete::OnDestroy() {
     if (!GameManager::GameText) return;

@@ -1,5 +1,6 @@
 #include "ui/options/ModalOption.h"
 
+#include "actions/VersionActions.h"
 #include "common/device/RemotePushNotification.h"
 #include "core/sound/MrlSound.h"
 #include "core/sound/MrlSoundManager.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
-#include "actions/VersionActions.h"
 #include "title/account/ModalLoginUI.h"
 #include "ui/DownloadImage.h"
 #include "ui/options/ModalAccountDelete.h"
@@ -133,18 +133,21 @@ void ModalOption::_Bind() {
     _bgm->onValueChanged.Add(this, Bind(this, &ModalOption::_OnBgm));
     _se->onValueChanged.Add(this, Bind(this, &ModalOption::_OnSe));
     for (std::size_t i = 0; i < _switches.size(); ++i)
-        _switches[i].on->onValueChanged.Add(this, Bind(this, [this, i](bool value) { _OnSwitch(_switches.at(i), value); }));
+        _switches[i].on->onValueChanged.Add(this,
+                                            Bind(this, [this, i](bool value) { _OnSwitch(_switches.at(i), value); }));
     for (std::size_t i = 0; i < _animations.size(); ++i)
-        _animations[i]->onValueChanged.Add(
-            this, Bind(this, [this, i](bool) { _OnAnimation(static_cast<std::uint8_t>(i)); }));
+        _animations[i]->onValueChanged.Add(this,
+                                           Bind(this, [this, i](bool) { _OnAnimation(static_cast<std::uint8_t>(i)); }));
 }
 
 void ModalOption::_ShowValues() {
     _bgm->SetValue(options->bgmVolume);
     _se->SetValue(options->seVolume);
     for (const Switch& item : _switches) {
-        if ((*options).*item.field) item.on->SetIsOn(true);
-        else item.off->SetIsOn(true);
+        if ((*options).*item.field)
+            item.on->SetIsOn(true);
+        else
+            item.off->SetIsOn(true);
     }
     if (options->farmAnimeType < _animations.size()) _animations.at(options->farmAnimeType)->SetIsOn(true);
     _LoadPicture();
@@ -210,11 +213,14 @@ void ModalOption::_OnReset() {
 }
 
 void ModalOption::_OnProfileImage() {
-    ModalProfileImageSelect::Create(Bind(this, [this] {
-        _LoadPicture();
-        if (GameManager::FarmMgr())
-            if (const auto frame = Scenes::Farm::UIMyFarmFrame::GetComponent()) frame->UpdateThumbnail();
-    }), _sortOrder + 2);
+    ModalProfileImageSelect::Create(Bind(this,
+                                         [this] {
+                                             _LoadPicture();
+                                             if (GameManager::FarmMgr())
+                                                 if (const auto frame = Scenes::Farm::UIMyFarmFrame::GetComponent())
+                                                     frame->UpdateThumbnail();
+                                         }),
+                                    _sortOrder + 2);
 }
 
 void ModalOption::_OnClose() {

@@ -34,7 +34,9 @@ public:
     static void CopySettings(const Types::UserOption& from, Types::UserOption& to);
     // A jump straight to silence from above this is refused, so a stray tap cannot mute the game.
     static constexpr float MuteJumpLimit = 0.2f;
-    static bool IsRefusedVolume(float stored, float value) { return value == 0 && std::abs(stored - value) > MuteJumpLimit; }
+    static bool IsRefusedVolume(float stored, float value) {
+        return value == 0 && std::abs(stored - value) > MuteJumpLimit;
+    }
 
 private:
     struct Switch {

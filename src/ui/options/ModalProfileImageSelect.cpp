@@ -15,9 +15,7 @@ namespace {
 
 constexpr auto Container = "items/mask/details";
 
-std::string TileName(int index) {
-    return index == 0 ? "profile_image" : fmt::format("profile_image ({})", index);
-}
+std::string TileName(int index) { return index == 0 ? "profile_image" : fmt::format("profile_image ({})", index); }
 
 }  // namespace
 
@@ -64,8 +62,7 @@ Routine ModalProfileImageSelect::OnStart(Ref<SceneArgument> args) {
     co_await UserProfileImageListGet();
 
     _Contains = Require(Container);
-    for (int i = 0; i < PlacedTiles; ++i)
-        _ImageList.push_back(Make<SelectImage>(_Contains->Require(TileName(i))));
+    for (int i = 0; i < PlacedTiles; ++i) _ImageList.push_back(Make<SelectImage>(_Contains->Require(TileName(i))));
     for (const auto& tile : _ImageList) tile->Listen();
     _ImageSrc = _ImageList.front();
     for (int i = 0; i < CountOf(_ProfileImageList); ++i) {

@@ -116,15 +116,15 @@ Routine ModalBoard::OnStart(Ref<SceneArgument> args) {
     _scroll = window->Require<ScrollView>("items/mask");
     _scroll->onValueChanged.Add(this, Bind(this, &ModalBoard::UpdateScroll));
     window->Require<Button>("WindowTitle/BTN_Close")->onClick.Add(this, Bind(this, [this] {
-        if (isNextSearching || _isClosed) return;
-        GameManager::PlaySE(MrlSE::se0002);
-        _SceneDelete({});
-    }));
+                                                                      if (isNextSearching || _isClosed) return;
+                                                                      GameManager::PlaySE(MrlSE::se0002);
+                                                                      _SceneDelete({});
+                                                                  }));
     window->Require<Button>("BTN_input")->onClick.Add(this, Bind(this, [this] {
-        if (isNextSearching || _isClosed) return;
-        GameManager::PlaySE(MrlSE::se0000);
-        _TappedOpenEdit();
-    }));
+                                                          if (isNextSearching || _isClosed) return;
+                                                          GameManager::PlaySE(MrlSE::se0000);
+                                                          _TappedOpenEdit();
+                                                      }));
 
     _Container = window->Require(ContainerPath);
     srcItem = _Container->Require("kakikomi");
@@ -175,8 +175,8 @@ void ModalBoard::UpdateDetailsSize() {
 
 void ModalBoard::DeleteMessage(int id) {
     targetBoardId = id;
-    ModalCommonYesNo::Create(Localize("書き込みを削除してもいいですか？"), Bind(this, &ModalBoard::SendDelete), {}, true,
-                             _sortOrder + 2, {}, true);
+    ModalCommonYesNo::Create(Localize("書き込みを削除してもいいですか？"), Bind(this, &ModalBoard::SendDelete), {},
+                             true, _sortOrder + 2, {}, true);
 }
 
 void ModalBoard::SendDelete() { StartRoutine(this, BoardMessageDelete(targetBoardId, MemberId)); }
@@ -240,17 +240,17 @@ Routine ModalBoardInput::OnStart(Ref<SceneArgument> args) {
     const auto window = canvas->Require("Window");
     for (const char* name : {"BTN_Close", "BTN_cansel"}) {
         window->Require<Button>(name)->onClick.Add(this, Bind(this, [this] {
-            if (_isSending || _isClosed) return;
-            GameManager::PlaySE(MrlSE::se0002);
-            _sceneArg->Result = ResultType::Close;
-            _SceneDelete();
-        }));
+                                                       if (_isSending || _isClosed) return;
+                                                       GameManager::PlaySE(MrlSE::se0002);
+                                                       _sceneArg->Result = ResultType::Close;
+                                                       _SceneDelete();
+                                                   }));
     }
     window->Require<Button>("BTN_kettei")->onClick.Add(this, Bind(this, [this] {
-        if (_isSending || _isClosed) return;
-        GameManager::PlaySE(MrlSE::se0000);
-        _TappedSend();
-    }));
+                                                           if (_isSending || _isClosed) return;
+                                                           GameManager::PlaySE(MrlSE::se0000);
+                                                           _TappedSend();
+                                                       }));
     _input = window->Require<InputField>("IF_InputBG");
     _input->characterLimit = CountLimit;
     _counter = window->Require<Text>("TX_num_word");
@@ -274,8 +274,10 @@ Routine ModalBoardInput::BoardMessageAdd(std::string memberId, std::string text)
     const TouchBlock block;
     const auto action = Make<ActionBoardAdd>(text, 0, ModalBoard::READ_COUNT_NUM, memberId);
     co_await action->ASyncExecute();
-    if (action->Result->IsOk()) _sceneArg->CloseCallback.CallIfSet(action->messages);
-    else ModalCommon::Create(action->Result->Message, {}, false, _sortOrder + 2);
+    if (action->Result->IsOk())
+        _sceneArg->CloseCallback.CallIfSet(action->messages);
+    else
+        ModalCommon::Create(action->Result->Message, {}, false, _sortOrder + 2);
     _SceneDelete();
 }
 

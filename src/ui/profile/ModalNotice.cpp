@@ -72,21 +72,23 @@ Routine ModalNotice::OnStart(Ref<SceneArgument> args) {
     MrlScroll->SetPage(0, -1);
 
     _BTN_CloseBtn->onClick.Add(this, Bind(this, [this] {
-        GameManager::PlaySE(MrlSE::se0002);
-        _SceneDelete();
-    }));
+                                   GameManager::PlaySE(MrlSE::se0002);
+                                   _SceneDelete();
+                               }));
     _BTN_Guide_RBtn->onClick.Add(this, Bind(this, [this] {
-        GameManager::PlaySE(MrlSE::se0000);
-        MrlScroll->AddHScroll(1, true);
-    }));
+                                     GameManager::PlaySE(MrlSE::se0000);
+                                     MrlScroll->AddHScroll(1, true);
+                                 }));
     _BTN_Guide_LBtn->onClick.Add(this, Bind(this, [this] {
-        GameManager::PlaySE(MrlSE::se0000);
-        MrlScroll->AddHScroll(-1, true);
-    }));
+                                     GameManager::PlaySE(MrlSE::se0000);
+                                     MrlScroll->AddHScroll(-1, true);
+                                 }));
 
     for (int i = 0; i < RowCount; ++i) {
-        if (i < CountOf(NoticeList)) _Fill(NoticeObjs.at(i), NoticeList.at(i));
-        else NoticeObjs.at(i).Item->SetActive(false);
+        if (i < CountOf(NoticeList))
+            _Fill(NoticeObjs.at(i), NoticeList.at(i));
+        else
+            NoticeObjs.at(i).Item->SetActive(false);
     }
     _SetButtons();
     canvas->SetActive(true);
@@ -150,9 +152,9 @@ void ModalNotice::_SetButtons() {
 void ModalNotice::_OpenDetail(int row) {
     const auto& notice = NoticeObjs.at(row).data;
     if (!notice || _isClosed) return;
-    ModalNoticeDetail::Create(notice, Bind(this, [this](const Ref<SceneArgument>&) {
-        GameManager::SetSortOrderBackTransBG(_sortOrder - 1);
-    }), _sortOrder + 1);
+    ModalNoticeDetail::Create(
+        notice, Bind(this, [this](const Ref<SceneArgument>&) { GameManager::SetSortOrderBackTransBG(_sortOrder - 1); }),
+        _sortOrder + 1);
 }
 
 void ModalNotice::_SceneDelete() {
@@ -162,8 +164,7 @@ void ModalNotice::_SceneDelete() {
     _sceneArg->Result = ResultType::Close;
 }
 
-void ModalNoticeDetail::Create(const Ref<PlayNotice>& notice, const SceneArgument::Handler& actionEnd,
-                               int sortOrder) {
+void ModalNoticeDetail::Create(const Ref<PlayNotice>& notice, const SceneArgument::Handler& actionEnd, int sortOrder) {
     const auto argument = Make<ModalNoticeDetailArgment>();
     argument->SortOrder = sortOrder;
     argument->IsOnDetail = true;
@@ -181,9 +182,9 @@ Routine ModalNoticeDetail::OnStart(Ref<SceneArgument> args) {
     const auto window = canvas->Require("Window");
     for (const auto& [name, sound] : {std::pair{"BTN_Close", MrlSE::se0002}, std::pair{"BTN_ok", MrlSE::se0000}}) {
         window->Require<Button>(name)->onClick.Add(this, Bind(this, [this, sound] {
-            GameManager::PlaySE(sound);
-            _Close();
-        }));
+                                                       GameManager::PlaySE(sound);
+                                                       _Close();
+                                                   }));
     }
     const PlayNotice& notice = *_sceneArg->Notice;
     window->Require<Text>("notice/TX_midashi")->SetPlainText(ModalNotice::Headline(notice));

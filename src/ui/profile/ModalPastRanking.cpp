@@ -52,24 +52,25 @@ Routine ModalPastRanking::OnStart(Ref<SceneArgument> args) {
         }
     }
 
-    _ScrollRect->InitializePage(PageWidth, 0, Bind(this, &ModalPastRanking::ScrollUpdate), [] {},
-                                UISortOrder::FarmOnScenePager, MrlScrollRectPage::UseType::Modal);
+    _ScrollRect->InitializePage(
+        PageWidth, 0, Bind(this, &ModalPastRanking::ScrollUpdate), [] {}, UISortOrder::FarmOnScenePager,
+        MrlScrollRectPage::UseType::Modal);
     co_await Until([this] { return _ScrollRect->IsDone(); });
     _ScrollRect->SetPageNum(_PageCount(), 0);
     _ScrollRect->SetPage(0, -1);
 
     close->onClick.Add(this, Bind(this, [this] {
-        GameManager::PlaySE(MrlSE::se0002);
-        _SceneDelete();
-    }));
+                           GameManager::PlaySE(MrlSE::se0002);
+                           _SceneDelete();
+                       }));
     _BTN_Guide_LBtn->onClick.Add(this, Bind(this, [this] {
-        GameManager::PlaySE(MrlSE::se0000);
-        _ScrollRect->AddHScroll(-1, true);
-    }));
+                                     GameManager::PlaySE(MrlSE::se0000);
+                                     _ScrollRect->AddHScroll(-1, true);
+                                 }));
     _BTN_Guide_RBtn->onClick.Add(this, Bind(this, [this] {
-        GameManager::PlaySE(MrlSE::se0000);
-        _ScrollRect->AddHScroll(1, true);
-    }));
+                                     GameManager::PlaySE(MrlSE::se0000);
+                                     _ScrollRect->AddHScroll(1, true);
+                                 }));
     _BTN_Guide_LBtn->Owner()->SetActive(false);
     _BTN_Guide_RBtn->Owner()->SetActive(false);
 

@@ -30,15 +30,16 @@ Routine ModalPrInput::OnStart(Ref<SceneArgument> args) {
     const auto window = canvas->Require("Window");
 
     window->Require<Button>("BTN_Close")->onClick.Add(this, Bind(this, [this] {
-        if (_isSending || _isClosed) return;
-        GameManager::PlaySE(MrlSE::se0002);
-        _SceneDelete(Bind(this, [this] { _sceneArg->Result = ResultType::Close; }));
-    }));
+                                                          if (_isSending || _isClosed) return;
+                                                          GameManager::PlaySE(MrlSE::se0002);
+                                                          _SceneDelete(Bind(
+                                                              this, [this] { _sceneArg->Result = ResultType::Close; }));
+                                                      }));
     window->Require<Button>("BTN_kettei")->onClick.Add(this, Bind(this, [this] {
-        if (_isSending || _isClosed) return;
-        GameManager::PlaySE(MrlSE::se0000);
-        _SendEditPR();
-    }));
+                                                           if (_isSending || _isClosed) return;
+                                                           GameManager::PlaySE(MrlSE::se0000);
+                                                           _SendEditPR();
+                                                       }));
     _input = window->Require<InputField>("IF_InputBG");
     canvas->SetActive(true);
     GameManager::SetBackTransBG(true, _sortOrder - 1);

@@ -38,17 +38,39 @@ namespace {
 
 using PartsType = ModalProfile::PartsType;
 
-constexpr std::array PartPaths{
-    "WindowTitle/BTN_Close", "WindowTitle/BTN_notice", "info/BTN_detail", "BTN_log", "PR/BTN_write",
-    "BTN_sub_farm", "board_kakikomi/BTN_detail", "TX_user_name", "farmLv/TX_num", "EXP_gauge/TX_nextLv_num",
-    "info/TX_num_ranking", "info/TX_num_day", "info/TX_num_area_main", "info/TX_num_area_sub", "info/TX_area_sub",
-    "denny/TX_Num", "renkin_ticket/TX_Num", "piyometal/TX_Num", "mirrel_stone/TX_Num", "PR/TX_PR",
-    "board_kakikomi/TX_name", "board_kakikomi/TX_time", "board_kakikomi/IMG_hukidashi/TX_text",
-    "board_kakikomi/IMG_thumbnail", "EXP_gauge", "RIMG_avatar", "ID/id_frame/TX_id", "ID/BTN_copy", "BTN_rename"};
+constexpr std::array PartPaths{"WindowTitle/BTN_Close",
+                               "WindowTitle/BTN_notice",
+                               "info/BTN_detail",
+                               "BTN_log",
+                               "PR/BTN_write",
+                               "BTN_sub_farm",
+                               "board_kakikomi/BTN_detail",
+                               "TX_user_name",
+                               "farmLv/TX_num",
+                               "EXP_gauge/TX_nextLv_num",
+                               "info/TX_num_ranking",
+                               "info/TX_num_day",
+                               "info/TX_num_area_main",
+                               "info/TX_num_area_sub",
+                               "info/TX_area_sub",
+                               "denny/TX_Num",
+                               "renkin_ticket/TX_Num",
+                               "piyometal/TX_Num",
+                               "mirrel_stone/TX_Num",
+                               "PR/TX_PR",
+                               "board_kakikomi/TX_name",
+                               "board_kakikomi/TX_time",
+                               "board_kakikomi/IMG_hukidashi/TX_text",
+                               "board_kakikomi/IMG_thumbnail",
+                               "EXP_gauge",
+                               "RIMG_avatar",
+                               "ID/id_frame/TX_id",
+                               "ID/BTN_copy",
+                               "BTN_rename"};
 
-constexpr std::array animList{AnimationName::Water, AnimationName::Harvest, AnimationName::Remove,
-                              AnimationName::Recovery, AnimationName::Use1, AnimationName::Dicate,
-                              AnimationName::Use2, AnimationName::Cheer, AnimationName::Dicate2};
+constexpr std::array animList{AnimationName::Water,    AnimationName::Harvest, AnimationName::Remove,
+                              AnimationName::Recovery, AnimationName::Use1,    AnimationName::Dicate,
+                              AnimationName::Use2,     AnimationName::Cheer,   AnimationName::Dicate2};
 constexpr Color SubFarmColor{0.44313726f, 0.23529412f, 0.17254902f, 1};
 constexpr float ShortestRest = 5, LongestRest = 10;
 
@@ -99,22 +121,31 @@ Routine ModalProfile::OnStart(Ref<SceneArgument> args) {
 
     const auto close = Bind(this, [this] { _sceneArg->Result = ResultType::Close; });
     _SetupButton(PartsType::CloseX, true, close, ToInt(MrlSE::se0002));
-    _SetupButton(PartsType::PlayNotice, false, Bind(this, [this] {
-        ModalNotice::Create(Bind(this, &ModalProfile::_ActionModalEnd), _sortOrder + 1);
-    }), ToInt(MrlSE::se0000));
-    _SetupButton(PartsType::RankingDetail, false, Bind(this, [this] {
-        ModalPastRanking::Create(Bind(this, &ModalProfile::_ActionModalEnd), _sortOrder + 1, _Historys);
-    }), ToInt(MrlSE::se0000));
+    _SetupButton(
+        PartsType::PlayNotice, false,
+        Bind(this, [this] { ModalNotice::Create(Bind(this, &ModalProfile::_ActionModalEnd), _sortOrder + 1); }),
+        ToInt(MrlSE::se0000));
+    _SetupButton(PartsType::RankingDetail, false,
+                 Bind(this,
+                      [this] {
+                          ModalPastRanking::Create(Bind(this, &ModalProfile::_ActionModalEnd), _sortOrder + 1,
+                                                   _Historys);
+                      }),
+                 ToInt(MrlSE::se0000));
     _SetupButton(PartsType::StoneUseHistory, false, [] {}, ToInt(MrlSE::se0000));
-    _SetupButton(PartsType::CommentEdit, false, Bind(this, [this] {
-        ModalPrInput::Create(Bind(this, &ModalProfile::_ActionModalEnd), _sortOrder + 2);
-    }), ToInt(MrlSE::se0000));
+    _SetupButton(
+        PartsType::CommentEdit, false,
+        Bind(this, [this] { ModalPrInput::Create(Bind(this, &ModalProfile::_ActionModalEnd), _sortOrder + 2); }),
+        ToInt(MrlSE::se0000));
     _SetupButton(PartsType::SubFarm, true, Bind(this, [this] { _sceneArg->Result = ResultType::SubFarm; }),
                  ToInt(MrlSE::se0000));
-    _SetupButton(PartsType::BoardDetail, false, Bind(this, [this] {
-        ModalBoard::Create(Bind(this, &ModalProfile::_BoardEnd), _sortOrder + 2,
-                           GameManager::UserData->Profile->memberId);
-    }), ToInt(MrlSE::se0000));
+    _SetupButton(PartsType::BoardDetail, false,
+                 Bind(this,
+                      [this] {
+                          ModalBoard::Create(Bind(this, &ModalProfile::_BoardEnd), _sortOrder + 2,
+                                             GameManager::UserData->Profile->memberId);
+                      }),
+                 ToInt(MrlSE::se0000));
     _SetupButton(PartsType::IDCopyBtn, false, Bind(this, &ModalProfile::_OnIDCopy), ToInt(MrlSE::se0000));
     _SetupButton(PartsType::NameEditBtn, false, Bind(this, &ModalProfile::_OnNameEdit), ToInt(MrlSE::se0000));
 
@@ -133,15 +164,19 @@ Routine ModalProfile::OnStart(Ref<SceneArgument> args) {
 Routine ModalProfile::BoardMessage() {
     const auto action = Make<ActionBoard>(0, 1, GameManager::UserData->Profile->memberId);
     co_await action->ASyncExecute();
-    if (action->Result->IsOk()) NewestMessage = action->messages->messages;
-    else ModalCommon::Create(action->Result->Message, {}, false, 0);
+    if (action->Result->IsOk())
+        NewestMessage = action->messages->messages;
+    else
+        ModalCommon::Create(action->Result->Message, {}, false, 0);
 }
 
 Routine ModalProfile::RankHistoryGet() {
     const auto action = Make<ActionUserProfileRankHistoryGet>();
     co_await action->ASyncExecute();
-    if (action->Result->IsOk()) _Historys = action->RankHistories;
-    else ModalCommon::Create(action->Result->Message, {}, false, 0);
+    if (action->Result->IsOk())
+        _Historys = action->RankHistories;
+    else
+        ModalCommon::Create(action->Result->Message, {}, false, 0);
 }
 
 Routine ModalProfile::_InitAvatar() {
@@ -184,7 +219,7 @@ void ModalProfile::SetupDate() {
     text(PartsType::PlayDayCount, Utility::GetNumString(profile.userTotalDays, 9999, true));
     const auto areas = [&farm](int index) {
         return index < CountOf(farm.userFarmInfos) ? std::to_string(CountOf(farm.userFarmInfos.at(index)->farmAreas))
-                                                    : std::string("0");
+                                                   : std::string("0");
     };
     text(PartsType::MainAreaExpansion, areas(0));
     text(PartsType::SubAreaExpansion, areas(1));
@@ -222,11 +257,13 @@ void ModalProfile::_SetupButton(PartsType type, bool isSceneDelete, const Callba
     const auto button = _Part<Button>(type);
     if (!button) return;
     button->onClick.Add(this, Bind(this, [this, isSceneDelete, action, seNo] {
-        if (_isClosed) return;
-        GameManager::PlaySE(SoundNumber(seNo));
-        if (isSceneDelete) _SceneDelete(action);
-        else action();
-    }));
+                            if (_isClosed) return;
+                            GameManager::PlaySE(SoundNumber(seNo));
+                            if (isSceneDelete)
+                                _SceneDelete(action);
+                            else
+                                action();
+                        }));
 }
 
 void ModalProfile::_SceneDelete(const Callback<>& action) {
@@ -240,9 +277,10 @@ void ModalProfile::_SceneDelete(const Callback<>& action) {
 void ModalProfile::_OnIDCopy() {
     if (const auto label = _Part<Text>(PartsType::AnatanoID)) Device::SetClipboard(label->GetText());
     GameManager::SetTouchDisable(true, GameManager::TouchDisableOrder);
-    UICommonMessage::Create(Localize("IDをコピーしました。"),
-                            [](const Ref<SceneArgument>&) { GameManager::SetTouchDisable(false, GameManager::TouchDisableOrder); },
-                            _sortOrder + 2);
+    UICommonMessage::Create(
+        Localize("IDをコピーしました。"),
+        [](const Ref<SceneArgument>&) { GameManager::SetTouchDisable(false, GameManager::TouchDisableOrder); },
+        _sortOrder + 2);
 }
 
 void ModalProfile::_OnNameEdit() {

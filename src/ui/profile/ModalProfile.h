@@ -26,10 +26,35 @@ class ModalProfile : public SceneModal {
 public:
     enum class ResultType { Close, Put, Use, Delete, SubFarm };
     enum class PartsType {
-        CloseX, PlayNotice, RankingDetail, StoneUseHistory, CommentEdit, SubFarm, BoardDetail, UserName, FarmLevel,
-        NextExp, RankingValue, PlayDayCount, MainAreaExpansion, SubAreaExpansion, SubAreaLabel, Denny, Ticket,
-        PiyoMetal, MirrelStone, Comment, BoardUserName, WriteTime, BoardBody, BoardUserIcon, ExpGauge, PlayerIcon,
-        AnatanoID, IDCopyBtn, NameEditBtn
+        CloseX,
+        PlayNotice,
+        RankingDetail,
+        StoneUseHistory,
+        CommentEdit,
+        SubFarm,
+        BoardDetail,
+        UserName,
+        FarmLevel,
+        NextExp,
+        RankingValue,
+        PlayDayCount,
+        MainAreaExpansion,
+        SubAreaExpansion,
+        SubAreaLabel,
+        Denny,
+        Ticket,
+        PiyoMetal,
+        MirrelStone,
+        Comment,
+        BoardUserName,
+        WriteTime,
+        BoardBody,
+        BoardUserIcon,
+        ExpGauge,
+        PlayerIcon,
+        AnatanoID,
+        IDCopyBtn,
+        NameEditBtn
     };
 
     static constexpr auto AssetBundleName = "downloads/profile/scenes/modal_profile_ui_profile.ab";

@@ -36,9 +36,9 @@ REGISTER_COMPONENT(ModalProfileOther);
 
 namespace {
 
-constexpr std::array animList{AnimationName::Water, AnimationName::Harvest, AnimationName::Remove,
-                              AnimationName::Recovery, AnimationName::Use1, AnimationName::Dicate,
-                              AnimationName::Use2, AnimationName::Cheer, AnimationName::Dicate2};
+constexpr std::array animList{AnimationName::Water,    AnimationName::Harvest, AnimationName::Remove,
+                              AnimationName::Recovery, AnimationName::Use1,    AnimationName::Dicate,
+                              AnimationName::Use2,     AnimationName::Cheer,   AnimationName::Dicate2};
 constexpr float ShortestRest = 5, LongestRest = 10;
 constexpr int DetailOrder = 907, InviteErrorOrder = 905;
 
@@ -68,8 +68,8 @@ void OtherProfileOtomo::SetData(const Ref<UserOtomo>& otomo) {
     otomoStar->Owner()->SetActive(true);
     otomoStar->setStar(master ? master->baseRank : 0, otomo->rank);
     ThumbnailImage->Owner()->SetActive(true);
-    _thumManager->LoadImage(ThumbnailImage, OtomoUtility::GetDisplayFarmItemThumbnail(
-                                                otomo, GameManager::UserData->Profile->season()));
+    _thumManager->LoadImage(ThumbnailImage,
+                            OtomoUtility::GetDisplayFarmItemThumbnail(otomo, GameManager::UserData->Profile->season()));
     EmptyImage->SetActive(false);
 }
 
@@ -162,9 +162,10 @@ Routine ModalProfileOther::OnStart(Ref<SceneArgument> args) {
 
     _SetupButton("WindowTitle/BTN_Close", true, Bind(this, [this] { _sceneArg->Result = ResultType::Close; }),
                  ToInt(MrlSE::se0002));
-    _SetupButton("WindowTitle/BTN_board", false, Bind(this, [this] {
-        ModalBoard::Create({}, _sortOrder + 2, GameManager::UserData->OwnerProf->memberId);
-    }), ToInt(MrlSE::se0000));
+    _SetupButton(
+        "WindowTitle/BTN_board", false,
+        Bind(this, [this] { ModalBoard::Create({}, _sortOrder + 2, GameManager::UserData->OwnerProf->memberId); }),
+        ToInt(MrlSE::se0000));
     _SetupButton("BTN_sub_farm", true, Bind(this, [this] { _sceneArg->Result = ResultType::SubFarm; }),
                  ToInt(MrlSE::se0000));
     _SetupButton("contents/tab_off/tab01", false, Bind(this, &ModalProfileOther::_ContentsChangeNormal),
@@ -179,11 +180,11 @@ Routine ModalProfileOther::OnStart(Ref<SceneArgument> args) {
         EquipAccessorys = detail->accessoryEquips;
         EquipOtomoAccessory = detail->otomoEquips;
         // Whether the player's guild has room for the owner is the guild's to tell, on the way there.
-        const bool isInvitable = GameManager::UserData->OwnerProf->guildName.empty() &&
-                                 GameManager::UserData->Profile->IsInGuild();
+        const bool isInvitable =
+            GameManager::UserData->OwnerProf->guildName.empty() && GameManager::UserData->Profile->IsInGuild();
         if (invite) invite->SetActive(isInvitable);
-        if (invite && isInvitable) _SetupButton("BTN_invite_guild", false, Bind(this, &ModalProfileOther::_OnInvite),
-                                                ToInt(MrlSE::se0000));
+        if (invite && isInvitable)
+            _SetupButton("BTN_invite_guild", false, Bind(this, &ModalProfileOther::_OnInvite), ToInt(MrlSE::se0000));
     }
 
     const HObjectAvatar::LoadConfig look(GameManager::UserData->OwnerProf->OwnerCostume, true);
@@ -218,15 +219,19 @@ void ModalProfileOther::SetupDate() {
     _window->Require<Text>("TX_user_name")->SetPlainText(owner.nickname);
     _window->Require<Text>("farmLv/TX_num_farmLv")->SetText(std::to_string(owner.farmLevel));
     _window->Require<Text>("PR/TX_PR")->SetPlainText(owner.comment);
-    if (owner.guildName.empty()) _window->Require<Text>("guild/TX_name")->SetText(Localize("ギルドに所属していません"));
-    else _window->Require<Text>("guild/TX_name")->SetPlainText(owner.guildName);
+    if (owner.guildName.empty())
+        _window->Require<Text>("guild/TX_name")->SetText(Localize("ギルドに所属していません"));
+    else
+        _window->Require<Text>("guild/TX_name")->SetPlainText(owner.guildName);
     // The owner's place is not sent, so none is made up.
     _window->Require<Text>("farmLv/TX_num_ranking")->SetText("-");
 
     // Three slots: a longer list shows its first three.
     for (int i = 0; i < AccessorySlots; ++i) {
-        if (i < CountOf(EquipAccessorys)) Accessorys.at(i)->SetData(EquipAccessorys.at(i));
-        else Accessorys.at(i)->SetEmpty();
+        if (i < CountOf(EquipAccessorys))
+            Accessorys.at(i)->SetData(EquipAccessorys.at(i));
+        else
+            Accessorys.at(i)->SetEmpty();
     }
     if (EquipOtomoAccessory.empty()) Sougu->SetEmpty();
     for (const auto& accessory : EquipOtomoAccessory) Sougu->SetData(accessory);
@@ -262,11 +267,13 @@ void ModalProfileOther::_SetupButton(std::string_view path, bool isSceneDelete, 
     const auto button = _window->Find<Button>(path);
     if (!button) return;
     button->onClick.Add(this, Bind(this, [this, isSceneDelete, action, seNo] {
-        if (_isClosed) return;
-        GameManager::PlaySE(SoundNumber(seNo));
-        if (isSceneDelete) _SceneDelete(action);
-        else action();
-    }));
+                            if (_isClosed) return;
+                            GameManager::PlaySE(SoundNumber(seNo));
+                            if (isSceneDelete)
+                                _SceneDelete(action);
+                            else
+                                action();
+                        }));
 }
 
 void ModalProfileOther::_SceneDelete(const Callback<>& action) {

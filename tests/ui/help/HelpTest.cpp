@@ -33,7 +33,8 @@ TEST(HelpLinks, MarkWordsAndFindTheirEntries) {
     const LinkCase cases[] = {
         {"Get [Points].", "Get <color=#0000eeee>Points</color>.", {{"Points", 123}}},
         // A bracketed addition does not count, in either form of bracket.
-        {"[Finds] and [Album]", "<color=#0000eeee>Finds</color> and <color=#0000eeee>Album</color>",
+        {"[Finds] and [Album]",
+         "<color=#0000eeee>Finds</color> and <color=#0000eeee>Album</color>",
          {{"Finds", 124}, {"Album", 125}}},
         // With a "#" every link names its target, whatever the word says.
         {"See [#0123coins] here.", "See <color=#0000eeee>coins</color> here.", {{"coins", 123}}},

@@ -95,7 +95,8 @@ void WriteNotices(Request& request, const std::vector<std::string>& words) {
     for (int i = 1; i <= *count; ++i) {
         const int time = static_cast<int>(request.now) - (*count - i) * 3600;
         const std::string more = i % 3 == 0 ? "\nIt came with a letter from the village." : "";
-        diary.Write(Diary::Present, time, fmt::format("Present {}", i), fmt::format("Parcel number {} arrived.{}", i, more));
+        diary.Write(Diary::Present, time, fmt::format("Present {}", i),
+                    fmt::format("Parcel number {} arrived.{}", i, more));
     }
 }
 
