@@ -1,0 +1,380 @@
+#pragma once
+
+#include <any>
+#include <deque>
+
+#include "common/Prelude.h"
+#include "data/DataTypeValue.h"
+#include "data/user/UserFwd.h"
+#include "explore/actions/ActionExplore.h"
+#include "explore/scene/BattleInfoData.h"
+#include "explore/scene/Explorefunc.h"
+#include "ui/bases/ToExploreUI.h"
+
+namespace MrlApp::Parts {
+class MirrelOperation;
+}
+
+namespace MrlApp::Parts::Battle {
+class ResultUnitAction;
+}
+
+namespace MrlApp::Scenes::Explore {
+
+class ExploreBg;
+class ExploreGetItems;
+class ExploreManager;
+class ExploreMenu;
+class PartsBattleAvatar;
+class PartsBattleEnemy;
+class PartsBattleItem;
+class PartsBattlePartner;
+struct UseItemData;
+
+// The display items of the scene: the drawn party and enemies and the battle canvas.
+struct ExploreItems : Object {
+    bool IsReady = false;
+    bool IsPartyReady = false;
+    // A re-sort of the drawing order is asked for.
+    bool IsSort = false;
+    Handle<SceneObject> BattleUICanvas;
+    Ref<Job> CharTap;
+};
+
+// The voyage's director. Every moment of a voyage is a numbered step in one queue; once a frame the next step
+// starts when the queue is marked ready, and the step, a button, a dialog or a reply marks it ready again.
+//
+// The class is split by concern: the queue and the start-up (ExploreEventManager.cpp), the steps between battles
+// (ExploreEventManagerFlow.cpp), the party on screen (ExploreEventManagerRoster.cpp), the battle playback
+// (ExploreEventManagerBattle*.cpp) and item use (ExploreEventManagerItemUse.cpp).
+class ExploreEventManager : public ToExploreUI {
+public:
+    using MoveData = Parts::ActionExplore::MoveData;
+
+    NAMED_MEMBER_ENUM(BtlParts, int, msg = 0, exp = 1, lvUp = 2, SkillGet = 3, SkillLvUp = 4, SkillName = 5,
+                      RaidMsg = 6, GetItem = 7, Max = 8);
+    static constexpr int otomoPartsMin = 1;
+    static constexpr int otomoPartsMax = 4;
+    NAMED_MEMBER_ENUM(endSE, int, Non = 0, Area = 1, Clear = 2);
+    NAMED_MEMBER_ENUM(BattleEffect, int, Raid_Start = 0, Raid_Win = 1, Raid_Draw = 2, Raid_Lose = 3,
+                      Battle_Clear = 4, Max = 5);
+    NAMED_MEMBER_ENUM(BattleSpineNo, int, Battle = 0, Cm = 1, Fm = 2);
+    NAMED_MEMBER_ENUM(RestartState, int, Non = 0, Limit = 1, PartyChange = 2, NoMember = 3);
+    NAMED_MEMBER_ENUM(RaidCharStatus, int, Good = 0, Out = 1, End = 2);
+
+    // ---- Shared constants
+    static constexpr auto AssetBundleName_BtlParts = "downloads/battle/prefabs.ab";
+    static constexpr std::array<const char*, 8> BtlPrefabName{
+        "eff_number.prefab",       "eff_exp_gauge.prefab",        "eff_levelup.prefab",     "eff_skillget.prefab",
+        "eff_skilllevelup.prefab", "eff_skillnameBalloon.prefab", "eff_number_raid.prefab", "get_item.prefab"};
+    static constexpr auto AssetBundlePath = "downloads/common/spines/effect/";
+    static constexpr auto BasefidName = "0000/";
+    static constexpr auto flieName_ab = ".ab";
+    static constexpr auto btEff_TargetMark = "bt0001";
+    static constexpr auto btEff_SkillUse = "bt0002";
+    static constexpr auto btEff_Yell = "bt0101";
+    static constexpr auto btEff_Smoke = "bt0701";
+    static constexpr auto btEff_Net = "bt0801";
+    static constexpr auto btEff_RaidSkip = "bt9999";
+    static constexpr auto btEff_Recover_L = "cm0001";
+    static constexpr auto btEff_Recover_H = "cm0002";
+    static constexpr auto btEff_Recover_St = "cm0003";
+    static constexpr auto btEff_Buf = "bt0201";
+    static constexpr auto btEff_DeBuf = "bt0202";
+    static constexpr auto btEff_Atk_1 = "bt0301";
+    static constexpr auto btEff_Atk_5 = "bt0602";
+    static constexpr std::array<const char*, 5> btEff_AtkList{"bt0301", "bt0302", "bt0303", "bt0601", "bt0602"};
+    static constexpr std::array<const char*, 7> textNameList{"TXM_damageNum", "TXM_recoveryNum", "TXM_addDamageNum",
+                                                             "TXM_guard_text", "TXM_attack",     "TXM_defense",
+                                                             "TXM_speed"};
+    static constexpr std::array<const char*, 7> parentNameList{"",
+                                                               "",
+                                                               "eff_number_add",
+                                                               "eff_number_add",
+                                                               "eff_number_add",
+                                                               "eff_number_add",
+                                                               "eff_number_add"};
+    static constexpr auto markNameUp = "IMG_arrow_up";
+    static constexpr auto markNameDown = "IMG_arrow_down";
+    static constexpr auto textName_expTop = "expInfo";
+    static constexpr auto textName_expSlider = "Slider";
+    static constexpr auto textName_expNum = "TXM_expNum";
+    static constexpr std::array<const char*, 3> lvUpNameTop{"levelup", "skillget", "skilllevelup"};
+    static constexpr int ErrModalOrder = 903;
+    static constexpr auto AvatarBaseObjName = "avatarbase";
+    static constexpr std::array<const char*, 5> PartsOtmoIcon{"unit_icon_L", "unit_icon_L (1)", "unit_icon_L (2)",
+                                                              "unit_icon_L (3)", "unit_icon_L (4)"};
+    static constexpr std::array<const char*, 5> PartsEnemyIcon{"unit_icon_R", "unit_icon_R (1)", "unit_icon_R (2)",
+                                                               "unit_icon_R (3)", "unit_icon_R (4)"};
+    // Row: the number of units on a side, at most 5; column: the unit's index.
+    static constexpr int _otomoIcon_pos[6][5] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4},
+                                                 {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}};
+    static constexpr int _enemyIcon_pos[6][5] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 0, 2, 3, 4},
+                                                 {1, 0, 2, 3, 4}, {2, 1, 3, 0, 4}, {2, 1, 3, 0, 4}};
+    static constexpr auto TextDamage = "TXM_damageNum";
+    static constexpr std::array<int, 3> useBpTbl{1, 3, 6};
+    // Raised and lowered values.
+    const Color Mrl_BtlTextClr_Red{0.8f, 0, 0, 1};
+    const Color Mrl_BtlTextClr_Green{0, 0.8f, 0, 1};
+
+    // ---- The director (ExploreEventManager.cpp)
+
+    // The scene's start-up, after ExploreManager::Initialize.
+    Routine Init();
+    void SetExploreQueue(Explorefunc no, std::string text = {}, int eventType = 0);
+    void ExploreFuncLoadOn() { SceneFunc->SetLoadFlg(true); }
+    void ExploreFuncLoadOff() { SceneFunc->SetLoadFlg(false); }
+
+    void SetExploreQueue_Start(bool isRaid);
+    void SetExploreQueue_StartBattle();
+    void SetExploreQueue_StartClear();
+    void SetExploreQueue_Normal(const Ref<MoveData>& data);
+    void SetExploreQueue_Normal(std::string text);
+    void SetExploreQueue_Treasure(const Ref<MoveData>& data);
+    void SetExploreQueue_Event(const Ref<MoveData>& data);
+    void SetExploreQueue_BattleAvoid(std::string text);
+    void SetExploreQueue_AreaClear();
+    void SetExploreQueue_AllClear();
+    void SetExploreQueue_AreaStart();
+    void SetExploreQueue_AreaReturn();
+    void SetExploreQueue_BattleAfter();
+    void SetExploreQueue_Raid(const Ref<MoveData>& data);
+    void SetExploreQueue_RaidUnkown(const Ref<MoveData>& data);
+
+    std::string GetTresureText(const Ref<MoveData>& data);
+    void CheckExploreData_Tresure(const Ref<MoveData>& data);
+    void ClearIsClearFlg();
+    void CreateExplorefuncList(const Ref<MoveData>& data);
+    // The move request; also started by the battle playback.
+    Routine LoadNextEventData();
+    // After a won battle: queues the clear that the result reports, and says whether it did.
+    bool CheckClearArea(const Ref<Parts::Battle::Result>& result);
+    bool CheckNowExploreFunc(Explorefunc no) const { return SceneFunc->GetEventNo() == no; }
+    bool CheckModalOpen() const { return CheckNowExploreFunc(Explorefunc::Clear) || _modalOn; }
+    bool IsLoadNow() const { return _isLoadNow; }
+
+    // ---- Dialog and tap gates
+    void OnModal() { _modalOn = true; }
+    bool CheckeModal() const { return _modalOn; }
+    void CloseModal();
+    void CloseExploreOption();
+    void CloseModal_ToNextModal() { _modalOn = false; }
+    void CloseBattleRexultModal() { _modalOn = false; }
+    void CloseOtomoStatusDlg() { _modalOn = false; }
+    void OpenExploreOption();
+    void OpenOtomoStatusDlg(int no, bool isOtomo);
+    void OpenExploreItemUseModal(Callback<> callback, int itemListType, int callMenuNo, bool isCloseMenu);
+    void CloseExploreItemUseModal(int menuType);
+    void SetCharTouch(bool flag) { _charTouch = flag; }
+    bool CheckCharTouch() const { return _charTouch && !_modalOn; }
+    bool CheckCharTouch_WithModal() const { return _charTouch; }
+
+    // ---- Read-through to the explore action
+    Ref<Parts::ActionExplore> GetActionExplore();
+    void ReCreateActionExplore();
+    std::vector<Ref<UserBattleOtomo>> GetOtomoList();
+    std::vector<Ref<UserBattleOtomo>> GetEnemyList();
+    Ref<MoveData> GetEventCurrentPos();
+    Ref<ExploreProgress> GetUserExplore();
+    Ref<BattleProgress> GetUserBattle();
+    Ref<Master::Area> GetMasterArea();
+    int GetNowArea();
+    bool IsRaid() const { return BtlInfo()->IsRaidMode; }
+    bool IsRaidList() const { return BtlInfo()->IsFromRaidList; }
+    bool IsFromRaidList() const { return BtlInfo()->IsFromRaidList; }
+    Handle<ExploreEventManager> GetExpEvMgr() { return {this}; }
+    int GetExploreEndState() const { return BtlInfo()->ClearState; }
+
+    // The explore-again button of the end dialog.
+    void ExploreReStart_BforeRestart();
+    void ExploreReStartOk();
+
+    // ---- Components of the scene
+    Handle<ExploreManager> ExploreMgr();
+    Handle<ExploreBg> ExploreBgMgr();
+    Handle<ExploreMenu> ExploreMenuMgr() const { return _exploreMenu; }
+    const Ref<BattleInfoData>& BtlInfo() const;
+    const Ref<ExploreGetItems>& GetItemManager();
+    std::deque<Ref<DataTypeValue>>& TresureList() { return _tresureList; }
+    const Ref<ExploreItems>& ItemsSys() const { return _exploreItemsSystem; }
+
+    // ---- The steps between battles (ExploreEventManagerFlow.cpp)
+    Routine ExploreFuncStart();
+    Routine ExploreFuncStartAndBattle();
+    void ExploreFuncBtnWait_Go();
+    Routine ExploreFuncNextMove(std::string text, int eventType);
+    Routine ExploreFuncEvent(std::string text);
+    void ExploreFuncBtnEvent();
+    Routine ExploreFuncGetTresure(std::string text);
+    Routine ExploreFuncAreaStart();
+    Routine ExploreFuncAreaClear();
+    Routine ExploreFuncAreaReturn();
+    void ExploreFuncNextAreaBtn();
+    Routine ExploreFuncAllClear();
+    void InitExploreFuncStart();
+
+    void CallBattleAproch();
+    void CallExploreReturnFarm(bool isTryRestart);
+    void Retire();
+    void CallExploreLoseEnd();
+    void ExploreAreaChangeLoop();
+    void EndExploreBGM(int endSENo);
+    void EndExploreBGMStop(int endSENo, float time);
+    void SetOmakaseBtnActive(bool flag);
+    void SetActionExploreClear();
+    // False when the action went through; else shows why, with a way back to the farm.
+    bool CheckActionExploreErr(const Ref<Parts::MirrelOperation>& operation, bool isRaidBattleErr = false,
+                               const std::string& bossName = {}, Callback<> noReturnFarm = {});
+    void ErrReturnFarm();
+    void ErrReturnFarmRaidList();
+    Routine ReturnFarmScene(bool isFromRaidList);
+    // Shows a text on the menu's message line for a scaled time, or in its wait mode.
+    void SetMenuEventMessage(const std::string& text, float time);
+    void SetMenuEventMessageWaitMode(const std::string& text);
+
+    void BGM_StatusClear();
+    void SetBGM_Master();
+    void SetBGM_Low();
+    void StartExploreBGM(bool isStart);
+    void StartBattleBGM();
+    void ClearExploreSE();
+    Routine PlaySE_Run(int count);
+    void PlaySE_ItemGet(float delay = 0);
+    void PlaySE_TresureOpen(float delay = 0);
+    void PlaySE_RaidWin(float delay = 0);
+    void PlaySE_RaidLose(float delay = 0);
+    void PlaySE_RaidAttack(float delay = 0);
+    void PlaySE_Yell(float delay = 0);
+    void StopPlaySE_Run();
+    // Ends at `time`, or from half of it once the screen is touched; the touch hurries the message too.
+    Routine WaitForSecond_TouchHighSpeed(float time, bool isClear = false);
+
+    // ---- The party on screen (ExploreEventManagerRoster.cpp)
+    Routine Items_Init();
+    void Items_Update();
+    Routine CreateParty(Ref<UserFarmInfo> farm, bool isRestart);
+    void ResizeParty();
+    void RestartItems_Init();
+    void InitExploreStart();
+    void InitAreaStart();
+    void UpdatePartyHp();
+    void WaitParty();
+    void ActionJumpIn();
+    void RunParty(float time, float targetX);
+    void RetireParty();
+    void ClearBattleData(bool isEnd);
+    int GetOtomoMax() const { return static_cast<int>(partyOtomo.size()); }
+    int GetEnemyMax() const { return static_cast<int>(partyEnemy.size()); }
+    Handle<PartsBattlePartner> GetOtomoStatus(int no);
+    Handle<PartsBattleEnemy> GetEnemyStatus(int no);
+    Handle<PartsBattlePartner> GetOtomoDataFromId(int id);
+    Handle<PartsBattleEnemy> GetEnemyDataFromId(int id);
+    int GetOtomoObjectId(int index);
+    bool SetDefenceCharId(int charId);
+    void ClearDefenceCharId(int charId);
+    int GetTargetCharId() const { return BtlInfo()->Target_CharId; }
+    void SetTargetCharId(int id) { BtlInfo()->Target_CharId = id; }
+    void TargetMarkOn(Vec2 pos);
+    void TargetMarkOff();
+    void SetOtomoGardPos(int otomoNo);
+    RestartState CheckRestatPartyState();
+    Routine CharIconPushFunc(std::any arg);
+    Routine CharIconLongPushFunc(std::any arg);
+    void UpdateCharIconAll();
+
+    // ---- Battle playback (ExploreEventManagerBattle*.cpp)
+    Routine ExploreFuncBattleStart(std::string text);
+    void ExploreFuncBattleCommand();
+    Routine ExploreFuncBattleAttack();
+    Routine ExploreFuncBattleCommandEnd();
+    Routine ExploreFuncBattleEnd();
+    Routine ExploreFuncBattleLose();
+    Routine ExploreFuncBattleContinue();
+    // The battle entry after an approach or an avoid.
+    Routine CheckBattleStart(bool isEscape);
+    void CallBattleAvoid();
+    Routine LoadBattlePrtsPrefab();
+    Handle<SceneObject> GetBtlPartsObj(int partsIdx);
+    void ClearBattleEffList();
+    void ClearBattleEffect();
+    int GetRebirthJewel();
+    void Revival();
+    void AppealParty(bool isLoop);
+    void ExitParty(float time, float addX);
+    void ReEnterPartyWait();
+    void ReEnterParty(float time);
+    void RestartParty();
+    Routine ExoloreLoseEnd_AvatorAction();
+    Routine OnFormChange(int no);
+    Routine OnFormChangeReturn(int no);
+    void SetExploreFuncCapture(Ref<UserFarmItem> item);
+    bool CheckDamegeLabel(const std::string& label);
+    void BattleEffect_SetEffectOneTime(const std::string& effName, const Handle<SceneObject>& charObj, bool isFlip,
+                                       Callback<void(std::string)> action, float itemSize, int sortOrder);
+    void BattleEffect_SetEffectOneTime(const std::string& effName, Vec2 pos, bool isFlip,
+                                       Callback<void(std::string)> action, float itemSize, int sortOrder);
+    void SetExpInfo(int charIdx, const std::string& textExp, int getExp, int nowExp, int nextExp, Vec2 pos);
+    void SetLvUpInfo(int charIdx, int type, Vec2 pos, float waitTime);
+
+    // ---- Item use (ExploreEventManagerItemUse.cpp)
+    Routine ExploreFuncUseEscapeItem(bool isBattle);
+    Routine ExploreFuncUseBattleEndItem();
+    Routine ExploreFuncItemUseOtomo();
+    Routine ExploreFuncItemUseNG();
+    void SetExploreFuncItemUse(int menuNo, Ref<UserFarmItem> item);
+    bool IsItemUseMode() const;
+    bool IsItemUseBattleMode() const;
+    Routine CallUseItemEnd();
+    void ItemUseToOtomo(int targetId);
+    void ItemUseToEnemy(int targetId);
+
+    // ---- State shared by the parts
+    Ref<SceneDataFunc> SceneFunc;
+    Ref<UseItemData> UseItem;
+    std::vector<Handle<PartsBattlePartner>> partyOtomo;
+    std::vector<Handle<PartsBattleEnemy>> partyEnemy;
+    Handle<PartsBattleAvatar> _myAvatar;
+    bool charTouch() const { return _charTouch; }
+
+private:
+    void PreStart() override;
+    void OnFrame() override;
+
+    void PlayExploreFunc();
+    // The routine for a step; none for steps that are plain calls or have no routine.
+    std::optional<Routine> SetFunc_Explore(const ExploreData& data);
+    std::optional<Routine> SetFunc_Battle(const ExploreData& data);
+    Routine _ExploreRetire(float waitTime);
+    Routine _ExploreReturnFarm(bool isTryRestart);
+    Routine _ExploreLoseEnd();
+    Routine _NextAreaAuto();
+    Routine _RestartItems_CreateParty();
+    void _ErrReturnFarmCommon();
+    void _PlaySE(int seNo, float delay, float volume = 1);
+
+    Handle<ExploreManager> _exploreMgr;
+    Handle<ExploreBg> _exploreBg;
+    Handle<ExploreMenu> _exploreMenu;
+    bool _isStarted = false;
+    // A move request is in flight.
+    bool _isLoadNow = false;
+    // The area-change animation has not reached its loop point yet.
+    bool _isSceneWait = false;
+    int _startEventNo = 0;
+    Ref<Parts::ActionExplore> _actionExplore;
+    bool _modalOn = false;
+    bool _charTouch = false;
+    mutable Ref<BattleInfoData> _battleInfo;
+    Ref<ExploreGetItems> _getItemManager;
+    std::deque<Ref<DataTypeValue>> _tresureList;
+    Ref<ExploreItems> _exploreItemsSystem;
+    Ref<Job> _runSE;
+
+    // ---- Battle playback state
+    Ref<BattleProgress> _usrBattle;
+    std::vector<Ref<Parts::Battle::ResultUnitAction>> _battleActionList;
+    int _actionListIdx = 0;
+    bool isBattleActionLoadNow = false;
+};
+
+}  // namespace MrlApp::Scenes::Explore
