@@ -292,6 +292,8 @@ public:
     Routine ExploreFuncBattleContinue();
     // The battle entry after an approach or an avoid.
     Routine CheckBattleStart(bool isEscape);
+    void SetExploreQueue_BattleAttack();
+    void SetExploreQueue_BattleYell();
     void CallBattleAvoid();
     Routine LoadBattlePrtsPrefab();
     Handle<SceneObject> GetBtlPartsObj(int partsIdx);
@@ -325,6 +327,9 @@ public:
     bool IsItemUseMode() const;
     bool IsItemUseBattleMode() const;
     Routine CallUseItemEnd();
+    // The command set that the item use came from.
+    int GetItemUseModeNo() const;
+    void ClearItemUseMode(bool isOpenMenu);
     void ItemUseToOtomo(int targetId);
     void ItemUseToEnemy(int targetId);
 

@@ -34,6 +34,8 @@ Routine ExploreEventManager::CheckBattleStart(bool) {
     co_return;
 }
 void ExploreEventManager::CallBattleAvoid() { NotYet("ExploreBattle"); }
+void ExploreEventManager::SetExploreQueue_BattleAttack() { NotYet("ExploreBattle"); }
+void ExploreEventManager::SetExploreQueue_BattleYell() { NotYet("ExploreBattle"); }
 Routine ExploreEventManager::LoadBattlePrtsPrefab() { co_return; }
 Handle<SceneObject> ExploreEventManager::GetBtlPartsObj(int) { return nullptr; }
 void ExploreEventManager::ClearBattleEffList() {}
