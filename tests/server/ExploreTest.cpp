@@ -1,4 +1,5 @@
 #include "data/response/ExploreReplies.h"
+#include "myhome/actions/MyHomeRecords.h"
 #include "support/WireTest.h"
 
 namespace {
@@ -72,6 +73,19 @@ TEST_F(StandInExplore, AVoyageIsChargedOnceAndOutlivesARestart) {
     EXPECT_TRUE(end->is_area_clear);
     EXPECT_FALSE(end->is_checkpoint_clear);
     EXPECT_EQ(end->explore_progress->event_order, 3);
+}
+
+TEST_F(StandInExplore, TheWornAccessoriesSailAlong) {
+    Control("do give 8517");
+    const auto list = Post<Response::MyHome::ResponseMyHomeGetAccessory>("sm_myhome_get_accessories");
+    const int hat = list->accessories->normal->stocks.back()->uid;
+    Post("sm_myhome_set_accessories",
+         {{"option", fmt::format(R"({{"work_farm_no":1,"slot_type":1,"a_locate":2,"a_uid":{},"a_ofs":0}})", hat)}});
+    const auto start = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}, {"deck_no", "1"}});
+    ASSERT_EQ(start->explore_accessories.size(), 2u);
+    for (const auto& effect : start->explore_accessories)
+        EXPECT_EQ(std::pair(effect->asset_id, effect->farm_item_id), std::pair(hat, 8517));
+    EXPECT_EQ(start->explore_accessories.front()->type, 35);
 }
 
 }  // namespace

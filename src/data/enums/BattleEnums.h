@@ -5,9 +5,9 @@
 namespace MrlApp::Types {
 
 // What a master skill does in battle; 4 is no type.
-NAMED_ENUM(SkillType, std::int16_t, Damage, SpDamage, Absorb, Whole, AddParam = 5, AddRevive, GuardPierce, AddParamQuick,
-           DiffRecover, RandomTarget, StorePower, ItemDamage, HrFixedDamage, HrAddParam, HrRecover, DamageCutBuff, MulDamage,
-           AddSuperRevive);
+NAMED_ENUM(SkillType, std::int16_t, Damage, SpDamage, Absorb, Whole, AddParam = 5, AddRevive, GuardPierce,
+           AddParamQuick, DiffRecover, RandomTarget, StorePower, ItemDamage, HrFixedDamage, HrAddParam, HrRecover,
+           DamageCutBuff, MulDamage, AddSuperRevive);
 
 // Whom a skill aims at, and whether it helps or harms.
 NAMED_ENUM(SkillTargetType, std::uint8_t, Self = 1, MyTeam, EnemyTeam, Both);

@@ -124,8 +124,8 @@ void ActionExploreSubMove::_Apply(const Ref<Response::Explore::ExploreMove>& rep
             em->ImportUserRaidboss(reply->raidboss_data);
             last->Raidboss = em->Raidboss;
         }
-        if (reply->is_checkpoint_clear) em->ExProgress->startSkipType = ExploreStartSkipType::Clear;
     }
+    if (reply->is_checkpoint_clear) em->ExProgress->startSkipType = ExploreStartSkipType::Clear;
 
     if (reply->is_vit_recovery) {
         for (int p = 0; p < CountOf(em->Moves); ++p) {

@@ -15,8 +15,7 @@ namespace MrlApp::Parts {
 // A refusal is an ActionException, thrown before any record is made.
 class ActionExploreSubBattle : public Object {
 public:
-    NAMED_MEMBER_ENUM(CommandType, int, Attack, Yell, Capture, Tool, ToolAttack, Special, FormChange,
-                      FormChangeReturn);
+    NAMED_MEMBER_ENUM(CommandType, int, Attack, Yell, Capture, Tool, ToolAttack, Special, FormChange, FormChangeReturn);
     NAMED_MEMBER_ENUM(Range, std::uint8_t, None, Single, Multi);
     NAMED_MEMBER_ENUM(DamageCutType, std::uint8_t, Rate, Fixed, Barrier);
     NAMED_MEMBER_ENUM(HeroSkillType, std::uint8_t, Unknown, FixedDamage, AddParam, Recover, DamageCut, DoubleSkill);
@@ -129,8 +128,7 @@ public:
                                                     Range range);
     Ref<Battle::Damage> _CalcDamage(AttackWork& work, const Ref<UserBattleOtomo>& target);
     float _CalcBaseDamage(const UserBattleOtomo& attacker, const UserBattleOtomo& target,
-                          const std::vector<Ref<UserSkill>>& skills, float storePower, bool& forceZero,
-                          bool& minusOk);
+                          const std::vector<Ref<UserSkill>>& skills, float storePower, bool& forceZero, bool& minusOk);
     float _CalcBaseDamageCut(float baseDamage, const UserBattleOtomo& target, bool minusOk, bool& zeroOk,
                              int& guardDamage);
     void _InvokeSkills(AttackWork& work);
@@ -143,7 +141,6 @@ public:
     Ref<Battle::Work> BattleWork() const { return _work; }
     bool _IsYell() const;
     int _CaptureChance(const UserBattleOtomo& enemy, const Ref<FarmItemUse>& use);
-
 
     void _SetupCommand();
     void _AttackCommand();
@@ -219,8 +216,8 @@ public:
 
     Ref<Battle::ResultUnitAction> _MakeResultUnitActionItemUse(const Ref<UserBattleOtomo>& toUnit,
                                                                const Ref<UserFarmItem>& useUserFarmItem);
-    void _UseItemToUnit(const Ref<UserBattleOtomo>& toUnit, const Ref<FarmItemUse>& useItem,
-                        std::string& effectName, Battle::ResultUnitAction& result);
+    void _UseItemToUnit(const Ref<UserBattleOtomo>& toUnit, const Ref<FarmItemUse>& useItem, std::string& effectName,
+                        Battle::ResultUnitAction& result);
     void _AddTrickSkillAllRangeSkill(UserBattleOtomo& unit);
     Ref<Battle::ResultUnitAction> _MakeResultUnitActionFormChange(const std::vector<Ref<UserBattleOtomo>>& units,
                                                                   bool isRescission);

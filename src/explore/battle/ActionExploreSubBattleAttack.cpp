@@ -62,8 +62,7 @@ void ActionExploreSubBattle::AttackWork::AddDamageEffects(const UserBattleOtomo&
     EntryOf(damages, unit)->AddEffect(type, result);
 }
 
-void ActionExploreSubBattle::AttackWork::AddDamageEffects(const UserBattleOtomo& unit, OtomoParamType type,
-                                                          int value) {
+void ActionExploreSubBattle::AttackWork::AddDamageEffects(const UserBattleOtomo& unit, OtomoParamType type, int value) {
     EntryOf(damages, unit)->AddEffect(type, value);
 }
 
@@ -93,8 +92,8 @@ bool ActionExploreSubBattle::_AttackSub(AttackWork& work) {
     const bool isFirst = work.attackNum == 0;
     // Revives belong to the hit that caused them.
     work.ClearRevive();
-    work.targetUnits =
-        SelectTargets(GetUnitTypeForEnemy(unit), isFirst ? GetTargetID(unit) : 0, unit.Condition->condition, Range::None);
+    work.targetUnits = SelectTargets(GetUnitTypeForEnemy(unit), isFirst ? GetTargetID(unit) : 0,
+                                     unit.Condition->condition, Range::None);
     if (isFirst) _InvokeSkills(work);
     _CheckStorePowerBuffStatus(work);
     work.damages = _CalcDamageTargets(work);
@@ -211,7 +210,8 @@ float ActionExploreSubBattle::_CalcBaseDamage(const UserBattleOtomo& attacker, c
             int best = 0;
             bool isFound = false;
             for (const std::int16_t attack : attacker.MstOtomo->atkAttributes) {
-                const auto atkRow = master->ExploreAtkAttributes ? master->ExploreAtkAttributes->GetItem(attack) : nullptr;
+                const auto atkRow =
+                    master->ExploreAtkAttributes ? master->ExploreAtkAttributes->GetItem(attack) : nullptr;
                 if (!defRow || !atkRow) continue;
                 const int v = defRow->GetValue(atkRow->type);
                 const int h = v < 0 ? atkRow->value - v + 100 : 100 - v;
@@ -483,7 +483,8 @@ Ref<Battle::Revive> ActionExploreSubBattle::_CheckRevive(const Ref<UserBattleOto
 }
 
 void ActionExploreSubBattle::_UpdateUnitParams(AttackWork& work) {
-    for (const auto& unit : work.UpdateParamUnits()) UpdateUnitParam(unit, _IsYell(), _coveringObjectId, _Accessories());
+    for (const auto& unit : work.UpdateParamUnits())
+        UpdateUnitParam(unit, _IsYell(), _coveringObjectId, _Accessories());
 }
 
 Ref<ResultUnitAction> ActionExploreSubBattle::_MakeResultUnitActionAttack(AttackWork& work, bool isInvokeSkill) {
@@ -505,7 +506,8 @@ Ref<ResultUnitAction> ActionExploreSubBattle::_MakeResultUnitActionAttack(Attack
         const auto special = attacker->usrOtomoSpecial ? attacker->usrOtomoSpecial->MstSpecial : nullptr;
         atkEffect = special ? special->launchEffect : std::string();
         defEffect = special ? special->hitEffect : std::string();
-    } else if (std::any_of(skills.begin(), skills.end(), [](const Ref<UserSkill>& s) { return TypeOf(*s) == SkillType::StorePower; })) {
+    } else if (std::any_of(skills.begin(), skills.end(),
+                           [](const Ref<UserSkill>& s) { return TypeOf(*s) == SkillType::StorePower; })) {
         kind = Battle::AtkActionType::DoNothing;
         atkEffect.clear();
         defEffect.clear();

@@ -82,7 +82,7 @@ void ActionExploreSubBattle::_IteTool() {
 }
 
 Ref<ResultUnitAction> ActionExploreSubBattle::_MakeResultUnitActionItemUse(const Ref<UserBattleOtomo>& toUnit,
-                                                                          const Ref<UserFarmItem>& useUserFarmItem) {
+                                                                           const Ref<UserFarmItem>& useUserFarmItem) {
     const auto use = UseOf(useUserFarmItem);
     if (!use) Refuse(Code::NgNotUsed, "使用できません");
     const UseType type = use->type;
@@ -96,7 +96,8 @@ Ref<ResultUnitAction> ActionExploreSubBattle::_MakeResultUnitActionItemUse(const
     } else if (type == UseType::ExploreEscape || type == UseType::ExploreEscapeFromBattle) {
         recordType = ActionType::UseItemReturn;
     } else if (type != UseType::RecoveryHpFixedAll) {
-        if (kind == ExploreItemUseTargetType::NoTarget) Refuse(Code::NgInputError, "使用可能なアイテムタイプではありません");
+        if (kind == ExploreItemUseTargetType::NoTarget)
+            Refuse(Code::NgInputError, "使用可能なアイテムタイプではありません");
         if (!toUnit) Refuse(Code::NgNotFound, "使用するユニットが見つかりません");
         const bool isFit = (kind == ExploreItemUseTargetType::ToEnemy && toUnit->unitType == UnitType::Enemy) ||
                            (kind == ExploreItemUseTargetType::ToOtomo && toUnit->unitType == UnitType::Otomo);
@@ -122,6 +123,9 @@ Ref<ResultUnitAction> ActionExploreSubBattle::_MakeResultUnitActionItemUse(const
     }
     record->atkAction = Make<Battle::AtkAction>(avatar, Battle::AtkActionType::UseItem, "", effect);
     _explore->AddUseItem(useUserFarmItem);
+    // Reported only once the use has counted.
+    if (_isExploreMode)
+        for (const auto& [unit, damage] : record->Damages()) _explore->GetUpdateOtomos().push_back(unit);
 
     if (recordType == ActionType::UseItemEscape) _battleResultType = ActionType::BattleEscape;
     if (recordType == ActionType::UseItemReturn) {
@@ -148,7 +152,6 @@ void ActionExploreSubBattle::_UseItemToUnit(const Ref<UserBattleOtomo>& toUnit, 
         }
     }
     result.AddDamage(snapshot, Make<Damage>(-info->plusVitValue, 0, 0, info->isVitChange));
-    if (_isExploreMode) _explore->GetUpdateOtomos().push_back(snapshot);
 }
 
 // ---- Attack items
@@ -163,10 +166,11 @@ void ActionExploreSubBattle::_IteToolAttackStart() {
     UserBattleOtomo& avatar = *_work->GetCurUnit(0);
     const auto master = use->refSkillId != 0 ? SkillMaster(use->refSkillId) : nullptr;
     if (master) {
-        avatar.AddTrickSkill(MakeSkill(master, use->functionName, 100, master->resultValue, master->resultParam,
-                                       master->resultTurn));
+        avatar.AddTrickSkill(
+            MakeSkill(master, use->functionName, 100, master->resultValue, master->resultParam, master->resultTurn));
     } else {
-        avatar.AddTrickSkill(MakeSkill(MakeMaster(-12, SkillType::ItemDamage, 2), use->functionName, 100, use->value, 0, 0));
+        avatar.AddTrickSkill(
+            MakeSkill(MakeMaster(-12, SkillType::ItemDamage, 2), use->functionName, 100, use->value, 0, 0));
     }
     if (use->range == ToInt(Range::Multi)) _AddTrickSkillAllRangeSkill(avatar);
     avatar.MstOtomo->effFarAtkName = use->launchEffect;
@@ -349,13 +353,14 @@ void ActionExploreSubBattle::_IteSpecialStart() {
     for (const std::int16_t id : special.RefSkillIds()) {
         const auto skill = SkillMaster(id);
         if (!skill) continue;
-        const int value = skill->resultValue >= 0 ? skill->resultValue + special.AddValue()
-                                                  : skill->resultValue - special.AddValue();
+        const int value =
+            skill->resultValue >= 0 ? skill->resultValue + special.AddValue() : skill->resultValue - special.AddValue();
         unit->AddTrickSkill(MakeSkill(skill, isFirst ? special.Name() : std::string(), 100, value,
                                       skill->resultParam + special.AddParam(), skill->resultTurn));
         isFirst = false;
     }
-    const bool isWholeKind = _heroSkillType == HeroSkillType::FixedDamage || _heroSkillType == HeroSkillType::DoubleSkill;
+    const bool isWholeKind =
+        _heroSkillType == HeroSkillType::FixedDamage || _heroSkillType == HeroSkillType::DoubleSkill;
     if (isWholeKind && master && master->range == ToInt(Range::Multi)) _AddTrickSkillAllRangeSkill(*unit);
 
     _work->ClearUnitToIntTables();

@@ -4,9 +4,9 @@
 #include "data/master/GameMasterData.h"
 #include "data/master/Otomo.h"
 #include "data/rules/Utility.h"
+#include "data/user/UserExplore.h"
 #include "explore/battle/ActionExploreSubBattle.h"
 #include "explore/battle/BattleRules.h"
-#include "data/user/UserExplore.h"
 #include "explore/battle/ExploreEnemyAI.h"
 
 namespace MrlApp::Parts {
@@ -114,7 +114,9 @@ void ActionExploreSubBattle::_CheckInvokeSkill(AttackWork& work, const Ref<UserS
     }
 }
 
-void ActionExploreSubBattle::_CheckInvokeSkillAny(AttackWork& work, const Ref<UserSkill>& skill) { work.AddSkill(skill); }
+void ActionExploreSubBattle::_CheckInvokeSkillAny(AttackWork& work, const Ref<UserSkill>& skill) {
+    work.AddSkill(skill);
+}
 
 void ActionExploreSubBattle::_CheckInvokeSkillAddParam(AttackWork& work, const Ref<UserSkill>& skill) {
     const OtomoSkill& master = *skill->mstSkill;
@@ -219,7 +221,8 @@ void ActionExploreSubBattle::_CheckInvokeSkillHeroAddParam(AttackWork& work, con
     const Range range = RangeOf(_HeroSpecial(unit));
     const SkillTargetType direction = DirOf(*skill);
     if (direction == Self) {
-        work.targetUnits = SelectTargets(GetUnitTypeForSupport(unit), unit.objectId, OtomoCondition::Good, Range::Single);
+        work.targetUnits =
+            SelectTargets(GetUnitTypeForSupport(unit), unit.objectId, OtomoCondition::Good, Range::Single);
     } else {
         UnitType side = GetUnitTypeForEnemy(unit);
         int targetId = 0;
@@ -252,8 +255,9 @@ void ActionExploreSubBattle::_CheckInvokeSkillDamageCut(AttackWork& work, const 
 }
 
 void ActionExploreSubBattle::_CheckStorePowerBuffStatus(AttackWork& work) {
-    work.isStorePower = std::any_of(work.invokeSkills.begin(), work.invokeSkills.end(),
-                                    [](const Ref<UserSkill>& skill) { return TypeOf(*skill) == SkillType::StorePower; });
+    work.isStorePower =
+        std::any_of(work.invokeSkills.begin(), work.invokeSkills.end(),
+                    [](const Ref<UserSkill>& skill) { return TypeOf(*skill) == SkillType::StorePower; });
     const auto buff = work.atkCurUnit->GetBuff(SkillBuffType::StorePower);
     if (!buff || !buff->isEnable) {
         work.storePower = 1;
@@ -281,7 +285,8 @@ void ActionExploreSubBattle::_SetSkillReferenceAddParam(AttackWork& work, UserSk
         bool isGuarded = false;
         if (!isHero && isOtomo) {
             for (const auto& accessory : _Accessories()) {
-                if (!IsType(*accessory, AccessoryType::AllDefAbnormalState) || !accessory->mstExploreAccessory) continue;
+                if (!IsType(*accessory, AccessoryType::AllDefAbnormalState) || !accessory->mstExploreAccessory)
+                    continue;
                 if (!Contains(accessory->mstExploreAccessory->annuls, ToInt(abnormal))) continue;
                 if (Utility::Rate(RateOf(*accessory))) {
                     isGuarded = true;
@@ -289,7 +294,8 @@ void ActionExploreSubBattle::_SetSkillReferenceAddParam(AttackWork& work, UserSk
                 }
             }
         }
-        const int* annul = curUnit->characterManage ? curUnit->characterManage->annulList.Find(ToInt(abnormal)) : nullptr;
+        const int* annul =
+            curUnit->characterManage ? curUnit->characterManage->annulList.Find(ToInt(abnormal)) : nullptr;
         const OtomoCondition present = curUnit->Condition->condition;
         if (isGuarded || (annul && Utility::Rate(*annul))) {
             result = DamageEffectResult::ConditionGuard;
@@ -308,17 +314,20 @@ void ActionExploreSubBattle::_SetSkillReferenceAddParam(AttackWork& work, UserSk
                 }
             }
         }
-        work.AddDamageEffects(*curUnit, Make<Battle::Damage::Effect>(static_cast<DamageEffectType>(ToInt(abnormal)), result));
+        work.AddDamageEffects(*curUnit,
+                              Make<Battle::Damage::Effect>(static_cast<DamageEffectType>(ToInt(abnormal)), result));
     }
 
     if (master.targetStatus.empty()) return;
     if (!isHero && isOtomo && turns > 0) {
         if (DirOf(skill) == Self || DirOf(skill) == MyTeam) {
             for (const auto& accessory : _Accessories())
-                if (IsType(*accessory, AccessoryType::SkillTurnUp) && Utility::Rate(RateOf(*accessory))) turns += accessory->value;
+                if (IsType(*accessory, AccessoryType::SkillTurnUp) && Utility::Rate(RateOf(*accessory)))
+                    turns += accessory->value;
         } else if (DirOf(skill) == EnemyTeam) {
             for (const auto& accessory : _Accessories())
-                if (IsType(*accessory, AccessoryType::SkillTurnDown) && Utility::Rate(RateOf(*accessory))) turns -= accessory->value;
+                if (IsType(*accessory, AccessoryType::SkillTurnDown) && Utility::Rate(RateOf(*accessory)))
+                    turns -= accessory->value;
             turns = std::max(turns, 1);
         }
     }
@@ -371,8 +380,8 @@ void ActionExploreSubBattle::_SetSkillReferenceDiffRecover(AttackWork& work, Use
     for (const auto& target : targets) {
         const int max = target->Vit->Max();
         if (target->Vit->cur >= max) continue;
-        const int heal = std::max(
-            1, FloorToInt(static_cast<float>(max - target->Vit->cur) * static_cast<float>(skill.ResultValue()) / 100.0f));
+        const int heal = std::max(1, FloorToInt(static_cast<float>(max - target->Vit->cur) *
+                                                static_cast<float>(skill.ResultValue()) / 100.0f));
         target->Vit->AddCur(heal);
         work.AddDamage(*target, -heal, 0, -1, true);
         work.AddDamageEffects(*target, DamageEffectType::N_Recover, DamageEffectResult::RecoverSuccess);

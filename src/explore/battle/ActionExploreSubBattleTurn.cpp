@@ -21,9 +21,9 @@ constexpr std::array FightingParams{OtomoParamType::Spd, OtomoParamType::Atk, Ot
 
 }  // namespace
 
-void ActionExploreSubBattle::_GetUpdateUnitParamsForAccessory(AccessoryType accessoryType,
-                                                              const std::vector<Ref<UserBattleAccessory>>& battleAccessories,
-                                                              std::array<int, 5>& values) {
+void ActionExploreSubBattle::_GetUpdateUnitParamsForAccessory(
+    AccessoryType accessoryType, const std::vector<Ref<UserBattleAccessory>>& battleAccessories,
+    std::array<int, 5>& values) {
     for (const auto& accessory : battleAccessories) {
         if (!IsType(*accessory, accessoryType) || !accessory->mstExploreAccessory) continue;
         for (const std::uint8_t status : accessory->mstExploreAccessory->statuses)
@@ -32,7 +32,8 @@ void ActionExploreSubBattle::_GetUpdateUnitParamsForAccessory(AccessoryType acce
 }
 
 void ActionExploreSubBattle::_GetUpdateUnitParamsForCharacter(const UserBattleOtomo& unit, bool isCover,
-                                                              std::array<int, 5>& valuesF, std::array<int, 5>& valuesR) {
+                                                              std::array<int, 5>& valuesF,
+                                                              std::array<int, 5>& valuesR) {
     if (!unit.characterManage) return;
     for (const auto& line : unit.characterManage->lineStateList) {
         if (line->isCover != isCover) continue;
@@ -68,15 +69,17 @@ void ActionExploreSubBattle::UpdateUnitParam(const Ref<UserBattleOtomo>& unit, b
     if (coveringObjectId != 0 && isOtomo) {
         const bool isCovered = unit->objectId == coveringObjectId;
         using enum AccessoryType;
-        _GetUpdateUnitParamsForAccessory(isCovered ? TargetAbilityUpFix : NotTargetAbilityUpFix, battleAccessories, fixed);
-        _GetUpdateUnitParamsForAccessory(isCovered ? TargetAbilityUpRate : NotTargetAbilityUpRate, battleAccessories, rates);
+        _GetUpdateUnitParamsForAccessory(isCovered ? TargetAbilityUpFix : NotTargetAbilityUpFix, battleAccessories,
+                                         fixed);
+        _GetUpdateUnitParamsForAccessory(isCovered ? TargetAbilityUpRate : NotTargetAbilityUpRate, battleAccessories,
+                                         rates);
         _GetUpdateUnitParamsForCharacter(*unit, isCovered, fixed, rates);
         for (const OtomoParamType type : FightingParams) {
             const auto s = ToInt(type);
             if (fixed[s] == 0 && rates[s] == 0) continue;
             auto& param = *unit->GetParam(type);
-            param.cur = param.cur + fixed[s] +
-                        CeilToInt(static_cast<float>(rates[s]) / 100.0f * static_cast<float>(param.cur));
+            param.cur =
+                param.cur + fixed[s] + CeilToInt(static_cast<float>(rates[s]) / 100.0f * static_cast<float>(param.cur));
         }
     }
 

@@ -40,7 +40,8 @@ void Damage::AddEffect(OtomoParamType type, int value) {
             return;
         }
     }
-    AddEffect(Make<Effect>(effectType, value < 0 ? DamageEffectResult::ParameterDown : DamageEffectResult::ParameterUp));
+    AddEffect(
+        Make<Effect>(effectType, value < 0 ? DamageEffectResult::ParameterDown : DamageEffectResult::ParameterUp));
 }
 
 // ---- ResultUnitAction
@@ -134,8 +135,9 @@ void Work::AddValueUnitToIntTables(const Ref<UserBattleOtomo>& unit, int value) 
 
 Result::ExpInfo::LvUpSkill::LvUpSkill(int skillId, int lv, int /*rank*/)
     : Lv(static_cast<std::int16_t>(lv)), Id(static_cast<std::int16_t>(skillId)) {
-    const Ref<OtomoSkill> master =
-        GameManager::MasterData && GameManager::MasterData->OtomoSkills ? GameManager::MasterData->OtomoSkills->GetItem(skillId) : nullptr;
+    const Ref<OtomoSkill> master = GameManager::MasterData && GameManager::MasterData->OtomoSkills
+                                       ? GameManager::MasterData->OtomoSkills->GetItem(skillId)
+                                       : nullptr;
     if (!master) return;
     Name = master->name;
     Desc = master->desc;
@@ -163,7 +165,8 @@ Result::ExpInfo::ExpInfo(const Response::BattleResultChangeData& data)
         lvUpParam->oldParam = param(data.before);
         lvUpParam->newParam = param(data.after);
     }
-    if (isSkillLearning || isSkillLvUp) lvUpSkill = Make<LvUpSkill>(data.new_skill_id, data.new_skill_lv, data.new_skill_rank);
+    if (isSkillLearning || isSkillLvUp)
+        lvUpSkill = Make<LvUpSkill>(data.new_skill_id, data.new_skill_lv, data.new_skill_rank);
 }
 
 Result::Result(const Response::Explore::BattleOut& reply)

@@ -107,8 +107,12 @@ public:
     UnitDamages& CreateDamages();
     UnitRevives& CreateRevive();
     void CreateUseSkills(const std::vector<Ref<UserSkill>>& skills) { _UseSkills = skills; }
-    void AddDamage(const Ref<UserBattleOtomo>& unit, const Ref<Damage>& damage) { CreateDamages().emplace_back(unit, damage); }
-    void AddRevive(const Ref<UserBattleOtomo>& unit, const Ref<Revive>& revive) { CreateRevive().emplace_back(unit, revive); }
+    void AddDamage(const Ref<UserBattleOtomo>& unit, const Ref<Damage>& damage) {
+        CreateDamages().emplace_back(unit, damage);
+    }
+    void AddRevive(const Ref<UserBattleOtomo>& unit, const Ref<Revive>& revive) {
+        CreateRevive().emplace_back(unit, revive);
+    }
     // The all-zero damage that records share.
     static Ref<Damage> GetEmptyDamage();
 

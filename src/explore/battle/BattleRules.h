@@ -5,8 +5,8 @@
 #include "api/MirrelException.h"
 #include "common/Prelude.h"
 #include "data/enums/BattleEnums.h"
-#include "data/user/UserBattleOtomo.h"
 #include "data/user/UserAccessory.h"
+#include "data/user/UserBattleOtomo.h"
 #include "data/user/UserOtomo.h"
 
 namespace MrlApp::Parts::BattleRules {

@@ -172,7 +172,9 @@ void BattleUnitParams::UpdateBattleUnitFromOtomo(const Ref<UserBattleOtomo>& ite
                     if (s < base.size()) Add(bonus, s, amountOf(s));
             };
             switch (accessory->type) {
-                case ToInt(AccessoryType::AllAbilityUpRate): each([&](int s) { return CeilToInt(static_cast<float>(base[s]) * value / 100.0f); }); break;
+                case ToInt(AccessoryType::AllAbilityUpRate):
+                    each([&](int s) { return CeilToInt(static_cast<float>(base[s]) * value / 100.0f); });
+                    break;
                 case ToInt(AccessoryType::SomeAbilityUp):
                     if (GameExtention::IsMatchTableElementExist(item->MstOtomo->attributes, effect.genuses))
                         each([&](int s) { return CeilToInt(static_cast<float>(base[s]) * value / 100.0f); });
@@ -213,7 +215,8 @@ void BattleUnitParams::UpdateBattleUnitFromOtomo(const Ref<UserBattleOtomo>& ite
 Ref<UserEnemy> BattleUnitParams::CreateUserEnemy(int exploreItemId) {
     const auto& tables = GameManager::MasterData;
     const auto master = tables && tables->Enemies ? tables->Enemies->GetItem(exploreItemId) : nullptr;
-    if (!master) throw ActionException(Code::NgDataError, 0, fmt::format("enemy explore_item_id={} not found", exploreItemId));
+    if (!master)
+        throw ActionException(Code::NgDataError, 0, fmt::format("enemy explore_item_id={} not found", exploreItemId));
     const auto enemy = Make<UserEnemy>();
     enemy->mstItem = master;
     const int lv = master->initLv;
@@ -261,10 +264,12 @@ void BattleUnitParams::SetupBattleOtomoCharacterManage(UserBattleOtomo& unit, co
             case Type::Genus:
             case Type::DefGenusRate:
             case Type::DefGenusFix:
-                for (const std::int16_t attribute : trait->targetAttributes) manage->specifics[attribute] += trait->value;
+                for (const std::int16_t attribute : trait->targetAttributes)
+                    manage->specifics[attribute] += trait->value;
                 break;
             case Type::Annul:
-                for (const std::uint8_t condition : trait->targetAbnormals) manage->annulList[condition] += trait->value;
+                for (const std::uint8_t condition : trait->targetAbnormals)
+                    manage->annulList[condition] += trait->value;
                 break;
             case Type::TgtParamupRate:
             case Type::TgtParamupFix:
@@ -302,9 +307,10 @@ void BattleUnitParams::CheckSkillType(const std::vector<Ref<UserSkill>>& skills)
     for (const Ref<UserSkill>& skill : skills) {
         const int type = skill->SkillType();
         if (type >= 0 && type < CountOf(_skillTypeToPriorities)) continue;
-        throw ActionException(Code::NgParameterError, 0,
-                              fmt::format(fmt::runtime(Localize("スキルskill_id={0}のタイプは不正値設定していますskill_type={1}")),
-                                          skill->mstSkill->skillId, type));
+        throw ActionException(
+            Code::NgParameterError, 0,
+            fmt::format(fmt::runtime(Localize("スキルskill_id={0}のタイプは不正値設定していますskill_type={1}")),
+                        skill->mstSkill->skillId, type));
     }
 }
 
@@ -312,7 +318,8 @@ int BattleUnitParams::_CalcEnemyParam(int iniLv, int /*iniLvMax*/, int iniParam,
     // A maximum of 0 would divide by nothing.
     if (iniParamMax <= 0) return iniParam;
     const float max = static_cast<float>(iniParamMax);
-    return CeilToInt(static_cast<float>(iniLv) / max * (max - static_cast<float>(iniParam)) + static_cast<float>(iniParam));
+    return CeilToInt(static_cast<float>(iniLv) / max * (max - static_cast<float>(iniParam)) +
+                     static_cast<float>(iniParam));
 }
 
 bool BattleUnitParams::SkillReverseCompare(const Ref<UserSkill>& a, const Ref<UserSkill>& b) {

@@ -19,8 +19,8 @@ public:
     using UnitsTable = OrderedMap<int, Ref<UserBattleOtomo>>;
 
     // Indexed by skill type: the order in which a unit's skills roll, highest first.
-    static constexpr std::array<int, 19> _skillTypeToPriorities{5,  10, 32, 100, 0, 25,  0, 35, 42, 30,
-                                                                1,  200, 0, 0,   0, 0,   40, 37, 0};
+    static constexpr std::array<int, 19> _skillTypeToPriorities{5, 10,  32, 100, 0, 25, 0,  35, 42, 30,
+                                                                1, 200, 0,  0,   0, 0,  40, 37, 0};
     // Accessories of one group do not add up: only the strongest counts.
     static constexpr std::array<std::array<int, 5>, 2> _SpAbilityUpFunctionIds{
         {{431, 432, 433, 434, 435}, {546, 547, 548, 549, 550}}};

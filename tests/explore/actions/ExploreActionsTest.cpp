@@ -378,7 +378,7 @@ TEST_F(ExploreActionsTest, BattlesArePlayedToTheirEnd) {
 
 TEST_F(ExploreActionsTest, ANewPlayerCanClearTheFirstVoyage) {
     Start();
-    bool isCleared = false;
+    bool isCleared = false, isLevelUp = false;
     for (int step = 0; step < 10 && !isCleared; ++step) {
         facade->Go();
         ExpectOk();
@@ -392,11 +392,25 @@ TEST_F(ExploreActionsTest, ANewPlayerCanClearTheFirstVoyage) {
         facade->BattleResult();
         ExpectOk();
         isCleared = facade->GetBattleResult()->isCheckPointClear;
+        for (const auto& info : facade->GetBattleResult()->expInfoList) isLevelUp |= info->isLvUp;
     }
     ASSERT_TRUE(isCleared);
+    // The voyage's experience brings a level.
+    EXPECT_TRUE(isLevelUp);
+    EXPECT_GT(user->Otomo->Items.Values().front()->lv, 1);
+    // What was found comes home with the next load.
+    std::map<int, int> found;
+    for (const auto& item : facade->GetTreasureAllItems())
+        if (item->type == DataType::Farm) found[item->value] += item->quantity;
+    ASSERT_FALSE(found.empty());
+    std::map<int, int> before;
+    for (const auto& [id, quantity] : found) before[id] = user->Farm->GetWarehouseItemHaveNum(id);
     facade->ClearExplore();
     ExpectOk();
     EXPECT_FALSE(facade->IsReady());
+    Run<ActionUserDataLoad>();
+    for (const auto& [id, quantity] : found)
+        EXPECT_EQ(user->Farm->GetWarehouseItemHaveNum(id), before[id] + quantity) << id;
 }
 
 TEST_F(ExploreActionsTest, AnEnemyIsCaughtOrEscapedFrom) {

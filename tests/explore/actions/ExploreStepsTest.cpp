@@ -184,6 +184,17 @@ TEST_F(ExploreStepsTest, AMoveKeepsItsEventsAndItsRecoveries) {
     EXPECT_FALSE(moves[2]->vitRecoveries);
     EXPECT_EQ(companion->Vit->Cur(), 25);
     EXPECT_EQ(facade->MoveReset(), moves[0]);
+
+    // A move that meets nothing records no event, and no raid boss.
+    em->ExProgress->startSkipType = ExploreStartSkipType::None;
+    server.Answer("sm_explore_move.php",
+                  R"({"is_checkpoint_clear": true, "raidboss_data": {"member_raid_boss_data_id": 4}})");
+    facade->Go();
+    ASSERT_TRUE(Run()->IsOk());
+    EXPECT_TRUE(em->Moves.empty());
+    EXPECT_FALSE(facade->MoveCur());
+    EXPECT_FALSE(facade->GetRaidboss());
+    EXPECT_EQ(facade->GetStartSkipType(), ExploreStartSkipType::Clear);
 }
 
 TEST_F(ExploreStepsTest, BattleInIsCheckedBeforeItIsSent) {

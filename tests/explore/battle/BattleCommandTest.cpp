@@ -93,7 +93,8 @@ TEST_F(BattleCommandTest, AFallenPartyLosesButTurnEndDamageMayStillWin) {
 }
 
 TEST_F(BattleCommandTest, TheModeMustMatchTheBattle) {
-    EXPECT_EQ(Refusal(Command::Tool, 1, 0, 0, true), std::pair(ToInt(MirrelActionResultCode::NgInputError), std::string("モードが違います")));
+    EXPECT_EQ(Refusal(Command::Tool, 1, 0, 0, true),
+              std::pair(ToInt(MirrelActionResultCode::NgInputError), std::string("モードが違います")));
     explore->record->battleProgress->enemyPartyId = 0;
     EXPECT_EQ(Refusal(Command::Attack).second, "モードが違います");
 }
@@ -119,10 +120,12 @@ TEST_F(BattleCommandTest, CaptureNeedsOneCatchableEnemyAndAFittingItem) {
     EXPECT_EQ(battle->_CaptureChance(*Unit(11), Utility::GetUseData(Utility::GetItemData(1))), 27);
 
     using C = MirrelActionResultCode;
-    EXPECT_EQ(Refusal(Command::Capture, 0, 0, herb), std::pair(ToInt(C::NgNotUsed), std::string("捕獲アイテムではありません")));
+    EXPECT_EQ(Refusal(Command::Capture, 0, 0, herb),
+              std::pair(ToInt(C::NgNotUsed), std::string("捕獲アイテムではありません")));
     EXPECT_EQ(Refusal(Command::Capture, 0, 0, other).second, "この捕獲アイテムでは捕まえることができません");
     explore->record->battleUnits.push_back(HandUnit(UnitType::Enemy, 12, 1, 1, 1, 10));
-    EXPECT_EQ(Refusal(Command::Capture, 0, 0, net), std::pair(ToInt(C::NgNotMached), std::string("まだ捕まえられません")));
+    EXPECT_EQ(Refusal(Command::Capture, 0, 0, net),
+              std::pair(ToInt(C::NgNotMached), std::string("まだ捕まえられません")));
     explore->record->battleUnits.pop_back();
     Unit(11)->MstOtomo = GameManager::MasterData->Enemies->GetItem(2);
     EXPECT_EQ(Refusal(Command::Capture, 0, 0, net).second, "捕獲可能な動物ではありません");
@@ -161,8 +164,10 @@ TEST_F(BattleCommandTest, ItemsCareEscapeAndLeave) {
     EXPECT_EQ(Unit(1)->Vit->cur, 170);
     EXPECT_EQ(Refusal(Command::Tool, 1, 0, assets[0]).second, "既に使用されております");
 
-    EXPECT_EQ(Refusal(Command::Tool, 11, 0, assets[5]), std::pair(ToInt(C::NgNotMached), std::string("使用するユニットのタイプが違います")));
-    EXPECT_EQ(Refusal(Command::Tool, 11, 0, assets[4]), std::pair(ToInt(C::NgNotUsed), std::string("攻撃アイテムはここでは使用できません")));
+    EXPECT_EQ(Refusal(Command::Tool, 11, 0, assets[5]),
+              std::pair(ToInt(C::NgNotMached), std::string("使用するユニットのタイプが違います")));
+    EXPECT_EQ(Refusal(Command::Tool, 11, 0, assets[4]),
+              std::pair(ToInt(C::NgNotUsed), std::string("攻撃アイテムはここでは使用できません")));
 
     // The whole party: only those that are hurt.
     Unit(1)->Vit->cur = 200;
@@ -189,8 +194,23 @@ TEST_F(BattleCommandTest, ItemsCareEscapeAndLeave) {
     EXPECT_EQ(explore->record->exploreProgress->startSkipType, ExploreStartSkipType::Clear);
 }
 
+TEST_F(BattleCommandTest, AnItemUsedWhileExploringIsReportedOnlyWhenItCounts) {
+    UseTables(R"({"items": [{"farmItemId": 1, "use": {"isExplore": true, "type": "RecoveryHpFixed", "value": 30}}]})");
+    const int herb = Own(1)->assetId;
+    user->Profile->recoverHpItemUpRate = 100;
+    explore->record->battleProgress->enemyPartyId = 0;
+    explore->record->battleUnits.pop_back();
+    Unit(1)->Vit->cur = 20;
+    EXPECT_EQ(Run(Command::Tool, 1, 0, herb, true), std::vector{UseItemToUnit});
+    ASSERT_EQ(explore->record->updateUnits.size(), 1u);
+    EXPECT_EQ(explore->record->updateUnits[0]->Vit->cur, 50);
+    EXPECT_EQ(Refusal(Command::Tool, 1, 0, herb, true).second, "既に使用されております");
+    EXPECT_EQ(explore->record->updateUnits.size(), 1u);
+}
+
 TEST_F(BattleCommandTest, AnAttackItemIsThrownOncePerTurn) {
-    UseTables(R"({"items": [{"farmItemId": 5, "Attribute": {"isQuantity": true}, "use": {"isExplore": true, "type": "BattleAttack", "value": 30, "range": 2}}]})");
+    UseTables(
+        R"({"items": [{"farmItemId": 5, "Attribute": {"isQuantity": true}, "use": {"isExplore": true, "type": "BattleAttack", "value": 30, "range": 2}}]})");
     const int stone = Own(5, 5)->assetId;
     user->Profile->level = 10;
     explore->record->battleUnits.push_back(HandUnit(UnitType::Enemy, 12, 1, 0, 1, 500));
@@ -267,6 +287,37 @@ TEST_F(BattleCommandTest, FormChangeWaitsForItsCount) {
     EXPECT_EQ(Refusal(Command::FormChange, 11, 0, 1).second, "この探検では使用することができません");
     EXPECT_EQ(Refusal(Command::FormChange, 11, 0, 2).second, "モードチェンジ不可のおともです");
     EXPECT_EQ(Refusal(Command::FormChange, 11, 0, 99).second, "指定ユニットが見つかりません");
+}
+
+TEST_F(BattleCommandTest, AChangedFormKeepsTheShareOfHitPointsAndReturnsWhenTheBattleIsWon) {
+    // The sample dragon and its blazing form.
+    const auto otomo = Parts::OtomoUtility::CreateOtomo(1, 1, 6);
+    user->Otomo->Add(otomo);
+    auto& unit = *Unit(1);
+    unit.exploreItemId = 6;
+    unit.IsSetVitFull = true;
+    unit.InitFormChange(true);
+    explore->record->battleUnits.erase(explore->record->battleUnits.begin() + 1);
+    Parts::BattleUnitParams::_UpdateBattleUnitOtomos(*explore, true, 0);
+    unit.Vit->cur = unit.Vit->Max() / 2;
+    const float share = unit.Vit->Ratio();
+
+    EXPECT_EQ(Run(Command::FormChange, 11, 0, 1), std::vector{FormChange});
+    EXPECT_FALSE(unit.OrgUsrOtomo);
+    explore->Play();
+    ASSERT_TRUE(unit.OrgUsrOtomo);
+    EXPECT_EQ(unit.MstOtomo->exploreItemId, 21);
+    EXPECT_EQ(unit.Vit->cur, static_cast<int>(std::ceil(share * static_cast<float>(unit.Vit->Max()))));
+    EXPECT_EQ(unit.fcTurnNum, 3);
+
+    Unit(11)->Vit->cur = 1;
+    Unit(11)->Def->basis = 0;
+    Unit(11)->Spd->basis = 0;
+    EXPECT_EQ(Run(Command::Attack), (std::vector{Attack, CommandEnd, FormChangeReturn, BattleWin}));
+    explore->Play();
+    EXPECT_FALSE(unit.OrgUsrOtomo);
+    EXPECT_EQ(unit.MstOtomo->exploreItemId, 6);
+    EXPECT_EQ(unit.fcCount, 2);
 }
 
 TEST_F(BattleCommandTest, TheSpecialNeedsAFullGaugeAndStrikesWithoutAccessories) {
@@ -382,7 +433,8 @@ TEST_F(BattleCommandTest, EnemyParametersGrowWithLevel) {
 }
 
 TEST_F(BattleCommandTest, UnitsAreRebuiltFromTheirSources) {
-    UseTables(R"({"skills": [{"skillId": 1, "type": 0}, {"skillId": 2, "type": 11}, {"skillId": 3, "type": 3}, {"skillId": 4, "type": 44}],
+    UseTables(
+        R"({"skills": [{"skillId": 1, "type": 0}, {"skillId": 2, "type": 11}, {"skillId": 3, "type": 3}, {"skillId": 4, "type": 44}],
                   "characters": [{"characterId": 1, "type": "KindStatus", "value": 50, "targetAttributes": [2], "targetStatus": [3]},
                                  {"characterId": 2, "type": "PairStatus", "value": 10, "targetStatus": [4]}],
                   "otomos": [{"exploreItemId": 1, "kinds": [1], "characters": [1], "initVit": 100, "initAtk": 200, "initDef": 50, "initSkills": [{"skillId": 1, "initLv": 1}]},
@@ -425,7 +477,8 @@ TEST_F(BattleCommandTest, UnitsAreRebuiltFromTheirSources) {
     accessories[1]->mstAccessory->exploreFunctionId = 433;
     const auto traits = Parts::BattleUnitParams::GetOtomoCharactersTable(units);
     for (const auto& [id, unit] : units)
-        Parts::BattleUnitParams::UpdateBattleUnitFromOtomo(unit, OtomoDeckType::Normal, units, &traits, &accessories, false);
+        Parts::BattleUnitParams::UpdateBattleUnitFromOtomo(unit, OtomoDeckType::Normal, units, &traits, &accessories,
+                                                           false);
 
     const auto& second = *Unit(2);
     // The leader's 50 percent of the gap, 50; the pair's 10 percent of defence, 5; the grouped accessories 8 and 2.

@@ -9,13 +9,19 @@ namespace {
 // The battle rules stand alone: no scene, drawing, interface or server, so that they run headless and alike.
 TEST(BattleFolderTest, IncludesOnlyTheRulesItMayUse) {
     const std::vector<std::string> allowed = {
-        "common/",  "data/", "platform/base/", "explore/battle/", "api/MirrelException.h", "api/MirrelActionResultCode.h",
+        "common/",
+        "data/",
+        "platform/base/",
+        "explore/battle/",
+        "api/MirrelException.h",
+        "api/MirrelActionResultCode.h",
         // The hub of the tables and the user data, as the data layer reaches them.
         "core/GameManager.h",
     };
     const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(MIRREL_SOURCE_FOLDER) / "explore/battle")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(MIRREL_SOURCE_FOLDER) / "explore/battle")) {
         ++files;
         std::ifstream source(entry.path());
         std::string line;

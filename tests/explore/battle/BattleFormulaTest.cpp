@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "explore/battle/BattleTestSupport.h"
 
 namespace {
@@ -15,10 +17,9 @@ struct BattleFormulaTest : GameDataTest {
     BattleFormulaTest() {
         MakeSavable(*user);
         explore->StartBattle();
-        explore->record->battleUnits = {HandUnit(UnitType::Otomo, 1, 100, 40, 20, 200),
-                                        HandUnit(UnitType::Otomo, 2, 100, 40, 10, 200),
-                                        HandUnit(UnitType::Enemy, 11, 100, 40, 20, 200),
-                                        HandUnit(UnitType::Enemy, 12, 100, 40, 5, 200)};
+        explore->record->battleUnits = {
+            HandUnit(UnitType::Otomo, 1, 100, 40, 20, 200), HandUnit(UnitType::Otomo, 2, 100, 40, 10, 200),
+            HandUnit(UnitType::Enemy, 11, 100, 40, 20, 200), HandUnit(UnitType::Enemy, 12, 100, 40, 5, 200)};
     }
 
     Ref<Engine> Bound(Command command = Command::Attack, int target = 11, int cover = 0, int use = 0) {
@@ -37,12 +38,9 @@ TEST_F(BattleFormulaTest, OrdersByStrongerSpeedThenEnemiesThenLowerIds) {
     explore->record->battleUnits[1]->Spd->basis = 20;
     explore->record->battleUnits[3]->Spd->basis = 30;
     const std::pair<BattleState, std::vector<int>> cases[] = {
-        {BattleState::Usual, {12, 11, 1, 2}},
-        {BattleState::FirstAttack, {1, 2}},
-        {BattleState::SurpriseAttack, {12, 11}},
-        {BattleState::CaptureFail, {12, 11}},
-        {BattleState::UseBattleItem, {0}},
-        {BattleState::FormChange, {}},
+        {BattleState::Usual, {12, 11, 1, 2}},    {BattleState::FirstAttack, {1, 2}},
+        {BattleState::SurpriseAttack, {12, 11}}, {BattleState::CaptureFail, {12, 11}},
+        {BattleState::UseBattleItem, {0}},       {BattleState::FormChange, {}},
     };
     for (const auto& [state, expected] : cases) {
         auto battle = Bound();
@@ -51,6 +49,39 @@ TEST_F(BattleFormulaTest, OrdersByStrongerSpeedThenEnemiesThenLowerIds) {
         for (const auto& unit : battle->GetOrder()) order.push_back(unit->objectId);
         EXPECT_EQ(order, expected) << ToInt(state);
     }
+}
+
+TEST_F(BattleFormulaTest, HitsFindTheirTargets) {
+    explore->record->battleUnits[1]->SetCondition(OtomoCondition::Weak);
+    auto battle = Bound(Command::Attack, 12, 1);
+    struct Case {
+        UnitType side;
+        int targetId;
+        OtomoCondition condition;
+        Engine::Range range;
+        std::set<int> possible;
+        std::size_t count;
+    };
+    using enum OtomoCondition;
+    const Case cases[] = {
+        {UnitType::Enemy, 12, Good, Engine::Range::None, {12}, 1},
+        {UnitType::Enemy, 12, Agitation, Engine::Range::None, {11, 12}, 1},
+        {UnitType::Enemy, 0, Good, Engine::Range::Single, {11, 12}, 1},
+        {UnitType::Enemy, 12, Good, Engine::Range::Multi, {11, 12}, 2},
+        {UnitType::Otomo, 2, Good, Engine::Range::None, {1}, 1},  // the fallen are no targets
+    };
+    for (const Case& c : cases) {
+        std::set<int> seen;
+        for (int i = 0; i < 40; ++i) {
+            const auto targets = battle->SelectTargets(c.side, c.targetId, c.condition, c.range);
+            EXPECT_EQ(targets.size(), c.count);
+            for (const auto& unit : targets) seen.insert(unit->objectId);
+        }
+        EXPECT_EQ(seen, c.possible) << c.targetId << " " << ToInt(c.condition);
+    }
+    // Companions aim at the enemy picked, enemies at the guard.
+    EXPECT_EQ(battle->GetTargetID(*Cur(1)), 12);
+    EXPECT_EQ(battle->GetTargetID(*Cur(11)), 1);
 }
 
 TEST_F(BattleFormulaTest, BaseDamageFollowsTheFormulaOfEachSkill) {
@@ -67,10 +98,18 @@ TEST_F(BattleFormulaTest, BaseDamageFollowsTheFormulaOfEachSkill) {
         {"plain", 100, 40, {}, [](float r) { return std::ceil(100 * r - 40); }},
         {"weak attack counts 1", 30, 50, {}, [](float) { return 1.0f; }},
         {"guard pierce", 100, 999, {HandSkill(1, 7, 3, 150)}, [](float) { return 150.0f; }},
-        {"the strongest pierce", 100, 999, {HandSkill(1, 7, 3, 150), HandSkill(2, 7, 3, 120)}, [](float) { return 150.0f; }},
+        {"the strongest pierce",
+         100,
+         999,
+         {HandSkill(1, 7, 3, 150), HandSkill(2, 7, 3, 120)},
+         [](float) { return 150.0f; }},
         {"fixed", 100, 40, {HandSkill(1, 13, 3, 200)}, [](float) { return 200.0f; }},
         {"item", 100, 10, {HandSkill(1, 12, 3, 25)}, [](float r) { return std::ceil((25.0f - 10) * r); }},
-        {"multiplied", 100, 40, {HandSkill(1, 17, 3, 150)}, [](float r) { return std::ceil(1.5f * ((100.0f - 40) * r)); }},
+        {"multiplied",
+         100,
+         40,
+         {HandSkill(1, 17, 3, 150)},
+         [](float r) { return std::ceil(1.5f * ((100.0f - 40) * r)); }},
         {"heal", 100, 40, {HandSkill(1, 15, 2, 0, 30)}, [](float) { return -60.0f; }, true},
     };
     for (const Case& c : cases) {
@@ -115,12 +154,11 @@ TEST_F(BattleFormulaTest, CutsApplyRateThenFixedThenBarrier) {
         int guard;
     };
     const Case cases[] = {
-        {0, 50, 3, 1, 0, -1},    // half of one is nothing, and may be nothing
-        {0, 50, 3, 41, 20, -1},  // floor
-        {1, 10, 3, 25, 15, -1},  // fixed
-        {1, 30, 3, 25, 0, -1},
-        {2, 0, 30, 50, 20, 0},   // the barrier breaks
-        {2, 0, 30, 20, 0, 10},   // the barrier holds, with 10 left
+        {0, 50, 3, 1, 0, -1},                           // half of one is nothing, and may be nothing
+        {0, 50, 3, 41, 20, -1},                         // floor
+        {1, 10, 3, 25, 15, -1},                         // fixed
+        {1, 30, 3, 25, 0, -1},  {2, 0, 30, 50, 20, 0},  // the barrier breaks
+        {2, 0, 30, 20, 0, 10},                          // the barrier holds, with 10 left
     };
     for (const Case& c : cases) {
         auto target = New(11);
@@ -128,7 +166,8 @@ TEST_F(BattleFormulaTest, CutsApplyRateThenFixedThenBarrier) {
         target->Buffs[0]->values = {static_cast<std::int16_t>(c.value), static_cast<std::int16_t>(c.kind)};
         bool zeroOk = false;
         int guard = -1;
-        EXPECT_EQ(battle->_CalcBaseDamageCut(c.base, *target, false, zeroOk, guard), c.expected) << c.kind << " " << c.base;
+        EXPECT_EQ(battle->_CalcBaseDamageCut(c.base, *target, false, zeroOk, guard), c.expected)
+            << c.kind << " " << c.base;
         EXPECT_TRUE(zeroOk);
         EXPECT_EQ(guard, c.guard);
     }
@@ -179,8 +218,8 @@ TEST_F(BattleFormulaTest, HitsChargeTheHeroGauge) {
         int attacker, target, damage, hp, charged, expected;
     };
     const Case cases[] = {
-        {1, 11, 30, 200, 1, 700},   // 400 + 100 + 200
-        {1, 11, 30, 30, 1, 1200},   // and the kill
+        {1, 11, 30, 200, 1, 700},     // 400 + 100 + 200
+        {1, 11, 30, 30, 1, 1200},     // and the kill
         {1, 11, 900, 2000, 1, 1500},  // the share is capped at 1000
         {11, 2, 250, 1000, 2, 600},   // 100 + 500
         {11, 2, 0, 1000, 2, 0},
@@ -286,7 +325,8 @@ TEST_F(BattleFormulaTest, ParametersFollowYellCoverAndChanges) {
 
     unit->Atk->etc = 10;
     unit->Atk->acc = 0;
-    for (const char* text : {"3_20_2", "3_-10_2", "13_50_2"}) unit->ParamChanges.push_back(Make<UserBattleOtomo::ParamChange>(text));
+    for (const char* text : {"3_20_2", "3_-10_2", "13_50_2"})
+        unit->ParamChanges.push_back(Make<UserBattleOtomo::ParamChange>(text));
     Engine::UpdateUnitParam(unit, false, 0, {});
     EXPECT_EQ(unit->Atk->cur, 165);
     // An enemy takes neither its accessory bonus nor the yell.
@@ -312,7 +352,8 @@ TEST_F(BattleFormulaTest, TheStrongestOfAKindStays) {
     };
     for (const Case& c : {Case{20, -30, -30}, Case{-30, 20, -30}, Case{30, -30, -30}, Case{-30, 30, 30}}) {
         auto battle = Bound();
-        Cur(1)->skills = SharedList<Ref<UserSkill>>(std::vector{HandSkill(1, 5, 3, c.first, 0, 2), HandSkill(2, 5, 3, c.second, 0, 2)});
+        Cur(1)->skills = SharedList<Ref<UserSkill>>(
+            std::vector{HandSkill(1, 5, 3, c.first, 0, 2), HandSkill(2, 5, 3, c.second, 0, 2)});
         for (const auto& skill : Cur(1)->skills) skill->mstSkill->targetStatus = {3};
         Engine::AttackWork work(Cur(1), New(1));
         work.targetUnits = {Cur(11)};

@@ -63,16 +63,23 @@ private:
         const auto pick = [&](UnitType type) {
             std::vector<int> ids;
             for (const auto& unit : units)
-                if (unit->unitType == type && !unit->Condition->IsCondition(OtomoCondition::Weak)) ids.push_back(unit->objectId);
+                if (unit->unitType == type && !unit->Condition->IsCondition(OtomoCondition::Weak))
+                    ids.push_back(unit->objectId);
             return ids.empty() ? 0 : ids[Random::Range(0, CountOf(ids))];
         };
         const int cover = Random::Range(0, 3) == 0 ? 0 : pick(UnitType::Otomo);
         const int target = pick(UnitType::Enemy);
-        const int roll = Random::Range(0, 100);
+        int standing = 0;
+        for (const auto& unit : units)
+            standing += unit->unitType == UnitType::Enemy && !unit->Condition->IsCondition(OtomoCondition::Weak);
+        // The last enemy standing is worth a try with the net.
+        const int roll = standing == 1 && Random::Range(0, 3) == 0 ? 80 : Random::Range(0, 100);
         const auto asset = [&] { return _items[Random::Range(0, CountOf(_items))]; };
         if (roll < 60) return Make<Engine>(Command::Attack, target, cover, 0, false);
         if (roll < 66) return Make<Engine>(Command::Yell, target, cover, 0, false);
-        if (roll < 74) return Make<Engine>(Command::Tool, Random::Range(0, 2) ? pick(UnitType::Otomo) : target, cover, asset(), false);
+        if (roll < 74)
+            return Make<Engine>(Command::Tool, Random::Range(0, 2) ? pick(UnitType::Otomo) : target, cover, asset(),
+                                false);
         if (roll < 80) return Make<Engine>(Command::ToolAttack, target, cover, asset(), false);
         if (roll < 86) return Make<Engine>(Command::Capture, 0, cover, Random::Range(0, 4) ? _net : asset(), false);
         if (roll < 93) return Make<Engine>(Command::Special, target, cover, pick(UnitType::Otomo), false);
@@ -89,14 +96,40 @@ private:
         _user.Profile->recoverHpItemUpRate = 100;
 
         const auto& tables = *GameManager::MasterData;
-        const int companionIds[] = {1, 2, 3, 4, 5, 6, 21};
-        const int enemyIds[] = {101, 301, 302, 303, 304, 305, 306, 307, 308};
-        const int extraSkills[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-                                   111, 112, 113, 114, 115, 116, 117, 118, 119, 120};
+        // Whatever the sample masters hold.
+        std::vector<int> companionIds;
+        std::vector<int> changers;
+        for (const auto& otomo : tables.Otomos->Items) {
+            if (!otomo) continue;
+            companionIds.push_back(otomo->exploreItemId);
+            if (tables.OtomoFormChanges->IsExist(otomo->exploreItemId)) changers.push_back(otomo->exploreItemId);
+        }
+        std::vector<int> enemyIds;
+        for (const auto& enemy : tables.Enemies->Items)
+            if (enemy) enemyIds.push_back(enemy->exploreItemId);
+        std::vector<int> extraSkills;
+        for (const auto& skill : tables.OtomoSkills->Items)
+            if (skill && skill->type >= 0 && skill->type <= 18 && (skill->type < 13 || skill->type > 15))
+                extraSkills.push_back(skill->skillId);
+        std::vector<int> specials;
+        for (const auto& special : tables.OtomoSpecials->Items)
+            if (special && !special->Ranks.empty()) specials.push_back(special->heroSkillId);
+        std::vector<int> charms;
+        std::vector<int> supplies;
+        for (const auto& item : tables.FarmItems->Items) {
+            if (!item) continue;
+            const auto accessory = Utility::GetAccessoryData(item);
+            if (accessory && !accessory->explorers.empty()) charms.push_back(item->farmItemId);
+            const auto use = Utility::GetUseData(item);
+            if (use && use->isExplore) supplies.push_back(item->farmItemId);
+        }
         auto& units = _explore->record->battleUnits;
         const int partySize = Random::Range(1, 5);
         for (int i = 1; i <= partySize; ++i) {
-            const int unitId = companionIds[Random::Range(0, CountOf(companionIds))];
+            // A party in three leads with one that changes form.
+            const bool isChanger = i == 1 && !changers.empty() && Random::Range(0, 3) == 0;
+            const int unitId = isChanger ? changers[Random::Range(0, CountOf(changers))]
+                                         : companionIds[Random::Range(0, CountOf(companionIds))];
             const auto otomo = Parts::OtomoUtility::CreateOtomo(i, i, unitId);
             otomo->lv = Random::Range(1, 11);
             otomo->rank = static_cast<std::uint8_t>(Random::Range(1, 4));
@@ -132,14 +165,14 @@ private:
             units.push_back(unit);
         }
         std::vector<Ref<Response::BattleAccessory>> accessories;
-        for (const int item : {8511, 8512, 8513, 8514, 8515, 8516, 8517}) {
+        for (const int item : charms) {
             if (Random::Range(0, 3) != 0) continue;
             for (const auto& effect : Utility::GetAccessoryData(Utility::GetItemData(item))->explorers)
-                accessories.push_back(FromJson<Response::BattleAccessory>(
-                    fmt::format(R"({{"farm_item_id": {}, "type": {}, "value": {}}})", item, effect->type, effect->value)));
+                accessories.push_back(FromJson<Response::BattleAccessory>(fmt::format(
+                    R"({{"farm_item_id": {}, "type": {}, "value": {}}})", item, effect->type, effect->value)));
         }
         _explore->accessories->ImportFromExploreResponse(accessories);
-        for (const int item : {8001, 8002, 8003, 8501, 8502, 8503, 8504, 8505, 8506, 8507, 8508})
+        for (const int item : supplies)
             if (Random::Range(0, 2) == 0) _items.push_back(_game.Own(item, Random::Range(1, 4))->assetId);
         _net = _game.Own(8501, 3)->assetId;
         _items.push_back(_net);
@@ -152,7 +185,7 @@ private:
         // Some companions carry a special of the samples.
         for (const auto& unit : units) {
             if (unit->unitType != UnitType::Otomo || Random::Range(0, 2) == 0) continue;
-            const auto special = tables.OtomoSpecials->GetItem(Random::Range(11, 16));
+            const auto special = tables.OtomoSpecials->GetItem(specials[Random::Range(0, CountOf(specials))]);
             unit->usrOtomoSpecial = Make<UserOtomoSpecial>(special, special->Ranks.front());
         }
     }
@@ -179,7 +212,8 @@ private:
         for (const auto& [unit, damage] : record.Damages())
             line += fmt::format(" {}:{}+{}/{}={}", unit->objectId, damage->baseDamage, damage->skillDamage,
                                 damage->guardDamage, unit->Vit->cur);
-        for (const auto& [unit, revive] : record.Revives()) line += fmt::format(" up {}:{}", unit->objectId, revive->vit);
+        for (const auto& [unit, revive] : record.Revives())
+            line += fmt::format(" up {}:{}", unit->objectId, revive->vit);
         return line + "\n";
     }
 
@@ -215,13 +249,15 @@ TEST_F(BattleSoakTest, RandomBattlesEndWithinTheirLimits) {
     for (int i = 0; i < count && !HasFailure(); ++i) battle.Play(false);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d battles in %.2f s: %.0f a second\n", count, seconds, count / std::max(seconds, 1e-9));
-    // Every kind of record turns up.
-    for (const ActionType type : {ActionType::Attack, ActionType::CaptureSuccess, ActionType::CaptureFailEscape,
-                                  ActionType::CaptureFailAttack, ActionType::UseItemToUnit, ActionType::UseItemEscape,
-                                  ActionType::UseItemReturn, ActionType::TurnDamage, ActionType::TurnRecovery,
-                                  ActionType::FormChange, ActionType::FormChangeReturn, ActionType::CommandEnd,
-                                  ActionType::BattleWin, ActionType::BattleLose, ActionType::BattleEscape})
+    // Every kind of record turns up; the rare ones in a long run.
+    using enum ActionType;
+    for (const ActionType type : {Attack, UseItemToUnit, UseItemEscape, UseItemReturn, TurnDamage, TurnRecovery,
+                                  CommandEnd, BattleWin, BattleEscape})
         EXPECT_GT(battle.Tally[type], 0) << ToInt(type);
+    if (count >= 1000)
+        for (const ActionType type :
+             {CaptureSuccess, CaptureFailEscape, CaptureFailAttack, FormChange, FormChangeReturn, BattleLose})
+            EXPECT_GT(battle.Tally[type], 0) << ToInt(type);
     EXPECT_GT(battle.Specials, 0);
     for (const auto& [type, n] : battle.Tally) std::printf("%d:%d ", ToInt(type), n);
     std::printf("\n");

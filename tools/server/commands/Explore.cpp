@@ -4,9 +4,13 @@
 #include "data/enums/ExploreEnums.h"
 #include "data/enums/OtomoEnums.h"
 #include "data/master/Enemy.h"
+#include "data/master/ItemFunction.h"
 #include "data/master/Otomo.h"
+#include "data/master/OtomoGrowth.h"
 #include "data/response/ExploreReplies.h"
+#include "data/rules/OtomoUtility.h"
 #include "data/user/RecordLists.h"
+#include "data/user/UserOtomo.h"
 #include "explore/actions/ActionExploreSubStart.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
@@ -178,6 +182,24 @@ bool MeetsEntry(const Player& player, const Master::CheckPoint& checkPoint, cons
            holds(cond.ClearHaveItemCon, held);
 }
 
+// The battle effects of what the player wears, each matched by its type alone. The engine rolls their chances.
+std::vector<Ref<BattleAccessory>> WornEffects(const Player& player) {
+    std::vector<Ref<BattleAccessory>> effects;
+    for (const auto& item : player.ItemsAt(UserFarmItemLocate::Equip)) {
+        const auto accessory = Masters().Accessories->GetItem(ItemMaster(item->farmItemId).Info.farmItemAccessoryId);
+        if (!accessory || !accessory->IsValidExplore()) continue;
+        for (const auto& effect : accessory->explorers) {
+            const auto row = effects.emplace_back(Make<BattleAccessory>());
+            row->asset_id = item->assetId;
+            row->farm_item_id = item->farmItemId;
+            row->scene = effect->scene;
+            row->type = effect->type;
+            row->value = static_cast<std::int16_t>(effect->value);
+        }
+    }
+    return effects;
+}
+
 // ---- Start
 
 Ref<Explore::ExploreStart> Start(Request& request) {
@@ -236,6 +258,7 @@ Ref<Explore::ExploreStart> Start(Request& request) {
         slot->object_id = unit->object_id;
     }
     reply->explore_otomos = log.otomos;
+    reply->explore_accessories = WornEffects(voyage.player);
     reply->sum_info = Make<UserRaidParams>();
     for (const auto& unit : log.otomos) reply->sum_info->sum_hp += unit->vit_cur;
     reply->update_data = Replies::ItemChanges(voyage.player);
@@ -335,6 +358,41 @@ Ref<Explore::BattleIn> BattleIn(Request& request) {
     return reply;
 }
 
+Ref<BattleResultChangeData::Param> ParamsOf(const Companion& companion) {
+    const auto param = Make<BattleResultChangeData::Param>();
+    param->lv = companion.lvl_cur;
+    param->vit = companion.vit_max;
+    param->spd = companion.spw_cur;
+    param->atk = companion.atk_cur;
+    param->def = companion.def_cur;
+    return param;
+}
+
+// Up the companion's experience curve as far as its experience reaches, with the parameters of its new level and
+// its hit points refilled, as the client refills them.
+bool LevelUp(Companion& companion) {
+    const auto master = Masters().Otomos->GetItem(companion.explore_item_id);
+    const auto curve = master ? Masters().OtomoLevelUps->GetItem(master->growthPatternNo) : nullptr;
+    if (!curve) return false;
+    const int before = companion.lvl_cur;
+    while (companion.lvl_cur < master->maxLv) {
+        const auto next = curve->GetLevel(companion.lvl_cur + 1);
+        if (!next || next->totalExp > companion.exp) break;
+        ++companion.lvl_cur;
+    }
+    if (companion.lvl_cur == before) return false;
+    const ClientRules rules;
+    const auto otomo = OtomoUtility::CreateOtomo(companion.object_id, companion.asset_id, companion.explore_item_id);
+    if (!otomo) return false;
+    otomo->lv = companion.lvl_cur;
+    OtomoUtility::UpdateOtomoLvParam(otomo);
+    companion.vit_cur = companion.vit_max = otomo->vitMax;
+    companion.spw_cur = static_cast<std::int16_t>(otomo->spdCur);
+    companion.atk_cur = static_cast<std::int16_t>(otomo->atkCur);
+    companion.def_cur = static_cast<std::int16_t>(otomo->defCur);
+    return true;
+}
+
 // ---- Battle out: the client's outcome, checked against the enemies it met
 
 Ref<Explore::BattleOut> BattleOut(Request& request) {
@@ -376,7 +434,7 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
             Refuse(ResponseCode::Ng_not_capture, "That enemy cannot be caught.");
         standing.erase(at);
         // An animal that yields no item is caught all the same.
-        if (caught.value > 0) voyage.player.Grant({DataType::Farm, 1, caught.value});
+        if (caught.value > 0) voyage.player.Send({DataType::Farm, 1, caught.value}, "Caught on an explore");
         reply->capture_item_id = caught.value;
     }
     // Those still standing after a win have fled, and bring nothing.
@@ -405,11 +463,14 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
         change->object_id = unit->object_id;
         change->plus_exp = unit->vit_cur > 0 ? reply->get_exp_info->total_exp : 0;
         unit->exp += change->plus_exp;
-        change->before = Make<BattleResultChangeData::Param>();
-        change->before->lv = unit->lv;
-        change->before->vit = unit->vit_cur;
-        change->after = DeepCopy(change->before);
-        if (const auto companion = voyage.player.FindCompanion(unit->object_id)) companion->exp = unit->exp;
+        const auto companion = voyage.player.FindCompanion(unit->object_id);
+        if (!companion) continue;
+        companion->exp = unit->exp;
+        change->before = ParamsOf(*companion);
+        change->is_lvup = LevelUp(*companion);
+        change->after = ParamsOf(*companion);
+        unit->lv = companion->lvl_cur;
+        if (change->is_lvup) unit->vit_cur = companion->vit_cur;
     }
     reply->after_otomos = log.otomos;
 
@@ -500,7 +561,13 @@ void BringHome(const Voyage& voyage, const std::vector<std::string>& sold) {
             found.state = ToInt(ExploreTreasureState::Sold);
             continue;
         }
-        voyage.player.Grant({static_cast<DataType>(found.type), found.quantity, found.value});
+        // The reply tells of no new item: they come with the next update, lest its rows undo them.
+        const DataTypeValue thing{static_cast<DataType>(found.type), found.quantity, found.value};
+        if (thing.type == DataType::Farm) {
+            voyage.player.Send(thing, "Found on an explore");
+        } else {
+            voyage.player.Grant(thing);
+        }
     }
 }
 
