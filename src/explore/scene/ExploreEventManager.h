@@ -345,6 +345,9 @@ public:
     Routine ExploreFuncBattleContinue();
     // The battle entry after an approach or an avoid.
     Routine CheckBattleStart(bool isEscape);
+    // The attack and cheer commands: computed, then queued for playback.
+    void SetExploreQueue_BattleAttack();
+    void SetExploreQueue_BattleYell();
     void CallBattleAvoid();
     Routine LoadBattlePrtsPrefab();
     // The battle part template of that number; null past the list.
@@ -383,8 +386,8 @@ public:
     void SetLevelUp(int index, bool side, int type, float waitTime);
 
     // Commands
-    Routine SetExploreQueue_BattleAttack();
-    Routine SetExploreQueue_BattleYell();
+    Routine _BattleAttack();
+    Routine _BattleYell();
     Routine SetExploreQueue_UseSpecialSkill(int otomoNo);
     Routine SetExploreQueue_UseFormChange(int otomoNo);
     Routine SetExploreQueue_UseFormChangeReturn(int otomoNo);
@@ -432,6 +435,9 @@ public:
     bool IsItemUseMode() const;
     bool IsItemUseBattleMode() const;
     Routine CallUseItemEnd();
+    // The command set that the item use came from.
+    int GetItemUseModeNo() const;
+    void ClearItemUseMode(bool isOpenMenu);
     void ItemUseToOtomo(int targetId);
     void ItemUseToEnemy(int targetId);
 

@@ -120,7 +120,7 @@ void ExploreEventManager::ExploreFuncBattleCommand() {
     const auto& info = BtlInfo();
     if (info->IsSupriseAttack || info->IsBattleAuto() || info->Omakase->IsContinueOmakaseBattle()) {
         info->IsSupriseAttack = false;
-        StartRoutine(this, SetExploreQueue_BattleAttack());
+        SetExploreQueue_BattleAttack();
         return;
     }
     info->Omakase->Off();
@@ -143,12 +143,16 @@ Routine ExploreEventManager::ExploreFuncBattleCommandEnd() {
 
 // ---- Commands
 
-Routine ExploreEventManager::SetExploreQueue_BattleAttack() {
+void ExploreEventManager::SetExploreQueue_BattleAttack() { StartRoutine(this, _BattleAttack()); }
+
+void ExploreEventManager::SetExploreQueue_BattleYell() { StartRoutine(this, _BattleYell()); }
+
+Routine ExploreEventManager::_BattleAttack() {
     co_await BattleConnect_CommandAttack();
     SetExploreQueue_BattleAction();
 }
 
-Routine ExploreEventManager::SetExploreQueue_BattleYell() {
+Routine ExploreEventManager::_BattleYell() {
     co_await BattleConnect_CommandYell();
     SetExploreQueue_BattleAction();
 }

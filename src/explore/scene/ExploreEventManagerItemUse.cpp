@@ -24,6 +24,8 @@ void ExploreEventManager::SetExploreFuncItemUse(int, Ref<UserFarmItem>) { NotYet
 bool ExploreEventManager::IsItemUseMode() const { return false; }
 bool ExploreEventManager::IsItemUseBattleMode() const { return false; }
 Routine ExploreEventManager::CallUseItemEnd() { co_return; }
+int ExploreEventManager::GetItemUseModeNo() const { return 0; }
+void ExploreEventManager::ClearItemUseMode(bool) {}
 void ExploreEventManager::ItemUseToOtomo(int) {}
 void ExploreEventManager::ItemUseToEnemy(int) {}
 

@@ -74,6 +74,26 @@ public:
     bool CheckBtnActive() const;
     void SetActiveMenuCommand(bool) {}
 
+    void InitBtnMenu();
+    void InitOmakaseBtn();
+
+    // ---- Handlers of the buttons
+    void BtnFuncGO();
+    void BtnFuncItem(int menuNo);
+    void BtnFuncItemCansel();
+    void BtnFuncAproach();
+    void BtnFuncDodge();
+    void BtnFuncAttack();
+    void BtnFuncYell();
+    void BtnFuncCapture();
+    void EnfFunc_HokakuItemListClose(int rtnFlg);
+    void BtnFuncOption();
+    void BtnFuncGetItem(int dummy);
+    void BtnFuncOmakaseGO();
+    void BtnFuncOmakaseOff();
+    void BtnFuncAutoGO();
+    void BtnFuncAutoOff();
+
     // ---- Auto-play and auto-battle
     bool CheckAutoModeNG(bool isOmakase) const;
     void SetOmakaseBtn(bool isActive);
@@ -141,6 +161,22 @@ public:
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void OnFrame() override;
+    void _InitExploreObject();
+    Handle<SceneObject> _SetBtnObject(int menuNo) const;
+    void _SetPushCommandBtn(int menuNo, std::string_view btnName, int pushNo, Callback<void(int)> handler);
+    Routine _ClearInvisibleBtn(Handle<SceneObject> obj, int pushNo);
+    // The set shown for a battle command: with a capture possible, the one that offers it.
+    int _CheckCommand_Hokaku(int menuNo, bool display);
+    void _CheckCommand_Yell(int set, bool display);
+    void _SetYellButtons();
+    void _SetBtnBaseAll(int menuNo, bool display);
+    void _SetBtnBase_non(int set, bool isDisp);
+    bool _IsCommandRefused() const;
+    bool _IsShowing() const;
+    Routine _ConnectFunc_ItemUseCansel();
+    void _StartOmakase();
+    Routine _ActionEventMessage(float time);
+    Routine _ActionEventGauge();
     static inline Handle<ExploreEventManager> _expEvMgr;
     static inline bool _isReady = false;
 

@@ -147,7 +147,6 @@ private:
     Handle<SceneObject> _eventMark;
     Handle<SceneObject> _otakaraOpen;
     Handle<SceneObject> _otakaraThum;
-    Ref<Parts::ThumbnailManager> _thumbs;
     static inline Handle<ExploreEventManager> _expEvMgr;
 };
 
