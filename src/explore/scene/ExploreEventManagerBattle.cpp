@@ -412,9 +412,10 @@ Routine ExploreEventManager::ExploreFuncBattleEnd() {
         std::string text = ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETEXP_MAIN),
                                           result->totalExpInfo->totalExp);
         if (result->totalExpInfo->bonusExp > 0)
-            text += ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETEXP_BONUS_ALL),
-                                   result->totalExpInfo->bonusExp);
-        lines.push_back(text + GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETEXP_TEXT));
+            text += " " + ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETEXP_BONUS_ALL),
+                                         result->totalExpInfo->bonusExp);
+        // The pieces are words of their own in English.
+        lines.push_back(text + " " + GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETEXP_TEXT));
     }
     if (result && !result->dropItems.empty()) {
         PlaySE_ItemGet(0);
