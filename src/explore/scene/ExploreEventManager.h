@@ -22,6 +22,7 @@ class ResultUnitAction;
 }
 
 namespace Platform {
+class TapGesture;
 class Template;
 }
 
@@ -560,7 +561,9 @@ private:
     std::vector<Ref<Template>> _btlParts;
     OrderedMap<std::string, Handle<HObjectEffect>> _battleEffList;
     std::vector<std::string> _useAsset;
-    Ref<Job> _charTapTimer;
+    // The one screen-wide tap of the battle units.
+    Handle<TapGesture> _unitTap;
+    void _OnUnitTapped();
 };
 
 }  // namespace MrlApp::Scenes::Explore

@@ -18,6 +18,9 @@
 #include "explore/view/PartsBattleEnemy.h"
 #include "explore/view/PartsBattlePartner.h"
 #include "objects/HObjectEffect.h"
+#include "platform/input/Gestures.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
 
 namespace MrlApp::Scenes::Explore {
 
@@ -46,6 +49,10 @@ Handle<SceneObject> ExploreEventManager::CreateBattleUICanvas() {
 Routine ExploreEventManager::Items_Init() {
     if (_exploreItemsSystem->IsReady) co_return;
     _exploreItemsSystem->BattleUICanvas = CreateBattleUICanvas();
+    if (!_unitTap) {
+        _unitTap = Owner()->AddComponent<TapGesture>([](TapGesture& tap) { tap.isScreenWide = true; });
+        _unitTap->onTapped.Add(Bind(this, &ExploreEventManager::_OnUnitTapped));
+    }
     partyOtomo.clear();
     if (!(IsRaid() && IsFromRaidList())) co_await CreateParty(nullptr, false);
     partyEnemy.clear();
@@ -118,6 +125,17 @@ void ExploreEventManager::Items_Dispose() {
     _exploreItemsSystem->IsReady = false;
     partyOtomo.clear();
     StopAndClear(_exploreItemsSystem->CharTap);
+}
+
+void ExploreEventManager::_OnUnitTapped() {
+    const auto camera = GameManager::MainCamera();
+    if (!camera || !_unitTap) return;
+    for (const auto& collider : Collider::PickAll(camera->ScreenToWorldPoint(_unitTap->ScreenPosition()))) {
+        const auto unit = collider ? collider->Owner()->GetComponent<PartsBattleItem>() : nullptr;
+        if (!unit) continue;
+        unit->Tap();
+        return;
+    }
 }
 
 void ExploreEventManager::DestroyChar(const Handle<SceneObject>& obj) {

@@ -5,7 +5,6 @@
 #include "objects/HObjectDrawnItem.h"
 #include "objects/drawing/SpineObject.h"
 #include "platform/anim/Tween.h"
-#include "platform/input/Gestures.h"
 
 namespace MrlApp::Scenes::Explore {
 
@@ -56,6 +55,11 @@ bool PartsBattleItem::IsReady() {
     const auto drawing = Drawing();
     if (!drawing || !drawing->IsDone()) return false;
     _isSetup = _isReady = true;
+    // A tap finds the figure by its collider, which can only be fitted once the drawing has its bounds.
+    if (_tapAdd) {
+        if (!drawing->GetCollider()) drawing->AddColliderBox();
+        drawing->UpdateCollider();
+    }
     return true;
 }
 
@@ -343,18 +347,15 @@ int PartsBattleItem::CheckVitState() {
 // ---- Taps
 
 void PartsBattleItem::AddTapFunc(const Handle<SceneObject>& obj, bool tapflg) {
-    if (!tapflg || !obj) return;
-    _tapGesture = obj->GetOrAddComponent<TapGesture>();
-    if (_tapGesture) {
-        _tapGesture->onTapped.Add(Bind(this, &PartsBattleItem::_OnTapped));
-        _tapAdd = true;
-    }
+    // The director's one screen-wide tap finds the figure under the finger by its collider (Tap).
+    _tapAdd = tapflg && obj;
 }
 
-void PartsBattleItem::_DelTapFunc() {
-    if (_tapAdd && _tapGesture) _tapGesture->onTapped.Remove(Bind(this, &PartsBattleItem::_OnTapped));
-    _tapAdd = false;
+void PartsBattleItem::Tap() {
+    if (_tapAdd) _OnTapped();
 }
+
+void PartsBattleItem::_DelTapFunc() { _tapAdd = false; }
 
 // ---- Frame and end
 

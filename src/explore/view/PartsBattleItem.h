@@ -226,6 +226,8 @@ public:
 
     void AddTapFunc(const Handle<SceneObject>& obj, bool tapflg);
     void SetTapAction(Callback<> addAction) { _tapAction = std::move(addAction); }
+    // A tap on the figure, from the director, which picks the figure under the finger.
+    void Tap();
 
     // ---- Status display (PartsBattleItemStatus.cpp)
 
@@ -315,7 +317,6 @@ protected:
     float _moveTimer = 0;
     Ref<Job> _actionCall;
     Ref<Job> _actionFade;
-    Handle<TapGesture> _tapGesture;
     Callback<> _tapAction;
     bool _tapAdd = false;
     bool _NoActive = false;
