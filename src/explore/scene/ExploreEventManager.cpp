@@ -34,7 +34,7 @@ EventType TypeOf(const Ref<ExploreEventManager::MoveData>& data) {
 }
 
 std::string TextOf(const Ref<ExploreEventManager::MoveData>& data) {
-    return data->EventData ? Localize(data->EventData->text) : std::string();
+    return data->EventData ? data->EventData->text : std::string();
 }
 
 }  // namespace

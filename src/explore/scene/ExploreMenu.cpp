@@ -702,7 +702,8 @@ void ExploreMenu::InitEventMessage() {
 }
 
 void ExploreMenu::SetCaptureMessage() {
-    if (_expEvMgr) _expEvMgr->SetMenuEventMessage(GetGameText(TextLabel::EPTEXT_BATTLE_CAPTURE_OK), 1.6f);
+    if (_expEvMgr)
+        _expEvMgr->SetMenuEventMessage(_expEvMgr->GetGameText(TextLabel::EPTEXT_BATTLE_CAPTURE_OK), 1.6f);
 }
 
 // ---- Event gauge
@@ -769,7 +770,7 @@ void ExploreMenu::InitCheckPointInfo() {
                                                progress->checkPointId);
     area->CheckPointData = checkPoint ? checkPoint : Make<Master::CheckPoint>();
     area->AreaMax = CountOf(area->CheckPointData->Areas);
-    SetTextMesh("TX_areaName", Localize(area->CheckPointData->name));
+    SetTextMesh("TX_areaName", area->CheckPointData->name);
     SetTextAreaInfo();
     SetOtakaraIcon();
     SetOtakaraCount(0);
@@ -780,9 +781,13 @@ void ExploreMenu::SetTextAreaInfo() {
     if (!_IsShowing()) return;
     const auto& area = MenuAreaData();
     area->AreaNow = _expEvMgr->GetUserExplore()->areaOrder;
-    SetTextMesh("TX_area", GetGameText(TextLabel::EPTEXT_MENU_AREA_CAPTION));
-    if (const auto& text = ExpMenuInfo().text_area_num)
-        text->SetText(ReplaceTextMinMax(GetGameText(TextLabel::EPTEXT_MENU_AREA_NUM), area->AreaNow, area->AreaMax));
+    // The director holds the explore's texts.
+    SetTextMesh("TX_area", _expEvMgr->GetGameText(TextLabel::EPTEXT_MENU_AREA_CAPTION));
+    if (const auto& text = ExpMenuInfo().text_area_num) {
+        const std::string now = ReplaceText(_expEvMgr->GetGameText(TextLabel::EPTEXT_MENU_AREA_NUM),
+                                            std::to_string(area->AreaNow), "#now#");
+        text->SetText(ReplaceText(now, std::to_string(area->AreaMax), "#max#"));
+    }
     InitEventGauge(0);
 }
 

@@ -26,13 +26,13 @@ void AnimButton::SetActive(bool on) {
 
 void AnimButton::SetTrigger(bool on) {
     if (!on) {
-        SetTrigger(TriggerHide);
+        SetTrigger(std::string_view(TriggerHide));
         return;
     }
     if (IsInitialize()) {
         // A hidden set comes back with its object, then slides in.
         if (_topObj && !_topObj->IsActiveSelf()) _topObj->SetActive(true);
-        SetTrigger(TriggerShow);
+        SetTrigger(std::string_view(TriggerShow));
         return;
     }
     SetActive(true);

@@ -1,0 +1,40 @@
+// The way onto the sea until the departure is drawn: it starts an explore on the stand-in and opens the explore
+// scene with what the departure hands over.
+
+#include "core/GameManager.h"
+#include "data/VolatilityKey.h"
+#include "data/user/UserData.h"
+#include "drive/Journey.h"
+#include "explore/actions/ActionExplore.h"
+
+namespace Drive {
+
+namespace {
+
+using MrlApp::GameManager;
+using MrlApp::VolatilityKey;
+
+void SetSail(Journey& journey, Arguments& arguments) {
+    const int checkPoint = RoundToInt(arguments.Number());
+    const int deckNo = RoundToInt(arguments.Number(1));
+    journey.Await([] { return GameManager::IsSceneChangeOK() ? "" : "a scene is changing"; });
+    const auto action = Make<MrlApp::Parts::ActionExplore>(GameManager::UserData->Profile);
+    action->Initialize();
+    action->StartExplore(checkPoint, deckNo, 0);
+    const auto operation = action->ASyncExecute();
+    journey.Await([&] { return operation->IsDone() ? "" : "the explore is being started"; });
+    if (!operation->Result || !operation->Result->IsOk())
+        throw Failure("the explore did not start: " + (operation->Result ? operation->Result->Message : "no result"));
+    GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ContinueExplore, static_cast<std::int16_t>(checkPoint));
+    GameManager::SetVolatilityData<bool>(VolatilityKey::ExpRaidMode, false);
+    GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ExpDeckNo, static_cast<std::int16_t>(deckNo));
+    GameManager::SceneChange(MrlApp::SceneId::SceneExplore);
+}
+
+const StepDefinition Steps[] = {
+    {"set-sail CHECKPOINT [DECK]", SetSail},
+};
+
+}  // namespace
+
+}  // namespace Drive
