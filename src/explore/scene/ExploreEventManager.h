@@ -317,6 +317,28 @@ public:
                                        Callback<void(std::string)> action, float itemSize, int sortOrder);
     void SetExpInfo(int charIdx, const std::string& textExp, int getExp, int nowExp, int nextExp, Vec2 pos);
     void SetLvUpInfo(int charIdx, int type, Vec2 pos, float waitTime);
+    // The battle records of the last reply, played in order.
+    void BtlActList_Create(const Ref<Parts::ActionExplore>& action);
+    void BtlActList_Clear();
+    const std::vector<Ref<Parts::Battle::ResultUnitAction>>& BtlActList() const { return _battleActionList; }
+    // Shows a record's numbers and plays its motions; the seconds they take.
+    float SetDamageTextAndMotion(const Ref<Parts::Battle::ResultUnitAction>& action, bool isShowDamage);
+    // Applies a record to the battle and to the units on screen.
+    void UpdateBattle(const Ref<Parts::Battle::ResultUnitAction>& action, bool isUpdate);
+    Routine DeadMotionWait();
+    void StartAnimWait() { _isAnimWait = true; }
+    void EndAnimWait() { _isAnimWait = false; }
+    bool IsAnimWait() const { return _isAnimWait; }
+    void FlipEnemyParty();
+    void DeadEnemyOff();
+    void ScrollOutEnemyParty();
+    // Null when the effect could not be made.
+    Handle<SceneObject> BattleEffect_CreateEffectReUse(const std::string& effName, const Handle<SceneObject>& charObj,
+                                                       bool isFlip, Callback<void(std::string)> action,
+                                                       Callback<> endAction, int sortOrder);
+    void BattleEffect_RemoveEffect(const std::string& effName);
+    // The avatar's item motion; its seconds.
+    float ActionUseEscapeItem();
 
     // ---- Item use (ExploreEventManagerItemUse.cpp)
     Routine ExploreFuncUseEscapeItem(bool isBattle);
@@ -332,6 +354,23 @@ public:
     void ClearItemUseMode(bool isOpenMenu);
     void ItemUseToOtomo(int targetId);
     void ItemUseToEnemy(int targetId);
+    void StartItemUseMode(int menuNo, Ref<UserFarmItem> item, ExploreItemUseTargetType targetType);
+    void SetItemUseMode(bool flag);
+    Ref<UserFarmItem> GetItemUseId() const;
+    static ExploreItemUseTargetType GetItemUseTargetType(const Ref<UserFarmItem>& item);
+    // An item is in use, and its target kind is this one.
+    bool CheckItemUseTargetType(ExploreItemUseTargetType targetType) const;
+    bool IsItemUseBattleBefore() const;
+    void StartExploreFuncItemUse(int menuNo, Ref<UserFarmItem> item);
+    Routine ConnectUseItem(Ref<UserFarmItem> item, int targetId, Explorefunc step, bool isBattle);
+    // The warehouse copy of that item among those the voyage carries, or the item's own id.
+    int GetUseItemAssetId(const Ref<UserFarmItem>& item);
+    // The item's use type while exploring; 0 for none.
+    static int GetItemUseType(const Ref<UserFarmItem>& item);
+    void CB_ItemUseAttack(std::string label);
+    void CB_BattleEndItem(std::string label);
+    void CB_BattleEndItemEnd();
+    void CB_ItemUseErrEnd();
 
     // ---- State shared by the parts
     Ref<SceneDataFunc> SceneFunc;
@@ -380,6 +419,7 @@ private:
     std::vector<Ref<Parts::Battle::ResultUnitAction>> _battleActionList;
     int _actionListIdx = 0;
     bool isBattleActionLoadNow = false;
+    bool _isAnimWait = false;
 };
 
 }  // namespace MrlApp::Scenes::Explore

@@ -1,5 +1,6 @@
 // The battle playback, not written yet: entering a battle says so and leaves the voyage where it is.
 #include "common/NotYet.h"
+#include "explore/battle/BattleRecords.h"
 #include "explore/scene/ExploreEventManager.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -64,5 +65,29 @@ void ExploreEventManager::BattleEffect_SetEffectOneTime(const std::string&, Vec2
                                                         float, int) {}
 void ExploreEventManager::SetExpInfo(int, const std::string&, int, int, int, Vec2) {}
 void ExploreEventManager::SetLvUpInfo(int, int, Vec2, float) {}
+void ExploreEventManager::BtlActList_Create(const Ref<Parts::ActionExplore>& action) {
+    _battleActionList = action->GetBattleActions();
+    _actionListIdx = 0;
+}
+void ExploreEventManager::BtlActList_Clear() {
+    _battleActionList.clear();
+    _actionListIdx = 0;
+}
+float ExploreEventManager::SetDamageTextAndMotion(const Ref<Parts::Battle::ResultUnitAction>&, bool) { return 0; }
+void ExploreEventManager::UpdateBattle(const Ref<Parts::Battle::ResultUnitAction>& action, bool) {
+    if (action) action->UpdateBattle();
+    UpdatePartyHp();
+}
+Routine ExploreEventManager::DeadMotionWait() { co_return; }
+void ExploreEventManager::FlipEnemyParty() {}
+void ExploreEventManager::DeadEnemyOff() {}
+void ExploreEventManager::ScrollOutEnemyParty() {}
+Handle<SceneObject> ExploreEventManager::BattleEffect_CreateEffectReUse(const std::string&, const Handle<SceneObject>&,
+                                                                        bool, Callback<void(std::string)>, Callback<>,
+                                                                        int) {
+    return nullptr;
+}
+void ExploreEventManager::BattleEffect_RemoveEffect(const std::string&) {}
+float ExploreEventManager::ActionUseEscapeItem() { return 0.3f; }
 
 }  // namespace MrlApp::Scenes::Explore
