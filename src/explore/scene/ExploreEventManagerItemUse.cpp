@@ -311,9 +311,9 @@ Routine ExploreEventManager::ExploreFuncUseBattleEndItem() {
         if (record && !record->IsBattleEndAction()) UpdateBattle(record, true);
     }
     BtlInfo()->IsEscape = true;
-    const Handle<SceneObject> smoke =
+    const bool smoke = static_cast<bool>(
         BattleEffect_CreateEffectReUse(btEff_Smoke, Owner(), false, Bind(this, &ExploreEventManager::CB_BattleEndItem),
-                                       Bind(this, &ExploreEventManager::CB_BattleEndItemEnd), 20);
+                                       Bind(this, &ExploreEventManager::CB_BattleEndItemEnd), 20));
     co_await Seconds(ActionUseEscapeItem());
     // Without the smoke there is no "go" to wait for: the party runs off at once.
     if (!smoke) {
