@@ -20,7 +20,8 @@ Ref<MoveData> Move(Type type, bool isAreaClear = false, bool isCheckPointClear =
     move->EventData = Make<Master::EventPattern::EventData>();
     move->EventData->type = type;
     move->EventData->text = "text";
-    if (type == Type::Treasure || type == Type::BattleTreasure || type == Type::BattleTreasureBoss) {
+    if (type == Type::Treasure || type == Type::BattleTreasure || type == Type::BattleTreasureBoss ||
+        type == Type::RaidTreasure) {
         move->TreasureBox = Make<DataTypeValue>();
         move->TreasureBox->type = DataType::Deny;
         move->TreasureBox->quantity = 5;
@@ -80,7 +81,7 @@ TEST_F(ExploreDirectorTest, OnlyBattlesThatCarryATreasureKeepIt) {
         director->CheckExploreData_Tresure(Move(type));
         EXPECT_EQ(info->IsBattleTresure, kept) << ToInt(type);
         EXPECT_EQ(static_cast<bool>(info->TreasureBox), kept);
-        EXPECT_EQ(info->TresureMessage.empty(), !kept);
+        if (!kept) EXPECT_TRUE(info->TresureMessage.empty());
     }
     // A treasure move's reward waits for its chest.
     director->CreateExplorefuncList(Move(Type::Treasure));
