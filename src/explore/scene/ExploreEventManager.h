@@ -207,6 +207,8 @@ public:
     const Ref<ExploreGetItems>& GetItemManager();
     std::deque<Ref<DataTypeValue>>& TresureList() { return _tresureList; }
     const Ref<ExploreItems>& ItemsSys() const { return _exploreItemsSystem; }
+    bool Items_CheckReady() const { return _exploreItemsSystem && _exploreItemsSystem->IsReady; }
+    static bool CheckMenuReady();
 
     // ---- The steps between battles (ExploreEventManagerFlow.cpp)
     Routine ExploreFuncStart();
@@ -482,11 +484,11 @@ private:
     // The routine for a step; none for steps that are plain calls or have no routine.
     std::optional<Routine> SetFunc_Explore(const ExploreData& data);
     std::optional<Routine> SetFunc_Battle(const ExploreData& data);
-    Routine _ExploreRetire(float waitTime);
-    Routine _ExploreReturnFarm(bool isTryRestart);
-    Routine _ExploreLoseEnd();
+    Routine ExploreRetire(float waitTime);
+    Routine ExploreReturnFarm(bool isTryRestart);
+    Routine ExploreLoseEnd();
     Routine _NextAreaAuto();
-    Routine _RestartItems_CreateParty();
+    Routine RestartItems_CreateParty();
     void _ErrReturnFarmCommon();
     void _PlaySE(int seNo, float delay, float volume = 1);
 
