@@ -14,25 +14,37 @@ namespace {
 using MrlApp::GameManager;
 using MrlApp::VolatilityKey;
 
-void SetSail(Journey& journey, Arguments& arguments) {
-    const int checkPoint = RoundToInt(arguments.Number());
-    const int deckNo = RoundToInt(arguments.Number(1));
+// False when the stand-in refused the start.
+bool StartExplore(Journey& journey, int checkPoint, int deckNo) {
     journey.Await([] { return GameManager::IsSceneChangeOK() ? "" : "a scene is changing"; });
     const auto action = Make<MrlApp::Parts::ActionExplore>(GameManager::UserData->Profile);
     action->Initialize();
     action->StartExplore(checkPoint, deckNo, 0);
     const auto operation = action->ASyncExecute();
     journey.Await([&] { return operation->IsDone() ? "" : "the explore is being started"; });
-    if (!operation->Result || !operation->Result->IsOk())
-        throw Failure("the explore did not start: " + (operation->Result ? operation->Result->Message : "no result"));
+    if (!operation->Result || !operation->Result->IsOk()) return false;
     GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ContinueExplore, static_cast<std::int16_t>(checkPoint));
     GameManager::SetVolatilityData<bool>(VolatilityKey::ExpRaidMode, false);
     GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ExpDeckNo, static_cast<std::int16_t>(deckNo));
     GameManager::SceneChange(MrlApp::SceneId::SceneExplore);
+    return true;
+}
+
+void SetSail(Journey& journey, Arguments& arguments) {
+    const int checkPoint = RoundToInt(arguments.Number());
+    if (!StartExplore(journey, checkPoint, RoundToInt(arguments.Number(1))))
+        throw Failure("the explore did not start");
+}
+
+// As the monkey sets out: a refusal (no EP, a voyage under way, a fault) leaves the game where it is.
+void TrySail(Journey& journey, Arguments& arguments) {
+    const int checkPoint = RoundToInt(arguments.Number());
+    StartExplore(journey, checkPoint, RoundToInt(arguments.Number(1)));
 }
 
 const StepDefinition Steps[] = {
     {"set-sail CHECKPOINT [DECK]", SetSail},
+    {"try-sail CHECKPOINT [DECK]", TrySail},
 };
 
 }  // namespace
