@@ -19,7 +19,7 @@ void DropSounds(std::vector<std::string>& labels) {
 }
 
 // The figures that go to sea: the companions, and the enemies of content/explore/enemies.xml.
-constexpr int Figures[] = {9010, 9020, 9030, 9040, 9050, 9060, 9101, 9102, 9103, 9104, 9105, 9106, 9107};
+constexpr int Figures[] = {9010, 9020, 9030, 9040, 9050, 9060, 9101, 9102, 9103, 9104, 9105, 9106, 9107, 9108, 9109, 9110};
 
 std::vector<std::string> LabelsOf(const Handle<SpineObject>& figure, const std::string& animation) {
     std::vector<std::string> labels;
@@ -73,7 +73,7 @@ TEST_F(SeaArtTest, TheAvatarAtSeaSendsItsLabelsOnce) {
 }
 
 TEST_F(SeaArtTest, TheBattleEffectsEndAndTheNetAndTheSmokeSayWhenToGoOn) {
-    const std::pair<const char*, std::vector<std::string>> effects[] = {
+    std::vector<std::pair<const char*, std::vector<std::string>>> named = {
         {"bt0002", {"ef_on", "hit", "end"}},
         {"bt0101", {"ef_on", "hit", "end"}},
         {"bt0201", {"ef_on", "hit", "end"}},
@@ -94,7 +94,11 @@ TEST_F(SeaArtTest, TheBattleEffectsEndAndTheNetAndTheSmokeSayWhenToGoOn) {
         {"lb0005", {"end"}},
         {"lb0006", {}},
     };
-    for (const auto& [name, expected] : effects) {
+    // What the battle masters name: the specials' and the battle items' effects.
+    for (const char* name : {"hs0101", "hs0102", "hs0201", "hs0202", "hs0301", "hs0302", "hs0401", "hs0402", "hs0501",
+                             "hs0502", "it0201", "it0301", "it0302", "it0311", "it0312"})
+        named.push_back({name, {"ef_on", "hit", "end"}});
+    for (const auto& [name, expected] : named) {
         SCOPED_TRACE(name);
         const auto effect = HObjectEffect::CreateInstance(name, stage, 20);
         ASSERT_TRUE(StepUntil([effect] { return effect->IsReady; }));
