@@ -9,6 +9,8 @@
 #include "explore/actions/ActionExplore.h"
 #include "explore/scene/BattleInfoData.h"
 #include "explore/scene/Explorefunc.h"
+#include "explore/scene/PartsBattleText.h"
+#include "objects/drawing/DrawObject.h"
 #include "ui/bases/ToExploreUI.h"
 
 namespace MrlApp::Parts {
@@ -17,6 +19,14 @@ class MirrelOperation;
 
 namespace MrlApp::Parts::Battle {
 class ResultUnitAction;
+}
+
+namespace Platform {
+class Template;
+}
+
+namespace MrlApp::Parts {
+class HObjectEffect;
 }
 
 namespace MrlApp::Scenes::Explore {
@@ -252,35 +262,78 @@ public:
     // ---- The party on screen (ExploreEventManagerRoster.cpp)
     Routine Items_Init();
     void Items_Update();
+    void Items_Dispose();
     Routine CreateParty(Ref<UserFarmInfo> farm, bool isRestart);
+    Routine CreateEnemyParty(std::vector<Ref<UserBattleOtomo>> enemies);
     void ResizeParty();
     void RestartItems_Init();
     void InitExploreStart();
     void InitAreaStart();
+    void ClearExploreEndState() { BtlInfo()->ClearState = 0; }
+    void InitBattleStart();
+    void InitExpData();
     void UpdatePartyHp();
+    void InitDisplayHp_otomoAll() { UpdatePartyHp(); }
     void WaitParty();
     void ActionJumpIn();
+    void OnyourMarkMyAvatar();
+    void OnyourMarkOtomoAll();
     void RunParty(float time, float targetX);
     void RetireParty();
+    void EntryEnemyParty();
+    void EntryEnemyPartyEnd();
+    void ScrollOutEnemyParty();
+    void ObjectScrollOut(const Handle<SceneObject>& obj, bool isBack, float distance);
+    void DeadEnemyOff();
     void ClearBattleData(bool isEnd);
+    void CheckPartyState();
+    void PartyRebirth();
+    void ResetPartyInfo() {}
     int GetOtomoMax() const { return static_cast<int>(partyOtomo.size()); }
     int GetEnemyMax() const { return static_cast<int>(partyEnemy.size()); }
+    Ref<UserBattleOtomo> GetOtomoData(int index) const;
+    Ref<UserBattleOtomo> GetEnemyData(int index) const;
+    Ref<UserBattleOtomo> GetCharData(int index, bool side) const { return side ? GetOtomoData(index) : GetEnemyData(index); }
     Handle<PartsBattlePartner> GetOtomoStatus(int no);
     Handle<PartsBattleEnemy> GetEnemyStatus(int no);
     Handle<PartsBattlePartner> GetOtomoDataFromId(int id);
     Handle<PartsBattleEnemy> GetEnemyDataFromId(int id);
+    Handle<PartsBattleEnemy> GetEnemyStatusFromId(int id) { return GetEnemyDataFromId(id); }
     int GetOtomoObjectId(int index);
+    int GetEnemyObjectId(int no) const;
+    int GetEnemyObjectId_hokaku() const;
+    int GetEnemyIdx_hokaku() const;
+    bool GetCondition(int index, bool side) const;
+    bool GetKillDamage(int damage, int index, bool side) const;
+    bool IsSpecialSkillReady(int index) const;
+    bool IsEscape() const { return BtlInfo()->IsEscape; }
+    void SetEscape(bool flag) { BtlInfo()->IsEscape = flag; }
     bool SetDefenceCharId(int charId);
+    int GetDefenceCharId() const { return BtlInfo()->Defence_CharId; }
     void ClearDefenceCharId(int charId);
     int GetTargetCharId() const { return BtlInfo()->Target_CharId; }
     void SetTargetCharId(int id) { BtlInfo()->Target_CharId = id; }
+    void ClearTargetCharId(int id) {
+        if (BtlInfo()->Target_CharId == id) BtlInfo()->Target_CharId = 0;
+    }
+    void CreateTargetMark();
     void TargetMarkOn(Vec2 pos);
     void TargetMarkOff();
+    void DeleteTargetMark();
     void SetOtomoGardPos(int otomoNo);
+    void ReTapOn(bool flag);
+    void CreateOtomoIcon();
+    void CreateEnemyIcon();
+    void ReCreateCharIcon();
     RestartState CheckRestatPartyState();
     Routine CharIconPushFunc(std::any arg);
     Routine CharIconLongPushFunc(std::any arg);
     void UpdateCharIconAll();
+    void BattleWaitParty();
+    void ReviveAnimetionAll();
+    void ClearEnemyData() { DeleteEnemyParty(); }
+    void DeleteEnemyParty();
+    float ActionUseEscapeItem();
 
     // ---- Battle playback (ExploreEventManagerBattle*.cpp)
     Routine ExploreFuncBattleStart(std::string text);
@@ -292,11 +345,13 @@ public:
     Routine ExploreFuncBattleContinue();
     // The battle entry after an approach or an avoid.
     Routine CheckBattleStart(bool isEscape);
+    // The attack and cheer commands: computed, then queued for playback.
     void SetExploreQueue_BattleAttack();
     void SetExploreQueue_BattleYell();
     void CallBattleAvoid();
     Routine LoadBattlePrtsPrefab();
-    Handle<SceneObject> GetBtlPartsObj(int partsIdx);
+    // The battle part template of that number; null past the list.
+    Ref<Template> GetBtlPartsObj(int partsIdx);
     void ClearBattleEffList();
     void ClearBattleEffect();
     int GetRebirthJewel();
@@ -307,38 +362,69 @@ public:
     void ReEnterParty(float time);
     void RestartParty();
     Routine ExoloreLoseEnd_AvatorAction();
-    Routine OnFormChange(int no);
-    Routine OnFormChangeReturn(int no);
+    Routine OnFormChange(std::any arg);
+    Routine OnFormChangeReturn(std::any arg);
     void SetExploreFuncCapture(Ref<UserFarmItem> item);
     bool CheckDamegeLabel(const std::string& label);
-    void BattleEffect_SetEffectOneTime(const std::string& effName, const Handle<SceneObject>& charObj, bool isFlip,
-                                       Callback<void(std::string)> action, float itemSize, int sortOrder);
-    void BattleEffect_SetEffectOneTime(const std::string& effName, Vec2 pos, bool isFlip,
-                                       Callback<void(std::string)> action, float itemSize, int sortOrder);
+    Handle<HObjectEffect> BattleEffect_SetEffectOneTime(const std::string& effName, const Handle<SceneObject>& charObj,
+                                                        bool isFlip, LabelCallback action, float itemSize,
+                                                        int sortOrder);
+    Handle<HObjectEffect> BattleEffect_SetEffectOneTime(const std::string& effName, Vec2 pos, bool isFlip,
+                                                        LabelCallback action, int sortOrder);
+    Handle<HObjectEffect> BattleEffect_SetEffectOneTimeAndTracker(const std::string& effName,
+                                                                  const std::string& markerName, int index, bool side,
+                                                                  bool isFlip, LabelCallback action, int sortOrder);
+    Handle<HObjectEffect> BattleEffect_CreateEffect(const std::string& effName, const Handle<SceneObject>& charObj,
+                                                    bool isFlip, int sortOrder);
+    Handle<HObjectEffect> BattleEffect_CreateEffectReUse(const std::string& effName, const Handle<SceneObject>& charObj,
+                                                         bool isFlip, LabelCallback action, Callback<> endAction,
+                                                         int sortOrder);
+    void UnloadBattleEffect();
     void SetExpInfo(int charIdx, const std::string& textExp, int getExp, int nowExp, int nextExp, Vec2 pos);
     void SetLvUpInfo(int charIdx, int type, Vec2 pos, float waitTime);
-    // The battle records of the last reply, played in order.
-    void BtlActList_Create(const Ref<Parts::ActionExplore>& action);
+    void SetExpUp(int index, bool side, const std::string& text, int getExp);
+    void SetLevelUp(int index, bool side, int type, float waitTime);
+
+    // Commands
+    Routine _BattleAttack();
+    Routine _BattleYell();
+    Routine SetExploreQueue_UseSpecialSkill(int otomoNo);
+    Routine SetExploreQueue_UseFormChange(int otomoNo);
+    Routine SetExploreQueue_UseFormChangeReturn(int otomoNo);
+    void SetExploreQueue_BattleStart(std::string text);
+    void SetExploreQueue_BattleAction();
+    bool UpdateBattle(bool flag);
+    std::vector<Ref<Parts::Battle::ResultUnitAction>>& BattleActionList() { return _battleActionList; }
     void BtlActList_Clear();
-    const std::vector<Ref<Parts::Battle::ResultUnitAction>>& BtlActList() const { return _battleActionList; }
-    // Shows a record's numbers and plays its motions; the seconds they take.
-    float SetDamageTextAndMotion(const Ref<Parts::Battle::ResultUnitAction>& action, bool isShowDamage);
-    // Applies a record to the battle and to the units on screen.
-    void UpdateBattle(const Ref<Parts::Battle::ResultUnitAction>& action, bool isUpdate);
-    Routine DeadMotionWait();
-    void StartAnimWait() { _isAnimWait = true; }
-    void EndAnimWait() { _isAnimWait = false; }
-    bool IsAnimWait() const { return _isAnimWait; }
+    void BtlActList_Create();
+    Ref<Parts::Battle::ResultUnitAction> BtlActList_GetNowAction() const;
+    Ref<Parts::Battle::ResultUnitAction> BtlActList_GetNowAction(int index) const;
+    Ref<Parts::Battle::ResultUnitAction> BtlActList_GetNowActionAndGoNext();
+    bool IsBattleActionLoadNow() const { return isBattleActionLoadNow; }
+    int GetBattleState() const;
+    bool CheckFirstAttack() const;
+    bool CheckSpuriseAttack() const;
     void FlipEnemyParty();
-    void DeadEnemyOff();
-    void ScrollOutEnemyParty();
-    // Null when the effect could not be made.
-    Handle<SceneObject> BattleEffect_CreateEffectReUse(const std::string& effName, const Handle<SceneObject>& charObj,
-                                                       bool isFlip, Callback<void(std::string)> action,
-                                                       Callback<> endAction, int sortOrder);
-    void BattleEffect_RemoveEffect(const std::string& effName);
-    // The avatar's item motion; its seconds.
-    float ActionUseEscapeItem();
+
+    // Records to motion and text
+    float SetDamageTextAndMotion(const Ref<Parts::Battle::ResultUnitAction>& record, bool flag = false);
+    bool CallDamegeAction(const std::vector<std::string>& labels);
+    void ClearDamegeAction();
+    // The pop-up of a unit's texts at a point of the world; null without its template.
+    Handle<SceneObject> StartDisplayText(const Handle<SceneObject>& parent, float x, float y,
+                                         const std::vector<PartsBattleText::TextInfo>& textList);
+    PartsBattleText::TextInfo GetDamageTextNum(int num, int textType, const std::string& format);
+    PartsBattleText::TextInfo GetDamageEffectText_Contdition(int result, int type);
+    PartsBattleText::TextInfo GetDamageEffectText_Parameter(int result, int type);
+    PartsBattleText::TextInfo GetDamageEffectText_Recover(int result, int type);
+    int GetCharIdxFromId(int id, bool& side) const;
+    int GetOtomoIndexFromId(int id) const;
+    int GetEnemyIndexFromId(int id) const;
+    Handle<PartsBattleItem> GetChar(int index, bool side) const;
+    Handle<SceneObject> GetBattleUICanvas() const;
+    void UpdateBuffIconAll();
+    void UpdateSpIconAll();
+    Routine DeadMotionWait();
 
     // ---- Item use (ExploreEventManagerItemUse.cpp)
     Routine ExploreFuncUseEscapeItem(bool isBattle);
@@ -367,10 +453,14 @@ public:
     int GetUseItemAssetId(const Ref<UserFarmItem>& item);
     // The item's use type while exploring; 0 for none.
     static int GetItemUseType(const Ref<UserFarmItem>& item);
-    void CB_ItemUseAttack(std::string label);
-    void CB_BattleEndItem(std::string label);
+    void CB_ItemUseAttack(const std::string& label);
+    void CB_BattleEndItem(const std::string& label);
     void CB_BattleEndItemEnd();
     void CB_ItemUseErrEnd();
+    // The step waits for an effect of the item; its end label releases it.
+    void StartAnimWait() { _isItemAnimWait = true; }
+    void EndAnimWait() { _isItemAnimWait = false; }
+    bool IsAnimWait() const { return _isItemAnimWait; }
 
     // ---- State shared by the parts
     Ref<SceneDataFunc> SceneFunc;
@@ -419,7 +509,80 @@ private:
     std::vector<Ref<Parts::Battle::ResultUnitAction>> _battleActionList;
     int _actionListIdx = 0;
     bool isBattleActionLoadNow = false;
-    bool _isAnimWait = false;
+    bool _isItemAnimWait = false;
+
+    // ---- Roster and playback helpers (ExploreEventManagerRoster.cpp, ExploreEventManagerBattle*.cpp)
+    struct SortData {
+        int charNo = 0;
+        float posY = 0;
+    };
+    Handle<SceneObject> CreateBattleUICanvas();
+    void _UpdateDisplayOrder(bool isRaidPos);
+    void DestroyChar(const Handle<SceneObject>& obj);
+    void LoadSpecialEffect(const Ref<Parts::Battle::ResultUnitAction>& record, int index, bool side);
+    Routine BattleConnect_GetBattleData(bool isEscape);
+    void InitBattleData();
+    Routine BattleConnect_CommandAttack();
+    Routine BattleConnect_CommandYell();
+    Routine BattleConnect_CommandCapture(int assetId);
+    Routine ConnectCapture(Ref<UserFarmItem> item);
+    Routine BattleConnect_UseSpecialSkill(int objectId);
+    Routine BattleConnect_UseFormChange(int objectId);
+    Routine BattleConnect_UseFormChangeReturn(int objectId);
+    Routine ActionBattleASyncExecute();
+    Routine ExpMenuTapStart();
+    void SetDamegeAction(const Ref<Parts::Battle::ResultUnitAction>& record, int index, bool side);
+    void SetDamageCall(int index, bool side, Callback<bool(std::vector<std::string>)> handler);
+    void SetPramIcon(int index, bool side, int result, int type);
+    void SetDebuffIcon(int index, bool side, int type);
+    void SetBuffIcon(int index, bool side, int type);
+    void SetBattleText(int index, bool side, const std::vector<PartsBattleText::TextInfo>& textList, bool isStart);
+    void SetDamage(int index, bool side, int damage, int nowVit, int reviveVit);
+    void DamageAnimetion(int index, bool side);
+    void RecoverAnimetion(int index, bool side);
+    void ReviveAnimetion(int index, bool side, int damage);
+    bool CheckRevive(int index, bool side) const;
+    int GetIndexAcActionData(const Ref<Parts::Battle::ResultUnitAction>& record, bool& side) const;
+    bool GetAttackData(const Ref<Parts::Battle::ResultUnitAction>& record, bool& side, int& attacker,
+                       std::vector<int>& targets) const;
+    int IsAotoRevive(int objectId, const Ref<Parts::Battle::ResultUnitAction>& record) const;
+    float SetSkillNameObject(int index, bool side, const std::vector<std::string>& names);
+    float ActionAttackNormal(int attacker, int target, bool side);
+    float ActionAttackInDirect(int attacker, int target, bool side);
+    void ActionAttackEnd(int attacker, int target, bool side);
+    Vec2 GetMarkerPos(const std::string& markerName, int index, bool side) const;
+    float ActionSpecialBefore(int attacker, int target, bool side);
+    Routine ActionSpecial_LoadWait(int attacker, bool side);
+    void ActionSpecial_WithAnimWait(const Ref<Parts::Battle::ResultUnitAction>& record, int attacker, bool side);
+    bool CheckAnimNow(int attacker, bool side) const;
+    Routine ActionSpecial(Ref<Parts::Battle::ResultUnitAction> record, int attacker, int target, bool side);
+    Routine ActionFormChanges(Ref<Parts::Battle::ResultUnitAction> record);
+    Routine ActionCaptureSequence(Ref<Parts::Battle::ResultUnitAction> record);
+    Handle<HObjectEffect> ActionCapture(int enemyIndex);
+    void CB_Capture(const std::string& label);
+    void CB_CaptureClear();
+    float ActionCapture_Success(int enemyIndex);
+    float ActionCapture_Miss(int enemyIndex);
+    float ActionCapture_Escape(int enemyIndex);
+    float ActionYell();
+    float YellParty();
+    Routine BattleEffect_Play(Handle<HObjectEffect> effect, Handle<SceneObject> obj, bool isFlip,
+                              LabelCallback action, Callback<> endAction, float size);
+    Routine BattleEffect_PlayAt(Handle<HObjectEffect> effect, Vec2 pos, bool isFlip, LabelCallback action,
+                                Callback<> endAction);
+    Routine BattleEffect_PlayAndTracker(Handle<HObjectEffect> effect, std::string markerName, int index, bool side,
+                                        bool isFlip, LabelCallback action, Callback<> endAction);
+    Routine BattleEffect_Tracker(Handle<HObjectEffect> effect, std::string markerName, int index, bool side);
+    Handle<HObjectEffect> _CreateBattleEffect(const std::string& effName, int sortOrder);
+    Routine _DisplayExp(Handle<SceneObject> copy, float getExp, float nowExp, float nextExp);
+    Routine _DisplayLvUp(Handle<SceneObject> copy, float waitTime);
+    Routine _DisplayText(Handle<SceneObject> copy);
+
+    std::vector<SortData> _sortData;
+    std::vector<Ref<Template>> _btlParts;
+    OrderedMap<std::string, Handle<HObjectEffect>> _battleEffList;
+    std::vector<std::string> _useAsset;
+    Ref<Job> _charTapTimer;
 };
 
 }  // namespace MrlApp::Scenes::Explore
