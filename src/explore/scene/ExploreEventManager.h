@@ -384,14 +384,6 @@ public:
     void UnloadBattleEffect();
     void SetExpInfo(int charIdx, const std::string& textExp, int getExp, int nowExp, int nextExp, Vec2 pos);
     void SetLvUpInfo(int charIdx, int type, Vec2 pos, float waitTime);
-    // What item use reads and waits for (ExploreEventManagerItemUse.cpp).
-    const std::vector<Ref<Parts::Battle::ResultUnitAction>>& BtlActList() const { return _battleActionList; }
-    void BtlActList_Create(const Ref<Parts::ActionExplore>& action);
-    void UpdateBattle(const Ref<Parts::Battle::ResultUnitAction>& action, bool isUpdate);
-    void StartAnimWait() { _isAnimWait = true; }
-    void EndAnimWait() { _isAnimWait = false; }
-    bool IsAnimWait() const { return _isAnimWait; }
-    void BattleEffect_RemoveEffect(const std::string& effName);
     void SetExpUp(int index, bool side, const std::string& text, int getExp);
     void SetLevelUp(int index, bool side, int type, float waitTime);
 
@@ -463,10 +455,14 @@ public:
     int GetUseItemAssetId(const Ref<UserFarmItem>& item);
     // The item's use type while exploring; 0 for none.
     static int GetItemUseType(const Ref<UserFarmItem>& item);
-    void CB_ItemUseAttack(std::string label);
-    void CB_BattleEndItem(std::string label);
+    void CB_ItemUseAttack(const std::string& label);
+    void CB_BattleEndItem(const std::string& label);
     void CB_BattleEndItemEnd();
     void CB_ItemUseErrEnd();
+    // The step waits for an effect of the item; its end label releases it.
+    void StartAnimWait() { _isItemAnimWait = true; }
+    void EndAnimWait() { _isItemAnimWait = false; }
+    bool IsAnimWait() const { return _isItemAnimWait; }
 
     // ---- State shared by the parts
     Ref<SceneDataFunc> SceneFunc;
@@ -515,7 +511,7 @@ private:
     std::vector<Ref<Parts::Battle::ResultUnitAction>> _battleActionList;
     int _actionListIdx = 0;
     bool isBattleActionLoadNow = false;
-    bool _isAnimWait = false;
+    bool _isItemAnimWait = false;
 
     // ---- Roster and playback helpers (ExploreEventManagerRoster.cpp, ExploreEventManagerBattle*.cpp)
     struct SortData {

@@ -502,22 +502,4 @@ Routine ExploreEventManager::ExploreFuncBattleContinue() {
     ExploreFuncLoadOn();
 }
 
-// ---- What item use calls
-
-void ExploreEventManager::BtlActList_Create(const Ref<Parts::ActionExplore>& action) {
-    BtlActList_Clear();
-    for (const auto& record : action->GetBattleActions()) _battleActionList.push_back(record);
-}
-
-void ExploreEventManager::UpdateBattle(const Ref<Parts::Battle::ResultUnitAction>& action, bool) {
-    if (action && action->UpdateBattle()) BtlInfo()->Omakase->PremiumForceStop(OmakaseMode::PremiumStopType::Pinch);
-    UpdatePartyHp();
-    UpdateBuffIconAll();
-    UpdateSpIconAll();
-}
-
-void ExploreEventManager::BattleEffect_RemoveEffect(const std::string& effName) {
-    if (const auto* effect = _battleEffList.Find(effName); effect && *effect) (*effect)->Owner()->SetActive(false);
-}
-
 }  // namespace MrlApp::Scenes::Explore

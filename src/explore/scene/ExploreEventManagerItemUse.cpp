@@ -17,6 +17,8 @@
 #include "explore/scene/OmakaseMode.h"
 #include "explore/scene/UseItemData.h"
 #include "explore/view/ExploreBg.h"
+#include "explore/view/PartsBattleAvatar.h"
+#include "objects/HObjectEffect.h"
 #include "texts/Explore.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -195,7 +197,7 @@ Routine ExploreEventManager::ConnectUseItem(Ref<UserFarmItem> item, int targetId
         BtlActList_Clear();
         step = Explorefunc::ItemUseErr;
     } else if (result->IsOk()) {
-        BtlActList_Create(action);
+        BtlActList_Create();
     } else {
         BtlActList_Clear();
         Parts::UI::ModalCommon::Create(result->Message, {}, false, CommonModalOrder);
@@ -203,7 +205,7 @@ Routine ExploreEventManager::ConnectUseItem(Ref<UserFarmItem> item, int targetId
     }
     SetExploreQueue(step);
     bool isBattleEnd = false;
-    for (const auto& record : BtlActList()) {
+    for (const auto& record : BattleActionList()) {
         if (!record || !record->IsBattleEndAction()) continue;
         SetExploreQueue(Explorefunc::BattleEnd);
         isBattleEnd = true;
@@ -219,9 +221,13 @@ Routine ExploreEventManager::ExploreFuncItemUseOtomo() {
     bool isBattleEnd = false;
     bool isUseShown = false;
     bool isUseModeEnd = false;
-    const auto records = BtlActList();
-    for (const Ref<ResultUnitAction>& record : records) {
-        if (!record) continue;
+    // Each record is applied once played, which moves the list on to the next.
+    while (_actionListIdx < static_cast<int>(BattleActionList().size())) {
+        const Ref<ResultUnitAction> record = BtlActList_GetNowAction();
+        if (!record) {
+            ++_actionListIdx;
+            continue;
+        }
         if (record->IsBattleEndAction()) {
             SetExploreQueue(Explorefunc::BattleEnd);
             isBattleEnd = true;
@@ -249,8 +255,11 @@ Routine ExploreEventManager::ExploreFuncItemUseOtomo() {
             } else {
                 UseItem->SetBattleAction(record);
                 StartAnimWait();
-                BattleEffect_SetEffectOneTime(effect, _myAvatar ? _myAvatar.As<Component>()->Owner() : nullptr, false,
-                                              Bind(this, &ExploreEventManager::CB_ItemUseAttack), 1, 20);
+                UseItem->SetEffectObj(BattleEffect_SetEffectOneTime(
+                    effect, _myAvatar ? _myAvatar->Owner() : nullptr, false,
+                    Bind(this, &ExploreEventManager::CB_ItemUseAttack), 1, 20));
+                // Without the effect there is no label to wait for.
+                if (!UseItem->GetEffectObj()) EndAnimWait();
                 // An effect that never sends its end must not hold the battle.
                 for (int frame = 0; IsAnimWait() && frame < EffectWaitFrames; ++frame) co_await NextFrame();
                 EndAnimWait();
@@ -261,7 +270,7 @@ Routine ExploreEventManager::ExploreFuncItemUseOtomo() {
             }
             co_await DeadMotionWait();
         }
-        UpdateBattle(record, true);
+        UpdateBattle(true);
     }
     BtlActList_Clear();
     if (!isUseShown) GameManager::PlaySE(MrlSE::se0003, 1);
@@ -277,12 +286,12 @@ Routine ExploreEventManager::ExploreFuncItemUseOtomo() {
     UpdateCharIconAll();
 }
 
-void ExploreEventManager::CB_ItemUseAttack(std::string label) {
+void ExploreEventManager::CB_ItemUseAttack(const std::string& label) {
     if ((label == "ef_on" || label == "hit") && UseItem->GetBattleAction()) {
         SetDamageTextAndMotion(UseItem->GetBattleAction(), false);
         UseItem->ClearBattleAction();
     }
-    if (label == "end") EndAnimWait();
+    if (label == "end" && UseItem->GetEffectObj()) EndAnimWait();
 }
 
 // ---- Steps 23 and 26: escape from the voyage
@@ -292,8 +301,7 @@ Routine ExploreEventManager::ExploreFuncUseEscapeItem(bool isBattle) {
     BtlInfo()->ClearState = 1;
     _exploreMenu->BtnFuncOmakaseEnd();
     // Every record the use brought is applied, so that a record between them cannot keep the escape out.
-    for (const auto& record : BtlActList()) UpdateBattle(record, true);
-    BtlActList_Clear();
+    while (BtlActList_GetNowAction()) UpdateBattle(true);
     UseItem->ItemUse();
     co_await CallUseItemEnd();
     UseItem->ClearData();
@@ -307,13 +315,11 @@ Routine ExploreEventManager::ExploreFuncUseEscapeItem(bool isBattle) {
 Routine ExploreEventManager::ExploreFuncUseBattleEndItem() {
     DeadEnemyOff();
     UseItem->SetEscapeNow(true);
-    for (const auto& record : BtlActList()) {
-        if (record && !record->IsBattleEndAction()) UpdateBattle(record, true);
-    }
+    UpdateBattle(true);
     BtlInfo()->IsEscape = true;
-    const bool smoke = static_cast<bool>(
+    const Handle<HObjectEffect> smoke =
         BattleEffect_CreateEffectReUse(btEff_Smoke, Owner(), false, Bind(this, &ExploreEventManager::CB_BattleEndItem),
-                                       Bind(this, &ExploreEventManager::CB_BattleEndItemEnd), 20));
+                                       Bind(this, &ExploreEventManager::CB_BattleEndItemEnd), 20);
     co_await Seconds(ActionUseEscapeItem());
     // Without the smoke there is no "go" to wait for: the party runs off at once.
     if (!smoke) {
@@ -322,12 +328,12 @@ Routine ExploreEventManager::ExploreFuncUseBattleEndItem() {
     }
     for (int frame = 0; UseItem->IsEscapeNow() && frame < EffectWaitFrames; ++frame) co_await NextFrame();
     UseItem->SetEscapeNow(false);
-    BattleEffect_RemoveEffect(btEff_Smoke);
+    _battleEffList.erase(btEff_Smoke);
     ClearItemUseMode(true);
     ExploreFuncLoadOn();
 }
 
-void ExploreEventManager::CB_BattleEndItem(std::string label) {
+void ExploreEventManager::CB_BattleEndItem(const std::string& label) {
     if (label != "go") return;
     if (const auto bg = ExploreBgMgr()) {
         StartRoutine(bg, bg->BgScroll(BtlInfo()->Omakase->BgScrollSpeed(), ExploreBg::BgEventType::non));

@@ -124,7 +124,19 @@ void ExploreEventManager::DestroyChar(const Handle<SceneObject>& obj) {
     if (obj) obj->Destroy();
 }
 
-void ExploreEventManager::Items_Update() { _UpdateDisplayOrder(true); }
+void ExploreEventManager::Items_Update() {
+    _UpdateDisplayOrder(true);
+    // The menu bar's icons: their gauges slide a step a frame while they differ from the display state.
+    if (IsRaid() || !_exploreMenu) return;
+    for (const auto& otomo : partyOtomo) {
+        if (!otomo) continue;
+        if (otomo->IsIconUpdate()) otomo->UpdateIcon();
+        otomo->UpdateFormChangeButton();
+    }
+    for (const auto& enemy : partyEnemy)
+        if (enemy && enemy->IsIconUpdate()) enemy->UpdateIcon();
+    DeadEnemyOff();
+}
 
 void ExploreEventManager::_UpdateDisplayOrder(bool isRaidPos) {
     if (!_exploreItemsSystem->IsPartyReady || !_exploreItemsSystem->IsSort) return;

@@ -3,6 +3,10 @@
 #include "common/Prelude.h"
 #include "data/user/UserFwd.h"
 
+namespace MrlApp::Parts {
+class HObjectEffect;
+}
+
 namespace MrlApp::Parts::Battle {
 class ResultUnitAction;
 }
@@ -38,8 +42,8 @@ struct UseItemData : Object {
     }
     // The item's launch effect; empty for none.
     std::string GetEffectName() const;
-    void SetEffectObj(Handle<SceneObject> effect) { hObjEffect = std::move(effect); }
-    const Handle<SceneObject>& GetEffectObj() const { return hObjEffect; }
+    void SetEffectObj(Handle<Parts::HObjectEffect> effect) { hObjEffect = std::move(effect); }
+    const Handle<Parts::HObjectEffect>& GetEffectObj() const { return hObjEffect; }
     void SetBattleAction(Ref<Parts::Battle::ResultUnitAction> action) { actionData = std::move(action); }
     const Ref<Parts::Battle::ResultUnitAction>& GetBattleAction() const { return actionData; }
     void ClearBattleAction() { actionData = nullptr; }
@@ -52,7 +56,7 @@ struct UseItemData : Object {
     int callMenuNo = 0;
     Ref<UserFarmItem> itemData;
     Ref<Parts::Battle::ResultUnitAction> actionData;
-    Handle<SceneObject> hObjEffect;
+    Handle<Parts::HObjectEffect> hObjEffect;
     int charIdx = -1;
     bool charSide = true;
     int useCnt = 0;

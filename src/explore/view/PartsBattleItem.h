@@ -20,6 +20,7 @@ class SpineObject;
 namespace MrlApp::Scenes::Explore {
 
 class ExploreEventManager;
+class UIFormChange;
 
 // The body of one battle unit on screen: the avatar, a companion, an enemy or the raid boss. The director drives it
 // record by record; the kinds add their positions and poses. Until its drawing has loaded, the guarded operations
@@ -100,6 +101,7 @@ public:
         std::vector<Handle<SceneObject>> obj_bufTop;
         std::vector<Handle<SceneObject>> obj_badst;
         Handle<SceneObject> obj_badstTop;
+        Ref<UIFormChange> formChangeBtn;
 
         void SetCharIcon(bool isOn) const {
             if (obj_Icon) obj_Icon->SetActive(isOn);
@@ -245,6 +247,7 @@ public:
     bool UpdateHpGauge(const Ref<UserBattleOtomo>& charData);
     void UpdateSpGauge(const Ref<UserBattleOtomo>& charData);
     void SetCharIconSpAnim();
+    void UpdateFormChangeButton();
     void SetStatusIcon(int statusNo, bool flg, const std::vector<Handle<SceneObject>>& iconList);
     void UpdateStatusIcon();
     void CheckBuffIcon();

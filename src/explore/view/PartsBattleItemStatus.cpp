@@ -6,6 +6,7 @@
 #include "explore/scene/ExploreEventManager.h"
 #include "explore/scene/ExploreManager.h"
 #include "explore/scene/ExploreMenu.h"
+#include "explore/view/MenuAnimButton.h"
 #include "explore/view/PartsBattleItem.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Gestures.h"
@@ -126,7 +127,9 @@ Ref<PartsBattleItem::CharIconObject> PartsBattleItem::CreateIconData(const Ref<U
     }
     icon->fukidasi = root->Find(PartsStatusBG);
     SetShown(icon->fukidasi, false);
-    if (!isOtomo) no += 10;
+    icon->formChangeBtn = Make<UIFormChange>();
+    if (isOtomo) icon->formChangeBtn->Setup(root, no);
+    else no += 10;
     icon->objFrame = root->Find(PartsOtomoIconBg);
     MenuIcon = icon;
     AddClick(no);
@@ -256,6 +259,11 @@ void PartsBattleItem::SetCharIconSpAnim() {
     if (MenuIcon->anim_spMark) MenuIcon->anim_spMark->SetTrigger(again ? SpAnimTriggerAgain : SpAnimTriggerOff);
     MenuIcon->isSpMarkOn = again ? SpAnimeState::WaitOn : SpAnimeState::WaitOff;
     MenuIcon->SpGaugeCnt = unit->heroChargeCount;
+}
+
+void PartsBattleItem::UpdateFormChangeButton() {
+    if (IconsHidden(_expEvMgr) || !MenuIcon || !MenuIcon->formChangeBtn) return;
+    if (MenuIcon->formChangeBtn->Update()) DisplayState()->SetIconModify();
 }
 
 // ---- Status marks
