@@ -342,7 +342,7 @@ Routine ExploreEventManager::Init() {
     co_await ExploreBgMgr()->SetExploreBg(GetExpEvMgr());
     co_await Items_Init();
     co_await ExploreMenu::CreateMenu(GetExpEvMgr());
-    co_await Until([] { return ExploreMenu::IsReady(); });
+    co_await Until([] { return CheckMenuReady(); });
     co_await Until([this] {
         _exploreMenu = ExploreMenu::GetExploreMenu();
         return static_cast<bool>(_exploreMenu);
@@ -386,9 +386,9 @@ void ExploreEventManager::ExploreReStart_BforeRestart() {
     ReCreateActionExplore();
 }
 
-void ExploreEventManager::ExploreReStartOk() { StartRoutine(this, _RestartItems_CreateParty()); }
+void ExploreEventManager::ExploreReStartOk() { StartRoutine(this, RestartItems_CreateParty()); }
 
-Routine ExploreEventManager::_RestartItems_CreateParty() {
+Routine ExploreEventManager::RestartItems_CreateParty() {
     _startEventNo = GetActionExplore()->GetEventOrder();
     co_await CreateParty(GameManager::UserData->GetUserFarmInfo(FarmNo::Main, false), true);
     _exploreItemsSystem->IsSort = true;
@@ -402,6 +402,8 @@ Routine ExploreEventManager::_RestartItems_CreateParty() {
     UpdateCharIconAll();
     SetExploreQueue_Start(IsRaid());
 }
+
+bool ExploreEventManager::CheckMenuReady() { return ExploreMenu::IsReady(); }
 
 // ---- Gates
 

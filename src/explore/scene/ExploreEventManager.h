@@ -208,6 +208,8 @@ public:
     const Ref<ExploreGetItems>& GetItemManager();
     std::deque<Ref<DataTypeValue>>& TresureList() { return _tresureList; }
     const Ref<ExploreItems>& ItemsSys() const { return _exploreItemsSystem; }
+    bool Items_CheckReady() const { return _exploreItemsSystem && _exploreItemsSystem->IsReady; }
+    static bool CheckMenuReady();
 
     // ---- The steps between battles (ExploreEventManagerFlow.cpp)
     Routine ExploreFuncStart();
@@ -441,6 +443,27 @@ public:
     void ClearItemUseMode(bool isOpenMenu);
     void ItemUseToOtomo(int targetId);
     void ItemUseToEnemy(int targetId);
+    void StartItemUseMode(int menuNo, Ref<UserFarmItem> item, ExploreItemUseTargetType targetType);
+    void SetItemUseMode(bool flag);
+    Ref<UserFarmItem> GetItemUseId() const;
+    static ExploreItemUseTargetType GetItemUseTargetType(const Ref<UserFarmItem>& item);
+    // An item is in use, and its target kind is this one.
+    bool CheckItemUseTargetType(ExploreItemUseTargetType targetType) const;
+    bool IsItemUseBattleBefore() const;
+    void StartExploreFuncItemUse(int menuNo, Ref<UserFarmItem> item);
+    Routine ConnectUseItem(Ref<UserFarmItem> item, int targetId, Explorefunc step, bool isBattle);
+    // The warehouse copy of that item among those the voyage carries, or the item's own id.
+    int GetUseItemAssetId(const Ref<UserFarmItem>& item);
+    // The item's use type while exploring; 0 for none.
+    static int GetItemUseType(const Ref<UserFarmItem>& item);
+    void CB_ItemUseAttack(const std::string& label);
+    void CB_BattleEndItem(const std::string& label);
+    void CB_BattleEndItemEnd();
+    void CB_ItemUseErrEnd();
+    // The step waits for an effect of the item; its end label releases it.
+    void StartAnimWait() { _isItemAnimWait = true; }
+    void EndAnimWait() { _isItemAnimWait = false; }
+    bool IsAnimWait() const { return _isItemAnimWait; }
 
     // ---- State shared by the parts
     Ref<SceneDataFunc> SceneFunc;
@@ -458,11 +481,11 @@ private:
     // The routine for a step; none for steps that are plain calls or have no routine.
     std::optional<Routine> SetFunc_Explore(const ExploreData& data);
     std::optional<Routine> SetFunc_Battle(const ExploreData& data);
-    Routine _ExploreRetire(float waitTime);
-    Routine _ExploreReturnFarm(bool isTryRestart);
-    Routine _ExploreLoseEnd();
+    Routine ExploreRetire(float waitTime);
+    Routine ExploreReturnFarm(bool isTryRestart);
+    Routine ExploreLoseEnd();
     Routine _NextAreaAuto();
-    Routine _RestartItems_CreateParty();
+    Routine RestartItems_CreateParty();
     void _ErrReturnFarmCommon();
     void _PlaySE(int seNo, float delay, float volume = 1);
 
@@ -489,6 +512,7 @@ private:
     std::vector<Ref<Parts::Battle::ResultUnitAction>> _battleActionList;
     int _actionListIdx = 0;
     bool isBattleActionLoadNow = false;
+    bool _isItemAnimWait = false;
 
     // ---- Roster and playback helpers (ExploreEventManagerRoster.cpp, ExploreEventManagerBattle*.cpp)
     struct SortData {

@@ -13,6 +13,7 @@
 #include "explore/dialogs/EpModalBattleLose.h"
 #include "explore/dialogs/EpModalLevelup.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "objects/HObjectEffect.h"
 #include "explore/scene/ExploreGetItems.h"
 #include "explore/scene/ExploreManager.h"
 #include "explore/scene/ExploreMenu.h"

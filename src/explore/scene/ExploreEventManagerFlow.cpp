@@ -269,7 +269,7 @@ Routine ExploreEventManager::ExploreFuncAllClear() {
 void ExploreEventManager::CallExploreReturnFarm(bool isTryRestart) {
     SetOmakaseBtnActive(false);
     if (_exploreMenu) _exploreMenu->MenuUpdateEnd();
-    StartRoutine(this, _ExploreReturnFarm(isTryRestart));
+    StartRoutine(this, ExploreReturnFarm(isTryRestart));
 }
 
 void ExploreEventManager::SetActionExploreClear() {
@@ -281,7 +281,7 @@ void ExploreEventManager::SetActionExploreClear() {
     }
 }
 
-Routine ExploreEventManager::_ExploreReturnFarm(bool isTryRestart) {
+Routine ExploreEventManager::ExploreReturnFarm(bool isTryRestart) {
     if (!isTryRestart) {
         SetActionExploreClear();
         const auto operation = GetActionExplore()->ASyncExecute();
@@ -311,11 +311,11 @@ void ExploreEventManager::Retire() {
     BtlInfo()->Omakase->Off();
     if (const auto& step = SceneFunc->GetCoroutine()) step->Stop();
     ClearBattleEffect();
-    StartRoutine(this, _ExploreRetire(0.2f));
+    StartRoutine(this, ExploreRetire(0.2f));
     GameManager::RemoveBackTransBg();
 }
 
-Routine ExploreEventManager::_ExploreRetire(float waitTime) {
+Routine ExploreEventManager::ExploreRetire(float waitTime) {
     SetOmakaseBtnActive(false);
     if (_exploreMenu) _exploreMenu->MenuUpdateEnd();
     // The move in flight lands before the retire goes out: two requests at once would race on the server.
@@ -330,9 +330,9 @@ Routine ExploreEventManager::_ExploreRetire(float waitTime) {
     co_await ReturnFarmScene(false);
 }
 
-void ExploreEventManager::CallExploreLoseEnd() { StartRoutine(this, _ExploreLoseEnd()); }
+void ExploreEventManager::CallExploreLoseEnd() { StartRoutine(this, ExploreLoseEnd()); }
 
-Routine ExploreEventManager::_ExploreLoseEnd() {
+Routine ExploreEventManager::ExploreLoseEnd() {
     co_await ExoloreLoseEnd_AvatorAction();
     Retire();
 }

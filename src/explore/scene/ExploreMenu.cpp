@@ -162,15 +162,15 @@ Routine ExploreMenu::OnStart(Ref<SceneArgument>) {
     if (!manager) co_return;
     MenuSystem()->IsUpdateEnd = false;
     SetSceneName(SceneName, CanvasName);
-    _InitExploreObject();
+    InitExploreObject();
     const bool isFromRaidList = manager->IsFromRaidList();
     if (!isFromRaidList) {
         InitEventMessage();
         SetPushButon("BTN_option", Bind(this, &ExploreMenu::BtnFuncOption));
         if (const auto icon = GetGameObject("icon", "Get_item", Below(CanvasName)))
             AddImgTouch(icon, 0, Bind(this, &ExploreMenu::BtnFuncGetItem), Bind(this, &ExploreMenu::BtnFuncGetItem));
-        _SetPushCommandBtn(1, "BTN_go", ToInt(CommandBtnNo::B00_go), [this](int) { BtnFuncGO(); });
-        _SetPushCommandBtn(1, "BTN_item", ToInt(CommandBtnNo::B00_item), [this](int set) { BtnFuncItem(set); });
+        SetPushCommandBtn(1, "BTN_go", ToInt(CommandBtnNo::B00_go), [this](int) { BtnFuncGO(); });
+        SetPushCommandBtn(1, "BTN_item", ToInt(CommandBtnNo::B00_item), [this](int set) { BtnFuncItem(set); });
         if (const auto cancel = _SetBtnObject(5))
             SetPushButon("BTN_cansel", Bind(this, &ExploreMenu::BtnFuncItemCansel), Below(cancel));
         if (manager->IsRaid()) {
@@ -183,22 +183,22 @@ Routine ExploreMenu::OnStart(Ref<SceneArgument>) {
             SetPushButon("BTN_auto_in", Bind(this, &ExploreMenu::BtnFuncAutoGO), command);
             SetPushButon("BTN_auto_out", Bind(this, &ExploreMenu::BtnFuncAutoOff), command);
             InitOmakaseBtn();
-            _SetPushCommandBtn(2, "BTN_approach", ToInt(CommandBtnNo::B01_approach), [this](int) { BtnFuncAproach(); });
-            _SetPushCommandBtn(2, "BTN_avoid", ToInt(CommandBtnNo::B01_avoid), [this](int) { BtnFuncDodge(); });
-            _SetPushCommandBtn(2, "BTN_item", ToInt(CommandBtnNo::B01_item), [this](int set) { BtnFuncItem(set); });
-            _SetPushCommandBtn(3, "BTN_support", ToInt(CommandBtnNo::B02_support), [this](int) { BtnFuncYell(); });
-            _SetPushCommandBtn(3, "BTN_attack", ToInt(CommandBtnNo::B02_attack), [this](int) { BtnFuncAttack(); });
-            _SetPushCommandBtn(3, "BTN_item", ToInt(CommandBtnNo::B02_item), [this](int) { BtnFuncItem(3); });
-            _SetPushCommandBtn(4, "BTN_support", ToInt(CommandBtnNo::B03_support), [this](int) { BtnFuncYell(); });
-            _SetPushCommandBtn(4, "BTN_attack", ToInt(CommandBtnNo::B03_attack), [this](int) { BtnFuncAttack(); });
-            _SetPushCommandBtn(4, "BTN_capture", ToInt(CommandBtnNo::B03_capture), [this](int) { BtnFuncCapture(); });
-            _SetPushCommandBtn(4, "BTN_item", ToInt(CommandBtnNo::B03_item), [this](int) { BtnFuncItem(3); });
+            SetPushCommandBtn(2, "BTN_approach", ToInt(CommandBtnNo::B01_approach), [this](int) { BtnFuncAproach(); });
+            SetPushCommandBtn(2, "BTN_avoid", ToInt(CommandBtnNo::B01_avoid), [this](int) { BtnFuncDodge(); });
+            SetPushCommandBtn(2, "BTN_item", ToInt(CommandBtnNo::B01_item), [this](int set) { BtnFuncItem(set); });
+            SetPushCommandBtn(3, "BTN_support", ToInt(CommandBtnNo::B02_support), [this](int) { BtnFuncYell(); });
+            SetPushCommandBtn(3, "BTN_attack", ToInt(CommandBtnNo::B02_attack), [this](int) { BtnFuncAttack(); });
+            SetPushCommandBtn(3, "BTN_item", ToInt(CommandBtnNo::B02_item), [this](int) { BtnFuncItem(3); });
+            SetPushCommandBtn(4, "BTN_support", ToInt(CommandBtnNo::B03_support), [this](int) { BtnFuncYell(); });
+            SetPushCommandBtn(4, "BTN_attack", ToInt(CommandBtnNo::B03_attack), [this](int) { BtnFuncAttack(); });
+            SetPushCommandBtn(4, "BTN_capture", ToInt(CommandBtnNo::B03_capture), [this](int) { BtnFuncCapture(); });
+            SetPushCommandBtn(4, "BTN_item", ToInt(CommandBtnNo::B03_item), [this](int) { BtnFuncItem(3); });
             InitBtnMenu();
             manager->SetOmakaseBtnActive(true);
         }
         InitCheckPointInfo();
     }
-    co_await Until([manager] { return !manager || manager->ItemsSys()->IsReady; });
+    co_await Until([manager] { return !manager || manager->Items_CheckReady(); });
     if (isFromRaidList) {
         SetActiveObject("area_name", false, Below(CanvasName));
     } else {
@@ -209,7 +209,7 @@ Routine ExploreMenu::OnStart(Ref<SceneArgument>) {
     _isReady = true;
 }
 
-void ExploreMenu::_InitExploreObject() {
+void ExploreMenu::InitExploreObject() {
     auto& menu = ExpMenuInfo();
     const Below canvas(CanvasName);
     menu.obj_msg = GetGameObject("battle_message", canvas);
@@ -267,7 +267,7 @@ Handle<SceneObject> ExploreMenu::_SetBtnObject(int menuNo) const {
     return menuNo >= 0 && menuNo < CountOf(buttons) ? buttons[menuNo]->TopObj() : nullptr;
 }
 
-void ExploreMenu::_SetPushCommandBtn(int menuNo, std::string_view btnName, int pushNo, Callback<void(int)> handler) {
+void ExploreMenu::SetPushCommandBtn(int menuNo, std::string_view btnName, int pushNo, Callback<void(int)> handler) {
     const auto top = _SetBtnObject(menuNo);
     const auto button = top ? top->Find(btnName) : nullptr;
     if (!button) return;
@@ -276,12 +276,12 @@ void ExploreMenu::_SetPushCommandBtn(int menuNo, std::string_view btnName, int p
         btnName,
         [this, handler, menuNo, pressed, pushNo] {
             handler(menuNo);
-            StartRoutine(this, _ClearInvisibleBtn(pressed, pushNo));
+            StartRoutine(this, ClearInvisibleBtn(pressed, pushNo));
         },
         Below(top));
 }
 
-Routine ExploreMenu::_ClearInvisibleBtn(Handle<SceneObject> obj, int pushNo) {
+Routine ExploreMenu::ClearInvisibleBtn(Handle<SceneObject> obj, int pushNo) {
     auto& menu = ExpMenuInfo();
     for (int i = 0; i < CountOf(menu.pushBtn); ++i) SetActive(menu.pushBtn[i], i == pushNo);
     SetActive(obj, false);
@@ -321,28 +321,28 @@ void ExploreMenu::CloseNowBtnMenu() {
 
 void ExploreMenu::SetBtnAnim(int menuNo, bool display, bool) {
     if (menuNo == 0) return;
-    const int set = _CheckCommand_Hokaku(menuNo, display);
-    _CheckCommand_Yell(set, display);
+    const int set = CheckCommand_Hokaku(menuNo, display);
+    CheckCommand_Yell(set, display);
     MenuSystem()->IsMenuBtnEnable = display;
     ExpMenuInfo().btn_menu.at(set)->SetTrigger(display);
     if (set == 5) {
-        _SetBtnBaseAll(5, display);
+        SetBtnBaseAll(5, display);
     } else {
-        _SetBtnBase_non(set, display);
+        SetBtnBase_non(set, display);
         StartOmakaseBtn(display, _expEvMgr && _expEvMgr->IsRaid());
         StartAutoBtn(set, display);
     }
     MenuSystem()->NowMenuBtnNo = display ? set : 0;
 }
 
-int ExploreMenu::_CheckCommand_Hokaku(int menuNo, bool display) {
+int ExploreMenu::CheckCommand_Hokaku(int menuNo, bool display) {
     if (menuNo != 3 || !display || !_expEvMgr) return menuNo;
     if (!_expEvMgr->GetActionExplore()->IsBattleCapture()) return menuNo;
     SetCaptureMessage();
     return 4;
 }
 
-void ExploreMenu::_CheckCommand_Yell(int set, bool display) {
+void ExploreMenu::CheckCommand_Yell(int set, bool display) {
     auto& buttons = ExpMenuInfo().btn_menu;
     if (!display) {
         buttons.at(3)->ClearYellText();
@@ -367,7 +367,7 @@ void ExploreMenu::_SetYellButtons() {
     buttons.at(4)->SetYellBtnOff(text);
 }
 
-void ExploreMenu::_SetBtnBaseAll(int menuNo, bool display) {
+void ExploreMenu::SetBtnBaseAll(int menuNo, bool display) {
     if (menuNo != 5) return;
     if (display) {
         if (!isItemUse) {
@@ -380,7 +380,7 @@ void ExploreMenu::_SetBtnBaseAll(int menuNo, bool display) {
     }
 }
 
-void ExploreMenu::_SetBtnBase_non(int set, bool isDisp) {
+void ExploreMenu::SetBtnBase_non(int set, bool isDisp) {
     if (set == 3 || set == 4 || !_expEvMgr) return;
     if (!_expEvMgr->BtlInfo()->Omakase->IsUseOK()) ExpMenuInfo().funBtn_non->SetTrigger(isDisp);
 }
@@ -474,10 +474,10 @@ void ExploreMenu::EnfFunc_HokakuItemListClose(int rtnFlg) {
 
 void ExploreMenu::BtnFuncItemCansel() {
     GameManager::PlaySE_Cansel();
-    StartRoutine(this, _ConnectFunc_ItemUseCansel());
+    StartRoutine(this, ConnectFunc_ItemUseCansel());
 }
 
-Routine ExploreMenu::_ConnectFunc_ItemUseCansel() {
+Routine ExploreMenu::ConnectFunc_ItemUseCansel() {
     const Handle<ExploreEventManager> manager = _expEvMgr;
     if (!manager) co_return;
     co_await manager->CallUseItemEnd();
@@ -661,10 +661,10 @@ void ExploreMenu::SetEventMessage(const std::string& msg, bool waitflg, float ti
     auto& menu = ExpMenuInfo();
     SetLocalX(menu.obj_msg, MessageOutRight);
     if (menu.text_msg) menu.text_msg->SetText(msg);
-    message->EventMsgId = StartRoutine(this, _ActionEventMessage(time));
+    message->EventMsgId = StartRoutine(this, ActionEventMessage(time));
 }
 
-Routine ExploreMenu::_ActionEventMessage(float time) {
+Routine ExploreMenu::ActionEventMessage(float time) {
     const auto& message = MenuMessage();
     const auto& panel = ExpMenuInfo().obj_msg;
     const auto scale = [] {
@@ -739,10 +739,10 @@ void ExploreMenu::SetEventGauge() {
         SetLocalX(menu.obj_piyol, GaugeStart);
         return;
     }
-    MenuMessage()->EventGaugeId = StartRoutine(this, _ActionEventGauge());
+    MenuMessage()->EventGaugeId = StartRoutine(this, ActionEventGauge());
 }
 
-Routine ExploreMenu::_ActionEventGauge() {
+Routine ExploreMenu::ActionEventGauge() {
     const auto& area = MenuAreaData();
     const int step = area->EventMax > 0 ? static_cast<int>(GaugeWidth / static_cast<float>(area->EventMax)) : 0;
     for (int count = 0; count <= step; ++count) {

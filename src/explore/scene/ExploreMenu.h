@@ -161,22 +161,22 @@ public:
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void OnFrame() override;
-    void _InitExploreObject();
+    void InitExploreObject();
     Handle<SceneObject> _SetBtnObject(int menuNo) const;
-    void _SetPushCommandBtn(int menuNo, std::string_view btnName, int pushNo, Callback<void(int)> handler);
-    Routine _ClearInvisibleBtn(Handle<SceneObject> obj, int pushNo);
+    void SetPushCommandBtn(int menuNo, std::string_view btnName, int pushNo, Callback<void(int)> handler);
+    Routine ClearInvisibleBtn(Handle<SceneObject> obj, int pushNo);
     // The set shown for a battle command: with a capture possible, the one that offers it.
-    int _CheckCommand_Hokaku(int menuNo, bool display);
-    void _CheckCommand_Yell(int set, bool display);
+    int CheckCommand_Hokaku(int menuNo, bool display);
+    void CheckCommand_Yell(int set, bool display);
     void _SetYellButtons();
-    void _SetBtnBaseAll(int menuNo, bool display);
-    void _SetBtnBase_non(int set, bool isDisp);
+    void SetBtnBaseAll(int menuNo, bool display);
+    void SetBtnBase_non(int set, bool isDisp);
     bool _IsCommandRefused() const;
     bool _IsShowing() const;
-    Routine _ConnectFunc_ItemUseCansel();
+    Routine ConnectFunc_ItemUseCansel();
     void _StartOmakase();
-    Routine _ActionEventMessage(float time);
-    Routine _ActionEventGauge();
+    Routine ActionEventMessage(float time);
+    Routine ActionEventGauge();
     static inline Handle<ExploreEventManager> _expEvMgr;
     static inline bool _isReady = false;
 

@@ -378,6 +378,10 @@ void ExploreBg::ExpBgFunc_SetOtakara(bool isBattle, bool isRaid) {
     slot->SetBaseObjActive(true);
     slot->SetBeforeObjActive(true);
     slot->SetAfterObjActive(false);
+    InitOtakaraFade(slot);
+}
+
+void ExploreBg::InitOtakaraFade(const Ref<Otakara_Object>& slot) {
     SetBoxColor(slot->beforeObj, Color{1, 1, 1, 1});
     SetBoxColor(slot->afterObj, Color{1, 1, 1, 1});
 }

@@ -132,6 +132,7 @@ private:
     static void SetSortingGroup(const Handle<SceneObject>& obj, int order);
     static void ChangeSprite(const Handle<SceneObject>& bgObj, const Ref<Sprite>& spriteBg, const char* baseName);
     Routine OtakaraFadeOut(Ref<Otakara_Object> ota, bool IsOut, int time);
+    static void InitOtakaraFade(const Ref<Otakara_Object>& slot);
     static void _Rotate(std::vector<Handle<SceneObject>>& list, int last);
 
     std::vector<Handle<SceneObject>> _bgMain;
