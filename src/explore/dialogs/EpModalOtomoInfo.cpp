@@ -147,7 +147,8 @@ void EpModalOtomoInfo::SetTop(const UserBattleOtomo& constUnit) {
     SetTextMesh("TX_otomo_name", unit.Name(), CanvasName);
     if (_sceneArg->IsOtomo) {
         SetTextMesh("TX_hpNum",
-                    ReplaceTextMinMax(manager.GetGameText(EPTEXT_INFO_HP), unit.Vit->cur, unit.Vit->Max()),
+                    ReplaceText(ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_HP), unit.Vit->cur),
+                                std::to_string(unit.Vit->Max()), "#max#"),
                     CanvasName);
     } else {
         const std::string hidden = manager.GetGameText(EPTEXT_STATE_NAME_HIDE);
