@@ -105,10 +105,10 @@ Routine EpModalExploreEnd::OnStart(Ref<Scenes::SceneArgument> args) {
                 manager.GetGameText(IsExploreEnd() ? TextLabel::EPTEXT_ITEMGET_TTL_RAID : TextLabel::EPTEXT_ITEMGET_TTL),
                 CanvasName);
     SetTextMesh(TextNoItem, manager.GetGameText(TextLabel::EPTEXT_ITEMGET_NOTITEM), PartsNoItem);
-    SetTextMesh(TextNameBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_EXPLORE_END), BtnNameExploreEnd);
-    SetTextMesh(TextNameBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_EXPLORE_AGAIN), BtnNameExploreAgain);
-    SetTextMesh(TextNameBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_SALE), BtnNameSaleOk);
-    SetTextMesh(TextNameBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_RAIDGET_OK), BtnNameRaidOk);
+    SetTextMesh(TextNameExporeBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_EXPLORE_END), BtnNameExploreEnd);
+    SetTextMesh(TextNameAgainBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_EXPLORE_AGAIN), BtnNameExploreAgain);
+    SetTextMesh(TextNameSaleBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_SALE), BtnNameSaleOk);
+    SetTextMesh(TextNameRaidBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_RAIDGET_OK), BtnNameRaidOk);
     initBtn();
 
     if (_sceneArgument->BgmNo > 0) _sceneArgument->ExEvMgr->EndExploreBGM(_sceneArgument->BgmNo);
@@ -209,7 +209,7 @@ Routine EpModalExploreEnd::CreateItemList() {
     const auto& list = getItems->GetItemList();
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         const Handle<SceneObject> icon = AddItemIcon(*list[i]);
-        NumberPoint(icon ? GetGameObject(ImgNameItemIcon, icon) : nullptr, i);
+        NumberPoint(icon ? GetGameObject(PartsNameIconTap, icon) : nullptr, i);
         _itemIconList.push_back({icon, false});
         isPost = isPost || GoesToPost(list[i]->state);
     }
@@ -322,13 +322,8 @@ void EpModalExploreEnd::ChangeSaleModeData(bool on) {
 
 bool EpModalExploreEnd::ToggleSale(std::vector<ItemSaleInfo>& list, int index, int quantity, bool& isFull) {
     isFull = false;
-    const auto chosen = std::ranges::find(list, index, &ItemSaleInfo::itemIdx);
-    if (chosen != list.end()) {
-        const int removedNo = chosen->saleNo;
-        list.erase(chosen);
-        for (ItemSaleInfo& entry : list) {
-            if (entry.saleNo > removedNo) --entry.saleNo;
-        }
+    if (std::ranges::find(list, index, &ItemSaleInfo::itemIdx) != list.end()) {
+        RemoveSaleList(list, index);
         return false;
     }
     if (static_cast<int>(list.size()) >= SaleMax) {
@@ -337,6 +332,16 @@ bool EpModalExploreEnd::ToggleSale(std::vector<ItemSaleInfo>& list, int index, i
     }
     list.push_back({index, static_cast<int>(list.size()) + 1, quantity});
     return true;
+}
+
+void EpModalExploreEnd::RemoveSaleList(std::vector<ItemSaleInfo>& list, int index) {
+    const auto chosen = std::ranges::find(list, index, &ItemSaleInfo::itemIdx);
+    if (chosen == list.end()) return;
+    const int removedNo = chosen->saleNo;
+    list.erase(chosen);
+    for (ItemSaleInfo& entry : list) {
+        if (entry.saleNo > removedNo) --entry.saleNo;
+    }
 }
 
 bool EpModalExploreEnd::SetSaleItem(int no) {
@@ -506,8 +511,7 @@ Routine EpModalExploreEnd::StartExplore_ReCall() {
                                  Bind(this, [this] { SetPushEnable(true); }), false, 1000);
         co_return;
     }
-    ModalCommon::Create(action->Result->Message, {}, false, 1000,
-                        Bind(this, [this](const Ref<Scenes::SceneArgument>&) { GetItemModalEnd(); }));
+    ModalCommon::Create(action->Result->Message, {}, false, 1000, Bind(this, &EpModalExploreEnd::ErrFunc_EndExplore));
 }
 
 void EpModalExploreEnd::CallRecoverModal() {

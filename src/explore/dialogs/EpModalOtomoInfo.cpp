@@ -144,38 +144,38 @@ bool EpModalOtomoInfo::initDlgDisplay() {
 void EpModalOtomoInfo::SetTop(const UserBattleOtomo& constUnit) {
     UserBattleOtomo& unit = const_cast<UserBattleOtomo&>(constUnit);
     const ExploreEventManager& manager = Manager();
-    SetTextMesh("TX_otomo_name", unit.Name(), CanvasName);
+    SetTextMesh(TextNameName, unit.Name(), CanvasName);
     if (_sceneArg->IsOtomo) {
-        SetTextMesh("TX_hpNum",
+        SetTextMesh(TextNameHp,
                     ReplaceText(ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_HP), unit.Vit->cur),
                                 std::to_string(unit.Vit->Max()), "#max#"),
                     CanvasName);
     } else {
         const std::string hidden = manager.GetGameText(EPTEXT_STATE_NAME_HIDE);
-        SetTextMesh("TX_hpNum", hidden + "/" + hidden, CanvasName);
+        SetTextMesh(TextNameHp, hidden + "/" + hidden, CanvasName);
     }
-    SetBasicPramTextColor("TX_hpNum", CanvasName, unit.Vit->cur, unit.Vit->basis);
-    SetGauge("HP_gauge", static_cast<float>(unit.Vit->cur), static_cast<float>(unit.Vit->Max()), CanvasName);
-    SetActiveObject("hp_bar_max", unit.Vit->cur == unit.Vit->Max(), "HP_gauge");
+    SetBasicPramTextColor(TextNameHp, CanvasName, unit.Vit->cur, unit.Vit->basis);
+    SetGauge(GaugeNameHp, static_cast<float>(unit.Vit->cur), static_cast<float>(unit.Vit->Max()), CanvasName);
+    SetActiveObject(GaugeHpMax, unit.Vit->cur == unit.Vit->Max(), GaugeNameHp);
     if (!_sceneArg->IsOtomo) {
-        SetActiveObject("TX_level", false, CanvasName);
-        SetActiveObject("EXP_gauge", false, CanvasName);
-        SetThumnailImageOtomo(_unit, "RIMG_otomo", CanvasName);
+        SetActiveObject(TextNameLevel, false, CanvasName);
+        SetActiveObject(GaugeNameExp, false, CanvasName);
+        SetThumnailImageOtomo(_unit, PartsNameImg, CanvasName);
         return;
     }
-    SetTextMesh("TX_level", ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_LV), unit.Lv()), CanvasName);
+    SetTextMesh(TextNameLevel, ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_LV), unit.Lv()), CanvasName);
     int lvExp = 0, nextExp = 0;
     if (unit.UsrOtomo) OtomoUtility::GetLevelExp(unit.UsrOtomo, lvExp, nextExp);
     if (unit.Exp() == nextExp) {
-        SetTextMesh("TX_expNum", manager.GetGameText(EPTEXT_INFO_EXP_MAX), CanvasName);
-        SetGauge("EXP_gauge", 1, 1, CanvasName);
+        SetTextMesh(TextNameExp, manager.GetGameText(EPTEXT_INFO_EXP_MAX), CanvasName);
+        SetGauge(GaugeNameExp, 1, 1, CanvasName);
     } else {
-        SetTextMesh("TX_expNum", ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_EXP), nextExp - unit.Exp()),
+        SetTextMesh(TextNameExp, ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_EXP), nextExp - unit.Exp()),
                     CanvasName);
-        SetGauge("EXP_gauge", static_cast<float>(unit.Exp() - lvExp), static_cast<float>(nextExp - lvExp),
+        SetGauge(GaugeNameExp, static_cast<float>(unit.Exp() - lvExp), static_cast<float>(nextExp - lvExp),
                  CanvasName);
     }
-    if (unit.UsrOtomo) SetThumnailImageOtomo(unit.UsrOtomo, "RIMG_otomo", CanvasName);
+    if (unit.UsrOtomo) SetThumnailImageOtomo(unit.UsrOtomo, PartsNameImg, CanvasName);
 }
 
 void EpModalOtomoInfo::SetBasicPramTextColor(std::string_view text, const Below& parent, int cur, int basis) const {
@@ -229,36 +229,36 @@ void EpModalOtomoInfo::SetParamChanges(const UserBattleOtomo& unit) {
             AddImgTouch(icon, keyBase + k, Bind(this, &EpModalOtomoInfo::IconPushFunc));
         }
     };
-    fill("effect_icon", _parmChange, 0);
-    fill("effect_icon_sp", _parmChangeSp, Parts::UI::ModalOtomoStatusInfo::TouchSpNo);
+    fill(PartsEffectBase, _parmChange, 0);
+    fill(PartsEffectBaseSp, _parmChangeSp, Parts::UI::ModalOtomoStatusInfo::TouchSpNo);
 }
 
 void EpModalOtomoInfo::SetStates() {
     if (!HasStateBlock()) return;
-    const Handle<SceneObject> block = InstanceParts(BlockState, 0);
+    const Handle<SceneObject> block = InstanceParts(PartsSateBase, 0);
     if (!block) return;
     const int buffKey = Parts::UI::ModalOtomoStatusInfo::TouchBuffNo;
-    const Handle<SceneObject> revive = GetGameObject("state01", block);
+    const Handle<SceneObject> revive = GetGameObject(PartsStateImg[iconRev], block);
     const int reviveRow = _buffTbl2[StateSpR][0] >= 1 ? StateSpR : _buffTbl2[StateRev][0] >= 1 ? StateRev : -1;
     SetActiveObject(revive, reviveRow >= 0);
     if (reviveRow >= 0) {
-        SetTextMesh("TX_state01_num", _buffTbl2[reviveRow][0], revive);
-        SetActiveObject("state01_2", reviveRow == StateSpR, revive);
-        SetActiveObject("state01_1", reviveRow == StateRev, revive);
+        SetTextMesh(PartsStateText[iconRev], _buffTbl2[reviveRow][0], revive);
+        SetActiveObject(IconNameReviveSp, reviveRow == StateSpR, revive);
+        SetActiveObject(IconNameRevive, reviveRow == StateRev, revive);
         AddImgTouch(revive, buffKey + reviveRow, Bind(this, &EpModalOtomoInfo::IconPushFunc));
     }
     for (const auto& [slot, text, row] :
-         {std::tuple{"state02", "TX_state02_num", StatePow}, std::tuple{"state03", "TX_state03_num", StateCut}}) {
+         {std::tuple{PartsStateImg[1], PartsStateText[1], StatePow}, std::tuple{PartsStateImg[2], PartsStateText[2], StateCut}}) {
         const Handle<SceneObject> icon = GetGameObject(slot, block);
         SetActiveObject(icon, _buffTbl2[row][0] >= 1);
         if (_buffTbl2[row][0] < 1) continue;
         SetTextMesh(text, _buffTbl2[row][0], icon);
         AddImgTouch(icon, buffKey + row, Bind(this, &EpModalOtomoInfo::IconPushFunc));
     }
-    const Handle<SceneObject> bad = GetGameObject("state04", block);
+    const Handle<SceneObject> bad = GetGameObject(PartsStateImg[iconBad], block);
     if (_badStatus < 1) {
         SetActiveObject(bad, false);
-        SetTextMesh("TX_state04_num", std::string(), bad);
+        SetTextMesh(PartsStateText[iconBad], std::string(), bad);
         return;
     }
     SetActiveObject(bad, true);
@@ -271,7 +271,7 @@ void EpModalOtomoInfo::SetStates() {
                         Bind(this, &EpModalOtomoInfo::IconPushFunc));
         }
     }
-    SetTextMesh("TX_state04_num", _badStatusTrun >= 1 ? std::to_string(_badStatusTrun) : std::string(), bad);
+    SetTextMesh(PartsStateText[iconBad], _badStatusTrun >= 1 ? std::to_string(_badStatusTrun) : std::string(), bad);
 }
 
 void EpModalOtomoInfo::SetAbilities(const UserBattleOtomo& unit) {
@@ -279,7 +279,7 @@ void EpModalOtomoInfo::SetAbilities(const UserBattleOtomo& unit) {
     for (const auto& trait : OtomoUtility::GetOtomoCharacters(unit.MstOtomo)) {
         if (!trait || trait->type == OtomoCharacterType{}) continue;
         const Handle<SceneObject> block = InstanceParts(i == 0 ? BlockAbility : BlockAbility2, i + 1);
-        if (block) SetTextMesh("TX_text01", trait->name, block);
+        if (block) SetTextMesh(TextAbility, trait->name, block);
         ++i;
     }
 }
@@ -290,10 +290,10 @@ void EpModalOtomoInfo::SetSkills(UserBattleOtomo& unit) {
     if (skills.empty()) {
         const Handle<SceneObject> block = InstanceParts(BlockSkill, 1);
         if (!block) return;
-        SetTextMesh("TX_skillname", manager.GetGameText(EPTEXT_INFO_SKILL_NON_NAME), block);
-        SetTextMesh("TX_text", manager.GetGameText(EPTEXT_INFO_SKILL_NON_TEXT), block);
-        SetTextMesh("TX_skilllevel", manager.GetGameText(EPTEXT_INFO_SKILL_NON_LV), block);
-        SetActiveObject("IMG_max_skill_lv_Icon", false, block);
+        SetTextMesh(TagNameSkillName, manager.GetGameText(EPTEXT_INFO_SKILL_NON_NAME), block);
+        SetTextMesh(TagNameSkillText, manager.GetGameText(EPTEXT_INFO_SKILL_NON_TEXT), block);
+        SetTextMesh(TagNameSkillLv, manager.GetGameText(EPTEXT_INFO_SKILL_NON_LV), block);
+        SetActiveObject(PartsSkillLvMark, false, block);
         return;
     }
     for (int i = 0; i < static_cast<int>(skills.size()); ++i) {
@@ -301,10 +301,10 @@ void EpModalOtomoInfo::SetSkills(UserBattleOtomo& unit) {
         const Handle<SceneObject> block = InstanceParts(i == 0 ? BlockSkill : BlockSkill2, i + 1);
         if (!block || !skill) continue;
         const auto master = GameManager::MasterData->OtomoSkills->GetItem(skill->skillId);
-        SetTextMesh("TX_skillname", skill->Name(), block);
-        SetTextMesh("TX_text", master ? master->desc : std::string(), block);
-        SetTextMesh("TX_skilllevel", ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_LV), skill->lv), block);
-        SetActiveObject("IMG_max_skill_lv_Icon", master && skill->lv >= master->maxLv, block);
+        SetTextMesh(TagNameSkillName, skill->Name(), block);
+        SetTextMesh(TagNameSkillText, master ? master->desc : std::string(), block);
+        SetTextMesh(TagNameSkillLv, ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_LV), skill->lv), block);
+        SetActiveObject(PartsSkillLvMark, master && skill->lv >= master->maxLv, block);
     }
 }
 
@@ -312,8 +312,8 @@ void EpModalOtomoInfo::SetSpecial(const UserBattleOtomo& unit) {
     if (!unit.usrOtomoSpecial || unit.usrOtomoSpecial->HeroSkillId() <= 0) return;
     const Handle<SceneObject> block = InstanceParts(BlockSpecial, 0);
     if (!block) return;
-    SetTextMesh("TX_specialname", unit.usrOtomoSpecial->Name(), block);
-    SetTextMesh("TX_text", unit.usrOtomoSpecial->Desc(), block);
+    SetTextMesh(TagNameSpecialName, unit.usrOtomoSpecial->Name(), block);
+    SetTextMesh(TagNameSpecialText, unit.usrOtomoSpecial->Desc(), block);
 }
 
 std::string EpModalOtomoInfo::GetTurnText(int turn, bool isZero, bool isNotTurn) const {
