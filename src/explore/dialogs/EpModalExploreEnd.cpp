@@ -1,7 +1,6 @@
 #include "explore/dialogs/EpModalExploreEnd.h"
 
 #include "core/GameManager.h"
-#include "platform/ui/Canvas.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/loader/LoaderMain.h"
@@ -18,6 +17,7 @@
 #include "explore/scene/ExploreManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RawImage.h"
 #include "texts/Explore.h"
@@ -101,9 +101,10 @@ Routine EpModalExploreEnd::OnStart(Ref<Scenes::SceneArgument> args) {
     _textCaution_Watch2 = manager.GetGameText(TextLabel::EPTEXT_ITEMGET_MSG_WATCH2);
     _textCaution_Sale = manager.GetGameText(TextLabel::EPTEXT_ITEMGET_MSG_SALE);
     _textCaution_Full = manager.GetGameText(TextLabel::EPTEXT_ITEMGET_MSG_FULL);
-    SetTextMesh(TextNameTitle,
-                manager.GetGameText(IsExploreEnd() ? TextLabel::EPTEXT_ITEMGET_TTL_RAID : TextLabel::EPTEXT_ITEMGET_TTL),
-                CanvasName);
+    SetTextMesh(
+        TextNameTitle,
+        manager.GetGameText(IsExploreEnd() ? TextLabel::EPTEXT_ITEMGET_TTL_RAID : TextLabel::EPTEXT_ITEMGET_TTL),
+        CanvasName);
     SetTextMesh(TextNoItem, manager.GetGameText(TextLabel::EPTEXT_ITEMGET_NOTITEM), PartsNoItem);
     SetTextMesh(TextNameExporeBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_EXPLORE_END), BtnNameExploreEnd);
     SetTextMesh(TextNameAgainBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_EXPLORE_AGAIN), BtnNameExploreAgain);
@@ -139,8 +140,8 @@ void EpModalExploreEnd::initBtn() {
     }
     SetPushButon(BtnNameClose, Bind(this, &EpModalExploreEnd::BtnFuncClose), CanvasName);
     SetActiveObject(BtnNameClose, true, CanvasName);
-    for (const char* name : {BtnNameExploreEnd, BtnNameExploreAgain, BtnNameSaleOk, PartsSaleBorad, BtnNameRaidOk,
-                             PartsCategory}) {
+    for (const char* name :
+         {BtnNameExploreEnd, BtnNameExploreAgain, BtnNameSaleOk, PartsSaleBorad, BtnNameRaidOk, PartsCategory}) {
         SetActiveObject(name, false, CanvasName);
     }
     SetCautionText(_textCaution_Watch, _textCaution_Watch2);
@@ -382,7 +383,8 @@ void EpModalExploreEnd::BtnFuncSaleGo() {
     GameManager::PlaySE_OK();
     const auto& list = _sceneArgument->ExEvMgr->GetItemManager()->GetItemList();
     std::vector<Ref<IItemDataData>> entries;
-    for (const ItemSaleInfo& sale : _saleInfo.SaleList) entries.push_back(Make<TresureInfoData>(*list.at(sale.itemIdx)));
+    for (const ItemSaleInfo& sale : _saleInfo.SaleList)
+        entries.push_back(Make<TresureInfoData>(*list.at(sale.itemIdx)));
     Parts::UI::ModalSaleCheck::Create(entries, ThumbMgr(), Bind(this, &EpModalExploreEnd::_OnSaleAnswer),
                                       MessageModalOrder, {}, 0);
 }

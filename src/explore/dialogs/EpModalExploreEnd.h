@@ -69,8 +69,9 @@ public:
     static constexpr auto AssetBundleName_Item = "downloads/battle/prefabs.ab";
     static constexpr auto ItemIconName = "cv_get_item_icon";
     static constexpr auto TextNameTitle = "TXM_title";
-    static constexpr auto BtnNameClose = "BTN_Close", BtnNameExploreEnd = "BTN_tanken_end", BtnNameExploreAgain = "BTN_again",
-                          BtnNameSaleOk = "BTN_sale_ok", BtnNameRaidOk = "BTN_raid_ok";
+    static constexpr auto BtnNameClose = "BTN_Close", BtnNameExploreEnd = "BTN_tanken_end",
+                          BtnNameExploreAgain = "BTN_again", BtnNameSaleOk = "BTN_sale_ok",
+                          BtnNameRaidOk = "BTN_raid_ok";
     static constexpr auto PartsTankenReward = "TankenReward", PartsRaidReward = "RaidReward", ItemIconBase = "items",
                           ItemIconMask = "mask";
     static constexpr auto ImgNameItemIcon = "RIMG_item", PartsNameIconTap = "RIMG_item";
@@ -80,7 +81,8 @@ public:
                           TextNameCaution1 = "TX_Message01";
     static constexpr auto TextNameRaidBtnEnd = "TX_end", TextNameSaleBtnEnd = "TX_end", TextNameAgainBtnEnd = "TX_end",
                           TextNameExporeBtnEnd = "TX_end";
-    static constexpr auto PartsCategory = "Category", ToggleItemList = "TG_Category01", ToggleItemSale = "TG_Category02";
+    static constexpr auto PartsCategory = "Category", ToggleItemList = "TG_Category01",
+                          ToggleItemSale = "TG_Category02";
     static constexpr auto AnimName_BoradIn = "signboard_anim_in", AnimName_BoradOut = "signboard_anim_out",
                           PartsSaleBorad = "Signboard_Sale";
     static constexpr auto PartsNoItem = "no_item", TextNoItem = "TX_message";

@@ -25,10 +25,10 @@ namespace {
 
 using namespace TextLabel;
 
-constexpr std::array pramChangeName{EPTEXT_STATE_NAME_ATKUP, EPTEXT_STATE_NAME_ATKDOWN, EPTEXT_STATE_NAME_DEFUP,
-                                    EPTEXT_STATE_NAME_DEFDOWN, EPTEXT_STATE_NAME_SPDUP, EPTEXT_STATE_NAME_SPDDOWN};
-constexpr std::array pramChangeText{EPTEXT_STATE_TEXT_ATKUP, EPTEXT_STATE_TEXT_ATKDOWN, EPTEXT_STATE_TEXT_DEFUP,
-                                    EPTEXT_STATE_TEXT_DEFDOWN, EPTEXT_STATE_TEXT_SPDUP, EPTEXT_STATE_TEXT_SPDDOWN};
+constexpr std::array pramChangeName{EPTEXT_STATE_NAME_ATKUP,   EPTEXT_STATE_NAME_ATKDOWN, EPTEXT_STATE_NAME_DEFUP,
+                                    EPTEXT_STATE_NAME_DEFDOWN, EPTEXT_STATE_NAME_SPDUP,   EPTEXT_STATE_NAME_SPDDOWN};
+constexpr std::array pramChangeText{EPTEXT_STATE_TEXT_ATKUP,   EPTEXT_STATE_TEXT_ATKDOWN, EPTEXT_STATE_TEXT_DEFUP,
+                                    EPTEXT_STATE_TEXT_DEFDOWN, EPTEXT_STATE_TEXT_SPDUP,   EPTEXT_STATE_TEXT_SPDDOWN};
 constexpr std::array buffName{EPTEXT_INFO_BUF_TTL_REVIVE, EPTEXT_INFO_BUF_TTL_STOREPOWER, EPTEXT_INFO_BUF_TTL_DAMAGECUT,
                               EPTEXT_INFO_BUF_TTL_SUPERREVIVE};
 constexpr std::array buffText{EPTEXT_INFO_BUF_TEXT_REVIVE, EPTEXT_INFO_BUF_TEXT_STOREPOWER,
@@ -37,23 +37,26 @@ struct StateText {
     int textId;
     bool isTurn;
 };
-constexpr std::array stateName{EPTEXT_STATE_NAME_GOOD,          COMMON_OTOMO_STATE_NAME_WEAK,
-                               COMMON_OTOMO_STATE_NAME_ANOREXIA, COMMON_OTOMO_STATE_NAME_TRAUMA,
-                               COMMON_OTOMO_STATE_NAME_FORGET,   EPTEXT_STATE_NAME_APRAXIA,
-                               EPTEXT_STATE_NAME_APRAXIA,        EPTEXT_STATE_NAME_AGITATION,
-                               EPTEXT_STATE_NAME_DOT,            COMMON_OTOMO_STATE_NAME_HUNGRY,
-                               COMMON_OTOMO_STATE_NAME_KIGA};
-constexpr std::array stateText{
-    StateText{EPTEXT_STATE_TEXT_GOOD, false},          StateText{COMMON_OTOMO_STATE_TEXT_WEAK, false},
-    StateText{COMMON_OTOMO_STATE_TEXT_ANOREXIA, false}, StateText{COMMON_OTOMO_STATE_TEXT_TRAUMA, false},
-    StateText{COMMON_OTOMO_STATE_TEXT_FORGET, true},    StateText{EPTEXT_STATE_TEXT_APRAXIA_A, true},
-    StateText{EPTEXT_STATE_TEXT_APRAXIA_B, false},      StateText{EPTEXT_STATE_TEXT_AGITATION, true},
-    StateText{EPTEXT_STATE_TEXT_DOT, true},             StateText{COMMON_OTOMO_STATE_TEXT_HUNGRY, false},
-    StateText{COMMON_OTOMO_STATE_TEXT_KIGA, false}};
+constexpr std::array stateName{
+    EPTEXT_STATE_NAME_GOOD,         COMMON_OTOMO_STATE_NAME_WEAK,   COMMON_OTOMO_STATE_NAME_ANOREXIA,
+    COMMON_OTOMO_STATE_NAME_TRAUMA, COMMON_OTOMO_STATE_NAME_FORGET, EPTEXT_STATE_NAME_APRAXIA,
+    EPTEXT_STATE_NAME_APRAXIA,      EPTEXT_STATE_NAME_AGITATION,    EPTEXT_STATE_NAME_DOT,
+    COMMON_OTOMO_STATE_NAME_HUNGRY, COMMON_OTOMO_STATE_NAME_KIGA};
+constexpr std::array stateText{StateText{EPTEXT_STATE_TEXT_GOOD, false},
+                               StateText{COMMON_OTOMO_STATE_TEXT_WEAK, false},
+                               StateText{COMMON_OTOMO_STATE_TEXT_ANOREXIA, false},
+                               StateText{COMMON_OTOMO_STATE_TEXT_TRAUMA, false},
+                               StateText{COMMON_OTOMO_STATE_TEXT_FORGET, true},
+                               StateText{EPTEXT_STATE_TEXT_APRAXIA_A, true},
+                               StateText{EPTEXT_STATE_TEXT_APRAXIA_B, false},
+                               StateText{EPTEXT_STATE_TEXT_AGITATION, true},
+                               StateText{EPTEXT_STATE_TEXT_DOT, true},
+                               StateText{COMMON_OTOMO_STATE_TEXT_HUNGRY, false},
+                               StateText{COMMON_OTOMO_STATE_TEXT_KIGA, false}};
 
 constexpr std::array<const char*, 6> PartsEffectImg{"effect01", "effect02", "effect03",
                                                     "effect04", "effect05", "effect06"};
-constexpr std::array<const char*, 6> TextNameEfTrun{"TX_attck_up_num",  "TX_attck_down_num", "TX_guard_up_num",
+constexpr std::array<const char*, 6> TextNameEfTrun{"TX_attck_up_num",   "TX_attck_down_num", "TX_guard_up_num",
                                                     "TX_guard_down_num", "TX_speed_up_num",   "TX_speed_down_num"};
 // By condition; Agitation has no icon.
 constexpr std::array<const char*, 9> PartsBadImg{"",          "state04_1", "state04_4", "state04_2", "state04_3",
@@ -172,8 +175,7 @@ void EpModalOtomoInfo::SetTop(const UserBattleOtomo& constUnit) {
     } else {
         SetTextMesh(TextNameExp, ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_EXP), nextExp - unit.Exp()),
                     CanvasName);
-        SetGauge(GaugeNameExp, static_cast<float>(unit.Exp() - lvExp), static_cast<float>(nextExp - lvExp),
-                 CanvasName);
+        SetGauge(GaugeNameExp, static_cast<float>(unit.Exp() - lvExp), static_cast<float>(nextExp - lvExp), CanvasName);
     }
     if (unit.UsrOtomo) SetThumnailImageOtomo(unit.UsrOtomo, PartsNameImg, CanvasName);
 }
@@ -247,8 +249,8 @@ void EpModalOtomoInfo::SetStates() {
         SetActiveObject(IconNameRevive, reviveRow == StateRev, revive);
         AddImgTouch(revive, buffKey + reviveRow, Bind(this, &EpModalOtomoInfo::IconPushFunc));
     }
-    for (const auto& [slot, text, row] :
-         {std::tuple{PartsStateImg[1], PartsStateText[1], StatePow}, std::tuple{PartsStateImg[2], PartsStateText[2], StateCut}}) {
+    for (const auto& [slot, text, row] : {std::tuple{PartsStateImg[1], PartsStateText[1], StatePow},
+                                          std::tuple{PartsStateImg[2], PartsStateText[2], StateCut}}) {
         const Handle<SceneObject> icon = GetGameObject(slot, block);
         SetActiveObject(icon, _buffTbl2[row][0] >= 1);
         if (_buffTbl2[row][0] < 1) continue;
@@ -357,10 +359,12 @@ void EpModalOtomoInfo::IconPushFunc(int no) {
     if (info.name.empty()) return;
     if (!CheckPushEnable()) return SetPushEnable(true);
     _modalcanvas->Owner()->SetActive(false);
-    Parts::UI::ModalOtomoStatusInfo::Create(info, Bind(this, [this] {
-                                                _modalcanvas->Owner()->SetActive(true);
-                                                SetPushEnable(true);
-                                            }),
+    Parts::UI::ModalOtomoStatusInfo::Create(info,
+                                            Bind(this,
+                                                 [this] {
+                                                     _modalcanvas->Owner()->SetActive(true);
+                                                     SetPushEnable(true);
+                                                 }),
                                             GetNextSortOrder());
 }
 
