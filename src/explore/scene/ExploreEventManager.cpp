@@ -461,6 +461,25 @@ Ref<BattleProgress> ExploreEventManager::GetUserBattle() { return GetActionExplo
 Ref<Master::Area> ExploreEventManager::GetMasterArea() { return GetActionExplore()->GetMstArea(); }
 int ExploreEventManager::GetNowArea() { return _actionExplore ? _actionExplore->GetAreaNo() : 0; }
 
+// The server moves on with the first move of the next area, and until then reports the end of the last one, so that
+// going home from there stays possible. The area start already names the area it enters.
+int ExploreEventManager::GetEnteringAreaOrder() {
+    if (!_actionExplore) return 0;
+    const auto& action = _actionExplore;
+    const int order = action->GetAreaNo();
+    const bool isBetween = BtlInfo()->ClearState == 0 && action->GetEventNum() > 0 &&
+                           action->GetEventOrder() >= action->GetEventNum() && order < action->GetAreaNum();
+    return isBetween ? order + 1 : order;
+}
+
+Ref<Master::Area> ExploreEventManager::GetEnteringArea() {
+    if (!_actionExplore) return nullptr;
+    const int order = GetEnteringAreaOrder();
+    if (order == _actionExplore->GetAreaNo()) return GetMasterArea();
+    const auto checkPoint = _actionExplore->GetMstCheckPoint();
+    return checkPoint && order >= 1 && order <= CountOf(checkPoint->Areas) ? checkPoint->Areas[order - 1] : nullptr;
+}
+
 // ---- Components
 
 Handle<ExploreManager> ExploreEventManager::ExploreMgr() {

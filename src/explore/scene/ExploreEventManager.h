@@ -190,6 +190,9 @@ public:
     Ref<BattleProgress> GetUserBattle();
     Ref<Master::Area> GetMasterArea();
     int GetNowArea();
+    // The area the party sails in, or, between the areas, the one it enters next.
+    int GetEnteringAreaOrder();
+    Ref<Master::Area> GetEnteringArea();
     bool IsRaid() const { return BtlInfo()->IsRaidMode; }
     bool IsRaidList() const { return BtlInfo()->IsFromRaidList; }
     bool IsFromRaidList() const { return BtlInfo()->IsFromRaidList; }

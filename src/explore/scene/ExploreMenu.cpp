@@ -780,7 +780,7 @@ void ExploreMenu::InitCheckPointInfo() {
 void ExploreMenu::SetTextAreaInfo() {
     if (!_IsShowing()) return;
     const auto& area = MenuAreaData();
-    area->AreaNow = _expEvMgr->GetUserExplore()->areaOrder;
+    area->AreaNow = _expEvMgr->GetEnteringAreaOrder();
     // The director holds the explore's texts.
     SetTextMesh("TX_area", _expEvMgr->GetGameText(TextLabel::EPTEXT_MENU_AREA_CAPTION));
     if (const auto& text = ExpMenuInfo().text_area_num) {
