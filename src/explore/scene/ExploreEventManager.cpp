@@ -427,11 +427,11 @@ void ExploreEventManager::OpenOtomoStatusDlg(int no, bool isOtomo) {
     _modalOn = true;
 }
 
-void ExploreEventManager::OpenExploreItemUseModal(Callback<> callback, int itemListType, int callMenuNo,
+void ExploreEventManager::OpenExploreItemUseModal(Callback<void(int)> callback, int itemListType, int callMenuNo,
                                                   bool isCloseMenu) {
     const bool isRaid = IsRaid();
     EpModalItem::Create(
-        GetExpEvMgr(), [callback](int) { callback.CallIfSet(); },
+        GetExpEvMgr(), [callback](int endNo) { callback.CallIfSet(endNo); },
         isRaid ? GetWarehouseItemListType::Raid : static_cast<GetWarehouseItemListType>(itemListType), callMenuNo,
         isRaid ? 0 : int{isCloseMenu});
     _modalOn = true;

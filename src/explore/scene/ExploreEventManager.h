@@ -174,7 +174,7 @@ public:
     void CloseOtomoStatusDlg() { _modalOn = false; }
     void OpenExploreOption();
     void OpenOtomoStatusDlg(int no, bool isOtomo);
-    void OpenExploreItemUseModal(Callback<> callback, int itemListType, int callMenuNo, bool isCloseMenu);
+    void OpenExploreItemUseModal(Callback<void(int)> callback, int itemListType, int callMenuNo, bool isCloseMenu);
     void CloseExploreItemUseModal(int menuType);
     void SetCharTouch(bool flag) { _charTouch = flag; }
     bool CheckCharTouch() const { return _charTouch && !_modalOn; }

@@ -446,9 +446,10 @@ void ExploreMenu::BtnFuncItem(int menuNo) {
     if (_IsCommandRefused()) return;
     GameManager::PlaySE_OK();
     const Handle<ExploreEventManager> manager = _expEvMgr;
+    // The list reports the set to show again; 0 once an item was chosen, whose use shows its own set.
     _expEvMgr->OpenExploreItemUseModal(
-        [manager, menuNo] {
-            if (manager) manager->CloseExploreItemUseModal(menuNo);
+        [manager](int menuType) {
+            if (manager) manager->CloseExploreItemUseModal(menuType);
         },
         ToInt(GetItemListType.at(menuNo)), menuNo, false);
     CloseNowBtnMenu();
@@ -458,7 +459,7 @@ void ExploreMenu::BtnFuncCapture() {
     if (_IsCommandRefused()) return;
     GameManager::PlaySE_OK();
     const Handle<ExploreEventManager> manager = _expEvMgr;
-    _expEvMgr->OpenExploreItemUseModal([self = Handle<ExploreMenu>(this)] {
+    _expEvMgr->OpenExploreItemUseModal([self = Handle<ExploreMenu>(this)](int) {
         if (self) self->EnfFunc_HokakuItemListClose(4);
     }, ToInt(GetWarehouseItemListType::Capture), 3, true);
     CloseNowBtnMenu();
