@@ -33,3 +33,73 @@ TEST_F(StandInCompanions, TheyMoveBetweenFarmAndDepositWhileThereIsRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+struct StandInParties : StandInCompanions {
+    // After the new player's puppy: a kitten at level 3 and an owl at 5 on the farm, and a bunny in the deposit.
+    void Lodge() {
+        Register();
+        Control("do lodge 9020 3 1 84 100");
+        Control("do lodge 9040 5 2 86 102");
+        Control("do lodge 9030 6");
+    }
+    int ObjectId(int index) { return std::stoi(Control(fmt::format("get companions.all.{}.object_id", index))); }
+    int AssetId(int index) { return std::stoi(Control(fmt::format("get companions.all.{}.asset_id", index))); }
+};
+
+TEST_F(StandInParties, APartyTakesOnlyCompanionsOnAFarmAndEachOnce) {
+    Lodge();
+    const auto edit = [](const std::string& normals) {
+        return Fields{{"edit", fmt::format(R"({{"normals":[{}],"raids":[]}})", normals)}};
+    };
+    const std::string kitten = std::to_string(ObjectId(1)), deposited = std::to_string(ObjectId(3));
+    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_otomo_edit",
+                  edit(R"({"deck_no":2,"decks":[{"no":1,"object_id":)" + deposited + "}]}"));
+    ExpectRefusal(
+        ResponseCode::NgRequestInvalid, "sm_otomo_edit",
+        edit(R"({"deck_no":2,"decks":[{"no":1,"object_id":)" + kitten + R"(},{"no":2,"object_id":)" + kitten + "}]}"));
+    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_otomo_edit", edit(R"({"deck_no":6,"decks":[]})"));
+    Post("sm_otomo_edit", edit(R"({"deck_no":2,"decks":[{"no":3,"object_id":)" + kitten + "}]}"));
+    EXPECT_EQ(Control("get companions.decks.normals.1.decks.2.object_id"), kitten);
+    EXPECT_EQ(Control("get companions.decks.raids.4.deck_no"), "15");
+    EXPECT_EQ(Control("get companions.decks.raids.4.decks.4.no"), "5");
+}
+
+TEST_F(StandInParties, ASaleAtTheServersPriceRemovesTheCompanions) {
+    Lodge();
+    const int deny = std::stoi(Control("get profile.deny"));
+    // Kitten at level 3 and owl at level 5, each worth half of 100 a level.
+    const auto sale = [&](int price) {
+        return Fields{
+            {"selling",
+             fmt::format(
+                 R"({{"add_deny":{},"materials":[{{"asset_id":{},"quantity":1}},{{"asset_id":{},"quantity":1}}]}})",
+                 price, AssetId(1), AssetId(2))}};
+    };
+    ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_otomo_sell", sale(1));
+    const auto reply = Post<ResponseOtomoSelling>("sm_otomo_sell", sale(400));
+    EXPECT_EQ(reply->user_profile->deny, deny + 400);
+    ASSERT_EQ(reply->update_data->items.size(), 2u);
+    EXPECT_EQ(reply->update_data->items[0]->deleted_flg, 1);
+    EXPECT_EQ(Control("get companions.all.1.explore_item_id"), "3");
+}
+
+TEST_F(StandInParties, ANameIsKeptAndTheDepositShowsItsOffers) {
+    Lodge();
+    const auto rename = [&](const std::string& name) {
+        return Fields{{"name_change", fmt::format(R"({{"target":{},"name":"{}"}})", AssetId(0), name)}};
+    };
+    ExpectRefusal(ResponseCode::NgTextLong, "sm_otomo_change_name", rename("Bartholomew the Third of Clover"));
+    const auto reply = Post<ResponseOtomoChangeName>("sm_otomo_change_name", rename("Rex"));
+    EXPECT_EQ(reply->changes->after, "Rex");
+    EXPECT_EQ(reply->after_otomo->object_id, ObjectId(0));
+    EXPECT_EQ(Control("get companions.all.0.otomo_name"), "\"Rex\"");
+
+    const auto offers = Post<ResponseOtomoDepositExtend>("sm_otomo_deposit_extend", {{"otomo_param", "{}"}});
+    EXPECT_EQ(offers->extend_info->max, 10);
+    ASSERT_EQ(offers->extend_info->extends.size(), 2u);
+    EXPECT_EQ(offers->extend_info->extends[0]->iid + offers->extend_info->extends[1]->iid, 2048 + 2050);
+}
+
+}  // namespace

@@ -15,6 +15,12 @@ namespace MrlApp::Parts {
 
 namespace OtomoSub {
 class WorkData;
+class StrengthenMaterialsResult;
+struct StrengthenResult;
+class SkillRankupMaterialsResult;
+class SkillRankupResult;
+class RankupMaterialsResult;
+class RankupResult;
 }  // namespace OtomoSub
 
 // The companions' commands. Queue steps, execute, and read the last step's result with its reader. The change log is
@@ -26,6 +32,8 @@ public:
 
     enum class ListType { All, Deposit, Strengthen, Rankup, SkillRankup, Sell };
     enum class AutoType { Balance, Offence, Defence, Toughness };
+    // The grade of a strengthening or a skill's rank-up, as the server chose it.
+    enum class SuccessType : std::uint8_t { Normal, Big, Ultra };
     using UserItems = std::vector<Ref<UserFarmItem>>;
 
     // An entry of a list: a companion with the item that carries it, or a plain item.
@@ -73,11 +81,24 @@ public:
     struct ChangeLocateResult : ActionResult {};
     struct ChangeNameResult : ActionResult {};
     struct SellingResult : ActionResult {};
-    struct DeckResult : ActionResult {};
+    // The decks of one kind, from the working copy.
+    struct DeckResult : ActionResult {
+        struct Deck : Object {
+            int No() const;
+
+            OtomoDeckType deckType = OtomoDeckType::Normal;
+            OtomoDeckNoType deckNo = OtomoDeckNoType::Unkown;
+            std::string deckName;
+            std::int16_t minNo = 1;
+            std::int16_t maxNo = 3;
+            // Slot number to companion, only for the slots that hold a valid member.
+            OrderedMap<int, Ref<UserOtomo>> otomos;
+        };
+
+        std::vector<Ref<Deck>> Decks;
+    };
     struct EndDeckResult : ActionResult {};
     struct TrainingTopResult : ActionResult {};
-    struct MaterialsResult : ResultInList {};
-    struct GrowthResult : ActionResult {};
 
     using MirrelActionMany::MirrelActionMany;
 
@@ -130,6 +151,10 @@ public:
         return _SafeActionResult<SellingResult>(operation);
     }
     static Ref<DeckResult> GetDeckResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
+    // A companion that may stand in a deck: on a farm, and within its period.
+    static bool IsCheckDeckInOtomo(const Ref<UserOtomo>& otomo);
+    // One that the automatic formation may choose: also neither hungry nor withered, and without a use limit.
+    static bool IsCheckAutoDeckInOtomo(const Ref<UserOtomo>& otomo);
     static Ref<DeckResult> GetCopyDeckResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
     static Ref<DeckResult> GetCopySetResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
     static Ref<DeckResult> GetAutoSetResult(Operation operation) { return _SafeActionResult<DeckResult>(operation); }
@@ -139,22 +164,13 @@ public:
     static Ref<TrainingTopResult> GetTrainingTopResult(Operation operation) {
         return _SafeActionResult<TrainingTopResult>(operation);
     }
-    static Ref<MaterialsResult> GetStrengthenMaterialsResult(Operation operation) {
-        return _SafeActionResult<MaterialsResult>(operation);
-    }
-    static Ref<GrowthResult> GetStrengthenResult(Operation operation) {
-        return _SafeActionResult<GrowthResult>(operation);
-    }
-    static Ref<MaterialsResult> GetRankupMaterialsResult(Operation operation) {
-        return _SafeActionResult<MaterialsResult>(operation);
-    }
-    static Ref<GrowthResult> GetRankupResult(Operation operation) { return _SafeActionResult<GrowthResult>(operation); }
-    static Ref<MaterialsResult> GetSkillRankupMaterialsResult(Operation operation) {
-        return _SafeActionResult<MaterialsResult>(operation);
-    }
-    static Ref<GrowthResult> GetSkillRankupResult(Operation operation) {
-        return _SafeActionResult<GrowthResult>(operation);
-    }
+    // In GrowthSteps.cpp, with the growth results.
+    static Ref<OtomoSub::StrengthenMaterialsResult> GetStrengthenMaterialsResult(Operation operation);
+    static Ref<OtomoSub::StrengthenResult> GetStrengthenResult(Operation operation);
+    static Ref<OtomoSub::RankupMaterialsResult> GetRankupMaterialsResult(Operation operation);
+    static Ref<OtomoSub::RankupResult> GetRankupResult(Operation operation);
+    static Ref<OtomoSub::SkillRankupMaterialsResult> GetSkillRankupMaterialsResult(Operation operation);
+    static Ref<OtomoSub::SkillRankupResult> GetSkillRankupResult(Operation operation);
 
     // ---- What the steps share
 

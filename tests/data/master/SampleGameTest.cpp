@@ -92,6 +92,12 @@ public:
         if (const auto set = data->FarmitemAttaches->GetItem(info.farmItemAttachId)) {
             for (const auto& attach : set->Attaches) ids.push_back(attach->ItemChanged.farmItemId);
         }
+        // An awakening may turn a companion's body into another.
+        if (const auto otomo = info.exploreItemId > 0 ? data->Otomos->GetItem(info.exploreItemId) : nullptr) {
+            if (const auto arousal = data->OtomoArousals->GetItem(otomo->exploreGroupId)) {
+                for (const auto& step : arousal->Arousals) ids.push_back(step->changeFarmItemId);
+            }
+        }
         std::erase_if(ids, [](int outcome) { return outcome <= 0; });
         return ids;
     }

@@ -46,7 +46,7 @@ Ref<ResponseFarm> GetFarm(Request& request) {
     reply->owner_profile = Replies::OwnerProfile(player, player);
     reply->user_avatar = reply->owner_avatar = player.Part<Closet>().outfit;
     reply->otomos = player.Part<Companions>().all;
-    reply->otomo_decks = player.Part<Companions>().decks;
+    reply->otomo_decks = player.Decks();
     reply->visitors = Replies::Visitors(player);
     Replies::AddProgress(*reply, player);
     return reply;
@@ -61,8 +61,9 @@ Ref<ResponseFarmServer> GetMainFarm(Request& request) {
 
 Ref<ResponseUserOtomo> GetCompanions(Request& request) {
     const auto reply = Make<ResponseUserOtomo>();
-    reply->otomos = request.Part<Companions>().all;
-    reply->otomo_decks = request.Part<Companions>().decks;
+    const Player player(request);
+    reply->otomos = player.Part<Companions>().all;
+    reply->otomo_decks = player.Decks();
     return reply;
 }
 

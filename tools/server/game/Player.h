@@ -98,7 +98,11 @@ public:
     Ref<Companion> FindCompanion(int objectId) const;
     // At its start values, in place of the one that the body may have.
     Ref<Companion> AddCompanion(const Ref<OwnedItem>& body, int exploreItemId) const;
+    // Brings it to that level and rank, with the figures that the client's rules give them.
+    void RaiseCompanion(const Ref<Companion>& companion, int level, int rank) const;
     void RemoveCompanion(const Ref<OwnedItem>& body) const;
+    // Five parties of each kind, of three and five slots, in number order. Those missing are added empty.
+    const Ref<UserOtomoDecks>& Decks() const;
     // Gives its closet id. A costume is owned only once.
     int AddCostume(int costumeId) const;
     // Over what is already worn.

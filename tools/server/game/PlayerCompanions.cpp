@@ -35,9 +35,33 @@ Ref<Companion> RowOf(const Types::UserOtomo& otomo) {
     return row;
 }
 
+constexpr int DeckCount = 5;
+constexpr int NormalSlots = 3, RaidSlots = 5;
+
+// The slot stays: a party keeps its size.
 void LeaveDecks(const std::vector<Ref<OtomoDeck>>& decks, int objectId) {
-    for (const auto& deck : decks)
-        std::erase_if(deck->decks, [objectId](const auto& unit) { return unit->object_id == objectId; });
+    for (const auto& deck : decks) {
+        for (const auto& unit : deck->decks) {
+            if (unit->object_id == objectId) unit->object_id = 0;
+        }
+    }
+}
+
+void Complete(std::vector<Ref<OtomoDeck>>& decks, int firstNo, int slots) {
+    std::vector<Ref<OtomoDeck>> complete;
+    for (int no = firstNo; no < firstNo + DeckCount; ++no) {
+        auto deck = Master::Lookup::First(decks, &OtomoDeck::deck_no, static_cast<std::uint8_t>(no));
+        if (!deck) {
+            deck = Make<OtomoDeck>();
+            deck->deck_no = static_cast<std::uint8_t>(no);
+        }
+        for (int slot = CountOf(deck->decks) + 1; slot <= slots; ++slot) {
+            const auto unit = deck->decks.emplace_back(Make<OtomoDeckUnit>());
+            unit->no = static_cast<std::uint8_t>(slot);
+        }
+        complete.push_back(deck);
+    }
+    decks = std::move(complete);
 }
 
 }  // namespace
@@ -61,6 +85,27 @@ Ref<Companion> Player::AddCompanion(const Ref<OwnedItem>& body, int exploreItemI
     return companion;
 }
 
+void Player::RaiseCompanion(const Ref<Companion>& companion, int level, int rank) const {
+    const ClientRules rules;
+    const auto raised =
+        OtomoUtility::CreateOtomo(companion->object_id, companion->asset_id, companion->explore_item_id);
+    if (!raised) return;
+    raised->lv = std::clamp(level, 1, OtomoUtility::GetOtomoLvMax(raised->MItem, std::max(rank, 1)));
+    raised->rank = static_cast<std::uint8_t>(std::max<int>(rank, raised->rank));
+    int levelStart = 0, nextStart = 0;
+    raised->exp = 0;
+    OtomoUtility::GetLevelExp(raised, levelStart, nextStart);
+    raised->exp = levelStart;
+    OtomoUtility::UpdateOtomoLvParam(raised);
+    raised->vitCur = raised->vitMax;
+    const auto row = RowOf(*raised);
+    row->locate = companion->locate;
+    row->otomo_name = companion->otomo_name;
+    row->regist_time = companion->regist_time;
+    row->update_time = request.now;
+    *companion = *row;
+}
+
 void Player::RemoveCompanion(const Ref<OwnedItem>& body) const {
     const int objectId = std::exchange(body->objectId, 0);
     if (objectId == 0) return;
@@ -68,6 +113,14 @@ void Player::RemoveCompanion(const Ref<OwnedItem>& body) const {
     std::erase(companions.all, FindCompanion(objectId));
     LeaveDecks(companions.decks->normals, objectId);
     LeaveDecks(companions.decks->raids, objectId);
+}
+
+const Ref<UserOtomoDecks>& Player::Decks() const {
+    auto& decks = Part<Companions>().decks;
+    if (!decks) decks = Make<UserOtomoDecks>();
+    Complete(decks->normals, ToInt(OtomoDeckNoType::Normal1), NormalSlots);
+    Complete(decks->raids, ToInt(OtomoDeckNoType::Raid1), RaidSlots);
+    return decks;
 }
 
 int Player::AddCostume(int costumeId) const {

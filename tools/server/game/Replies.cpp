@@ -262,6 +262,7 @@ Ref<UpdateExploreItem> ItemChanges(const Player& player) {
         row->quad_cts = item->counters;
         row->locate = static_cast<std::int16_t>(item->locate);
         row->quantity = item->quantity;
+        row->deleted_flg = item->deleted == UserFarmItemDeletedFlg::None ? 0 : 1;
         row->pos_x = item->x;
         row->pos_y = item->y;
         row->dir = item->dir;

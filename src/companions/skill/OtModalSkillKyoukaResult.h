@@ -1,0 +1,4 @@
+#pragma once
+
+// The result dialog lives beside the choice.
+#include "companions/skill/OtModalSkillSelect.h"
