@@ -2,19 +2,25 @@
 
 #include "common/effects/ImageEffects.h"
 #include "common/CanvasFadeCtrl.h"
+#include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/loader/LoadOperation.h"
 #include "core/loader/LoaderMain.h"
 #include "data/AnimationName.h"
+#include "data/GameText.h"
 #include "data/VolatilityKey.h"
+#include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
+#include "data/user/UserFarmItem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RawImage.h"
 #include "explore/ocean/IslandUI.h"
 #include "explore/ocean/OceanRules.h"
 #include "explore/ocean/StartExploreUI.h"
 #include "farm/world/FarmManager.h"
-#include "objects/Coroutines.h"
+#include "common/Coroutines.h"
 #include "objects/HObjectAvatarCsl.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Sprite.h"
@@ -27,6 +33,9 @@ namespace MrlApp::Parts::UI {
 REGISTER_COMPONENT(CheckPointUI);
 
 namespace {
+
+using Scenes::Explore::Below;
+using Scenes::Farm::FarmManager;
 
 using Response::UserIsland;
 
@@ -211,7 +220,7 @@ void CheckPointUI::_ShowDataError(int textId) {
     if (!_argument->IsFadeOpen) GameManager::SetSceneInStartOk();
 }
 
-void CheckPointUI::InitCheckPointMap(const Ref<Common::Loader::LoadOperation>& icons) {
+void CheckPointUI::InitCheckPointMap(const Ref<::Common::Loader::LoadOperation>& icons) {
     _bgAnimator = GetAnimetorComponent("BG", CanvasName);
     _bgArea = GetPart<Image>("BG_area", CanvasName);
     _bgSwitch = GetPart<Image>("BG_area_swich", CanvasName);
@@ -240,7 +249,7 @@ void CheckPointUI::InitCheckPointMap(const Ref<Common::Loader::LoadOperation>& i
     _modalcanvas->Owner()->SetActive(true);
 }
 
-void CheckPointUI::UpdateCheckPointMark(const Ref<Common::Loader::LoadOperation>& icons) {
+void CheckPointUI::UpdateCheckPointMark(const Ref<::Common::Loader::LoadOperation>& icons) {
     const int remembered = Remembered(VolatilityKey::ExpPointId, -1);
     for (int group = 0; group < CountOf(roadGroups); ++group)
         SetActiveObject(roadGroups[group], group == _type, CanvasName);
@@ -293,7 +302,7 @@ void CheckPointUI::SetCheckPintWindow() {
 
 void CheckPointUI::_Pulse(int no, bool isOn) {
     const auto symbol = GetGameObject(SymbolName(_type, no), "symbolbase");
-    const auto pulse = GetPart<Common::Effects::PartsAddShine>("IMG_AreaSymbol", Below(symbol));
+    const auto pulse = GetPart<::Common::UI::PartsAddShine>("IMG_AreaSymbol", Below(symbol));
     if (!pulse) return;
     if (isOn) {
         pulse->ShineStart(0, 0, 30, 0.8f);
@@ -307,7 +316,7 @@ void CheckPointUI::_Pulse(int no, bool isOn) {
 Routine CheckPointUI::_AvatarReady() {
     co_await Coroutines::IsDoneWait(_avatar);
     if (const auto mask = GetGameObject("CV_LoadMask")) {
-        if (const auto fade = GetPart<Common::Effects::PartsFadeImage>("BG_mask", Below(mask))) {
+        if (const auto fade = GetPart<::Common::UI::PartsFadeImage>("BG_mask", Below(mask))) {
             fade->FadeStart(MaskFadeSpeed);
             co_await Until([fade] { return !fade || fade->IsDone(); });
         }
@@ -413,7 +422,7 @@ void CheckPointUI::btnFuncGoExplore() {
     if (_bgArea && _bgSwitch) _bgArea->sprite = _bgSwitch->sprite;
     GameManager::PlaySE(MrlSE::se0000);
     _isOcenaUpdate = false;
-    StartExploreUI::Create(Bind(this, &CheckPointUI::DestroyExploreStartDlg), info->master, _oceanResult, _isRaid,
+    Scenes::Explore::StartExploreUI::Create(Bind(this, &CheckPointUI::DestroyExploreStartDlg), info->master, _oceanResult, _isRaid,
                            info->isClear, _modalcanvas->Owner(), _avatar, _iconSprites);
 }
 
@@ -460,7 +469,7 @@ Routine CheckPointUI::_Home() {
     const int eventId = Remembered(VolatilityKey::ExpFromEvModal);
     if (eventId > 0) {
         GameManager::RemoveVolatilityData(VolatilityKey::ExpFromEvModal);
-        co_await ModalEventSituation::CreateCoroutine(eventId, {}, {}, UISortOrder::MainMenuOnModal, {}, {});
+        co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {}, Types::UISortOrder::MainMenuOnModal, {}, {});
     }
     ReturnFarm();
 }

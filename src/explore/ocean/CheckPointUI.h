@@ -69,12 +69,14 @@ public:
     bool CheckPointEnter(int pointNo) const;
 
 private:
+    // However the screen goes, the notices are held no longer.
+    void OnDestroy() override { _isOpen = false; }
     Routine OnStart(Ref<SceneArgument> args) override;
     Routine _FetchOceans();
     bool InitCheckPointInfo();
     void _ShowDataError(int textId);
-    void InitCheckPointMap(const Ref<Common::Loader::LoadOperation>& icons);
-    void UpdateCheckPointMark(const Ref<Common::Loader::LoadOperation>& icons);
+    void InitCheckPointMap(const Ref<::Common::Loader::LoadOperation>& icons);
+    void UpdateCheckPointMark(const Ref<::Common::Loader::LoadOperation>& icons);
     void SetCheckPintWindow();
     void _Pulse(int no, bool isOn);
     Routine _AvatarReady();

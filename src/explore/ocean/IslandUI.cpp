@@ -2,14 +2,22 @@
 
 #include "common/Localize.h"
 #include "common/effects/ImageEffects.h"
+#include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/loader/LoadUnit.h"
+#include "data/GameText.h"
 #include "data/VolatilityKey.h"
+#include "data/UISortOrder.h"
 #include "data/master/Event.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
+#include "data/user/UserFarmItem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RawImage.h"
 #include "explore/ocean/CheckPointUI.h"
 #include "explore/ocean/OceanRules.h"
+#include "explore/ocean/SearchDetail.h"
 #include "explore/ocean/SearchIslandResult.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
@@ -25,10 +33,12 @@ REGISTER_COMPONENT(IslandUI);
 
 namespace {
 
+using Scenes::Explore::Below;
+using Scenes::Farm::FarmManager;
+
 using Response::UserIsland;
 using Response::UserOcean;
 
-constexpr float FadeTime = 0.3f;
 constexpr float MaskFadeSpeed = 0.05f;
 constexpr float FlickTime = 0.8f;
 constexpr int FullRate = 100;
@@ -178,7 +188,7 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
 
     _modalcanvas->Owner()->SetActive(true);
     if (const auto mask = GetGameObject("CV_LoadMask")) {
-        const auto fade = GetPart<Common::Effects::PartsFadeImage>("BG_mask", Below(mask));
+        const auto fade = GetPart<::Common::UI::PartsFadeImage>("BG_mask", Below(mask));
         if (fade) {
             fade->FadeStart(MaskFadeSpeed);
             co_await Until([fade] { return !fade || fade->IsDone(); });
@@ -359,7 +369,7 @@ void IslandUI::_SetOceanPanel() {
     const int charts = ActionGetOceanArea::GetUserChartNum(master);
     SetTextMesh("TX_useNum", _objInfo.glassUse, OceanPanel);
     SetTextMesh("TX_haveNum", GetGlassesMax(master->oceanId), OceanPanel);
-    SetTextMesh("TXM_mapNum", charts, "BTN_search", OceanPanel);
+    SetTextMesh("TXM_mapNum", std::to_string(charts), "BTN_search", OceanPanel);
     SetActiveObject("BTN_search_off", charts <= 0 || ocean->is_complete, OceanPanel);
     for (const auto* name : {"BTN_Binoculars", "BTN_reset", "BTN_detail"})
         SetActiveObject(name, !ocean->is_complete, OceanPanel);
@@ -378,7 +388,7 @@ int IslandUI::GetDiscoverRate() {
 void IslandUI::_StopShine() {
     if (!_isInit || _objInfo.shineNo == NoShine) return;
     const auto slot = GetGameObject(SlotName(_objInfo.shineNo), CanvasName);
-    if (const auto shine = GetPart<Common::Effects::PartsShine>("IMG_Shine", Below(slot))) shine->ShineStop();
+    if (const auto shine = GetPart<::Common::UI::PartsShine>("IMG_Shine", Below(slot))) shine->ShineStop();
     SetActiveObject("IMG_Shine", false, Below(slot));
     _objInfo.shineNo = NoShine;
 }
@@ -391,7 +401,7 @@ void IslandUI::_StartShine(int islandNo) {
     _objInfo.shineNo = slot;
     const auto object = GetGameObject(SlotName(slot), CanvasName);
     SetActiveObject("IMG_Shine", true, Below(object));
-    if (const auto shine = GetPart<Common::Effects::PartsShine>("IMG_Shine", Below(object)))
+    if (const auto shine = GetPart<::Common::UI::PartsShine>("IMG_Shine", Below(object)))
         shine->ShineStart(0, -0.1f, 0.5f, 0.01f);
 }
 
@@ -520,7 +530,7 @@ Routine IslandUI::_Leave() {
     const int eventId = Remembered(VolatilityKey::ExpFromEvModal);
     if (eventId > 0) {
         GameManager::RemoveVolatilityData(VolatilityKey::ExpFromEvModal);
-        co_await ModalEventSituation::CreateCoroutine(eventId, {}, {}, UISortOrder::MainMenuOnModal, {}, {});
+        co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {}, Types::UISortOrder::MainMenuOnModal, {}, {});
     }
     EndFunc_ReturnFarm();
 }

@@ -4,10 +4,6 @@
 #include "common/Prelude.h"
 #include "ui/bases/TouchPoints.h"
 
-namespace MrlApp::Common::Effects {
-class PartsShine;
-}
-
 namespace MrlApp::Parts::UI {
 
 struct IslandUIArgument : Scenes::SceneArgument {
@@ -72,6 +68,8 @@ public:
     };
 
 private:
+    // However the screen goes, the notices are held no longer.
+    void OnDestroy() override { _isOpen = false; }
     Routine OnStart(Ref<SceneArgument> args) override;
     Routine _FetchOceans();
     void initOceanSelectData(int startId, int startType);

@@ -142,7 +142,7 @@ void Consume(const Player& player, int farmItemId, int quantity, std::vector<Ref
 
 // A search spends a sea chart of the ocean and the glasses sent. Each glass adds its value, so that the chance is
 // the one that the ocean map shows.
-Ref<ResponseSearchIsland> SearchIsland(Request& request) {
+Ref<ResponseSearchIsland> Search(Request& request) {
     const Player player(request);
     Charts& charts = ChartsOf(player);
     const auto ocean = Masters().Explores->GetOcean(request.Int("ocean_id"));
@@ -189,7 +189,7 @@ Ref<ResponseSearchIsland> SearchIsland(Request& request) {
 }
 
 const Command OceansCommand("sm_get_ocean.php", GetOceans);
-const Command SearchCommand("sm_search_island.php", SearchIsland);
+const Command SearchCommand("sm_search_island.php", Search);
 
 }  // namespace
 
