@@ -263,7 +263,8 @@ void partsExplorePrepare::SetOtomoPartyDsplay() {
         }
         SetActiveObject(icon, true);
     }
-    SetTextMesh(TextOtomoName, party->name, Below(top));
+    // The server names its decks with the same words as the empty one.
+    SetTextMesh(TextOtomoName, Localize(party->name), Below(top));
     SetActiveObject(PartsWarning, CheckLimitWarning(party), Below(top));
 }
 
