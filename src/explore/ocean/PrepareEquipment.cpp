@@ -270,7 +270,11 @@ Routine partsExplorePrepare::OnOpenAccessoriesModal(int key) {
         if (isCostume) equip.IsAvatarModify = true;
     }
 
-    equip.RemoveAccessory = equip.EquipAccessory = nullptr;
+    co_await _RefreshEquipment();
+}
+
+Routine partsExplorePrepare::_RefreshEquipment() {
+    _equipInfo.RemoveAccessory = _equipInfo.EquipAccessory = nullptr;
     _startExpInfo.UpdateAccessoryManager();
     SetAccessoryDsplay();
     SetEquipDsplay();
@@ -279,9 +283,10 @@ Routine partsExplorePrepare::OnOpenAccessoriesModal(int key) {
     co_await CheckFadeIn();
 }
 
-// Once the farm put ran, every way out shows the calling screen again.
+// Once the farm put ran, the item has left its slot whatever follows: every way out draws the slots again and
+// shows the calling screen.
 Routine partsExplorePrepare::_LeaveEquipment(bool isFarmPutDone) {
-    if (isFarmPutDone) co_return co_await CheckFadeIn();
+    if (isFarmPutDone) co_return co_await _RefreshEquipment();
     _ShowCanvas(true);
 }
 

@@ -1,6 +1,7 @@
 #include "explore/ocean/SearchIslandResult.h"
 
 #include "actions/OceanActions.h"
+#include "common/Localize.h"
 #include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/master/Explore.h"
@@ -22,14 +23,13 @@ namespace {
 using Scenes::Explore::Below;
 using Scenes::Farm::FarmManager;
 
-constexpr auto Dot = "・";
-constexpr auto Space = "\u3000";
 
 }  // namespace
 
-std::string SearchIslandResult::SearchMessage(const std::string& base, int dotCnt) {
+std::string SearchIslandResult::SearchMessage(const std::string& base, int dotCnt, const std::string& dot,
+                                              const std::string& space) {
     std::string message = base;
-    for (int i = 0; i < 3; ++i) message += i < dotCnt ? Dot : Space;
+    for (int i = 0; i < 3; ++i) message += i < dotCnt ? dot : space;
     return message;
 }
 
@@ -122,12 +122,13 @@ Routine SearchIslandResult::ReceveSearchResylt() {
 
 Routine SearchIslandResult::UpdateSearchMessege() {
     const std::string base = GetGameText(TextLabel::ISTEXT_ISLAND_SEARCH_NOW);
+    const std::string dot = Localize("・"), space = Localize("　");
     GameManager::PlaySE_loop(MrlSE::se0401);
     _isSounding = true;
     GameManager::FadeInBGM(Bgm_fadeTime, Bgm_fadeVol);
     while (true) {
         const bool isLast = _data.dspTimer >= SearchMsgEndTime && _data.connectEnd;
-        SetTextMesh("TX_Message00", SearchMessage(base, _data.dotCnt), CanvasName);
+        SetTextMesh("TX_Message00", SearchMessage(base, _data.dotCnt, dot, space), CanvasName);
         _data.dotCnt = (_data.dotCnt + 1) % 4;
         _data.dspTimer += SearchMsgUpdateTime;
         co_await Seconds(SearchMsgUpdateTime);

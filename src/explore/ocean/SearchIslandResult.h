@@ -31,8 +31,9 @@ public:
     static void Create(const Callback<void(bool)>& actionDel, const Callback<>& actionUpdateOcean,
                        const Ref<Ocean>& mOcean, const Ref<Response::UserOcean>& uOcean, int glassUse);
 
-    // The searching message after `dotCnt` dots, padded to three places.
-    static std::string SearchMessage(const std::string& base, int dotCnt);
+    // The searching message after `dotCnt` dots, padded with spaces to three places.
+    static std::string SearchMessage(const std::string& base, int dotCnt, const std::string& dot,
+                                     const std::string& space);
     // How many ticks of 0.3 s a search shows with a reply that came at once: the timer is single precision.
     static int TicksUntilEnd();
 

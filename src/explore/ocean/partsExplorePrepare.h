@@ -173,6 +173,7 @@ protected:
     Routine ConnectFunc_GetMyAccessory();
     Routine OnOpenAccessoriesModal(int key);
     Routine _LeaveEquipment(bool isFarmPutDone);
+    Routine _RefreshEquipment();
     Routine _dispErrorModal(Ref<UserAccessory> equip, ResponseCode responseCode);
     void EquipModal_ReturnFunction(const Ref<UserAccessory>& removeAccessory, const Ref<UserAccessory>& equipAccessory);
     void _returnFarmPutAction(Farm::CommonModeReturnType type);

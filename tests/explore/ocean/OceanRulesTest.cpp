@@ -59,8 +59,8 @@ TEST(OceanRules, TheCheckPointLayoutFollowsTheirNumber) {
 TEST(OceanRules, ASearchShowsTwentyOneTicksOfDots) {
     // The timer is single precision: twenty steps of 0.3 fall short of 6.
     EXPECT_EQ(SearchIslandResult::TicksUntilEnd(), 21);
-    EXPECT_EQ(SearchIslandResult::SearchMessage("Searching", 0), "Searching\u3000\u3000\u3000");
-    EXPECT_EQ(SearchIslandResult::SearchMessage("Searching", 2), "Searching・・\u3000");
+    EXPECT_EQ(SearchIslandResult::SearchMessage("Searching", 0, ".", "_"), "Searching___");
+    EXPECT_EQ(SearchIslandResult::SearchMessage("Searching", 2, ".", "_"), "Searching.._");
 }
 
 TEST(OceanRules, TheSelectionWrapsAndAnEmptyEntryStandsForItsDeck) {
