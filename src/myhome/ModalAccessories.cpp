@@ -68,7 +68,8 @@ void MyHomeEquipListItemSlot::DispUpdate() {
 }
 
 void MyHomeEquipListItemSlot::AddButtonEvent(const Callback<void(Handle<MyHomeEquipListItemSlot>)>& action) {
-    if (std::exchange(_isButtonEvent, true) || !_baseObj) return;
+    if (!_baseObj) _baseObj = Find("itemBg");
+    if (!_baseObj || std::exchange(_isButtonEvent, true)) return;
     const auto button = _baseObj->GetComponent<Button>();
     if (button) button->onClick.Add(this, Bind(this, [this, action] { action(this); }));
     if (const auto press = Owner()->GetOrAddComponent<LongPressGesture>()) {
