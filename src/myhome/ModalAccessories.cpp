@@ -74,11 +74,10 @@ void MyHomeEquipListItemSlot::AddButtonEvent(const Callback<void(Handle<MyHomeEq
     if (button) button->onClick.Add(this, Bind(this, [this, action] { action(this); }));
     if (const auto press = Owner()->GetOrAddComponent<LongPressGesture>()) {
         press->onLongPressed.Add(this, Bind(this, [this] {
-            if (UserAccessory && ParentModal) ParentModal->OnLongPress(UserAccessory);
-        }));
+                                     if (UserAccessory && ParentModal) ParentModal->OnLongPress(UserAccessory);
+                                 }));
     }
 }
-
 
 void ModalAccessories::Create(const Handle<ISceneMyHome>& parentMyHome, int slotType, const Ref<UserAccessory>& equip,
                               const std::vector<Ref<UserAccessory>>& stocks,
@@ -104,8 +103,12 @@ std::vector<Ref<UserAccessory>> ModalAccessories::SortStocks(const Ref<UserAcces
     for (const auto& each : stocks) {
         if (each && !(equip && assetOf(each) == assetOf(equip))) sorted.push_back(each);
     }
-    const auto registOf = [](const Ref<UserAccessory>& each) { return each->userFarmItem ? each->userFarmItem->registTime : 0; };
-    const auto sortOf = [](const Ref<UserAccessory>& each) { return each->mstFarmItem ? each->mstFarmItem->Info.sortIndex : 0; };
+    const auto registOf = [](const Ref<UserAccessory>& each) {
+        return each->userFarmItem ? each->userFarmItem->registTime : 0;
+    };
+    const auto sortOf = [](const Ref<UserAccessory>& each) {
+        return each->mstFarmItem ? each->mstFarmItem->Info.sortIndex : 0;
+    };
     if (sortType == NewOrder) std::ranges::stable_sort(sorted, std::greater(), registOf);
     if (sortType == OldOrder) std::ranges::stable_sort(sorted, std::less(), registOf);
     if (sortType == NameOrder) std::ranges::stable_sort(sorted, std::less(), sortOf);
@@ -129,12 +132,13 @@ Routine ModalAccessories::OnStart(Ref<Scenes::SceneArgument> args) {
     _sceneArgument = args.As<AccessoriesArgument>();
     if (!_sceneArgument) throw std::logic_error("単体起動は未実装です");
     _canvasTop = SetUICanvas(CanvasName, _sceneArgument->SortOrder);
-    co_await GameMasterData::LoadListboxData("accessories", Bind(this, [this](Ref<ListboxData> data) { _listbox = data; }));
+    co_await GameMasterData::LoadListboxData("accessories",
+                                             Bind(this, [this](Ref<ListboxData> data) { _listbox = data; }));
     const auto& listbox = _listbox;
     _clickEvents = Make<ClickEvents>();
 
-    _clickEvents->AddClick(0, Require<Button>("WindowTitle/BTN_Close"), Bind(this, &ModalAccessories::_OnClose), {},
-                           {}, MrlSE::se0003);
+    _clickEvents->AddClick(0, Require<Button>("WindowTitle/BTN_Close"), Bind(this, &ModalAccessories::_OnClose), {}, {},
+                           MrlSE::se0003);
     const bool isOtomo = _sceneArgument->SlotType == SlotOtomo;
     if (const auto title = Find("TXM_title_accessary")) title->SetActive(!isOtomo);
     if (const auto title = Find("TXM_title_sougu")) title->SetActive(isOtomo);
@@ -188,9 +192,12 @@ void ModalAccessories::_BuildPage(int page) {
         const int index = _curPage * PageCells + i;
         const auto accessory = index < CountOf(_stocks) ? _stocks.at(index) : nullptr;
         // The first listed accessory starts selected.
-        const bool isSelect = accessory && (_selectItem ? _selectItem->UserAccessory == accessory : !_selectItem && index == 0);
-        cell->Setup(this, IsEquip(accessory) ? MyHomeEquipListItemSlot::SlotType::Equip : MyHomeEquipListItemSlot::SlotType::Item,
-                    accessory, isSelect);
+        const bool isSelect =
+            accessory && (_selectItem ? _selectItem->UserAccessory == accessory : !_selectItem && index == 0);
+        cell->Setup(
+            this,
+            IsEquip(accessory) ? MyHomeEquipListItemSlot::SlotType::Equip : MyHomeEquipListItemSlot::SlotType::Item,
+            accessory, isSelect);
         if (isSelect) _selectItem = cell;
     }
     if (const auto left = Find("BTN_Guide_L")) left->SetActive(_curPage > 0);
@@ -247,7 +254,7 @@ void ModalAccessories::OnLongPress(const Ref<UserAccessory>& accessory) {
     if (at == _stocks.end()) return;
     std::vector<Ref<IItemDataData>> list(_stocks.begin(), _stocks.end());
     Parts::UI::ModalItemDetail::CreateCommon(static_cast<int>(at - _stocks.begin()), list, Thumbnail(), {}, false,
-                                  _sceneArgument->SortOrder + 2);
+                                             _sceneArgument->SortOrder + 2);
 }
 
 Routine ModalAccessories::_OnEquip() {

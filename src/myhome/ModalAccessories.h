@@ -25,8 +25,8 @@ class MyHomeEquipListItemSlot : public Component {
 public:
     enum class SlotType { None, Equip, Item };
 
-    void Setup(const Handle<ModalAccessories>& parentModal, SlotType slotType,
-               const Ref<UserAccessory>& userAccessory, bool isSelect);
+    void Setup(const Handle<ModalAccessories>& parentModal, SlotType slotType, const Ref<UserAccessory>& userAccessory,
+               bool isSelect);
     void AddButtonEvent(const Callback<void(Handle<MyHomeEquipListItemSlot>)>& action);
     void DispUpdate();
     bool IsVisible() const { return _isVisible; }

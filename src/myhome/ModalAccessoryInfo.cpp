@@ -60,16 +60,17 @@ bool ModalAccessoryInfo::DrawAccessoryInfo(const Handle<SceneObject>& obj, const
     const bool isExpiring = item && item->expireTime >= 1;
     Show(obj, "Erase_limit", isExpiring);
     if (isExpiring) {
-        SetTextOf(obj, "TX_limit", Strings::Replace(Utility::GetCommonText(TextLabel::COMMON_UNTIL), "#time#",
-                                                    Utility::UnixTimeToDateAndTime(item->expireTime)));
+        SetTextOf(obj, "TX_limit",
+                  Strings::Replace(Utility::GetCommonText(TextLabel::COMMON_UNTIL), "#time#",
+                                   Utility::UnixTimeToDateAndTime(item->expireTime)));
         SetTextOf(obj, "TX_time", TimeLeft(accessory));
     }
     const bool isLimited = master && master->exploreLimitNum >= 1;
     Show(obj, "NumberOfTimes_limit", isLimited);
     if (isLimited) {
         SetTextOf(obj, "TX_NumberOfTimes_limit",
-                  Utility::GetDescExploreAccessoryLimit(accessory->mstFarmItem, item,
-                                                        Utility::GetCommonText(TextLabel::COMMON_QUANTITY_EXPLORE_LIMIT)));
+                  Utility::GetDescExploreAccessoryLimit(
+                      accessory->mstFarmItem, item, Utility::GetCommonText(TextLabel::COMMON_QUANTITY_EXPLORE_LIMIT)));
     }
     return isExpiring;
 }

@@ -41,13 +41,14 @@ TEST_F(StandInOceans, ASearchSpendsAChartAndTheGlassesSentByQuantity) {
     Control(fmt::format("do give {} 3", Spyglass));
     Control(fmt::format("do give {} 1", Telescope));
     // More glasses than are held: refused, and nothing spent.
-    ExpectRefusal(ResponseCode::NgItemNotFound, "sm_search_island",
-                  {{"ocean_id", CalmSea}, {"use_glasses", fmt::format(R"({{"data":[{{"id":{},"quantity":4}}]}})", Spyglass)}});
+    ExpectRefusal(
+        ResponseCode::NgItemNotFound, "sm_search_island",
+        {{"ocean_id", CalmSea}, {"use_glasses", fmt::format(R"({{"data":[{{"id":{},"quantity":4}}]}})", Spyglass)}});
     EXPECT_THAT(Control(fmt::format("stock {}", Spyglass)), testing::HasSubstr("3 stored"));
 
     // 50 of the sea, 25 of the telescope and 10 of each of three spyglasses: a find is certain.
-    const auto search = Search(fmt::format(R"({{"data":[{{"id":{},"quantity":1}},{{"id":{},"quantity":3}}]}})",
-                                           Telescope, Spyglass));
+    const auto search =
+        Search(fmt::format(R"({{"data":[{{"id":{},"quantity":1}},{{"id":{},"quantity":3}}]}})", Telescope, Spyglass));
     ASSERT_TRUE(search->is_discover);
     ASSERT_TRUE(search->new_island);
     EXPECT_EQ(search->new_island->island_id, 2);

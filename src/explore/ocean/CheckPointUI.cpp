@@ -1,30 +1,30 @@
 #include "explore/ocean/CheckPointUI.h"
 
-#include "common/effects/ImageEffects.h"
 #include "common/CanvasFadeCtrl.h"
-#include "core/sound/MrlSound.h"
+#include "common/Coroutines.h"
+#include "common/effects/ImageEffects.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/loader/LoadOperation.h"
 #include "core/loader/LoaderMain.h"
+#include "core/sound/MrlSound.h"
 #include "data/AnimationName.h"
 #include "data/GameText.h"
-#include "data/VolatilityKey.h"
 #include "data/UISortOrder.h"
+#include "data/VolatilityKey.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RawImage.h"
 #include "explore/ocean/IslandUI.h"
 #include "explore/ocean/OceanRules.h"
 #include "explore/ocean/StartExploreUI.h"
 #include "farm/world/FarmManager.h"
-#include "common/Coroutines.h"
 #include "objects/HObjectAvatarCsl.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "quests/events/ModalEventSituation.h"
 #include "texts/Island.h"
 
@@ -138,9 +138,9 @@ Routine CheckPointUI::OnStart(Ref<SceneArgument> args) {
     SetPushButon("BTN_goExplore", Bind(this, &CheckPointUI::btnFuncGoExplore));
     SetSceneDeleteCallback(SceneName);
     _avatarImage = GetGameObject("cslbase");
-    _avatar = HObjectAvatarCsl::CreateInstance(GetGameObject("AvatarImage"),
-                                               Vec3(HObjectAvatarCsl::AvatarCslBasePosX,
-                                                    HObjectAvatarCsl::AvatarCslBasePosX, 1));
+    _avatar = HObjectAvatarCsl::CreateInstance(
+        GetGameObject("AvatarImage"),
+        Vec3(HObjectAvatarCsl::AvatarCslBasePosX, HObjectAvatarCsl::AvatarCslBasePosX, 1));
 
     const bool isRaidEvent = OceanRules::IsRaidEventOpen();
     CreateEpGauge("EP_Gauge", CanvasName, "TXM_Time", "");
@@ -376,7 +376,8 @@ Ref<Sprite> CheckPointUI::_BgSpriteFor(int no) const {
     const auto info = GetCheckPointInfo(no);
     if (!info) return nullptr;
     const int k = GetNameToIndex(info->iconName, std::max(CountOf(_bgSprites), 1)) % 10;
-    for (const auto& name : {fmt::format("{}{:02}", BgSpritePrefix, k + 1), fmt::format("{}00_{}", BgSpritePrefix, k + 1)}) {
+    for (const auto& name :
+         {fmt::format("{}{:02}", BgSpritePrefix, k + 1), fmt::format("{}00_{}", BgSpritePrefix, k + 1)}) {
         const auto found = std::ranges::find(_bgSprites, name, [](const Ref<Sprite>& sprite) { return sprite->name; });
         if (found != _bgSprites.end()) return *found;
     }
@@ -422,8 +423,9 @@ void CheckPointUI::btnFuncGoExplore() {
     if (_bgArea && _bgSwitch) _bgArea->sprite = _bgSwitch->sprite;
     GameManager::PlaySE(MrlSE::se0000);
     _isOcenaUpdate = false;
-    Scenes::Explore::StartExploreUI::Create(Bind(this, &CheckPointUI::DestroyExploreStartDlg), info->master, _oceanResult, _isRaid,
-                           info->isClear, _modalcanvas->Owner(), _avatar, _iconSprites);
+    Scenes::Explore::StartExploreUI::Create(Bind(this, &CheckPointUI::DestroyExploreStartDlg), info->master,
+                                            _oceanResult, _isRaid, info->isClear, _modalcanvas->Owner(), _avatar,
+                                            _iconSprites);
 }
 
 void CheckPointUI::DestroyExploreStartDlg(int isHome) {
@@ -451,10 +453,10 @@ void CheckPointUI::btnFuncBack() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE(MrlSE::se0001);
     GameManager::FadeCtrl()->FadeOut(ScreenFadeTime, Bind(this, [this] {
-                             IslandUI::CreateIslandUI(_argument->ActionHome, _oceanResult);
-                             EndFunc_ThisSceneEnd();
-                             GameManager::FadeCtrl()->FadeIn(ScreenFadeTime);
-                         }));
+                                         IslandUI::CreateIslandUI(_argument->ActionHome, _oceanResult);
+                                         EndFunc_ThisSceneEnd();
+                                         GameManager::FadeCtrl()->FadeIn(ScreenFadeTime);
+                                     }));
 }
 
 void CheckPointUI::btnFuncHome() {
@@ -469,7 +471,8 @@ Routine CheckPointUI::_Home() {
     const int eventId = Remembered(VolatilityKey::ExpFromEvModal);
     if (eventId > 0) {
         GameManager::RemoveVolatilityData(VolatilityKey::ExpFromEvModal);
-        co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {}, Types::UISortOrder::MainMenuOnModal, {}, {});
+        co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {},
+                                                                     Types::UISortOrder::MainMenuOnModal, {}, {});
     }
     ReturnFarm();
 }

@@ -2,26 +2,26 @@
 
 #include "common/Localize.h"
 #include "common/effects/ImageEffects.h"
-#include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/loader/LoadUnit.h"
+#include "core/sound/MrlSound.h"
 #include "data/GameText.h"
-#include "data/VolatilityKey.h"
 #include "data/UISortOrder.h"
+#include "data/VolatilityKey.h"
 #include "data/master/Event.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RawImage.h"
 #include "explore/ocean/CheckPointUI.h"
 #include "explore/ocean/OceanRules.h"
 #include "explore/ocean/SearchDetail.h"
 #include "explore/ocean/SearchIslandResult.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Toggle.h"
 #include "quests/events/ModalEventSituation.h"
 #include "texts/Island.h"
@@ -146,7 +146,8 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     const auto& master = _oceanResult->MasterOcean;
     Ref<Ocean> start = master->GetOcean(_oceanResult->UserOceanArea->start_ocean_id);
     if (!start) {
-        const auto normal = std::ranges::find(master->Oceans, OceanType::Normal, [](const auto& row) { return row->type; });
+        const auto normal =
+            std::ranges::find(master->Oceans, OceanType::Normal, [](const auto& row) { return row->type; });
         if (normal != master->Oceans.end()) start = *normal;
     }
     const int startType = start && start->type != OceanType::Normal ? 1 : 0;
@@ -530,7 +531,8 @@ Routine IslandUI::_Leave() {
     const int eventId = Remembered(VolatilityKey::ExpFromEvModal);
     if (eventId > 0) {
         GameManager::RemoveVolatilityData(VolatilityKey::ExpFromEvModal);
-        co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {}, Types::UISortOrder::MainMenuOnModal, {}, {});
+        co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {},
+                                                                     Types::UISortOrder::MainMenuOnModal, {}, {});
     }
     EndFunc_ReturnFarm();
 }
@@ -572,7 +574,11 @@ Routine CallIsland::CallIsLandUI_Raid() {
             GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanType, IslandUI::FlgOcanTypeEvent);
             const auto farm = GameManager::FarmMgr();
             if (farm) farm->FarmFunction->StartScene(false, MenuUIFarm::SelectType::Explore);
-            IslandUI::CreateIslandUI([farm] { if (farm) farm->FarmFunction->EndScene(); }, result);
+            IslandUI::CreateIslandUI(
+                [farm] {
+                    if (farm) farm->FarmFunction->EndScene();
+                },
+                result);
             IsCallCreateIsland = true;
             co_return;
         }

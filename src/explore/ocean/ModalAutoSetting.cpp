@@ -52,7 +52,7 @@ void ModalAutoSetting::_SetupContents() {
     _SetupSwitch("hp_safe", "TG_01", &UserOption::isOmaTanPinchStop);
 }
 
-void ModalAutoSetting::_SetupSwitch(std::string_view group, std::string_view onToggle, bool UserOption::*option) {
+void ModalAutoSetting::_SetupSwitch(std::string_view group, std::string_view onToggle, bool UserOption::* option) {
     const auto& options = GameManager::UserData->Option;
     const std::string_view offToggle = onToggle == "TG_01" ? "TG_02" : "TG_01";
     const auto on = Require<Toggle>(fmt::format("{}/{}", group, onToggle));

@@ -35,7 +35,7 @@ private:
     void OnFrame() override;
     void _SetupContents();
     // `onToggle` is the toggle that means on.
-    void _SetupSwitch(std::string_view group, std::string_view onToggle, bool UserOption::*option);
+    void _SetupSwitch(std::string_view group, std::string_view onToggle, bool UserOption::* option);
     bool _UpdateLimitTime();
     Routine _OnClose();
 

@@ -16,7 +16,6 @@ bool OceanRules::IsRaidEventOpen() {
     });
 }
 
-
 Color OceanRules::CostColor(int cost, int useEp) {
     if (cost > useEp) return Color(1, 0, 0, 1);
     if (cost < useEp) return Color(0, 0, 1, 1);

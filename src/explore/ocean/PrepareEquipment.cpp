@@ -170,13 +170,12 @@ Routine partsExplorePrepare::OnOpenAccessoriesModal(int key) {
     equip.IsEndModal = equip.IsAvatarModify = false;
     equip.SlotNo = key;
     const auto& stocks = equip.Stocks();
-    const auto current = std::ranges::find(equip.Equips(), key, [](const Ref<UserAccessory>& each) {
-        return each ? int{each->no} : -1;
-    });
+    const auto current = std::ranges::find(equip.Equips(), key,
+                                           [](const Ref<UserAccessory>& each) { return each ? int{each->no} : -1; });
     const Ref<UserAccessory> inSlot = current == equip.Equips().end() ? nullptr : *current;
     const auto slotType = equip.CategoryType == CategoryOtomo ? AccessorySlotType::Otomo : AccessorySlotType::Normal;
-    const auto category =
-        equip.CategoryType == CategoryOtomo ? MyHome::ModalAccessories::SlotOtomo : MyHome::ModalAccessories::SlotAccessory;
+    const auto category = equip.CategoryType == CategoryOtomo ? MyHome::ModalAccessories::SlotOtomo
+                                                              : MyHome::ModalAccessories::SlotAccessory;
 
     _ShowCanvas(false);
     MyHome::ModalAccessories::Create(nullptr, category, inSlot, stocks,
@@ -240,15 +239,17 @@ Routine partsExplorePrepare::OnOpenAccessoriesModal(int key) {
             equip.EndModalResult = ResultNone;
             ModalCommonYesNo::Create(GetGameText(TextLabel::MYHOME_ACCESSORY_CONFIRM_EQUIP_TIMECOUNT),
                                      GameManager::GameText->GetText(TextLabel::FILE_COMMON, TextLabel::COMMON_YES),
-                                     Bind(this, [this] {
-                                         _equipInfo.EndModalResult = ResultYes;
-                                         _equipInfo.IsEndModal = true;
-                                     }),
+                                     Bind(this,
+                                          [this] {
+                                              _equipInfo.EndModalResult = ResultYes;
+                                              _equipInfo.IsEndModal = true;
+                                          }),
                                      GameManager::GameText->GetText(TextLabel::FILE_COMMON, TextLabel::COMMON_NO),
-                                     Bind(this, [this] {
-                                         _equipInfo.EndModalResult = ResultNo;
-                                         _equipInfo.IsEndModal = true;
-                                     }),
+                                     Bind(this,
+                                          [this] {
+                                              _equipInfo.EndModalResult = ResultNo;
+                                              _equipInfo.IsEndModal = true;
+                                          }),
                                      false, SceneModal::GetTopSortingOrder());
             co_await Until([this] { return _equipInfo.IsEndModal; });
             if (equip.EndModalResult == ResultNo) co_return co_await _LeaveEquipment(isFarmPutDone);

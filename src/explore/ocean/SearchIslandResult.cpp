@@ -2,10 +2,10 @@
 
 #include "actions/OceanActions.h"
 #include "common/Localize.h"
-#include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
-#include "data/master/Explore.h"
+#include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
+#include "data/master/Explore.h"
 #include "data/user/UserData.h"
 #include "explore/ocean/OceanRules.h"
 #include "platform/anim/Animator.h"
@@ -22,7 +22,6 @@ namespace {
 
 using Scenes::Explore::Below;
 using Scenes::Farm::FarmManager;
-
 
 }  // namespace
 
@@ -89,8 +88,8 @@ Routine SearchIslandResult::ReceveSearchResylt() {
         if (search->is_discover && search->new_island) {
             const auto& found = search->new_island;
             _argument->UOcean->base_discover_rate = search->new_base_discover_rate;
-            const auto island = Lookup::First(_argument->UOcean->islands, &Response::UserIsland::island_id,
-                                              found->island_id);
+            const auto island =
+                Lookup::First(_argument->UOcean->islands, &Response::UserIsland::island_id, found->island_id);
             if (island) {
                 island->is_discovered = found->is_discovered;
                 island->is_treasure_complete = found->is_treasure_complete;
@@ -153,7 +152,8 @@ void SearchIslandResult::SetResultMessage() {
         GameManager::PlaySE(MrlSE::se0402);
         std::string name;
         if (_data.newIsland) {
-            const auto island = Lookup::First(_argument->MOcean->Islands, &Island::islandId, _data.newIsland->island_id);
+            const auto island =
+                Lookup::First(_argument->MOcean->Islands, &Island::islandId, _data.newIsland->island_id);
             if (island) name = island->name;
         }
         SetTextMesh("TX_Message00", ReplaceTextName(GetGameText(TextLabel::ISTEXT_ISLAND_SEARCH_SUCCESS), name),
@@ -178,11 +178,12 @@ void SearchIslandResult::BtnFuncOk() {
                                                 _completeItem->value);
         // The hold ends with the reward's dialog; the release is its own, since this dialog is gone by then.
         _isHolding = false;
-        Scenes::Quest::ModalGetItem::Create({reward}, Scenes::Quest::ModalGetItem::InfoType::DiscoveryAllIslands,
-                             [](const Ref<SceneArgument>&) {
-                                 if (const auto notices = GameManager::NoticeChecker()) notices->SetWait(false);
-                             },
-                             {}, UISortOrder::ItemGetModal);
+        Scenes::Quest::ModalGetItem::Create(
+            {reward}, Scenes::Quest::ModalGetItem::InfoType::DiscoveryAllIslands,
+            [](const Ref<SceneArgument>&) {
+                if (const auto notices = GameManager::NoticeChecker()) notices->SetWait(false);
+            },
+            {}, UISortOrder::ItemGetModal);
     } else {
         _ReleaseNotices();
     }

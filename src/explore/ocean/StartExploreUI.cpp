@@ -1,9 +1,9 @@
 #include "explore/ocean/StartExploreUI.h"
 
 #include "common/Localize.h"
-#include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/sound/MrlSound.h"
 #include "data/VolatilityKey.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
@@ -191,17 +191,16 @@ void StartExploreUI::BtnFuncOmakaseSetting() {
 void StartExploreUI::BtnFuncPremium() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
-    ModalUsePremium::Create(
-        UserFarmItemPremium::Type::OmaTan,
-        Bind(this,
-             [this](const Ref<SceneArgument>& answer) {
-                 const auto premium = answer.As<ModalUsePremiumArgument>();
-                 if (premium && premium->IsMoveShop) return DeleteThisScene();
-                 // A premium period that began here turns the button into the settings.
-                 if (premium && premium->IsUsed) SetOmatan();
-                 SetPushEnable(true);
-             }),
-        MessageModalOrder);
+    ModalUsePremium::Create(UserFarmItemPremium::Type::OmaTan,
+                            Bind(this,
+                                 [this](const Ref<SceneArgument>& answer) {
+                                     const auto premium = answer.As<ModalUsePremiumArgument>();
+                                     if (premium && premium->IsMoveShop) return DeleteThisScene();
+                                     // A premium period that began here turns the button into the settings.
+                                     if (premium && premium->IsUsed) SetOmatan();
+                                     SetPushEnable(true);
+                                 }),
+                            MessageModalOrder);
 }
 
 // ---- Arrows and accessories
@@ -271,14 +270,16 @@ Routine StartExploreUI::CheckExploreStart() {
         party = StartExpInfo().GetSelectParty();
         if (!party) {
             GameManager::PlaySE(MrlSE::se0003);
-            Parts::UI::ModalNoOtomoErr::Create(Bind(this, &StartExploreUI::CloseFunc_NoOtomoModal), Parts::UI::OceanRules::CommonMessageOrder);
+            Parts::UI::ModalNoOtomoErr::Create(Bind(this, &StartExploreUI::CloseFunc_NoOtomoModal),
+                                               Parts::UI::OceanRules::CommonMessageOrder);
             co_return SetPushEnable(true);
         }
     }
     if (StartExpInfo().IsSelectDeckInEquipOtomo()) {
         _answer = -1;
         ModalCommonYesNo::Create(GetGameText(TextLabel::ISTEXT_WARNING_GO_FOR_SOUGU_IN_DECK, Trd),
-                                 Bind(this, [this] { _answer = 1; }), Bind(this, [this] { _answer = 0; }), true, Parts::UI::OceanRules::CommonMessageOrder,
+                                 Bind(this, [this] { _answer = 1; }), Bind(this, [this] { _answer = 0; }), true,
+                                 Parts::UI::OceanRules::CommonMessageOrder,
                                  Bind(this, [this](const Ref<SceneArgument>&) {
                                      if (_answer < 0) _answer = 0;
                                  }));
@@ -311,18 +312,20 @@ Routine StartExploreUI::CheckExploreStart() {
         case ResultCode::NgTimeLimit:
             GameManager::PlaySE(MrlSE::se0003);
             ModalCommon::Create(GetGameText(TextLabel::ISTEXT_ERROR_EVENT_END_ALREADY, Trd),
-                                Bind(this, [this] { EndFunc_Close(GoHome); }), false, Parts::UI::OceanRules::CommonMessageOrder);
+                                Bind(this, [this] { EndFunc_Close(GoHome); }), false,
+                                Parts::UI::OceanRules::CommonMessageOrder);
             break;
         case ResultCode::NgEpShortage:
-            ModalCommonYesNo::Create(GetGameText(TextLabel::ISTEXT_EP_ERR, Trd), ButtonData::Type::Green,
-                                     GetGameText(TextLabel::ISTEXT_EP_ERR_BTN_YES, Trd),
-                                     Bind(this, &StartExploreUI::CallRecoverModal), ButtonData::Type::Red,
-                                     GetGameText(TextLabel::ISTEXT_EP_ERR_BTN_NO, Trd),
-                                     Bind(this, [this] { SetPushEnable(true); }), false, Parts::UI::OceanRules::CommonMessageOrder);
+            ModalCommonYesNo::Create(
+                GetGameText(TextLabel::ISTEXT_EP_ERR, Trd), ButtonData::Type::Green,
+                GetGameText(TextLabel::ISTEXT_EP_ERR_BTN_YES, Trd), Bind(this, &StartExploreUI::CallRecoverModal),
+                ButtonData::Type::Red, GetGameText(TextLabel::ISTEXT_EP_ERR_BTN_NO, Trd),
+                Bind(this, [this] { SetPushEnable(true); }), false, Parts::UI::OceanRules::CommonMessageOrder);
             break;
         case ResultCode::NgOtomoNotFound:
             GameManager::PlaySE(MrlSE::se0003);
-            Parts::UI::ModalNoOtomoErr::Create(Bind(this, &StartExploreUI::CloseFunc_NoOtomoModal), Parts::UI::OceanRules::CommonMessageOrder);
+            Parts::UI::ModalNoOtomoErr::Create(Bind(this, &StartExploreUI::CloseFunc_NoOtomoModal),
+                                               Parts::UI::OceanRules::CommonMessageOrder);
             break;
         default: break;
     }
@@ -331,9 +334,9 @@ Routine StartExploreUI::CheckExploreStart() {
 
 void StartExploreUI::CallRecoverModal() {
     SetPushEnable(false);
-    const bool isOpen = ModalItemRecovery::Create(UserFarmItemRecovery::Type::EP, ThumbMgr(), nullptr,
-                                                  GetNextSortOrder(),
-                                                  Bind(this, [this](const Ref<SceneArgument>&) { SetPushEnable(true); }));
+    const bool isOpen =
+        ModalItemRecovery::Create(UserFarmItemRecovery::Type::EP, ThumbMgr(), nullptr, GetNextSortOrder(),
+                                  Bind(this, [this](const Ref<SceneArgument>&) { SetPushEnable(true); }));
     if (!isOpen) SetPushEnable(true);
 }
 

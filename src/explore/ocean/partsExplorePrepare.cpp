@@ -366,9 +366,8 @@ Routine partsExplorePrepare::UpdateFuncPlus() { co_await NextFrame(); }
 void partsExplorePrepare::Tap_otomo(int) {
     if (!CheckPushEnable()) return;
     _ShowCanvas(false);
-    Otomo::OtModalHensei::Create(Bind(this, &partsExplorePrepare::OnModal_CloseOnModal),
-                                      _startExpInfo.IsRaidMode, _startExpInfo.GetSelectPartyDeckNo(),
-                                      GetNextSortOrder(), false, {});
+    Otomo::OtModalHensei::Create(Bind(this, &partsExplorePrepare::OnModal_CloseOnModal), _startExpInfo.IsRaidMode,
+                                 _startExpInfo.GetSelectPartyDeckNo(), GetNextSortOrder(), false, {});
 }
 
 void partsExplorePrepare::OnModal_CloseOnModal(bool, int deckNo) { StartRoutine(this, UpdateStartExpModal(deckNo)); }
@@ -390,7 +389,7 @@ void partsExplorePrepare::LongPress_otomo(int key) {
     // The fully empty state names no companion.
     if (!item || !CheckPushEnable()) return;
     Otomo::OtModalOtomoDetail::Create(item, Bind(this, &partsExplorePrepare::OtomoDetail_Close), true,
-                                          GetNextSortOrder());
+                                      GetNextSortOrder());
 }
 
 void partsExplorePrepare::_ShowCanvas(bool isOn) {
@@ -399,11 +398,12 @@ void partsExplorePrepare::_ShowCanvas(bool isOn) {
 
 void partsExplorePrepare::_OpenItemDetail(int farmItemId) {
     Parts::UI::ModalItemDetail::CreateCommon(Make<Parts::ItemBase>(DataType::Farm, farmItemId, 1), ThumbMgr(),
-                                  Bind(this, [this](const Ref<SceneArgument>&) {
-                                      GameManager::PlaySE_OK();
-                                      SetPushEnable(true);
-                                  }),
-                                  false, GetNextSortOrder());
+                                             Bind(this,
+                                                  [this](const Ref<SceneArgument>&) {
+                                                      GameManager::PlaySE_OK();
+                                                      SetPushEnable(true);
+                                                  }),
+                                             false, GetNextSortOrder());
 }
 
 }  // namespace MrlApp::Scenes::Explore

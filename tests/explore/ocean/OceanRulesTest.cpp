@@ -119,8 +119,10 @@ TEST(OceanRules, ThePickerListsTheWornOneFirstAndSortsStably) {
     };
     EXPECT_EQ(ids(ModalAccessories::SortStocks(worn, {a, worn, b, c}, ModalAccessories::NewOrder)),
               (std::vector{1, 3, 2, 4}));
-    EXPECT_EQ(ids(ModalAccessories::SortStocks(worn, {a, b, c}, ModalAccessories::OldOrder)), (std::vector{1, 2, 4, 3}));
-    EXPECT_EQ(ids(ModalAccessories::SortStocks(nullptr, {a, b, c}, ModalAccessories::NameOrder)), (std::vector{3, 4, 2}));
+    EXPECT_EQ(ids(ModalAccessories::SortStocks(worn, {a, b, c}, ModalAccessories::OldOrder)),
+              (std::vector{1, 2, 4, 3}));
+    EXPECT_EQ(ids(ModalAccessories::SortStocks(nullptr, {a, b, c}, ModalAccessories::NameOrder)),
+              (std::vector{3, 4, 2}));
     EXPECT_EQ(ModalAccessories::PageCount(0), 0);
     EXPECT_EQ(ModalAccessories::PageCount(14), 1);
     EXPECT_EQ(ModalAccessories::PageCount(15), 2);

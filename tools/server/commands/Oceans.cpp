@@ -54,8 +54,8 @@ bool IsDiscovered(const Charts& charts, const Master::Ocean& ocean, const Master
 }
 
 int FoundCount(const Charts& charts, const Master::Ocean& ocean) {
-    return static_cast<int>(std::ranges::count_if(
-        ocean.Islands, [&](const auto& island) { return IsDiscovered(charts, ocean, *island); }));
+    return static_cast<int>(
+        std::ranges::count_if(ocean.Islands, [&](const auto& island) { return IsDiscovered(charts, ocean, *island); }));
 }
 
 bool IsComplete(const Charts& charts, const Master::Ocean& ocean) {
@@ -150,8 +150,10 @@ Ref<ResponseSearchIsland> Search(Request& request) {
     if (IsComplete(charts, *ocean)) Refuse(ResponseCode::NgFail, "Every island of this ocean has been found.");
 
     const auto search = Make<SearchIsland>();
-    const auto chart = std::ranges::find_if(ocean->findFarmItems, [&](int id) { return player.CountInWarehouse(id) > 0; });
-    if (chart == ocean->findFarmItems.end()) Refuse(ResponseCode::NgItemNotFound, "You have no sea chart of this ocean.");
+    const auto chart =
+        std::ranges::find_if(ocean->findFarmItems, [&](int id) { return player.CountInWarehouse(id) > 0; });
+    if (chart == ocean->findFarmItems.end())
+        Refuse(ResponseCode::NgItemNotFound, "You have no sea chart of this ocean.");
     Consume(player, *chart, 1, search->consume_items);
 
     int rate = ocean->discoverBaseRate - FoundCount(charts, *ocean) * ocean->discoverSubRate;
