@@ -105,8 +105,8 @@ Routine AlbumContents::OnStart(int order) {
 
     const auto first = Require("Scroll View/Viewport/Content/album_item_icon");
     for (int i = 0; i < PoolNum; ++i) {
-        Handle<SceneObject> object =
-            i == 0 ? first : Find("Scroll View/Viewport/Content/album_item_icon (" + std::to_string(i) + ")");
+        const std::string name = fmt::format("Scroll View/Viewport/Content/album_item_icon ({})", i);
+        Handle<SceneObject> object = i == 0 ? first : Find(name);
         if (!object) object = first->Clone(first->Parent());
         const auto icon = object->GetOrAddComponent<AlbumItemIcon>();
         icon->SetOnClickCallback(Bind(this, &AlbumContents::_OnSelectIcon));

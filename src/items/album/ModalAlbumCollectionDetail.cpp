@@ -37,7 +37,8 @@ Routine ModalAlbumCollectionDetail::OnStart(Ref<SceneArgument> args) {
 
     const auto canvas = SetUICanvas(CanvasName, _SortOrder);
     for (int i = 1; i <= PartsNum; ++i) {
-        const auto part = Require("Window/Items/item_icon" + std::to_string(i))->GetOrAddComponent<CollectionParts>();
+        const std::string name = fmt::format("Window/Items/item_icon{}", i);
+        const auto part = Require(name)->GetOrAddComponent<CollectionParts>();
         part->Initialize(_sceneArg->ThumbMgr);
         CollectItems.push_back(part);
     }

@@ -71,7 +71,7 @@ Routine PtModalExchangeList::OnStart(Ref<SceneArgument> args) {
 }
 
 int PtModalExchangeList::GetListCount() const {
-    return const_cast<PtModalExchangeList*>(this)->ItemList()->GetListCount();
+    return ItemList()->GetListCount();
 }
 
 void PtModalExchangeList::SetSortTypeToList(int sortType, bool isDescending) {
@@ -166,26 +166,26 @@ bool PtModalExchangeList::_IsSelected(const Ref<DisplayItemData>& item) const {
 }
 
 Ref<PtModalExchangeList::DisplayItemData> PtModalExchangeList::_CellOf(int key) const {
-    const int index = const_cast<PtModalExchangeList*>(this)->ItemList()->GetIndexByKey(key);
+    const int index = ItemList()->GetIndexByKey(key);
     return index >= 0 ? DicItems.Get(index) : nullptr;
 }
 
 // ---- The numbers of a point offer
 
 int PtModalExchangeList::GetMaterialQuantity(int key) const {
-    const auto entry = const_cast<PtModalExchangeList*>(this)->ItemList()->GetItemDataByKey(key);
+    const auto entry = ItemList()->GetItemDataByKey(key);
     if (!entry || entry->Data->type != DataType::Point || entry->Data->Materials.empty()) return 0;
     return entry->Data->Materials.front()->quantity;
 }
 
 int PtModalExchangeList::GetMaterialId(int key) const {
-    const auto entry = const_cast<PtModalExchangeList*>(this)->ItemList()->GetItemDataByKey(key);
+    const auto entry = ItemList()->GetItemDataByKey(key);
     if (!entry || entry->Data->type != DataType::Point || entry->Data->Materials.empty()) return 0;
     return entry->Data->Materials.front()->id;
 }
 
 int PtModalExchangeList::GetPoint(int key) const {
-    const auto entry = const_cast<PtModalExchangeList*>(this)->ItemList()->GetItemDataByKey(key);
+    const auto entry = ItemList()->GetItemDataByKey(key);
     return entry ? entry->point : 0;
 }
 

@@ -47,9 +47,9 @@ Routine PtModalItemExchange::OnStart(Ref<SceneArgument>) {
     SetModalSceneData(SceneName, CanvasName, ThisModalOrder);
     co_await GetTextUnitData(FILE_EXCHANGE);
     SetPushEnable(false);
-    SetPushButon("BTN_Close", Bind(this, &PtModalItemExchange::BtnFuncClose), CanvasName);
-    SetPushButon("BTN_close_L", Bind(this, &PtModalItemExchange::BtnFuncClose), "LayoutGroup_BTN");
-    SetPushButon("BTN_buy", Bind(this, &PtModalItemExchange::BtnFuncExcahnge), "BTN_buy_top");
+    SetPushButon(BtnClose, Bind(this, &PtModalItemExchange::BtnFuncClose), CanvasName);
+    SetPushButon(BtnYameru, Bind(this, &PtModalItemExchange::BtnFuncClose), PartsBtnGroup);
+    SetPushButon(BtnBuy, Bind(this, &PtModalItemExchange::BtnFuncExcahnge), BtnBuyTop);
     InitInfoObject();
     SetItemInfo();
     InitDropdown();
@@ -60,17 +60,17 @@ Routine PtModalItemExchange::OnStart(Ref<SceneArgument>) {
 
 void PtModalItemExchange::InitInfoObject() {
     _pageInfo = Make<PageInfoObj>();
-    _pageInfo->text_point_total = GetGameObject("TX_num", "point");
-    const auto balance = GetGameObject("before_after");
-    _pageInfo->text_point_bf = GetGameObject("TX_num", "before", balance);
-    _pageInfo->text_point_af = GetGameObject("TX_num", "after", balance);
-    _pageInfo->obj_overflow_bf = GetGameObject("IMG_overflow_plus", "before");
-    _pageInfo->obj_overflow_af = GetGameObject("IMG_overflow_plus", "after");
-    _pageInfo->obj_warning = GetGameObject("warning");
-    const auto buttons = GetGameObject("LayoutGroup_BTN");
-    _pageInfo->obj_btn_layout_off = GetGameObject("BTN_goLayout_off", "BTN_goLayout_top", buttons);
-    _pageInfo->obj_btn_buy_off = GetGameObject("BTN_buy_off", "BTN_buy_top", buttons);
-    _pageInfo->dd_getNum = GetDropDownComponent("DD_num", "TotalPrice");
+    _pageInfo->text_point_total = GetGameObject(TextTotalPoint, PartsTotalPoint);
+    const auto balance = GetGameObject(PartsUsePoint);
+    _pageInfo->text_point_bf = GetGameObject(TextUsePoint, PartsUseBf, balance);
+    _pageInfo->text_point_af = GetGameObject(TextUsePoint, PartsUseAf, balance);
+    _pageInfo->obj_overflow_bf = GetGameObject(PartsOverflow, PartsUseBf);
+    _pageInfo->obj_overflow_af = GetGameObject(PartsOverflow, PartsUseAf);
+    _pageInfo->obj_warning = GetGameObject(PartsWarning);
+    const auto buttons = GetGameObject(PartsBtnGroup);
+    _pageInfo->obj_btn_layout_off = GetGameObject(BtnLayoutOff, BtnLayoutTop, buttons);
+    _pageInfo->obj_btn_buy_off = GetGameObject(BtnBuyOff, BtnBuyTop, buttons);
+    _pageInfo->dd_getNum = GetDropDownComponent(PartsGetCntDD, PartsPrice);
     Watch(this, [dropdown = _pageInfo->dd_getNum] { return dropdown->Value(); },
           Bind(this, &PtModalItemExchange::SelectGetCnt));
 }
@@ -80,36 +80,37 @@ void PtModalItemExchange::SetItemInfo() {
     const UserProfile& profile = *GameManager::UserData->Profile;
     const Ref<FarmItem> master = offer.type == DataType::Farm ? Utility::GetItemData(offer.id) : nullptr;
     const auto shown = Utility::GetUtilityItemData(offer.type, offer.id, 1);
-    SetActiveObject("BTN_goLayout_top", false);
-    SetTextMesh("TX_Message", GetGameText(EXCHANGE_ITEM_WARNING), "warning");
-    SetTextMesh("TXM_title", GetGameText(EXCHANGE_ITEM_TITLE), "WindowTitle");
-    SetTextMesh("TX_SousuuNum",
+    SetActiveObject(BtnLayoutTop, false);
+    SetTextMesh(TextWarning, GetGameText(EXCHANGE_ITEM_WARNING), PartsWarning);
+    SetTextMesh(TextTitle, GetGameText(EXCHANGE_ITEM_TITLE), PartsTtlBar);
+    SetTextMesh(TextWarehouse,
                 ReplaceTextMinMax(Utility::GetCommonText(COMMON_FMT_MIN_MAX), profile.warehouseNum,
-                                  profile.warehouseMax));
-    ThumbMgr()->LoadImage(GetRawImageComponent("IMG_Item"), shown->Thumbnail);
-    SetTextMesh("TX_itemName", shown->Name);
-    SetTextMesh("TX_ExplanatoryText", shown->Desc);
-    SetTextMesh("TX_num", std::to_string(GameManager::UserData->Farm->GetWarehouseItemHaveNum(offer.id)), "possession");
-    SetTextMesh("TXM_num_set", ReplaceTextNum(Utility::GetCommonText(COMMON_FMT_NUM), offer.quantity));
+                                  profile.warehouseMax),
+                PartsWarehouse);
+    ThumbMgr()->LoadImage(GetRawImageComponent(ImgThumnail, PartsIconTop), shown->Thumbnail);
+    SetTextMesh(TextItemName, shown->Name);
+    SetTextMesh(TextSetumei, shown->Desc);
+    SetTextMesh(TextIconWare, std::to_string(GameManager::UserData->Farm->GetWarehouseItemHaveNum(offer.id)), PartsIconWare);
+    SetTextMesh(TextIconSet, ReplaceTextNum(Utility::GetCommonText(COMMON_FMT_NUM), offer.quantity));
 
     _usePoint = offer.Materials.empty() ? 0 : offer.Materials.back()->quantity;
-    SetTextMesh("TX_num", Format::Grouped(std::min(_usePoint, DisplayMax)), "price");
+    SetTextMesh(TextIconPoint, Format::Grouped(std::min(_usePoint, DisplayMax)), PartsIconPrice);
 
     const bool hasPeriod = master && master->Info.expirationMinute > 0;
-    SetActiveObject("TimeLimit", hasPeriod);
+    SetActiveObject(PartsLimit, hasPeriod);
     // The moment an item received now would expire.
     if (hasPeriod)
-        SetTextMesh("TX_TimeLimit", GetTimeString(Clock::UnixSeconds() + master->Info.expirationMinute * 60,
+        SetTextMesh(TextLimit, GetTimeString(Clock::UnixSeconds() + master->Info.expirationMinute * 60,
                                                   "yyyy MM/dd HH:mm") +
                                         GetGameText(EXCHANGE_ITEM_LIMITEND));
 
     const bool hasStock = offer.numLimited >= 1;
-    SetActiveObject("NumberOfStock", hasStock);
+    SetActiveObject(PartsStock, hasStock);
     if (hasStock) {
-        SetTextMesh("TX_Num1", std::to_string(offer.numLimited), "NumberOfStock");
-        SetTextMesh("TX_stock", GetGameText(EXCHANGE_ITEM_STOCKNUM), "NumberOfStock");
-        SetActiveObject("TX_Num2", false, "NumberOfStock");
-        SetActiveObject("TX_arrival", false, "NumberOfStock");
+        SetTextMesh(TextStockNum, std::to_string(offer.numLimited), PartsStock);
+        SetTextMesh(TextStockTtl, GetGameText(EXCHANGE_ITEM_STOCKNUM), PartsStock);
+        SetActiveObject(TextArrivalNum, false, PartsStock);
+        SetActiveObject(TextArrival, false, PartsStock);
     }
     SetTextMesh(_pageInfo->text_point_bf, std::to_string(profile.point));
     SetActiveObject(_pageInfo->obj_overflow_bf, profile.point > DisplayMax);

@@ -12,7 +12,7 @@ std::vector<Ref<UserCraftItem>> PtModalListCom::GetCraftListAll(const Types::Use
     return all;
 }
 
-const Ref<PointItemList>& PtModalListCom::ItemList() {
+const Ref<PointItemList>& PtModalListCom::ItemList() const {
     if (!_itemList) {
         _itemList = Make<PointItemList>();
         _itemList->SetSortType(0, false);

@@ -15,7 +15,8 @@ public:
     static std::vector<Ref<UserCraftItem>> GetCraftListAll(const Types::UserCraft& crafts);
 
 protected:
-    const Ref<PointItemList>& ItemList();
+    // Made on first use.
+    const Ref<PointItemList>& ItemList() const;
     void AddIconToPage(int index, int page, int itemNo) override;
     void InitBtnCom();
     void BtnFuncClose(bool isHome);
@@ -28,7 +29,7 @@ protected:
     Routine ConnectFunc_GetItemForPointList();
 
 private:
-    Ref<PointItemList> _itemList;
+    mutable Ref<PointItemList> _itemList;
 };
 
 }  // namespace MrlApp::Scenes::Point
