@@ -4,7 +4,6 @@
 #include "data/master/ManagePeriod.h"
 #include "data/master/FarmItem.h"
 #include "data/response/BookReplies.h"
-#include "data/rules/Utility.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
 
@@ -72,9 +71,16 @@ Ref<ResponseBookAlbumRead> ReadAlbum(Request& request) {
     return Make<ResponseBookAlbumRead>();
 }
 
-bool IsShown(const Collection& collection) {
-    return collection.collectionId > 0 && collection.isOpen != 0 &&
-           (collection.managePeriodId == 0 || Utility::IsValidManagePeriod(collection.managePeriodId));
+// Periods by their plain times, on the stand-in's clock. The lowest ids stand for always.
+Ref<Master::ManagePeriod> PeriodOf(int id) {
+    return id > Master::ManagePeriodType::ExcusionPeriodId ? Masters().ManagePeriods->GetItem(id) : nullptr;
+}
+
+bool IsShown(const Collection& collection, int now) {
+    if (collection.collectionId <= 0 || collection.isOpen == 0) return false;
+    if (collection.managePeriodId <= Master::ManagePeriodType::ExcusionPeriodId) return true;
+    const auto period = PeriodOf(collection.managePeriodId);
+    return period && period->sTime <= now && (period->eTime == 0 || now < period->eTime);
 }
 
 std::vector<Ref<Master::CollectionTable::CollectionPart>> PartsOf(const Collection& collection) {
@@ -107,7 +113,7 @@ Ref<ResponseBookCollection> ListCollections(Request& request) {
     const Player player(request);
     const auto data = Make<ResponseBookCollectionData>();
     for (const auto& collection : Masters().Collections->Items) {
-        if (!IsShown(*collection)) continue;
+        if (!IsShown(*collection, request.now)) continue;
         const auto row = data->collections.emplace_back(Make<ResponseBookCollectionItem>());
         Fill(*row, player, *collection);
         data->num += row->status == BookCollectionStatus::Complete;
@@ -122,13 +128,12 @@ Ref<ResponseBookCollection> ListCollections(Request& request) {
 Ref<ResponseBookCollectionDetail> ShowCollection(Request& request) {
     const Player player(request);
     const auto collection = Masters().Collections->GetItem(request.Int("id"));
-    if (!collection || !IsShown(*collection)) Refuse(ResponseCode::Input_data_fault, "There is no such collection.");
+    if (!collection || !IsShown(*collection, request.now)) Refuse(ResponseCode::Input_data_fault, "There is no such collection.");
     const auto data = Make<ResponseBookCollectionDetailData>();
     Fill(*data, player, *collection);
-    if (collection->managePeriodId > 0) {
-        const auto period = Utility::GetManagePeriodData(collection->managePeriodId);
-        data->s_time = static_cast<int>(period->trueSTime);
-        data->e_time = static_cast<int>(period->trueETime);
+    if (const auto period = PeriodOf(collection->managePeriodId)) {
+        data->s_time = period->sTime;
+        data->e_time = period->eTime;
     }
     for (const auto& part : PartsOf(*collection)) {
         const auto row = data->parts.emplace_back(Make<ResponseBookCollectionDetailPart>());
