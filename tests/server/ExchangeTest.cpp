@@ -26,8 +26,8 @@ TEST_F(StandInExchange, ItemsBecomePointsAndPointsBuyStock) {
     EXPECT_EQ(earned->user_profile->point, 60);
     EXPECT_NE(Control("stock 7001"), carrots);
     // Nothing happens for 0 times; more than is held is refused.
-    EXPECT_EQ(Post<ResponseCraftMake>("sm_exchange_item_for_point_exe", Times(CarrotsForPoints, 0))->user_profile->point,
-              60);
+    EXPECT_EQ(
+        Post<ResponseCraftMake>("sm_exchange_item_for_point_exe", Times(CarrotsForPoints, 0))->user_profile->point, 60);
     ExpectRefusal(Code::Input_data_fault, "sm_exchange_item_for_point_exe", Times(CarrotsForPoints, 99));
 
     const auto bought = Post<ResponseCraftMake>("sm_exchange_point_for_item_exe", Times(PieForPoints, 3));

@@ -65,8 +65,8 @@ void CollectionItem::SetComplate() { _SetParts(true, true); }
 
 void CollectionItem::_SetParts(bool isStarted, bool isComplete) {
     Require<Image>("IMG_base")->color = isStarted && !isComplete ? EnableColor : DisableColor;
-    for (const char* name : {"RIMG_Item", "IMG_roundSquare", "IMG_tx_syuusyuuritsu", "IMG_base_item", "TXM_num",
-                             "TX_num_collection"})
+    for (const char* name :
+         {"RIMG_Item", "IMG_roundSquare", "IMG_tx_syuusyuuritsu", "IMG_base_item", "TXM_num", "TX_num_collection"})
         Require(name)->SetActive(isStarted);
     Require("IMG_question")->SetActive(!isStarted);
     Require("IMG_stamp_comp")->SetActive(isComplete);
@@ -187,8 +187,9 @@ void CollectionContents::OnOpenCollectionDetail(Ref<BookCollectionItem> item) {
     GameManager::PlaySE(MrlSE::se0000);
     const auto found = std::ranges::find(*itemDataList, item);
     // Below the hub menu, which stays usable over the detail as over the album.
-    ModalAlbumCollectionDetail::Create(Bind(this, &CollectionContents::OnCollectionDetailEnd), UISortOrder::ModalDefault,
-                                       itemDataList, static_cast<int>(found - itemDataList->begin()), _thumbMgr);
+    ModalAlbumCollectionDetail::Create(Bind(this, &CollectionContents::OnCollectionDetailEnd),
+                                       UISortOrder::ModalDefault, itemDataList,
+                                       static_cast<int>(found - itemDataList->begin()), _thumbMgr);
 }
 
 }  // namespace MrlApp::Scenes::Album

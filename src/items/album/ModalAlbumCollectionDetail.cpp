@@ -53,10 +53,8 @@ Routine ModalAlbumCollectionDetail::OnStart(Ref<SceneArgument> args) {
     _SetupButton("Window/BTN_Close", true, [] {}, MrlSE::se0002);
     _SetupButton("Window/BTN_detail", false, Bind(this, &ModalAlbumCollectionDetail::OnOpenRewardDetail),
                  MrlSE::se0000);
-    _SetupButton("Window/BTN_Guide_R", false, Bind(this, &ModalAlbumCollectionDetail::OnNextCollection),
-                 MrlSE::se0000);
-    _SetupButton("Window/BTN_Guide_L", false, Bind(this, &ModalAlbumCollectionDetail::OnPrevCollection),
-                 MrlSE::se0000);
+    _SetupButton("Window/BTN_Guide_R", false, Bind(this, &ModalAlbumCollectionDetail::OnNextCollection), MrlSE::se0000);
+    _SetupButton("Window/BTN_Guide_L", false, Bind(this, &ModalAlbumCollectionDetail::OnPrevCollection), MrlSE::se0000);
     SetData();
     _SetArrows();
     canvas->SetActive(true);

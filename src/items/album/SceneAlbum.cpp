@@ -41,8 +41,7 @@ Routine SceneAlbum::OnStart(Ref<SceneArgument> args) {
     ContentsCollect->Initialize(_thumbMgr);
 
     _SetupButton("ScreenTitle/BTN_Home", false, Bind(this, &SceneAlbum::_ActionHome), MrlSE::se0002);
-    Require<Toggle>("Category/TG_Category01")
-        ->onValueChanged.Add(this, Bind(this, &SceneAlbum::_ActionModeChange));
+    Require<Toggle>("Category/TG_Category01")->onValueChanged.Add(this, Bind(this, &SceneAlbum::_ActionModeChange));
     _SetupButton("ScreenTitle/BTN_Help", false, Bind(this, &SceneAlbum::_ActionHelp), MrlSE::se0000);
     MenuUIFarm::SetSelectCallback(Bind(this, [this] { _SceneDelete(); }));
 

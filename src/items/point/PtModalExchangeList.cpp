@@ -70,9 +70,7 @@ Routine PtModalExchangeList::OnStart(Ref<SceneArgument> args) {
     _sceneArg->ActionEnd.CallIfSet(false, 0);
 }
 
-int PtModalExchangeList::GetListCount() const {
-    return ItemList()->GetListCount();
-}
+int PtModalExchangeList::GetListCount() const { return ItemList()->GetListCount(); }
 
 void PtModalExchangeList::SetSortTypeToList(int sortType, bool isDescending) {
     ItemList()->SetSortType(sortType, isDescending);
@@ -116,14 +114,15 @@ void PtModalExchangeList::_SetExchangeButton() { SetActiveObject(_pageInfo->obj_
 
 // ---- The cells
 
-Ref<PtModalExchangeList::DisplayItemData> PtModalExchangeList::SetListModalThumnail(
-    const Handle<SceneObject>& thumObj, const Ref<IItemDataData>&, int index) {
+Ref<PtModalExchangeList::DisplayItemData> PtModalExchangeList::SetListModalThumnail(const Handle<SceneObject>& thumObj,
+                                                                                    const Ref<IItemDataData>&,
+                                                                                    int index) {
     const auto entry = ItemList()->GetSlotData(index);
     const int key = entry ? entry->Data->OpusId : 0;
-    const auto thumbnail = Make<ItemThumbnailItemGet>(thumObj, ThumbMgr(),
-                                                      Bind(this, &PtModalExchangeList::ActionTapThumbnail),
-                                                      Bind(this, &PtModalExchangeList::ActionPressThumbnail),
-                                                      Bind(this, &PtModalExchangeList::ActionPlatePressThumbnail));
+    const auto thumbnail =
+        Make<ItemThumbnailItemGet>(thumObj, ThumbMgr(), Bind(this, &PtModalExchangeList::ActionTapThumbnail),
+                                   Bind(this, &PtModalExchangeList::ActionPressThumbnail),
+                                   Bind(this, &PtModalExchangeList::ActionPlatePressThumbnail));
     const auto display = Make<DisplayItemData>(key, thumbnail);
     thumbnail->SetIconData(key, entry ? entry->Data : nullptr);
     if (entry && entry->Data->type == DataType::Point && !entry->Data->Materials.empty()) {
@@ -223,8 +222,8 @@ void PtModalExchangeList::ActionTapThumbnail(int key) {
 void PtModalExchangeList::ActionPressThumbnail(int key) {
     if (!GetPushEnable() || !_CellOf(key)) return;
     GameManager::PlaySE_OK();
-    ModalItemDetail::Create(ModalItemDetail::DispType::Common, ItemList()->GetItemDataByKey(key), ThumbMgr(), {},
-                            false, UISortOrder::ItemDetail);
+    ModalItemDetail::Create(ModalItemDetail::DispType::Common, ItemList()->GetItemDataByKey(key), ThumbMgr(), {}, false,
+                            UISortOrder::ItemDetail);
 }
 
 void PtModalExchangeList::ActionPlatePressThumbnail(int key) {
@@ -361,8 +360,7 @@ Routine PtModalExchangeList::ConnectFunc_UpdateExchangeList(std::string msg, boo
     _pageInfo->tglEnable(true);
     if (isErr) {
         GameManager::PlaySE(MrlSE::se0003);
-        ModalCommon::Create(msg, Bind(this, &PtModalExchangeList::BtnFuncModalCom_End), true,
-                                _sceneArg->OnModalOrder);
+        ModalCommon::Create(msg, Bind(this, &PtModalExchangeList::BtnFuncModalCom_End), true, _sceneArg->OnModalOrder);
         co_return;
     }
     UICommonMessage::Create(msg, {}, _sceneArg->OnModalOrder);

@@ -71,8 +71,9 @@ void PtModalItemExchange::InitInfoObject() {
     _pageInfo->obj_btn_layout_off = GetGameObject(BtnLayoutOff, BtnLayoutTop, buttons);
     _pageInfo->obj_btn_buy_off = GetGameObject(BtnBuyOff, BtnBuyTop, buttons);
     _pageInfo->dd_getNum = GetDropDownComponent(PartsGetCntDD, PartsPrice);
-    Watch(this, [dropdown = _pageInfo->dd_getNum] { return dropdown->Value(); },
-          Bind(this, &PtModalItemExchange::SelectGetCnt));
+    Watch(
+        this, [dropdown = _pageInfo->dd_getNum] { return dropdown->Value(); },
+        Bind(this, &PtModalItemExchange::SelectGetCnt));
 }
 
 void PtModalItemExchange::SetItemInfo() {
@@ -83,14 +84,15 @@ void PtModalItemExchange::SetItemInfo() {
     SetActiveObject(BtnLayoutTop, false);
     SetTextMesh(TextWarning, GetGameText(EXCHANGE_ITEM_WARNING), PartsWarning);
     SetTextMesh(TextTitle, GetGameText(EXCHANGE_ITEM_TITLE), PartsTtlBar);
-    SetTextMesh(TextWarehouse,
-                ReplaceTextMinMax(Utility::GetCommonText(COMMON_FMT_MIN_MAX), profile.warehouseNum,
-                                  profile.warehouseMax),
-                PartsWarehouse);
+    SetTextMesh(
+        TextWarehouse,
+        ReplaceTextMinMax(Utility::GetCommonText(COMMON_FMT_MIN_MAX), profile.warehouseNum, profile.warehouseMax),
+        PartsWarehouse);
     ThumbMgr()->LoadImage(GetRawImageComponent(ImgThumnail, PartsIconTop), shown->Thumbnail);
     SetTextMesh(TextItemName, shown->Name);
     SetTextMesh(TextSetumei, shown->Desc);
-    SetTextMesh(TextIconWare, std::to_string(GameManager::UserData->Farm->GetWarehouseItemHaveNum(offer.id)), PartsIconWare);
+    SetTextMesh(TextIconWare, std::to_string(GameManager::UserData->Farm->GetWarehouseItemHaveNum(offer.id)),
+                PartsIconWare);
     SetTextMesh(TextIconSet, ReplaceTextNum(Utility::GetCommonText(COMMON_FMT_NUM), offer.quantity));
 
     _usePoint = offer.Materials.empty() ? 0 : offer.Materials.back()->quantity;
@@ -100,9 +102,9 @@ void PtModalItemExchange::SetItemInfo() {
     SetActiveObject(PartsLimit, hasPeriod);
     // The moment an item received now would expire.
     if (hasPeriod)
-        SetTextMesh(TextLimit, GetTimeString(Clock::UnixSeconds() + master->Info.expirationMinute * 60,
-                                                  "yyyy MM/dd HH:mm") +
-                                        GetGameText(EXCHANGE_ITEM_LIMITEND));
+        SetTextMesh(TextLimit,
+                    GetTimeString(Clock::UnixSeconds() + master->Info.expirationMinute * 60, "yyyy MM/dd HH:mm") +
+                        GetGameText(EXCHANGE_ITEM_LIMITEND));
 
     const bool hasStock = offer.numLimited >= 1;
     SetActiveObject(PartsStock, hasStock);

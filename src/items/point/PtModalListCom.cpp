@@ -26,9 +26,8 @@ void PtModalListCom::AddIconToPage(int index, int page, int itemNo) {
 
 void PtModalListCom::InitBtnCom() {
     SetPushEnable(false);
-    SetPushButon(BtnNameHelp, Bind(this, [this] {
-                     BtnFuncHelp(HelpId::Other_Point, Bind(this, &PtModalListCom::OnModal_Close));
-                 }));
+    SetPushButon(BtnNameHelp,
+                 Bind(this, [this] { BtnFuncHelp(HelpId::Other_Point, Bind(this, &PtModalListCom::OnModal_Close)); }));
     SetPushButon(BtnNameHome, Bind(this, [this] { BtnFuncClose(true); }), GetCanvasName());
     Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, [this] { BtnFuncClose(true); }));
 }

@@ -25,9 +25,8 @@ Routine PtModalMenu::OnStart(Ref<SceneArgument>) {
     co_await GetTextUnitData(FILE_EXCHANGE);
 
     SetPushEnable(false);
-    SetPushButon(BtnNameHelp, Bind(this, [this] {
-                     BtnFuncHelp(HelpId::Other_Point, Bind(this, &PtModalMenu::OnModal_Close));
-                 }));
+    SetPushButon(BtnNameHelp,
+                 Bind(this, [this] { BtnFuncHelp(HelpId::Other_Point, Bind(this, &PtModalMenu::OnModal_Close)); }));
     SetPushButon(BtnNameHome, Bind(this, &PtModalMenu::BtnFuncHome), CanvasName);
     MenuUIFarm::SetSelectCallback(Bind(this, &PtModalMenu::EndFunc_CloseTopMenu));
     SetPushButon(BtnItemGet, Bind(this, [this] { BtnFuncExchangeMenu(ToInt(GetMode::ItemGet)); }));

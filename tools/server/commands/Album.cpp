@@ -1,8 +1,8 @@
 // The album: every picture-book entry with whether it was ever had, and the collections with how many of their parts.
 
 #include "data/master/Album.h"
-#include "data/master/ManagePeriod.h"
 #include "data/master/FarmItem.h"
+#include "data/master/ManagePeriod.h"
 #include "data/response/BookReplies.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
@@ -99,9 +99,9 @@ void Fill(Row& row, const Player& player, const Collection& collection) {
     row.name = collection.name;
     for (const auto& part : PartsOf(collection)) row.num += WasEverHad(player, part->type, part->id);
     row.all = CountOf(collection.collectionPartIds);
-    row.status = row.num == 0           ? BookCollectionStatus::Vacant
-                 : row.num < row.all    ? BookCollectionStatus::UnComplete
-                                        : BookCollectionStatus::Complete;
+    row.status = row.num == 0        ? BookCollectionStatus::Vacant
+                 : row.num < row.all ? BookCollectionStatus::UnComplete
+                                     : BookCollectionStatus::Complete;
     row.is_new = row.num > 0 && !IsRead(player.Part<AlbumReads>().collections, row.id);
     row.reward = Make<ResponseDataTypeValue>();
     row.reward->type = static_cast<DataType>(collection.prizeType);
@@ -128,7 +128,8 @@ Ref<ResponseBookCollection> ListCollections(Request& request) {
 Ref<ResponseBookCollectionDetail> ShowCollection(Request& request) {
     const Player player(request);
     const auto collection = Masters().Collections->GetItem(request.Int("id"));
-    if (!collection || !IsShown(*collection, request.now)) Refuse(ResponseCode::Input_data_fault, "There is no such collection.");
+    if (!collection || !IsShown(*collection, request.now))
+        Refuse(ResponseCode::Input_data_fault, "There is no such collection.");
     const auto data = Make<ResponseBookCollectionDetailData>();
     Fill(*data, player, *collection);
     if (const auto period = PeriodOf(collection->managePeriodId)) {

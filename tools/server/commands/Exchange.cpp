@@ -63,7 +63,9 @@ Ref<Response::CraftItem> Row(const Player& player, const Offer& offer, Side side
     return row;
 }
 
-bool IsOn(const Offer& offer, Side side) { return offer.opusType == static_cast<int>(side) && !offer.Materials.empty(); }
+bool IsOn(const Offer& offer, Side side) {
+    return offer.opusType == static_cast<int>(side) && !offer.Materials.empty();
+}
 
 Ref<Response::Craft> List(const Player& player, Side side) {
     const auto craft = Make<Response::Craft>();
