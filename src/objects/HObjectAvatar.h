@@ -50,6 +50,10 @@ public:
     void RemoveCallbackPlayComplete() override { _First()->RemoveCallbackPlayComplete(); }
     void RemoveCallbackPlayComplete(const Callback<>& action) override { _First()->RemoveCallbackPlayComplete(action); }
     void AddCallbackEvent(const LabelCallback& action) override { _First()->AddCallbackEvent(action); }
+    // A marker of the rig, such as "st_hp" above the head, as its first shown part has it.
+    HTransform GetTransform(std::string_view name) override {
+        return _First()->GetTransform(name).value_or(HTransform{});
+    }
     void RemoveCallbackEvent() override { _First()->RemoveCallbackEvent(); }
     void RemoveCallbackEvent(const LabelCallback& action) override { _First()->RemoveCallbackEvent(action); }
 

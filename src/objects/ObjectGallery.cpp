@@ -1,6 +1,7 @@
 #include "objects/ObjectGallery.h"
 
 #include "core/GameManager.h"
+#include "core/loader/LoaderMain.h"
 #include "data/AnimationName.h"
 #include "data/master/FarmItemResource.h"
 #include "data/master/GameMasterData.h"
@@ -10,6 +11,8 @@
 #include "objects/HObjectFarmItem.h"
 #include "objects/HObjectShadow.h"
 #include "objects/drawing/PackObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Template.h"
 
 namespace MrlApp::Parts {
 
@@ -69,6 +72,8 @@ Routine ObjectGallery::_Start() {
     for (const Item& item : items) jobs.push_back(StartRoutine(this, _ShowItem(item)));
     for (const Effect& effect : effects) jobs.push_back(StartRoutine(this, _ShowEffect(effect)));
     for (const Avatar& avatar : avatars) jobs.push_back(StartRoutine(this, _ShowAvatar(avatar)));
+    for (const Picture& picture : pictures) jobs.push_back(StartRoutine(this, _ShowPicture(picture)));
+    for (const Copy& copy : instances) jobs.push_back(StartRoutine(this, _ShowCopy(copy)));
     for (const Ref<Job>& job : jobs) co_await job;
     SceneObject::Create("Loaded", Owner());
 }
@@ -77,15 +82,23 @@ Routine ObjectGallery::_ShowItem(Item item) {
     const auto shown = Exhibit::Create(item, Owner());
     co_await Coroutines::IsDoneWait(shown);
     shown->Show();
-    shown->PlayAnimation(AnimationName::Standby2, true);
+    shown->Flip(item.flip);
+    if (item.scale != 1) shown->SetScale(item.scale, item.scale);
+    shown->PlayAnimation(item.motion, true);
     for (const StateIcon icon : item.icons) shown->AddIcon(icon);
     if (item.hasGauge) shown->AddHp();
 }
 
 Routine ObjectGallery::_ShowEffect(Effect effect) {
-    const auto shown = HObjectEffect::CreateInstance(effect.name, Owner(), ExhibitOrder, false, Vec3(effect.at, 0));
+    const auto shown =
+        HObjectEffect::CreateInstance(effect.name, Owner(), ExhibitOrder, effect.loopFrame > 0, Vec3(effect.at, 0));
     co_await Until([&shown] { return shown->IsReady; });
-    shown->PlayDefAnimation(true);
+    const std::string animation = effect.animation.empty() ? shown->defAnimeLabel : effect.animation;
+    if (effect.loopFrame > 0) {
+        shown->PlayAnimationAndLoopStart(animation, effect.loopFrame);
+    } else {
+        shown->PlayAnimation(animation, true);
+    }
 }
 
 Routine ObjectGallery::_ShowAvatar(Avatar avatar) {
@@ -96,6 +109,32 @@ Routine ObjectGallery::_ShowAvatar(Avatar avatar) {
     shown->SetOrder(ExhibitOrder);
     shown->Show();
     shown->PlayAnimation(avatar.motion, true);
+}
+
+Routine ObjectGallery::_ShowPicture(Picture picture) {
+    const Handle<LoaderMain> loader = GameManager::Loader();
+    const Ref<LoadOperation> operation = loader->LoadResource(picture.bundle);
+    co_await operation;
+    const auto shown = SceneObject::Create(picture.sprite, Owner());
+    shown->SetLocalPosition(picture.at);
+    shown->SetLocalScale(picture.scale);
+    shown->AddComponent<SpriteRenderer>([&](SpriteRenderer& renderer) {
+        renderer.sprite = operation->Load<Sprite>(picture.sprite);
+        for (const Ref<Sprite>& sprite :
+             picture.sheet.empty() ? std::vector<Ref<Sprite>>{} : operation->LoadSubAll<Sprite>(picture.sheet)) {
+            if (sprite->name == picture.sprite) renderer.sprite = sprite;
+        }
+        renderer.sortingOrder = picture.order;
+    });
+    loader->UnloadResource(picture.bundle);
+}
+
+Routine ObjectGallery::_ShowCopy(Copy copy) {
+    const Handle<LoaderMain> loader = GameManager::Loader();
+    const Ref<LoadOperation> operation = loader->LoadResource(copy.bundle);
+    co_await operation;
+    operation->Load<Template>(copy.name)->Instantiate(Owner())->SetLocalPosition(copy.at);
+    loader->UnloadResource(copy.bundle);
 }
 
 }  // namespace MrlApp::Parts

@@ -255,7 +255,7 @@ TEST_F(EffectDrawingTest, StaysHiddenUntilPlayedThenReportsAndEnds) {
     effect->PlayAnimationCheckLabel(
         "anime01", [&](const std::string& label) { heard.push_back(label); }, [&] { heard.push_back("over"); });
     Step(70);
-    EXPECT_THAT(heard, ElementsAre("se0500", "hit", "end", "over"));
+    EXPECT_THAT(heard, ElementsAre("se0500", "ef_on", "hit", "end", "over"));
     EXPECT_FALSE(effect->GO()->IsActive());
 
     effect->PlayAnimationOneTime("anime01");

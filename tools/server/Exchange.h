@@ -18,6 +18,8 @@ struct Outgoing {
     std::string contentType = "text/plain; charset=utf-8";
     std::string body;
     Delivery delivery = Delivery::Whole;
+    // Sent as the Location header when not empty.
+    std::string location;
 };
 
 }  // namespace Server

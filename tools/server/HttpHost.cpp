@@ -93,6 +93,7 @@ void HttpHost::_Respond(const Incoming& incoming, httplib::Response& response) {
     lock.unlock();
 
     response.status = outgoing.status;
+    if (!outgoing.location.empty()) response.set_header("Location", outgoing.location);
     if (outgoing.delivery == Outgoing::Delivery::Whole)
         return response.set_content(outgoing.body, outgoing.contentType);
 

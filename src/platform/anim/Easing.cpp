@@ -82,4 +82,6 @@ float Eased(Ease ease, float t) {
     return Shapes[index < Shapes.size() ? index : 0](t);
 }
 
+std::optional<Ease> EaseNamed(std::string_view name) { return ParseEnum<Ease>(name, true); }
+
 }  // namespace Platform

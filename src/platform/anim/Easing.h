@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "platform/base/Enum.h"
 
 namespace Platform {
@@ -13,5 +16,7 @@ NAMED_ENUM(Ease, int, Linear, Spring, EaseInSine, EaseOutSine, EaseInOutSine, Ea
 // How far along the way the curve is at `t`, from 0 to 1. Some curves overshoot, and the exponential
 // ones miss an end by 1/1024. A value that is no member counts as Linear.
 float Eased(Ease ease, float t);
+// By name, in any case: "easeOutSine", "EaseInSine", "linear". Nothing for a name that is no curve.
+std::optional<Ease> EaseNamed(std::string_view name);
 
 }  // namespace Platform

@@ -95,6 +95,45 @@ Ref<Job> Scale(const Handle<SceneObject>& object, Vec3 to, const Timing& timing,
     return Start(object, object->LocalScale(), to, timing, write, std::move(onEnd));
 }
 
+Ref<Job> Move(const Handle<SceneObject>& object, Vec3 to, const Timing& timing, Callback<> onEnd) {
+    const auto write = [object](Vec3 position) { object->SetPosition(position); };
+    return Start(object, object->Position(), to, timing, write, std::move(onEnd));
+}
+
+namespace {
+
+// Catmull-Rom through every point, with a mirrored point beyond each end so that the ends are passed too.
+// A rate beyond 0 to 1, from an easing that overshoots, carries on along the end pieces.
+Vec3 PointOnPath(const std::vector<Vec3>& points, float rate) {
+    const int pieces = CountOf(points) - 1;
+    if (pieces < 1) return points.front();
+    const float along = rate * static_cast<float>(pieces);
+    const int piece = Clamp(FloorToInt(along), 0, pieces - 1);
+    const float u = along - static_cast<float>(piece);
+    const auto at = [&](int i) {
+        if (i < 0) return points[0] * 2.f - points[1];
+        if (i > pieces) return points[pieces] * 2.f - points[pieces - 1];
+        return points[i];
+    };
+    const Vec3 a = at(piece - 1), b = at(piece), c = at(piece + 1), d = at(piece + 2);
+    return 0.5f * ((-a + 3.f * b - 3.f * c + d) * (u * u * u) + (2.f * a - 5.f * b + 4.f * c - d) * (u * u) +
+                   (-a + c) * u + 2.f * b);
+}
+
+}  // namespace
+
+Ref<Job> MovePath(const Handle<SceneObject>& object, std::vector<Vec3> path, const Timing& timing, Callback<> onEnd) {
+    path.insert(path.begin(), object->Position());
+    const Vec3 end = path.back();
+    const auto onRate = [object, path = std::move(path), end](float rate) {
+        object->SetPosition(rate == 1 ? end : PointOnPath(path, rate));
+    };
+    const auto tween = Make<RunningTween>(object, timing, onRate, std::move(onEnd));
+    running.push_back(tween);
+    tween->Start();
+    return tween;
+}
+
 void Stop(const Handle<SceneObject>& object) {
     for (const auto& tween : std::vector(running)) {
         if (tween->Moves(object)) tween->Stop();

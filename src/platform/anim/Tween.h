@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/anim/Easing.h"
 #include "platform/base/Job.h"
 #include "platform/scene/SceneObject.h"
@@ -23,6 +25,12 @@ Ref<Job> Value(const Handle<SceneObject>& object, float from, float to, const Ti
 // These start from where the object is at the call.
 Ref<Job> MoveLocal(const Handle<SceneObject>& object, Vec2 to, const Timing& timing, Callback<> onEnd = {});
 Ref<Job> Scale(const Handle<SceneObject>& object, Vec3 to, const Timing& timing, Callback<> onEnd = {});
+// In world space.
+Ref<Job> Move(const Handle<SceneObject>& object, Vec3 to, const Timing& timing, Callback<> onEnd = {});
+// Along a smooth curve in world space that passes through the points in order, each piece between two of them
+// taking an equal share of the time. The easing runs over the whole way. An empty path stands still.
+Ref<Job> MovePath(const Handle<SceneObject>& object, std::vector<Vec3> path, const Timing& timing,
+                  Callback<> onEnd = {});
 
 // Stops every tween of the object where it stands.
 void Stop(const Handle<SceneObject>& object);

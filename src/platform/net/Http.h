@@ -14,6 +14,8 @@ struct HttpLimits {
     // The transfer fails when nothing has moved for this long, in real time.
     double stallSeconds = 30;
     std::size_t maxBytes = std::size_t{256} << 20;
+    // Off for a post that carries secrets: a redirect then ends it as a protocol error, and nothing is sent on.
+    bool followsRedirects = true;
 };
 
 // One transfer over http or https, with the peer verified. It never throws, and never ends inside the call

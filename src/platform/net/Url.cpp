@@ -78,6 +78,22 @@ bool IsWeb(std::string_view url) {
     return (scheme == "http" || scheme == "https") && Apply({curl_url(), curl_url_cleanup}, std::string(url));
 }
 
+std::string Origin(std::string_view url) {
+    if (!IsWeb(url)) return {};
+    const Parsed parsed(curl_url(), curl_url_cleanup);
+    if (!Apply(parsed, std::string(url))) return {};
+    const auto part = [&](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
+        return std::string(std::unique_ptr<char, decltype(&curl_free)>(text, curl_free).get());
+    };
+    const auto scheme = part(CURLUPART_SCHEME, 0);
+    const auto host = part(CURLUPART_HOST, 0);
+    const auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port) return {};
+    return Strings::ToLower(*scheme) + "://" + Strings::ToLower(*host) + ":" + *port;
+}
+
 std::optional<std::string> Resolve(const std::string& base, const std::string& link) {
     if (!Scheme(link).empty()) return link;
     if (link.empty() || link.starts_with('#')) return base.substr(0, base.find('#')) + link;

@@ -19,6 +19,9 @@ std::string Scheme(std::string_view url);
 std::string SchemeSpecificPart(std::string_view url);
 // A well-formed http or https address.
 bool IsWeb(std::string_view url);
+// "scheme://host:port" of a well-formed http or https address, in lower case and with the scheme's own port
+// written out, so two addresses of one server compare equal; empty for any other.
+std::string Origin(std::string_view url);
 // The address that a link on the page `base` leads to.
 std::optional<std::string> Resolve(const std::string& base, const std::string& link);
 

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SortingGroup.h"
 
 namespace Platform {
 
@@ -27,11 +29,24 @@ const std::vector<Camera*>& CamerasByDepth() {
     return liveCameras;
 }
 
+// Where a renderer, or a sorting group as a whole, falls among its neighbours.
+struct SortKey {
+    int sortingOrder = 0;
+    float z = 0;
+    std::uint64_t serial = 0;
+
+    bool operator<(const SortKey& other) const {
+        return std::tie(sortingOrder, other.z, serial) < std::tie(other.sortingOrder, z, other.serial);
+    }
+    bool operator==(const SortKey& other) const { return serial == other.serial; }
+};
+
+// The outermost group first and the renderer last. Serials are shared, so keys differ unless they are one unit.
+constexpr std::size_t MaxSortLevels = 3;
+
 // What a camera needs to know of a live renderer, gathered once for all the cameras of a frame.
 struct Sighting {
-    int sortingOrder;
-    float z;
-    std::uint64_t serial;
+    std::array<SortKey, MaxSortLevels> keys;
     Renderer* renderer;
     // Of those whose layer a camera sees, without an own sight.
     Rect bounds;
@@ -40,9 +55,25 @@ struct Sighting {
     bool hasOwnSight;
 
     bool operator<(const Sighting& other) const {
-        return std::tie(sortingOrder, other.z, serial) < std::tie(other.sortingOrder, z, other.serial);
+        for (std::size_t i = 0; i < MaxSortLevels; ++i) {
+            if (!(keys[i] == other.keys[i])) return keys[i] < other.keys[i];
+        }
+        return false;
     }
 };
+
+float ZOf(const SceneObject& object) {
+    const float z = object.Position().z;
+    return std::isnan(z) ? 0 : z;
+}
+
+// Groups beyond the second from the top are left out, so that their renderers sort within the second.
+void SetKeys(Sighting& sighting, const Renderer& renderer, const std::vector<const SortingGroup*>& groups) {
+    const std::size_t groupLevels = std::min(groups.size(), MaxSortLevels - 1);
+    for (std::size_t i = 0; i < groupLevels; ++i)
+        sighting.keys[i] = {groups[i]->sortingOrder, ZOf(*groups[i]->Owner()), groups[i]->Serial()};
+    sighting.keys[groupLevels] = {renderer.sortingOrder, ZOf(*renderer.Owner()), renderer.Serial()};
+}
 
 // The live renderers in drawing order. Each camera picks those it sees, so the walk over all of them, with its cache
 // misses, is made once. It is made again when the scene may have changed since: callbacks run between cameras.
@@ -53,17 +84,19 @@ public:
             _placementChanges == SceneObject::PlacementChanges())
             return _list;
         _list.clear();
+        static std::vector<const SortingGroup*> groups;
+        groups.clear();
+        const bool hasGroups = SortingGroup::AnyLive();
         for (Renderer* renderer : Renderer::AllLive()) {
             const SceneObject& owner = *renderer->Owner();
-            const float z = owner.Position().z;
-            Sighting& sighting = _list.emplace_back(Sighting{.sortingOrder = renderer->sortingOrder,
-                                                             .z = std::isnan(z) ? 0 : z,
-                                                             .serial = renderer->Serial(),
+            if (hasGroups) SortingGroup::GroupsAbove(owner, groups);
+            Sighting& sighting = _list.emplace_back(Sighting{.keys = {},
                                                              .renderer = renderer,
                                                              .bounds = {},
                                                              .layer = owner.layer,
                                                              .isOverlay = renderer->IsOverlay(),
                                                              .hasOwnSight = renderer->HasOwnSight()});
+            SetKeys(sighting, *renderer, groups);
             if (!sighting.isOverlay && !sighting.hasOwnSight && ((seenLayers >> (sighting.layer & 31)) & 1))
                 sighting.bounds = renderer->WorldBounds();
         }

@@ -14,6 +14,8 @@ std::uint64_t liveVersion = 0;
 
 Renderer::Renderer(bool hasOwnSight) : _serial(nextSerial++), _hasOwnSight(hasOwnSight) {}
 
+std::uint64_t Renderer::TakeSerial() { return nextSerial++; }
+
 Renderer::~Renderer() { _Unlist(); }
 
 const std::vector<Renderer*>& Renderer::AllLive() { return liveRenderers; }

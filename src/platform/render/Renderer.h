@@ -11,7 +11,8 @@ class Camera;
 class DrawList;
 
 // A component that draws while it is live. Each camera draws the renderers it sees by rising sorting
-// order, then from larger z to smaller, then oldest first. Overlays follow after the last camera.
+// order, then from larger z to smaller, then oldest first; a SortingGroup above one sorts as one of them
+// and keeps its renderers together. Overlays follow after the last camera.
 //
 // A subclass that overrides OnEnable or OnDisable calls the base's. None of the functions below may
 // change the scene.
@@ -39,6 +40,8 @@ public:
     static const std::vector<Renderer*>& AllLive();
     // Rises with every renderer made.
     std::uint64_t Serial() const { return _serial; }
+    // The next serial, for what sorts among renderers as one (SortingGroup).
+    static std::uint64_t TakeSerial();
     // Changes whenever a renderer starts or stops being live.
     static std::uint64_t LiveVersion();
 

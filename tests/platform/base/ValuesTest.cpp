@@ -13,6 +13,7 @@ TEST(FormatTest, NumbersAndPlaceholders) {
         {Format::Fill("{0:#,0} {1:#,0} {2:00}:{2,3}", 1200, 0, 5), "1,200 0 05:  5"},
         {Format::Fill("{0:0.0#} {0:F0} {1:N1} {2:D3}", 2.5, -1234.56, 7), "2.5 3 -1,234.6 007"},
         {Format::Fill("{{{1}}} {0}", "a", LogType::Assert), "{Assert} a"},
+        {Format::Fill("{0:F2}% {1:F2}%", 33.3333f, 100), "33.33% 100.00%"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     for (const char* bad : {"{1}", "{", "{x}", "{0,999999}"}) EXPECT_THROW(Format::Fill(bad, 1), DataError) << bad;

@@ -48,6 +48,18 @@ TEST(Url, TellsWebAddressesAndResolvesLinks) {
     EXPECT_EQ(Url::Resolve("http://a/b/c.html", "../d.png"), "http://a/d.png");
 }
 
+TEST(Url, GivesTheOriginWithItsPort) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HTTPS://Example.com/a?b", "https://example.com:443"},
+        {"http://127.0.0.1:8080/x/y.php", "http://127.0.0.1:8080"},
+        {"http://a.b", "http://a.b:80"},
+        {"http://user@a.b:81/", "http://a.b:81"},
+        {"ftp://a.b/", ""},
+        {"not an address", ""},
+    };
+    for (const auto& [url, origin] : cases) EXPECT_EQ(Url::Origin(url), origin) << url;
+}
+
 struct Transfers : Testing::EngineTest {
     Transfers() { Http::SetLockstep(1); }
     ~Transfers() override { Http::SetLockstep(0); }
@@ -71,6 +83,17 @@ TEST_F(Transfers, EndInTheRightResult) {
     Step();
     for (const auto& [request, result] : cases) EXPECT_EQ(request->GetResult(), result) << request->Address();
     EXPECT_THAT(TakeExceptions(), testing::ElementsAre(testing::HasSubstr("not wrapped")));
+}
+
+TEST_F(Transfers, RefuseARedirectWhenAskedTo) {
+    standIn.Control(fmt::format("fail /AssetBundleTable.json x2 redirect {}sm_url.php", standIn.Url()));
+    const auto followed = HttpRequest::Get(table);
+    const auto refused = HttpRequest::Get(table, {.followsRedirects = false});
+    Step();
+    EXPECT_EQ(refused->GetResult(), Result::ProtocolError);
+    EXPECT_EQ(refused->Status(), 302);
+    EXPECT_EQ(followed->Address(), standIn.Url() + "sm_url.php");
+    TakeExceptions();
 }
 
 TEST_F(Transfers, AreAbortedWithTheirLastRef) {

@@ -4,6 +4,7 @@
 #include "platform/render/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Window.h"
 #include "support/EngineTest.h"
@@ -80,6 +81,37 @@ TEST_F(RenderTest, DrawsBySortingOrderThenDepthThenAge) {
     first->Owner()->Destroy();
     Step();
     EXPECT_EQ(center(), Black);
+}
+
+// A group of a red square behind a blue one, against a green square between their orders.
+TEST_F(RenderTest, ASortingGroupDrawsItsSubtreeAsOneUnit) {
+    const auto red = AddSquare(Red), green = AddSquare(Green), blue = AddSquare(Blue);
+    const auto panel = SceneObject::Create("Panel");
+    red->Owner()->SetParent(panel);
+    blue->Owner()->SetParent(panel);
+    red->sortingOrder = 0;
+    green->sortingOrder = 5;
+    blue->sortingOrder = 10;
+    const auto center = [&] { return window.Capture().At(50, 50); };
+    EXPECT_EQ(center(), Blue);
+
+    const auto group = panel->AddComponent<SortingGroup>();
+    group->sortingOrder = 1;
+    EXPECT_EQ(center(), Green);
+    blue->sortingOrder = -3;
+    EXPECT_EQ(center(), Green);
+    group->sortingOrder = 6;
+    EXPECT_EQ(center(), Red);
+
+    // An inner group is a unit of the outer one, whatever its order says elsewhere.
+    const auto inner = SceneObject::Create("Inner", panel);
+    blue->Owner()->SetParent(inner);
+    inner->AddComponent<SortingGroup>()->sortingOrder = 99;
+    EXPECT_EQ(center(), Blue);
+    group->sortingOrder = 4;
+    EXPECT_EQ(center(), Green);
+    group->SetEnabled(false);
+    EXPECT_EQ(center(), Blue);
 }
 
 TEST_F(RenderTest, FlipsTurnsAndTints) {

@@ -7,6 +7,7 @@
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserOtomo.h"
 #include "drive/Journey.h"
+#include "ui/hub/ModalOtherMenu.h"
 
 namespace Drive {
 
@@ -41,9 +42,37 @@ void CompanionPrize(Journey&, Arguments& arguments) {
     MrlApp::Scenes::Otomo::OtModalOtomoDetail::Create(otomo, otomoMax, {}, true, PrizeDetailOrder);
 }
 
+// The other menu's answer to its opener, once it has closed.
+std::string& OtherMenuResult() {
+    static std::string result;
+    return result;
+}
+
+void OpenOtherMenu(Journey&, Arguments& arguments) {
+    using MrlApp::Parts::UI::ModalOtherMenuArgment;
+    const bool isGuildNotice = !arguments.IsEmpty() && arguments.Word() == "guild-notice";
+    OtherMenuResult().clear();
+    MrlApp::Parts::UI::ModalOtherMenu::Create(
+        [](const Ref<MrlApp::Scenes::SceneArgument>& argument) {
+            if (const auto menu = argument.As<ModalOtherMenuArgment>()) OtherMenuResult() = EnumName(menu->Result);
+        },
+        isGuildNotice);
+}
+
+void AwaitOtherMenuResult(Journey& journey, Arguments& arguments) {
+    const std::string wanted = arguments.Word();
+    journey.Await([&] {
+        const std::string& result = OtherMenuResult();
+        if (result == wanted) return std::string();
+        return result.empty() ? std::string("the other menu has not closed") : "the other menu answered " + result;
+    });
+}
+
 const StepDefinition Steps[] = {
     {"add-scene NAME [BUNDLE]", AddScene},
     {"companion-prize EXPLORE_ITEM", CompanionPrize},
+    {"other-menu [guild-notice]", OpenOtherMenu},
+    {"other-menu-result NAME", AwaitOtherMenuResult},
 };
 
 }  // namespace

@@ -24,6 +24,19 @@ const StepDefinition Music("music NAME [SECONDS]", [](Journey& journey, Argument
     journey.Await([&] { return std::string(IsMusicPast(name, seconds) ? "" : "that music has not got so far"); });
 });
 
+// The master volume, which the options set and a restart reads back from the save.
+const StepDefinition Volume("volume music|effects N", [](Journey& journey, Arguments& arguments) {
+    const std::string which = arguments.Word();
+    if (which != "music" && which != "effects") throw Failure("volume of music or effects");
+    const float wanted = arguments.Number();
+    journey.Await([&] {
+        const auto sound = MrlSoundManager::Instance();
+        if (!sound) return std::string("there is no sound yet");
+        const float now = which == "music" ? sound->GetMaSterVolumeBGM() : sound->GetMaSterVolumeSE();
+        return std::abs(now - wanted) < 0.01f ? std::string() : fmt::format("the {} volume is {:.2f}", which, now);
+    });
+});
+
 }  // namespace
 
 }  // namespace Drive

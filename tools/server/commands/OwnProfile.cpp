@@ -86,6 +86,22 @@ Ref<ResponseUserProfilePlayNotice> GetPlayNotices(Request& request) {
     return reply;
 }
 
+// For journeys: "notices COUNT" writes that many notices, an hour apart and the newest now; every third has
+// a second line, and so a detail.
+void WriteNotices(Request& request, const std::vector<std::string>& words) {
+    const std::optional<int> count = words.size() == 1 ? Strings::ParseInt(words.front()) : std::nullopt;
+    if (!count || *count < 0) throw DataError("notices takes a count");
+    auto& diary = request.Part<Diary>();
+    for (int i = 1; i <= *count; ++i) {
+        const int time = static_cast<int>(request.now) - (*count - i) * 3600;
+        const std::string more = i % 3 == 0 ? "\nIt came with a letter from the village." : "";
+        diary.Write(Diary::Present, time, fmt::format("Present {}", i),
+                    fmt::format("Parcel number {} arrived.{}", i, more));
+    }
+}
+
+const SetUpAction NoticesSetUp("notices", WriteNotices);
+
 const Command GetCommand("sm_user_profile_get.php", GetProfile);
 const Command NicknameCommand("sm_user_profile_nickname_set.php", SetNickname);
 const Command CommentCommand("sm_user_profile_update.php", SetComment);

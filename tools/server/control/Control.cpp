@@ -106,6 +106,14 @@ std::string Control::Run(const std::string& line) {
     if (verb == "clock") return RunClock(words);
     if (verb == "get" || verb == "set") return AccessState(_service, words, verb == "set");
     if (verb == "stock") return CountStock(_service, words);
+    if (verb == "exists") {
+        const std::string who = TakeWordIf(words, "@");
+        bool isThere = false;
+        _service.Edit([&](Request& request) {
+            isThere = static_cast<bool>(request.store.FindAccount(static_cast<int>(ToNumber(who.substr(1)))));
+        });
+        return isThere ? "yes" : "no";
+    }
     if (verb == "received") return Strings::Join(_ReceivedLines(words), "\n");
     if (verb == "count") return std::to_string(_ReceivedLines(words).size());
     if (verb == "last") {

@@ -148,6 +148,7 @@ Fault ParseFault(const std::vector<std::string>& words) {
         return [refusal](const Serve& serve) { return serve(&refusal); };
     }
     if (kind == "http") return Instead({.status = NumberAfterKind(words)});
+    if (kind == "redirect") return Instead({.status = 302, .location = TextFrom(words, 1)});
     if (kind == "not-json") return Instead({.body = "<html>This is no JSON.</html>"});
     if (kind == "drop") return Instead({.delivery = Delivery::Dropped});
     if (kind == "stall") return Instead({.delivery = Delivery::Stalled});

@@ -56,6 +56,8 @@ void Diary::Write(Kind kind, int time, const std::string& subject, const std::st
     entry->type = kind;
     entry->subject = subject;
     entry->text = text;
+    // Only a text of more than one line has more to show than its first.
+    entry->is_detail = text.find('\n') != std::string::npos ? 1 : 0;
     entry->time = time;
     PutFirst(entries, entry);
 }
