@@ -414,6 +414,7 @@ private:
             _CanGift() ? 0.3 : 0,                    // 18: a gift from the stand-in
             0.015,                                   // 19: a new device
             0.5,                                     // 20: a while away
+            _IsOnFarm() ? 0.5 : 0,                   // 21: out to sea, as the departure will send it
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));
             case 1: return _Tap(dice.Pick(sight.farmPoints));
@@ -451,8 +452,14 @@ private:
                 return _Do(Join(Join({"tap-both"}, Place(dice.Pick(sight.tappables).point)), Place(_Aim(sight))));
             case 18: return _Gift();
             case 19: return _Do({"wipe"});
-            default: return _Do({"skip", dice.Pick(Words{"10m", "1h", "5h", "1d", "3d", "8d"})});
+            case 20: return _Do({"skip", dice.Pick(Words{"10m", "1h", "5h", "1d", "3d", "8d"})});
+            default: return _Do({"try-sail", dice.Pick(Words{"1", "4"})});
         }
+    }
+
+    static bool _IsOnFarm() {
+        const auto farm = GameManager::FarmMgr();
+        return IsLoaded() && farm && farm->IsReady();
     }
 
     // Only for an account the stand-in knows, and while it listens.

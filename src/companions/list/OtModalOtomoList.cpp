@@ -93,6 +93,12 @@ void OtModalOtomoList::InitDDSortOption() {
     _sortOpt = GameManager::UserData->Option->GetSort(UserOption::SortType::OtomoList);
 }
 
+void OtModalOtomoList::OnDestroy() {
+    _sellList.clear();
+    _disposable = nullptr;
+    OtModalListCom::OnDestroy();
+}
+
 Ref<OtModalOtomoList::DisplayItemData> OtModalOtomoList::SetListModalThumnail(const Handle<SceneObject>& itemObj,
                                                                               const Ref<IItemDataData>& itemData, int) {
     const auto thumbnail =

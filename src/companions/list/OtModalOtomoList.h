@@ -57,6 +57,7 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    void OnDestroy() override;
 
     void InitDDSortOption() override;
     Ref<DisplayItemData> SetListModalThumnail(const Handle<SceneObject>& itemObj, const Ref<IItemDataData>& itemData,

@@ -25,6 +25,17 @@ int OptionOf(const UserFarmItem& item) {
     return -1;
 }
 
+Ref<SlotData> SlotFor(std::vector<Ref<SlotData>>& slots, const UserFarmItem& item) {
+    const int option = OptionOf(item);
+    if (item.MItem->Attribute.isStack) {
+        for (const Ref<SlotData>& slot : slots) {
+            if (slot->FarmItemId == item.farmItemId && slot->IsGift == item.IsPresent() && slot->OptIndex == option)
+                return slot;
+        }
+    }
+    return slots.emplace_back(Make<SlotData>(item.assetId, item.farmItemId, item.IsPresent(), option));
+}
+
 std::optional<Category> CategoryOf(const FarmItem& master) {
     switch (master.Info.itemCategory) {
         case Master::FarmItemType::ItemCategoryPlant: return Category::Plant;
@@ -72,15 +83,10 @@ bool SlotList::_Admits(const UserFarmItem& item) const {
     return false;
 }
 
-Ref<SlotData> SlotList::_SlotFor(const UserFarmItem& item) {
-    const int option = OptionOf(item);
-    if (item.MItem->Attribute.isStack) {
-        for (const Ref<SlotData>& slot : _master) {
-            if (slot->FarmItemId == item.farmItemId && slot->IsGift == item.IsPresent() && slot->OptIndex == option)
-                return slot;
-        }
-    }
-    return _master.emplace_back(Make<SlotData>(item.assetId, item.farmItemId, item.IsPresent(), option));
+Ref<SlotData> SlotList::_SlotFor(const UserFarmItem& item) { return SlotFor(_master, item); }
+
+void SlotList::AddToSlots(std::vector<Ref<SlotData>>& slots, const Ref<UserFarmItem>& item) {
+    SlotFor(slots, *item)->AddItem(item);
 }
 
 void SlotList::_UpdateDisplayList() {

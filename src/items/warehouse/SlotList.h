@@ -46,6 +46,8 @@ public:
     void SetRefineSell(bool isSellMode);
     // New slots from the user data, with no selection.
     void UpdateMasterData();
+    // Puts the item into the first slot that stacks with it, or into a new one at the end.
+    static void AddToSlots(std::vector<Ref<SlotData>>& slots, const Ref<UserFarmItem>& item);
     void Dispose();
 
 private:

@@ -53,6 +53,12 @@ void PagedDialog::_InitScrollView() {
     _UpdatePageNum(true);
 }
 
+// The icons and the clearing action call back into the dialog, so they would keep it alive.
+void PagedDialog::OnDestroy() {
+    DicItems.clear();
+    ClearActionAdd = {};
+}
+
 void PagedDialog::ClearBuf() {
     ClearActionAdd.CallIfSet();
     _textList.clear();

@@ -71,6 +71,8 @@ public:
     static constexpr auto TextDDSort = "Label";
 
 protected:
+    void OnDestroy() override;
+
     // The number of cells to page through.
     virtual int GetListCount() const { return 0; }
     // Fills the cell `itemNo` of the page with the entry at that list position, if there is one.

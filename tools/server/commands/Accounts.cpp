@@ -2,6 +2,7 @@
 #include "platform/net/Base64.h"
 #include "server/game/Credentials.h"
 #include "server/game/Social.h"
+#include "server/game/Voyage.h"
 
 namespace Server {
 
@@ -46,6 +47,9 @@ Ref<ResponseLogin> Login(Request& request) {
     SignIn(*player);
     const auto reply = Make<ResponseLogin>();
     reply->is_tutorial_end = player->profile.isTutorialEnd;
+    // A voyage under way is where the game goes back to.
+    if (const auto& voyage = player->Part<VoyageLog>(); voyage.isExplore)
+        reply->continue_explore = static_cast<std::int16_t>(voyage.checkpointId);
     return reply;
 }
 

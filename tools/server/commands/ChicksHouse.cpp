@@ -14,7 +14,7 @@ namespace {
 
 using Locate = UserFarmItemLocate;
 
-constexpr int DefaultPageSize = 24;
+constexpr int PageSize = 24;
 // What one extension adds, for the price of one of the warehouse.
 constexpr int RoomPerExtension = 50;
 
@@ -79,10 +79,11 @@ Ref<ResponseExterior> AskedPage(const Player& player) {
     page->max = Capacity(player);
     page->quantity = house.Count();
     page->num = CountOf(entries);
-    page->page_num = std::clamp(request.IntOr("num", DefaultPageSize), 1, page->max);
-    page->page_all = std::max((page->num + page->page_num - 1) / page->page_num, 1);
+    // "num" is a number of pages, of 24 entries each.
+    page->page_num = std::clamp(request.IntOr("num", 1), 1, std::max(page->max / PageSize + 1, 1));
+    page->page_all = std::max((page->num + PageSize - 1) / PageSize, 1);
     page->page = std::clamp(request.Int("page"), 1, page->page_all);
-    page->items = Slice(entries, (page->page - 1) * page->page_num, page->page_num);
+    page->items = Slice(entries, (page->page - 1) * PageSize, page->page_num * PageSize);
     page->extend_info = StoreRoom::Exterior(player).Offers();
     return page;
 }

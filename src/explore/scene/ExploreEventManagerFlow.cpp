@@ -1,0 +1,467 @@
+// The steps of a voyage between battles: the start, the go button and the moves, chests, the area clear and the
+// change of area, the end with its way home, retiring, and the failures of the server's steps.
+#include "common/Localize.h"
+#include "core/GameManager.h"
+#include "core/dialogs/ModalCommon.h"
+#include "core/sound/MrlSound.h"
+#include "core/sound/MrlSoundManager.h"
+#include "data/GameText.h"
+#include "data/TextLabel.h"
+#include "data/VolatilityKey.h"
+#include "data/master/Explore.h"
+#include "explore/dialogs/EpModalAreaClear.h"
+#include "explore/dialogs/EpModalExploreEnd.h"
+#include "explore/scene/ExploreEventManager.h"
+#include "explore/scene/ExploreGetItems.h"
+#include "explore/scene/ExploreManager.h"
+#include "explore/scene/ExploreMenu.h"
+#include "explore/view/ExploreBg.h"
+#include "explore/view/ExploreSceneEffectManager.h"
+#include "explore/view/MoveAreaAnimation.h"
+#include "texts/Explore.h"
+
+namespace MrlApp::Scenes::Explore {
+
+namespace {
+
+constexpr int ErrorDialogOrder = 1000;
+// The values under ExpReturnNow.
+constexpr std::int16_t ReturnAfterExplore = 1;
+constexpr std::int16_t ReturnToRaidList = 2;
+// The scene effect of the check point's all clear.
+constexpr int AllClearEffect = 4;
+
+}  // namespace
+
+// ---- Scaled waits and messages
+
+void ExploreEventManager::SetMenuEventMessage(const std::string& text, float time) {
+    if (_exploreMenu) _exploreMenu->SetEventMessage(text, false, ExploreMgr()->TimeScaleToSec(time));
+}
+
+void ExploreEventManager::SetMenuEventMessageWaitMode(const std::string& text) {
+    if (_exploreMenu) _exploreMenu->SetEventMessage(text, true, 1.6f);
+}
+
+Routine ExploreEventManager::WaitForSecond_TouchHighSpeed(float time, bool isClear) {
+    const auto& message = _exploreMenu->MenuMessage();
+    if (isClear) message->IsSkip = false;
+    float limit = _exploreMenu->CheckEventSkip() ? time / 2 : time;
+    for (float elapsed = 0;; elapsed += Time::Step) {
+        if (elapsed >= limit) {
+            if (isClear) message->IsSkip = false;
+            co_return;
+        }
+        if (!_exploreMenu->CheckEventSkip() && CheckDisplayTouch()) {
+            limit = time / 2;
+            message->IsSkip = true;
+        }
+        co_await NextFrame();
+    }
+}
+
+// ---- Start
+
+void ExploreEventManager::InitExploreFuncStart() {
+    InitAreaStart();
+    _exploreMenu->InitEventGauge(_startEventNo);
+    _startEventNo = 0;
+    WaitParty();
+    ActionJumpIn();
+    if (const auto area = GetMasterArea()) SetMenuEventMessage(area->name, 2.2f);
+    _exploreMenu->ClearModeOff();
+    StartExploreBGM(true);
+}
+
+Routine ExploreEventManager::ExploreFuncStart() {
+    InitExploreFuncStart();
+    co_await UnscaledSeconds(1.6);
+    ExploreFuncLoadOn();
+}
+
+Routine ExploreEventManager::ExploreFuncStartAndBattle() {
+    InitExploreFuncStart();
+    co_await UnscaledSeconds(1.6);
+    CallBattleAproch();
+}
+
+void ExploreEventManager::ExploreFuncBtnWait_Go() {
+    const auto& omakase = BtlInfo()->Omakase;
+    if (omakase->IsContinueOmakaseGo()) {
+        StartRoutine(this, LoadNextEventData());
+        return;
+    }
+    if (_exploreMenu->CheckAutoOmakaseOn()) {
+        _exploreMenu->SetExporeStartOmakase();
+    } else {
+        omakase->Off();
+        ExploreFuncLoadOff();
+        WaitParty();
+        _exploreMenu->OpenBtnMenu(1, true, false);
+        SetCharTouch(true);
+    }
+    omakase->PremiumForceStopClear();
+}
+
+// ---- Moves
+
+Routine ExploreEventManager::ExploreFuncNextMove(std::string text, int eventType) {
+    if ((eventType == 2 || eventType == 3) && !_tresureList.empty()) {
+        ExploreBgMgr()->SetOtakaraThumnail(_tresureList.front());
+        _tresureList.pop_front();
+    }
+    UpdatePartyHp();
+    const float scroll = BtlInfo()->Omakase->BgScrollSpeed();
+    StartRoutine(ExploreBgMgr(), ExploreBgMgr()->BgScroll(scroll, static_cast<ExploreBg::BgEventType>(eventType)));
+    RunParty(1, -9999);
+    const auto manager = ExploreMgr();
+    co_await manager->WaitTimeScaleToSec(0.2f);
+    if (!text.empty()) SetMenuEventMessage(text, 1.6f);
+    co_await manager->WaitTimeScaleToSec(eventType == 1 ? 0.8f : 1.8f);
+    ExploreFuncLoadOn();
+}
+
+Routine ExploreEventManager::ExploreFuncEvent(std::string text) {
+    WaitParty();
+    SetMenuEventMessage(text, 1.6f);
+    ClearBattleData(false);
+    co_await ExploreMgr()->WaitTimeScaleToSec(1);
+    ExploreFuncLoadOn();
+}
+
+void ExploreEventManager::ExploreFuncBtnEvent() {
+    const auto& omakase = BtlInfo()->Omakase;
+    if (omakase->IsContinueOmakaseStartBattle()) {
+        CallBattleAproch();
+        return;
+    }
+    omakase->Off();
+    ExploreFuncLoadOff();
+    WaitParty();
+    _exploreMenu->OpenBtnMenu(2, true, false);
+    SetCharTouch(true);
+    omakase->PremiumForceStopClear();
+}
+
+void ExploreEventManager::CallBattleAproch() {
+    GetActionExplore()->BattleApproach();
+    StartRoutine(this, CheckBattleStart(false));
+}
+
+Routine ExploreEventManager::ExploreFuncGetTresure(std::string text) {
+    AppealParty(true);
+    if (!text.empty()) SetMenuEventMessage(text, 1.6f);
+    GetItemManager()->UpdateGetItemList(false);
+    co_await ExploreMgr()->WaitTimeScaleToSec(2);
+    ExploreFuncLoadOn();
+}
+
+// ---- Areas
+
+Routine ExploreEventManager::ExploreFuncAreaClear() {
+    co_await UnscaledSeconds(0.5);
+    SetMenuEventMessage(GetGameText(TextLabel::EPTEXT_AREACLEAR_YESNO_CAPTION), 2.2f);
+    _exploreMenu->ClearModeOn();
+    BtlInfo()->ClearState = 1;
+    if (BtlInfo()->Omakase->IsPremiumHighSpeedPlay())
+        co_await ExploreMgr()->WaitTimeScaleToSec(1.2f);
+    else
+        co_await WaitForSecond_TouchSkip(1.2f);
+    ExploreFuncLoadOn();
+}
+
+void ExploreEventManager::ExploreFuncNextAreaBtn() {
+    ExploreFuncLoadOff();
+    if (BtlInfo()->IsOmakaseModeOn()) {
+        StartRoutine(this, _NextAreaAuto());
+        return;
+    }
+    EpModalAreaClear::Create(GetExpEvMgr());
+}
+
+Routine ExploreEventManager::_NextAreaAuto() {
+    co_await NextFrame();
+    SetExploreQueue_AreaStart();
+}
+
+Routine ExploreEventManager::ExploreFuncAreaStart() {
+    const auto manager = ExploreMgr();
+    const auto bg = ExploreBgMgr();
+    const auto& menu = _exploreMenu;
+    const auto showArea = [this, menu] {
+        if (const auto area = GetMasterArea()) SetMenuEventMessage(area->name, 2.2f);
+        AppealParty(true);
+        menu->SetTextAreaInfo();
+        menu->ClearModeOff();
+    };
+    if (BtlInfo()->Omakase->IsPremiumHighSpeedPlay()) {
+        InitAreaStart();
+        _isSceneWait = true;
+        MoveAreaAnimation::Create(Bind(this, &ExploreEventManager::ExploreAreaChangeLoop), {});
+        co_await Until([this] { return !_isSceneWait; });
+        menu->ClearEventGauge();
+        bg->ExpBgFunc_EvObjectOFf();
+        showArea();
+        co_await manager->WaitTimeScaleToSec(1.6f);
+        menu->ClearEventSkip();
+        ExploreFuncLoadOn();
+        co_return;
+    }
+    InitAreaStart();
+    menu->ClearEventSkip();
+    ExitParty(1.6f, 1360);
+    co_await WaitForSecond_TouchHighSpeed(0.4f);
+    _isSceneWait = true;
+    MoveAreaAnimation::Create(Bind(this, &ExploreEventManager::ExploreAreaChangeLoop), {});
+    co_await UnscaledSeconds(0.2);
+    ReEnterPartyWait();
+    co_await Until([this] { return !_isSceneWait; });
+    menu->ClearEventGauge();
+    bg->ExpBgFunc_EvObjectOFf();
+    co_await WaitForSecond_TouchHighSpeed(0.6f);
+    const float walkIn = menu->CheckEventSkip() ? 0.25f : 0.5f;
+    ReEnterParty(walkIn);
+    co_await UnscaledSeconds(walkIn);
+    showArea();
+    co_await WaitForSecond_TouchHighSpeed(1.6f);
+    menu->ClearEventSkip();
+    ExploreFuncLoadOn();
+}
+
+void ExploreEventManager::ExploreAreaChangeLoop() {
+    _isSceneWait = false;
+    MoveAreaAnimation::CallOut();
+}
+
+Routine ExploreEventManager::ExploreFuncAreaReturn() {
+    SetOmakaseBtnActive(false);
+    _exploreMenu->MenuUpdateEnd();
+    // A move in flight must land first, or its steps would post a second move after the voyage ends.
+    co_await Until([this] { return !_isLoadNow; });
+    _exploreMenu->BtnFuncOmakaseEnd();
+    BtlInfo()->ClearState = 1;
+    EpModalExploreEnd::Create(GetExpEvMgr(), ToInt(endSE::Area), false);
+}
+
+Routine ExploreEventManager::ExploreFuncAllClear() {
+    co_await UnscaledSeconds(0.5);
+    const auto manager = ExploreMgr();
+    ExitParty(manager->TimeScaleToSec(6), 1360);
+    if (const auto effects = manager->SceneEffectManager()) effects->SpineEffect_Play(AllClearEffect);
+    _exploreMenu->ClearModeOn();
+    ClearExploreSE();
+    _exploreMenu->BtnFuncOmakaseEnd();
+    if (BtlInfo()->Omakase->IsPremiumHighSpeedPlay()) {
+        co_await manager->WaitTimeScaleToSec(2);
+    } else {
+        co_await UnscaledSeconds(1);
+        co_await WaitForSecond_TouchSkip(2);
+    }
+    _exploreMenu->MenuUpdateEnd();
+    BtlInfo()->ClearState = 2;
+    EpModalExploreEnd::Create(GetExpEvMgr(), ToInt(endSE::Clear), false);
+    if (const auto effects = manager->SceneEffectManager()) effects->SpineEffect_Stop(AllClearEffect);
+    ReEnterPartyWait();
+}
+
+// ---- The way home
+
+void ExploreEventManager::CallExploreReturnFarm(bool isTryRestart) {
+    SetOmakaseBtnActive(false);
+    if (_exploreMenu) _exploreMenu->MenuUpdateEnd();
+    StartRoutine(this, ExploreReturnFarm(isTryRestart));
+}
+
+void ExploreEventManager::SetActionExploreClear() {
+    const auto action = GetActionExplore();
+    switch (BtlInfo()->ClearState) {
+    case 2: action->ClearExplore(); break;
+    case 1: action->ReturnExplore(); break;
+    default: action->Retire(); break;
+    }
+}
+
+Routine ExploreEventManager::ExploreReturnFarm(bool isTryRestart) {
+    if (!isTryRestart) {
+        SetActionExploreClear();
+        const auto operation = GetActionExplore()->ASyncExecute();
+        co_await operation;
+        if (CheckActionExploreErr(operation)) co_return;
+    }
+    co_await ReturnFarmScene(false);
+}
+
+Routine ExploreEventManager::ReturnFarmScene(bool isFromRaidList) {
+    ClearBattleEffList();
+    if (_exploreMenu) _exploreMenu->MenuUpdateEnd();
+    GameManager::FadeInBGM(1.5f, 0);
+    GetActionExplore()->ClearExploreData();
+    GameManager::GameText->Remove(TextLabel::FILE_EXPLORE);
+    if (!isFromRaidList) GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ExpReturnNow, ReturnAfterExplore);
+    GameManager::SceneChange(SceneId::SceneFarm);
+    co_return;
+}
+
+void ExploreEventManager::Retire() {
+    if (const auto bg = ExploreBgMgr()) bg->StopBgScroll();
+    RetireParty();
+    SceneFunc->SceneListClear();
+    SetOmakaseBtnActive(false);
+    if (_exploreMenu) _exploreMenu->MenuUpdateEnd();
+    BtlInfo()->Omakase->Off();
+    if (const auto& step = SceneFunc->GetCoroutine()) step->Stop();
+    ClearBattleEffect();
+    StartRoutine(this, ExploreRetire(0.2f));
+    GameManager::RemoveBackTransBg();
+}
+
+Routine ExploreEventManager::ExploreRetire(float waitTime) {
+    SetOmakaseBtnActive(false);
+    if (_exploreMenu) _exploreMenu->MenuUpdateEnd();
+    // The move in flight lands before the retire goes out: two requests at once would race on the server.
+    co_await Until([this] { return !_isLoadNow; });
+    if (IsItemUseMode()) co_await CallUseItemEnd();
+    const auto action = GetActionExplore();
+    action->Retire();
+    const auto operation = action->ASyncExecute();
+    co_await operation;
+    if (CheckActionExploreErr(operation)) co_return;
+    co_await UnscaledSeconds(waitTime);
+    co_await ReturnFarmScene(false);
+}
+
+void ExploreEventManager::CallExploreLoseEnd() { StartRoutine(this, ExploreLoseEnd()); }
+
+Routine ExploreEventManager::ExploreLoseEnd() {
+    co_await ExoloreLoseEnd_AvatorAction();
+    Retire();
+}
+
+// ---- Failures
+
+bool ExploreEventManager::CheckActionExploreErr(const Ref<Parts::MirrelOperation>& operation, bool isRaidBattleErr,
+                                                const std::string& bossName, Callback<> noReturnFarm) {
+    const Ref<Parts::MirrelActionResult> result =
+        operation && operation->Result ? operation->Result : GetActionExplore()->Result;
+    if (result->IsOk()) return false;
+    GameManager::ClearSystemTouchDisable();
+    if (const auto forefront = GameManager::ForefrontObject2()) forefront->SetActive(false);
+
+    using Code = Parts::MirrelActionResultCode;
+    std::string text;
+    Callback<> action;
+    const auto raidReturn = [this, noReturnFarm]() -> Callback<> {
+        if (IsFromRaidList()) return Bind(this, &ExploreEventManager::ErrReturnFarmRaidList);
+        return noReturnFarm;
+    };
+    if (result->ResultCode == Code::NgRaidSubjugated) {
+        text = GetGameText(TextLabel::EPTEXT_ERROR_RAID_ENDED);
+        action = raidReturn();
+    } else if (result->ResultCode == Code::NgTimeLimit && isRaidBattleErr) {
+        text = ReplaceTextName(GetGameText(TextLabel::EPTEXT_ERROR_RAIDBOSS_ESCAPE), bossName);
+        action = raidReturn();
+    } else if (result->ResultCode == Code::NgTimeLimit) {
+        text = GetGameText(TextLabel::EPTEXT_ERROR_OCEAN_LIMIT);
+        action = Bind(this, &ExploreEventManager::ErrReturnFarm);
+    } else {
+        text = result->Message;
+        action = noReturnFarm ? noReturnFarm : Bind(this, &ExploreEventManager::ErrReturnFarm);
+    }
+    UI::ModalCommon::Create(text, action, false, ErrorDialogOrder);
+    return true;
+}
+
+void ExploreEventManager::_ErrReturnFarmCommon() {
+    SetOmakaseBtnActive(false);
+    if (_exploreMenu) _exploreMenu->MenuUpdateEnd();
+    GameManager::FadeInBGM(1.5f, 0);
+    GameManager::GameText->Remove(TextLabel::FILE_EXPLORE);
+}
+
+void ExploreEventManager::ErrReturnFarm() {
+    _ErrReturnFarmCommon();
+    GameManager::RemoveVolatilityData(VolatilityKey::ExpReturnNow);
+    GameManager::SceneChange(SceneId::SceneFarm);
+}
+
+void ExploreEventManager::ErrReturnFarmRaidList() {
+    _ErrReturnFarmCommon();
+    GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ExpReturnNow, ReturnToRaidList);
+    GameManager::SceneChange(SceneId::SceneFarm);
+}
+
+void ExploreEventManager::SetOmakaseBtnActive(bool flag) { BtlInfo()->Omakase->SetBtnActive(flag); }
+
+// ---- Music and sound
+
+void ExploreEventManager::BGM_StatusClear() {
+    SetBGM_Master();
+    GameManager::MrlSound()->InitFadeIn();
+    GameManager::MuteOffBGM();
+}
+
+void ExploreEventManager::SetBGM_Master() {
+    const auto sound = GameManager::MrlSound();
+    sound->SetVolumeBGM(sound->GetMaSterVolumeBGM(1));
+}
+
+void ExploreEventManager::SetBGM_Low() {
+    const auto sound = GameManager::MrlSound();
+    sound->SetVolumeBGM(sound->GetMaSterVolumeBGM(1) / 3);
+}
+
+void ExploreEventManager::StartExploreBGM(bool isStart) {
+    BGM_StatusClear();
+    if (IsRaid())
+        GameManager::PlayBGM(MrlBGM::bgm0112, 1, 0);
+    else if (isStart)
+        GameManager::PlayBGM(MrlBGM::bgm0100, 1, 0);
+}
+
+void ExploreEventManager::StartBattleBGM() {
+    BGM_StatusClear();
+    const bool isBoss = BtlInfo()->IsBossBattle;
+    GameManager::PlayBGM(IsRaid() ? MrlBGM::bgm0112 : isBoss ? MrlBGM::bgm0111 : MrlBGM::bgm0110, 1);
+}
+
+void ExploreEventManager::ClearExploreSE() {
+    GameManager::PlaySE(MrlSE::se0005, 1);
+    GameManager::StopBGM();
+}
+
+void ExploreEventManager::EndExploreBGM(int endSENo) {
+    if (endSENo != ToInt(endSE::Area) && endSENo != ToInt(endSE::Clear)) return;
+    GameManager::StopBGM();
+    const MrlSE jingle = endSENo == ToInt(endSE::Area) ? MrlSE::se_09_01 : MrlSE::se_06_01;
+    GameManager::MrlSound()->PlaySE(jingle, 0.8f, {}, false, 0, true, true);
+}
+
+void ExploreEventManager::EndExploreBGMStop(int endSENo, float time) {
+    if (endSENo != ToInt(endSE::Area) && endSENo != ToInt(endSE::Clear)) return;
+    GameManager::MrlSound()->FadeInSE(endSENo == ToInt(endSE::Area) ? MrlSE::se_09_01 : MrlSE::se_06_01, time);
+}
+
+Routine ExploreEventManager::PlaySE_Run(int count) {
+    for (int i = 0; i < count; ++i) {
+        GameManager::PlaySE(MrlSE::se0404, 0.8f);
+        co_await UnscaledSeconds(0.3);
+    }
+}
+
+void ExploreEventManager::StopPlaySE_Run() {
+    if (_runSE) _runSE->Stop();
+    _runSE = nullptr;
+}
+
+void ExploreEventManager::_PlaySE(int seNo, float delay, float volume) {
+    GameManager::MrlSound()->PlaySE(static_cast<MrlSE>(seNo), volume, {}, false, delay);
+}
+
+void ExploreEventManager::PlaySE_ItemGet(float delay) { _PlaySE(ToInt(MrlSE::se0101), delay); }
+void ExploreEventManager::PlaySE_TresureOpen(float delay) { _PlaySE(ToInt(MrlSE::se0008), delay); }
+void ExploreEventManager::PlaySE_RaidWin(float delay) { _PlaySE(ToInt(MrlSE::se0402), delay); }
+void ExploreEventManager::PlaySE_RaidLose(float delay) { _PlaySE(ToInt(MrlSE::se0403), delay); }
+void ExploreEventManager::PlaySE_RaidAttack(float delay) { _PlaySE(ToInt(MrlSE::se0506), delay); }
+void ExploreEventManager::PlaySE_Yell(float delay) { _PlaySE(ToInt(MrlSE::se0507), delay); }
+
+}  // namespace MrlApp::Scenes::Explore

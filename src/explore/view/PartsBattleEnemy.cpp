@@ -1,0 +1,216 @@
+#include "explore/view/PartsBattleEnemy.h"
+
+#include "data/master/ExploreUnit.h"
+#include "data/user/UserBattleOtomo.h"
+#include "explore/scene/ExploreEventManager.h"
+#include "explore/scene/ExploreManager.h"
+#include "explore/scene/OmakaseMode.h"
+#include "explore/view/ExploreBg.h"
+#include "objects/HObjectExploreItem.h"
+
+namespace MrlApp::Scenes::Explore {
+
+namespace {
+
+constexpr float X = 9999;
+
+float Converted(float seconds) {
+    const auto manager = ExploreManager::Instance;
+    return manager ? manager->TimeScaleToSec(seconds) : seconds;
+}
+
+}  // namespace
+
+const float PartsBattleEnemy::_pos_enemy_x[5][5] = {{200, X, X, X, X},
+                                                    {340, 200, X, X, X},
+                                                    {380, 190, 265, X, X},
+                                                    {380, 200, 265, 240, X},
+                                                    {380, 200, 265, 240, 400}};
+const float PartsBattleEnemy::_pos_enemy_y[5][5] = {{-60, X, X, X, X},
+                                                    {-140, 20, X, X, X},
+                                                    {-60, 50, -180, X, X},
+                                                    {-120, 50, -180, 50, X},
+                                                    {-60, 50, -180, 0, -200}};
+
+Handle<PartsBattleEnemy> PartsBattleEnemy::CreateInstanceEnemy(const Handle<ExploreEventManager>& manager, int charNo,
+                                                               const Ref<UserBattleOtomo>& enemyData, float size) {
+    const auto drawing = HObjectExploreItem::CreateInstance(enemyData, manager->Owner(), HObject::OutOfPosition, size);
+    const auto unit = drawing->GO()->AddComponent<PartsBattleEnemy>();
+    unit->Setup(drawing, manager, charNo, 2, size, true);
+    if (ExploreManager::Instance) ExploreManager::Instance->AddDisplayObj(unit->AsBattleItem());
+    return unit;
+}
+
+// Removed as this unit's own object rather than by its decimal name, which a companion may share.
+void PartsBattleEnemy::DestroyEnemy() {
+    if (const auto object = CharObject()) object->Destroy();
+}
+
+void PartsBattleEnemy::SetEnemyTapFunc() { SetTapAction(Bind(this, &PartsBattleEnemy::EnemyTapFunc)); }
+
+void PartsBattleEnemy::EnemyTapFunc() {
+    if (!_expEvMgr || !_expEvMgr->CheckCharTouch() || !enemyData) return;
+    if (_expEvMgr->IsItemUseMode()) {
+        _expEvMgr->SetCharTouch(false);
+        _expEvMgr->ItemUseToEnemy(enemyData->objectId);
+        return;
+    }
+    if (_expEvMgr->GetTargetCharId() == enemyData->objectId) {
+        _expEvMgr->SetTargetCharId(0);
+        _expEvMgr->TargetMarkOff();
+        return;
+    }
+    _expEvMgr->SetTargetCharId(enemyData->objectId);
+    _expEvMgr->TargetMarkOn(GetCharPos_PlusMarker(MARKER_TARGET));
+}
+
+void PartsBattleEnemy::CloseTargetMark() {
+    if (!_expEvMgr || !enemyData) return;
+    const int target = _expEvMgr->GetTargetCharId();
+    if (target == 0 || target != enemyData->objectId) return;
+    _expEvMgr->SetTargetCharId(0);
+    _expEvMgr->TargetMarkOff();
+}
+
+Vec2 PartsBattleEnemy::GetMainPos() const {
+    const int count = std::clamp(_expEvMgr ? _expEvMgr->GetEnemyMax() : 1, 1, 5);
+    const int slot = GetEnemyNo();
+    return {_pos_enemy_x[count - 1][slot], _pos_enemy_y[count - 1][slot]};
+}
+
+void PartsBattleEnemy::SetStartPos(bool flip) {
+    SetFlip(flip);
+    const Vec2 start = GetStartPos();
+    SetPos(start.x, start.y);
+}
+
+void PartsBattleEnemy::InitCharDisplay(bool flip) {
+    SetStartPos(flip);
+    SetSortOrder(3);
+    SetShow();
+    BattleWaitAnimation();
+}
+
+void PartsBattleEnemy::ActionWalkIn(float time, Callback<> endAction) {
+    const Vec2 main = GetMainPos();
+    SetPos(main.x + EntryShift, GetCharPosition().y);
+    MoveAnimeTimer(time, main.x, std::move(endAction));
+}
+
+void PartsBattleEnemy::ActionScrollIn() {
+    if (DisplayState()->CheckDead()) {
+        DisplayState()->InitDeadAction(DeadAction::Out);
+        return;
+    }
+    if (!_expEvMgr || !IsValid()) return;
+    const auto bg = _expEvMgr->ExploreBgMgr();
+    const auto panel = bg ? bg->GetBgObject_NewItemBase(false) : nullptr;
+    const Vec2 main = GetMainPos();
+    if (panel) {
+        const auto parent = CharObject()->Parent();
+        const Vec2 b = parent ? parent->ToLocal(Vec2(panel->Position())) : Vec2(panel->Position());
+        SetPos(b.x, b.y + main.y);
+    } else {
+        SetPos(main.x + EntryShift, main.y);
+    }
+    SetTweenMove(CharObject(), "x", main.x, _expEvMgr->BtlInfo()->Omakase->BgScrollSpeed(), false);
+}
+
+// ---- Poses
+
+std::string PartsBattleEnemy::_IdleLabel() { return CheckVitState() < 3 ? "weak" : "standby6"; }
+
+void PartsBattleEnemy::BattleWaitAnimation() {
+    SetBaseSortOrder();
+    EndActionWait();
+    const auto& state = DisplayState();
+    if (state->CheckDead()) {
+        if (state->CheckDeadAction() == DeadAction::Escape) return;
+        if (state->CheckDeadAction() == DeadAction::Start) {
+            if (state->isRevive) AutoReciveAnimation();
+            else EscapeAnimation();
+            return;
+        }
+    }
+    StartAnimationLoop(_IdleLabel());
+}
+
+void PartsBattleEnemy::AttackAnimation(bool isDirect) {
+    StartActionWait();
+    StartAnimation(isDirect ? "attack1" : "attack2", Bind(this, &PartsBattleEnemy::BattleWaitAnimation));
+}
+
+void PartsBattleEnemy::DamegeAnimation() {
+    SetDamageColor(12);
+    StartAnimation("damage", Bind(this, &PartsBattleEnemy::DamageWaittAnimation));
+    StartBattleText();
+}
+
+void PartsBattleEnemy::DamageWaittAnimation() {
+    const auto& state = DisplayState();
+    if (!state->CheckDead()) {
+        BattleWaitAnimation();
+        return;
+    }
+    if (state->isRevive) AutoReciveAnimation();
+    else EscapeAnimation();
+}
+
+void PartsBattleEnemy::RecoverAnimation() {
+    SetApealAnimation("standby6", Bind(this, &PartsBattleEnemy::BattleWaitAnimation));
+    StartBattleText();
+}
+
+void PartsBattleEnemy::SkillAnimation() { StartAnimation("standby6", Bind(this, &PartsBattleEnemy::BattleWaitAnimation)); }
+
+void PartsBattleEnemy::SpecialAnimation(const std::string& specialName) {
+    StartAnimation(specialName, Bind(this, &PartsBattleEnemy::SpecialEnd));
+}
+
+void PartsBattleEnemy::AvoidAnimation() {
+    const Vec2 at = GetCharPosition();
+    Jump(at.x + 40, at.y - 30, true, 0.16f, 0, 24);
+}
+
+// ---- Revives
+
+void PartsBattleEnemy::ReviveAnimation() {
+    if (!DisplayState()->CheckDead()) return;
+    SetStartPos(false);
+    ActionWalkIn(1.2f, Bind(this, &PartsBattleEnemy::RecoverAnimation));
+}
+
+void PartsBattleEnemy::AutoReciveAnimation() { StartRoutine(this, CallAutoReciveAnimation()); }
+
+Routine PartsBattleEnemy::CallAutoReciveAnimation() {
+    StartAnimationLoop("standby6");
+    if (_expEvMgr)
+        _expEvMgr->BattleEffect_SetEffectOneTime(ExploreEventManager::btEff_SkillUse, CharObject(), false, {}, charSize,
+                                                 SORTODER_CHAREFFECT);
+    co_await UnscaledSeconds(1.2);
+    const std::string revive = enemyData && enemyData->MstOtomo ? enemyData->MstOtomo->reviveMotionName : "";
+    StartAnimation(revive.empty() ? "standby6" : revive, Bind(this, &PartsBattleEnemy::ReviveAfter));
+}
+
+void PartsBattleEnemy::ReviveAfter() {
+    SetAutoReviveData(enemyData);
+    BattleWaitAnimation();
+    CheckBuffIcon();
+}
+
+// ---- Running away
+
+void PartsBattleEnemy::EscapeAnimation() {
+    const float x = GetCharPosition().x;
+    CloseTargetMark();
+    SetFlip(true);
+    DisplayState()->SetDeadAction(DeadAction::Escape);
+    const float t = Converted(1.5f);
+    MoveAnimeAndEndAction(x + 800, t, Bind(this, &PartsBattleEnemy::SetOtomoApraxia));
+    UpdateDebuffIcon_fromAttackData(1);
+    _NoActive = true;
+}
+
+void PartsBattleEnemy::SetOtomoApraxia() { DisplayState()->InitDeadAction(DeadAction::Out); }
+
+}  // namespace MrlApp::Scenes::Explore

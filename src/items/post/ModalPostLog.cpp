@@ -1,0 +1,210 @@
+#include "items/post/ModalPostLog.h"
+
+#include "actions/PostActions.h"
+#include "core/loader/LoadUnit.h"
+#include "core/sound/MrlSound.h"
+#include "data/GameText.h"
+#include "data/UISortOrder.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "items/post/PostItem.h"
+#include "platform/input/Gestures.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "texts/Common.h"
+#include "texts/Post.h"
+#include "ui/LoadTemplate.h"
+#include "ui/items/ModalItemDetail.h"
+#include "ui/paging/MrlScrollRectPage.h"
+#include "ui/thumbnails/ThumbnailManager.h"
+
+namespace MrlApp::Scenes::Post {
+
+using namespace UI;
+
+REGISTER_COMPONENT(ModalPostLog);
+
+namespace {
+
+constexpr auto TemplateBundle = "downloads/post/prefabs/post_log.ab";
+constexpr auto TemplateName = "post_log";
+constexpr float PageWidth = 1212;
+constexpr int PageItemNum = 10, HItemNum = 2;
+constexpr float LongPressTime = 0.65f;
+
+}  // namespace
+
+void ModalPostLog::Create(const Ref<ThumbnailManager>& thumbMgr, const std::vector<Color>& colorList) {
+    const auto argument = Make<ModalPostLogArgument>();
+    argument->ThumbMgr = thumbMgr;
+    argument->ColorList = colorList;
+    AddScene<ModalPostLog>(argument);
+}
+
+int ModalPostLog::UseText(PostToUse use) {
+    switch (use) {
+        case PostToUse::Receive: return TextLabel::POST_ROUTE_GET;
+        case PostToUse::Sell: return TextLabel::POST_ROUTE_SELL;
+        case PostToUse::Task: return TextLabel::POST_ROUTE_TASK;
+        default: return TextLabel::POST_ROUTE_DELETE;
+    }
+}
+
+Routine ModalPostLog::OnStart(Ref<SceneArgument> args) {
+    co_await GameManager::Ready();
+    _sceneArg = args.As<ModalPostLogArgument>();
+    if (!_sceneArg) co_return DeleteScene();
+    co_await _ConnectActionUserPostHistory(1);
+
+    const Ref<GameText> store = GameManager::GameText;
+    if (const auto unit = store->Load(TextLabel::FILE_POST)) co_await Until([unit] { return unit->IsDone(); });
+    _textList = Make<TextList>();
+    _textList->Texts = store->GetTextList(TextLabel::FILE_POST)->Texts;
+    store->Remove(TextLabel::FILE_POST);
+
+    const auto canvas = SetUICanvas(CanvasName, _SortOrder);
+    const auto add = [this](const char* name, MrlSE sound, auto action) {
+        Require<Button>(name)->onClick.Add(this, Bind(this, [this, sound, action] {
+                                               GameManager::PlaySE(sound);
+                                               action(this);
+                                           }));
+    };
+    add("BTN_Guide_R", MrlSE::se0001, [](ModalPostLog* self) { self->_mrlScrollRect->AddHScroll(1); });
+    add("BTN_Guide_L", MrlSE::se0001, [](ModalPostLog* self) { self->_mrlScrollRect->AddHScroll(-1); });
+    add("BTN_Close", MrlSE::se0002, [](ModalPostLog* self) { self->_SceneDelete(); });
+    StartRoutine(this, _SetupScrollView());
+    canvas->SetActive(true);
+}
+
+Routine ModalPostLog::_ConnectActionUserPostHistory(int pageNo) {
+    const auto action = Make<ActionUserPostHistory>(GameManager::UserData->Profile, pageNo - 1, _LoadPageNum + 2);
+    co_await action->ASyncExecute();
+    _historyData = action->GetUserPostHistory();
+}
+
+Routine ModalPostLog::_SetupScrollView() {
+    co_await LoadTemplate(TemplateBundle, TemplateName, Bind(this, [this](Ref<Template> prefab) { _prefab = prefab; }));
+    const std::string caption = _textList->Get(TextLabel::POST_HISTORY_CAPTION);
+    Require<Text>("TX_Caption")->SetText(Strings::Replace(caption, "#num#", std::to_string(UserPost::ExpirDayCount)));
+    _mrlScrollRect = Require<MrlScrollRectPage>("Scroll View");
+    _mrlScrollRect->InitializePage(PageWidth, 0, Bind(this, &ModalPostLog::_ScrollPageUpdate),
+                                   Bind(this, &ModalPostLog::_ScrollEndCallback), _SortOrder,
+                                   MrlScrollRectPage::UseType::Modal);
+    co_await Coroutines::IsDoneWait(_mrlScrollRect);
+    _mrlScrollRect->SetPageAndNum(_historyData->pageAll, 0, std::max(_historyData->page - 1, 0), -1);
+    _UpdateArrows();
+}
+
+void ModalPostLog::_UpdatePage() {
+    _firstPage = std::max(_historyData->page - 1, 0);
+    const auto& items = _historyData->Items;
+    Require("TX_Empty")->SetActive(items.empty() && _dicItems.empty());
+    if (items.empty()) return _UpdateArrows();
+    const int lastPage = std::min(_curPage + _LoadPageNum, _mrlScrollRect->HPageNum() - 1);
+    int taken = 0;
+    for (int page = _firstPage; page <= lastPage && taken < CountOf(items); ++page, taken += PageItemNum) {
+        for (int i = 0; i < PageItemNum; ++i) {
+            const int key = page * PageItemNum + i;
+            if (const auto item = _dicItems.Get(key)) {
+                item->GO->SetActive(true);
+                continue;
+            }
+            const auto item = Make<ItemData>();
+            item->Index = key;
+            item->GO = _prefab->Instantiate(_mrlScrollRect->content);
+            MrlScrollRect::Place(item->GO, PageWidth * page + 602 * (i % HItemNum) + 310, 54 + 96 * (i / HItemNum));
+            if (taken + i < CountOf(items)) item->Data = items[taken + i];
+            _SetupItem(*item);
+            const auto press = item->GO->Require("RIMG_Thumbnail")->GetOrAddComponent<LongPressGesture>();
+            press->timeToPress = LongPressTime;
+            press->onLongPressed.Add(item->GO, Bind(this, [this, item] {
+                                         GameManager::PlaySE(MrlSE::se0000);
+                                         _ActionPressThumbnail(item);
+                                     }));
+            _dicItems[key] = item;
+        }
+    }
+    _UpdateArrows();
+}
+
+void ModalPostLog::_SetupItem(const ItemData& item) {
+    const Handle<SceneObject>& go = item.GO;
+    const bool isItem = static_cast<bool>(item.Data);
+    go->Require("base_normal")->SetActive(isItem);
+    go->Require("base_empty")->SetActive(!isItem);
+    for (const char* name : {"RIMG_Thumbnail", "IMG_Root", "IMG_Icon_root", "TX_ItemName", "TX_Time", "TXM_num"}) {
+        if (const auto part = go->Find(name)) part->SetActive(isItem);
+    }
+    if (!isItem) return;
+    const UserPostHistoryItem& data = *item.Data;
+    const auto shown = Utility::GetUtilityItemData(data.type, data.itemId, data.quantity, true);
+    go->Require<Text>("TX_ItemName")->SetText(shown->Name);
+    if (!shown->Thumbnail.empty())
+        _sceneArg->ThumbMgr->LoadImage(go->Require<RawImage>("RIMG_Thumbnail"), shown->Thumbnail);
+    const bool isCount = !shown->IsAddNum && data.quantity > 0;
+    go->Require("TXM_num")->SetActive(isCount);
+    if (isCount) {
+        const std::string format = Utility::GetCommonText(TextLabel::COMMON_FMT_NUM2);
+        go->Require<Text>("TXM_num")->SetText(Strings::Replace(format, "#num#", std::to_string(data.quantity)));
+    }
+    const auto root = go->Require("IMG_Root");
+    root->GetComponent<Image>()->color = PostItem::RouteColor(_sceneArg->ColorList, data.route);
+    root->Require<Text>("TX_Root")->SetPlainText(data.sender);
+    go->Require<Text>("TX_Time")->SetText(Utility::UnixTimeToDateAndTime(data.updateTime) + " " +
+                                          _textList->Get(UseText(data.use)));
+}
+
+Routine ModalPostLog::_ScrollPageUpdate(int hIndex, int) {
+    const bool isBuilt = _firstPage >= 0;
+    if (hIndex == _curPage && isBuilt) co_return;
+    _curPage = hIndex;
+    const TouchBlock block(UISortOrder::Top);
+    if (isBuilt) {
+        if (_UpdatePageItems()) co_return;
+        co_await _ConnectActionUserPostHistory(_LoadPageNum * (_curPage / _LoadPageNum) + 1);
+    }
+    _UpdatePage();
+}
+
+bool ModalPostLog::_UpdatePageItems() {
+    if (_historyData->Items.empty()) return true;
+    const int pages = _mrlScrollRect->HPageNum();
+    const int start = PageItemNum * std::max(0, _curPage - 1);
+    const int end = PageItemNum + PageItemNum * std::min(_curPage + 1, pages - 1);
+    if (!_dicItems.contains(_curPage * PageItemNum) || !_dicItems.contains(start) || !_dicItems.contains(end - 1))
+        return false;
+    for (const auto& [key, item] : _dicItems) {
+        if (key >= start && key < end) item->GO->SetActive(true);
+    }
+    _UpdateArrows();
+    return true;
+}
+
+void ModalPostLog::_ScrollEndCallback() {
+    const int pages = _mrlScrollRect->HPageNum();
+    const int start = PageItemNum * std::max(0, _curPage - 1);
+    const int end = PageItemNum + PageItemNum * std::min(_curPage + 1, pages - 1);
+    for (const auto& [key, item] : _dicItems) {
+        if (key < start || key >= end) item->GO->SetActive(false);
+    }
+}
+
+void ModalPostLog::_UpdateArrows() {
+    Require("BTN_Guide_L")->SetActive(_curPage > 0);
+    Require("BTN_Guide_R")->SetActive(_mrlScrollRect && _curPage < _mrlScrollRect->HPageNum() - 1);
+}
+
+void ModalPostLog::_ActionPressThumbnail(Ref<ItemData> data) {
+    if (data->Data) ModalItemDetail::CreateCommon(data, _sceneArg->ThumbMgr, {}, false, _SortOrderDetail);
+}
+
+void ModalPostLog::_SceneDelete() {
+    if (IsDestroyed()) return;
+    _dicItems.clear();
+    DeleteScene();
+}
+
+}  // namespace MrlApp::Scenes::Post

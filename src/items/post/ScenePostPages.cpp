@@ -1,0 +1,151 @@
+// The paged list. The server hands out blocks of pages; a page and its neighbours are built from the block that
+// holds them, and pages far away are dropped again.
+
+#include "actions/PostActions.h"
+#include "api/LoadUnitActions.h"
+#include "data/UISortOrder.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserPost.h"
+#include "items/post/PostItem.h"
+#include "items/post/ScenePost.h"
+#include "platform/scene/Template.h"
+#include "ui/LoadTemplate.h"
+#include "ui/paging/MrlScrollRectPage.h"
+
+namespace MrlApp::Scenes::Post {
+
+namespace {
+
+constexpr auto TemplateBundle = "downloads/post/prefabs/post_list.ab";
+constexpr auto TemplateName = "post_list";
+constexpr float PageWidth = 1212;
+constexpr int PageItemNum = 10, HItemNum = 2;
+
+}  // namespace
+
+Routine ScenePost::_SetupScrollView() {
+    co_await LoadTemplate(TemplateBundle, TemplateName, Bind(this, [this](Ref<Template> prefab) { _prefab = prefab; }));
+    _mrlScrollRect = Require<MrlScrollRectPage>("Scroll View");
+    _mrlScrollRect->InitializePage(PageWidth, 0, Bind(this, &ScenePost::_ScrollPageUpdate),
+                                   Bind(this, &ScenePost::_ScrollEndCallback), UISortOrder::FarmOnScenePager,
+                                   MrlScrollRectPage::UseType::Normal);
+    co_await Coroutines::IsDoneWait(_mrlScrollRect);
+    for (const auto& child : _mrlScrollRect->content->Children()) child->Destroy();
+    _UpdatePageNum(true);
+}
+
+Routine ScenePost::_ConnectActionUserPost(int pageNo) {
+    if (pageNo < 0) pageNo = 1;
+    const auto action = Make<ActionUserPost>(GameManager::UserData->Profile, pageNo - 1, _LoadPageNum + 2,
+                                             _RequestSort(), _RequestPeriod(), _GetCategory(), _RequestRoute());
+    LoadUnitActions::Queue(action);
+    co_await Utility::SyncLoading();
+}
+
+int ScenePost::_CalcReadMinPage() const { return _LoadPageNum * (std::max(_curPage, 0) / _LoadPageNum) + 1; }
+
+bool ScenePost::_IsCurrentPageFetched() const {
+    const int first = std::max(_postData->page - 1, 0);
+    const int pages = (CountOf(_postData->Items) + PageItemNum - 1) / PageItemNum;
+    return _curPage >= first && _curPage < first + pages;
+}
+
+void ScenePost::_UpdatePage() {
+    _firstPage = std::max(_postData->page - 1, 0);
+    const auto& items = _postData->Items;
+    if (items.empty()) {
+        if (_dicItems.empty()) Require("Message")->SetActive(true);
+        _UpdateItemSelected();
+        _UpdateArrows();
+        return;
+    }
+    Require("Message")->SetActive(false);
+    const int lastPage = std::min(_curPage + _LoadPageNum, _mrlScrollRect->HPageNum() - 1);
+    int taken = 0;
+    for (int page = _firstPage; page <= lastPage && taken < CountOf(items); ++page, taken += PageItemNum) {
+        for (int i = 0; i < PageItemNum; ++i) {
+            const int key = page * PageItemNum + i;
+            if (const auto item = _dicItems.Get(key)) {
+                item->GO->SetActive(true);
+                continue;
+            }
+            const Handle<SceneObject> object = _prefab->Instantiate(_mrlScrollRect->content);
+            MrlScrollRect::Place(object, PageWidth * page + 600 * (i % HItemNum) + 310, 55 + 95 * (i / HItemNum));
+            const int at = taken + i;
+            _dicItems[key] =
+                Make<PostItem>(key, at < CountOf(items) ? items[at] : nullptr, object, _thumbMgr, _RootColorTable,
+                               Bind(this, &ScenePost::_ActionTapThumbnail),
+                               Bind(this, &ScenePost::_ActionPressThumbnail), Bind(this, &ScenePost::_ActionReceive));
+        }
+    }
+    _UpdateItemSelected();
+    _UpdateArrows();
+}
+
+void ScenePost::_UpdateArrows() {
+    Require("BTN_Guide_L")->SetActive(_curPage > 0);
+    Require("BTN_Guide_R")->SetActive(_mrlScrollRect && _curPage < _mrlScrollRect->HPageNum() - 1);
+}
+
+Routine ScenePost::_ScrollPageUpdate(int hIndex, int) {
+    const bool isBuilt = _firstPage >= 0;
+    if (hIndex == _curPage && isBuilt) co_return;
+    _curPage = hIndex;
+    const TouchBlock block(UISortOrder::ItemDetailBack);
+    if (isBuilt) {
+        if (_UpdatePageItems()) co_return;
+        co_await _ConnectActionUserPost(_CalcReadMinPage());
+        _UpdatePageNum(false);
+    }
+    _UpdatePage();
+}
+
+bool ScenePost::_UpdatePageItems() {
+    const int pages = _mrlScrollRect->HPageNum();
+    const int start = PageItemNum * std::max(0, _curPage - 1);
+    const int end = PageItemNum + PageItemNum * std::min(_curPage + 1, pages - 1);
+    if (!_dicItems.contains(_curPage * PageItemNum) || !_dicItems.contains(start) || !_dicItems.contains(end - 1))
+        return false;
+    for (const auto& [key, item] : _dicItems) {
+        if (key >= start && key < end) item->GO->SetActive(true);
+    }
+    _UpdateItemSelected();
+    _UpdateArrows();
+    return true;
+}
+
+void ScenePost::_ScrollEndCallback() {
+    const int shownFrom = PageItemNum * (_curPage - 1), shownTo = PageItemNum * (_curPage + 2);
+    const int keptFrom = PageItemNum * (_curPage - _DeletePageNum),
+              keptTo = PageItemNum * (_curPage + _DeletePageNum + 1);
+    std::vector<int> dropped;
+    for (const auto& [key, item] : _dicItems) {
+        if (key < shownFrom || key >= shownTo) item->GO->SetActive(false);
+        if (key < keptFrom || key >= keptTo) dropped.push_back(key);
+    }
+    for (const int key : dropped) {
+        _dicItems.at(key)->GO->Destroy();
+        _dicItems.erase(key);
+    }
+}
+
+void ScenePost::_UpdatePageNum(bool isResetCurrentPage) {
+    if (!_mrlScrollRect) return;
+    const int page = isResetCurrentPage ? 0 : std::clamp(_curPage, 0, std::max(_postData->pageAll - 1, 0));
+    _mrlScrollRect->SetPageAndNum(_postData->pageAll, 0, page, -1);
+    _UpdateArrows();
+}
+
+void ScenePost::_ReloadPage(bool isStartPage, bool isUpdatePageNum) {
+    for (const auto& [key, item] : std::exchange(_dicItems, {})) item->GO->Destroy();
+    if (!_mrlScrollRect) return;
+    for (const auto& child : _mrlScrollRect->content->Children()) child->Destroy();
+    if (isStartPage) {
+        _curPage = -1;
+        _mrlScrollRect->SetPageAndNum(_mrlScrollRect->HPageNum(), 0, 0, -1);
+    }
+    if (isUpdatePageNum) _UpdatePageNum(false);
+}
+
+}  // namespace MrlApp::Scenes::Post

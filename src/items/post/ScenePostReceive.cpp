@@ -1,0 +1,260 @@
+// Receiving and selling. A receive is checked here first, against the warehouse and the tickets, and asked about
+// when a time-limited item would start to run out; the server then decides.
+
+#include "actions/PostActions.h"
+#include "api/LoadUnitActions.h"
+#include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/ModalCommonWarn.h"
+#include "core/dialogs/ModalCommonYesNo.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
+#include "data/GameText.h"
+#include "data/UISortOrder.h"
+#include "data/master/FarmItem.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserPost.h"
+#include "data/user/UserProfile.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/items/FarmItems.h"
+#include "items/post/ModalReceiveCategory.h"
+#include "items/post/ModalReceiveItem.h"
+#include "items/post/PostItem.h"
+#include "items/post/ScenePost.h"
+#include "texts/Post.h"
+#include "title/NoticeChecker.h"
+#include "ui/items/ModalSaleCheck.h"
+#include "ui/items/RefineData.h"
+
+namespace MrlApp::Scenes::Post {
+
+using namespace UI;
+
+namespace {
+
+constexpr int PageItemNum = 10;
+constexpr int TicketMax = 999;
+
+void HoldNotices(bool isWait) {
+    if (const auto notices = GameManager::NoticeChecker()) notices->SetWait(isWait);
+}
+
+// Notices wait while a sale runs, on every way out.
+struct NoticeHold {
+    NoticeHold() { HoldNotices(true); }
+    NoticeHold(const NoticeHold&) = delete;
+    ~NoticeHold() { HoldNotices(false); }
+};
+
+std::vector<int> PostIds(const std::vector<Ref<PostItem>>& items) {
+    std::vector<int> ids;
+    for (const auto& item : items) ids.push_back(item->GetPostId());
+    return ids;
+}
+
+}  // namespace
+
+ScenePost::CheckResult ScenePost::_CheckReceiveOverflow(const Ref<PostItem>& item) const {
+    const UserProfile& profile = *GameManager::UserData->Profile;
+    int wh = 0, timed = 0, tickets = 0;
+    const auto count = [&](const PostItem& entry) {
+        if (entry.GetDataType() == DataType::GachaTicket) ++tickets;
+        if (entry.GetDataType() != DataType::Farm) return;
+        const Ref<FarmItem> master = Utility::GetItemData(entry.GetId());
+        if (!master) return;
+        if (!master->Attribute.isExclusion) ++wh;
+        if (master->Info.expirationMinute > 0) ++timed;
+    };
+    if (item) {
+        if (!item->Data) return CheckResult::Ok;
+        if (item->GetDataType() == DataType::GachaTicket)
+            return profile.gachaTicket + 1 > TicketMax ? CheckResult::TicketOverflow : CheckResult::Ok;
+        count(*item);
+    } else {
+        for (const auto& entry : _tmpList) {
+            if (entry->GetId() >= 0) count(*entry);
+        }
+    }
+    if (wh > 0 && profile.warehouseNum + wh > profile.warehouseMax) return CheckResult::WarehouseOverflow;
+    if (tickets >= 1 && tickets + profile.gachaTicket > TicketMax) return CheckResult::TicketOverflow;
+    return timed > 0 ? CheckResult::StartExpireCount : CheckResult::Ok;
+}
+
+void ScenePost::_CreatePageItemSelectedList() {
+    _tmpList.clear();
+    for (int key = _curPage * PageItemNum; key < (_curPage + 1) * PageItemNum; ++key) {
+        if (const auto item = _dicItems.Get(key); item && _IsSelected(*item)) _tmpList.push_back(item);
+    }
+}
+
+void ScenePost::_ActionReceive(Ref<PostItem> item) {
+    GameManager::PlaySE(MrlSE::se0000);
+    _Receive(item);
+}
+
+void ScenePost::_Receive(const Ref<PostItem>& item) {
+    if (!item) return;
+    switch (_CheckReceiveOverflow(item)) {
+        case CheckResult::Ok: return __Receive(item);
+        case CheckResult::WarehouseOverflow: return _CreateReceivingRejectedModal();
+        case CheckResult::TicketOverflow: return _CreateTicketOverModal();
+        case CheckResult::StartExpireCount:
+            return _CreateStartExpireCountModal(Bind(this, [this, item] { __Receive(item); }));
+    }
+}
+
+void ScenePost::__Receive(Ref<PostItem> item) { StartRoutine(this, _Blocked(_ConnectReceive(item))); }
+
+void ScenePost::_ActionReceiveAll() {
+    const bool isSelected = _IsCurrentPageItemSelected();
+    if (_isSellMode) {
+        if (!isSelected) return;
+        _CreatePageItemSelectedList();
+        return _Sell();
+    }
+    if (!isSelected) {
+        const bool isFilter = _refineData && _refineData->IsRefine();
+        ModalCommonWarn::Create(
+            _textList->Get(isFilter ? TextLabel::POST_RECEIVE_REFINE_YN : TextLabel::POST_RECEIVE_ALL_YN), "",
+            _textList->Get(TextLabel::POST_RECEIVE_WARN), Bind(this, &ScenePost::_CallConnectReceiveAll), {}, true,
+            UISortOrder::ItemDetail);
+        return;
+    }
+    _CreatePageItemSelectedList();
+    switch (_CheckReceiveOverflow(nullptr)) {
+        case CheckResult::Ok: return __ReceiveSelectAll();
+        case CheckResult::WarehouseOverflow: return _CreateReceivingRejectedModal();
+        case CheckResult::TicketOverflow: return _CreateTicketOverModal();
+        case CheckResult::StartExpireCount:
+            return _CreateStartExpireCountModal(Bind(this, &ScenePost::__ReceiveSelectAll));
+    }
+}
+
+void ScenePost::__ReceiveSelectAll() {
+    ModalReceiveItem::CreateConfirmation({_tmpList.begin(), _tmpList.end()},
+                                         Bind(this, &ScenePost::_ActionConfirmationSelect), _textList);
+}
+
+void ScenePost::_ActionConfirmationSelect(bool isReceive) {
+    if (isReceive) StartRoutine(this, _Blocked(_ConnectReceiveSelect()));
+}
+
+void ScenePost::_CallConnectReceiveAll() { StartRoutine(this, _Blocked(_ConnectReceiveAll())); }
+
+Routine ScenePost::_Blocked(Routine routine) {
+    const TouchBlock block(UISortOrder::ItemDetailBack);
+    co_await std::move(routine);
+}
+
+Routine ScenePost::_ConnectReceive(Ref<PostItem> item) { return _ConnectReceiveWith(item, false); }
+Routine ScenePost::_ConnectReceiveSelect() { return _ConnectReceiveWith(nullptr, false); }
+Routine ScenePost::_ConnectReceiveAll() { return _ConnectReceiveWith(nullptr, true); }
+
+Routine ScenePost::_ConnectReceiveWith(Ref<PostItem> item, bool isAll) {
+    if (!isAll && !item && _tmpList.empty()) co_return;
+    const std::vector<Ref<PostItem>> chosen = item ? std::vector{item} : _tmpList;
+    HoldNotices(true);
+    const bool isFilter = _refineData && _refineData->IsRefine();
+    const auto action =
+        isAll ? Make<ActionUserPostReceive>(std::vector<int>{}, true, 0, _LoadPageNum + 1, _RequestSort(),
+                                            isFilter ? _RequestPeriod() : RestrictPeriod::All,
+                                            isFilter ? _GetCategory() : RestrictCategory::All,
+                                            isFilter ? _RequestRoute() : RestrictRoute::All)
+              : Make<ActionUserPostReceive>(PostIds(chosen), false, _CalcReadMinPage(), _LoadPageNum + 2,
+                                            _RequestSort(), _RequestPeriod(), _GetCategory(), _RequestRoute());
+    LoadUnitActions::Queue(action);
+    co_await Utility::SyncLoading();
+
+    switch (action->Result->ResultCode) {
+        case MirrelActionResultCode::Ok: break;
+        case MirrelActionResultCode::NgGachaTicketOver: _CreateTicketOverModal(); co_return _ReceiveErrorEndAction();
+        case MirrelActionResultCode::NgWarehouseFull:
+            _CreateReceivingRejectedModal();
+            co_return _ReceiveErrorEndAction();
+        default: _CreateResultMessageModal(action->Result->Message); co_return _ReceiveErrorEndAction();
+    }
+    _isModalWait = true;
+    const auto ended = Bind(this, &ScenePost::_ReceiveModalEndAction);
+    if (isAll) {
+        ModalReceiveCategory::Create(action->GetReceiveInfo(), ended);
+    } else {
+        ModalReceiveItem::CreateResult({chosen.begin(), chosen.end()}, _textList, ended);
+    }
+    co_await Until([this] { return !_isModalWait; });
+    // Receiving everything brings the first block; a page beyond it needs its own.
+    if (isAll && _curPage < _postData->pageAll && !_IsCurrentPageFetched())
+        co_await _ConnectActionUserPost(_CalcReadMinPage());
+    _RedrawAfterReply();
+}
+
+void ScenePost::_RedrawAfterReply() {
+    _firstPage = -1;
+    if (_curPage >= _postData->pageAll) _curPage = std::max(0, _postData->pageAll - 1);
+    _ReloadPage(false, true);
+}
+
+void ScenePost::_ReceiveModalEndAction(Ref<SceneArgument>) {
+    if (IsDestroyed()) return;
+    if (const auto farm = GameManager::FarmMgr()) farm->FarmItems->UpdateFarmExtendAreaObjs(false);
+    HoldNotices(false);
+    StartTutorial(Tutorial::SceneNo::Post);
+    _isModalWait = false;
+}
+
+void ScenePost::_ReceiveErrorEndAction() {
+    if (const auto farm = GameManager::FarmMgr()) farm->FarmItems->UpdateFarmExtendAreaObjs(false);
+    HoldNotices(false);
+}
+
+void ScenePost::_Sell() {
+    ModalSaleCheck::Create({_tmpList.begin(), _tmpList.end()}, _thumbMgr,
+                           Bind(this, &ScenePost::_ActionSaleCheckSelect), UISortOrder::ItemDetail, {}, 0);
+}
+
+void ScenePost::_ActionSaleCheckSelect(bool isOk) {
+    if (isOk) StartRoutine(this, _Blocked(_ConnectSellSelect()));
+}
+
+Routine ScenePost::_ConnectSellSelect() {
+    const std::vector<Ref<PostItem>> chosen = std::exchange(_tmpList, {});
+    if (chosen.empty()) co_return;
+    const NoticeHold hold;
+    const auto action =
+        Make<ActionUserPostSell>(GameManager::UserData->Profile, PostIds(chosen), false, _CalcReadMinPage(),
+                                 _LoadPageNum + 2, _RequestSort(), _RequestPeriod(), _GetCategory(), _RequestRoute());
+    LoadUnitActions::Queue(action);
+    co_await Utility::SyncLoading();
+    if (!action->Result->IsOk()) co_return _CreateResultMessageModal(action->Result->Message);
+    UICommonMessage::Create(_textList->Get(TextLabel::POST_SOLD), {}, UISortOrder::ItemDetail);
+    _RedrawAfterReply();
+}
+
+void ScenePost::_ActionMoveWarehouse() {
+    _sceneArg->SetCallWarehouse();
+    _SceneDelete();
+}
+
+void ScenePost::_CreateReceivingRejectedModal() {
+    GameManager::PlaySE(MrlSE::se0003);
+    ModalCommonYesNo::Create(_textList->Get(TextLabel::POST_ERROR_WAREHOUSE_OVERFLOW), ButtonData::Type::Green, "OK",
+                             {}, ButtonData::Type::Yellow, _textList->Get(TextLabel::POST_BTN_WAREHOUSE),
+                             Bind(this, &ScenePost::_ActionMoveWarehouse), true, UISortOrder::ItemDetail, {}, false);
+}
+
+void ScenePost::_CreateTicketOverModal() {
+    GameManager::PlaySE(MrlSE::se0003);
+    ModalCommon::Create(_textList->Get(TextLabel::POST_ERROR_TICKET_OVERFLOW), {}, true, UISortOrder::ItemDetail);
+}
+
+void ScenePost::_CreateStartExpireCountModal(Callback<> selectYes) {
+    ModalCommonYesNo::Create(_textList->Get(TextLabel::POST_RECEIVE_EXPIRE_YN), ButtonData::Type::Green,
+                             _textList->Get(TextLabel::POST_BTN_RECEIVE), selectYes, ButtonData::Type::Red,
+                             _textList->Get(TextLabel::POST_BTN_CANCEL), {}, true, 0);
+}
+
+void ScenePost::_CreateResultMessageModal(const std::string& message) {
+    GameManager::PlaySE(MrlSE::se0003);
+    ModalCommon::Create(message, {}, true, UISortOrder::ItemDetail);
+}
+
+}  // namespace MrlApp::Scenes::Post

@@ -1,0 +1,78 @@
+#include "items/post/ModalPostLog.h"
+#include "items/post/ModalReceiveCategory.h"
+#include "items/post/ModalReceiveItem.h"
+#include "items/post/PostItem.h"
+#include "support/GameDataTest.h"
+#include "texts/Post.h"
+
+namespace MrlApp::Scenes::Post {
+namespace {
+
+constexpr int Turnip = 1, Fence = 2;
+
+struct Entry : IItemDataData {
+    Entry(DataType type, int id, int quantity) : type(type), id(id), quantity(quantity) {}
+    int GetKey() const override { return id; }
+    int GetId() const override { return id; }
+    DataType GetDataType() const override { return type; }
+    int GetQuantitiy() const override { return quantity; }
+    Ref<UserFarmItem> GetUserFarmItem() const override { return nullptr; }
+
+    DataType type;
+    int id;
+    int quantity;
+};
+
+class PostRulesTest : public Testing::GameDataTest {
+protected:
+    PostRulesTest() {
+        UseTables(R"({"items": [
+            {"farmItemId": 1, "Info": {"farmItemName": "Turnip"}},
+            {"farmItemId": 2, "Info": {"farmItemName": "Fence"}}]})");
+    }
+
+    // Each line as "name x quantity".
+    static std::string Lines(const std::vector<Ref<IItemDataData>>& entries) {
+        std::vector<std::string> lines;
+        for (const auto& line : ModalReceiveItem::_MakeDataList(entries))
+            lines.push_back(fmt::format("{} x{}", line.Name, line.Quantity));
+        return Strings::Join(lines, ", ");
+    }
+};
+
+TEST_F(PostRulesTest, LinesMergeItemsByIdAndMoneyByKind) {
+    // For money the id is the amount, which is what adds up.
+    EXPECT_EQ(Lines({Make<Entry>(DataType::Farm, Turnip, 2), Make<Entry>(DataType::Deny, 300, 1),
+                     Make<Entry>(DataType::Farm, Fence, 1), Make<Entry>(DataType::Farm, Turnip, 3),
+                     Make<Entry>(DataType::Deny, 200, 1)}),
+              "Turnip x5, Coins x500, Fence x1");
+    std::vector<Ref<IItemDataData>> five;
+    for (int i = 0; i < 5; ++i) five.push_back(Make<Entry>(DataType::Farm, Turnip, 1));
+    EXPECT_EQ(CountOf(ModalReceiveItem::_MakeDataList(five)), 1);
+}
+
+TEST_F(PostRulesTest, ACategoryLineNamesItsKindAndSkipsWhatItDoesNotList) {
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Farm, 4).second, "x4");
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 300).first, "300 coins");
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 300).second, "");
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Point, 30).second, "30");
+    for (const DataType unlisted : {DataType::Package, DataType::Quest, DataType::Unknown})
+        EXPECT_EQ(ModalReceiveCategory::LineOf(unlisted, 1).first, "") << EnumName(unlisted);
+}
+
+TEST(PostRules, ARouteOutsideTheTableIsNeutralAndAnUnknownUseReadsAsRanOut) {
+    const std::vector<Color> table{Color{1, 0, 0, 1}, Color{0, 1, 0, 1}};
+    EXPECT_EQ(PostItem::RouteColor(table, RestrictRoute::All), table[1]);
+    const Color neutral = PostItem::RouteColor(table, RestrictRoute::Other);
+    EXPECT_EQ(PostItem::RouteColor({}, RestrictRoute::Unknown), neutral);
+    EXPECT_EQ(PostItem::RouteColor(table, static_cast<RestrictRoute>(200)), neutral);
+
+    EXPECT_EQ(ModalPostLog::UseText(PostToUse::Receive), TextLabel::POST_ROUTE_GET);
+    EXPECT_EQ(ModalPostLog::UseText(PostToUse::Sell), TextLabel::POST_ROUTE_SELL);
+    EXPECT_EQ(ModalPostLog::UseText(PostToUse::Task), TextLabel::POST_ROUTE_TASK);
+    for (const PostToUse use : {PostToUse::Delete, PostToUse::Manage, PostToUse::Unknown})
+        EXPECT_EQ(ModalPostLog::UseText(use), TextLabel::POST_ROUTE_DELETE);
+}
+
+}  // namespace
+}  // namespace MrlApp::Scenes::Post

@@ -1,0 +1,110 @@
+#include "data/response/ExteriorReplies.h"
+#include "data/response/PostReplies.h"
+#include "support/WireTest.h"
+
+namespace {
+
+using namespace Server;
+using Code = ResponseCode;
+
+// A new player's box holds 72 entries, the newest first: exchange points, wheat, friendship points...
+struct StandInPostBox : Testing::WireTest {
+    StandInPostBox() { Register(); }
+
+    Ref<ResponsePostInfo> Page(const std::string& page, const std::string& num, const std::string& sort = "0",
+                               const std::string& category = "1") {
+        return Post<ResponsePost>("sm_post", {{"page", page},
+                                              {"num", num},
+                                              {"period", "1"},
+                                              {"category", category},
+                                              {"route", "1"},
+                                              {"sort", sort}})
+            ->post;
+    }
+    static Fields Choice(const std::string& ids, const std::string& isAll = "0") {
+        return {{"ids", ids},    {"is_all", isAll}, {"page", "1"},  {"num", "7"},
+                {"period", "1"}, {"category", "1"}, {"route", "1"}, {"sort", "0"}};
+    }
+};
+
+TEST_F(StandInPostBox, APageIsReadFromOneWithZeroAsOneAndClampedToTheLast) {
+    struct Case {
+        const char* page;
+        const char* num;
+        int echoed;
+        int rows;
+        int firstId;
+    };
+    for (const Case& c :
+         {Case{"0", "7", 1, 70, 72}, Case{"1", "1", 1, 10, 72}, Case{"6", "7", 6, 22, 22}, Case{"99", "2", 8, 2, 2}}) {
+        const auto page = Page(c.page, c.num);
+        EXPECT_EQ(page->page, c.echoed) << c.page;
+        EXPECT_EQ(CountOf(page->posts), c.rows) << c.page;
+        EXPECT_EQ(page->posts.at(0)->id, c.firstId) << c.page;
+        EXPECT_EQ(page->page_all, 8);
+        EXPECT_EQ(page->num_all, 72);
+    }
+    // By kind: the items first, the chick cubes before the benches.
+    EXPECT_EQ(Page("1", "1", "2")->posts.at(0)->value, 2050);
+    // Only what is no item.
+    const auto others = Page("1", "8", "0", "7");
+    EXPECT_EQ(others->num, 36);
+    for (const auto& row : others->posts) EXPECT_NE(row->type, DataType::Farm);
+}
+
+TEST_F(StandInPostBox, AReceiveDeliversAndWritesTheHistory) {
+    const auto reply = Post<ResponsePostReceive>("sm_post_receive", Choice("72,71"));
+    EXPECT_EQ(reply->post->num_all, 70);
+    EXPECT_EQ(reply->receive_info->is_all_receive, 1);
+    ASSERT_EQ(CountOf(reply->receive_info->receive_items), 2);
+    EXPECT_EQ(reply->receive_info->receive_items[0]->type, DataType::Point);
+    EXPECT_EQ(reply->receive_info->receive_items[0]->quantity, 30);
+    EXPECT_EQ(reply->receive_info->receive_items[1]->quantity, 5);
+    ASSERT_FALSE(reply->warehouse_insert_items.empty());
+    EXPECT_EQ(reply->warehouse_insert_items[0]->fid, 7002);
+
+    const auto history = Post<ResponsePostHistory>("sm_post_history", {{"page", "0"}, {"num", "7"}});
+    ASSERT_EQ(CountOf(history->histories), 2);
+    EXPECT_EQ(history->histories[0]->id, 71);
+    EXPECT_EQ(history->histories[0]->use, PostToUse::Receive);
+    EXPECT_EQ(history->page, 1);
+}
+
+TEST_F(StandInPostBox, RefusalsMoveNothing) {
+    ExpectRefusal(Code::Input_data_fault, "sm_post_receive", Choice("9999"));
+    Control("do fill-warehouse 1010");
+    ExpectRefusal(Code::NgWarehouseFull, "sm_post_receive", Choice("72,71"));
+    Control("set profile.gachaTicket 999");
+    ExpectRefusal(Code::NgGachaTicketOver, "sm_post_receive", Choice("66"));
+    EXPECT_EQ(Page("1", "1")->num_all, 72);
+
+    // Everything takes what fits, and says that some stayed.
+    const auto all = Post<ResponsePostReceive>("sm_post_receive", Choice("0", "1"));
+    EXPECT_EQ(all->receive_info->is_all_receive, 0);
+    for (const auto& row : all->post->posts)
+        EXPECT_TRUE(row->type == DataType::Farm || row->type == DataType::GachaTicket);
+}
+
+TEST_F(StandInPostBox, OnlyItemsThatFetchMoneySell) {
+    ExpectRefusal(Code::Input_data_fault, "sm_post_sell", Choice("72"));
+    const auto sold = Post<ResponsePostSell>("sm_post_sell", Choice("71"));
+    EXPECT_EQ(sold->post->num_all, 71);
+    const auto history = Post<ResponsePostHistory>("sm_post_history", {{"page", "1"}, {"num", "1"}});
+    EXPECT_EQ(history->histories.at(0)->use, PostToUse::Sell);
+}
+
+TEST_F(StandInPostBox, TheChicksHouseCountsItsNumInPagesOfTwentyFour) {
+    std::string entries;
+    for (int i = 0; i < 30; ++i) entries += fmt::format(R"({}{{"id":{},"quantity":1}})", i ? "," : "", 7000 + i);
+    Control("set chicksHouse.entries [" + entries + "]");
+    const auto page = [this](const std::string& num) {
+        return Post<ResponseExteriorHouse>("sm_exterior",
+                                           {{"page", "1"}, {"num", num}, {"categories", "0"}, {"sort", "1"}})
+            ->exterior;
+    };
+    EXPECT_EQ(CountOf(page("3")->items), 30);
+    EXPECT_EQ(page("3")->page_all, 2);
+    EXPECT_EQ(CountOf(page("1")->items), 24);
+}
+
+}  // namespace
