@@ -89,11 +89,11 @@ Routine ProcessManager::OnStart(Ref<SceneArgument> args) {
     Require<Canvas>(CanvasName)->sortingOrder = ThisModalOrder;
 
     SetTextMesh("TXM_ScreenTitle", ProcessText(TextLabel::PROCESS_PROTITLE_TITLE));
-    SetTextMesh("TXM_Refine", ProcessText(TextLabel::PROCESS_PROTITLE_REFINE));
+    SetTextMesh(TextNameRefine, ProcessText(TextLabel::PROCESS_PROTITLE_REFINE));
     SetPushButon("BTN_Help", [] { HelpModalList::Create(HelpId::Process_Info, {}, UISortOrder::ItemDetail); });
     SetPushButon("BTN_Home", Bind(this, &ProcessManager::btnFuncHome));
     SetPushButon("BTN_Refine", Bind(this, [this] { StartRoutine(this, _ActionRefine()); }));
-    Require("BTN_Refine/IMG_btn_bg_on")->SetActive(_refineData->IsRefine());
+    Require(PartsNameRefineOn)->SetActive(_refineData->IsRefine());
     _SetupTabs();
 
     MenuUIFarm::SetSelectCallback(Bind(this, [this] { _SceneDelete(false); }));
@@ -168,7 +168,7 @@ const Ref<ProcessItemList>& ProcessManager::_SpecialList(SpecialBtn no) const {
     return no == SpecialBtn::Second ? _proSpecial2List : no == SpecialBtn::Third ? _proSpecial3List : _proSpecialList;
 }
 
-const Ref<ProcessItemList>& ProcessManager::_ProcessList() const {
+const Ref<ProcessItemList>& ProcessManager::ProcessList() const {
     if (_proSelNo == ProSel::Limit) return _proLimitList;
     if (_proSelNo == ProSel::Special) return _SpecialList(_specialSelNo);
     return _processList;
@@ -194,7 +194,7 @@ void ProcessManager::_UpdateProSelMenu(bool isPageReset) {
         if (hasRecipes) Require<Toggle>(PartsNameCategory.at(no))->SetIsOnWithoutNotify(no == _proSelNo);
     }
     const bool isSpecial = _proSelNo == ProSel::Special;
-    SetActiveObject("NumSelect", isSpecial);
+    SetActiveObject(ToggleNameNumSelect, isSpecial);
     if (isSpecial) {
         for (int no = 0; no < SpecialBtnMax; ++no) {
             const auto speNo = static_cast<SpecialBtn>(no);
@@ -222,7 +222,7 @@ void ProcessManager::UpdateCategoryNew() {
                            : selNo == ProSel::Normal ? _processList->IsNew()
                                                      : _proSpecialList->IsNew() || _proSpecial2List->IsNew() ||
                                                            _proSpecial3List->IsNew();
-        SetActiveObject("IMG_newMark", isNew, PartsNameCategory.at(no));
+        SetActiveObject(PartsNameCategoryNew, isNew, PartsNameCategory.at(no));
     }
 }
 
@@ -245,7 +245,7 @@ void ProcessManager::_ApplySort(int index) {
     _isDescending = choice.isDescending;
     _sortOpt->index = static_cast<std::int16_t>(index);
     GameManager::UserData->Option->SetModify();
-    _ProcessList()->SetSortType(_sortType, _isDescending);
+    ProcessList()->SetSortType(_sortType, _isDescending);
 }
 
 // ---- The grid
@@ -254,12 +254,12 @@ Routine ProcessManager::_SetupScrollView() {
     co_await ItemThumbnail00::LoadPrefab([this](Ref<Template> prefab) { _prefab = prefab; });
     _grid->OnCreateItem = Bind(this, &ProcessManager::_CreateCell);
     _grid->OnRemoveList = Bind(this, &ProcessManager::_RemoveDisplayList);
-    _grid->OnPageNum = Bind(this, [this] { return Divide(_ProcessList()->Count() + 9, 10); });
+    _grid->OnPageNum = Bind(this, [this] { return Divide(ProcessList()->Count() + 9, 10); });
     _grid->OnActiveItem = Bind(this, [this](int index, Ref<MrlScrollRectPageManager::Item>) {
         // A cell whose recipe has reached its limit since it was built is emptied.
         const auto cell = _dicItems.Get(index);
-        if (!cell || index >= _ProcessList()->Count()) return;
-        const auto& recipe = _ProcessList()->GetSlotData(index)->Data;
+        if (!cell || index >= ProcessList()->Count()) return;
+        const auto& recipe = ProcessList()->GetSlotData(index)->Data;
         if (recipe->numLimited >= 1 && recipe->numMake >= recipe->numLimited) cell->Thumbnail->CloseProcessData();
     });
     co_await _grid->Initialize(UISortOrder::FarmOnScenePager, nullptr, 0);
@@ -271,7 +271,7 @@ Ref<MrlScrollRectPageManager::Item> ProcessManager::_CreateCell(int index, Handl
     const Handle<SceneObject> object = _prefab->Instantiate(content);
     MrlScrollRect::Place(object, x, y);
     // Past the end of the list the page is filled with blanks.
-    const auto entry = index < _ProcessList()->Count() ? _ProcessList()->GetSlotData(index) : nullptr;
+    const auto entry = index < ProcessList()->Count() ? ProcessList()->GetSlotData(index) : nullptr;
     const auto recipe = entry ? entry->Data : nullptr;
     const bool isOpen =
         entry && entry->CheckUnLocked() && (recipe->numLimited < 1 || recipe->numMake < recipe->numLimited);
@@ -304,7 +304,7 @@ void ProcessManager::_Redisplay(bool isResetCurrentPage) {
 
 void ProcessManager::_ActionTapThumbnail(int key) {
     if (key <= 0 || !CheckPushEnable()) return;
-    const int index = _ProcessList()->GetIndexByKey(key);
+    const int index = ProcessList()->GetIndexByKey(key);
     if (index < 0) return SetPushEnable(true);
     _selItemIndex = index;
     _sceneArg->SetData(_mrlScrollRect->HIndex() + 1);
@@ -313,9 +313,9 @@ void ProcessManager::_ActionTapThumbnail(int key) {
 
 void ProcessManager::_ActionPressThumbnail(int key) {
     if (key <= 0 || !CheckPushEnable()) return;
-    const int index = _ProcessList()->GetIndexByKey(key);
+    const int index = ProcessList()->GetIndexByKey(key);
     if (index < 0) return SetPushEnable(true);
-    ModalItemDetail::Entries entries(_ProcessList()->GetList().begin(), _ProcessList()->GetList().end());
+    ModalItemDetail::Entries entries(ProcessList()->GetList().begin(), ProcessList()->GetList().end());
     ModalItemDetail::Create(ModalItemDetail::DispType::Craft, index, entries, ThumbMgr(),
                             Bind(this, &ProcessManager::EndFunc_RecoverModalClose), false, UISortOrder::ItemDetail);
 }
@@ -353,7 +353,7 @@ Routine ProcessManager::_ActionRefine() {
     _refineData = result->Data;
     for (const auto& list : _AllLists()) list->SetRefineData(_refineData);
     _Redisplay(true);
-    Require("BTN_Refine/IMG_btn_bg_on")->SetActive(_refineData->IsRefine());
+    Require(PartsNameRefineOn)->SetActive(_refineData->IsRefine());
 }
 
 void ProcessManager::btnFuncHome() {
@@ -365,7 +365,7 @@ void ProcessManager::btnFuncHome() {
 // ---- For the dialog
 
 Ref<ProcessItemData> ProcessManager::GetSelectProcessItemData() const {
-    const auto& list = _ProcessList();
+    const auto& list = ProcessList();
     return _selItemIndex >= 0 && _selItemIndex < list->Count() ? list->GetSlotData(_selItemIndex) : nullptr;
 }
 
@@ -379,14 +379,20 @@ Ref<Utility::ItemData> ProcessManager::GetSelectFarmItem() const {
     return recipe ? Utility::GetUtilityItemData(recipe->type, recipe->id, 1, false) : nullptr;
 }
 
+int ProcessManager::SHiftSelectIndex(bool plus) {
+    const int count = ProcessList()->Count();
+    if (plus) {
+        _selItemIndex = _selItemIndex + 1 >= count ? 0 : _selItemIndex + 1;
+    } else {
+        _selItemIndex = _selItemIndex - 1 < 0 ? count - 1 : _selItemIndex - 1;
+    }
+    return _selItemIndex;
+}
+
 Ref<UserCraftItem> ProcessManager::GetUserCraftData_Shift(bool plus) {
-    const int count = _ProcessList()->Count();
-    if (count == 0) return nullptr;
+    if (ProcessList()->Count() == 0) return nullptr;
     const int start = _selItemIndex;
-    do {
-        _selItemIndex = plus ? (_selItemIndex + 1 >= count ? 0 : _selItemIndex + 1)
-                             : (_selItemIndex - 1 < 0 ? count - 1 : _selItemIndex - 1);
-    } while (_selItemIndex != start && !_ProcessList()->GetSlotData(_selItemIndex)->CheckUnLocked());
+    while (SHiftSelectIndex(plus) != start && !ProcessList()->GetSlotData(_selItemIndex)->CheckUnLocked()) {}
     return GetUserCraftData();
 }
 

@@ -77,6 +77,10 @@ private:
     };
 
     static constexpr auto VolatilityKey = "ProcessSelNo";
+    static constexpr auto ToggleNameNumSelect = "NumSelect";
+    static constexpr auto PartsNameCategoryNew = "IMG_newMark";
+    static constexpr auto PartsNameRefineOn = "BTN_Refine/IMG_btn_bg_on";
+    static constexpr auto TextNameRefine = "TXM_Refine";
     static constexpr std::array PartsNameCategory{"TG_Category01", "TG_Category02", "TG_Category03"};
     static constexpr std::array PartsNameCategoryOff{"TG_Category01_Off", "TG_Category02_Off", "TG_Category03_OFf"};
     static constexpr std::array TextNameCategory{"TXM_Category01", "TXM_Category02", "TXM_Category03"};
@@ -87,7 +91,10 @@ private:
 
     Routine _ConnectActionProcess();
     void _MakeProcellList();
-    const Ref<ProcessItemList>& _ProcessList() const;
+    // The list shown.
+    const Ref<ProcessItemList>& ProcessList() const;
+    // One step, round the ends of the list shown.
+    int SHiftSelectIndex(bool plus);
     const std::vector<Ref<UserCraftItem>>& GetCraftList(ProSel selNo) const;
     const Ref<ProcessItemList>& _SpecialList(SpecialBtn no) const;
     std::vector<Ref<ProcessItemList>> _AllLists() const;

@@ -83,17 +83,17 @@ Routine ProcessModal::OnStart(Ref<SceneArgument>) {
         co_return;
     }
     SetModalSceneData(SceneName, CanvasName, ThisModalOrder);
-    _dropdown = GetDropDownComponent("DD_num");
+    _dropdown = GetDropDownComponent(btnNameDDNum);
     _craftData = _processManager->GetUserCraftData();
     if (!_craftData) {
         _Close(false);
         co_return;
     }
-    SetPushButon("BTN_Close", Bind(this, &ProcessModal::BtnFuncClose));
-    SetPushButon("BTN_close_L", Bind(this, &ProcessModal::BtnFuncClose));
-    SetPushButon("BTN_process", Bind(this, &ProcessModal::BtnFuncProcess));
-    SetPushButon("BTN_Guide_R", Bind(this, [this] { BtnFuncGuide(true); }));
-    SetPushButon("BTN_Guide_L", Bind(this, [this] { BtnFuncGuide(false); }));
+    SetPushButon(btnNameClose, Bind(this, &ProcessModal::BtnFuncClose));
+    SetPushButon(btnNameCansel, Bind(this, &ProcessModal::BtnFuncClose));
+    SetPushButon(btnNameProcess, Bind(this, &ProcessModal::BtnFuncProcess));
+    SetPushButon(btnNameGuideR, Bind(this, [this] { BtnFuncGuide(true); }));
+    SetPushButon(btnNameGuideL, Bind(this, [this] { BtnFuncGuide(false); }));
     _dropdown->onValueChanged.Add(this, Bind(this, &ProcessModal::GetDropDownData));
     Watch(
         this,
@@ -102,7 +102,7 @@ Routine ProcessModal::OnStart(Ref<SceneArgument>) {
             return std::pair(profile.warehouseNum, profile.warehouseMax);
         },
         Bind(this, [this](std::pair<int, int> fill) {
-            SetTextMesh("TX_SousuuNum", ReplaceTextMinMax(Utility::GetCommonText(TextLabel::COMMON_FMT_MIN_MAX),
+            SetTextMesh(TextNameSousu, ReplaceTextMinMax(Utility::GetCommonText(TextLabel::COMMON_FMT_MIN_MAX),
                                                           fill.first, fill.second));
         }));
     initDlgDesplay();
@@ -112,14 +112,14 @@ Routine ProcessModal::OnStart(Ref<SceneArgument>) {
 void ProcessModal::initDlgDesplay() {
     InitProcessData();
     const auto selNo = _processManager->GetProSelNo();
-    SetTextMesh("TXM_title", _Text(selNo == ProcessManager::ProSel::Limit     ? TextLabel::PROCESS_PROTITLE_LIMIT
+    SetTextMesh(TextNameTitle, _Text(selNo == ProcessManager::ProSel::Limit     ? TextLabel::PROCESS_PROTITLE_LIMIT
                                    : selNo == ProcessManager::ProSel::Special ? TextLabel::PROCESS_PROTITLE_EXTRA
                                                                               : TextLabel::PROCESS_PROTITLE_NORMAL));
-    SetTextMesh("TX_process", _Text(TextLabel::PROCESS_BTN_OK));
-    SetTextMesh("TX_close", _Text(TextLabel::PROCESS_BTN_NG));
-    SetTextMesh("TX_rest", _Text(TextLabel::PROCESS_LIMIT_TEXT));
-    SetTextMesh("TX_Message", _Text(TextLabel::PROCESS_WARNING_MATERIAL), "warning");
-    SetTextMesh("TX_Message", _Text(TextLabel::PROCESS_WARNING_WAREHOUSE), "warning_ware");
+    SetTextMesh(TextNameBtnProcess, _Text(TextLabel::PROCESS_BTN_OK));
+    SetTextMesh(TextNameBtnCansel, _Text(TextLabel::PROCESS_BTN_NG));
+    SetTextMesh(TextNameRest, _Text(TextLabel::PROCESS_LIMIT_TEXT));
+    SetTextMesh(TextNameWarning, _Text(TextLabel::PROCESS_WARNING_MATERIAL), PartsNameWarning);
+    SetTextMesh(TextNameWarning, _Text(TextLabel::PROCESS_WARNING_WAREHOUSE), PartsNameWarning_Ware);
     UpdateProcessTime();
     UpdateProcessLimitCnt();
     ChageProcessCnt();
@@ -164,13 +164,13 @@ void ProcessModal::InitDropdown() {
 
 void ProcessModal::UpdateProcessTime() {
     const bool hasEnd = _craftData->ETime >= 1;
-    SetActiveObject("TimeLimit", hasEnd);
-    if (hasEnd) SetTextMesh("TX_TimeLimit", DateTime::Local(_craftData->ETime).Format("yyyy MM/dd HH:mm"));
+    SetActiveObject(PartsNameTimeLimit, hasEnd);
+    if (hasEnd) SetTextMesh(TextNameTimeLimit, DateTime::Local(_craftData->ETime).Format("yyyy MM/dd HH:mm"));
 }
 
 void ProcessModal::UpdateProcessLimitCnt() {
-    SetActiveObject("NumberOfRest", _pItemLimitOn);
-    if (_pItemLimitOn) SetTextMesh("TX_Num", _pItemLimitCnt, "NumberOfRest");
+    SetActiveObject(PartsNameRestMain, _pItemLimitOn);
+    if (_pItemLimitOn) SetTextMesh(TextNameRestNum, _pItemLimitCnt, PartsNameRestMain);
 }
 
 void ProcessModal::ChageProcessCnt() {
@@ -182,23 +182,23 @@ void ProcessModal::UpdateProcessItem() {
     const auto entry = _processManager->GetSelectProcessItemData();
     const auto product = Utility::GetUtilityItemData(_craftData->type, _craftData->id, 1, false);
     if (entry)
-        SetTextMesh("TX_recipeNo", ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NO_NUM), entry->RecipeNo));
-    SetTextMesh("TX_itemName", product ? product->Name : std::string());
+        SetTextMesh(TextNameRecipeNo, ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NO_NUM), entry->RecipeNo));
+    SetTextMesh(TextNameItem, product ? product->Name : std::string());
     std::string desc = product ? Utility::ReplaceText(product->Desc) : std::string();
     if (_craftData->type == DataType::Farm) {
         if (const auto master = Utility::GetItemData(_craftData->id))
             desc += Utility::GetFarmItemDescAddText(master, nullptr, false, true);
     }
-    SetTextMesh("TX_ExplanatoryText", desc);
-    SetTextMesh("TXM_GetNum",
+    SetTextMesh(TextNameItemText, desc);
+    SetTextMesh(TextNameGetNum,
                 ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), _pItemGetCnt * _pItemProcessCnt));
-    if (product) ThumbMgr()->LoadImage(GetRawImageComponent("IMG_Item"), product->Thumbnail);
+    if (product) ThumbMgr()->LoadImage(GetRawImageComponent(ImgNameProcessItem), product->Thumbnail);
 }
 
 bool ProcessModal::UpdateMaterials() {
     bool isShort = false;
     for (int slot = 0; slot < MaterialSlots; ++slot) {
-        const auto base = GetGameObject(MaterialNames.at(slot), "Materials");
+        const auto base = GetGameObject(PartsNameMaterials.at(slot), PartsMaterialsTop);
         if (!base) continue;
         if (slot >= CountOf(_materialList)) {
             SetActiveObject(base, false);
@@ -210,13 +210,13 @@ bool ProcessModal::UpdateMaterials() {
         const int held = isMarker ? 0 : HeldCount(material.id);
         if (!isMarker) {
             const auto item = Utility::GetUtilityItemData(_craftData->Materials.at(slot)->type, material.id);
-            if (item) ThumbMgr()->LoadImage(GetRawImageComponent("RIMG_item", base), item->Thumbnail);
+            if (item) ThumbMgr()->LoadImage(GetRawImageComponent(PartsNameItem, base), item->Thumbnail);
         }
-        SetActiveObject("TXM_num2", true, base);
-        SetTextMesh("TXM_num2", ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), needed), base);
-        SetTextMesh("TX_Warehouse_num", held, base);
+        SetActiveObject(TextNameMaterialNum, true, base);
+        SetTextMesh(TextNameMaterialNum, ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), needed), base);
+        SetTextMesh(TextNameWareHouseNum, held, base);
         const bool isEnough = !isMarker && held >= needed && held != 0;
-        SetTextMeshColor("TX_Warehouse_num", isEnough ? EnoughColor : ShortColor, base);
+        SetTextMeshColor(TextNameWareHouseNum, isEnough ? EnoughColor : ShortColor, base);
         if (!isEnough) isShort = true;
         const int key = isMarker ? NoDetailKey : slot;
         AddImgTouch(base, key, Bind(this, &ProcessModal::TouchItem), Bind(this, &ProcessModal::TouchItem));
@@ -232,10 +232,10 @@ void ProcessModal::UpdateProcessEnable(bool sozaiErr) {
         isOver = CheckWareHouseOver(_materialList, *_craftData, _pItemProcessCnt);
         isOk = !isOver;
     }
-    SetActiveObject("BTN_process", isOk);
-    SetActiveObject("BTN_process_Off", !isOk);
-    SetActiveObject("warning_ware", isOver);
-    SetActiveObject("warning", sozaiErr);
+    SetActiveObject(btnNameProcess, isOk);
+    SetActiveObject(btnNameProcessOff, !isOk);
+    SetActiveObject(PartsNameWarning_Ware, isOver);
+    SetActiveObject(PartsNameWarning, sozaiErr);
 }
 
 // ---- The player's choices
