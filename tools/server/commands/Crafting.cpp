@@ -1,5 +1,6 @@
-// Crafting: each recipe of the tables turns warehouse materials into its product, up to its limit of makes.
-// A recipe is new until it has been made once.
+// Crafting: each recipe of the tables without an opusType (the exchange's offers have one) turns warehouse
+// materials into its product, up to its limit of makes. Its openLimitType is the list it shows in. A recipe is new
+// until it has been made once.
 
 #include "data/master/CraftItem.h"
 #include "data/master/ManagePeriod.h"
@@ -84,7 +85,8 @@ public:
 
 private:
     static bool _IsOpen(const Recipe& recipe) {
-        return recipe.ProductItem->type != DataType::Unknown && Utility::IsValidManagePeriod(recipe.managePeriodId);
+        return recipe.opusType == 0 && recipe.ProductItem->type != DataType::Unknown &&
+               Utility::IsValidManagePeriod(recipe.managePeriodId);
     }
 
     static int _EndTime(const Recipe& recipe) {
@@ -103,7 +105,8 @@ private:
         const int made = _EntryOf(recipe).made;
         const auto row = Make<Response::CraftItem>();
         row->opus_id = recipe.opusId;
-        row->view_type = recipe.opusType == 0 ? CraftViewType::Normal : static_cast<CraftViewType>(recipe.opusType);
+        row->view_type =
+            recipe.openLimitType == 0 ? CraftViewType::Normal : static_cast<CraftViewType>(recipe.openLimitType);
         row->open_type = CraftOpenType::Open;
         row->e_time = _EndTime(recipe);
         row->no = recipe.recipeNo;
