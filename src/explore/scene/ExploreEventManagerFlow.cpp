@@ -68,7 +68,7 @@ void ExploreEventManager::InitExploreFuncStart() {
     _startEventNo = 0;
     WaitParty();
     ActionJumpIn();
-    if (const auto area = GetMasterArea()) SetMenuEventMessage(area->name, 2.2f);
+    if (const auto area = GetEnteringArea()) SetMenuEventMessage(area->name, 2.2f);
     _exploreMenu->ClearModeOff();
     StartExploreBGM(true);
 }
