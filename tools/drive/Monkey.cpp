@@ -414,7 +414,7 @@ private:
             _CanGift() ? 0.3 : 0,                    // 18: a gift from the stand-in
             0.015,                                   // 19: a new device
             0.5,                                     // 20: a while away
-            _IsOnFarm() ? 0.2 : 0,                   // 21: out to sea, as the departure will send it
+            _IsOnFarm() ? 0.5 : 0,                   // 21: out to sea, as the departure will send it
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));
             case 1: return _Tap(dice.Pick(sight.farmPoints));
@@ -459,7 +459,7 @@ private:
 
     static bool _IsOnFarm() {
         const auto farm = GameManager::FarmMgr();
-        return IsLoaded() && farm && farm->IsReady() && farm->IsLive() && GameManager::IsSceneChangeOK();
+        return IsLoaded() && farm && farm->IsReady();
     }
 
     // Only for an account the stand-in knows, and while it listens.
