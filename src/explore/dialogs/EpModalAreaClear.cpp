@@ -1,9 +1,9 @@
 #include "explore/dialogs/EpModalAreaClear.h"
 
 #include "core/GameManager.h"
-#include "platform/ui/Canvas.h"
 #include "data/TextLabel.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 
 namespace MrlApp::Scenes::Explore {

@@ -1,11 +1,11 @@
 #include "explore/dialogs/EpModalBattleLose.h"
 
 #include "core/GameManager.h"
-#include "platform/ui/Canvas.h"
 #include "data/TextLabel.h"
 #include "data/user/UserProfile.h"
 #include "explore/actions/ActionExplore.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 #include "ui/items/ModalBuyConfirmWithSCTA.h"
 

@@ -1,7 +1,6 @@
 #include "explore/dialogs/EpModalExploreEnd.h"
 
 #include "core/GameManager.h"
-#include "platform/ui/Canvas.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/loader/LoaderMain.h"
@@ -18,6 +17,7 @@
 #include "explore/scene/ExploreManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RawImage.h"
 #include "texts/Explore.h"
@@ -101,14 +101,15 @@ Routine EpModalExploreEnd::OnStart(Ref<Scenes::SceneArgument> args) {
     _textCaution_Watch2 = manager.GetGameText(TextLabel::EPTEXT_ITEMGET_MSG_WATCH2);
     _textCaution_Sale = manager.GetGameText(TextLabel::EPTEXT_ITEMGET_MSG_SALE);
     _textCaution_Full = manager.GetGameText(TextLabel::EPTEXT_ITEMGET_MSG_FULL);
-    SetTextMesh(TextNameTitle,
-                manager.GetGameText(IsExploreEnd() ? TextLabel::EPTEXT_ITEMGET_TTL_RAID : TextLabel::EPTEXT_ITEMGET_TTL),
-                CanvasName);
+    SetTextMesh(
+        TextNameTitle,
+        manager.GetGameText(IsExploreEnd() ? TextLabel::EPTEXT_ITEMGET_TTL_RAID : TextLabel::EPTEXT_ITEMGET_TTL),
+        CanvasName);
     SetTextMesh(TextNoItem, manager.GetGameText(TextLabel::EPTEXT_ITEMGET_NOTITEM), PartsNoItem);
-    SetTextMesh(TextNameBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_EXPLORE_END), BtnNameExploreEnd);
-    SetTextMesh(TextNameBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_EXPLORE_AGAIN), BtnNameExploreAgain);
-    SetTextMesh(TextNameBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_SALE), BtnNameSaleOk);
-    SetTextMesh(TextNameBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_RAIDGET_OK), BtnNameRaidOk);
+    SetTextMesh(TextNameExporeBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_EXPLORE_END), BtnNameExploreEnd);
+    SetTextMesh(TextNameAgainBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_EXPLORE_AGAIN), BtnNameExploreAgain);
+    SetTextMesh(TextNameSaleBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_SALE), BtnNameSaleOk);
+    SetTextMesh(TextNameRaidBtnEnd, manager.GetGameText(TextLabel::EPTEXT_BTN_RAIDGET_OK), BtnNameRaidOk);
     initBtn();
 
     if (_sceneArgument->BgmNo > 0) _sceneArgument->ExEvMgr->EndExploreBGM(_sceneArgument->BgmNo);
@@ -139,8 +140,8 @@ void EpModalExploreEnd::initBtn() {
     }
     SetPushButon(BtnNameClose, Bind(this, &EpModalExploreEnd::BtnFuncClose), CanvasName);
     SetActiveObject(BtnNameClose, true, CanvasName);
-    for (const char* name : {BtnNameExploreEnd, BtnNameExploreAgain, BtnNameSaleOk, PartsSaleBorad, BtnNameRaidOk,
-                             PartsCategory}) {
+    for (const char* name :
+         {BtnNameExploreEnd, BtnNameExploreAgain, BtnNameSaleOk, PartsSaleBorad, BtnNameRaidOk, PartsCategory}) {
         SetActiveObject(name, false, CanvasName);
     }
     SetCautionText(_textCaution_Watch, _textCaution_Watch2);
@@ -209,7 +210,7 @@ Routine EpModalExploreEnd::CreateItemList() {
     const auto& list = getItems->GetItemList();
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         const Handle<SceneObject> icon = AddItemIcon(*list[i]);
-        NumberPoint(icon ? GetGameObject(ImgNameItemIcon, icon) : nullptr, i);
+        NumberPoint(icon ? GetGameObject(PartsNameIconTap, icon) : nullptr, i);
         _itemIconList.push_back({icon, false});
         isPost = isPost || GoesToPost(list[i]->state);
     }
@@ -322,13 +323,8 @@ void EpModalExploreEnd::ChangeSaleModeData(bool on) {
 
 bool EpModalExploreEnd::ToggleSale(std::vector<ItemSaleInfo>& list, int index, int quantity, bool& isFull) {
     isFull = false;
-    const auto chosen = std::ranges::find(list, index, &ItemSaleInfo::itemIdx);
-    if (chosen != list.end()) {
-        const int removedNo = chosen->saleNo;
-        list.erase(chosen);
-        for (ItemSaleInfo& entry : list) {
-            if (entry.saleNo > removedNo) --entry.saleNo;
-        }
+    if (std::ranges::find(list, index, &ItemSaleInfo::itemIdx) != list.end()) {
+        RemoveSaleList(list, index);
         return false;
     }
     if (static_cast<int>(list.size()) >= SaleMax) {
@@ -337,6 +333,16 @@ bool EpModalExploreEnd::ToggleSale(std::vector<ItemSaleInfo>& list, int index, i
     }
     list.push_back({index, static_cast<int>(list.size()) + 1, quantity});
     return true;
+}
+
+void EpModalExploreEnd::RemoveSaleList(std::vector<ItemSaleInfo>& list, int index) {
+    const auto chosen = std::ranges::find(list, index, &ItemSaleInfo::itemIdx);
+    if (chosen == list.end()) return;
+    const int removedNo = chosen->saleNo;
+    list.erase(chosen);
+    for (ItemSaleInfo& entry : list) {
+        if (entry.saleNo > removedNo) --entry.saleNo;
+    }
 }
 
 bool EpModalExploreEnd::SetSaleItem(int no) {
@@ -377,7 +383,8 @@ void EpModalExploreEnd::BtnFuncSaleGo() {
     GameManager::PlaySE_OK();
     const auto& list = _sceneArgument->ExEvMgr->GetItemManager()->GetItemList();
     std::vector<Ref<IItemDataData>> entries;
-    for (const ItemSaleInfo& sale : _saleInfo.SaleList) entries.push_back(Make<TresureInfoData>(*list.at(sale.itemIdx)));
+    for (const ItemSaleInfo& sale : _saleInfo.SaleList)
+        entries.push_back(Make<TresureInfoData>(*list.at(sale.itemIdx)));
     Parts::UI::ModalSaleCheck::Create(entries, ThumbMgr(), Bind(this, &EpModalExploreEnd::_OnSaleAnswer),
                                       MessageModalOrder, {}, 0);
 }
@@ -506,8 +513,7 @@ Routine EpModalExploreEnd::StartExplore_ReCall() {
                                  Bind(this, [this] { SetPushEnable(true); }), false, 1000);
         co_return;
     }
-    ModalCommon::Create(action->Result->Message, {}, false, 1000,
-                        Bind(this, [this](const Ref<Scenes::SceneArgument>&) { GetItemModalEnd(); }));
+    ModalCommon::Create(action->Result->Message, {}, false, 1000, Bind(this, &EpModalExploreEnd::ErrFunc_EndExplore));
 }
 
 void EpModalExploreEnd::CallRecoverModal() {

@@ -69,17 +69,20 @@ public:
     static constexpr auto AssetBundleName_Item = "downloads/battle/prefabs.ab";
     static constexpr auto ItemIconName = "cv_get_item_icon";
     static constexpr auto TextNameTitle = "TXM_title";
-    static constexpr auto BtnNameClose = "BTN_Close", BtnNameExploreEnd = "BTN_tanken_end", BtnNameExploreAgain = "BTN_again",
-                          BtnNameSaleOk = "BTN_sale_ok", BtnNameRaidOk = "BTN_raid_ok";
+    static constexpr auto BtnNameClose = "BTN_Close", BtnNameExploreEnd = "BTN_tanken_end",
+                          BtnNameExploreAgain = "BTN_again", BtnNameSaleOk = "BTN_sale_ok",
+                          BtnNameRaidOk = "BTN_raid_ok";
     static constexpr auto PartsTankenReward = "TankenReward", PartsRaidReward = "RaidReward", ItemIconBase = "items",
                           ItemIconMask = "mask";
-    static constexpr auto ImgNameItemIcon = "RIMG_item";
+    static constexpr auto ImgNameItemIcon = "RIMG_item", PartsNameIconTap = "RIMG_item";
     static constexpr auto PartsIconSaleOrder = "TXM_Order", PartsIconSaleNumr = "TXM_Number",
                           PartsIconGetNum = "TXM_num2", PartsIconSaleMark = "IMG_sale_check";
     static constexpr auto PartsCaution0 = "caution00", TextNameCaution0 = "TX_Message00", PartsCaution1 = "caution01",
                           TextNameCaution1 = "TX_Message01";
-    static constexpr auto TextNameBtnEnd = "TX_end";
-    static constexpr auto PartsCategory = "Category", ToggleItemList = "TG_Category01", ToggleItemSale = "TG_Category02";
+    static constexpr auto TextNameRaidBtnEnd = "TX_end", TextNameSaleBtnEnd = "TX_end", TextNameAgainBtnEnd = "TX_end",
+                          TextNameExporeBtnEnd = "TX_end";
+    static constexpr auto PartsCategory = "Category", ToggleItemList = "TG_Category01",
+                          ToggleItemSale = "TG_Category02";
     static constexpr auto AnimName_BoradIn = "signboard_anim_in", AnimName_BoradOut = "signboard_anim_out",
                           PartsSaleBorad = "Signboard_Sale";
     static constexpr auto PartsNoItem = "no_item", TextNoItem = "TX_message";
@@ -95,6 +98,8 @@ public:
     // The selection rules of the sale, apart from the screen: true when `index` became selected; false when it
     // was unselected, or refused because the list is full.
     static bool ToggleSale(std::vector<ItemSaleInfo>& list, int index, int quantity, bool& isFull);
+    // Drops the entry of that item, and moves up the numbers chosen after it.
+    static void RemoveSaleList(std::vector<ItemSaleInfo>& list, int index);
 
 private:
     Routine OnStart(Ref<Scenes::SceneArgument> args) override;
@@ -133,6 +138,7 @@ private:
     Routine RestartExplore();
     Routine StartExplore_ReCall();
     void CallRecoverModal();
+    void ErrFunc_EndExplore(const Ref<Scenes::SceneArgument>&) { GetItemModalEnd(); }
 
     bool _isTryRestart = false;
     Ref<SceneArgument> _sceneArgument;

@@ -1,9 +1,9 @@
 #include "explore/dialogs/EpModalExporeOption.h"
 
 #include "core/GameManager.h"
-#include "platform/ui/Canvas.h"
 #include "data/TextLabel.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 #include "ui/options/ModalOption.h"
 

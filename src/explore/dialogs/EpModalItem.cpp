@@ -123,7 +123,8 @@ Routine ModalComItemUse::BuildPage(int page) {
         if (ShowIconAgain(index)) continue;
         const Handle<SceneObject> object = _prefab->Instantiate(_mrlScrollRect->content);
         // The centre of the cell, from the page's upper left; rows go down.
-        MrlScrollRect::Place(object, _layout.width * static_cast<float>(page) + 228.f * static_cast<float>(i % 5) + 118.f,
+        MrlScrollRect::Place(object,
+                             _layout.width * static_cast<float>(page) + 228.f * static_cast<float>(i % 5) + 118.f,
                              4.f + 120.f + static_cast<float>(i / 5) * 244.f);
         const Ref<ExploreItemData> entry = _exploreItemList.GetSlotData(index);
         const int key = entry ? entry->GetKey() : 0;

@@ -1,13 +1,13 @@
 #include "explore/dialogs/EpModalLevelup.h"
 
 #include "core/GameManager.h"
-#include "platform/ui/Canvas.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/user/UserBattleOtomo.h"
 #include "explore/dialogs/ExploreDialogUnits.h"
 #include "explore/scene/BattleInfoData.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 
 namespace MrlApp::Scenes::Explore {

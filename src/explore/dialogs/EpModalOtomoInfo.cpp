@@ -25,10 +25,10 @@ namespace {
 
 using namespace TextLabel;
 
-constexpr std::array pramChangeName{EPTEXT_STATE_NAME_ATKUP, EPTEXT_STATE_NAME_ATKDOWN, EPTEXT_STATE_NAME_DEFUP,
-                                    EPTEXT_STATE_NAME_DEFDOWN, EPTEXT_STATE_NAME_SPDUP, EPTEXT_STATE_NAME_SPDDOWN};
-constexpr std::array pramChangeText{EPTEXT_STATE_TEXT_ATKUP, EPTEXT_STATE_TEXT_ATKDOWN, EPTEXT_STATE_TEXT_DEFUP,
-                                    EPTEXT_STATE_TEXT_DEFDOWN, EPTEXT_STATE_TEXT_SPDUP, EPTEXT_STATE_TEXT_SPDDOWN};
+constexpr std::array pramChangeName{EPTEXT_STATE_NAME_ATKUP,   EPTEXT_STATE_NAME_ATKDOWN, EPTEXT_STATE_NAME_DEFUP,
+                                    EPTEXT_STATE_NAME_DEFDOWN, EPTEXT_STATE_NAME_SPDUP,   EPTEXT_STATE_NAME_SPDDOWN};
+constexpr std::array pramChangeText{EPTEXT_STATE_TEXT_ATKUP,   EPTEXT_STATE_TEXT_ATKDOWN, EPTEXT_STATE_TEXT_DEFUP,
+                                    EPTEXT_STATE_TEXT_DEFDOWN, EPTEXT_STATE_TEXT_SPDUP,   EPTEXT_STATE_TEXT_SPDDOWN};
 constexpr std::array buffName{EPTEXT_INFO_BUF_TTL_REVIVE, EPTEXT_INFO_BUF_TTL_STOREPOWER, EPTEXT_INFO_BUF_TTL_DAMAGECUT,
                               EPTEXT_INFO_BUF_TTL_SUPERREVIVE};
 constexpr std::array buffText{EPTEXT_INFO_BUF_TEXT_REVIVE, EPTEXT_INFO_BUF_TEXT_STOREPOWER,
@@ -37,23 +37,26 @@ struct StateText {
     int textId;
     bool isTurn;
 };
-constexpr std::array stateName{EPTEXT_STATE_NAME_GOOD,          COMMON_OTOMO_STATE_NAME_WEAK,
-                               COMMON_OTOMO_STATE_NAME_ANOREXIA, COMMON_OTOMO_STATE_NAME_TRAUMA,
-                               COMMON_OTOMO_STATE_NAME_FORGET,   EPTEXT_STATE_NAME_APRAXIA,
-                               EPTEXT_STATE_NAME_APRAXIA,        EPTEXT_STATE_NAME_AGITATION,
-                               EPTEXT_STATE_NAME_DOT,            COMMON_OTOMO_STATE_NAME_HUNGRY,
-                               COMMON_OTOMO_STATE_NAME_KIGA};
-constexpr std::array stateText{
-    StateText{EPTEXT_STATE_TEXT_GOOD, false},          StateText{COMMON_OTOMO_STATE_TEXT_WEAK, false},
-    StateText{COMMON_OTOMO_STATE_TEXT_ANOREXIA, false}, StateText{COMMON_OTOMO_STATE_TEXT_TRAUMA, false},
-    StateText{COMMON_OTOMO_STATE_TEXT_FORGET, true},    StateText{EPTEXT_STATE_TEXT_APRAXIA_A, true},
-    StateText{EPTEXT_STATE_TEXT_APRAXIA_B, false},      StateText{EPTEXT_STATE_TEXT_AGITATION, true},
-    StateText{EPTEXT_STATE_TEXT_DOT, true},             StateText{COMMON_OTOMO_STATE_TEXT_HUNGRY, false},
-    StateText{COMMON_OTOMO_STATE_TEXT_KIGA, false}};
+constexpr std::array stateName{
+    EPTEXT_STATE_NAME_GOOD,         COMMON_OTOMO_STATE_NAME_WEAK,   COMMON_OTOMO_STATE_NAME_ANOREXIA,
+    COMMON_OTOMO_STATE_NAME_TRAUMA, COMMON_OTOMO_STATE_NAME_FORGET, EPTEXT_STATE_NAME_APRAXIA,
+    EPTEXT_STATE_NAME_APRAXIA,      EPTEXT_STATE_NAME_AGITATION,    EPTEXT_STATE_NAME_DOT,
+    COMMON_OTOMO_STATE_NAME_HUNGRY, COMMON_OTOMO_STATE_NAME_KIGA};
+constexpr std::array stateText{StateText{EPTEXT_STATE_TEXT_GOOD, false},
+                               StateText{COMMON_OTOMO_STATE_TEXT_WEAK, false},
+                               StateText{COMMON_OTOMO_STATE_TEXT_ANOREXIA, false},
+                               StateText{COMMON_OTOMO_STATE_TEXT_TRAUMA, false},
+                               StateText{COMMON_OTOMO_STATE_TEXT_FORGET, true},
+                               StateText{EPTEXT_STATE_TEXT_APRAXIA_A, true},
+                               StateText{EPTEXT_STATE_TEXT_APRAXIA_B, false},
+                               StateText{EPTEXT_STATE_TEXT_AGITATION, true},
+                               StateText{EPTEXT_STATE_TEXT_DOT, true},
+                               StateText{COMMON_OTOMO_STATE_TEXT_HUNGRY, false},
+                               StateText{COMMON_OTOMO_STATE_TEXT_KIGA, false}};
 
 constexpr std::array<const char*, 6> PartsEffectImg{"effect01", "effect02", "effect03",
                                                     "effect04", "effect05", "effect06"};
-constexpr std::array<const char*, 6> TextNameEfTrun{"TX_attck_up_num",  "TX_attck_down_num", "TX_guard_up_num",
+constexpr std::array<const char*, 6> TextNameEfTrun{"TX_attck_up_num",   "TX_attck_down_num", "TX_guard_up_num",
                                                     "TX_guard_down_num", "TX_speed_up_num",   "TX_speed_down_num"};
 // By condition; Agitation has no icon.
 constexpr std::array<const char*, 9> PartsBadImg{"",          "state04_1", "state04_4", "state04_2", "state04_3",
@@ -144,37 +147,37 @@ bool EpModalOtomoInfo::initDlgDisplay() {
 void EpModalOtomoInfo::SetTop(const UserBattleOtomo& constUnit) {
     UserBattleOtomo& unit = const_cast<UserBattleOtomo&>(constUnit);
     const ExploreEventManager& manager = Manager();
-    SetTextMesh("TX_otomo_name", unit.Name(), CanvasName);
+    SetTextMesh(TextNameName, unit.Name(), CanvasName);
     if (_sceneArg->IsOtomo) {
-        SetTextMesh("TX_hpNum",
-                    ReplaceTextMinMax(manager.GetGameText(EPTEXT_INFO_HP), unit.Vit->cur, unit.Vit->Max()),
+        SetTextMesh(TextNameHp,
+                    ReplaceText(ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_HP), unit.Vit->cur),
+                                std::to_string(unit.Vit->Max()), "#max#"),
                     CanvasName);
     } else {
         const std::string hidden = manager.GetGameText(EPTEXT_STATE_NAME_HIDE);
-        SetTextMesh("TX_hpNum", hidden + "/" + hidden, CanvasName);
+        SetTextMesh(TextNameHp, hidden + "/" + hidden, CanvasName);
     }
-    SetBasicPramTextColor("TX_hpNum", CanvasName, unit.Vit->cur, unit.Vit->basis);
-    SetGauge("HP_gauge", static_cast<float>(unit.Vit->cur), static_cast<float>(unit.Vit->Max()), CanvasName);
-    SetActiveObject("hp_bar_max", unit.Vit->cur == unit.Vit->Max(), "HP_gauge");
+    SetBasicPramTextColor(TextNameHp, CanvasName, unit.Vit->cur, unit.Vit->basis);
+    SetGauge(GaugeNameHp, static_cast<float>(unit.Vit->cur), static_cast<float>(unit.Vit->Max()), CanvasName);
+    SetActiveObject(GaugeHpMax, unit.Vit->cur == unit.Vit->Max(), GaugeNameHp);
     if (!_sceneArg->IsOtomo) {
-        SetActiveObject("TX_level", false, CanvasName);
-        SetActiveObject("EXP_gauge", false, CanvasName);
-        SetThumnailImageOtomo(_unit, "RIMG_otomo", CanvasName);
+        SetActiveObject(TextNameLevel, false, CanvasName);
+        SetActiveObject(GaugeNameExp, false, CanvasName);
+        SetThumnailImageOtomo(_unit, PartsNameImg, CanvasName);
         return;
     }
-    SetTextMesh("TX_level", ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_LV), unit.Lv()), CanvasName);
+    SetTextMesh(TextNameLevel, ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_LV), unit.Lv()), CanvasName);
     int lvExp = 0, nextExp = 0;
     if (unit.UsrOtomo) OtomoUtility::GetLevelExp(unit.UsrOtomo, lvExp, nextExp);
     if (unit.Exp() == nextExp) {
-        SetTextMesh("TX_expNum", manager.GetGameText(EPTEXT_INFO_EXP_MAX), CanvasName);
-        SetGauge("EXP_gauge", 1, 1, CanvasName);
+        SetTextMesh(TextNameExp, manager.GetGameText(EPTEXT_INFO_EXP_MAX), CanvasName);
+        SetGauge(GaugeNameExp, 1, 1, CanvasName);
     } else {
-        SetTextMesh("TX_expNum", ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_EXP), nextExp - unit.Exp()),
+        SetTextMesh(TextNameExp, ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_EXP), nextExp - unit.Exp()),
                     CanvasName);
-        SetGauge("EXP_gauge", static_cast<float>(unit.Exp() - lvExp), static_cast<float>(nextExp - lvExp),
-                 CanvasName);
+        SetGauge(GaugeNameExp, static_cast<float>(unit.Exp() - lvExp), static_cast<float>(nextExp - lvExp), CanvasName);
     }
-    if (unit.UsrOtomo) SetThumnailImageOtomo(unit.UsrOtomo, "RIMG_otomo", CanvasName);
+    if (unit.UsrOtomo) SetThumnailImageOtomo(unit.UsrOtomo, PartsNameImg, CanvasName);
 }
 
 void EpModalOtomoInfo::SetBasicPramTextColor(std::string_view text, const Below& parent, int cur, int basis) const {
@@ -228,36 +231,36 @@ void EpModalOtomoInfo::SetParamChanges(const UserBattleOtomo& unit) {
             AddImgTouch(icon, keyBase + k, Bind(this, &EpModalOtomoInfo::IconPushFunc));
         }
     };
-    fill("effect_icon", _parmChange, 0);
-    fill("effect_icon_sp", _parmChangeSp, Parts::UI::ModalOtomoStatusInfo::TouchSpNo);
+    fill(PartsEffectBase, _parmChange, 0);
+    fill(PartsEffectBaseSp, _parmChangeSp, Parts::UI::ModalOtomoStatusInfo::TouchSpNo);
 }
 
 void EpModalOtomoInfo::SetStates() {
     if (!HasStateBlock()) return;
-    const Handle<SceneObject> block = InstanceParts(BlockState, 0);
+    const Handle<SceneObject> block = InstanceParts(PartsSateBase, 0);
     if (!block) return;
     const int buffKey = Parts::UI::ModalOtomoStatusInfo::TouchBuffNo;
-    const Handle<SceneObject> revive = GetGameObject("state01", block);
+    const Handle<SceneObject> revive = GetGameObject(PartsStateImg[iconRev], block);
     const int reviveRow = _buffTbl2[StateSpR][0] >= 1 ? StateSpR : _buffTbl2[StateRev][0] >= 1 ? StateRev : -1;
     SetActiveObject(revive, reviveRow >= 0);
     if (reviveRow >= 0) {
-        SetTextMesh("TX_state01_num", _buffTbl2[reviveRow][0], revive);
-        SetActiveObject("state01_2", reviveRow == StateSpR, revive);
-        SetActiveObject("state01_1", reviveRow == StateRev, revive);
+        SetTextMesh(PartsStateText[iconRev], _buffTbl2[reviveRow][0], revive);
+        SetActiveObject(IconNameReviveSp, reviveRow == StateSpR, revive);
+        SetActiveObject(IconNameRevive, reviveRow == StateRev, revive);
         AddImgTouch(revive, buffKey + reviveRow, Bind(this, &EpModalOtomoInfo::IconPushFunc));
     }
-    for (const auto& [slot, text, row] :
-         {std::tuple{"state02", "TX_state02_num", StatePow}, std::tuple{"state03", "TX_state03_num", StateCut}}) {
+    for (const auto& [slot, text, row] : {std::tuple{PartsStateImg[1], PartsStateText[1], StatePow},
+                                          std::tuple{PartsStateImg[2], PartsStateText[2], StateCut}}) {
         const Handle<SceneObject> icon = GetGameObject(slot, block);
         SetActiveObject(icon, _buffTbl2[row][0] >= 1);
         if (_buffTbl2[row][0] < 1) continue;
         SetTextMesh(text, _buffTbl2[row][0], icon);
         AddImgTouch(icon, buffKey + row, Bind(this, &EpModalOtomoInfo::IconPushFunc));
     }
-    const Handle<SceneObject> bad = GetGameObject("state04", block);
+    const Handle<SceneObject> bad = GetGameObject(PartsStateImg[iconBad], block);
     if (_badStatus < 1) {
         SetActiveObject(bad, false);
-        SetTextMesh("TX_state04_num", std::string(), bad);
+        SetTextMesh(PartsStateText[iconBad], std::string(), bad);
         return;
     }
     SetActiveObject(bad, true);
@@ -270,7 +273,7 @@ void EpModalOtomoInfo::SetStates() {
                         Bind(this, &EpModalOtomoInfo::IconPushFunc));
         }
     }
-    SetTextMesh("TX_state04_num", _badStatusTrun >= 1 ? std::to_string(_badStatusTrun) : std::string(), bad);
+    SetTextMesh(PartsStateText[iconBad], _badStatusTrun >= 1 ? std::to_string(_badStatusTrun) : std::string(), bad);
 }
 
 void EpModalOtomoInfo::SetAbilities(const UserBattleOtomo& unit) {
@@ -278,7 +281,7 @@ void EpModalOtomoInfo::SetAbilities(const UserBattleOtomo& unit) {
     for (const auto& trait : OtomoUtility::GetOtomoCharacters(unit.MstOtomo)) {
         if (!trait || trait->type == OtomoCharacterType{}) continue;
         const Handle<SceneObject> block = InstanceParts(i == 0 ? BlockAbility : BlockAbility2, i + 1);
-        if (block) SetTextMesh("TX_text01", trait->name, block);
+        if (block) SetTextMesh(TextAbility, trait->name, block);
         ++i;
     }
 }
@@ -289,10 +292,10 @@ void EpModalOtomoInfo::SetSkills(UserBattleOtomo& unit) {
     if (skills.empty()) {
         const Handle<SceneObject> block = InstanceParts(BlockSkill, 1);
         if (!block) return;
-        SetTextMesh("TX_skillname", manager.GetGameText(EPTEXT_INFO_SKILL_NON_NAME), block);
-        SetTextMesh("TX_text", manager.GetGameText(EPTEXT_INFO_SKILL_NON_TEXT), block);
-        SetTextMesh("TX_skilllevel", manager.GetGameText(EPTEXT_INFO_SKILL_NON_LV), block);
-        SetActiveObject("IMG_max_skill_lv_Icon", false, block);
+        SetTextMesh(TagNameSkillName, manager.GetGameText(EPTEXT_INFO_SKILL_NON_NAME), block);
+        SetTextMesh(TagNameSkillText, manager.GetGameText(EPTEXT_INFO_SKILL_NON_TEXT), block);
+        SetTextMesh(TagNameSkillLv, manager.GetGameText(EPTEXT_INFO_SKILL_NON_LV), block);
+        SetActiveObject(PartsSkillLvMark, false, block);
         return;
     }
     for (int i = 0; i < static_cast<int>(skills.size()); ++i) {
@@ -300,10 +303,10 @@ void EpModalOtomoInfo::SetSkills(UserBattleOtomo& unit) {
         const Handle<SceneObject> block = InstanceParts(i == 0 ? BlockSkill : BlockSkill2, i + 1);
         if (!block || !skill) continue;
         const auto master = GameManager::MasterData->OtomoSkills->GetItem(skill->skillId);
-        SetTextMesh("TX_skillname", skill->Name(), block);
-        SetTextMesh("TX_text", master ? master->desc : std::string(), block);
-        SetTextMesh("TX_skilllevel", ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_LV), skill->lv), block);
-        SetActiveObject("IMG_max_skill_lv_Icon", master && skill->lv >= master->maxLv, block);
+        SetTextMesh(TagNameSkillName, skill->Name(), block);
+        SetTextMesh(TagNameSkillText, master ? master->desc : std::string(), block);
+        SetTextMesh(TagNameSkillLv, ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_LV), skill->lv), block);
+        SetActiveObject(PartsSkillLvMark, master && skill->lv >= master->maxLv, block);
     }
 }
 
@@ -311,8 +314,8 @@ void EpModalOtomoInfo::SetSpecial(const UserBattleOtomo& unit) {
     if (!unit.usrOtomoSpecial || unit.usrOtomoSpecial->HeroSkillId() <= 0) return;
     const Handle<SceneObject> block = InstanceParts(BlockSpecial, 0);
     if (!block) return;
-    SetTextMesh("TX_specialname", unit.usrOtomoSpecial->Name(), block);
-    SetTextMesh("TX_text", unit.usrOtomoSpecial->Desc(), block);
+    SetTextMesh(TagNameSpecialName, unit.usrOtomoSpecial->Name(), block);
+    SetTextMesh(TagNameSpecialText, unit.usrOtomoSpecial->Desc(), block);
 }
 
 std::string EpModalOtomoInfo::GetTurnText(int turn, bool isZero, bool isNotTurn) const {
@@ -356,10 +359,12 @@ void EpModalOtomoInfo::IconPushFunc(int no) {
     if (info.name.empty()) return;
     if (!CheckPushEnable()) return SetPushEnable(true);
     _modalcanvas->Owner()->SetActive(false);
-    Parts::UI::ModalOtomoStatusInfo::Create(info, Bind(this, [this] {
-                                                _modalcanvas->Owner()->SetActive(true);
-                                                SetPushEnable(true);
-                                            }),
+    Parts::UI::ModalOtomoStatusInfo::Create(info,
+                                            Bind(this,
+                                                 [this] {
+                                                     _modalcanvas->Owner()->SetActive(true);
+                                                     SetPushEnable(true);
+                                                 }),
                                             GetNextSortOrder());
 }
 

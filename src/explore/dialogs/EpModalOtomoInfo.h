@@ -43,11 +43,24 @@ public:
     static constexpr auto AssetBundleName = "downloads/battle/scenes/modal_battle_ui_otomo_details.ab";
     static constexpr auto SceneName = "modal_battle_ui_otomo_details";
     static constexpr auto CanvasName = "CV_modal_battle_ui_otomo_details";
-    static constexpr auto BlockBasic = "battle_basic_parameters", BlockState = "battle_state",
-                          BlockEffect = "battle_effect_sp", BlockAbility = "battle_otomo_ability",
-                          BlockAbility2 = "battle_otomo_ability2", BlockSkill = "battle_skill",
-                          BlockSkill2 = "battle_skill2", BlockSpecial = "battle_special";
+    static constexpr auto BlockBasic = "battle_basic_parameters", BlockEffect = "battle_effect_sp",
+                          BlockAbility = "battle_otomo_ability", BlockAbility2 = "battle_otomo_ability2",
+                          BlockSkill = "battle_skill", BlockSkill2 = "battle_skill2", BlockSpecial = "battle_special";
     static constexpr auto TagNameMenuBase = "details", TagNameItems = "items", TagNameMask = "mask";
+    static constexpr auto TextNameName = "TX_otomo_name", TextNameLevel = "TX_level", TextNameHp = "TX_hpNum",
+                          TextNameExp = "TX_expNum", GaugeNameHp = "HP_gauge", GaugeNameExp = "EXP_gauge",
+                          GaugeHpMax = "hp_bar_max", PartsNameImg = "RIMG_otomo";
+    static constexpr auto TextAbility = "TX_text01", TagNameSkillName = "TX_skillname",
+                          TagNameSkillLv = "TX_skilllevel", TagNameSkillText = "TX_text",
+                          PartsSkillLvMark = "IMG_max_skill_lv_Icon", TagNameSpecialName = "TX_specialname",
+                          TagNameSpecialText = "TX_text";
+    static constexpr auto PartsEffectBase = "effect_icon", PartsEffectBaseSp = "effect_icon_sp",
+                          PartsSateBase = "battle_state", IconNameRevive = "state01_1", IconNameReviveSp = "state01_2";
+    static constexpr std::array<const char*, 4> PartsStateImg{"state01", "state02", "state03", "state04"};
+    static constexpr std::array<const char*, 4> PartsStateText{"TX_state01_num", "TX_state02_num", "TX_state03_num",
+                                                               "TX_state04_num"};
+    // The state slots of the revive and of the bad state.
+    static constexpr int iconRev = 0, iconBad = 3;
     static constexpr auto TouchObjName = "Window";
     static constexpr int TouchBaseNo = 99;
     static constexpr int ThisModalOrder = 903;

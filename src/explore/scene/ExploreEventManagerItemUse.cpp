@@ -57,7 +57,8 @@ bool UseItemData::GetCharData(int& index, bool& side) const {
 
 std::string UseItemData::GetEffectName() const {
     if (!itemData) return {};
-    const auto use = Utility::GetUseData(itemData->MItem ? itemData->MItem : Utility::GetItemData(itemData->farmItemId));
+    const auto use =
+        Utility::GetUseData(itemData->MItem ? itemData->MItem : Utility::GetItemData(itemData->farmItemId));
     return use ? use->launchEffect : std::string();
 }
 
@@ -255,9 +256,9 @@ Routine ExploreEventManager::ExploreFuncItemUseOtomo() {
             } else {
                 UseItem->SetBattleAction(record);
                 StartAnimWait();
-                UseItem->SetEffectObj(BattleEffect_SetEffectOneTime(
-                    effect, _myAvatar ? _myAvatar->Owner() : nullptr, false,
-                    Bind(this, &ExploreEventManager::CB_ItemUseAttack), 1, 20));
+                UseItem->SetEffectObj(
+                    BattleEffect_SetEffectOneTime(effect, _myAvatar ? _myAvatar->Owner() : nullptr, false,
+                                                  Bind(this, &ExploreEventManager::CB_ItemUseAttack), 1, 20));
                 // Without the effect there is no label to wait for.
                 if (!UseItem->GetEffectObj()) EndAnimWait();
                 // An effect that never sends its end must not hold the battle.

@@ -99,9 +99,9 @@ TEST(OtomoInfo, ChangesAndBuffsFillTheirSlots) {
         OtomoParamType target;
         int value, index;
     };
-    for (const Case& c : {Case{OtomoParamType::Atk, 10, 0}, Case{OtomoParamType::Atk, -10, 1},
-                          Case{OtomoParamType::Def, 5, 2}, Case{OtomoParamType::Def, -5, 3},
-                          Case{OtomoParamType::Spd, 3, 4}, Case{OtomoParamType::Spd, -3, 5}}) {
+    for (const Case& c :
+         {Case{OtomoParamType::Atk, 10, 0}, Case{OtomoParamType::Atk, -10, 1}, Case{OtomoParamType::Def, 5, 2},
+          Case{OtomoParamType::Def, -5, 3}, Case{OtomoParamType::Spd, 3, 4}, Case{OtomoParamType::Spd, -3, 5}}) {
         EXPECT_EQ(OtomoInfoStates::ChangeIndex(ToInt(c.target), c.value), c.index);
     }
 
