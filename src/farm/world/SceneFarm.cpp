@@ -15,7 +15,7 @@
 #include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
 #include "explore/raid/RaidModalBattlelist00.h"
-#include "explore/ui/CheckPointUI.h"
+#include "explore/ocean/CheckPointUI.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/dialogs/ModalMessage.h"
 #include "farm/ui/frames/UIPRBanner.h"

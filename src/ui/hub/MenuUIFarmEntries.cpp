@@ -9,7 +9,7 @@
 #include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
-#include "explore/ui/IslandUI.h"
+#include "explore/ocean/IslandUI.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"

@@ -239,7 +239,15 @@ void Hurt(Request& request, const std::vector<std::string>& words) {
     companion->vit_cur = std::min(companion->vit_cur, *hp);
 }
 
+// "clear-deposit": the deposit empties, and its companions are gone.
+void ClearDeposit(Request& request, const std::vector<std::string>&) {
+    const Player player(request);
+    for (const auto& item : player.ItemsAt(Locate::Deposit))
+        player.TakeItem(item, item->quantity, UserFarmItemDeletedFlg::Manager);
+}
+
 const SetUpAction LodgeAction("lodge", Lodge);
+const SetUpAction ClearDepositAction("clear-deposit", ClearDeposit);
 const SetUpAction PartyAction("party", SetParty);
 const SetUpAction HurtAction("hurt", Hurt);
 const Command ChangeLocateCommand("sm_otomo_change_locate.php", ChangeLocate);

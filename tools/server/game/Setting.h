@@ -79,12 +79,23 @@ struct Setting {
         FIELDS(stage, patches, subPatches, outfit, guild, picture);
     };
 
+    // A companion that a new player starts with, beside those of the patches: on the main farm at that cell, or
+    // in the deposit without one.
+    struct Lodger {
+        int item = 0;
+        int level = 1;
+        int rank = 0;
+        std::vector<int> at;
+        FIELDS(item, level, rank, at);
+    };
+
     struct NewPlayer : Homestead {
         Gifts gifts;
         int food = 0;
         std::vector<int> costumes;
         std::vector<int> quests;
-        FIELDS_AFTER(Homestead, gifts, food, costumes, quests);
+        std::vector<Lodger> companions;
+        FIELDS_AFTER(Homestead, gifts, food, costumes, quests, companions);
     };
 
     struct Neighbour : Homestead {

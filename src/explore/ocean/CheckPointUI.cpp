@@ -1,0 +1,496 @@
+#include "explore/ocean/CheckPointUI.h"
+
+#include "common/CanvasFadeCtrl.h"
+#include "common/Coroutines.h"
+#include "common/effects/ImageEffects.h"
+#include "core/dialogs/ModalCommon.h"
+#include "core/loader/LoadOperation.h"
+#include "core/loader/LoaderMain.h"
+#include "core/sound/MrlSound.h"
+#include "data/AnimationName.h"
+#include "data/GameText.h"
+#include "data/UISortOrder.h"
+#include "data/VolatilityKey.h"
+#include "data/master/GameMasterData.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserFarmItem.h"
+#include "explore/ocean/IslandUI.h"
+#include "explore/ocean/OceanRules.h"
+#include "explore/ocean/StartExploreUI.h"
+#include "farm/world/FarmManager.h"
+#include "objects/HObjectAvatarCsl.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "quests/events/ModalEventSituation.h"
+#include "texts/Island.h"
+
+namespace MrlApp::Parts::UI {
+
+REGISTER_COMPONENT(CheckPointUI);
+
+namespace {
+
+using Scenes::Explore::Below;
+using Scenes::Farm::FarmManager;
+
+using Response::UserIsland;
+
+constexpr float MaskFadeSpeed = 0.05f;
+constexpr float ScreenFadeTime = 0.2f;
+constexpr Color Locked(0.25f, 0.25f, 0.25f, 1);
+constexpr std::array<std::string_view, 10> markList{
+    "area_symbol",     "area_symbol (1)", "area_symbol (2)", "area_symbol (3)", "area_symbol (4)",
+    "area_symbol (5)", "area_symbol (6)", "area_symbol (7)", "area_symbol (8)", "area_symbol (9)"};
+constexpr std::array<std::string_view, 10> markList_l{
+    "area_symbol (2)", "area_symbol (4)", "area_symbol (6)", "area_symbol (7)", "area_symbol (9)",
+    "area_symbol",     "area_symbol (1)", "area_symbol (3)", "area_symbol (5)", "area_symbol (8)"};
+constexpr std::array<std::string_view, 10> markList_m{
+    "area_symbol (2)", "area_symbol (3)", "area_symbol (4)", "area_symbol (5)", "area_symbol (6)",
+    "area_symbol (7)", "area_symbol (8)", "area_symbol (9)", "area_symbol",     "area_symbol (1)"};
+constexpr std::array<std::string_view, 10> roadList{"road_01", "road_01", "road_02", "road_03", "road_04",
+                                                    "road_05", "road_06", "road_07", "road_08", "road_09"};
+constexpr std::array<std::string_view, 3> roadGroups{"roadbase", "roadbase_l", "roadbase_m"};
+constexpr std::array<float, 11> mapSftX{0, 0, 0, 64, 0, -100, 0, -64, 64, 0, 0};
+
+int Remembered(std::string_view key, int fallback = 0) { return GameManager::GetVolatilityData<int>(key, fallback); }
+
+}  // namespace
+
+int CheckPointUI::GetCheckPointType(int count) { return count < 6 ? 1 : count < 8 ? 2 : 0; }
+
+std::string_view CheckPointUI::SymbolName(int type, int no) {
+    if (no < 0 || no >= CheckPointMax) return {};
+    return (type == 1 ? markList_l : type == 2 ? markList_m : markList)[no];
+}
+
+std::string_view CheckPointUI::RoadName(int no) { return no >= 0 && no < CheckPointMax ? roadList[no] : ""; }
+
+float CheckPointUI::MapShift(int count) { return count >= 0 && count < CountOf(mapSftX) ? mapSftX[count] : 0; }
+
+void CheckPointUI::Create(const Callback<>& actionHome, const Ref<ActionGetOceanArea::ActionResult>& oceanResult,
+                          bool isFadeOpen) {
+    const auto argument = Make<CheckPointArgument>();
+    argument->ActionHome = actionHome;
+    argument->OceanResult = oceanResult;
+    argument->IsFadeOpen = isFadeOpen;
+    _isOpen = true;
+    _isOcenaUpdate = false;
+    AddScene<CheckPointUI>(argument);
+}
+
+Ref<CheckPointUI::CheckPointInfo> CheckPointUI::GetCheckPointInfo(int no) const {
+    if (!_userIsland || !_mIsland || no < 0 || no >= CountOf(_userIsland->check_points)) return nullptr;
+    // The player's entry and the table's row must both be there, and be the same check point.
+    const auto& entry = _userIsland->check_points.at(no);
+    if (!entry) return nullptr;
+    const auto master = Lookup::First(_mIsland->CheckPoints, &CheckPoint::checkpointId, entry->checkpoint_id);
+    if (!master) return nullptr;
+    const auto info = Make<CheckPointInfo>();
+    info->no = no;
+    info->name = master->name;
+    info->areaMax = CountOf(master->Areas);
+    info->ep = master->useEp;
+    info->isEnter = entry->is_enter;
+    info->isClear = entry->is_clear;
+    info->isBoss = master->isBoss;
+    info->iconName = master->iconName;
+    info->bgName = master->bgName;
+    info->master = master;
+    return info;
+}
+
+bool CheckPointUI::CheckPointEnter(int pointNo) const {
+    const auto info = GetCheckPointInfo(pointNo);
+    return info && info->isEnter;
+}
+
+// ---- Opening
+
+Routine CheckPointUI::OnStart(Ref<SceneArgument> args) {
+    co_await GameManager::Ready();
+    _argument = args.As<CheckPointArgument>();
+    if (!_argument) co_return EndFunc_ThisSceneEnd();
+    SetSceneName(SceneName, CanvasName);
+    co_await GetTextUnitData(TextLabel::FILE_ISLAND);
+    _oceanResult = _argument->OceanResult;
+    if (!_oceanResult) co_await _FetchOceans();
+    if (!InitCheckPointInfo()) co_return;
+
+    SetSortOrderModalDlg(CanvasName, ThisModalOrder);
+    SetTouchAction_Push(Bind(this, &CheckPointUI::TouchCheckPoints));
+    SetTouchImg("IMG_AreaSymbol");
+
+    const auto backgrounds = GameManager::Loader()->LoadResource(BgBundleName);
+    co_await backgrounds;
+    for (const auto& sprite : backgrounds->LoadAll<Sprite>()) {
+        if (sprite->name.find(BgSpritePrefix) != std::string::npos) _bgSprites.push_back(sprite);
+        if (sprite->name == BgDefaultName) _bgDefault = sprite;
+    }
+    const auto icons = GameManager::Loader()->LoadResource(IconBundleName);
+    co_await icons;
+
+    SetPushButonTouchActive("BTN_back", Bind(this, &CheckPointUI::btnFuncBack));
+    SetPushButonTouchActive("BTN_Home", Bind(this, &CheckPointUI::btnFuncHome));
+    SetPushButon("BTN_goExplore", Bind(this, &CheckPointUI::btnFuncGoExplore));
+    SetSceneDeleteCallback(SceneName);
+    _avatarImage = GetGameObject("cslbase");
+    _avatar = HObjectAvatarCsl::CreateInstance(
+        GetGameObject("AvatarImage"),
+        Vec3(HObjectAvatarCsl::AvatarCslBasePosX, HObjectAvatarCsl::AvatarCslBasePosX, 1));
+
+    const bool isRaidEvent = OceanRules::IsRaidEventOpen();
+    CreateEpGauge("EP_Gauge", CanvasName, "TXM_Time", "");
+    SetActiveObject("BP_Gauge", isRaidEvent, CanvasName);
+    if (isRaidEvent) CreateBPGauge("BP_Gauge", CanvasName, "TXM_Time", "");
+
+    InitCheckPointMap(icons);
+    StartRoutine(this, _AvatarReady());
+    if (_argument->IsFadeOpen) {
+        FarmManager::FarmFadeIn();
+    } else {
+        GameManager::SetSceneInStartOk();
+    }
+    SetPushEnable(true);
+}
+
+Routine CheckPointUI::_FetchOceans() {
+    GameManager::MasterData->Load(GameMasterData::LoadType::Explore);
+    co_await Until([] { return GameManager::MasterData->IsLoaded(GameMasterData::LoadType::Explore); });
+    const auto action = Make<ActionGetOceanArea>(GameManager::UserData->Profile);
+    const auto operation = action->ASyncExecute();
+    co_await operation;
+    if (const auto result = action->GetASyncResult(operation)) _oceanResult = result;
+}
+
+bool CheckPointUI::InitCheckPointInfo() {
+    if (!_oceanResult || !_oceanResult->MasterOcean || !_oceanResult->UserOceanArea) {
+        _ShowDataError(TextLabel::ISTEXT_OCEAN_DATA_ERR);
+        return false;
+    }
+    int oceanId = Remembered(VolatilityKey::ExpOceanId);
+    int islandId = Remembered(VolatilityKey::ExpIslandId);
+    const int pointId = Remembered(VolatilityKey::ExpPointId);
+    if (islandId <= 0 && pointId <= 0) {
+        _ShowDataError(TextLabel::ISTEXT_ISLAND_DATA_ERR);
+        return false;
+    }
+    const auto& master = _oceanResult->MasterOcean;
+    if (oceanId <= 0) {
+        for (const auto& ocean : master->Oceans) {
+            for (const auto& island : ocean->Islands) {
+                const bool holds =
+                    islandId > 0 ? island->islandId == islandId
+                                 : Lookup::First(island->CheckPoints, &CheckPoint::checkpointId, pointId) != nullptr;
+                if (!holds || oceanId > 0) continue;
+                oceanId = ocean->oceanId;
+                islandId = island->islandId;
+            }
+        }
+        if (oceanId > 0) {
+            GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanId, oceanId);
+            GameManager::SetVolatilityData<int>(VolatilityKey::ExpIslandId, islandId);
+        }
+    }
+    // An ocean without an island id finds no island: as good as no ocean.
+    _mOcean = master->GetOcean(oceanId);
+    _mIsland = _mOcean && islandId > 0 ? Lookup::First(_mOcean->Islands, &Island::islandId, islandId) : nullptr;
+    if (!_mIsland) {
+        _ShowDataError(TextLabel::ISTEXT_OCEAN_DATA_ERR);
+        return false;
+    }
+    const auto ocean = Lookup::First(_oceanResult->UserOceanArea->oceans, &Response::UserOcean::ocean_id,
+                                     static_cast<std::int16_t>(oceanId));
+    _userIsland =
+        ocean ? Lookup::First(ocean->islands, &UserIsland::island_id, static_cast<std::int16_t>(islandId)) : nullptr;
+    if (!_userIsland) {
+        _ShowDataError(TextLabel::ISTEXT_ISLAND_DATA_ERR);
+        return false;
+    }
+    _isRaid = _mOcean->type == OceanType::Raid;
+    return true;
+}
+
+void CheckPointUI::_ShowDataError(int textId) {
+    ModalCommon::Create(GetGameText(textId), Bind(this, &CheckPointUI::btnFuncHomeNow), false,
+                        OceanRules::CommonMessageOrder);
+    if (!_argument->IsFadeOpen) GameManager::SetSceneInStartOk();
+}
+
+void CheckPointUI::InitCheckPointMap(const Ref<::Common::Loader::LoadOperation>& icons) {
+    _bgAnimator = GetAnimetorComponent("BG", CanvasName);
+    _bgArea = GetPart<Image>("BG_area", CanvasName);
+    _bgSwitch = GetPart<Image>("BG_area_swich", CanvasName);
+    if (!_bgDefault && !_bgSprites.empty()) _bgDefault = _bgSprites.back();
+    if (_bgArea && _bgDefault) _bgArea->sprite = _bgDefault;
+    if (_bgSwitch && _bgDefault) _bgSwitch->sprite = _bgDefault;
+    _bgChangeNow = false;
+    SetPushEnable(false);
+
+    SetTextMesh("TX_islandName", _mIsland->name, CanvasName);
+    const std::array found{_userIsland->is_treasure_item1, _userIsland->is_treasure_item2,
+                           _userIsland->is_treasure_item3};
+    for (int i = 0; i < 3; ++i) SetActiveObject(fmt::format("IMG_otakara0{}", i + 1), found[i], CanvasName);
+    if (const auto reward = Utility::GetUtilityItemData(_mIsland->RewardItem->type, _mIsland->RewardItem->value)) {
+        SetThumnailImage(GetRawImageComponent("RIMG_otakaraComp", "otakaraComp"), reward->Thumbnail,
+                         !(found[0] && found[1] && found[2]));
+    }
+    _type = GetCheckPointType(CountOf(_userIsland->check_points));
+    _selPoint = _nowPoint = 0;
+
+    UpdateCheckPointMark(icons);
+    GameManager::Loader()->UnloadResource(IconBundleName);
+    SetCheckPintWindow();
+    _Pulse(_selPoint, true);
+    if (!_bgChangeNow) CallBgChange();
+    _modalcanvas->Owner()->SetActive(true);
+}
+
+void CheckPointUI::UpdateCheckPointMark(const Ref<::Common::Loader::LoadOperation>& icons) {
+    const int remembered = Remembered(VolatilityKey::ExpPointId, -1);
+    for (int group = 0; group < CountOf(roadGroups); ++group)
+        SetActiveObject(roadGroups[group], group == _type, CanvasName);
+    const auto roads = GetGameObject(roadGroups[_type], CanvasName);
+    _iconSprites.clear();
+    int withData = 0, rememberedPoint = -1, firstOpen = -1;
+    for (int no = 0; no < CheckPointMax; ++no) {
+        const auto symbol = GetGameObject(SymbolName(_type, no), "symbolbase");
+        if (!symbol) continue;
+        const auto info = GetCheckPointInfo(no);
+        if (info) {
+            const int k = GetNameToIndex(info->iconName, std::max(CountOf(_bgSprites), 1));
+            const std::string iconName = fmt::format("symbol_{:02}", k + 1);
+            if (const auto sprite = GetSprite(iconName, icons, packlName)) {
+                if (const auto image = GetPart<Image>("IMG_AreaSymbol", Below(symbol))) image->sprite = sprite;
+                _iconSprites.try_emplace(iconName, sprite);
+            }
+            const Color tint = info->isEnter ? Color(1, 1, 1, 1) : Locked;
+            for (const auto* part : {"IMG_AreaSymbol", "IMG_BossMark"}) {
+                if (const auto image = GetPart<Image>(part, Below(symbol))) image->color = tint;
+            }
+            if (info->isEnter) {
+                if (remembered >= 0 && info->master->checkpointId == remembered) rememberedPoint = no;
+                if (!info->isClear && firstOpen < 0) firstOpen = no;
+            }
+            SetTouchDataNo("IMG_AreaSymbol", no, Below(symbol));
+            ++withData;
+        }
+        SetActiveObject("IMG_AreaSymbol", info != nullptr, Below(symbol));
+        SetActiveObject("IMG_BossMark", info && info->isBoss, Below(symbol));
+        SetActiveObject("TXM_Clear", info && info->isEnter && info->isClear, Below(symbol));
+        if (roads) SetActiveObject(RoadName(no), info && info->isEnter, Below(roads));
+    }
+    _selPoint = _nowPoint = rememberedPoint >= 0 ? rememberedPoint : firstOpen >= 0 ? firstOpen : 0;
+    if (const auto base = GetGameObject("symbolbase", CanvasName)) {
+        const Vec3 at = base->LocalPosition();
+        base->SetLocalPosition(Vec3(at.x + MapShift(withData), at.y, 1));
+    }
+}
+
+void CheckPointUI::SetCheckPintWindow() {
+    const auto info = GetCheckPointInfo(_selPoint);
+    if (!info) return;
+    SetTextMesh("TX_areasNum", info->areaMax, CanvasName);
+    SetTextMesh("TX_checkpointName", info->name, CanvasName);
+    const int cost = _oceanResult->GetCheckPointEP(info->ep);
+    SetTextMesh("TX_EPNum", cost, CanvasName);
+    SetTextMeshColor("TX_EPNum", OceanRules::CostColor(cost, info->ep), CanvasName);
+}
+
+void CheckPointUI::_Pulse(int no, bool isOn) {
+    const auto symbol = GetGameObject(SymbolName(_type, no), "symbolbase");
+    const auto pulse = GetPart<::Common::UI::PartsAddShine>("IMG_AreaSymbol", Below(symbol));
+    if (!pulse) return;
+    if (isOn) {
+        pulse->ShineStart(0, 0, 30, 0.8f);
+    } else {
+        pulse->ShineStop();
+    }
+}
+
+// ---- The avatar
+
+Routine CheckPointUI::_AvatarReady() {
+    co_await Coroutines::IsDoneWait(_avatar);
+    if (const auto mask = GetGameObject("CV_LoadMask")) {
+        if (const auto fade = GetPart<::Common::UI::PartsFadeImage>("BG_mask", Below(mask))) {
+            fade->FadeStart(MaskFadeSpeed);
+            co_await Until([fade] { return !fade || fade->IsDone(); });
+        }
+        mask->SetActive(false);
+    }
+    SetAvatarClsStartPos();
+    _isReady = true;
+    SetPushEnable(true);
+}
+
+Vec2 CheckPointUI::_SymbolPosition(int no) const {
+    const auto symbol = GetGameObject(SymbolName(_type, no), "symbolbase");
+    return symbol ? Vec2(symbol->LocalPosition()) : Vec2(0, 0);
+}
+
+void CheckPointUI::SetAvatarClsStartPos() {
+    _avatarPos = _SymbolPosition(_selPoint);
+    if (_avatarImage) _avatarImage->SetLocalPosition(Vec3(_avatarPos, 0));
+    if (!_avatar) return;
+    StartRoutine(this, _avatar->AvatarPutAction());
+    _avatar->PlayAnimation(AnimationName::Standby2, true);
+    _avatar->Show();
+    if (_avatarImage) _avatarImage->SetActive(true);
+}
+
+Routine CheckPointUI::SetMoveAvatarCsl() {
+    while (_nowPoint != _selPoint) {
+        const int hop = _nowPoint < _selPoint ? _nowPoint + 1 : _nowPoint - 1;
+        const Vec2 target = _SymbolPosition(hop);
+        Vec2 speed = (target - _avatarPos) / static_cast<float>(HopFrames);
+        if (_avatar && (speed.x != 0 || speed.y != 0)) {
+            _avatar->PlayAnimation(AnimationName::Walk2, true);
+            _avatar->Flip(speed.x >= 0);
+        }
+        while (speed.x != 0 || speed.y != 0) {
+            for (int axis = 0; axis < 2; ++axis) {
+                if (speed[axis] == 0) continue;
+                _avatarPos[axis] += speed[axis];
+                if ((speed[axis] > 0 && _avatarPos[axis] >= target[axis]) ||
+                    (speed[axis] < 0 && _avatarPos[axis] <= target[axis])) {
+                    _avatarPos[axis] = target[axis];
+                    speed[axis] = 0;
+                }
+            }
+            if (_avatarImage) _avatarImage->SetLocalPosition(Vec3(_avatarPos, 0));
+            if (speed.x != 0 || speed.y != 0) co_await NextFrame();
+        }
+        _nowPoint = hop;
+    }
+    if (_avatar) _avatar->PlayAnimation(AnimationName::Standby2, true);
+    _moveCsl = false;
+}
+
+// ---- Scenery
+
+Ref<Sprite> CheckPointUI::_BgSpriteFor(int no) const {
+    const auto info = GetCheckPointInfo(no);
+    if (!info) return nullptr;
+    const int k = GetNameToIndex(info->iconName, std::max(CountOf(_bgSprites), 1)) % 10;
+    for (const auto& name :
+         {fmt::format("{}{:02}", BgSpritePrefix, k + 1), fmt::format("{}00_{}", BgSpritePrefix, k + 1)}) {
+        const auto found = std::ranges::find(_bgSprites, name, [](const Ref<Sprite>& sprite) { return sprite->name; });
+        if (found != _bgSprites.end()) return *found;
+    }
+    return nullptr;
+}
+
+void CheckPointUI::CallBgChange() {
+    _bgChangeNow = true;
+    _nextPos = _selPoint;
+    if (_bgArea && _bgSwitch) _bgArea->sprite = _bgSwitch->sprite;
+    if (const auto sprite = _BgSpriteFor(_nextPos); sprite && _bgSwitch) _bgSwitch->sprite = sprite;
+    if (!_bgAnimator) {
+        _bgChangeNow = false;
+        return;
+    }
+    _bgAnimator->Play("bg_fade_swich");
+    StartRoutine(this, _WaitBgChange());
+}
+
+Routine CheckPointUI::_WaitBgChange() {
+    co_await Until([this] { return !_bgAnimator || !_bgAnimator->IsState("bg_fade_swich"); });
+    _bgChangeNow = false;
+    if (_nextPos != _selPoint) CallBgChange();
+}
+
+// ---- Touches and buttons
+
+void CheckPointUI::TouchCheckPoints(int no) {
+    if (no >= 0 && no == _selPoint) return btnFuncGoExplore();
+    if (!CheckPointEnter(no)) return;
+    _Pulse(_selPoint, false);
+    _selPoint = no;
+    if (_isReady && !std::exchange(_moveCsl, true)) StartRoutine(this, SetMoveAvatarCsl());
+    if (!_bgChangeNow) CallBgChange();
+    SetCheckPintWindow();
+    _Pulse(_selPoint, true);
+}
+
+void CheckPointUI::btnFuncGoExplore() {
+    if (!CheckPushEnable()) return;
+    const auto info = GetCheckPointInfo(_selPoint);
+    if (!info || !info->isEnter) return SetPushEnable(true);
+    if (_bgArea && _bgSwitch) _bgArea->sprite = _bgSwitch->sprite;
+    GameManager::PlaySE(MrlSE::se0000);
+    _isOcenaUpdate = false;
+    Scenes::Explore::StartExploreUI::Create(Bind(this, &CheckPointUI::DestroyExploreStartDlg), info->master,
+                                            _oceanResult, _isRaid, info->isClear, _modalcanvas->Owner(), _avatar,
+                                            _iconSprites);
+}
+
+void CheckPointUI::DestroyExploreStartDlg(int isHome) {
+    if (isHome > 0) {
+        GameManager::FadeCtrl()->FadeOut(ScreenFadeTime, Bind(this, &CheckPointUI::ReturnFarm));
+        return;
+    }
+    if (_isOcenaUpdate) {
+        StartRoutine(this, _RefreshOcean());
+        return;
+    }
+    SetPushEnable(true);
+}
+
+Routine CheckPointUI::_RefreshOcean() {
+    const auto before = _oceanResult;
+    co_await _FetchOceans();
+    // A failed refetch keeps the previous result.
+    if (_oceanResult != before) InitCheckPointInfo();
+    SetCheckPintWindow();
+    SetPushEnable(true);
+}
+
+void CheckPointUI::btnFuncBack() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE(MrlSE::se0001);
+    GameManager::FadeCtrl()->FadeOut(ScreenFadeTime, Bind(this, [this] {
+                                         IslandUI::CreateIslandUI(_argument->ActionHome, _oceanResult);
+                                         EndFunc_ThisSceneEnd();
+                                         GameManager::FadeCtrl()->FadeIn(ScreenFadeTime);
+                                     }));
+}
+
+void CheckPointUI::btnFuncHome() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE(MrlSE::se0001);
+    StartRoutine(this, _Home());
+}
+
+void CheckPointUI::btnFuncHomeNow() { StartRoutine(this, _Home()); }
+
+Routine CheckPointUI::_Home() {
+    const int eventId = Remembered(VolatilityKey::ExpFromEvModal);
+    if (eventId > 0) {
+        GameManager::RemoveVolatilityData(VolatilityKey::ExpFromEvModal);
+        co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {},
+                                                                     Types::UISortOrder::MainMenuOnModal, {}, {});
+    }
+    ReturnFarm();
+}
+
+void CheckPointUI::ReturnFarm() {
+    RemoveGameText(TextLabel::FILE_ISLAND);
+    GameManager::RemoveVolatilityData(VolatilityKey::ExpOceanId);
+    GameManager::RemoveVolatilityData(VolatilityKey::ExpIslandId);
+    GameManager::RemoveVolatilityData(VolatilityKey::ExpPointId);
+    if (_argument) _argument->ActionHome.CallIfSet();
+    EndFunc_ThisSceneEnd();
+}
+
+void CheckPointUI::EndFunc_ThisSceneEnd() {
+    _bgChangeNow = false;
+    GameManager::Loader()->UnloadResource(BgBundleName);
+    _isOpen = false;
+    GameManager::SceneDelete(SceneName);
+}
+
+}  // namespace MrlApp::Parts::UI

@@ -1,0 +1,56 @@
+#include "explore/ocean/ModalNoOtomoErr.h"
+
+#include "platform/ui/Canvas.h"
+#include "texts/Island.h"
+
+namespace MrlApp::Parts::UI {
+
+namespace {
+using Scenes::Explore::Below;
+using Scenes::Farm::FarmManager;
+}  // namespace
+
+REGISTER_COMPONENT(ModalNoOtomoErr);
+
+void ModalNoOtomoErr::Create(const Callback<void(bool)>& actionDel, int sortOrder) {
+    const auto argument = Make<NoOtomoModalArgument>();
+    argument->ActionDel = actionDel;
+    argument->SortOrder = sortOrder;
+    AddScene<ModalNoOtomoErr>(argument);
+}
+
+Routine ModalNoOtomoErr::OnStart(Ref<SceneArgument> args) {
+    co_await GameManager::Ready();
+    co_await GetTextUnitData(TextLabel::FILE_ISLAND);
+    _argument = args.As<NoOtomoModalArgument>();
+    if (!_argument) co_return DeleteScene();
+    SetModalSceneData(SceneName, CanvasName, _argument->SortOrder);
+    SetPushButon("BTN_right", Bind(this, &ModalNoOtomoErr::BtnFuncClose));
+    SetPushButon("BTN_left", Bind(this, &ModalNoOtomoErr::BtnFuncHome));
+    SetTextMesh("TX_Message00", GetGameText(TextLabel::ISTEXT_NO_OTOMO_ERR_MAIN), CanvasName);
+    SetTextMesh("TX_warning00", GetGameText(TextLabel::ISTEXT_NO_OTOMO_ERR_WARN), CanvasName);
+    SetTextMesh("TXM_assist", GetGameText(TextLabel::ISTEXT_NO_OTOMO_ERR_BTN_FARM), "BTN_left", CanvasName);
+    SetTextMesh("TXM_positive", GetGameText(TextLabel::ISTEXT_NO_OTOMO_ERR_BTN_RTN), "BTN_right", CanvasName);
+    _modalcanvas->Owner()->SetActive(true);
+    SetPushEnable(true);
+}
+
+void ModalNoOtomoErr::BtnFuncClose() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE_Cansel();
+    EndFunc_Close(false);
+}
+
+void ModalNoOtomoErr::BtnFuncHome() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE_OK();
+    EndFunc_Close(true);
+}
+
+void ModalNoOtomoErr::EndFunc_Close(bool isHome) {
+    _argument->ActionDel.CallIfSet(isHome);
+    RemoveGameText(TextLabel::FILE_ISLAND);
+    DeleteScene();
+}
+
+}  // namespace MrlApp::Parts::UI

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/Prelude.h"
+
+namespace MrlApp::Parts::UI {
+
+// What the ocean map, the island map and the departure share.
+struct OceanRules {
+    // Messages over the sea's screens.
+    static constexpr int CommonMessageOrder = 1000;
+    static constexpr int ExploreDialogOrder = 905;
+    static constexpr int ExploreSubDialogOrder = 907;
+
+    // Some explore raid event is in its opening period.
+    static bool IsRaidEventOpen();
+    // The colour of a cost after the cut: blue when cheaper than the table's, red when dearer, else brown.
+    static Color CostColor(int cost, int useEp);
+};
+
+}  // namespace MrlApp::Parts::UI

@@ -1,0 +1,333 @@
+// A change of accessories from the departure, without going home.
+
+#include "common/CanvasFadeCtrl.h"
+#include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/ModalCommonYesNo.h"
+#include "core/scenes/SceneModal.h"
+#include "data/GameText.h"
+#include "data/master/FarmItem.h"
+#include "data/master/GameMasterData.h"
+#include "data/master/ItemFunction.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserCostumes.h"
+#include "data/user/UserData.h"
+#include "data/user/UserFarmItem.h"
+#include "explore/ocean/partsExplorePrepare.h"
+#include "farm/operations/FarmFunction.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/items/FarmItems.h"
+#include "farm/world/items/PartsAvatar.h"
+#include "myhome/ModalAccessories.h"
+#include "objects/HObjectAvatarCsl.h"
+#include "objects/HObjectAvatarLoadConfig.h"
+#include "texts/Common.h"
+#include "texts/Myhome.h"
+
+namespace MrlApp::Scenes::Explore {
+
+namespace {
+
+using Parts::MyHome::AccessorySlotType;
+using Parts::UI::ModalCommon;
+using Parts::UI::ModalCommonYesNo;
+
+bool IsAvatarFunction(const Ref<ItemFunction>& function) {
+    const int type = ToInt(function->functionType);
+    return function->ovarlapLimit >= 1 && type >= ToInt(FunctionType::AvatarCommon) &&
+           type <= ToInt(FunctionType::AvatarReserve3);
+}
+
+// The avatar functions of an accessory's farm function entry.
+std::vector<Ref<ItemFunction>> AvatarFunctionsOf(const Ref<UserAccessory>& accessory) {
+    std::vector<Ref<ItemFunction>> functions;
+    if (!accessory || !accessory->mstAccessory || accessory->mstAccessory->farmItemFunctionId < 1) return functions;
+    const auto entry = GameManager::MasterData->FarmItemFunctions->GetItem(accessory->mstAccessory->farmItemFunctionId);
+    if (!entry) return functions;
+    for (const auto& data : entry->Functions) {
+        const auto function = data ? GameManager::MasterData->ItemFunctions->GetItem(data->functionId) : nullptr;
+        if (function && IsAvatarFunction(function)) functions.push_back(function);
+    }
+    return functions;
+}
+
+int AssetOf(const Ref<UserAccessory>& accessory) {
+    return accessory && accessory->userFarmItem ? accessory->userFarmItem->assetId : 0;
+}
+
+int KindOf(const Ref<UserAccessory>& accessory) {
+    return accessory && accessory->mstFarmItem ? accessory->mstFarmItem->Info.itemKind : 0;
+}
+
+}  // namespace
+
+const std::vector<Ref<UserAccessory>>& partsExplorePrepare::EquipInfoData::Equips() const {
+    static const std::vector<Ref<UserAccessory>> none;
+    if (!AcceResult) return none;
+    return CategoryType == CategoryOtomo ? AcceResult->otomoEquips : AcceResult->accessoryEquips;
+}
+
+const std::vector<Ref<UserAccessory>>& partsExplorePrepare::EquipInfoData::Stocks() const {
+    static const std::vector<Ref<UserAccessory>> none;
+    if (!AcceResult) return none;
+    return CategoryType == CategoryOtomo ? AcceResult->otomoStocks : AcceResult->accessoryStocks;
+}
+
+ResponseCode partsExplorePrepare::CheckOverlapEquip(const Ref<UserAccessory>& remove, const Ref<UserAccessory>& equip,
+                                                    const std::vector<Ref<UserAccessory>>& equips) {
+    if (!equip || !equip->mstAccessory) return ResponseCode::Ok;
+    std::vector<Ref<UserAccessory>> others;
+    for (const auto& each : equips) {
+        if (each && !(remove && AssetOf(each) == AssetOf(remove))) others.push_back(each);
+    }
+    const auto& master = *equip->mstAccessory;
+    if (master.overlapLimit < 1) return ResponseCode::Ok;
+    const auto sameKind = std::ranges::count_if(others, [&](const Ref<UserAccessory>& each) {
+        const bool isDeleted = each->userFarmItem && each->userFarmItem->deletedFlg > UserFarmItemDeletedFlg::None;
+        return !isDeleted && KindOf(each) == KindOf(equip);
+    });
+    if (sameKind >= master.overlapLimit) return ResponseCode::NgEquipOverLimitId;
+    if (master.costumeType == 0 || master.farmItemFunctionId < 1) return ResponseCode::Ok;
+    const auto own = AvatarFunctionsOf(equip);
+    if (own.empty()) return ResponseCode::Ok;
+    for (const auto& each : others) {
+        for (const auto& function : AvatarFunctionsOf(each)) {
+            const bool clashes = std::ranges::any_of(
+                own, [&](const Ref<ItemFunction>& mine) { return mine->functionType == function->functionType; });
+            if (clashes) return ResponseCode::NgEquipOverLimitCostume;
+        }
+    }
+    return ResponseCode::Ok;
+}
+
+int partsExplorePrepare::EquipErrorText(ResponseCode code) {
+    switch (code) {
+        case ResponseCode::NgWarehouseFull: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_WAREHOUSE_OVER;
+        case ResponseCode::Ng_equip_overlimit: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_SAME_PARAM;
+        case ResponseCode::NgEquipOverLimitId: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_SAME_ID;
+        case ResponseCode::NgEquipOverLimitCostume: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_SAME_AVATAR_POS;
+        default: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_ALL;
+    }
+}
+
+void partsExplorePrepare::Tap_accessory(int key) {
+    if (!CheckPushEnable()) return;
+    _equipInfo.CategoryType = CategoryAccessory;
+    StartRoutine(this, CallModalAccessories(key));
+}
+
+void partsExplorePrepare::Tap_brace(int key) {
+    if (!CheckPushEnable()) return;
+    _equipInfo.CategoryType = CategoryOtomo;
+    StartRoutine(this, CallModalAccessories(key));
+}
+
+void partsExplorePrepare::LongPress_accessory(int key) {
+    const auto set = _startExpInfo.GetSelectAccessory();
+    if (key < 0 || !set || !CheckPushEnable()) return;
+    GameManager::PlaySE_OK();
+    const auto slot = set->FindSlot(key);
+    if (!slot) return SetPushEnable(true);
+    _OpenItemDetail(slot->fid);
+}
+
+void partsExplorePrepare::LongPress_brace(int key) {
+    // An empty brace names no item.
+    if (key < 0 || _startExpInfo.GetBraceSelectId() == 0 || !CheckPushEnable()) return;
+    GameManager::PlaySE_OK();
+    _OpenItemDetail(_startExpInfo.GetBraceSelectId());
+}
+
+Routine partsExplorePrepare::CallModalAccessories(int key) {
+    SetPushEnable(false);
+    co_await ConnectFunc_GetMyAccessory();
+    co_await OnOpenAccessoriesModal(key);
+    SetPushEnable(true);
+}
+
+Routine partsExplorePrepare::ConnectFunc_GetMyAccessory() {
+    const auto action = Make<Parts::ActionMyHome>(GameManager::UserData->Profile);
+    action->GetAccessory();
+    const auto operation = action->ASyncExecute();
+    co_await operation;
+    _equipInfo.AcceResult = Parts::ActionMyHome::GetGetAccessoryResult(operation);
+}
+
+void partsExplorePrepare::EquipModal_ReturnFunction(const Ref<UserAccessory>& removeAccessory,
+                                                    const Ref<UserAccessory>& equipAccessory) {
+    _equipInfo.RemoveAccessory = removeAccessory;
+    _equipInfo.EquipAccessory = equipAccessory;
+    _equipInfo.IsEndModal = true;
+}
+
+void partsExplorePrepare::_returnFarmPutAction(Farm::CommonModeReturnType type) {
+    SetExplorePrepare(true);
+    _equipInfo.IsEndModal = true;
+    _equipInfo.FarmResultType = type;
+}
+
+Routine partsExplorePrepare::OnOpenAccessoriesModal(int key) {
+    auto& equip = _equipInfo;
+    equip.IsEndModal = equip.IsAvatarModify = false;
+    equip.SlotNo = key;
+    const auto& stocks = equip.Stocks();
+    const auto current = std::ranges::find(equip.Equips(), key,
+                                           [](const Ref<UserAccessory>& each) { return each ? int{each->no} : -1; });
+    const Ref<UserAccessory> inSlot = current == equip.Equips().end() ? nullptr : *current;
+    const auto slotType = equip.CategoryType == CategoryOtomo ? AccessorySlotType::Otomo : AccessorySlotType::Normal;
+    const auto category = equip.CategoryType == CategoryOtomo ? MyHome::ModalAccessories::SlotOtomo
+                                                              : MyHome::ModalAccessories::SlotAccessory;
+
+    _ShowCanvas(false);
+    MyHome::ModalAccessories::Create(nullptr, category, inSlot, stocks,
+                                     Bind(this, &partsExplorePrepare::EquipModal_ReturnFunction), GetNextSortOrder());
+    co_await Until([this] { return _equipInfo.IsEndModal; });
+
+    Ref<UserAccessory> remove = equip.RemoveAccessory;
+    Ref<UserAccessory> put = equip.EquipAccessory;
+    if (!remove && !put) co_return _ShowCanvas(true);
+    if (remove && put && AssetOf(remove) == AssetOf(put)) put = nullptr;
+    const auto farm = GameManager::FarmMgr();
+    const FarmNo farmNo = farm && farm->IsSubFarm() ? FarmNo::Sub : FarmNo::Main;
+    const bool needsFarmPut = remove && remove->mstFarmItem && !remove->mstFarmItem->Attribute.isStoreHouse;
+    bool isFarmPutDone = false;
+
+    if (needsFarmPut) {
+        if (!farm || !(farm->IsMyFarm() || farm->IsSubFarm())) {
+            ModalCommon::Create(GetGameText(TextLabel::COMMON_MODAL_CANT_RUN_MY_FARM), {}, false, GetNextSortOrder());
+            co_return _ShowCanvas(true);
+        }
+        SetExplorePrepare(false);
+        SetActiveObject(_sceneArg->ParentObj, false);
+        _ShowCanvas(false);
+        equip.IsEndModal = false;
+        farm->FarmFunction->StartAccessoryPutMode(slotType, remove->userFarmItem,
+                                                  Bind(this, &partsExplorePrepare::_returnFarmPutAction),
+                                                  _accessoryPutFromType);
+        co_await Until([this] { return _equipInfo.IsEndModal; });
+        if (equip.FarmResultType == Farm::CommonModeReturnType::ModeCancel) co_return co_await CheckFadeIn();
+        if (remove->mstAccessory && remove->mstAccessory->costumeType != 0) equip.IsAvatarModify = true;
+        remove = nullptr;
+        isFarmPutDone = true;
+    }
+
+    if (!put) {
+        if (remove) {
+            const auto action = Make<Parts::ActionMyHome>(GameManager::UserData->Profile);
+            action->SetDetachToWarehouseAccessory(farmNo, slotType, AssetOf(remove));
+            const auto operation = action->ASyncExecute();
+            co_await operation;
+            const auto result = Parts::ActionMyHome::GetSetAccessoryResult(operation);
+            if (!result->IsOk()) {
+                co_await _dispErrorModal(remove, result->ServerResponseCode());
+                co_return co_await _LeaveEquipment(isFarmPutDone);
+            }
+            if (farm && (result->IsFromFarm || result->IsToFarm))
+                farm->FarmItems->UpdateData(result->UpdateFarmItems, farmNo == FarmNo::Sub);
+            if (remove->mstAccessory && remove->mstAccessory->costumeType != 0) equip.IsAvatarModify = true;
+        }
+    } else {
+        if (put->mstAccessory && put->mstAccessory->overlapLimit > 0) {
+            const auto code = CheckOverlapEquip(remove, put, equip.Equips());
+            if (code != ResponseCode::Ok) {
+                co_await _dispErrorModal(put, code);
+                co_return co_await _LeaveEquipment(isFarmPutDone);
+            }
+        }
+        const bool isTimed = put->mstAccessory && put->mstAccessory->effectTimeleft >= 1;
+        if (put->userFarmItem && put->userFarmItem->equip == 0 && isTimed) {
+            equip.IsEndModal = false;
+            equip.EndModalResult = ResultNone;
+            ModalCommonYesNo::Create(GetGameText(TextLabel::MYHOME_ACCESSORY_CONFIRM_EQUIP_TIMECOUNT),
+                                     GameManager::GameText->GetText(TextLabel::FILE_COMMON, TextLabel::COMMON_YES),
+                                     Bind(this,
+                                          [this] {
+                                              _equipInfo.EndModalResult = ResultYes;
+                                              _equipInfo.IsEndModal = true;
+                                          }),
+                                     GameManager::GameText->GetText(TextLabel::FILE_COMMON, TextLabel::COMMON_NO),
+                                     Bind(this,
+                                          [this] {
+                                              _equipInfo.EndModalResult = ResultNo;
+                                              _equipInfo.IsEndModal = true;
+                                          }),
+                                     false, SceneModal::GetTopSortingOrder());
+            co_await Until([this] { return _equipInfo.IsEndModal; });
+            if (equip.EndModalResult == ResultNo) co_return co_await _LeaveEquipment(isFarmPutDone);
+        }
+        equip.SlotNo = key;
+        const auto action = Make<Parts::ActionMyHome>(GameManager::UserData->Profile);
+        action->SetAttachAccessory(farmNo, slotType, equip.SlotNo, *put->userFarmItem);
+        const auto operation = action->ASyncExecute();
+        co_await operation;
+        const auto result = Parts::ActionMyHome::GetSetAccessoryResult(operation);
+        if (!result->IsOk()) {
+            co_await _dispErrorModal(put, result->ServerResponseCode());
+            co_return co_await _LeaveEquipment(isFarmPutDone);
+        }
+        if (farm && (result->IsFromFarm || result->IsToFarm))
+            farm->FarmItems->UpdateData(result->UpdateFarmItems, farmNo == FarmNo::Sub);
+        const bool isCostume = (put->mstAccessory && put->mstAccessory->costumeType != 0) ||
+                               (remove && remove->mstAccessory && remove->mstAccessory->costumeType != 0);
+        if (isCostume) equip.IsAvatarModify = true;
+    }
+
+    co_await _RefreshEquipment();
+}
+
+Routine partsExplorePrepare::_RefreshEquipment() {
+    _equipInfo.RemoveAccessory = _equipInfo.EquipAccessory = nullptr;
+    _startExpInfo.UpdateAccessoryManager();
+    SetAccessoryDsplay();
+    SetEquipDsplay();
+    AvatorModify();
+    co_await UpdateFuncPlus();
+    co_await CheckFadeIn();
+}
+
+// Once the farm put ran, the item has left its slot whatever follows: every way out draws the slots again and
+// shows the calling screen.
+Routine partsExplorePrepare::_LeaveEquipment(bool isFarmPutDone) {
+    if (isFarmPutDone) co_return co_await _RefreshEquipment();
+    _ShowCanvas(true);
+}
+
+Routine partsExplorePrepare::_dispErrorModal(Ref<UserAccessory> equip, ResponseCode responseCode) {
+    if (responseCode == ResponseCode::Ok) co_return;
+    std::string message = GetGameText(EquipErrorText(responseCode));
+    message = ReplaceTextName(message, equip ? equip->Name() : std::string());
+    _equipInfo.IsEndModal = false;
+    ModalCommon::Create(message, Bind(this, [this] { _equipInfo.IsEndModal = true; }), false,
+                        SceneModal::GetTopSortingOrder());
+    co_await Until([this] { return _equipInfo.IsEndModal; });
+}
+
+void partsExplorePrepare::AvatorModify() {
+    if (!_equipInfo.IsAvatarModify) return;
+    const auto config = HObjectAvatar::LoadConfig(GameManager::UserData->Costume, false);
+    if (const auto farm = GameManager::FarmMgr()) {
+        const auto mine = farm->FarmItems->GetMyAvatar();
+        if (const auto avatar = mine ? mine->GetHObject().As<HObjectAvatar>() : nullptr) avatar->ChangeAvatar(config);
+    }
+    if (_sceneArg && _sceneArg->AvatarCls) _sceneArg->AvatarCls->ChangeAvatar(config);
+    _equipInfo.IsAvatarModify = false;
+}
+
+Routine partsExplorePrepare::CheckFadeIn() {
+    co_await Seconds(1);
+    GameManager::FadeCtrl()->FadeIn(0.4f);
+    co_await Seconds(0.4f);
+    if (_sceneArg) SetActiveObject(_sceneArg->ParentObj, true);
+    _ShowCanvas(true);
+    SetPushEnable(true);
+}
+
+void partsExplorePrepare::SetExplorePrepare(bool isOn) {
+    auto& modals = SceneModal::Modals();
+    const Handle<SceneModal> self(this);
+    const auto at = std::ranges::find(modals, self);
+    if (isOn && at == modals.end()) modals.push_back(self);
+    if (!isOn && at != modals.end()) modals.erase(at);
+    SceneModal::UpdateOrders();
+}
+
+}  // namespace MrlApp::Scenes::Explore

@@ -1,0 +1,195 @@
+#include "items/album/CollectionContents.h"
+
+#include "api/LoadUnitActions.h"
+#include "core/GameManager.h"
+#include "core/sound/MrlSound.h"
+#include "data/UISortOrder.h"
+#include "items/album/ModalAlbumCollectionDetail.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "ui/paging/MrlScrollRectPage.h"
+#include "ui/thumbnails/ThumbnailManager.h"
+
+namespace MrlApp::Scenes::Album {
+
+REGISTER_COMPONENT(CollectionItem);
+REGISTER_COMPONENT(CollectionParts);
+REGISTER_COMPONENT(CollectionContents);
+
+namespace {
+
+constexpr float ColumnWidth = 392, RowHeight = 219;
+
+Vec2 CardPosition(int index) {
+    return {(index / 2) * ColumnWidth + ColumnWidth / 2, (index % 2) * RowHeight + RowHeight / 2};
+}
+
+int PageCount(int entries) {
+    return (entries + CollectionContents::PageInMaxNum - 1) / CollectionContents::PageInMaxNum;
+}
+
+bool HasNoQuantity(DataType type) { return type == DataType::Deny || type == DataType::Exp; }
+
+}  // namespace
+
+// ---- A card
+
+void CollectionItem::Initialize(const Ref<ThumbnailManager>& thumbMgr,
+                                Callback<void(Ref<BookCollectionItem>)> callback) {
+    tManager = thumbMgr;
+    ClickFunc = std::move(callback);
+    if (std::exchange(_isBound, true)) return;
+    if (const auto button = Owner()->GetComponent<Button>())
+        button->onClick.Add(this, Bind(this, &CollectionItem::OnClick));
+}
+
+void CollectionItem::SetData(const Ref<BookCollectionItem>& item) {
+    itemData = item;
+    Require<Text>("TX_name")->SetPlainText(item->name);
+    if (item->num == 0) return SetQuestion();
+    item->num == item->all ? SetComplate() : SetCollection();
+    const auto reward = Parts::Utility::GetUtilityItemData(item->reward->type, item->reward->value, 1, false);
+    if (tManager) tManager->LoadImage(Require<RawImage>("RIMG_Item"), reward->Thumbnail, false);
+    const auto quantity = Require<Text>("TXM_num");
+    quantity->SetPlainText("x" + std::to_string(item->reward->quantity));
+    quantity->Owner()->SetActive(!HasNoQuantity(item->reward->type));
+    Require<Text>("TX_num_collection")->SetPlainText(std::to_string(item->num) + "/" + std::to_string(item->all));
+    if (item->isNew) Require("IMG_New")->SetActive(true);
+}
+
+void CollectionItem::SetQuestion() { _SetParts(false, false); }
+void CollectionItem::SetCollection() { _SetParts(true, false); }
+void CollectionItem::SetComplate() { _SetParts(true, true); }
+
+void CollectionItem::_SetParts(bool isStarted, bool isComplete) {
+    Require<Image>("IMG_base")->color = isStarted && !isComplete ? EnableColor : DisableColor;
+    for (const char* name :
+         {"RIMG_Item", "IMG_roundSquare", "IMG_tx_syuusyuuritsu", "IMG_base_item", "TXM_num", "TX_num_collection"})
+        Require(name)->SetActive(isStarted);
+    Require("IMG_question")->SetActive(!isStarted);
+    Require("IMG_stamp_comp")->SetActive(isComplete);
+    Require("IMG_New")->SetActive(false);
+    Require("TX_name")->SetActive(true);
+}
+
+void CollectionItem::OnClick() {
+    if (itemData && itemData->num != 0 && ClickFunc) ClickFunc(itemData);
+}
+
+// ---- A part of the detail
+
+void CollectionParts::SetData(const Ref<BookCollectionDetailPart>& part) {
+    // Every part is shown as a farm item, whatever its type.
+    const auto data = Parts::Utility::GetUtilityItemData(DataType::Farm, part->id, 1, false);
+    Require<Text>("TX_name")->SetPlainText(data->Name);
+    Require("IMG_stamp")->SetActive(part->num > 0);
+    if (tManager) tManager->LoadImage(Require<RawImage>("cv_item_icon/itemBg/RIMG_item"), data->Thumbnail, false);
+}
+
+// ---- The tab
+
+Routine CollectionContents::OnStart(int order) {
+    if (isInitialized) co_return;
+    _SortOder = order;
+    ScrollRect = Require<MrlScrollRectPage>("Scroll View");
+    for (int i = 0; i < PoolNum; ++i) {
+        const std::string name = i == 0 ? "collection_comp" : "collection_comp (" + std::to_string(i) + ")";
+        const auto card = Require("Scroll View/Viewport/Content/" + name);
+        card->SetActive(false);
+        CollectionItems.push_back(card->GetOrAddComponent<CollectionItem>());
+    }
+
+    const auto action = Make<Parts::ActionBookCollection>();
+    Parts::LoadUnitActions::Queue(action);
+    co_await Parts::Utility::SyncLoading();
+    // A refused request leaves the empty record.
+    if (action->Result->IsOk()) _collectionData = action->GetBookCollection();
+    _Filter();
+
+    ScrollRect->InitializePage(_ParPageWideth, 0, Bind(this, &CollectionContents::_ScrollPageUpdate),
+                               Bind(this, &CollectionContents::_ScrollEndCallback), UISortOrder::FarmOnScenePager,
+                               MrlScrollRectPage::UseType::Normal);
+    co_await Until([scroll = ScrollRect] { return scroll->IsDone(); });
+    ScrollRect->SetPageNum(PageCount(CountOf(*itemDataList)), 0);
+    ScrollRect->SetPage(0, -1);
+
+    for (int i = 0; i < PoolNum; ++i) {
+        CollectionItems[i]->Initialize(_thumbMgr, Bind(this, &CollectionContents::OnOpenCollectionDetail));
+        if (i < CountOf(*itemDataList)) CollectionItems[i]->SetData(itemDataList->at(i));
+    }
+    Require<Button>("BTN_Guide_R")->onClick.Add(this, Bind(this, &CollectionContents::_ActionRight));
+    Require<Button>("BTN_Guide_L")->onClick.Add(this, Bind(this, &CollectionContents::_ActionLeft));
+    Require<Button>("contents/tab_off/tab01")->onClick.Add(this, Bind(this, &CollectionContents::OnTabNormal));
+    Require<Button>("contents/tab_off/tab02")->onClick.Add(this, Bind(this, &CollectionContents::OnTabLimited));
+    UpdateItems(0);
+    isInitialized = true;
+}
+
+void CollectionContents::_Filter() {
+    auto list = Make<CollectionList>();
+    for (const auto& item : _collectionData->Items) {
+        if (item->category == NowCategory) list->push_back(item);
+    }
+    std::ranges::stable_sort(*list, {}, &BookCollectionItem::id);
+    itemDataList = list;
+}
+
+void CollectionContents::UpdateItems(int index) {
+    for (int idx = index; idx < index + PageInMaxNum; ++idx) {
+        const auto& card = CollectionItems[idx % PoolNum];
+        if (idx >= CountOf(*itemDataList)) {
+            card->Owner()->SetActive(false);
+            continue;
+        }
+        card->Owner()->SetActive(true);
+        card->SetData(itemDataList->at(idx));
+        const Vec2 place = CardPosition(idx);
+        MrlScrollRect::Place(card->Owner(), place.x, place.y);
+    }
+    Require("BTN_Guide_L")->SetActive(index > 0);
+    Require("BTN_Guide_R")->SetActive(index + PageInMaxNum < CountOf(*itemDataList));
+}
+
+Routine CollectionContents::_ScrollPageUpdate(int hIndex, int) {
+    if (hIndex != _curPage) {
+        _curPage = hIndex;
+        UpdateItems(hIndex * PageInMaxNum);
+    }
+    co_return;
+}
+
+void CollectionContents::_ActionLeft() {
+    GameManager::PlaySE(MrlSE::se0000);
+    ScrollRect->AddHScroll(-1, true);
+}
+
+void CollectionContents::_ActionRight() {
+    GameManager::PlaySE(MrlSE::se0000);
+    ScrollRect->AddHScroll(1, true);
+}
+
+void CollectionContents::_OnTab(BookCollectionCategory category) {
+    GameManager::PlaySE(MrlSE::se0001);
+    const bool isNormal = category == BookCollectionCategory::AlWays;
+    Require("contents/tab_on/tab01")->SetActive(isNormal);
+    Require("contents/tab_on/tab02")->SetActive(!isNormal);
+    NowCategory = category;
+    _Filter();
+    _curPage = 0;
+    ScrollRect->SetPageNum(PageCount(CountOf(*itemDataList)), 0);
+    UpdateItems(0);
+    ScrollRect->SetPage(0, -1);
+}
+
+void CollectionContents::OnOpenCollectionDetail(Ref<BookCollectionItem> item) {
+    GameManager::PlaySE(MrlSE::se0000);
+    const auto found = std::ranges::find(*itemDataList, item);
+    // Below the hub menu, which stays usable over the detail as over the album.
+    ModalAlbumCollectionDetail::Create(Bind(this, &CollectionContents::OnCollectionDetailEnd),
+                                       UISortOrder::ModalDefault, itemDataList,
+                                       static_cast<int>(found - itemDataList->begin()), _thumbMgr);
+}
+
+}  // namespace MrlApp::Scenes::Album

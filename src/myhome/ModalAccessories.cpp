@@ -1,0 +1,287 @@
+#include "myhome/ModalAccessories.h"
+
+#include "core/sound/MrlSound.h"
+#include "data/master/FarmItem.h"
+#include "data/master/FarmItemResource.h"
+#include "data/master/GameMasterData.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserFarmItem.h"
+#include "data/user/UserOption.h"
+#include "myhome/ISceneMyHome.h"
+#include "myhome/ModalAccessoryInfo.h"
+#include "platform/input/Gestures.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "texts/Common.h"
+#include "ui/ClickEvents.h"
+#include "ui/items/ModalItemDetail.h"
+#include "ui/thumbnails/ThumbnailManager.h"
+
+namespace MrlApp::Scenes::MyHome {
+
+REGISTER_COMPONENT(ModalAccessories);
+
+REGISTER_COMPONENT(MyHomeEquipListItemSlot);
+
+void MyHomeEquipListItemSlot::Setup(const Handle<ModalAccessories>& parentModal, SlotType slotType,
+                                    const Ref<Types::UserAccessory>& userAccessory, bool isSelect) {
+    ParentModal = parentModal;
+    Type = slotType;
+    UserAccessory = userAccessory;
+    _baseObj = Find("itemBg");
+    _imageObj = Find("itemBg/RIMG_item");
+    _selectObj = Find("IMG_select_frame");
+    _iconFarmObj = Find("IMG_icon_makiba");
+    _iconLimitObj = Find("IMG_icon_limit");
+    IsSelect = isSelect;
+    _isVisible = UserAccessory != nullptr;
+    DispUpdate();
+}
+
+bool MyHomeEquipListItemSlot::IsFarm() const {
+    using enum UserFarmItemLocate;
+    const auto& item = UserAccessory ? UserAccessory->userFarmItem : nullptr;
+    if (!item) return false;
+    const auto at = item->locate;
+    return at == Farm || at == Farm2 || at == Farm3 || at == Farm4 || at == Farm5;
+}
+
+bool MyHomeEquipListItemSlot::IsTimeLimit() const {
+    return UserAccessory && UserAccessory->userFarmItem && UserAccessory->userFarmItem->expireTime > 0;
+}
+
+void MyHomeEquipListItemSlot::DispUpdate() {
+    if (_isVisible && _imageObj && ParentModal) {
+        if (const auto image = _imageObj->GetComponent<RawImage>()) {
+            const auto resource = Utility::GetItemResourceData(UserAccessory->mstFarmItem);
+            if (resource) ParentModal->Thumbnail()->LoadImage(image, resource->thumbnail);
+        }
+    }
+    if (_selectObj) _selectObj->SetActive(_isVisible && IsSelect);
+    if (_iconFarmObj) _iconFarmObj->SetActive(_isVisible && IsFarm());
+    if (_iconLimitObj) _iconLimitObj->SetActive(_isVisible && IsTimeLimit());
+    if (_baseObj) _baseObj->SetActive(_isVisible);
+}
+
+void MyHomeEquipListItemSlot::AddButtonEvent(const Callback<void(Handle<MyHomeEquipListItemSlot>)>& action) {
+    if (!_baseObj) _baseObj = Find("itemBg");
+    if (!_baseObj || std::exchange(_isButtonEvent, true)) return;
+    const auto button = _baseObj->GetComponent<Button>();
+    if (button) button->onClick.Add(this, Bind(this, [this, action] { action(this); }));
+    if (const auto press = Owner()->GetOrAddComponent<LongPressGesture>()) {
+        press->onLongPressed.Add(this, Bind(this, [this] {
+                                     if (UserAccessory && ParentModal) ParentModal->OnLongPress(UserAccessory);
+                                 }));
+    }
+}
+
+void ModalAccessories::Create(const Handle<ISceneMyHome>& parentMyHome, int slotType, const Ref<UserAccessory>& equip,
+                              const std::vector<Ref<UserAccessory>>& stocks,
+                              const Callback<void(Ref<UserAccessory>, Ref<UserAccessory>)>& endCallback,
+                              int sortOrder) {
+    const auto argument = Make<AccessoriesArgument>();
+    argument->ParentMyHome = parentMyHome;
+    argument->SlotType = slotType;
+    argument->Equip = equip;
+    argument->Stocks = stocks;
+    argument->EndCallback = endCallback;
+    argument->SortOrder = sortOrder;
+    AddScene<ModalAccessories>(argument);
+}
+
+std::vector<Ref<UserAccessory>> ModalAccessories::SortStocks(const Ref<UserAccessory>& equip,
+                                                             const std::vector<Ref<UserAccessory>>& stocks,
+                                                             int sortType) {
+    const auto assetOf = [](const Ref<UserAccessory>& each) {
+        return each && each->userFarmItem ? each->userFarmItem->assetId : 0;
+    };
+    std::vector<Ref<UserAccessory>> sorted;
+    for (const auto& each : stocks) {
+        if (each && !(equip && assetOf(each) == assetOf(equip))) sorted.push_back(each);
+    }
+    const auto registOf = [](const Ref<UserAccessory>& each) {
+        return each->userFarmItem ? each->userFarmItem->registTime : 0;
+    };
+    const auto sortOf = [](const Ref<UserAccessory>& each) {
+        return each->mstFarmItem ? each->mstFarmItem->Info.sortIndex : 0;
+    };
+    if (sortType == NewOrder) std::ranges::stable_sort(sorted, std::greater(), registOf);
+    if (sortType == OldOrder) std::ranges::stable_sort(sorted, std::less(), registOf);
+    if (sortType == NameOrder) std::ranges::stable_sort(sorted, std::less(), sortOf);
+    if (equip) sorted.insert(sorted.begin(), equip);
+    return sorted;
+}
+
+bool ModalAccessories::IsEquip(const Ref<UserAccessory>& accessory) const {
+    const auto& equip = _sceneArgument ? _sceneArgument->Equip : nullptr;
+    return accessory && equip && accessory->userFarmItem && equip->userFarmItem &&
+           accessory->userFarmItem->assetId == equip->userFarmItem->assetId;
+}
+
+const Ref<ThumbnailManager>& ModalAccessories::Thumbnail() {
+    if (!_thumbnailManager) _thumbnailManager = Make<ThumbnailManager>();
+    return _thumbnailManager;
+}
+
+Routine ModalAccessories::OnStart(Ref<Scenes::SceneArgument> args) {
+    co_await GameManager::Ready();
+    _sceneArgument = args.As<AccessoriesArgument>();
+    if (!_sceneArgument) throw std::logic_error("単体起動は未実装です");
+    _canvasTop = SetUICanvas(CanvasName, _sceneArgument->SortOrder);
+    co_await GameMasterData::LoadListboxData("accessories",
+                                             Bind(this, [this](Ref<ListboxData> data) { _listbox = data; }));
+    const auto& listbox = _listbox;
+    _clickEvents = Make<ClickEvents>();
+
+    _clickEvents->AddClick(0, Require<Button>("WindowTitle/BTN_Close"), Bind(this, &ModalAccessories::_OnClose), {}, {},
+                           MrlSE::se0003);
+    const bool isOtomo = _sceneArgument->SlotType == SlotOtomo;
+    if (const auto title = Find("TXM_title_accessary")) title->SetActive(!isOtomo);
+    if (const auto title = Find("TXM_title_sougu")) title->SetActive(isOtomo);
+
+    const auto sort = GameManager::UserData->Option->GetSort(UserOption::SortType::Accessories);
+    if (!sort->IsValid()) sort->index = static_cast<std::int16_t>(listbox ? listbox->defaultIndex : 0);
+    _sortIndex = sort->index;
+    if (const auto dropdown = Find<Dropdown>("DD_Sort")) {
+        dropdown->ClearOptions();
+        if (listbox) dropdown->AddOptions(listbox->Names());
+        dropdown->SetValueWithoutNotify(_sortIndex);
+        dropdown->onValueChanged.Add(this, Bind(this, [this, sort](int value) {
+                                         sort->index = static_cast<std::int16_t>(value);
+                                         GameManager::UserData->Option->SetModify();
+                                         _sortIndex = value;
+                                         _SortStocks(value);
+                                         _selectItem = nullptr;
+                                         _curPage = -1;
+                                         _BuildPage(0);
+                                     }));
+    }
+    _SortStocks(_sortIndex);
+
+    for (int i = 0; i < PageCells; ++i) {
+        const auto cell = Find<MyHomeEquipListItemSlot>(fmt::format("Cell ({})", i));
+        _itemSlots.push_back(cell);
+        if (cell) cell->AddButtonEvent(Bind(this, &ModalAccessories::_OnStockItem));
+    }
+    _clickEvents->AddClick(0, Require<Button>("BTN_Guide_L"), Bind(this, [this] { return _OnPage(-1); }), {}, {},
+                           MrlSE::se0001);
+    _clickEvents->AddClick(0, Require<Button>("BTN_Guide_R"), Bind(this, [this] { return _OnPage(1); }), {}, {},
+                           MrlSE::se0001);
+    _clickEvents->AddClick(0, Require<Button>("BTN_soubi"), Bind(this, &ModalAccessories::_OnEquip), {}, {},
+                           MrlSE::se0000);
+    _BuildPage(0);
+    _canvasTop->SetActive(true);
+    _timer = Every(this, 1.0f, Bind(this, &ModalAccessories::_UpdateLimitTimer));
+}
+
+void ModalAccessories::_SortStocks(int sortType) {
+    _stocks = SortStocks(_sceneArgument->Equip, _sceneArgument->Stocks, sortType);
+    if (const auto none = Find("Window/no_item")) none->SetActive(_stocks.empty());
+}
+
+void ModalAccessories::_BuildPage(int page) {
+    const int pages = PageCount(CountOf(_stocks));
+    _curPage = std::clamp(page, 0, std::max(pages - 1, 0));
+    for (int i = 0; i < PageCells; ++i) {
+        const auto& cell = _itemSlots.at(i);
+        if (!cell) continue;
+        const int index = _curPage * PageCells + i;
+        const auto accessory = index < CountOf(_stocks) ? _stocks.at(index) : nullptr;
+        // The first listed accessory starts selected.
+        const bool isSelect =
+            accessory && (_selectItem ? _selectItem->UserAccessory == accessory : !_selectItem && index == 0);
+        cell->Setup(
+            this,
+            IsEquip(accessory) ? MyHomeEquipListItemSlot::SlotType::Equip : MyHomeEquipListItemSlot::SlotType::Item,
+            accessory, isSelect);
+        if (isSelect) _selectItem = cell;
+    }
+    if (const auto left = Find("BTN_Guide_L")) left->SetActive(_curPage > 0);
+    if (const auto right = Find("BTN_Guide_R")) right->SetActive(_curPage < pages - 1);
+    _SetupAccessoryInfo();
+}
+
+Routine ModalAccessories::_OnPage(int step) {
+    _BuildPage(_curPage + step);
+    co_await NextFrame();
+}
+
+void ModalAccessories::_OnStockItem(Handle<MyHomeEquipListItemSlot> cell) {
+    if (!cell || !cell->UserAccessory) return;
+    GameManager::PlaySE(MrlSE::se0000);
+    for (const auto& each : _itemSlots) {
+        if (!each) continue;
+        each->IsSelect = each == cell;
+        each->DispUpdate();
+    }
+    _selectItem = cell;
+    _SetupAccessoryInfo();
+}
+
+void ModalAccessories::_SetupAccessoryInfo() {
+    const auto panel = Find("item_info");
+    if (!panel) return;
+    const auto accessory = _selectItem ? _selectItem->UserAccessory : nullptr;
+    panel->SetActive(accessory != nullptr);
+    _textLimitTimer = nullptr;
+    if (!accessory) return;
+    if (ModalAccessoryInfo::DrawAccessoryInfo(panel, accessory, Thumbnail())) {
+        _textLimitTimer = panel->Find<Text>("Erase_limit/TX_time");
+        _UpdateLimitTimer();
+    }
+}
+
+void ModalAccessories::_UpdateLimitTimer() {
+    if (!_textLimitTimer || !_selectItem || !_selectItem->UserAccessory) return;
+    const auto& item = _selectItem->UserAccessory->userFarmItem;
+    const int remaining = Utility::CalcRemainingTime(item ? item->expireTime : 0);
+    _textLimitTimer->SetText(Strings::Replace(Utility::GetCommonText(TextLabel::COMMON_LIMIT), "#time#",
+                                              Utility::GetRemainingTime(std::max(remaining, 0), true, 2, true)));
+    if (remaining >= 0) return;
+    // An accessory that ran out can no longer be chosen.
+    _selectItem->IsSelect = false;
+    _selectItem->DispUpdate();
+    _selectItem = nullptr;
+    _SetupAccessoryInfo();
+}
+
+void ModalAccessories::OnLongPress(const Ref<UserAccessory>& accessory) {
+    const auto at = std::ranges::find(_stocks, accessory);
+    if (at == _stocks.end()) return;
+    std::vector<Ref<IItemDataData>> list(_stocks.begin(), _stocks.end());
+    Parts::UI::ModalItemDetail::CreateCommon(static_cast<int>(at - _stocks.begin()), list, Thumbnail(), {}, false,
+                                             _sceneArgument->SortOrder + 2);
+}
+
+Routine ModalAccessories::_OnEquip() {
+    // Without a selection nothing is handed back: an accessory that ran out takes nothing off.
+    const auto chosen = _selectItem ? _selectItem->UserAccessory : nullptr;
+    if (chosen) {
+        _sceneArgument->EndCallback.CallIfSet(_sceneArgument->Equip, chosen);
+    } else {
+        _sceneArgument->EndCallback.CallIfSet(nullptr, nullptr);
+    }
+    _SceneDelete();
+    co_await NextFrame();
+}
+
+Routine ModalAccessories::_OnClose() {
+    _sceneArgument->EndCallback.CallIfSet(nullptr, nullptr);
+    _SceneDelete();
+    co_await NextFrame();
+}
+
+void ModalAccessories::_SceneDelete() {
+    _timer = nullptr;
+    GameManager::SceneDelete(SceneName);
+}
+
+void ModalAccessories::OnDestroy() {
+    if (_thumbnailManager) _thumbnailManager->Dispose();
+}
+
+}  // namespace MrlApp::Scenes::MyHome
