@@ -37,7 +37,8 @@ TEST_F(StandInCompanions, TheyMoveBetweenFarmAndDepositWhileThereIsRoom) {
 namespace {
 
 struct StandInParties : StandInCompanions {
-    // After the new player's puppy: a kitten at level 3 and an owl at 5 on the farm, and a bunny in the deposit.
+    // After the new player's puppy and its turtle in the deposit: a kitten at level 3 and an owl at 5 on the farm, and
+    // a bunny in the deposit.
     void Lodge() {
         Register();
         Control("do lodge 9020 3 1 84 100");
@@ -53,7 +54,7 @@ TEST_F(StandInParties, APartyTakesOnlyCompanionsOnAFarmAndEachOnce) {
     const auto edit = [](const std::string& normals) {
         return Fields{{"edit", fmt::format(R"({{"normals":[{}],"raids":[]}})", normals)}};
     };
-    const std::string kitten = std::to_string(ObjectId(1)), deposited = std::to_string(ObjectId(3));
+    const std::string kitten = std::to_string(ObjectId(2)), deposited = std::to_string(ObjectId(4));
     ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_otomo_edit",
                   edit(R"({"deck_no":2,"decks":[{"no":1,"object_id":)" + deposited + "}]}"));
     ExpectRefusal(
@@ -75,14 +76,14 @@ TEST_F(StandInParties, ASaleAtTheServersPriceRemovesTheCompanions) {
             {"selling",
              fmt::format(
                  R"({{"add_deny":{},"materials":[{{"asset_id":{},"quantity":1}},{{"asset_id":{},"quantity":1}}]}})",
-                 price, AssetId(1), AssetId(2))}};
+                 price, AssetId(2), AssetId(3))}};
     };
     ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_otomo_sell", sale(1));
     const auto reply = Post<ResponseOtomoSelling>("sm_otomo_sell", sale(400));
     EXPECT_EQ(reply->user_profile->deny, deny + 400);
     ASSERT_EQ(reply->update_data->items.size(), 2u);
     EXPECT_EQ(reply->update_data->items[0]->deleted_flg, 1);
-    EXPECT_EQ(Control("get companions.all.1.explore_item_id"), "3");
+    EXPECT_EQ(Control("get companions.all.2.explore_item_id"), "3");
 }
 
 TEST_F(StandInParties, ANameIsKeptAndTheDepositShowsItsOffers) {

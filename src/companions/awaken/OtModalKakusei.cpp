@@ -228,6 +228,7 @@ void OtModalKakusei::_BindButtons() {
                      GameManager::PlaySE_Cansel();
                      _Close(false, 2);
                  }));
+    _menuBeneath = Parts::UI::MenuUIFarm::GetSelectCallback();
     Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, [this] {
         if (!CheckPushEnable()) return;
         _actionMenu.CallIfSet();
@@ -357,6 +358,7 @@ void OtModalKakusei::_OpenInfo(int type) {
 }
 
 void OtModalKakusei::_Close(bool isHome, int code) {
+    Parts::UI::MenuUIFarm::SetSelectCallback(_menuBeneath);
     _actionEnd.CallIfSet(isHome, code);
     GameManager::SceneDelete(SceneName);
 }

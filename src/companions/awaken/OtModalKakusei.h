@@ -61,6 +61,9 @@ private:
     bool _kakuseiBtnOff = false;
     int _changeSlotNo = 0;
     int _materialIdx = 0;
+
+    // The hub menu's way out of the screen beneath, given back when this one closes.
+    Callback<> _menuBeneath;
 };
 
 }  // namespace MrlApp::Scenes::Otomo

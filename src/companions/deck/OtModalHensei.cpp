@@ -126,6 +126,8 @@ Routine OtModalHensei::OnStart(Ref<SceneArgument> args) {
                              _layout.width * static_cast<float>(page) + static_cast<float>(_layout.padding.x),
                              static_cast<float>(_layout.padding.y));
     }
+    // The five toggles above the pages say which page is shown: the view's strip of page numbers would repeat them.
+    if (const auto strip = GetGameObject("cv_pager_04", area)) strip->SetActive(false);
     SetDropDownFunc();
 
     int start = 0;

@@ -91,6 +91,7 @@ Routine OtModalKyouka_Skill::OnStart(Ref<SceneArgument> args) {
                  }));
     SetPushButon("BTN_Home", Bind(this, &OtModalKyouka_Skill::BtnFuncClose), CanvasName);
     SetPushButon("BTN_back", Bind(this, &OtModalKyouka_Skill::BtnFuncRtnMenu), CanvasName);
+    _menuBeneath = Parts::UI::MenuUIFarm::GetSelectCallback();
     Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, &OtModalKyouka_Skill::BtnFuncMenuEnd));
     InitPagerBtn();
     SetPushButon("BTN_SelectClear", Bind(this, &OtModalKyouka_Skill::BtnFuncSelectClear), CanvasName);
@@ -436,6 +437,7 @@ void OtModalKyouka_Skill::BtnFuncMenuEnd() {
 }
 
 void OtModalKyouka_Skill::EndFunc_CloseModal(bool isHome, int code) {
+    Parts::UI::MenuUIFarm::SetSelectCallback(_menuBeneath);
     if (_sceneArg) _sceneArg->ActionEnd.CallIfSet(isHome, code);
     ClearBuf();
     GameManager::SceneDelete(SceneName);

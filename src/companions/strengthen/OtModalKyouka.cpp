@@ -84,6 +84,7 @@ Routine OtModalKyouka::OnStart(Ref<SceneArgument> args) {
                  }));
     SetPushButon("BTN_Home", Bind(this, &OtModalKyouka::BtnFuncClose), CanvasName);
     SetPushButon("BTN_back", Bind(this, &OtModalKyouka::BtnFuncRtnMenu), CanvasName);
+    _menuBeneath = Parts::UI::MenuUIFarm::GetSelectCallback();
     Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, &OtModalKyouka::BtnFuncMenuEnd));
     InitPagerBtn();
     SetPushButon("BTN_SelectClear", Bind(this, &OtModalKyouka::BtnFuncSelectClear), CanvasName);
@@ -461,6 +462,7 @@ void OtModalKyouka::BtnFuncMenuEnd() {
 }
 
 void OtModalKyouka::EndFunc_CloseModal(bool isHome, int code) {
+    Parts::UI::MenuUIFarm::SetSelectCallback(_menuBeneath);
     if (_sceneArg) _sceneArg->ActionEnd.CallIfSet(isHome, code);
     ClearBuf();
     GameManager::SceneDelete(SceneName);

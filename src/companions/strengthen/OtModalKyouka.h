@@ -79,6 +79,9 @@ private:
     int _expPlus = 0;
     bool _maxLvFlag = false;
     std::vector<Ref<DisplayItemData>> _selectList;
+
+    // The hub menu's way out of the screen beneath, given back when this one closes.
+    Callback<> _menuBeneath;
 };
 
 }  // namespace MrlApp::Scenes::Otomo

@@ -381,6 +381,9 @@ void PartsBattleItem::OnDestroy() {
     StopAndClear(_actionFade);
     _DelTapFunc();
     StopAndClear(_animDisposer);
+    // Stored actions are bound to this unit, and would keep it alive.
+    _tapAction = {};
+    _animAction = {};
 }
 
 }  // namespace MrlApp::Scenes::Explore

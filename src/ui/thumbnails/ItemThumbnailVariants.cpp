@@ -21,6 +21,7 @@ constexpr Color InfoColor = Color::Bytes(107, 44, 26);
 constexpr Color RaisedInfoColor{0, 0.8f, 0, 1};
 constexpr int RaidAttackInfo = 6;
 constexpr int FormationInfoOffset = 10;
+constexpr int LevelInfo = 5;
 
 }  // namespace
 
@@ -107,7 +108,14 @@ void ItemThumbnailOtomoMenu::SetIconData(int key, const Ref<UserFarmItem>& data,
 
     ShowCompanion(data);
     const bool isForFormation = info >= FormationInfoOffset;
-    _ShowInfo(*data->UserOtomo(), isForFormation ? info - FormationInfoOffset : info);
+    const int shown = isForFormation ? info - FormationInfoOffset : info;
+    // The location row of the formation already carries the level.
+    if (isForFormation && shown == LevelInfo) {
+        Show("HP_gauge", false);
+        Show("Info", false);
+    } else {
+        _ShowInfo(*data->UserOtomo(), shown);
+    }
     if (isForFormation || info == 0) ShowLocation(data);
     if (!isForFormation) return;
     Show("ItemEnable", data->locate == UserFarmItemLocate::Deposit);

@@ -1,7 +1,11 @@
 // Ways into what no button leads to.
 
+#include "companions/menu/OtModalOtomoDetail.h"
 #include "core/GameManager.h"
 #include "core/scenes/SceneArgument.h"
+#include "data/master/Otomo.h"
+#include "data/rules/OtomoUtility.h"
+#include "data/user/UserOtomo.h"
 #include "drive/Journey.h"
 #include "ui/hub/ModalOtherMenu.h"
 
@@ -11,6 +15,9 @@ namespace {
 
 using MrlApp::GameManager;
 
+// As the alchemy lottery's prize detail opens it.
+constexpr int PrizeDetailOrder = 907;
+
 void AddScene(Journey&, Arguments& arguments) {
     const auto argument = Make<MrlApp::Scenes::SceneArgumentNone>();
     const std::string name = arguments.Word();
@@ -19,6 +26,20 @@ void AddScene(Journey&, Arguments& arguments) {
     } else {
         GameManager::SceneAddFromAssetBundle(arguments.Word(), name, argument);
     }
+}
+
+// A companion shown as a prize is shown as it comes and at its highest awakening, with no farm item behind it.
+void CompanionPrize(Journey&, Arguments& arguments) {
+    using MrlApp::OtomoUtility;
+    const int exploreItemId = static_cast<int>(arguments.Number());
+    const auto otomo = OtomoUtility::CreateOtomo(0, 0, exploreItemId);
+    const auto otomoMax = OtomoUtility::CreateOtomo(0, 0, exploreItemId);
+    if (!otomo || !otomoMax) throw Failure(fmt::format("there is no companion {}", exploreItemId));
+    otomoMax->rank = otomoMax->MItem->baseRank;
+    otomoMax->lv = OtomoUtility::GetOtomoLvMax(otomoMax);
+    OtomoUtility::UpdateOtomoLvParam(otomoMax);
+    otomoMax->vitCur = otomoMax->vitMax;
+    MrlApp::Scenes::Otomo::OtModalOtomoDetail::Create(otomo, otomoMax, {}, true, PrizeDetailOrder);
 }
 
 // The other menu's answer to its opener, once it has closed.
@@ -49,6 +70,7 @@ void AwaitOtherMenuResult(Journey& journey, Arguments& arguments) {
 
 const StepDefinition Steps[] = {
     {"add-scene NAME [BUNDLE]", AddScene},
+    {"companion-prize EXPLORE_ITEM", CompanionPrize},
     {"other-menu [guild-notice]", OpenOtherMenu},
     {"other-menu-result NAME", AwaitOtherMenuResult},
 };

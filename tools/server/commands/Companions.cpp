@@ -200,7 +200,15 @@ void Lodge(Request& request, const std::vector<std::string>& words) {
     player.RaiseCompanion(companion, number(1, 1), number(2, 0));
 }
 
+// "clear-deposit": the deposit empties, and its companions are gone.
+void ClearDeposit(Request& request, const std::vector<std::string>&) {
+    const Player player(request);
+    for (const auto& item : player.ItemsAt(Locate::Deposit))
+        player.TakeItem(item, item->quantity, UserFarmItemDeletedFlg::Manager);
+}
+
 const SetUpAction LodgeAction("lodge", Lodge);
+const SetUpAction ClearDepositAction("clear-deposit", ClearDeposit);
 const Command ChangeLocateCommand("sm_otomo_change_locate.php", ChangeLocate);
 const Command EditCommand("sm_otomo_edit.php", Edit);
 const Command ChangeNameCommand("sm_otomo_change_name.php", ChangeName);

@@ -3,6 +3,7 @@
 
 #include "data/response/PostReplies.h"
 #include "server/game/Masters.h"
+#include "server/game/PostBoxState.h"
 #include "server/game/Replies.h"
 #include "server/game/Social.h"
 
@@ -16,37 +17,6 @@ constexpr int MostTickets = 999;
 constexpr int SecondsPerDay = 24 * 60 * 60;
 // An entry this close to its end counts as about to expire.
 constexpr int WarningSeconds = 3 * SecondsPerDay;
-
-struct Parcel {
-    int id = 0;
-    DataType type{};
-    int value = 0;
-    int quantity = 1;
-    RestrictRoute route{};
-    std::string sender;
-    int registTime = 0;
-    int expireTime = 0;
-    FIELDS(id, type, value, quantity, route, sender, registTime, expireTime);
-};
-
-struct Used {
-    Parcel parcel;
-    PostToUse use{};
-    int time = 0;
-    FIELDS(parcel, use, time);
-};
-
-struct PostBox : Object {
-    static constexpr auto PartName = "postBox";
-
-    bool isSeeded = false;
-    int lastId = 0;
-    // The oldest first.
-    std::vector<Parcel> parcels;
-    // The oldest first.
-    std::vector<Used> history;
-    FIELDS(isSeeded, lastId, parcels, history);
-};
 
 struct Gift {
     DataType type;

@@ -79,12 +79,23 @@ struct Setting {
         FIELDS(stage, patches, subPatches, outfit, guild, picture);
     };
 
+    // A companion that a new player starts with, beside those of the patches: on the main farm at that cell, or
+    // in the deposit without one.
+    struct Lodger {
+        int item = 0;
+        int level = 1;
+        int rank = 0;
+        std::vector<int> at;
+        FIELDS(item, level, rank, at);
+    };
+
     struct NewPlayer : Homestead {
         Gifts gifts;
         int food = 0;
         std::vector<int> costumes;
         std::vector<int> quests;
-        FIELDS_AFTER(Homestead, gifts, food, costumes, quests);
+        std::vector<Lodger> companions;
+        FIELDS_AFTER(Homestead, gifts, food, costumes, quests, companions);
     };
 
     struct Neighbour : Homestead {
@@ -114,6 +125,44 @@ struct Setting {
         FIELDS(daily, serial, regist, total, random, randomEvery, comeback, visit);
     };
 
+    // Alchemy: a price is paid in `payType` (1 gems, 2 piyometal, 3 raid points, 4 tickets, 5 the shop's item) and
+    // draws `count` prizes, each from the package of a prize chosen by rate among those with stock left.
+    struct AlchemyPrice {
+        int id = 0;
+        int payType = 1;
+        int spType = 0;
+        int price = 0;
+        int count = 1;
+        bool isOmake = false, isPlural = false, isPriceDown = false;
+        // Draws a day, and draws in all; 0 for none.
+        int limitDaily = 0, limitCount = 0;
+        // Comes with each draw of the price.
+        Gifts bonus;
+        FIELDS(id, payType, spType, price, count, isOmake, isPlural, isPriceDown, limitDaily, limitCount, bonus);
+    };
+    struct AlchemyPrize {
+        int rarity = 0;
+        int package = 0;
+        float rate = 0;
+        float platinumRate = 0;
+        // Prizes in all; 0 for no end.
+        int stock = 0;
+        int cmFlag = 0;
+        std::string desc;
+        FIELDS(rarity, package, rate, platinumRate, stock, cmFlag, desc);
+    };
+    struct AlchemyShop {
+        int id = 0;
+        std::string name, desc, banner, logo;
+        int type = 1;
+        int farmItemId = 0;
+        int priority = 0;
+        std::vector<std::string> priceBanners, priceDescs;
+        std::vector<AlchemyPrice> prices;
+        std::vector<AlchemyPrize> prizes;
+        FIELDS(id, name, desc, banner, logo, type, farmItemId, priority, priceBanners, priceDescs, prices, prizes);
+    };
+
     Limits limits;
     FarmPlan mainFarm, subFarm;
     Legend legend;
@@ -126,7 +175,9 @@ struct Setting {
     Bonuses bonuses;
     // By their keys in the replies. An address is relative to the stand-in's own.
     OrderedMap<std::string, std::string> addresses, notations;
-    FIELDS(limits, mainFarm, subFarm, legend, patches, newPlayer, neighbours, welcome, bonuses, addresses, notations);
+    std::vector<AlchemyShop> alchemyShops;
+    FIELDS(limits, mainFarm, subFarm, legend, patches, newPlayer, neighbours, welcome, bonuses, addresses, notations,
+           alchemyShops);
 
     // Read on first use. Throws DataError.
     static const Setting& Get();

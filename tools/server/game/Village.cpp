@@ -62,6 +62,19 @@ void Furnish(const Player& player, const Setting::Homestead& home) {
     FormParty(player);
 }
 
+// After the party is formed, which keeps to the companions of the patches.
+void Lodge(const Player& player, const std::vector<Setting::Lodger>& lodgers) {
+    for (const auto& lodger : lodgers) {
+        const bool isOnFarm = lodger.at.size() == 2;
+        const Cell cell{isOnFarm ? lodger.at[0] : 0, isOnFarm ? lodger.at[1] : 0, 0};
+        const auto body =
+            player.PlaceItem(lodger.item, isOnFarm ? UserFarmItemLocate::Farm : UserFarmItemLocate::Deposit, cell);
+        const auto companion = player.FindCompanion(body->objectId);
+        if (!companion) throw DataError(fmt::format("new player's item {} is no companion", lodger.item));
+        player.RaiseCompanion(companion, lodger.level, lodger.rank);
+    }
+}
+
 void Introduce(const Player& player, const Setting::Neighbour& neighbour, int position) {
     Profile& profile = player.profile;
     profile.nickname = neighbour.name;
@@ -101,6 +114,7 @@ Player Settle(Request& request) {
     for (const int costumeId : start.costumes) player.AddCostume(costumeId);
     MoveIn(player, start);
     Furnish(player, start);
+    Lodge(player, start.companions);
     for (const auto& gift : start.gifts) player.Grant(gift.Value(), {JewelUsePlace::Manage, "Welcome gift"});
     for (const int questId : start.quests) player.StartQuest(questId);
     player.Part<Board>().Write(Guide(request), Setting::Get().welcome);
