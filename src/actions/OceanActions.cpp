@@ -61,7 +61,12 @@ float ActionGetOceanArea::ActionResult::GetCheckpointReduceRate() const {
 }
 
 int ActionGetOceanArea::ActionResult::GetCheckPointEP(int useEp) const {
-    return std::max(TruncateToInt(GetCheckpointReduceRate() * static_cast<float>(useEp)), 1);
+    return CheckPointEP(GameManager::UserData->reduceExploreActionPoint, useEp);
+}
+
+int ActionGetOceanArea::ActionResult::CheckPointEP(int reducePercent, int useEp) {
+    const float factor = static_cast<float>(reducePercent) * -0.01f + 1.f;
+    return std::max(TruncateToInt(factor * static_cast<float>(useEp)), 1);
 }
 
 int ActionGetOceanArea::ActionResult::GetCheckPointEPFromCPId(int checkPointId) const {

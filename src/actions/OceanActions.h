@@ -19,6 +19,8 @@ public:
         float GetCheckpointReduceRate() const;
         // A cost after the cut; at least 1.
         int GetCheckPointEP(int useEp) const;
+        // The same from the area's cut in percent, worked out as the user data's ReduceExploreActionPoint does.
+        static int CheckPointEP(int reducePercent, int useEp);
         // 0 for an unknown check point.
         int GetCheckPointEPFromCPId(int checkPointId) const;
         // All decks share them.

@@ -8,9 +8,11 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOption.h"
+#include "myhome/Conf.h"
 #include "myhome/ISceneMyHome.h"
 #include "myhome/ModalAccessoryInfo.h"
 #include "platform/input/Gestures.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -18,7 +20,9 @@
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "ui/ClickEvents.h"
+#include "ui/LoadTemplate.h"
 #include "ui/items/ModalItemDetail.h"
+#include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::MyHome {
@@ -155,26 +159,16 @@ Routine ModalAccessories::OnStart(Ref<Scenes::SceneArgument> args) {
                                          GameManager::UserData->Option->SetModify();
                                          _sortIndex = value;
                                          _SortStocks(value);
-                                         _selectItem = nullptr;
-                                         _curPage = -1;
-                                         _BuildPage(0);
+                                         _ReloadPage();
                                      }));
     }
     _SortStocks(_sortIndex);
-
-    for (int i = 0; i < PageCells; ++i) {
-        const auto cell = Find<MyHomeEquipListItemSlot>(fmt::format("Cell ({})", i));
-        _itemSlots.push_back(cell);
-        if (cell) cell->AddButtonEvent(Bind(this, &ModalAccessories::_OnStockItem));
-    }
-    _clickEvents->AddClick(0, Require<Button>("BTN_Guide_L"), Bind(this, [this] { return _OnPage(-1); }), {}, {},
-                           MrlSE::se0001);
-    _clickEvents->AddClick(0, Require<Button>("BTN_Guide_R"), Bind(this, [this] { return _OnPage(1); }), {}, {},
-                           MrlSE::se0001);
     _clickEvents->AddClick(0, Require<Button>("BTN_soubi"), Bind(this, &ModalAccessories::_OnEquip), {}, {},
                            MrlSE::se0000);
-    _BuildPage(0);
+    co_await _LoadCellTemplates();
+    _SetupAccessoryInfo();
     _canvasTop->SetActive(true);
+    co_await _SetupScrollView(0);
     _timer = Every(this, 1.0f, Bind(this, &ModalAccessories::_UpdateLimitTimer));
 }
 
@@ -183,39 +177,130 @@ void ModalAccessories::_SortStocks(int sortType) {
     if (const auto none = Find("Window/no_item")) none->SetActive(_stocks.empty());
 }
 
-void ModalAccessories::_BuildPage(int page) {
-    const int pages = PageCount(CountOf(_stocks));
-    _curPage = std::clamp(page, 0, std::max(pages - 1, 0));
-    for (int i = 0; i < PageCells; ++i) {
-        const auto& cell = _itemSlots.at(i);
-        if (!cell) continue;
-        const int index = _curPage * PageCells + i;
-        const auto accessory = index < CountOf(_stocks) ? _stocks.at(index) : nullptr;
-        // The first listed accessory starts selected.
-        const bool isSelect =
-            accessory && (_selectItem ? _selectItem->UserAccessory == accessory : !_selectItem && index == 0);
-        cell->Setup(
-            this,
-            IsEquip(accessory) ? MyHomeEquipListItemSlot::SlotType::Equip : MyHomeEquipListItemSlot::SlotType::Item,
-            accessory, isSelect);
-        if (isSelect) _selectItem = cell;
-    }
-    if (const auto left = Find("BTN_Guide_L")) left->SetActive(_curPage > 0);
-    if (const auto right = Find("BTN_Guide_R")) right->SetActive(_curPage < pages - 1);
-    _SetupAccessoryInfo();
+Vec2 ModalAccessories::CellPosition(int index) {
+    const int page = index / PageCells, cell = index % PageCells;
+    return {static_cast<float>(page) * PageWidth + static_cast<float>(cell % PageColumns) * CellPitch + CellLeft,
+            RowTops[cell / PageColumns]};
 }
 
-Routine ModalAccessories::_OnPage(int step) {
-    _BuildPage(_curPage + step);
+// The same two templates as my home's own lists.
+Routine ModalAccessories::_LoadCellTemplates() {
+    for (const auto& [no, into] :
+         {std::pair{PrefabNo::EquipItemIcon, &_cellTemplate}, {PrefabNo::EquipItemIconRemove, &_equipCellTemplate}}) {
+        if (*into) continue;
+        co_await LoadTemplate(Conf::PrefabsAssetBundleName, Conf::PrefabNames.at(ToInt(no)),
+                              Bind(this, [into](Ref<Template> prefab) { *into = std::move(prefab); }));
+    }
+}
+
+Routine ModalAccessories::_SetupScrollView(int startPage) {
+    if (!_mrlScrollRect) {
+        _mrlScrollRect = Require<MrlScrollRectPage>(Conf::ScrollViewName);
+        _scrollViewContentGO = Require(Conf::ScrollViewContentName);
+        _mrlScrollRect->InitializePage(PageWidth, 0, Bind(this, &ModalAccessories::_ScrollPageUpdate),
+                                       Bind(this, &ModalAccessories::_ScrollEndCallback), _sceneArgument->SortOrder,
+                                       MrlScrollRectPage::UseType::Modal);
+        co_await Until([this] { return _mrlScrollRect->IsDone(); });
+        _scrollBtnLeft = Find(Conf::ScrollViewGuideBtnLName);
+        _scrollBtnRight = Find(Conf::ScrollViewGuideBtnRName);
+        for (const auto& [guide, step] : {std::pair{_scrollBtnLeft, -1}, {_scrollBtnRight, 1}}) {
+            if (!guide) continue;
+            _clickEvents->AddClick(Conf::BtnLayer1, guide->GetComponent<Button>(),
+                                   Bind(this, [this, step] { return _OnGuide(step); }), {}, {}, Conf::SelectSound);
+        }
+    }
+    const int pages = PageCount(CountOf(_stocks));
+    _mrlScrollRect->SetPageNum(pages, 0);
+    _mrlScrollRect->SetPage(0, -1);
+    _UpdateGuides();
+    if (startPage > 0) _mrlScrollRect->SetPage(std::min(startPage, std::max(pages - 1, 0)), -1);
+}
+
+Routine ModalAccessories::_ScrollPageUpdate(int hIndex, int) {
+    if (hIndex == _curPage) co_return;
+    _curPage = hIndex;
+    const int pages = PageCount(CountOf(_stocks));
+    for (int page = std::max(hIndex - 1, 0); page <= std::min(hIndex + 1, pages - 1); ++page) {
+        for (int column = 0; column < PageColumns; ++column) {
+            for (int row = 0; row < PageRows; ++row) {
+                const int index = page * PageCells + row * PageColumns + column;
+                if (const auto* built = _itemSlots.Find(index)) {
+                    if (*built) (*built)->SetIsVisible(true);
+                    continue;
+                }
+                _itemSlots[index] = _BuildCell(index);
+            }
+            co_await NextFrame();
+            // A sort may have started over while this waited.
+            if (_curPage != hIndex) co_return;
+        }
+    }
+    _UpdateGuides();
+}
+
+Handle<MyHomeEquipListItemSlot> ModalAccessories::_BuildCell(int index) {
+    const auto accessory = index < CountOf(_stocks) ? _stocks.at(index) : nullptr;
+    const bool isEquip = IsEquip(accessory);
+    const auto& prefab = isEquip ? _equipCellTemplate : _cellTemplate;
+    if (!prefab || !_scrollViewContentGO) return {};
+    const auto object = prefab->Instantiate(_scrollViewContentGO);
+    object->name = fmt::format("Cell ({})", index);
+    const auto cell = object->GetOrAddComponent<MyHomeEquipListItemSlot>();
+    // The first cell built with an accessory starts selected.
+    const bool isSelect = accessory && !_selectItem;
+    cell->Setup(this, isEquip ? MyHomeEquipListItemSlot::SlotType::Equip : MyHomeEquipListItemSlot::SlotType::Item,
+                accessory, isSelect);
+    cell->AddButtonEvent(Bind(this, &ModalAccessories::_OnStockItem));
+    const Vec2 at = CellPosition(index);
+    MrlScrollRect::Place(object, at.x, at.y);
+    if (isSelect) {
+        _selectItem = cell;
+        _SetupAccessoryInfo();
+    }
+    return cell;
+}
+
+// Cells more than a page away are hidden once the grid rests.
+void ModalAccessories::_ScrollEndCallback() {
+    const int pages = PageCount(CountOf(_stocks));
+    const int first = std::max(_curPage - 1, 0) * PageCells;
+    const int end = (std::min(_curPage + 1, pages - 1) * PageCells) + PageCells;
+    for (const auto& [index, cell] : _itemSlots) {
+        if (cell && (index < first || index >= end)) cell->SetIsVisible(false);
+    }
+}
+
+void ModalAccessories::_ReloadPage() {
+    _curPage = -1;
+    _selectItem = nullptr;
+    if (_scrollViewContentGO) {
+        for (const auto& child : _scrollViewContentGO->Children()) child->Destroy();
+    }
+    _itemSlots.clear();
+    _SetupAccessoryInfo();
+    if (_mrlScrollRect) _mrlScrollRect->SetPage(0, -1);
+}
+
+Routine ModalAccessories::_OnGuide(int step) {
+    _mrlScrollRect->AddHScroll(step, true);
     co_await NextFrame();
+}
+
+void ModalAccessories::_UpdateGuides() {
+    const int pages = PageCount(CountOf(_stocks));
+    if (_scrollBtnLeft) _scrollBtnLeft->SetActive(_curPage > 0);
+    if (_scrollBtnRight) _scrollBtnRight->SetActive(_curPage < pages - 1);
 }
 
 void ModalAccessories::_OnStockItem(Handle<MyHomeEquipListItemSlot> cell) {
     if (!cell || !cell->UserAccessory) return;
     GameManager::PlaySE(MrlSE::se0000);
-    for (const auto& each : _itemSlots) {
+    const auto assetOf = [](const Ref<UserAccessory>& each) {
+        return each && each->userFarmItem ? each->userFarmItem->assetId : 0;
+    };
+    for (const auto& [index, each] : _itemSlots) {
         if (!each) continue;
-        each->IsSelect = each == cell;
+        each->IsSelect = each->UserAccessory && assetOf(each->UserAccessory) == assetOf(cell->UserAccessory);
         each->DispUpdate();
     }
     _selectItem = cell;

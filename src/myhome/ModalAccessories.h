@@ -7,11 +7,13 @@
 
 namespace Platform {
 class Dropdown;
+class Template;
 class Text;
 }  // namespace Platform
 
 namespace MrlApp::Parts {
 class ClickEvents;
+class MrlScrollRectPage;
 class ThumbnailManager;
 }  // namespace MrlApp::Parts
 
@@ -59,7 +61,8 @@ struct AccessoriesArgument : Scenes::SceneArgument {
     int SortOrder = 0;
 };
 
-// Chooses the accessory for one slot, seven by two a page. It sends nothing: the caller acts on the choice.
+// Chooses the accessory for one slot, seven by two a page on a paged grid that swipes or follows its arrows. It
+// sends nothing: the caller acts on the choice.
 class ModalAccessories : public SceneModal {
 public:
     static constexpr auto AssetBundleName = "downloads/myhome/scenes/modal_myhome_ui_accessary.ab";
@@ -68,6 +71,7 @@ public:
     static constexpr int SlotAccessory = 0, SlotOtomo = 1;
     enum SortType { NewOrder, OldOrder, NameOrder };
     static constexpr int PageColumns = 7, PageRows = 2, PageCells = PageColumns * PageRows;
+    static constexpr float PageWidth = 952, CellPitch = 136, CellLeft = 71, RowTops[PageRows]{67, 203};
 
     static void Create(const Handle<ISceneMyHome>& parentMyHome, int slotType, const Ref<UserAccessory>& equip,
                        const std::vector<Ref<UserAccessory>>& stocks,
@@ -77,6 +81,8 @@ public:
     static std::vector<Ref<UserAccessory>> SortStocks(const Ref<UserAccessory>& equip,
                                                       const std::vector<Ref<UserAccessory>>& stocks, int sortType);
     static int PageCount(int count) { return (count + PageCells - 1) / PageCells; }
+    // Where the cell of that list index stands on the grid, from the first page's top left corner, downwards.
+    static Vec2 CellPosition(int index);
 
     bool IsEquip(const Ref<UserAccessory>& accessory) const;
     const Ref<MrlApp::Parts::ThumbnailManager>& Thumbnail();
@@ -86,12 +92,18 @@ private:
     Routine OnStart(Ref<Scenes::SceneArgument> args) override;
     void OnDestroy() override;
     void _SortStocks(int sortType);
-    // The page's cells are the scene's fourteen, filled anew for each page.
-    void _BuildPage(int page);
+    Routine _LoadCellTemplates();
+    Routine _SetupScrollView(int startPage);
+    // Builds the cells of that page and its two neighbours as they come near, and keeps them.
+    Routine _ScrollPageUpdate(int hIndex, int vIndex);
+    void _ScrollEndCallback();
+    void _ReloadPage();
+    void _UpdateGuides();
+    Routine _OnGuide(int step);
+    Handle<MyHomeEquipListItemSlot> _BuildCell(int index);
     void _OnStockItem(Handle<MyHomeEquipListItemSlot> cell);
     void _SetupAccessoryInfo();
     void _UpdateLimitTimer();
-    Routine _OnPage(int step);
     Routine _OnEquip();
     Routine _OnClose();
     void _SceneDelete();
@@ -103,7 +115,11 @@ private:
     Ref<MrlApp::Parts::ThumbnailManager> _thumbnailManager;
     Handle<SceneObject> _canvasTop;
     int _curPage = -1;
-    std::vector<Handle<MyHomeEquipListItemSlot>> _itemSlots;
+    Handle<MrlApp::Parts::MrlScrollRectPage> _mrlScrollRect;
+    Handle<SceneObject> _scrollViewContentGO, _scrollBtnLeft, _scrollBtnRight;
+    Ref<Template> _cellTemplate, _equipCellTemplate;
+    // By list index; built as their pages come near, until a reload.
+    OrderedMap<int, Handle<MyHomeEquipListItemSlot>> _itemSlots;
     Handle<MyHomeEquipListItemSlot> _selectItem;
     Handle<Text> _textLimitTimer;
     int _sortIndex = 0;

@@ -1,4 +1,5 @@
 #include "data/response/ExploreReplies.h"
+#include "data/response/OceanReplies.h"
 #include "myhome/actions/MyHomeRecords.h"
 #include "support/WireTest.h"
 
@@ -86,6 +87,18 @@ TEST_F(StandInExplore, TheWornAccessoriesSailAlong) {
     for (const auto& effect : start->explore_accessories)
         EXPECT_EQ(std::pair(effect->asset_id, effect->farm_item_id), std::pair(hat, 8517));
     EXPECT_EQ(start->explore_accessories.front()->type, 35);
+}
+
+TEST_F(StandInExplore, ADepartureCostsWhatTheCheckPointShowsAfterTheCut) {
+    // The beach costs 3: the cut comes off in single precision and rounds down, never below 1.
+    int ep = 30;
+    for (const auto& [cut, cost] : {std::pair{0, 3}, {34, 1}, {50, 1}, {100, 1}}) {
+        Control(fmt::format("set profile.exploreEpCutPercent {}", cut));
+        EXPECT_EQ(Post<Response::ResponseGetOcean>("sm_get_ocean")->ocean_area->reduce_ep_rate, cut);
+        const auto start = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}, {"deck_no", "1"}});
+        EXPECT_EQ(start->reduce_ep_rate, cut);
+        EXPECT_EQ(start->user_profile->expl_ap_cur, ep -= cost) << cut;
+    }
 }
 
 }  // namespace

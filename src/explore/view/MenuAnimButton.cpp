@@ -54,12 +54,14 @@ void MenuAnimButton::InitBtn() {
 void MenuAnimButton::InitYellText(const Handle<Button>& button, const Handle<Text>& text) {
     _btnYell = button;
     _txtYell = text;
+    _lblYell = button ? button->Owner()->FindDirectChild("Label") : nullptr;
 }
 
 void MenuAnimButton::SetYellBtnOff(const std::string& text) {
     if (!_txtYell) return;
     _txtYell->SetText(text);
     _txtYell->Owner()->SetActive(true);
+    if (_lblYell) _lblYell->SetActive(false);
     if (_btnYell) _btnYell->SetInteractable(false);
 }
 
@@ -67,6 +69,7 @@ void MenuAnimButton::SetYellBtnOn() {
     if (!_txtYell) return;
     _txtYell->Owner()->SetActive(false);
     _txtYell->SetText("");
+    if (_lblYell) _lblYell->SetActive(true);
     if (_btnYell) _btnYell->SetInteractable(true);
 }
 
@@ -74,6 +77,7 @@ void MenuAnimButton::ClearYellText() {
     if (!_txtYell) return;
     _txtYell->SetText("");
     _txtYell->Owner()->SetActive(false);
+    if (_lblYell) _lblYell->SetActive(true);
 }
 
 // ---- FunctionAnimButton

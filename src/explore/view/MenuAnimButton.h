@@ -47,6 +47,7 @@ public:
 private:
     Handle<Button> _btnYell;
     Handle<Text> _txtYell;
+    Handle<SceneObject> _lblYell;  // the button's own word, which the wait text takes the place of
 };
 
 // Auto-battle or auto-play: hidden and inert in raids, and offering the object that switches to the other state.

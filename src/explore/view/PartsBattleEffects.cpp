@@ -32,7 +32,10 @@ Handle<PartsBattleResultMsg> PartsBattleResultMsg::create(const Handle<SceneObje
 void PartsBattleResultMsg::setMessage(int idx, const std::string& msg, int delay) {
     milliseconds = delay;
     tgtPos = {END_POS_X, END_POS_Y - LineHeight * static_cast<float>(idx)};
-    fstPos = {START_POS_X, tgtPos.y};
+    // A line waiting for its turn lies wholly past the right edge, ribbon tails too, on screens of any width.
+    const auto parent = Owner()->Parent();
+    const float offRight = (parent ? parent->Size().x : 0) / 2 + Owner()->Size().x / 2 + RibbonTail;
+    fstPos = {std::max(START_POS_X, offRight), tgtPos.y};
     Owner()->SetLocalPosition(fstPos);
     Owner()->SetLocalScale(1);
     if (const auto text = Owner()->Find<Text>(TextName)) text->SetText(msg);

@@ -18,11 +18,14 @@ namespace MrlApp::Scenes::Explore {
 // One line of a battle's results that slides in from the right, holds and fades.
 class PartsBattleResultMsg : public Component {
 public:
-    static constexpr float START_POS_X = 1024, START_POS_Y = 200, END_POS_X = 0, END_POS_Y = 200;
+    // The lines stand below the message ribbon's band and right of the party's gauges, so that the ribbon
+    // leaving to the left never crosses them.
+    static constexpr float START_POS_X = 1024, START_POS_Y = 200, END_POS_X = 190, END_POS_Y = 85;
     static constexpr int SPEED = 10;
     static constexpr float IN_TIME = 1.5f, OUT_TIME = 0.5f;
     static constexpr auto TextName = "TX_battleMessage";
     static constexpr float LineHeight = 64;
+    static constexpr float RibbonTail = 60;  // how far the ribbon's drawing reaches past the line's own width
 
     static Handle<PartsBattleResultMsg> create(const Handle<SceneObject>& parent, const Ref<Template>& prefab, int idx,
                                                const std::string& msg, int milliseconds);

@@ -306,7 +306,8 @@ void PartsBattleItem::UpdateStatusIcon() {
     for (int j = 0; j < 8; ++j) {
         const bool on = c - 1 == j;
         SetStatusIcon(j, on, icon.obj_badst);
-        anyCondition = anyCondition || on;
+        // The fallen unit's mark lies over its picture, not in the bubble: alone it leaves the bubble empty.
+        anyCondition = anyCondition || (on && j > 0);
     }
     SetShown(icon.obj_badstTop, c >= 1 && c <= 8);
     CheckBuffIcon();
@@ -332,8 +333,9 @@ void PartsBattleItem::CheckBuffIcon() {
         SetShown(icon.obj_bufTop[0], flags[0] || flags[3]);
     }
     const bool anyBuff = std::ranges::any_of(flags, [](bool flag) { return flag; });
+    const int condition = ToInt(unit->Condition->condition);
     if (anyBuff) SetShown(icon.fukidasi, true);
-    else SetShown(icon.fukidasi, icon.obj_badstTop && icon.obj_badstTop->IsActiveSelf());
+    else SetShown(icon.fukidasi, icon.obj_badstTop && icon.obj_badstTop->IsActiveSelf() && condition >= 2);
 }
 
 void PartsBattleItem::UpdateParamIcon_fromAttackData(int upDown, int type) {

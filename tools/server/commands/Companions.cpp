@@ -200,6 +200,45 @@ void Lodge(Request& request, const std::vector<std::string>& words) {
     player.RaiseCompanion(companion, number(1, 1), number(2, 0));
 }
 
+// The first companion of that item on the main farm, for the lines below.
+Ref<Companion> LodgedCompanion(const Player& player, int farmItemId, const std::vector<int>& taken = {}) {
+    for (const auto& item : player.ItemsAt(Locate::Farm)) {
+        if (item->farmItemId != farmItemId || std::ranges::find(taken, item->objectId) != taken.end()) continue;
+        if (const auto companion = player.FindCompanion(item->objectId)) return companion;
+    }
+    throw DataError(fmt::format("no companion of item {} lives on the main farm", farmItemId));
+}
+
+// "party DECK ITEM...": the companions of those items on the main farm fill that party's places in order; the
+// places after them stay empty.
+void SetParty(Request& request, const std::vector<std::string>& words) {
+    const Player player(request);
+    const auto deckNo = words.empty() ? std::nullopt : Strings::ParseInt(words[0]);
+    const auto& decks = player.Decks()->normals;
+    const auto deck = deckNo ? Master::Lookup::First(decks, &OtomoDeck::deck_no, static_cast<std::uint8_t>(*deckNo))
+                             : nullptr;
+    if (!deck) throw DataError("argument 1 must be a party's number");
+    if (words.size() - 1 > deck->decks.size()) throw DataError("the party has fewer places");
+    std::vector<int> members;
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        const auto item = Strings::ParseInt(words[at]);
+        if (!item) throw DataError(fmt::format("argument {} must be a number", at + 1));
+        members.push_back(LodgedCompanion(player, *item, members)->object_id);
+    }
+    for (std::size_t place = 0; place < deck->decks.size(); ++place)
+        deck->decks[place]->object_id = place < members.size() ? members[place] : 0;
+}
+
+// "hurt ITEM HP": the first companion of that item on the main farm has only so much HP left.
+void Hurt(Request& request, const std::vector<std::string>& words) {
+    const Player player(request);
+    const auto item = words.size() == 2 ? Strings::ParseInt(words[0]) : std::nullopt;
+    const auto hp = words.size() == 2 ? Strings::ParseInt(words[1]) : std::nullopt;
+    if (!item || !hp || *hp < 0) throw DataError("hurt wants an item and the HP left");
+    const auto companion = LodgedCompanion(player, *item);
+    companion->vit_cur = std::min(companion->vit_cur, *hp);
+}
+
 // "clear-deposit": the deposit empties, and its companions are gone.
 void ClearDeposit(Request& request, const std::vector<std::string>&) {
     const Player player(request);
@@ -209,6 +248,8 @@ void ClearDeposit(Request& request, const std::vector<std::string>&) {
 
 const SetUpAction LodgeAction("lodge", Lodge);
 const SetUpAction ClearDepositAction("clear-deposit", ClearDeposit);
+const SetUpAction PartyAction("party", SetParty);
+const SetUpAction HurtAction("hurt", Hurt);
 const Command ChangeLocateCommand("sm_otomo_change_locate.php", ChangeLocate);
 const Command EditCommand("sm_otomo_edit.php", Edit);
 const Command ChangeNameCommand("sm_otomo_change_name.php", ChangeName);

@@ -1,6 +1,7 @@
 // An explore at sea: start, moves from event to event, battles, items used, and the way home. The client works out
 // each battle itself; this side checks that the outcome fits the party it sent out, and pays for it.
 
+#include "actions/OceanActions.h"
 #include "data/enums/ExploreEnums.h"
 #include "data/enums/OtomoEnums.h"
 #include "data/master/Enemy.h"
@@ -233,7 +234,9 @@ Ref<Explore::ExploreStart> Start(Request& request) {
         if (party.empty()) Refuse(ResponseCode::Ng_no_otomo_data, "No companion of that party can sail.");
         if (!MeetsEntry(voyage.player, *checkPoint, party))
             Refuse(ResponseCode::NgFail, "The party does not meet the conditions to enter.");
-        voyage.player.SpendGauge(GaugeKind::Ep, checkPoint->useEp);
+        // The cost the departure showed, after the cut.
+        voyage.player.SpendGauge(GaugeKind::Ep, MrlApp::Parts::ActionGetOceanArea::ActionResult::CheckPointEP(
+                                                    voyage.player.profile.exploreEpCutPercent, checkPoint->useEp));
 
         const auto islands = std::move(log.islands);
         log = VoyageLog{};
@@ -262,6 +265,7 @@ Ref<Explore::ExploreStart> Start(Request& request) {
     reply->sum_info = Make<UserRaidParams>();
     for (const auto& unit : log.otomos) reply->sum_info->sum_hp += unit->vit_cur;
     reply->update_data = Replies::ItemChanges(voyage.player);
+    reply->reduce_ep_rate = static_cast<std::int16_t>(voyage.player.profile.exploreEpCutPercent);
     return reply;
 }
 

@@ -107,6 +107,7 @@ Ref<ResponseGetOcean> GetOceans(Request& request) {
     const auto reply = Make<ResponseGetOcean>();
     reply->user_profile = Replies::UserProfile(player);
     const auto area = reply->ocean_area = Make<UserOceanArea>();
+    area->reduce_ep_rate = static_cast<std::int16_t>(player.profile.exploreEpCutPercent);
     for (const auto& ocean : Masters().Explores->Oceans) area->oceans.push_back(OceanRow(player, charts, *ocean));
     const auto& oceans = Masters().Explores->Oceans;
     const auto first = std::ranges::find(oceans, OceanType::Normal, [](const auto& ocean) { return ocean->type; });

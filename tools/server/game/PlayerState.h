@@ -76,12 +76,14 @@ struct Profile : Object {
     int moveSpeedupUntil = 0;
     int expBonusUntil = 0;
     int expBonusPercent = 0;
+    // A cut on what exploring costs in EP, in percent: a bonus the offices may grant.
+    int exploreEpCutPercent = 0;
     DailyCount apAdverts, epAdverts, bpAdverts;
     FIELDS(nickname, comment, searchKey, pictureNo, birthday, permit, hasChangedNickname, isTutorialEnd, accessTime,
            loginDays, guild, guildJoinTime, level, exp, weeklyExp, day, ap, ep, bp, food, deny, jewel, stone,
            friendship, gachaTicket, point, evp, rp, apExtend, foodExtend, warehouseExtend, exteriorExtend,
            otomoStoreExtend, wateringAutoUntil, exploreAutoUntil, moveSpeedupUntil, expBonusUntil, expBonusPercent,
-           apAdverts, epAdverts, bpAdverts);
+           exploreEpCutPercent, apAdverts, epAdverts, bpAdverts);
 };
 
 // Every movement of the premium currency, oldest first.
