@@ -427,11 +427,11 @@ void ExploreEventManager::OpenOtomoStatusDlg(int no, bool isOtomo) {
     _modalOn = true;
 }
 
-void ExploreEventManager::OpenExploreItemUseModal(Callback<> callback, int itemListType, int callMenuNo,
+void ExploreEventManager::OpenExploreItemUseModal(Callback<void(int)> callback, int itemListType, int callMenuNo,
                                                   bool isCloseMenu) {
     const bool isRaid = IsRaid();
     EpModalItem::Create(
-        GetExpEvMgr(), [callback](int) { callback.CallIfSet(); },
+        GetExpEvMgr(), [callback](int endNo) { callback.CallIfSet(endNo); },
         isRaid ? GetWarehouseItemListType::Raid : static_cast<GetWarehouseItemListType>(itemListType), callMenuNo,
         isRaid ? 0 : int{isCloseMenu});
     _modalOn = true;
@@ -460,6 +460,25 @@ Ref<ExploreProgress> ExploreEventManager::GetUserExplore() { return GetActionExp
 Ref<BattleProgress> ExploreEventManager::GetUserBattle() { return GetActionExplore()->GetUserBattleProgress(); }
 Ref<Master::Area> ExploreEventManager::GetMasterArea() { return GetActionExplore()->GetMstArea(); }
 int ExploreEventManager::GetNowArea() { return _actionExplore ? _actionExplore->GetAreaNo() : 0; }
+
+// The server moves on with the first move of the next area, and until then reports the end of the last one, so that
+// going home from there stays possible. The area start already names the area it enters.
+int ExploreEventManager::GetEnteringAreaOrder() {
+    if (!_actionExplore) return 0;
+    const auto& action = _actionExplore;
+    const int order = action->GetAreaNo();
+    const bool isBetween = BtlInfo()->ClearState == 0 && action->GetEventNum() > 0 &&
+                           action->GetEventOrder() >= action->GetEventNum() && order < action->GetAreaNum();
+    return isBetween ? order + 1 : order;
+}
+
+Ref<Master::Area> ExploreEventManager::GetEnteringArea() {
+    if (!_actionExplore) return nullptr;
+    const int order = GetEnteringAreaOrder();
+    if (order == _actionExplore->GetAreaNo()) return GetMasterArea();
+    const auto checkPoint = _actionExplore->GetMstCheckPoint();
+    return checkPoint && order >= 1 && order <= CountOf(checkPoint->Areas) ? checkPoint->Areas[order - 1] : nullptr;
+}
 
 // ---- Components
 

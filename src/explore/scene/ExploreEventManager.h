@@ -174,7 +174,7 @@ public:
     void CloseOtomoStatusDlg() { _modalOn = false; }
     void OpenExploreOption();
     void OpenOtomoStatusDlg(int no, bool isOtomo);
-    void OpenExploreItemUseModal(Callback<> callback, int itemListType, int callMenuNo, bool isCloseMenu);
+    void OpenExploreItemUseModal(Callback<void(int)> callback, int itemListType, int callMenuNo, bool isCloseMenu);
     void CloseExploreItemUseModal(int menuType);
     void SetCharTouch(bool flag) { _charTouch = flag; }
     bool CheckCharTouch() const { return _charTouch && !_modalOn; }
@@ -190,6 +190,9 @@ public:
     Ref<BattleProgress> GetUserBattle();
     Ref<Master::Area> GetMasterArea();
     int GetNowArea();
+    // The area the party sails in, or, between the areas, the one it enters next.
+    int GetEnteringAreaOrder();
+    Ref<Master::Area> GetEnteringArea();
     bool IsRaid() const { return BtlInfo()->IsRaidMode; }
     bool IsRaidList() const { return BtlInfo()->IsFromRaidList; }
     bool IsFromRaidList() const { return BtlInfo()->IsFromRaidList; }

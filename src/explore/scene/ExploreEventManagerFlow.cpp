@@ -68,7 +68,7 @@ void ExploreEventManager::InitExploreFuncStart() {
     _startEventNo = 0;
     WaitParty();
     ActionJumpIn();
-    if (const auto area = GetMasterArea()) SetMenuEventMessage(area->name, 2.2f);
+    if (const auto area = GetEnteringArea()) SetMenuEventMessage(area->name, 2.2f);
     _exploreMenu->ClearModeOff();
     StartExploreBGM(true);
 }
@@ -189,7 +189,7 @@ Routine ExploreEventManager::ExploreFuncAreaStart() {
     const auto bg = ExploreBgMgr();
     const auto& menu = _exploreMenu;
     const auto showArea = [this, menu] {
-        if (const auto area = GetMasterArea()) SetMenuEventMessage(area->name, 2.2f);
+        if (const auto area = GetEnteringArea()) SetMenuEventMessage(area->name, 2.2f);
         AppealParty(true);
         menu->SetTextAreaInfo();
         menu->ClearModeOff();

@@ -446,9 +446,10 @@ void ExploreMenu::BtnFuncItem(int menuNo) {
     if (_IsCommandRefused()) return;
     GameManager::PlaySE_OK();
     const Handle<ExploreEventManager> manager = _expEvMgr;
+    // The list reports the set to show again; 0 once an item was chosen, whose use shows its own set.
     _expEvMgr->OpenExploreItemUseModal(
-        [manager, menuNo] {
-            if (manager) manager->CloseExploreItemUseModal(menuNo);
+        [manager](int menuType) {
+            if (manager) manager->CloseExploreItemUseModal(menuType);
         },
         ToInt(GetItemListType.at(menuNo)), menuNo, false);
     CloseNowBtnMenu();
@@ -458,7 +459,7 @@ void ExploreMenu::BtnFuncCapture() {
     if (_IsCommandRefused()) return;
     GameManager::PlaySE_OK();
     const Handle<ExploreEventManager> manager = _expEvMgr;
-    _expEvMgr->OpenExploreItemUseModal([self = Handle<ExploreMenu>(this)] {
+    _expEvMgr->OpenExploreItemUseModal([self = Handle<ExploreMenu>(this)](int) {
         if (self) self->EnfFunc_HokakuItemListClose(4);
     }, ToInt(GetWarehouseItemListType::Capture), 3, true);
     CloseNowBtnMenu();
@@ -780,7 +781,7 @@ void ExploreMenu::InitCheckPointInfo() {
 void ExploreMenu::SetTextAreaInfo() {
     if (!_IsShowing()) return;
     const auto& area = MenuAreaData();
-    area->AreaNow = _expEvMgr->GetUserExplore()->areaOrder;
+    area->AreaNow = _expEvMgr->GetEnteringAreaOrder();
     // The director holds the explore's texts.
     SetTextMesh("TX_area", _expEvMgr->GetGameText(TextLabel::EPTEXT_MENU_AREA_CAPTION));
     if (const auto& text = ExpMenuInfo().text_area_num) {

@@ -19,7 +19,7 @@ constexpr int TryFrames = 10 * Time::FramesPerSecond;
 
 // False when the stand-in refused the start; when not patient, also when it has not answered in time, as while
 // an error dialog waits for a tap.
-bool StartExplore(Journey& journey, int checkPoint, int deckNo, bool isPatient) {
+bool StartExplore(Journey& journey, int checkPoint, int deckNo, bool isPatient, std::string* refusal = nullptr) {
     if (isPatient) journey.Await([] { return GameManager::IsSceneChangeOK() ? "" : "a scene is changing"; });
     if (!GameManager::IsSceneChangeOK()) return false;
     const auto action = Make<MrlApp::Parts::ActionExplore>(GameManager::UserData->Profile);
@@ -32,7 +32,10 @@ bool StartExplore(Journey& journey, int checkPoint, int deckNo, bool isPatient) 
         for (int frame = 0; frame < TryFrames && !operation->IsDone(); ++frame) journey.Step();
         if (!operation->IsDone()) return false;
     }
-    if (!operation->Result || !operation->Result->IsOk()) return false;
+    if (!operation->Result || !operation->Result->IsOk()) {
+        if (refusal && operation->Result) *refusal = operation->Result->Message;
+        return false;
+    }
     GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ContinueExplore, static_cast<std::int16_t>(checkPoint));
     GameManager::SetVolatilityData<bool>(VolatilityKey::ExpRaidMode, false);
     GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ExpDeckNo, static_cast<std::int16_t>(deckNo));
@@ -42,8 +45,9 @@ bool StartExplore(Journey& journey, int checkPoint, int deckNo, bool isPatient) 
 
 void SetSail(Journey& journey, Arguments& arguments) {
     const int checkPoint = RoundToInt(arguments.Number());
-    if (!StartExplore(journey, checkPoint, RoundToInt(arguments.Number(1)), true))
-        throw Failure("the explore did not start");
+    std::string refusal;
+    if (!StartExplore(journey, checkPoint, RoundToInt(arguments.Number(1)), true, &refusal))
+        throw Failure("the explore did not start: " + refusal);
 }
 
 // As the monkey sets out: a refusal (no EP, a voyage under way, a fault) leaves the game where it is.
