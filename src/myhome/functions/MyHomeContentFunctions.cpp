@@ -149,6 +149,8 @@ void MyHomeFunctionsCategoryListPage::_ReleaseCells() {
 }
 
 Routine MyHomeFunctionsCategoryListPage::OnPage() {
+    // A build still under way belongs to the old list.
+    ++_generation;
     ParentContent.ClearEveryTimer();
     _ReleaseCells();
     for (const auto& child : _scrollViewContentGO->Children()) {
@@ -161,10 +163,14 @@ Routine MyHomeFunctionsCategoryListPage::OnPage() {
 
 Routine MyHomeFunctionsCategoryListPage::_SetupScrollView(int startPage) {
     _curPage = -1;
-    _mrlScrollRect = _canvasTop->Require<Parts::MrlScrollRectPage>(Conf::ScrollViewName);
-    _mrlScrollRect->InitializePage(PageWidth, PageHeight, Bind(this, &MyHomeFunctionsCategoryListPage::_ScrollPageUpdate),
-                                   Bind(this, &MyHomeFunctionsCategoryListPage::_ScrollEndCallback), PagerOrder,
-                                   Parts::MrlScrollRectPage::UseType::Normal);
+    // Set up once: each set-up brings a pager of its own.
+    if (!_mrlScrollRect) {
+        _mrlScrollRect = _canvasTop->Require<Parts::MrlScrollRectPage>(Conf::ScrollViewName);
+        _mrlScrollRect->InitializePage(PageWidth, PageHeight,
+                                       Bind(this, &MyHomeFunctionsCategoryListPage::_ScrollPageUpdate),
+                                       Bind(this, &MyHomeFunctionsCategoryListPage::_ScrollEndCallback), PagerOrder,
+                                       Parts::MrlScrollRectPage::UseType::Normal);
+    }
     co_await Until([scroll = _mrlScrollRect] { return scroll->IsDone(); });
     _UpdatePageNum(true);
     if (startPage > 0) _mrlScrollRect->SetPage(std::min(startPage, CalcPageNum(_Count()) - 1), 0);
@@ -202,6 +208,7 @@ void MyHomeFunctionsCategoryListPage::_UpdateGuides() {
 Routine MyHomeFunctionsCategoryListPage::_ScrollPageUpdate(int hIndex, int) {
     if (hIndex == _curPage) co_return;
     _curPage = hIndex;
+    const int generation = _generation;
     const ContentBase::BusyBlock block(&ParentContent);
     const auto prefab = ParentContent.Scene().GetPrefab(PrefabNo::CommonItemThumbnail);
     const auto& functions = ParentContent.MyFunctionData()->UserLimitItemFunctions;
@@ -218,9 +225,10 @@ Routine MyHomeFunctionsCategoryListPage::_ScrollPageUpdate(int hIndex, int) {
                 const auto effect = index < CountOf(functions) ? functions[index] : nullptr;
                 _itemSlots[index] = Make<MyHomeFunctionItemSlot>(*this, cell, effect);
                 Parts::MrlScrollRect::Place(cell, PageWidth * page + (CellSizeX + SpacingX) * column + CellSizeX / 2 + PaddingLeft,
-                                            -(PaddingTop + CellSizeY / 2 + (CellSizeY + SpacingY) * row));
+                                            PaddingTop + CellSizeY / 2 + (CellSizeY + SpacingY) * row);
             }
             co_await NextFrame();
+            if (generation != _generation) co_return;
         }
     }
     _UpdateGuides();

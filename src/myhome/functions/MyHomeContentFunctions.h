@@ -84,6 +84,7 @@ private:
     Handle<Parts::MrlScrollRectPage> _mrlScrollRect;
     OrderedMap<int, Ref<MyHomeFunctionItemSlot>> _itemSlots;
     int _curPage = -1;
+    int _generation = 0;
 };
 
 // The functions tab: the effects of items that are running, with the time each has left.
