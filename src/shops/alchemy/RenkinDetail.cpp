@@ -74,6 +74,7 @@ Routine RenkinDetail::Initialize(Ref<ThumbnailManager> thumbMgr) {
     PrizeScroll->InitializePage(PageWidth, 0, Bind(this, &RenkinDetail::_OnPageUpdate),
                                 Bind(this, &RenkinDetail::_OnPageEnd), 0, Parts::MrlScrollRectPage::UseType::Normal);
     co_await Until([scroll = PrizeScroll] { return scroll->IsDone(); });
+    PrizeScroll->IsRound = true;
 
     for (int no = 1;; ++no) {
         const auto dot = Find<Toggle>(fmt::format("pageControl/TG_pageControl{}", no));
