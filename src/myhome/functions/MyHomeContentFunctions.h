@@ -3,6 +3,7 @@
 #include <any>
 
 #include "common/Prelude.h"
+#include "myhome/Conf.h"
 #include "myhome/ContentBase.h"
 #include "myhome/MyHomeCategoryPage.h"
 #include "myhome/actions/ActionMyHome.h"
@@ -52,9 +53,12 @@ private:
 // Every running effect, ten a page on a paged scroll.
 class MyHomeFunctionsCategoryListPage : public MyHomeCategoryPage {
 public:
-    static constexpr float PageWidth = 1140, PageHeight = 0;
-    static constexpr int PaddingLeft = 8, PaddingTop = 4, SpacingX = 8, SpacingY = 4, CellSizeX = 220, CellSizeY = 240;
-    static constexpr int PageItemNum = 10, HItemNum = 5, VItemNum = 2;
+    static constexpr float PageWidth = Conf::FunctionContentSVPageWidth, PageHeight = Conf::FunctionContentSVPageHeight;
+    static constexpr int PaddingLeft = Conf::FunctionContentSVPagePaddingLeft, PaddingTop = Conf::FunctionContentSVPagePaddingTop;
+    static constexpr int SpacingX = Conf::FunctionContentSVPageSpacingX, SpacingY = Conf::FunctionContentSVPageSpacingY;
+    static constexpr int CellSizeX = Conf::FunctionContentSVPageCellSizeX, CellSizeY = Conf::FunctionContentSVPageCellSizeY;
+    static constexpr int PageItemNum = Conf::FunctionContentSVPagePageItemNum;
+    static constexpr int HItemNum = Conf::FunctionContentSVPageHItemNum, VItemNum = Conf::FunctionContentSVPageVItemNum;
 
     explicit MyHomeFunctionsCategoryListPage(const Handle<MyHomeContentFunctions>& parentContent);
 

@@ -342,9 +342,9 @@ Routine RenkinResultUI::OnStart(Ref<SceneArgument> args) {
 Routine RenkinResultUI::ChangeInItemIcon(Handle<SceneObject> effect) {
     std::string icon;
     switch (_arg->PayType) {
-        case PayType::Piyometal: icon = "m70025"; break;
-        case PayType::RP: icon = "m70028"; break;
-        case PayType::Ticket: icon = "m71127"; break;
+        case PayType::Piyometal: icon = SPName_Piyometal; break;
+        case PayType::RP: icon = SPName_RP; break;
+        case PayType::Ticket: icon = SPName_Ticket; break;
         case PayType::Item:
             if (_arg->Shop) icon = Utility::GetUtilityItemData(DataType::Farm, _arg->Shop->FarmItemId, 1)->Thumbnail;
             break;

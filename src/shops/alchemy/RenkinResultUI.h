@@ -59,6 +59,10 @@ public:
     static constexpr auto PrefabBundle = "downloads/renkin/prefabs.ab";
     static constexpr auto SpineBundle = "downloads/common/spines/effect/rk0000/rk0000.ab";
     static constexpr int MaxCards = 12;
+    // What the opening effect shows of a payment in piyo metal, raid points or tickets.
+    static constexpr auto SPName_Piyometal = "m70025";
+    static constexpr auto SPName_RP = "m70028";
+    static constexpr auto SPName_Ticket = "m71127";
 
     NAMED_MEMBER_ENUM(ProductState, int, Start, TapWait, Playing, TapWait2, Playing2, Result, End);
     NAMED_MEMBER_ENUM(ProductType, int, Normal_S_S_S, Normal_S_S_G, Normal_S_G_G, Normal_S_G_P, Normal_S_S_P,
