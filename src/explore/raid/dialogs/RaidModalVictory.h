@@ -27,6 +27,8 @@ private:
     void BtnFuncDetail();
     void BtnFunc_End();
     void WeakNodal_Close();
+    void _EndWithoutRewards();
+    Routine _ReloadLobbyAndEnd();
 
     static inline Ref<RaidRewardArgument> _sceneArg;
 };
