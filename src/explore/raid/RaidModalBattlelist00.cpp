@@ -45,9 +45,6 @@ constexpr auto PanelName = "TX_raidboss_name", PanelLv = "TX_level", PanelDiscov
                PanelWin = "IMG_win", PanelEscape = "IMG_escape", PanelNameBg = "IMG_nameBg", PanelInfoBg = "IMG_infoBg",
                PanelDiscoverGroup = "discoverer";
 
-// The asset name of a panel template.
-std::string TemplateAsset(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
-
 }  // namespace
 
 // ---- Planning the two upper lists
@@ -109,7 +106,7 @@ Routine RaidModalBattlelist00::OnStart(Ref<SceneArgument> args) {
     const auto bundle = GameManager::Loader()->LoadResource(AssetBundle_Panel);
     co_await bundle;
     for (const std::string_view name : Template_Panel) {
-        const auto request = bundle->LoadASync<Template>(TemplateAsset(name));
+        const auto request = bundle->LoadASync<Template>(std::string(name));
         co_await request;
         PanelTemplateList().push_back(bundle->GetAsset<Template>(request));
     }
