@@ -1,6 +1,7 @@
 #include "explore/raid/dialogs/RaidModalBattleLog.h"
 
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/TextLabel.h"
@@ -67,7 +68,7 @@ Routine RaidModalBattleLog::OnStart(Ref<SceneArgument> args) {
 Routine RaidModalBattleLog::ConnectFunc_GetReport() {
     Ref<UserRaidboss> boss = _sceneArg->RaidBoss;
     if (!boss && _sceneArg->ExpEvMgr) {
-        if (const auto enter = _sceneArg->ExpEvMgr->GetRaiInfo_RaidDataEnter()) boss = enter->afterRaidboss;
+        if (const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(_sceneArg->ExpEvMgr)) boss = enter->afterRaidboss;
     }
     const auto action = Make<Parts::ActionRaid>(GameManager::UserData->Profile);
     action->BattleReport(boss->memberRaidBossId);

@@ -1,6 +1,7 @@
 #include "explore/raid/dialogs/RaidModalNotOver.h"
 
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/TextLabel.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/ActionRaid.h"
@@ -38,9 +39,9 @@ Routine RaidModalNotOver::OnStart(Ref<SceneArgument> args) {
 
 bool RaidModalNotOver::SetRaidInfoData() {
     const auto& manager = _sceneArg->ExpEvMgr;
-    const auto enter = manager->GetRaiInfo_RaidDataEnter();
+    const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(manager);
     const Ref<UserRaidboss> boss = enter->afterRaidboss;
-    SetTextMesh(TextNameDamage, manager->RaidInfo()->GetToatalDamage());
+    SetTextMesh(TextNameDamage, RaidDirectorLink::GetToatalDamage(manager));
     SetTextMesh(TextNameEvp, enter->atkPoint.AfterEvp - enter->atkPoint.BeforeEvp);
     SetTextMesh(TextNameTotalEvp, enter->atkPoint.AfterEvp);
     const bool result = SetBossInfoWindow(boss);
@@ -57,7 +58,7 @@ bool RaidModalNotOver::SetRaidInfoData() {
 void RaidModalNotOver::BtnFuncBattle() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
-    if (!_sceneArg->ExpEvMgr->CheckRaidBattleAgain(Bind(this, &RaidModalNotOver::GoBattle),
+    if (!RaidDirectorLink::CheckRaidBattleAgain(_sceneArg->ExpEvMgr, Bind(this, &RaidModalNotOver::GoBattle),
                                                    Bind(this, &RaidModalNotOver::WaitBattle),
                                                    Bind(this, &RaidModalNotOver::EndFunc_ThisModalClose))) {
         GoBattle();
@@ -66,7 +67,7 @@ void RaidModalNotOver::BtnFuncBattle() {
 
 void RaidModalNotOver::GoBattle() {
     const auto& manager = _sceneArg->ExpEvMgr;
-    manager->SetExploreQueue_RaidRetry();
+    RaidDirectorLink::SetExploreQueue_RaidRetry(manager);
     manager->CloseModal();
     GameManager::SceneDelete(SceneName);
 }
@@ -75,7 +76,7 @@ void RaidModalNotOver::WaitBattle() { SetPushEnable(true); }
 
 void RaidModalNotOver::EndFunc_ThisModalClose() {
     const auto& manager = _sceneArg->ExpEvMgr;
-    manager->SetExploreQueue_RaidEnd(false);
+    RaidDirectorLink::SetExploreQueue_RaidEnd(manager, false);
     manager->CloseModal();
     GameManager::SceneDelete(SceneName);
 }

@@ -1,6 +1,7 @@
 #include "explore/raid/dialogs/RaidModalRaidInfo.h"
 
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserData.h"
 #include "data/user/UserRaidboss.h"
@@ -46,8 +47,8 @@ Routine RaidModalRaidInfo::OnStart(Ref<SceneArgument> args) {
 
 void RaidModalRaidInfo::SetBossWindow() {
     const auto& manager = _sceneArg->ExpEvMgr;
-    Ref<UserRaidboss> boss = manager->RaidFunc_GetRaidBossInfo();
-    if (const auto enter = manager->GetRaiInfo_RaidDataEnter(); enter && enter->afterRaidboss) {
+    Ref<UserRaidboss> boss = RaidDirectorLink::RaidFunc_GetRaidBossInfo(manager);
+    if (const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(manager); enter && enter->afterRaidboss) {
         boss = enter->afterRaidboss;
     }
     const bool hasWeak = SetBossInfoWindow(boss);
@@ -91,7 +92,7 @@ void RaidModalRaidInfo::SetRaidTeamInfo() {
 
     Ref<UserRaidOtomo> sums = manager->GetActionExplore()->GetRaidOtomoParams();
     if (!sums) {
-        if (const auto enter = manager->GetRaiInfo_RaidDataEnter()) sums = enter->otomo;
+        if (const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(manager)) sums = enter->otomo;
     }
     if (sums) {
         const auto tint = [&](const Handle<Text>& text, int own, int server, int value) {

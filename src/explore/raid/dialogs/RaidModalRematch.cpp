@@ -1,6 +1,7 @@
 #include "explore/raid/dialogs/RaidModalRematch.h"
 
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/TextLabel.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "platform/ui/Canvas.h"
@@ -38,7 +39,7 @@ bool RaidModalRematch::SetRaidInfoData() {
 void RaidModalRematch::BtnFuncBattle() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
-    if (!_sceneArg->ExpEvMgr->CheckRaidBattleAgain(Bind(this, &RaidModalRematch::GoBattle),
+    if (!RaidDirectorLink::CheckRaidBattleAgain(_sceneArg->ExpEvMgr, Bind(this, &RaidModalRematch::GoBattle),
                                                    Bind(this, &RaidModalRematch::WaitBattle),
                                                    Bind(this, &RaidModalRematch::EndFunc_ThisModalClose))) {
         GoBattle();
@@ -47,7 +48,7 @@ void RaidModalRematch::BtnFuncBattle() {
 
 void RaidModalRematch::GoBattle() {
     const auto& manager = _sceneArg->ExpEvMgr;
-    manager->SetExploreQueue_RaidRetry();
+    RaidDirectorLink::SetExploreQueue_RaidRetry(manager);
     manager->CloseModal();
     GameManager::SceneDelete(SceneName);
 }
@@ -56,7 +57,7 @@ void RaidModalRematch::WaitBattle() { SetPushEnable(true); }
 
 void RaidModalRematch::EndFunc_ThisModalClose() {
     const auto& manager = _sceneArg->ExpEvMgr;
-    manager->SetExploreQueue_RaidEnd(false);
+    RaidDirectorLink::SetExploreQueue_RaidEnd(manager, false);
     manager->CloseModal();
     GameManager::SceneDelete(SceneName);
 }

@@ -1,6 +1,7 @@
 #include "explore/raid/dialogs/RaidModalRewards01.h"
 
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/user/UserData.h"
 #include "data/TextLabel.h"
 #include "data/rules/Utility.h"
@@ -39,8 +40,8 @@ Routine RaidModalRewards01::OnStart(Ref<SceneArgument> args) {
     co_await ConnectFunc_GetReport();
     const auto& manager = _sceneArg->ExpEvMgr;
     if (manager) manager->OnModal();
-    const bool later = !_sceneArg->IsRaidList && manager && manager->GetRaiInfo_RaidDataEnter() &&
-                       manager->GetRaiInfo_RaidDataEnter()->isRewardAfter;
+    const bool later = !_sceneArg->IsRaidList && manager && RaidDirectorLink::GetRaiInfo_RaidDataEnter(manager) &&
+                       RaidDirectorLink::GetRaiInfo_RaidDataEnter(manager)->isRewardAfter;
     if (later) {
         SetPushButon(BtnNameLater, Bind(this, &RaidModalRewards01::BtnFuncLater));
     } else {
@@ -55,7 +56,7 @@ Routine RaidModalRewards01::OnStart(Ref<SceneArgument> args) {
 Routine RaidModalRewards01::ConnectFunc_GetReport() {
     _report = nullptr;
     const Ref<UserRaidboss> boss = _sceneArg->IsRaidList ? _sceneArg->RaidListMgr->raidResult->raidboss
-                                                         : _sceneArg->ExpEvMgr->GetRaiInfo_RaidDataEnter()->afterRaidboss;
+                                                         : RaidDirectorLink::GetRaiInfo_RaidDataEnter(_sceneArg->ExpEvMgr)->afterRaidboss;
     const auto action = Make<Parts::ActionRaid>(GameManager::UserData->Profile);
     action->BattleReport(boss->memberRaidBossId);
     const auto operation = action->ASyncExecute();
@@ -75,7 +76,7 @@ void RaidModalRewards01::SetRaidInfoData() {
         rp = result->resultPoint.AddRp;
         rank = result->resultPoint.ConduceRank;
     } else {
-        const auto enter = _sceneArg->ExpEvMgr->GetRaiInfo_RaidDataEnter();
+        const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(_sceneArg->ExpEvMgr);
         boss = enter->afterRaidboss;
         evp = enter->resultPoint.Evp;
         rp = enter->resultPoint.Rp;
@@ -131,7 +132,7 @@ void RaidModalRewards01::BtnFuncLater() {
 void RaidModalRewards01::EndFunc_RaidEnd() {
     _sceneArg->ActionEnd.CallIfSet();
     if (const auto& manager = _sceneArg->ExpEvMgr) {
-        manager->SetExploreQueue_RaidEnd(true);
+        RaidDirectorLink::SetExploreQueue_RaidEnd(manager, true);
         manager->CloseModal();
     }
     GameManager::SceneDelete(SceneName);

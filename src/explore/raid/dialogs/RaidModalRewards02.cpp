@@ -2,6 +2,7 @@
 
 #include "common/Localize.h"
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/ActionRaid.h"
@@ -34,8 +35,8 @@ Routine RaidModalRewards02::OnStart(Ref<SceneArgument> args) {
     SetModalSceneData(SceneName, CanvasName, _sceneArg->SortOrder);
     if (!_sceneArg->IsRaidList) {
         const auto& manager = _sceneArg->ExpEvMgr;
-        co_await manager->RaidConnectFunc_GetRaidDataResult();
-        if (!manager->GetRaiInfo_RaidDataResult()) {
+        co_await RaidDirectorLink::RaidConnectFunc_GetRaidDataResult(manager);
+        if (!RaidDirectorLink::GetRaiInfo_RaidDataResult(manager)) {
             BtnFunc_End();
             co_return;
         }
@@ -47,7 +48,7 @@ Routine RaidModalRewards02::OnStart(Ref<SceneArgument> args) {
 
 void RaidModalRewards02::SetRaidInfoData() {
     const auto record = _sceneArg->IsRaidList ? _sceneArg->RaidListMgr->raidResult
-                                              : _sceneArg->ExpEvMgr->GetRaiInfo_RaidDataResult();
+                                              : RaidDirectorLink::GetRaiInfo_RaidDataResult(_sceneArg->ExpEvMgr);
     const Ref<UserRaidboss>& boss = record->raidboss;
     const auto& points = record->resultPoint;
     SetTextMesh(TextNameTitle, Localize("以下の報酬を受け取りました"));
@@ -67,7 +68,7 @@ void RaidModalRewards02::SetRaidInfoData() {
             SetActiveObject(TextNameItemNum, true, PartsItem);
         }
         SetTextMesh(TextNameMessage, Localize("※アイテムはポストへ付与されます"));
-        if (!_sceneArg->IsRaidList) _sceneArg->ExpEvMgr->RaidFunc_OpenTresure();
+        if (!_sceneArg->IsRaidList) RaidDirectorLink::RaidFunc_OpenTresure(_sceneArg->ExpEvMgr);
     } else {
         SetActiveObject(PartsItem, false);
         SetTextMesh(TextNameMessage, "");
@@ -89,7 +90,7 @@ void RaidModalRewards02::BtnFunc_End() {
     }
     _sceneArg->ActionEnd.CallIfSet();
     const auto& manager = _sceneArg->ExpEvMgr;
-    manager->SetExploreQueue_RaidEnd(true);
+    RaidDirectorLink::SetExploreQueue_RaidEnd(manager, true);
     manager->CloseModal();
     GameManager::SceneDelete(SceneName);
 }

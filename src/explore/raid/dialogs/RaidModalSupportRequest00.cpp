@@ -1,6 +1,7 @@
 #include "explore/raid/dialogs/RaidModalSupportRequest00.h"
 
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/TextLabel.h"
 #include "data/user/UserData.h"
 #include "data/user/UserGuild.h"
@@ -45,7 +46,7 @@ Routine RaidModalSupportRequest00::OnStart(Ref<SceneArgument> args) {
     const auto& manager = _sceneArg->ExpEvMgr;
     manager->OnModal();
 
-    const auto enter = manager->GetRaiInfo_RaidDataEnter();
+    const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(manager);
     const Ref<UserRaidboss>& boss = enter->afterRaidboss;
     const CallChoice choice = CanCall(enter->isCallHelp, boss->EntryNum(), boss->EntryMaxNum(),
                                       boss->MstRaidboss->callType, guildState != Types::Guild::ViewerState::None);
@@ -78,8 +79,8 @@ void RaidModalSupportRequest00::BtnFuncToGuild() {
 
 Routine RaidModalSupportRequest00::ConnectCallHelp(Parts::ActionRaid::CallType callType) {
     const Handle<ExploreEventManager> manager = _sceneArg->ExpEvMgr;
-    co_await manager->CrateSendBattleCallHelpDlg(callType);
-    if (const auto record = manager->GetRaiInfo_RaidCallHelp()) {
+    co_await RaidDirectorLink::CrateSendBattleCallHelpDlg(manager, callType);
+    if (const auto record = RaidDirectorLink::GetRaiInfo_RaidCallHelp(manager)) {
         manager->CloseModal_ToNextModal();
         const bool nobody = record->members.empty();
         if (callType == Parts::ActionRaid::CallType::Guild) {

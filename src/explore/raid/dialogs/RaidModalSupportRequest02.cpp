@@ -1,6 +1,7 @@
 #include "explore/raid/dialogs/RaidModalSupportRequest02.h"
 
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/TextLabel.h"
 #include "explore/raid/ActionRaid.h"
 #include "explore/raid/dialogs/RaidModalRematch.h"
@@ -51,12 +52,12 @@ void RaidModalSupportRequest02::SetInfoData() {
 }
 
 void RaidModalSupportRequest02::SetPageMax() {
-    const auto record = _sceneArg->ExpEvMgr->GetRaiInfo_RaidCallHelp();
+    const auto record = RaidDirectorLink::GetRaiInfo_RaidCallHelp(_sceneArg->ExpEvMgr);
     _pageMax = PageMax(record ? CountOf(record->members) : 0);
 }
 
 void RaidModalSupportRequest02::UpdateMemberList() {
-    const auto record = _sceneArg->ExpEvMgr->GetRaiInfo_RaidCallHelp();
+    const auto record = RaidDirectorLink::GetRaiInfo_RaidCallHelp(_sceneArg->ExpEvMgr);
     const int count = record ? CountOf(record->members) : 0;
     for (int i = 0; i < CountOf(PartsUserList); ++i) {
         const int index = i + _NowPage * CALLHELP_MEMBER_MAX;

@@ -1,6 +1,7 @@
 #include "explore/raid/dialogs/RaidModalSupportRequest03.h"
 
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/ActionRaid.h"
 #include "explore/raid/dialogs/RaidModalRematch.h"
@@ -31,7 +32,7 @@ Routine RaidModalSupportRequest03::OnStart(Ref<SceneArgument> args) {
 }
 
 void RaidModalSupportRequest03::SetInfoData() {
-    const auto enter = _sceneArg->ExpEvMgr->GetRaiInfo_RaidDataEnter();
+    const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(_sceneArg->ExpEvMgr);
     const Ref<UserRaidboss>& boss = enter->afterRaidboss;
     const bool canCall = RaidModalSupportRequest00::CanCall(enter->isCallHelp, boss->EntryNum(), boss->EntryMaxNum(),
                                                             boss->MstRaidboss->callType, false)
@@ -51,8 +52,8 @@ void RaidModalSupportRequest03::BtnFuncOTherUser() {
 
 Routine RaidModalSupportRequest03::CallHelpOtherUser() {
     const Handle<ExploreEventManager> manager = _sceneArg->ExpEvMgr;
-    co_await manager->CrateSendBattleCallHelpDlg(Parts::ActionRaid::CallType::All);
-    if (const auto record = manager->GetRaiInfo_RaidCallHelp()) {
+    co_await RaidDirectorLink::CrateSendBattleCallHelpDlg(manager, Parts::ActionRaid::CallType::All);
+    if (const auto record = RaidDirectorLink::GetRaiInfo_RaidCallHelp(manager)) {
         manager->CloseModal_ToNextModal();
         if (record->members.empty()) {
             RaidModalSupportRequest04::Create(manager, GetNextSortOrder());

@@ -1,6 +1,7 @@
 #include "explore/raid/dialogs/RaidModalVictory.h"
 
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/TextLabel.h"
@@ -53,7 +54,7 @@ bool RaidModalVictory::SetRaidInfoData() {
             gain = result->resultPoint.AfterEvp - result->resultPoint.BeforeEvp;
             total = result->resultPoint.AfterEvp;
         }
-    } else if (const auto enter = _sceneArg->ExpEvMgr->GetRaiInfo_RaidDataEnter()) {
+    } else if (const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(_sceneArg->ExpEvMgr)) {
         boss = enter->afterRaidboss;
         gain = enter->atkPoint.AfterEvp - enter->atkPoint.BeforeEvp;
         total = enter->atkPoint.AfterEvp;
@@ -70,7 +71,7 @@ bool RaidModalVictory::SetRaidInfoData() {
         SetActiveObject(PartsDamageBg, false, PartsDamage);
         SetActiveObject(PartsEvp, false);
     } else {
-        SetTextMesh(TextNameDamage, _sceneArg->ExpEvMgr->RaidInfo()->GetToatalDamage());
+        SetTextMesh(TextNameDamage, RaidDirectorLink::GetToatalDamage(_sceneArg->ExpEvMgr));
         SetTextMesh(TextNameEvp, ReplaceTextNum("+#num#", gain));
         SetTextMesh(TextNameTotalEvp, total);
     }
@@ -103,7 +104,7 @@ void RaidModalVictory::_EndWithoutRewards() {
     }
     _sceneArg->ActionEnd.CallIfSet();
     if (const auto& manager = _sceneArg->ExpEvMgr) {
-        manager->SetExploreQueue_RaidEnd(true);
+        RaidDirectorLink::SetExploreQueue_RaidEnd(manager, true);
         manager->CloseModal();
     }
     GameManager::SceneDelete(SceneName);

@@ -1,6 +1,7 @@
 #include "explore/raid/dialogs/RaidModalWeakPoint.h"
 
 #include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "platform/ui/Canvas.h"
 #include "data/TextLabel.h"
 #include "data/rules/Utility.h"
@@ -38,10 +39,10 @@ Routine RaidModalWeakPoint::OnStart(Ref<SceneArgument> args) {
 Ref<UserRaidboss> RaidModalWeakPoint::_Boss() const {
     if (_sceneArg->IsRaidList) return _sceneArg->RaidBoss;
     const auto& manager = _sceneArg->ExpEvMgr;
-    if (const auto enter = manager->GetRaiInfo_RaidDataEnter(); enter && enter->afterRaidboss) {
+    if (const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(manager); enter && enter->afterRaidboss) {
         return enter->afterRaidboss;
     }
-    return manager->RaidFunc_GetRaidBossInfo();
+    return RaidDirectorLink::RaidFunc_GetRaidBossInfo(manager);
 }
 
 bool RaidModalWeakPoint::SetRaidInfoData() {
