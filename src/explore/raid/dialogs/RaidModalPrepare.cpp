@@ -4,6 +4,7 @@
 #include "data/user/UserOtomo.h"
 #include "data/TextLabel.h"
 #include "data/VolatilityKey.h"
+#include "data/user/UserOtomoDeck.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -50,7 +51,9 @@ void RaidModalPrepare::initDlgDesplay() {
     GetIconObject();
     InitIconText();
     GetOtomoDataList();
-    info.InitOtomoIdx(GameManager::GetVolatilityData<std::int16_t>(VolatilityKey::ExpRaidDeckNo, 0));
+    // The store holds the raid deck's own number (11 to 15); the parties count them from 1.
+    const int stored = GameManager::GetVolatilityData<std::int16_t>(VolatilityKey::ExpRaidDeckNo, 0);
+    info.InitOtomoIdx(UserOtomoDeck::IsNormalDeck(stored) ? 0 : UserOtomoDeck::NoType2Int(OtomoDeckNoType(stored)));
     info.GetAccessorySetDataList();
     // One accessory set goes with every raid deck: there is nothing to page through.
     const auto accessories = GetGameObject(PartsAcceTop, CanvasName);
@@ -135,7 +138,7 @@ void RaidModalPrepare::BtnFuncClose() {
 
 // Closing confirms the shown deck too.
 void RaidModalPrepare::EndFunc_Close() {
-    const int deckNo = StartExpInfo().GetSelectPartyDeckNo();
+    const int deckNo = ToInt(UserOtomoDeck::Int2NoType(OtomoDeckType::Raid, StartExpInfo().GetSelectPartyDeckNo()));
     GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ExpRaidDeckNo, static_cast<std::int16_t>(deckNo));
     if (_sceneArg) _sceneArg->ActionDel.CallIfSet(deckNo);
     RemoveGameTextAll();

@@ -51,7 +51,8 @@ std::vector<Ref<RaidModalRaidInfoListEntry::OtomoParty>> RaidModalRaidInfoListEn
     for (const auto& deck : decks.Decks) {
         if (deck->otomos.empty()) continue;
         const auto party = Make<OtomoParty>();
-        party->deckNo = deck->No();
+        // The raid deck's own number, 11 to 15, as the attack sends it.
+        party->deckNo = ToInt(deck->deckNo);
         party->name = deck->deckName;
         for (const auto& [slot, member] : deck->otomos) {
             const int id = member ? member->objectId : 0;
