@@ -89,7 +89,7 @@ void RaidModalBattleLog::SetRaidInfoData() {
     SetActiveObject(TitleEscape, !won);
     SetTextMesh(TextName, boss->Name());
     SetTextMesh(TextLv, ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BOSS_INFO_LV), boss->raidBossLv));
-    SetTextMesh(TextJoin, ReplaceTextMinMax(GetGameText(TextLabel::EPTEXT_BOSS_INFO_NUM_MAX), info.CurJoinNum,
+    SetTextMesh(TextJoin, ReplaceTextNumMax(GetGameText(TextLabel::EPTEXT_BOSS_INFO_NUM_MAX), info.CurJoinNum,
                                             info.MaxJoinNum));
     SetTextMesh(TextTime, GetCountDownTimeString(boss->escapeTime, false, 3, true));
     if (const auto resource = Utility::GetItemResourceData(boss->MstRaidboss->resourceId)) {

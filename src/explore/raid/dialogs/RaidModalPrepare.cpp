@@ -4,7 +4,6 @@
 #include "data/user/UserOtomo.h"
 #include "data/TextLabel.h"
 #include "data/VolatilityKey.h"
-#include "data/user/UserOtomoDeck.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -51,9 +50,7 @@ void RaidModalPrepare::initDlgDesplay() {
     GetIconObject();
     InitIconText();
     GetOtomoDataList();
-    // The store holds the raid deck's own number (11 to 15); the parties count them from 1.
-    const int stored = GameManager::GetVolatilityData<std::int16_t>(VolatilityKey::ExpRaidDeckNo, 0);
-    info.InitOtomoIdx(UserOtomoDeck::IsNormalDeck(stored) ? 0 : UserOtomoDeck::NoType2Int(OtomoDeckNoType(stored)));
+    info.InitOtomoIdx(GameManager::GetVolatilityData<std::int16_t>(VolatilityKey::ExpRaidDeckNo, 0));
     info.GetAccessorySetDataList();
     // One accessory set goes with every raid deck: there is nothing to page through.
     const auto accessories = GetGameObject(PartsAcceTop, CanvasName);
@@ -90,7 +87,7 @@ void RaidModalPrepare::UpdateDeckInfo() {
     if (!decks) return;
     const int deckNo = StartExpInfo().GetSelectPartyDeckNo();
     for (const auto& deck : decks->Decks) {
-        if (deck->No() == deckNo) return SetRaidTeamInfo(*deck);
+        if (ToInt(deck->deckNo) == deckNo) return SetRaidTeamInfo(*deck);
     }
 }
 
@@ -138,7 +135,7 @@ void RaidModalPrepare::BtnFuncClose() {
 
 // Closing confirms the shown deck too.
 void RaidModalPrepare::EndFunc_Close() {
-    const int deckNo = ToInt(UserOtomoDeck::Int2NoType(OtomoDeckType::Raid, StartExpInfo().GetSelectPartyDeckNo()));
+    const int deckNo = StartExpInfo().GetSelectPartyDeckNo();
     GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ExpRaidDeckNo, static_cast<std::int16_t>(deckNo));
     if (_sceneArg) _sceneArg->ActionDel.CallIfSet(deckNo);
     RemoveGameTextAll();

@@ -135,7 +135,7 @@ void RaidModalRaidInfoListEntry::UpdateOtomoIndex(int deckNo) {
 
 void RaidModalRaidInfoListEntry::SetBpInfoData() {
     const auto& profile = GetUserProfile();
-    SetTextMesh(TextNameBpNum, ReplaceTextMinMax("#num#/#max#", profile->bp, profile->bpMax), PartsBp);
+    SetTextMesh(TextNameBpNum, ReplaceTextNumMax("#num#/#max#", profile->bp, profile->bpMax), PartsBp);
     const Handle<SceneObject> buttons = GetGameObject(PartsBattleBtn);
     for (int i = 0; i < CountOf(btnOffList); ++i) SetActiveObject(btnOffList[i], profile->bp < battleUseBp[i], buttons);
     const std::array<int, 3> labels{TextLabel::EPTEXT_RAID_BP_NML, TextLabel::EPTEXT_RAID_BP_HIGH,
