@@ -2,11 +2,13 @@
 
 #include "common/NotYet.h"
 
-namespace MrlApp::Parts::UI {
+namespace MrlApp::Scenes::Explore {
 
-void RaidModalBattlelist00::Create(const SceneArgument::Handler& actionEnd) {
+Ref<RaidListArgument> RaidModalBattlelist00::Create(const SceneArgument::Handler& actionEnd) {
     NotYet("RaidModalBattlelist00");
-    actionEnd.CallIfSet(Make<SceneArgument>());
+    auto argument = Make<RaidListArgument>(actionEnd, 903);
+    actionEnd.CallIfSet(argument);
+    return argument;
 }
 
-}  // namespace MrlApp::Parts::UI
+}  // namespace MrlApp::Scenes::Explore
