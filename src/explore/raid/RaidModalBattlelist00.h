@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "explore/raid/ActionRaid.h"
+#include "explore/raid/dialogs/RaidModalCom.h"
 #include "explore/raid/dialogs/RaidModalListBase.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -44,6 +45,8 @@ public:
     Ref<Parts::RaidSub::ActionRaidSubEntryList::Result::FreePass> GetFreePassInfo(int tapNo) const;
     void DesplayInfoData(const Handle<SceneObject>& panel, bool show) const;
     void FlicFunc(bool /*plus*/) {}
+    // A failed list request has closed it; a dialog waiting on it then skips its callbacks.
+    bool IsClosed() const { return _isClosed; }
 
     // The outcome last collected for an ended raid.
     Ref<Parts::RaidSub::ActionRaidSubBattleResult::Result> raidResult;
@@ -75,12 +78,12 @@ private:
     void BtnFuncBossSearch();
     Routine _BossSearch();
     void BtnFuncClose();
+    void BtnFuncClose_NoGuard();
     void BtnFuncTab(int newTab);
     Routine _ChangeTab(int newTab);
     void _ListLoadError(const std::string& message);
     void _ResultError(const std::string& message);
     void _OnEntryEnd(bool reload);
-    Routine _ReloadWithPushesOff();
 
     Ref<Parts::ActionRaid> _raidAction;
     std::vector<Handle<SceneObject>> _listTab;

@@ -25,6 +25,8 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    // The argument holds its opener's callbacks.
+    void OnDestroy() override { _sceneArg = nullptr; }
     Routine ConnectFunc_GetReport();
     void SetRaidInfoData();
     void BtnFuncClose();

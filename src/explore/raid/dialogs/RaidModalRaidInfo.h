@@ -35,6 +35,8 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    // The argument holds its opener's callbacks.
+    void OnDestroy() override { _sceneArg = nullptr; }
     void SetBossWindow();
     void InitPartyControls();
     void SetRaidTeamInfo();

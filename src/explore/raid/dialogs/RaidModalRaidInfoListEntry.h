@@ -51,6 +51,8 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    // The lobby's callback is let go with the dialog.
+    void OnDestroy() override { _actionEnd = {}; }
     Routine ConnectFunc_GetOtomoDeckInfo();
     void UpdateOtomoIndex(int deckNo);
     void SetBpInfoData();

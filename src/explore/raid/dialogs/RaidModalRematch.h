@@ -20,6 +20,8 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    // The argument holds its opener's callbacks.
+    void OnDestroy() override { _sceneArg = nullptr; }
     bool SetRaidInfoData();
     void BtnFuncBattle();
     void BtnFuncEnd();

@@ -30,6 +30,8 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    // The argument holds its opener's callbacks.
+    void OnDestroy() override { _sceneArg = nullptr; }
     void SetRaidInfoData();
     void BtnFuncOk();
     void BtnFunc_End();

@@ -28,6 +28,8 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    // The argument holds its opener's callbacks.
+    void OnDestroy() override { _sceneArg = nullptr; }
     void SetInfoData();
     void BtnFuncToUser();
     void BtnFuncToGuild();

@@ -22,11 +22,15 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    // The argument holds its opener's callbacks.
+    void OnDestroy() override { _sceneArg = nullptr; }
     bool SetRaidInfoData();
     void BtnFuncOk();
     void BtnFuncDetail();
     void BtnFunc_End();
     void WeakNodal_Close();
+    void _EndWithoutRewards();
+    Routine _ReloadLobbyAndEnd();
 
     static inline Ref<RaidRewardArgument> _sceneArg;
 };

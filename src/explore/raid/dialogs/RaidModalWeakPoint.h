@@ -27,6 +27,8 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    // The argument holds its opener's callbacks.
+    void OnDestroy() override { _sceneArg = nullptr; }
     bool SetRaidInfoData();
     void BtnFuncOk();
     void BtnFuncClose();
