@@ -207,10 +207,10 @@ void RaidModalBattlelist00::CreatePage_MyAndCallList() {
     const std::string counter = GetGameText(TextLabel::EPTEXT_BOSS_INFO_NUM_MAX);
     const Handle<SceneObject> myHeader = GetGameObject(MyListHeader, myWindow);
     SetTextMesh(TextHeader, GetGameText(TextLabel::EPTEXT_BOSS_LIST_MYLIST), myHeader);
-    SetTextMesh(TextCounter, ReplaceTextMinMax(counter, entry.discoveryNum, entry.discoveryMax), myHeader);
+    SetTextMesh(TextCounter, ReplaceTextNumMax(counter, entry.discoveryNum, entry.discoveryMax), myHeader);
     const Handle<SceneObject> callHeader = GetGameObject(CallListHeader, myWindow);
     SetTextMesh(TextHeader, GetGameText(TextLabel::EPTEXT_BOSS_LIST_CALLLIST), callHeader);
-    SetTextMesh(TextCounter, ReplaceTextMinMax(counter, entry.calledNum, entry.calledMax), callHeader);
+    SetTextMesh(TextCounter, ReplaceTextNumMax(counter, entry.calledNum, entry.calledMax), callHeader);
 }
 
 void RaidModalBattlelist00::CreatePage_EndList() {
@@ -384,7 +384,7 @@ void RaidModalBattlelist00::SetBossInfo(const Handle<SceneObject>& panel, const 
                      panel);
     if (const auto types = GetGameObject(PanelTypes, panel)) RaidModalCom::SetTypeIcons(types, master.displayIcons);
     if (entryList) {
-        SetTextMesh(PanelJoin, ReplaceTextMinMax("#num#/#max#", boss->EntryNum(), boss->EntryMaxNum()), panel);
+        SetTextMesh(PanelJoin, ReplaceTextNumMax("#num#/#max#", boss->EntryNum(), boss->EntryMaxNum()), panel);
         SetTextMesh(PanelTime, GetCountDownTimeString(boss->escapeTime, false, 3, true), panel);
         const bool combo = boss->comboNum >= 1 && boss->comboEndTime - GetUnixNowTime() >= 1;
         SetActiveObject(PanelCombo, combo, panel);

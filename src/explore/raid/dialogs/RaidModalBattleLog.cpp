@@ -24,7 +24,7 @@ constexpr auto TextName = "TX_raidboss_name", TextLv = "TX_level", TextJoin = "T
 constexpr auto ImgBoss = "RIMG_raidboss", PartsRank = "rank", TextMvp = "TX_mvpName", ImgMvp = "IMG_kirakira",
                TextDamage = "TX_damageNum", TextLog = "TX_log", ScrollLog = "SV_log", PartsTypes = "icon_raidboss_type";
 // An ideographic space indents the text lines below their time stamp.
-constexpr auto Indent = "\n\u3000";
+constexpr auto Indent = "\n\u3000";  // never shown as a word: an indent
 }  // namespace
 
 void RaidModalBattleLog::Create(Handle<ExploreEventManager> manager, Callback<> action, int sortOrder) {
@@ -89,7 +89,7 @@ void RaidModalBattleLog::SetRaidInfoData() {
     SetActiveObject(TitleEscape, !won);
     SetTextMesh(TextName, boss->Name());
     SetTextMesh(TextLv, ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BOSS_INFO_LV), boss->raidBossLv));
-    SetTextMesh(TextJoin, ReplaceTextMinMax(GetGameText(TextLabel::EPTEXT_BOSS_INFO_NUM_MAX), info.CurJoinNum,
+    SetTextMesh(TextJoin, ReplaceTextNumMax(GetGameText(TextLabel::EPTEXT_BOSS_INFO_NUM_MAX), info.CurJoinNum,
                                             info.MaxJoinNum));
     SetTextMesh(TextTime, GetCountDownTimeString(boss->escapeTime, false, 3, true));
     if (const auto resource = Utility::GetItemResourceData(boss->MstRaidboss->resourceId)) {

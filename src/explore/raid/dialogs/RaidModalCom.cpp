@@ -12,10 +12,10 @@ bool RaidModalCom::SetBossInfoWindow(const Ref<UserRaidboss>& raidBoss) {
     SetTextMesh(TextNameBossName, raidBoss->Name());
     SetTextMesh(TextNameLv, ReplaceTextNum("Lv.#num#", raidBoss->raidBossLv));
     const Handle<SceneObject> top = GetGameObject(PartsTop);
-    SetTextMesh(TextNameAtkNum, ReplaceTextMinMax("#num#/#max#", raidBoss->EntryNum(), raidBoss->EntryMaxNum()),
+    SetTextMesh(TextNameAtkNum, ReplaceTextNumMax("#num#/#max#", raidBoss->EntryNum(), raidBoss->EntryMaxNum()),
                 PartsJoinNum, top);
     SetTextMesh(TextNameTime, GetCountDownTimeString(raidBoss->escapeTime, false, 3, true));
-    SetTextMesh(TextNameHp, ReplaceTextMinMax("HP #num#/#max#", raidBoss->VitCur(), raidBoss->VitMax()));
+    SetTextMesh(TextNameHp, ReplaceTextNumMax("HP #num#/#max#", raidBoss->VitCur(), raidBoss->VitMax()));
     SetGauge(PartsNameHpBar, raidBoss->VitCur(), raidBoss->VitMax());
 
     const Handle<SceneObject> hpBar = GetGameObject(PartsNameHpBar, top);

@@ -87,7 +87,7 @@ void RaidModalPrepare::UpdateDeckInfo() {
     if (!decks) return;
     const int deckNo = StartExpInfo().GetSelectPartyDeckNo();
     for (const auto& deck : decks->Decks) {
-        if (deck->No() == deckNo) return SetRaidTeamInfo(*deck);
+        if (ToInt(deck->deckNo) == deckNo) return SetRaidTeamInfo(*deck);
     }
 }
 

@@ -78,7 +78,7 @@ void RaidModalRaidInfo::SetRaidTeamInfo() {
     const int deckNo = manager->BtlInfo()->DeckNo;
     Ref<Parts::ActionOtomo::DeckResult::Deck> deck;
     for (const auto& candidate : _deckInfo->Decks) {
-        if (candidate->No() == deckNo) deck = candidate;
+        if (ToInt(candidate->deckNo) == deckNo) deck = candidate;
     }
     if (!deck) return;
 

@@ -51,7 +51,8 @@ std::vector<Ref<RaidModalRaidInfoListEntry::OtomoParty>> RaidModalRaidInfoListEn
     for (const auto& deck : decks.Decks) {
         if (deck->otomos.empty()) continue;
         const auto party = Make<OtomoParty>();
-        party->deckNo = deck->No();
+        // The raid deck's own number, 11 to 15, as the attack sends it.
+        party->deckNo = ToInt(deck->deckNo);
         party->name = deck->deckName;
         for (const auto& [slot, member] : deck->otomos) {
             const int id = member ? member->objectId : 0;
@@ -134,7 +135,7 @@ void RaidModalRaidInfoListEntry::UpdateOtomoIndex(int deckNo) {
 
 void RaidModalRaidInfoListEntry::SetBpInfoData() {
     const auto& profile = GetUserProfile();
-    SetTextMesh(TextNameBpNum, ReplaceTextMinMax("#num#/#max#", profile->bp, profile->bpMax), PartsBp);
+    SetTextMesh(TextNameBpNum, ReplaceTextNumMax("#num#/#max#", profile->bp, profile->bpMax), PartsBp);
     const Handle<SceneObject> buttons = GetGameObject(PartsBattleBtn);
     for (int i = 0; i < CountOf(btnOffList); ++i) SetActiveObject(btnOffList[i], profile->bp < battleUseBp[i], buttons);
     const std::array<int, 3> labels{TextLabel::EPTEXT_RAID_BP_NML, TextLabel::EPTEXT_RAID_BP_HIGH,

@@ -48,7 +48,7 @@ Ref<UserRaidboss> RaidModalWeakPoint::_Boss() const {
 bool RaidModalWeakPoint::SetRaidInfoData() {
     const Ref<UserRaidboss> boss = _Boss();
     const RaidBoss& master = *boss->MstRaidboss;
-    SetTextMesh(TextNameHp, ReplaceTextMinMax(GetGameText(TextLabel::EPTEXT_BOSS_WEEK_HP), boss->VitCur(),
+    SetTextMesh(TextNameHp, ReplaceTextNumMax(GetGameText(TextLabel::EPTEXT_BOSS_WEEK_HP), boss->VitCur(),
                                               boss->VitMax()));
     SetGauge(PartsNameHpBar, boss->VitCur(), boss->VitMax());
     UpdateWeakMark(master, boss, GetGameObject(PartsNameHpBar), gaugeMarkTop, weakMarkList, MarkNameItem_Line);
