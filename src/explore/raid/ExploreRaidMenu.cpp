@@ -31,6 +31,8 @@ void SetActive(const Handle<SceneObject>& object, bool isActive) {
 
 }  // namespace
 
+REGISTER_COMPONENT(ExploreRaidMenu);
+
 // ---- The command group's state
 
 void ExploreRaidMenu::RaidMenuInfo::SetBtnObject(Handle<SceneObject> obj, Handle<Animator> anim) {
