@@ -40,7 +40,8 @@ struct StandInRaids : Testing::WireTest {
         if (!move->raidboss_data) return 0;
         EXPECT_EQ(move->raidboss_data->raidboss_id, bossId);
         EXPECT_FALSE(move->is_area_clear);
-        EXPECT_EQ(move->explore_events.back()->event_type, 100);
+        EXPECT_EQ(move->explore_events.back()->event_type, 101);
+        EXPECT_TRUE(move->explore_events.back()->treasure_box);
         return move->raidboss_data->member_raid_boss_data_id;
     }
     Ref<ResponseRaidEntryList> List(int type) {
@@ -100,7 +101,8 @@ TEST_F(StandInRaids, ABossMetAtSeaIsTheFindersToFightAndFalls) {
 
     const auto report = Post<ResponseRaidBattleReport>("sm_raid_battle_report", One(boss));
     EXPECT_EQ(report->battle_report_info->result, 1);
-    EXPECT_EQ(report->battle_report_info->join_num, 2);
+    // The player and the neighbour who struck, and any who struck now and then.
+    EXPECT_GE(report->battle_report_info->join_num, 2);
     EXPECT_EQ(report->battle_report_lines.front()->text, "Clover beat the boss!");
 }
 

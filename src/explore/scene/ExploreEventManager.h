@@ -494,6 +494,10 @@ public:
     // The power buttons, with the index of the power; the later button.
     void RaidFunc_SetRaidStart(int useBp);
     Routine RaidConnectFunc_BattleAfter();
+    // After a touch during a turn: the rest of the turns give way to the skip and the result.
+    bool CheckRaidSkip();
+    // Queues the clear steps that the raid kept, and says whether there were any.
+    bool CheckClear_RaidBattleAfter();
     // For the dialogs.
     bool CheckRaidBattleAgain(Callback<> actionOk, Callback<> actionNg, Callback<> actionClose);
     RestartState CheckRematchPartyState();
@@ -670,8 +674,6 @@ private:
     Routine RaidConectFunc_GetRaidDataEnter(int useBpIdx);
     Routine RaidConnectFunc_ErrExploreNext();
     Routine WaitRaidBattle_TouchSkip(float timeOut);
-    bool CheckRaidSkip();
-    bool CheckClear_RaidBattleAfter();
     void EndRaidBattle();
     void ClearRaidData();
     void CallExploreReturnFarm_FromList();

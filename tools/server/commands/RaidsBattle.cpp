@@ -143,7 +143,7 @@ void Fight(const Player& player, Boss& boss, std::vector<Fighter>& party, int po
         }
         OpenWeakPoints(player, boss, *turn);
         // A beaten boss strikes no more.
-        if (boss.hp > 0) TakeBlow(party, std::max(1, bossAtk / 2 - sums->sum_def / 4));
+        if (boss.hp > 0) TakeBlow(party, std::max(1, bossAtk - sums->sum_def / 4));
         turn->raid_hp_after = boss.hp;
         turn->otomo_hp_after = PartyHp(party);
         for (const Fighter& fighter : party)
