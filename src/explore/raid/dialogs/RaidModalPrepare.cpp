@@ -1,9 +1,9 @@
 #include "explore/raid/dialogs/RaidModalPrepare.h"
 
 #include "core/GameManager.h"
-#include "data/user/UserOtomo.h"
 #include "data/TextLabel.h"
 #include "data/VolatilityKey.h"
+#include "data/user/UserOtomo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -120,6 +120,14 @@ void RaidModalPrepare::BtnFuncOtomoArrowPlus() {
 void RaidModalPrepare::UpdateStartExpModal_plus() {
     if (isDeckInfoOn) UpdateDeckInfo();
 }
+
+void RaidModalPrepare::InitPartyInfoDisplay() {
+    if (!isDeckInfoOn) return;
+    UpdateDeckInfo();
+    InitDeckDetail();
+}
+
+void RaidModalPrepare::InitPartyInfoObject() { InitPartyInfoDisplay(); }
 
 void RaidModalPrepare::BtnFuncOK() {
     if (!CheckPushEnable()) return;
