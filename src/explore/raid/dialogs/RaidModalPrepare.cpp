@@ -38,6 +38,9 @@ Routine RaidModalPrepare::OnStart(Ref<SceneArgument> args) {
     co_await GetOtomoDeck();
     _sceneArg = args.As<StartExploreArgument>();
     SetModalSceneData(DialogSceneName, DialogCanvasName, ThisModalOrder);
+    for (const auto& parent : {_raidList, _raidEntry}) {
+        if (parent) AddParentModal(parent);
+    }
     SetPushButon(BtnNameClose, Bind(this, &RaidModalPrepare::BtnFuncClose));
     SetPushButon(BtnNameOk, Bind(this, &RaidModalPrepare::BtnFuncOK));
     if (isDeckInfoOn) InitDeckDetail();
