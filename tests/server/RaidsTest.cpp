@@ -143,6 +143,15 @@ TEST_F(StandInRaids, WeakPointsOpenAsTheBarFalls) {
     EXPECT_EQ(PostCount(), parcels + 1);
 }
 
+// A boss found an hour before the sample's raid event ends belongs to it, and ends with it, before it escapes.
+TEST_F(StandInRaids, ABossOfARaidEventEndsWithIt) {
+    Control("clock set 1902438000");
+    const int boss = MeetAtSea(Serpent);
+    EXPECT_EQ(Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(boss))->raidboss->event_id, 2);
+    Control("clock set 1902443400");
+    ExpectRefusal(Code::Ng_event_end_explore_kick, "sm_raid_battle_enter", Attack(boss, 1));
+}
+
 TEST_F(StandInRaids, HelpIsCalledByTheBossesCallTypeOnceEachWay) {
     const int giant = MeetAtSea(Giant);
     const auto help = Post<ResponseRaidBattleCallhelp>(
