@@ -71,7 +71,8 @@ RaidBossState& Find(Request& request, int memberId) {
 
 RaidBossState& Alive(Request& request, int memberId) {
     RaidBossState& boss = Find(request, memberId);
-    if (boss.outcome == RaidBossState::Won) Refuse(ResponseCode::Ng_already_raid_subdue, "Someone has beaten it already.");
+    if (boss.outcome == RaidBossState::Won)
+        Refuse(ResponseCode::Ng_already_raid_subdue, "Someone has beaten it already.");
     if (boss.outcome == RaidBossState::Escaped) Refuse(ResponseCode::Ng_time_over, "The raid boss has escaped.");
     if (boss.eventId > 0) {
         const auto event = Masters().Events->GetItem(boss.eventId);
@@ -95,8 +96,8 @@ RaidBossState* Discover(const Player& player, int bossId) {
     const auto& masters = Masters().RaidBosses->Items;
     if (masters.empty()) return nullptr;
     if (bossId == 0) bossId = std::exchange(world.forcedBossId, 0);
-    const auto master = bossId > 0 ? Masters().RaidBosses->GetItem(bossId)
-                                   : masters.at(Random::Range(0, CountOf(masters)));
+    const auto master =
+        bossId > 0 ? Masters().RaidBosses->GetItem(bossId) : masters.at(Random::Range(0, CountOf(masters)));
     if (!master) Refuse(ResponseCode::NgNotFound, fmt::format("There is no raid boss {}.", bossId));
 
     RaidBossState& boss = world.bosses.emplace_back();
@@ -180,8 +181,8 @@ void OthersAttack(Request& request, int damage, int chancePercent) {
         entrant.damage += std::min(blow, boss.hp);
         ++entrant.attacks;
         boss.hp = std::max(boss.hp - blow, 0);
-        boss.log.push_back({fmt::format("{} attacked.", other.profile.nickname), request.now,
-                            {fmt::format("{} damage", blow)}});
+        boss.log.push_back(
+            {fmt::format("{} attacked.", other.profile.nickname), request.now, {fmt::format("{} damage", blow)}});
         if (boss.hp == 0) {
             boss.outcome = RaidBossState::Won;
             boss.lastBlowBy = other.account.Id();

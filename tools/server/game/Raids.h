@@ -54,8 +54,8 @@ struct RaidBossState {
     std::vector<WeakPoint> weaks;
     std::vector<Entrant> entrants;
     std::vector<LogLine> log;
-    FIELDS(memberId, bossId, eventId, level, hp, outcome, finder, foundTime, escapeTime, lastBlowBy, biggestBlow, biggestBlowBy,
-           callTypesUsed, weaks, entrants, log);
+    FIELDS(memberId, bossId, eventId, level, hp, outcome, finder, foundTime, escapeTime, lastBlowBy, biggestBlow,
+           biggestBlowBy, callTypesUsed, weaks, entrants, log);
 
     const Master::RaidBoss& Master() const;
     int MaxHp() const;
