@@ -1,8 +1,8 @@
 // The raid steps of the explore director: a boss met at sea or opened from the raid list, the attack whose turns
 // the server fought, their playback, and what follows the raid dialogs.
 
-#include "core/GameManager.h"
 #include "common/Localize.h"
+#include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "data/TextLabel.h"
@@ -133,7 +133,7 @@ void ExploreEventManager::SetExploreQueue_RaidAction() {
         info->OtomoDamage.push_back(turn.BeforeOtomoHp - turn.AfterOtomoHp);
         info->BossDamage.push_back(turn.BeforeRaidHp - turn.AfterRaidHp);
         if (i + 1 < CountOf(turns)) continue;
-        info->BattleResult = turn.AfterRaidHp <= 0   ? Info::RESULT_WIN
+        info->BattleResult = turn.AfterRaidHp <= 0    ? Info::RESULT_WIN
                              : turn.AfterOtomoHp <= 0 ? Info::RESULT_LOSE
                                                       : Info::RESULT_DRAW;
     }
@@ -142,18 +142,18 @@ void ExploreEventManager::SetExploreQueue_RaidAction() {
 
 std::optional<Routine> ExploreEventManager::SetFunc_Raid(const ExploreData& data) {
     switch (data.eventNo) {
-    case Explorefunc::RaidEncount: return RaidFunc_Encount(data.eventMsg);
-    case Explorefunc::RaidBtnWait: RaidFunc_BtnWait(); return std::nullopt;
-    case Explorefunc::RaidBattleStart: return RaidFunc_BattleStart(RaidInfo()->UseBp);
-    case Explorefunc::RaidBattleAction: return RaidFunc_BattleAction();
-    case Explorefunc::RaidBattleSkip: return RaidFunc_BattleSkip();
-    case Explorefunc::RaidBattleResult: return RaidFunc_BattleResult();
-    case Explorefunc::RaidBattleAfter: return RaidFunc_BattleAfter();
-    case Explorefunc::RaidBattleEnd: return RaidFunc_BattleEnd();
-    case Explorefunc::RaidBattleRetry: return RaidFunc_RaidRetry();
-    case Explorefunc::RaidBattleInitFromList: return RaidFunc_RaidBattleInit_fromRaidList();
-    case Explorefunc::RaidTresure: return RaidFunc_GetTresure();
-    default: return std::nullopt;
+        case Explorefunc::RaidEncount: return RaidFunc_Encount(data.eventMsg);
+        case Explorefunc::RaidBtnWait: RaidFunc_BtnWait(); return std::nullopt;
+        case Explorefunc::RaidBattleStart: return RaidFunc_BattleStart(RaidInfo()->UseBp);
+        case Explorefunc::RaidBattleAction: return RaidFunc_BattleAction();
+        case Explorefunc::RaidBattleSkip: return RaidFunc_BattleSkip();
+        case Explorefunc::RaidBattleResult: return RaidFunc_BattleResult();
+        case Explorefunc::RaidBattleAfter: return RaidFunc_BattleAfter();
+        case Explorefunc::RaidBattleEnd: return RaidFunc_BattleEnd();
+        case Explorefunc::RaidBattleRetry: return RaidFunc_RaidRetry();
+        case Explorefunc::RaidBattleInitFromList: return RaidFunc_RaidBattleInit_fromRaidList();
+        case Explorefunc::RaidTresure: return RaidFunc_GetTresure();
+        default: return std::nullopt;
     }
 }
 
@@ -167,8 +167,8 @@ Routine ExploreEventManager::RaidFunc_Encount(std::string message) {
     const auto bg = ExploreBgMgr();
     if (bg) {
         StartRoutine(bg, bg->BgScroll(BtlInfo()->Omakase->BgScrollSpeed(), BtlInfo()->IsBattleTresure
-                                                                                ? ExploreBg::BgEventType::BattleOtakara
-                                                                                : ExploreBg::BgEventType::non));
+                                                                               ? ExploreBg::BgEventType::BattleOtakara
+                                                                               : ExploreBg::BgEventType::non));
     }
     if (RaidBossItem) RaidBossItem->ActionScrollIn();
     RunParty(1, PartsBattleItem::MoveNone);
@@ -516,7 +516,8 @@ Routine ExploreEventManager::CrateSendBattleCallHelpDlg(Parts::ActionRaid::CallT
     co_await operation;
     const auto result = Parts::ActionRaid::GetBattleCallHelpResult(operation);
     if (!result->IsOk()) {
-        CheckActionExploreErr(operation, true, boss->Name(), Bind(this, &ExploreEventManager::EndFunc_HelpCallErrAfter));
+        CheckActionExploreErr(operation, true, boss->Name(),
+                              Bind(this, &ExploreEventManager::EndFunc_HelpCallErrAfter));
         co_return;
     }
     info->DataCallHelp = result;
@@ -537,7 +538,8 @@ ExploreEventManager::RestartState ExploreEventManager::CheckRematchPartyState() 
         if (body && Utility::IsItemExpire(body)) {
             one = RestartState::PartyChange;
         } else if (const auto master = otomo ? otomo->MItem : nullptr; master && master->actLimitNum >= 1) {
-            const int used = body && master->actLimitCt < UserFarmItem::CounterSize ? body->quadCts.at(master->actLimitCt) : 0;
+            const int used =
+                body && master->actLimitCt < UserFarmItem::CounterSize ? body->quadCts.at(master->actLimitCt) : 0;
             one = master->actLimitNum - used <= 1 ? RestartState::PartyChange : RestartState::Limit;
         } else {
             one = CheckLimitAccessory() ? RestartState::Limit : RestartState::Non;

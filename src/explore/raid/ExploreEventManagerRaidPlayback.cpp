@@ -42,8 +42,8 @@ void ExploreEventManager::RaidDmgObject::SetActive(bool isActive) {
 void ExploreEventManager::RaidDmgObject::InitPos() {
     if (!BaseObj) return;
     BaseObj->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    BaseObj->SetAnchoredPosition(StartPos - Vec2{static_cast<float>(Screen::Width() / 2),
-                                                 static_cast<float>(Screen::Height() / 2)});
+    BaseObj->SetAnchoredPosition(
+        StartPos - Vec2{static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2)});
     BaseObj->SetLocalScale(1);
 }
 
@@ -418,8 +418,8 @@ void ExploreEventManager::DeleteRaidBoss() {
 
 void ExploreEventManager::RaidFunc_OpenTresure() {
     const auto& boss = RaidInfo()->RaidBoss;
-    Ref<DataTypeValue> item = boss && boss->treasureBox && boss->treasureBox->value != 0 ? boss->treasureBox
-                                                                                          : BtlInfo()->TreasureBox;
+    Ref<DataTypeValue> item =
+        boss && boss->treasureBox && boss->treasureBox->value != 0 ? boss->treasureBox : BtlInfo()->TreasureBox;
     if (!item || item->value == 0) return;
     if (const auto bg = ExploreBgMgr()) {
         bg->SetOtakaraThumnail(item);

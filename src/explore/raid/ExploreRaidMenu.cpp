@@ -134,8 +134,7 @@ void ExploreRaidMenu::InitRaidMenu() {
     SetPushCommandBtn(btnNameAtk1, Bind(this, &ExploreRaidMenu::BtnFuncAtk), 0, 0, command);
     SetPushCommandBtn(btnNameAtk2, Bind(this, &ExploreRaidMenu::BtnFuncAtk), 1, 1, command);
     SetPushCommandBtn(btnNameAtk3, Bind(this, &ExploreRaidMenu::BtnFuncAtk), 2, 2, command);
-    SetPushCommandBtn(btnNameItem, Bind(this, &ExploreRaidMenu::BtnFuncItem), ToInt(RaidCommandBtnNo::Item),
-                      command);
+    SetPushCommandBtn(btnNameItem, Bind(this, &ExploreRaidMenu::BtnFuncItem), ToInt(RaidCommandBtnNo::Item), command);
     SetPushButon(btnNameAfter, Bind(this, &ExploreRaidMenu::BtnFuncAfter), Below(GetGameObject(btnBaseNameAfter, top)));
 
     for (int i = 0; i < CountOf(BpTexts); ++i) {
@@ -148,7 +147,8 @@ void ExploreRaidMenu::InitRaidMenu() {
         DeleteTouch(gauge->gaugeObj);
         AddImgTouch(gauge->gaugeObj, BpGaugeTouchKey, Bind(this, &ExploreRaidMenu::BtnFuncItem_BpGauge));
     }
-    if (_expEvMgr) _expEvMgr->CreatRaidHpFunc(PartsNameMyGauge, PartsNameBossGauge, GetGameObject(PartsNameGaugeBase, top));
+    if (_expEvMgr)
+        _expEvMgr->CreatRaidHpFunc(PartsNameMyGauge, PartsNameBossGauge, GetGameObject(PartsNameGaugeBase, top));
 
     const auto skip = GetGameObject(TextRaidSkip, top);
     menu->SetSkipObject(skip, skip ? skip->GetComponent<Animator>() : nullptr);
@@ -270,8 +270,7 @@ void ExploreRaidMenu::SetRaidMenuWeakMark() {
 }
 
 void ExploreRaidMenu::ClearRaidMenuWeakMark() {
-    ClearWeakMark({weakPointList[0], weakPointList[1]}, {weakMarkList.begin(), weakMarkList.end()},
-                  MarkNameItem_Line);
+    ClearWeakMark({weakPointList[0], weakPointList[1]}, {weakMarkList.begin(), weakMarkList.end()}, MarkNameItem_Line);
 }
 
 void ExploreRaidMenu::UpDateWeakMark(const Ref<UserRaidboss>& battleBossInfo, int idx) {
@@ -301,8 +300,7 @@ bool ExploreRaidMenu::CheckBtnActive() const {
 }
 
 bool ExploreRaidMenu::CheckUseBp(int index) const {
-    return index >= 0 && index < CountOf(battleUseBp) &&
-           GameManager::UserData->Profile->BpCur() >= battleUseBp[index];
+    return index >= 0 && index < CountOf(battleUseBp) && GameManager::UserData->Profile->BpCur() >= battleUseBp[index];
 }
 
 void ExploreRaidMenu::SetAttackBtnOff() {

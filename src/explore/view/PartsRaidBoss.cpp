@@ -87,25 +87,15 @@ void PartsRaidBoss::BattleWaitAnimation() {
     StartAnimationLoop(_IdleLabel());
 }
 
-void PartsRaidBoss::DamegeAnimation() {
-    StartAnimation("damage", Bind(this, &PartsRaidBoss::BattleWaitAnimation));
-}
+void PartsRaidBoss::DamegeAnimation() { StartAnimation("damage", Bind(this, &PartsRaidBoss::BattleWaitAnimation)); }
 
-void PartsRaidBoss::AttackAnimation() {
-    StartAnimation("attack1", Bind(this, &PartsRaidBoss::BattleWaitAnimation));
-}
+void PartsRaidBoss::AttackAnimation() { StartAnimation("attack1", Bind(this, &PartsRaidBoss::BattleWaitAnimation)); }
 
-void PartsRaidBoss::RaidDamegeAnimation() {
-    StartAnimation("damage", Bind(this, &PartsRaidBoss::BattleWaitAnimation));
-}
+void PartsRaidBoss::RaidDamegeAnimation() { StartAnimation("damage", Bind(this, &PartsRaidBoss::BattleWaitAnimation)); }
 
-void PartsRaidBoss::ApealAnimation() {
-    StartAnimation("standby4", Bind(this, &PartsRaidBoss::BattleWaitAnimation));
-}
+void PartsRaidBoss::ApealAnimation() { StartAnimation("standby4", Bind(this, &PartsRaidBoss::BattleWaitAnimation)); }
 
-void PartsRaidBoss::SkillAnimation() {
-    StartAnimation("attack2", Bind(this, &PartsRaidBoss::BattleWaitAnimation));
-}
+void PartsRaidBoss::SkillAnimation() { StartAnimation("attack2", Bind(this, &PartsRaidBoss::BattleWaitAnimation)); }
 
 void PartsRaidBoss::AvoidAnimation() {
     const Vec2 at = GetCharPosition();

@@ -10,8 +10,8 @@
 #include "data/user/UserOtomos.h"
 #include "explore/raid/RaidPlayback.h"
 #include "explore/scene/ExploreManager.h"
-#include "platform/ui/Slider.h"
 #include "platform/base/Record.h"
+#include "platform/ui/Slider.h"
 #include "support/GlobalSceneTest.h"
 
 namespace Testing {
