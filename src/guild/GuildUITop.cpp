@@ -1,6 +1,5 @@
 #include "guild/GuildUITop.h"
 
-#include "common/NotYet.h"
 #include "core/dialogs/ModalCommon.h"
 #include "common/Localize.h"
 #include "core/loader/LoadUnit.h"
@@ -10,6 +9,11 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "guild/ActionGuild.h"
+#include "data/ListboxData.h"
+#include "data/master/GameMasterData.h"
+#include "guild/GuildKanriAndMemberList.h"
+#include "guild/GuildKanyuu.h"
+#include "guild/GuildKeijiban.h"
 #include "guild/GuildPanels.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -82,26 +86,34 @@ Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
     if (const auto unit = GameManager::GameText->Load(TextLabel::FILE_GUILD))
         co_await Until([unit] { return unit->IsDone(); });
 
+    co_await GameMasterData::LoadListboxData("guild_invite", [this](Ref<ListboxData> list) { _GuildInviteList = list; });
+
     _canvas = Require(CanvasName);
     for (const GuildMode mode : EnumValues<GuildMode>()) {
+        const auto tabFor = [&](const std::string& name, const char* badge) {
+            const auto tab = Make<GuildUITab>(_canvas->Require("contents/tab_on/" + name),
+                                              _canvas->Require("contents/tab_off/" + name), badge);
+            tab->SetCallback(Bind(this, &GuildUITop::ChangeTabMode), ToInt(mode));
+            tab->SetButtonView(false);
+            return tab;
+        };
+        const std::string name = fmt::format("tab{:02}", ToInt(mode) + 1);
+        if (mode == GuildMode::MemberList) {
+            TabListMaster[mode] = tabFor(name + "a", "Badge");
+            TabListMember[mode] = tabFor(name + "b", "");
+        } else {
+            TabListMaster[mode] = TabListMember[mode] = tabFor(name, mode == GuildMode::BBS ? "Badge" : "");
+        }
         ContentsList[mode] = _canvas->Require(PanelNames[ToInt(mode)]);
         ContentsList[mode]->SetActive(false);
-        for (const bool isOn : {false, true}) {
-            const auto tab = _TabOf(mode, isOn);
-            if (!tab) continue;
-            tab->SetActive(isOn ? false : true);
-            if (!isOn) {
-                const auto button = tab->GetOrAddComponent<Button>();
-                button->onClick.Add(this, Bind(this, [this, mode] {
-                                        GameManager::PlaySE(2);
-                                        ChangeTabMode(ToInt(mode));
-                                    }));
-            }
-        }
     }
     GBaseInfo = ContentsList[GuildMode::BaseInfo]->GetOrAddComponent<GuildBaseInfo>();
+    GKeijiban = ContentsList[GuildMode::BBS]->GetOrAddComponent<GuildKeijiban>();
     GNews = ContentsList[GuildMode::News]->GetOrAddComponent<GuildNews>();
     GTokuten = ContentsList[GuildMode::Privilege]->GetOrAddComponent<GuildTokuten>();
+    GKanyuu = ContentsList[GuildMode::Invitation]->GetOrAddComponent<GuildKanyuu>();
+    GMemberList = ContentsList[GuildMode::MemberList]->GetOrAddComponent<GuildKanriAndMemberList>();
+    CurrentMode = argument->StartMode;
     ChangeTabMode(ToInt(argument->StartMode));
 
     MenuUIFarm::SetSelectCallback(Bind(this, &GuildUITop::_SceneDelete));
@@ -118,39 +130,30 @@ Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
     _CreatedCallback.CallIfSet();
 }
 
-Handle<SceneObject> GuildUITop::_TabOf(GuildMode mode, bool isOn) const {
-    std::string name = fmt::format("tab{:02}", ToInt(mode) + 1);
-    if (mode == GuildMode::MemberList) name += IsMaster ? "a" : "b";
-    return _canvas->Find(std::string("contents/") + (isOn ? "tab_on/" : "tab_off/") + name);
+const Ref<GuildUITab>& GuildUITop::_TabOf(GuildMode mode) const {
+    return (IsMaster ? TabListMaster : TabListMember).at(mode);
 }
 
 void GuildUITop::ChangeTabMode(int next) {
-    const auto mode = static_cast<GuildMode>(next);
-    // Panels not in this build leave the current tab as it is.
-    if (mode == GuildMode::BBS || mode == GuildMode::Invitation || mode == GuildMode::MemberList) {
-        if (mode != CurrentMode) NotYet(mode == GuildMode::BBS ? "GuildKeijiban"
-                                        : mode == GuildMode::Invitation ? "GuildKanyuu"
-                                                                         : "GuildKanriAndMemberList");
-        if (CurrentMode == mode) next = ToInt(CurrentMode = GuildMode::BaseInfo);
-        else return;
-    }
     IsMaster = _gInfo->masterMemberId == GameManager::UserData->Profile->memberId;
-    for (const bool isMaster : {true, false}) {
-        const std::string name = isMaster ? "tab06a" : "tab06b";
-        if (const auto off = _canvas->Find("contents/tab_off/" + name)) off->SetActive(isMaster == IsMaster);
-        if (const auto on = _canvas->Find("contents/tab_on/" + name)) on->SetActive(false);
-    }
-    for (const GuildMode each : EnumValues<GuildMode>()) {
-        const bool isCurrent = ToInt(each) == next;
-        ContentsList[each]->SetActive(isCurrent);
-        if (const auto on = _TabOf(each, true)) on->SetActive(isCurrent);
-    }
+    TabListMaster.at(GuildMode::MemberList)->SetActive(IsMaster);
+    TabListMember.at(GuildMode::MemberList)->SetActive(!IsMaster);
+    ContentsList.at(CurrentMode)->SetActive(false);
+    _TabOf(CurrentMode)->SetButtonView(false);
     CurrentMode = static_cast<GuildMode>(next);
+    ContentsList.at(CurrentMode)->SetActive(true);
+    _TabOf(CurrentMode)->SetButtonView(true);
+
     const GuildRefresh refresh = Bind(this, &GuildUITop::SceneRefresh);
     switch (CurrentMode) {
         case GuildMode::BaseInfo:
             GBaseInfo->Initialize(refresh, _MrlGuildAction, true, Bind(this, &GuildUITop::OnGotoFarm));
             GBaseInfo->SetData(_gInfo);
+            break;
+        case GuildMode::BBS:
+            GKeijiban->Initialize(refresh, _MrlGuildAction);
+            GKeijiban->SetData();
+            HideBadge(GuildMode::BBS);
             break;
         case GuildMode::News:
             GNews->Initialize(refresh, _MrlGuildAction);
@@ -160,17 +163,21 @@ void GuildUITop::ChangeTabMode(int next) {
             GTokuten->Initialize(refresh, _MrlGuildAction, true);
             GTokuten->SetData(_gInfo);
             break;
-        default: break;
+        case GuildMode::Invitation:
+            GKanyuu->Initialize(refresh, _MrlGuildAction, IsMaster, _GuildInviteList);
+            GKanyuu->SetData(_gInfo);
+            break;
+        case GuildMode::MemberList:
+            GMemberList->Initialize(refresh, _MrlGuildAction, IsMaster, Bind(this, &GuildUITop::OnGotoFarm));
+            GMemberList->SetData(_gInfo);
+            break;
     }
-    _ShowBadge(_TabOf(GuildMode::BBS, false), _gInfo->newBoardWriteNum);
-    if (IsMaster) _ShowBadge(_TabOf(GuildMode::MemberList, false), CountOf(_gInfo->joinRequests));
-}
-
-void GuildUITop::_ShowBadge(const Handle<SceneObject>& tab, int count) {
-    const auto badge = tab ? tab->Find("Badge") : nullptr;
-    if (!badge) return;
-    badge->SetActive(count >= 1);
-    if (const auto label = badge->Find<Text>("Label")) label->SetText(std::to_string(count));
+    const int unread = _gInfo->newBoardWriteNum;
+    _TabOf(GuildMode::BBS)->SetBadge(unread >= 1, unread);
+    if (IsMaster) {
+        const int requests = CountOf(_gInfo->joinRequests);
+        _TabOf(GuildMode::MemberList)->SetBadge(requests >= 1, requests);
+    }
 }
 
 void GuildUITop::SceneRefresh(Ref<Types::Guild::UserGuild> info) {
@@ -182,7 +189,7 @@ void GuildUITop::SceneRefresh(Ref<Types::Guild::UserGuild> info) {
 void GuildUITop::HideBadge(GuildMode mode) {
     if (mode != GuildMode::BBS) return;
     _gInfo->newBoardWriteNum = 0;
-    _ShowBadge(_TabOf(GuildMode::BBS, false), 0);
+    _TabOf(GuildMode::BBS)->SetBadge(false, 0);
 }
 
 void GuildUITop::OnGotoFarm() {

@@ -4,6 +4,10 @@
 #include "core/scenes/SceneRoot.h"
 #include "data/user/UserGuild.h"
 
+namespace MrlApp::Types {
+struct ListboxData;
+}  // namespace MrlApp::Types
+
 namespace Platform {
 class Button;
 }  // namespace Platform
@@ -15,8 +19,12 @@ class ActionGuild;
 namespace MrlApp::Scenes::Guild {
 
 class GuildBaseInfo;
+class GuildKanriAndMemberList;
+class GuildKanyuu;
+class GuildKeijiban;
 class GuildNews;
 class GuildTokuten;
+class GuildUITab;
 
 // A member's view of the guild: six tabs over one guild record, refreshed from every reply that brings one.
 class GuildUITop : public SceneRoot {
@@ -39,8 +47,8 @@ private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void OnOpenHelp();
     void _SceneDelete();
-    void _ShowBadge(const Handle<SceneObject>& tab, int count);
-    Handle<SceneObject> _TabOf(GuildMode mode, bool isOn) const;
+    // The tab of that mode that the player sees.
+    const Ref<GuildUITab>& _TabOf(GuildMode mode) const;
 
     Callback<> EndCallback;
     Callback<> _CreatedCallback;
@@ -49,10 +57,15 @@ private:
     bool IsMaster = false;
     GuildMode CurrentMode = GuildMode::BaseInfo;
     Handle<SceneObject> _canvas;
+    OrderedMap<GuildMode, Ref<GuildUITab>> TabListMaster, TabListMember;
     OrderedMap<GuildMode, Handle<SceneObject>> ContentsList;
     Handle<GuildBaseInfo> GBaseInfo;
+    Handle<GuildKeijiban> GKeijiban;
     Handle<GuildNews> GNews;
     Handle<GuildTokuten> GTokuten;
+    Handle<GuildKanyuu> GKanyuu;
+    Handle<GuildKanriAndMemberList> GMemberList;
+    Ref<Types::ListboxData> _GuildInviteList;
     bool _isDeleted = false;
 };
 
