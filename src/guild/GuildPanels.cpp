@@ -1,7 +1,6 @@
 #include "guild/GuildPanels.h"
 
 #include "common/Localize.h"
-#include "common/NotYet.h"
 #include "common/UnixTime.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
@@ -14,6 +13,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
+#include "guild/ModalGuildUIGradeup.h"
 #include "texts/Guild.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
@@ -54,8 +54,9 @@ void GuildBaseInfo::Initialize(const GuildRefresh& refreshCallback, const Ref<Ac
     if (isMemebr) {
         Require<Button>("BTN_dattai")->onClick.Add(this, Bind(this, &GuildBaseInfo::OnSecession));
     } else {
-        for (const char* part : {"RANK_gauge", "TX_nextLv_num", "TX_nextLv"}) Require(part)->SetActive(false);
-        Require("BTN_dattai")->SetActive(false);
+        for (const char* part : {"RANK_gauge", "TX_nextLv_num", "TX_nextLv", "BTN_dattai"}) {
+            if (const auto shown = Find(part)) shown->SetActive(false);
+        }
     }
     if (const auto copy = Find<Button>("info/BTN_copy")) {
         copy->Owner()->SetActive(true);
@@ -82,8 +83,7 @@ void GuildBaseInfo::SetData(const Ref<UserGuild>& info) {
     if (info->masterMemberId.empty()) return;
     if (_thumbnail) _thumbnail->Stop();
     _thumbnail = DownloadImage::LoadImage(Require<RawImage>("RIMG_user"), info->masterThumbnailUrl);
-    if (_isMember)
-        Require("BTN_dattai")->SetActive(info->masterMemberId != GameManager::UserData->Profile->memberId);
+    if (_isMember) Require("BTN_dattai")->SetActive(info->masterMemberId != GameManager::UserData->Profile->memberId);
 }
 
 // A picture still on its way is not wanted once the panel is gone.
@@ -157,12 +157,12 @@ void GuildTokuten::Initialize(const GuildRefresh& refreshCallback, const Ref<Act
     if (std::exchange(isInitialized, true)) return;
     GuildAction = action;
     IsMember = isMember;
-    if (!isMember) Require("guild_ticket")->SetActive(false);
+    if (const auto tickets = Find("guild_ticket"); tickets && !isMember) tickets->SetActive(false);
+    // A member's rows open the investment; a visitor's take no taps.
+    if (!isMember) return;
     for (int i = 0; i < RowCount; ++i) {
-        const auto button = Find<Button>(fmt::format("tokuten{:02}", i + 1));
-        if (!button) continue;
-        button->SetInteractable(isMember);
-        if (isMember) button->onClick.Add(this, Bind(this, [this, i] { _OnOpenUpgrade(i); }));
+        const auto button = Require(fmt::format("tokuten{:02}", i + 1))->GetOrAddComponent<Button>();
+        button->onClick.Add(this, Bind(this, [this, i] { _OnOpenUpgrade(i); }));
     }
 }
 
@@ -190,7 +190,10 @@ void GuildTokuten::SetData(Ref<UserGuild> info) {
 
 void GuildTokuten::_OnOpenUpgrade(int row) {
     GameManager::PlaySE(1);
-    if (row < CountOf(_shown)) NotYet("ModalGuildUIGradeup");
+    if (row >= CountOf(_shown)) return;
+    const auto& facility = _shown[row];
+    ModalGuildUIGradeup::Create({}, ModalOrder, facility, GuildAction, Bind(this, &GuildTokuten::SetData),
+                                facility->type);
 }
 
 }  // namespace MrlApp::Scenes::Guild

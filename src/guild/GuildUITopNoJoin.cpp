@@ -1,6 +1,5 @@
 #include "guild/GuildUITopNoJoin.h"
 
-#include "common/NotYet.h"
 #include "core/sound/MrlSound.h"
 #include "common/Localize.h"
 #include "core/loader/LoadUnit.h"
@@ -11,6 +10,8 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "guild/ActionGuild.h"
+#include "guild/GuildJoinDialogs.h"
+#include "guild/ModalGuildUIBuild.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -132,9 +133,17 @@ void GuildUITopNoJoin::_SetupButton(const Handle<Button>& button, const Callback
                         }));
 }
 
-void GuildUITopNoJoin::_OnJoin() { NotYet("ModalGuildUIJoin"); }
-void GuildUITopNoJoin::_OnBuild() { NotYet("ModalGuildUIBuild"); }
-void GuildUITopNoJoin::_OnCancel() { NotYet("ModalGuildUIShinseiCancel"); }
+void GuildUITopNoJoin::_OnJoin() {
+    ModalGuildUIJoin::Create(Bind(this, &GuildUITopNoJoin::SceneRefresh), _ModalOder, _Guilds);
+}
+
+void GuildUITopNoJoin::_OnBuild() {
+    ModalGuildUIBuild::Create(Bind(this, &GuildUITopNoJoin::_SceneDelete), _ModalOder, HomeCallback);
+}
+
+void GuildUITopNoJoin::_OnCancel() {
+    if (_Info) ModalGuildUIShinseiCancel::Create(Bind(this, &GuildUITopNoJoin::SceneRefresh), _ModalOder, _Info);
+}
 
 void GuildUITopNoJoin::_OnOpenHelp() { HelpModalList::Create(HelpId::Guild_BuildOrJoin, {}, _ModalOder); }
 
