@@ -341,7 +341,13 @@ Routine GuildPending::AnswerAction(std::string memberId, bool isAccepted) {
     }
     const auto answering = _MrlGuildAction->ASyncExecute();
     co_await answering;
-    const auto result = ActionGuild::GetJoinOkResult(answering);
+    // Either answer is read as an application's reply, of its own kind.
+    Ref<Parts::GuildSub::ActionGuildSubJoinRequestSend::Result> result;
+    if (isAccepted) {
+        result = ActionGuild::GetJoinOkResult(answering);
+    } else {
+        result = ActionGuild::GetJoinRejectResult(answering);
+    }
     if (!result->IsOk() || !result->GuildInfo) {
         ModalCommon::Create(result->Message, {}, false, 0);
         co_return;
