@@ -1,5 +1,6 @@
 #include "guild/GuildUITopNoJoin.h"
 
+#include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "common/Localize.h"
 #include "core/loader/LoadUnit.h"
@@ -23,6 +24,7 @@ namespace MrlApp::Scenes::Guild {
 using Parts::ActionGuild;
 using namespace Parts::UI;
 using Types::Guild::ViewerState;
+using namespace Parts::UI;
 
 REGISTER_COMPONENT(GuildUITopNoJoin);
 
@@ -52,6 +54,11 @@ Routine GuildUITopNoJoin::OnStart(Ref<SceneArgument> args) {
 
     co_await GuildInfoAction();
     if (IsJoined || _isDeleted) co_return;
+    if (_isRefused) {
+        Farm::FarmManager::FarmFadeIn();
+        _OnRefused();
+        co_return;
+    }
 
     if (const auto unit = GameManager::GameText->Load(TextLabel::FILE_GUILD))
         co_await Until([unit] { return unit->IsDone(); });
@@ -79,7 +86,12 @@ Routine GuildUITopNoJoin::GuildInfoAction() {
     const auto reading = _MrlGuildAction->ASyncExecute();
     co_await reading;
     const auto info = ActionGuild::GetGetInfoResult(reading);
-    if (!info->IsOk()) co_return;
+    // Without the player's standing any view could be wrong, a member's included.
+    _isRefused = !info->IsOk();
+    if (_isRefused) {
+        _refusal = info->Message;
+        co_return;
+    }
     isRequest = false;
     _Info = info->GuildInfo;
     switch (info->ViewerState) {
@@ -108,7 +120,16 @@ Routine GuildUITopNoJoin::_Refresh() {
     GameManager::SetTouchDisable(true, TouchOrder);
     co_await GuildInfoAction();
     GameManager::SetTouchDisable(false, TouchOrder);
-    if (!IsJoined && !_isDeleted) SetViewData();
+    if (_isRefused) {
+        _OnRefused();
+    } else if (!IsJoined && !_isDeleted) {
+        SetViewData();
+    }
+}
+
+void GuildUITopNoJoin::_OnRefused() {
+    ModalCommon::Create(_refusal, {}, false, _ModalOder);
+    _OnGotoFarm();
 }
 
 void GuildUITopNoJoin::SetViewData() {

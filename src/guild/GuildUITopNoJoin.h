@@ -47,6 +47,7 @@ private:
     void _OnCancel();
     void _OnOpenHelp();
     void _OnGotoFarm();
+    void _OnRefused();
     void _SceneDelete(bool textRelease);
 
     Ref<SceneGuildNoJoinArgument> _sceneArg;
@@ -62,6 +63,8 @@ private:
     bool isRequest = false;
     bool IsJoined = false;
     bool _isDeleted = false;
+    bool _isRefused = false;
+    std::string _refusal;
 };
 
 }  // namespace MrlApp::Scenes::Guild
