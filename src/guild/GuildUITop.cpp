@@ -202,7 +202,6 @@ void GuildUITop::OnOpenHelp() { HelpModalList::Create(HelpOf(CurrentMode), {}, H
 void GuildUITop::_SceneDelete() {
     if (std::exchange(_isDeleted, true)) return;
     GameManager::GameText->Remove(TextLabel::FILE_GUILD);
-    MenuUIFarm::RemoveSelectCallback();
     DeleteScene();
 }
 

@@ -176,7 +176,6 @@ void GuildUITopNoJoin::_OnGotoFarm() {
 void GuildUITopNoJoin::_SceneDelete(bool textRelease) {
     if (std::exchange(_isDeleted, true)) return;
     if (textRelease) GameManager::GameText->Remove(TextLabel::FILE_GUILD);
-    MenuUIFarm::RemoveSelectCallback();
     DeleteScene();
 }
 
