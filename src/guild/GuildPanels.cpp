@@ -4,6 +4,7 @@
 #include "common/UnixTime.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "common/Localize.h"
 #include "core/loader/LoadUnit.h"
 #include "data/GameText.h"
@@ -36,6 +37,7 @@ REGISTER_COMPONENT(GuildTokuten);
 namespace {
 
 constexpr int ModalOrder = 905;
+constexpr int TouchOrder = 32700;
 constexpr int TicketMax = 999999;
 
 std::string GuildText(int id) { return GameManager::GameText->GetText(TextLabel::FILE_GUILD, id); }
@@ -115,7 +117,10 @@ Routine GuildBaseInfo::SecessionAction() {
 void GuildBaseInfo::_OnIDCopy() {
     GameManager::PlaySE(1);
     Platform::Device::SetClipboard(_Info ? _Info->searchKey : "");
-    ModalCommon::Create(Localize("IDをコピーしました。"), {}, true, ModalOrder);
+    // Touches wait for the message, each copy releasing its own block.
+    GameManager::SetTouchDisable(true, TouchOrder);
+    UICommonMessage::Create(Localize("IDをコピーしました。"),
+                            [](Ref<SceneArgument>) { GameManager::SetTouchDisable(false, TouchOrder); }, ModalOrder);
 }
 
 // ---- News
