@@ -180,6 +180,14 @@ void GuildUITop::ChangeTabMode(int next) {
     }
 }
 
+// The tabs call back into the screen, so they go with it.
+void GuildUITop::OnDestroy() {
+    TabListMaster.clear();
+    TabListMember.clear();
+    EndCallback = nullptr;
+    _CreatedCallback = nullptr;
+}
+
 void GuildUITop::SceneRefresh(Ref<Types::Guild::UserGuild> info) {
     if (!info) return;
     _gInfo = info;

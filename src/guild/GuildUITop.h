@@ -45,6 +45,7 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    void OnDestroy() override;
     void OnOpenHelp();
     void _SceneDelete();
     // The tab of that mode that the player sees.
