@@ -210,6 +210,9 @@ void GuildAdmin::SetData(const Ref<UserGuild>& info) {
     }
 }
 
+// The router calls back into the tab, so it goes with it.
+void GuildAdmin::OnDestroy() { _clickEvents = nullptr; }
+
 Routine GuildAdmin::OnNameChange() {
     const std::string name = _IF_Input_guild_name->GetText();
     if (name.empty()) co_return;

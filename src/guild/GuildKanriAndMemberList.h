@@ -70,6 +70,7 @@ public:
     void SetData(const Ref<Types::Guild::UserGuild>& info);
 
 private:
+    void OnDestroy() override;
     Routine OnNameChange();
     Routine OnPRChange();
     Routine OnGuildBreak();

@@ -157,48 +157,58 @@ std::string GuildTokuten::IconName(FacilityType type) {
     return {};
 }
 
+Privilege::Privilege(Handle<SceneObject> obj, Ref<ActionGuild> action, GuildRefresh updateCallback, bool isMemebr)
+    : baseObj(std::move(obj)), _Action(std::move(action)), _UpdateCallback(std::move(updateCallback)) {
+    // A member's rows open the investment; a visitor's take no taps.
+    if (!isMemebr) return;
+    baseObj->GetOrAddComponent<Button>()->onClick.Add(baseObj, Bind(this, [this] {
+        GameManager::PlaySE(1);
+        OnOpenUpgrade();
+    }));
+}
+
+void Privilege::SetData(const Ref<Types::Guild::Facility>& facility) {
+    faci = facility;
+    baseObj->Require<Text>("TX_text")->SetPlainText(faci->desc);
+    baseObj->Require<Text>("TX_name")->SetPlainText(faci->name);
+    baseObj->Require<Text>("TX_num_plus")->SetText(fmt::format("+{}", faci->curLv));
+    for (const FacilityType type : EnumValues<FacilityType>())
+        baseObj->Require("IMG_icon/" + GuildTokuten::IconName(type))->SetActive(type == faci->type);
+}
+
+void Privilege::OnOpenUpgrade() {
+    if (faci) ModalGuildUIGradeup::Create({}, ModalOrder, faci, _Action, _UpdateCallback, faci->type);
+}
+
 void GuildTokuten::Initialize(const GuildRefresh& refreshCallback, const Ref<ActionGuild>& action, bool isMember) {
     RefreshCallback = refreshCallback;
     if (std::exchange(isInitialized, true)) return;
     GuildAction = action;
     IsMember = isMember;
     if (const auto tickets = Find("guild_ticket"); tickets && !isMember) tickets->SetActive(false);
-    // A member's rows open the investment; a visitor's take no taps.
-    if (!isMember) return;
-    for (int i = 0; i < RowCount; ++i) {
-        const auto button = Require(fmt::format("tokuten{:02}", i + 1))->GetOrAddComponent<Button>();
-        button->onClick.Add(this, Bind(this, [this, i] { _OnOpenUpgrade(i); }));
+    for (int i = 1; i <= RowCount; ++i) {
+        PrivilegeList.push_back(Make<Privilege>(Require(fmt::format("tokuten{:02}", i)), action,
+                                                Bind(this, &GuildTokuten::SetData), isMember));
     }
 }
 
+// The rows call back into the panel, so they go with it.
+void GuildTokuten::OnDestroy() { PrivilegeList.clear(); }
+
 void GuildTokuten::SetData(Ref<UserGuild> info) {
-    _shown.clear();
     // A facility beyond the rows, or of a type without a picture, is left out.
+    std::vector<Ref<Types::Guild::Facility>> shown;
     for (const auto& facility : info->facilities) {
-        if (facility && !IconName(facility->type).empty() && CountOf(_shown) < RowCount) _shown.push_back(facility);
+        if (facility && !IconName(facility->type).empty() && CountOf(shown) < RowCount) shown.push_back(facility);
     }
-    for (int i = 0; i < RowCount; ++i) {
-        const auto row = Require(fmt::format("tokuten{:02}", i + 1));
-        row->SetActive(i < CountOf(_shown));
-        if (i >= CountOf(_shown)) continue;
-        const auto& facility = *_shown[i];
-        row->Require<Text>("TX_text")->SetPlainText(facility.desc);
-        row->Require<Text>("TX_name")->SetPlainText(facility.name);
-        row->Require<Text>("TX_num_plus")->SetText(fmt::format("+{}", facility.curLv));
-        for (const FacilityType type : EnumValues<FacilityType>())
-            row->Require("IMG_icon/" + IconName(type))->SetActive(type == facility.type);
+    for (int i = 0; i < CountOf(PrivilegeList); ++i) {
+        const auto& row = PrivilegeList[i];
+        row->baseObj->SetActive(i < CountOf(shown));
+        if (i < CountOf(shown)) row->SetData(shown[i]);
     }
     if (IsMember)
         Require<Text>("guild_ticket/TX_Num")
             ->SetText(Utility::GetNumString(GameManager::UserData->Profile->guildTicket, TicketMax, true));
-}
-
-void GuildTokuten::_OnOpenUpgrade(int row) {
-    GameManager::PlaySE(1);
-    if (row >= CountOf(_shown)) return;
-    const auto& facility = _shown[row];
-    ModalGuildUIGradeup::Create({}, ModalOrder, facility, GuildAction, Bind(this, &GuildTokuten::SetData),
-                                facility->type);
 }
 
 }  // namespace MrlApp::Scenes::Guild

@@ -61,6 +61,22 @@ private:
     Ref<Parts::ActionGuild> GuildAction;
 };
 
+// One facility row. Its icon is the row's child named for the facility's type.
+class Privilege : public Object {
+public:
+    Privilege(Handle<SceneObject> obj, Ref<Parts::ActionGuild> action, GuildRefresh updateCallback, bool isMemebr);
+
+    void SetData(const Ref<Types::Guild::Facility>& faci);
+    void OnOpenUpgrade();
+
+    Handle<SceneObject> baseObj;
+    Ref<Types::Guild::Facility> faci;
+
+private:
+    Ref<Parts::ActionGuild> _Action;
+    GuildRefresh _UpdateCallback;
+};
+
 class GuildTokuten : public Component {
 public:
     static constexpr int RowCount = 9;
@@ -73,13 +89,14 @@ public:
 
     GuildRefresh RefreshCallback;
 
+    std::vector<Ref<Privilege>> PrivilegeList;
+
 private:
-    void _OnOpenUpgrade(int row);
+    void OnDestroy() override;
 
     bool isInitialized = false;
     bool IsMember = false;
     Ref<Parts::ActionGuild> GuildAction;
-    std::vector<Ref<Types::Guild::Facility>> _shown;
 };
 
 }  // namespace MrlApp::Scenes::Guild
