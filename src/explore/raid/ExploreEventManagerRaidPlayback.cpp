@@ -23,7 +23,7 @@ namespace {
 
 using Info = ExploreEventManager::RaidInfoData;
 
-constexpr float NumberSideOffset = 240, NumberSeconds = 1.05f, BossSize = 1.1f, ReviveSeconds = 0.5f;
+constexpr float NumberSideOffset = 240, NumberSeconds = 1.05f, NumberRise = 46, BossSize = 1.1f, ReviveSeconds = 0.5f;
 constexpr float SkipLift = 1200, SkipFall = 0.2f;
 constexpr int EffectOrder = 20, MarkerCount = 7, ReturnSlots = 9;
 
@@ -58,11 +58,13 @@ void ExploreEventManager::RaidDmgObject::InitDisPlay() {
     InitPos();
 }
 
+// It rises a little while it shows.
 void ExploreEventManager::RaidDmgObject::StartDisPlay(int num) {
     SetActive(false);
     InitPos();
     SetActive(true);
     SetDamageText(num);
+    if (BaseObj) SetTweenMove(BaseObj, "y", NumberRise, NumberSeconds * 0.8f, true);
 }
 
 // ---- The HP bars
