@@ -80,8 +80,8 @@ void ExploreEventManager::SetExploreQueue_Raid(const Ref<MoveData>& data) {
     SetExploreQueue(Explorefunc::SystemEventCount);
     SetExploreQueue(Explorefunc::NextMove, {}, 0);
     CheckExploreData_Tresure(data);
+    CheckExploreData_Raid(data);
     const auto& info = RaidInfo();
-    info->RaidBoss = data && data->isRaidbossEncount ? data->Raidboss : nullptr;
     SetExploreQueue(Explorefunc::RaidEncount, data && data->EventData ? Localize(data->EventData->text) : "");
     SetExploreQueue(Explorefunc::RaidBtnWait);
     info->IsAreaClear = info->IsCheckPointClear = false;
@@ -91,6 +91,10 @@ void ExploreEventManager::SetExploreQueue_Raid(const Ref<MoveData>& data) {
         info->IsCheckPointClear = true;
         info->IsAreaClear = false;
     }
+}
+
+void ExploreEventManager::CheckExploreData_Raid(const Ref<MoveData>& moveData) {
+    RaidInfo()->RaidBoss = moveData && moveData->isRaidbossEncount ? moveData->Raidboss : nullptr;
 }
 
 void ExploreEventManager::SetExploreQueue_RaidEnd(bool isWin) {
@@ -231,7 +235,8 @@ Routine ExploreEventManager::RaidConectFunc_GetRaidDataEnter(int useBpIdx) {
     const auto boss = info->RaidBoss;
     if (!boss) co_return;
     const auto& action = MrlActionRaid();
-    const auto useBp = static_cast<Parts::ActionRaid::UseBp>(useBpTbl.at(std::clamp(useBpIdx, 0, 2)));
+    const auto useBp =
+        static_cast<Parts::ActionRaid::UseBp>(useBpTbl.at(std::clamp(useBpIdx, 0, CountOf(useBpTbl) - 1)));
     action->BattleEnter(boss->memberRaidBossId, useBp, BtlInfo()->DeckNo);
     const auto operation = action->ASyncExecute();
     co_await operation;

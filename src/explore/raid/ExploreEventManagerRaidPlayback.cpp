@@ -23,7 +23,8 @@ namespace {
 
 using Info = ExploreEventManager::RaidInfoData;
 
-constexpr float NumberSideOffset = 240, NumberSeconds = 1.05f, BossSize = 1.1f, ReviveSeconds = 0.5f;
+constexpr float NumberSideOffset = 240, NumberSeconds = 1.05f, NumberRise = 46, BossSize = 1.1f,
+                TIME_OTOMO_REVIVE = 0.5f;
 constexpr float SkipLift = 1200, SkipFall = 0.2f;
 constexpr int EffectOrder = 20, MarkerCount = 7, ReturnSlots = 9;
 
@@ -58,11 +59,13 @@ void ExploreEventManager::RaidDmgObject::InitDisPlay() {
     InitPos();
 }
 
+// It rises a little while it shows.
 void ExploreEventManager::RaidDmgObject::StartDisPlay(int num) {
     SetActive(false);
     InitPos();
     SetActive(true);
     SetDamageText(num);
+    if (BaseObj) SetTweenMove(BaseObj, "y", NumberRise, NumberSeconds * 0.8f, true);
 }
 
 // ---- The HP bars
@@ -232,6 +235,8 @@ void ExploreEventManager::UpdateRaidHp() {
 
 // ---- Motions
 
+void ExploreEventManager::UpdateOrderRaidAfer() { _exploreItemsSystem->IsSort = true; }
+
 void ExploreEventManager::ActionRaid_RaidStart() {
     AppealParty(true);
     if (RaidBossItem) RaidBossItem->ApealAnimation();
@@ -344,9 +349,9 @@ Routine ExploreEventManager::ActionRaid_ReviveOtomo() {
         otomo->RaidSatus_SetStatus(PartsBattlePartner::RaidGood);
         otomo->ActionJumpIn();
         otomo->InitRaidPos();
-        co_await ExploreMgr()->WaitTimeScaleToSec(ReviveSeconds);
+        co_await ExploreMgr()->WaitTimeScaleToSec(TIME_OTOMO_REVIVE);
     }
-    if (isAny) _exploreItemsSystem->IsSort = true;
+    if (isAny) UpdateOrderRaidAfer();
 }
 
 Routine ExploreEventManager::RaidFunc_ReviveParty() { co_await ActionRaid_ReviveOtomo(); }

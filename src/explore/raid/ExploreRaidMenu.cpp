@@ -18,8 +18,6 @@ namespace MrlApp::Scenes::Explore {
 
 namespace {
 
-constexpr std::array<int, 3> BpTexts{TextLabel::EPTEXT_RAID_BP_NML, TextLabel::EPTEXT_RAID_BP_HIGH,
-                                     TextLabel::EPTEXT_RAID_BP_MAX};
 using RecoveryType = UserFarmItemRecovery::Type;
 
 constexpr int BpGaugeTouchKey = 2;
@@ -32,6 +30,9 @@ void SetActive(const Handle<SceneObject>& object, bool isActive) {
 }  // namespace
 
 REGISTER_COMPONENT(ExploreRaidMenu);
+
+const std::array<int, 4> ExploreRaidMenu::btnBPTextNum{TextLabel::EPTEXT_RAID_BP_NML, TextLabel::EPTEXT_RAID_BP_HIGH,
+                                                       TextLabel::EPTEXT_RAID_BP_MAX, TextLabel::EPTEXT_RAID_BP_PASS};
 
 // ---- The command group's state
 
@@ -74,10 +75,10 @@ void ExploreRaidMenu::RaidMenuInfo::SetSkipOff() { SetActive(obj_skipMsg, false)
 
 // ---- Life
 
-Routine ExploreRaidMenu::CreateRaidMenu(Handle<ExploreEventManager> manager, bool fromlsit, bool isOn) {
+Routine ExploreRaidMenu::CreateRaidMenu(Handle<ExploreEventManager> manager, bool fromList, bool isOn) {
     isReady = false;
     _expEvMgr = manager;
-    isFromList = fromlsit;
+    isFromList = fromList;
     isDisplay = isOn;
     co_await GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, {}, false, true);
 }
@@ -137,8 +138,8 @@ void ExploreRaidMenu::InitRaidMenu() {
     SetPushCommandBtn(btnNameItem, Bind(this, &ExploreRaidMenu::BtnFuncItem), ToInt(RaidCommandBtnNo::Item), command);
     SetPushButon(btnNameAfter, Bind(this, &ExploreRaidMenu::BtnFuncAfter), Below(GetGameObject(btnBaseNameAfter, top)));
 
-    for (int i = 0; i < CountOf(BpTexts); ++i) {
-        const std::string label = GetGameText(BpTexts[i]);
+    for (int i = 0; i < CountOf(battleUseBp); ++i) {
+        const std::string label = GetGameText(btnBPTextNum[i]);
         SetTextMesh(TexttBtn, label, btnNameList[i], Below(command));
         SetTextMesh(TexttBtn, label, SelectBtn[i], Below(menu->pushEffTop));
     }

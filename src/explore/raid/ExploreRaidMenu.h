@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "core/scenes/SceneArgument.h"
+#include "explore/raid/ActionRaid.h"
 #include "ui/bases/ToExploreUI.h"
 
 namespace Platform {
@@ -49,18 +50,27 @@ public:
     static constexpr auto PartsAreaTop = "area_name", PartsPGageTop = "p_gauge", PartsOtakaraTop = "otakaraa",
                           PartsGetItemTop = "Get_item", PartsOptionTop = "BTN_option";
     static constexpr auto btnBaseNameTop = "raid_command", btnBaseNameAfter = "atode_btn";
-    static constexpr std::array<const char*, 4> btnNameList{"button_01", "button_02", "button_03", "button_04"};
+    static constexpr auto btnBaseNameAtk1 = "button_01", btnBaseNameAtk2 = "button_02", btnBaseNameAtk3 = "button_03",
+                          btnBaseNameItem = "button_04";
+    static constexpr std::array<const char*, 4> btnNameList{btnBaseNameAtk1, btnBaseNameAtk2, btnBaseNameAtk3,
+                                                            btnBaseNameItem};
     static constexpr auto btnNameAtk1 = "BTN_powerx1", btnNameAtk2 = "BTN_powerx4", btnNameAtk3 = "BTN_powerx9",
                           btnNameItem = "BTN_item", btnNameAfter = "BTN_atode";
-    static constexpr std::array<const char*, 3> btnOffList{"BTN_powerx1_off", "BTN_powerx4_off", "BTN_powerx9_off"};
+    static constexpr auto btnNameAtk1_Off = "BTN_powerx1_off", btnNameAtk2_Off = "BTN_powerx4_off",
+                          btnNameAtk3_Off = "BTN_powerx9_off";
+    static constexpr std::array<const char*, 3> btnOffList{btnNameAtk1_Off, btnNameAtk2_Off, btnNameAtk3_Off};
     static constexpr auto PartsSelectBtnTop = "command_select";
     static constexpr std::array<const char*, 4> SelectBtn{"powerx1", "powerx4", "powerx9", "item"};
     static constexpr auto TexttBtn = "TX_bp_num";
-    static constexpr std::array<int, 3> battleUseBp{1, 3, 6};
+    // The labels of the three powers, and of a pass's attack.
+    static const std::array<int, 4> btnBPTextNum;
+    static constexpr std::array<int, 3> battleUseBp{ConfigRaid::RAID_USEBP_L, ConfigRaid::RAID_USEBP_M,
+                                                    ConfigRaid::RAID_USEBP_H};
     static constexpr auto PartsNameBpGauge = "BP_Gauge", TextBpNum = "TXM_Time", TextBpTime = "";
     static constexpr auto PartsNameGaugeBase = "vs_gauge", PartsNameMyGauge = "gauge_left",
                           PartsNameBossGauge = "gauge_right";
-    static constexpr std::array<const char*, 3> weakPointList{"weakpoint_variable01", "weakpoint_variable02", ""};
+    static constexpr auto PartsNameWeak1 = "weakpoint_variable01", PartsNameWeak2 = "weakpoint_variable02";
+    static constexpr std::array<const char*, 3> weakPointList{PartsNameWeak1, PartsNameWeak2, ""};
     static constexpr std::array<const char*, 4> weakMarkList{"", "mark_00", "mark_02", "mark_01"};
     static constexpr auto MarkNameItem_Ng = "mark_00", MarkNameItem_Ok = "mark_01", MarkNameItem_Get = "mark_02",
                           MarkNameItem_Line = "line";
@@ -68,7 +78,7 @@ public:
     static constexpr float PushEffectSeconds = 1;
 
     // Loads the screen beside the explore scene.
-    static Routine CreateRaidMenu(Handle<ExploreEventManager> manager, bool fromlsit, bool isOn);
+    static Routine CreateRaidMenu(Handle<ExploreEventManager> manager, bool fromList, bool isOn);
     static Handle<ExploreRaidMenu> GetRaidMenu();
     static bool IsReady() { return isReady; }
     void Dispose();

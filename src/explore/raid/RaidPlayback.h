@@ -45,7 +45,8 @@ struct ExploreEventManager::RaidHpBarObject : Object {
 // What a raid battle keeps while its turns play: the boss, the server's three replies, the turn, and each turn's
 // damage on both sides.
 struct ExploreEventManager::RaidInfoData : Object {
-    static constexpr int RESULT_DRAW = 0, RESULT_WIN = 1, RESULT_LOSE = 2;
+    static constexpr int RESULT_DRAW = ConfigRaid::RESULT_DRAW, RESULT_WIN = ConfigRaid::RESULT_WIN,
+                         RESULT_LOSE = ConfigRaid::RESULT_LOSE;
 
     Ref<UserRaidboss> RaidBoss;
     Ref<Parts::RaidSub::BattleEnterResultEnter> DataEnter;

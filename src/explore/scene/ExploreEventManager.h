@@ -126,7 +126,8 @@ public:
     static constexpr int _enemyIcon_pos[6][5] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 0, 2, 3, 4},
                                                  {1, 0, 2, 3, 4}, {2, 1, 3, 0, 4}, {2, 1, 3, 0, 4}};
     static constexpr auto TextDamage = "TXM_damageNum";
-    static constexpr std::array<int, 3> useBpTbl{1, 3, 6};
+    static constexpr std::array<int, 3> useBpTbl{Parts::ConfigRaid::RAID_USEBP_L, Parts::ConfigRaid::RAID_USEBP_M,
+                                                 Parts::ConfigRaid::RAID_USEBP_H};
     // Raised and lowered values.
     const Color Mrl_BtlTextClr_Red{0.8f, 0, 0, 1};
     const Color Mrl_BtlTextClr_Green{0, 0.8f, 0, 1};
@@ -490,6 +491,7 @@ public:
     void SetExploreQueue_RaidRetry();
     void SetExploreQueue_RaidStart_fromList();
     void SetExploreQueue_RaidAction();
+    void CheckExploreData_Raid(const Ref<MoveData>& moveData);
     std::optional<Routine> SetFunc_Raid(const ExploreData& data);
     // The power buttons, with the index of the power; the later button.
     void RaidFunc_SetRaidStart(int useBp);
@@ -527,6 +529,8 @@ public:
     void UpdateRaidHp();
     void RaidFunc_OpenTresure();
     bool RaidFunc_CheckBossEscape();
+    // Asks for the draw order again once the revived are back.
+    void UpdateOrderRaidAfer();
     static std::vector<int> CreateRandomList();
     Vec2 GetRaidAttack_ReturnPos(int charNo, int idx);
     // "boss_damage_1" to "_7", each taken once a turn.
