@@ -96,3 +96,8 @@ private:
 };
 
 }  // namespace MrlApp::Scenes::Explore
+
+namespace MrlApp::Parts::UI {
+// The event dialog names the lobby among the shared dialogs.
+using Scenes::Explore::RaidModalBattlelist00;
+}  // namespace MrlApp::Parts::UI
