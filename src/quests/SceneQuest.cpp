@@ -48,6 +48,9 @@ using Explore::ScreenOperations;
 namespace {
 
 constexpr auto CardTemplate = "CV_EventList_00";
+constexpr float CardMargin = 16;
+// A card and the gap after it.
+constexpr Vec2 CardPitch{412, 250};
 
 void PauseNotices(bool isWait) {
     if (const auto notices = GameManager::NoticeChecker()) notices->SetWait(isWait);
@@ -118,6 +121,7 @@ void EventItem::_UpdateData() {
         if (object) object->SetActive(false);
     _isDispTime = _isSelect = false;
     _changeTime = -1;
+    if (const auto title = GO->Find("TX_EventTitle")) ScreenOperations::SetTextMesh(title, Data ? Data->title : "");
     const auto banner = GO->Find("RIMG_Banner");
     const auto tapArea = GO->Find("ItemBg");
     const bool isBlank = _nowState == EventStatus::Unknown || _nowState == EventStatus::Over;
@@ -315,6 +319,7 @@ Routine SceneQuest::_ScrollPageUpdate(int hIndex, int) {
     _curPage = hIndex;
     const bool isAnyShown = std::ranges::any_of(_itemList, [](const auto& card) { return card->GO->IsActive(); });
     if (!isAnyShown && !_eventList->events.empty() && _itemPrefab) {
+        _placed = 0;
         const int count = CountOf(_eventList->events);
         for (int page = 0; page < _mrlScrollRect->HPageNum(); ++page) {
             for (int slot = 0; slot < _PageItemNum; ++slot) {
@@ -330,14 +335,19 @@ void SceneQuest::_AddItem(const Ref<QuestEvent>& data) {
     const auto reusable = std::ranges::find_if(_itemList, [&](const auto& card) {
         return data ? card->Data && card->Data->eventId == data->eventId : !card->Data && !card->GO->IsActive();
     });
+    // Two rows of two a page, in the order the cards come.
+    const int page = _placed / _PageItemNum, slot = _placed % _PageItemNum;
+    ++_placed;
+    const float x = _ParPageWideth * static_cast<float>(page) + CardMargin + static_cast<float>(slot % 2) * CardPitch.x;
+    const float y = CardMargin + static_cast<float>(slot / 2) * CardPitch.y;
     if (reusable != _itemList.end()) {
         (*reusable)->UpdateData(data);
         (*reusable)->GO->SetActive(true);
-        // The content lays the cards out in the order they come.
-        (*reusable)->GO->SetSiblingIndex(CountOf(_itemList));
+        MrlScrollRect::Place((*reusable)->GO, x + CardPitch.x / 2 - CardMargin / 2, y + CardPitch.y / 2 - CardMargin / 2);
         return;
     }
     const auto object = _itemPrefab->Instantiate(_mrlScrollRect->content);
+    MrlScrollRect::Place(object, x + CardPitch.x / 2 - CardMargin / 2, y + CardPitch.y / 2 - CardMargin / 2);
     _itemList.push_back(
         Make<EventItem>(object, data, Bind(this, &SceneQuest::_ActionSelectEvent), _sceneArg->TextList));
 }

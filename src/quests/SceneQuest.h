@@ -141,6 +141,8 @@ private:
     Handle<Button> _btnRight;
     std::vector<Ref<EventItem>> _itemList;
     int _curPage = -1;
+    // Cards laid out since the last rebuild.
+    int _placed = 0;
     bool _isDeleted = false;
 };
 
