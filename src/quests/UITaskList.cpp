@@ -282,6 +282,8 @@ void UITaskList::_UpdateProgress() {
     const auto done = std::ranges::count_if(_taskList->tasks, [](const auto& task) { return ToInt(task->status) > 2; });
     ScreenOperations::SetTextMesh(_tmpProgress, ScreenOperations::ReplaceTextMinMax(_formatProgress, done, _taskNum));
     _tmpProgress->SetActive(true);
+    // Its heading goes with it, also once the quest has just been taken.
+    if (const auto heading = Owner()->Find("TXM_midashi_QuestProgress")) heading->SetActive(true);
 }
 
 bool UITaskList::_UpdateRestTime() {
