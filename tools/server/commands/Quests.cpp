@@ -244,7 +244,6 @@ Ref<ResponseQuestReceive> Receive(Request& request) {
                quest.RecvCond.desc.empty() ? std::string("That quest cannot be taken yet.") : quest.RecvCond.desc);
 
     book.player.StartQuest(quest.questId);
-    if (quest.limitTime > 0) book.Held(quest.questId)->e_time = request.now + quest.limitTime * 3600;
     const auto supplies = PackageOf(quest.RecvCond.packageNo);
     for (const auto& item : supplies) book.player.Grant(*item, {JewelUsePlace::Manage, quest.title});
 
