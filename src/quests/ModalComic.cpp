@@ -48,6 +48,8 @@ Routine ModalComic::OnStart(Ref<SceneArgument> args) {
     comicEngin->SetObject(Owner());
     comicEngin->closeCallback = Bind(this, &ModalComic::_ActionClose);
     comicEngin->SetData();
+    // The diary gives no title, and an empty ribbon would stand there for nothing.
+    if (const auto ribbon = Owner()->Find("TitleRibbon")) ribbon->SetActive(!_sceneArg->Title.empty());
     preBgmNo = GameManager::GetNowBgmNo();
     GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Modal_Comic, {});
     canvas->SetActive(true);

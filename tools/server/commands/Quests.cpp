@@ -329,13 +329,16 @@ Ref<ResponseTaskSupply> Supply(Request& request) {
     const int quantity = request.Int("quantity");
     if (quantity < 1 || quantity > TargetOf(task) - held->progress)
         Refuse(ResponseCode::NgQuestTaskQuantityInvalid, "That is not how many the task needs.");
+    const std::vector<int> items = SuppliedItems(task);
+    int inWarehouse = 0;
+    for (const int itemId : items) inWarehouse += book.player.CountInWarehouse(itemId);
+    if (inWarehouse < quantity) Refuse(ResponseCode::NgQuestTaskItemShortage, "You do not have that many.");
     int left = quantity;
-    for (const int itemId : SuppliedItems(task)) {
+    for (const int itemId : items) {
         const int taken = std::min(left, book.player.CountInWarehouse(itemId));
         book.player.Pay({DataType::Farm, taken, itemId}, {}, UserFarmItemDeletedFlg::ItemUse);
         left -= taken;
     }
-    if (left > 0) Refuse(ResponseCode::NgQuestTaskItemShortage, "You do not have that many.");
     held->progress += quantity;
     if (held->progress >= TargetOf(task)) held->status = TaskStatus::Cleared;
 
