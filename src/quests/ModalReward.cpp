@@ -109,6 +109,13 @@ void ModalReward::_ActionPress(int type, int index) {
                                       _sceneArg->ThumbMgr, {}, true, _sortOrder + 2);
 }
 
+void ModalReward::OnDestroy() {
+    for (auto* list : {&_fixList, &_randomList}) {
+        for (const auto& cell : *list) cell.As<RewardItem>()->Dispose();
+        list->clear();
+    }
+}
+
 void ModalReward::_SceneDelete() {
     if (std::exchange(_isDeleted, true)) return;
     for (auto* list : {&_fixList, &_randomList}) {

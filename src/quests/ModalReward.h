@@ -62,6 +62,7 @@ private:
     void _SetupRewards(RewardType type);
     void _ActionPress(int type, int index);
     void _SceneDelete();
+    void OnDestroy() override;
 
     Ref<ModalRewardArgment> _sceneArg;
     int _sortOrder = 0;

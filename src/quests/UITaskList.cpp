@@ -317,21 +317,9 @@ Routine UITaskList::_ActionReceive() {
     PauseNotices(true);
     const ScopeExit resume([] { PauseNotices(false); });
 
-    int eventId = 0;
-    SortType sortType{};
-    UIQuestList::GetSelectSortType(eventId, sortType);
     const int questId = _sceneArg->QData->questId;
-    const auto action = Make<ActionQuestReceive>(GameManager::UserData->Profile, questId, eventId, sortType);
-    LoadUnitActions::Queue(action);
-    co_await Utility::SyncLoading();
-    if (!action->Result->IsOk()) {
-        _receiveResult = nullptr;
-        UI::ModalCommon::Create(action->Result->Message, {}, true, UISortOrder::ItemDetail);
-        co_return;
-    }
-    _receiveResult = action->questResult;
-    _questList = action->questList;
-    GameManager::TutorialMgr()->CheckQuestReceive(questId);
+    co_await _ConnectActionQuestReceive(questId);
+    if (!_receiveResult) co_return;
     // The list's record of the quest has no limit until it is taken.
     const auto& taken = _questList->quests;
     if (const auto record = std::ranges::find(taken, questId, &QuestData::questId); record != taken.end())
@@ -348,6 +336,23 @@ Routine UITaskList::_ActionReceive() {
         if (_txResetTime) _isDispTime = _UpdateRestTime();
     }));
     _UpdateProgress();
+}
+
+Routine UITaskList::_ConnectActionQuestReceive(int questId) {
+    int eventId = 0;
+    SortType sortType{};
+    UIQuestList::GetSelectSortType(eventId, sortType);
+    const auto action = Make<ActionQuestReceive>(GameManager::UserData->Profile, questId, eventId, sortType);
+    LoadUnitActions::Queue(action);
+    co_await Utility::SyncLoading();
+    if (!action->Result->IsOk()) {
+        _receiveResult = nullptr;
+        UI::ModalCommon::Create(action->Result->Message, {}, true, UISortOrder::ItemDetail);
+        co_return;
+    }
+    _receiveResult = action->questResult;
+    _questList = action->questList;
+    GameManager::TutorialMgr()->CheckQuestReceive(questId);
 }
 
 void UITaskList::_ActionSkip(Ref<TaskData> task) {
@@ -370,19 +375,8 @@ Routine UITaskList::_Skip(Ref<TaskData> task) {
     answer = answered->IntArgument().value_or(0);
     if (answer <= 0) co_return;
 
-    {
-        const TouchBlock block(UISortOrder::ItemDetailBack);
-        const auto action =
-            Make<ActionQuestTaskSkip>(GameManager::UserData->Profile, task->taskId, _sceneArg->QData->questId);
-        LoadUnitActions::Queue(action);
-        co_await Utility::SyncLoading();
-        if (!action->Result->IsOk()) {
-            _skipResult = nullptr;
-            UI::ModalCommon::Create(action->Result->Message, {}, true, UISortOrder::ItemDetail);
-            co_return;
-        }
-        _skipResult = action->taskSkipResult;
-    }
+    co_await _ActionSkipYes(task);
+    if (!_skipResult) co_return;
     if (_skipResult->isClearQuest) {
         task->status = _skipResult->status;
         task->progress = _skipResult->progress;
@@ -392,6 +386,15 @@ Routine UITaskList::_Skip(Ref<TaskData> task) {
     } else {
         SetCloseFlag();
     }
+}
+
+Routine UITaskList::_ActionSkipYes(Ref<TaskData> task) {
+    const TouchBlock block(UISortOrder::ItemDetailBack);
+    const auto action = Make<ActionQuestTaskSkip>(GameManager::UserData->Profile, task->taskId, _sceneArg->QData->questId);
+    LoadUnitActions::Queue(action);
+    co_await Utility::SyncLoading();
+    _skipResult = action->Result->IsOk() ? action->taskSkipResult : nullptr;
+    if (!_skipResult) UI::ModalCommon::Create(action->Result->Message, {}, true, UISortOrder::ItemDetail);
 }
 
 void UITaskList::_ActionSupply(Ref<TaskData> task) {

@@ -96,6 +96,8 @@ private:
     Routine _ActionReceive();
     void _ActionSkip(Ref<TaskData> task);
     Routine _Skip(Ref<TaskData> task);
+    Routine _ActionSkipYes(Ref<TaskData> task);
+    Routine _ConnectActionQuestReceive(int questId);
     void _ActionSupply(Ref<TaskData> task);
     void _ActionSupplyEnd(Ref<SceneArgument> argument);
     Routine _Supply(Ref<TaskData> task, int quantity);

@@ -73,18 +73,18 @@ void ReadMarker(ComicData& balloon, const std::string& line, const std::u32strin
         case U'm': {
             const int at = position();
             if (at != 0) balloon.m_name = pieces.size() > 1 ? pieces[1] : std::string();
-            balloon.m_pupArray.push_back(at);
+            balloon.AddPopup(at);
             break;
         }
-        case U'h': balloon.m_hidArray.push_back(position()); break;
-        case U'r': balloon.m_revArray.push_back(position()); break;
+        case U'h': balloon.AddHide(position()); break;
+        case U'r': balloon.AddReverse(position()); break;
         case U'e': {
             const int at = position();
             if (at == 0 || pieces.size() < 2) break;
-            if (const auto emotion = Strings::ParseInt(pieces[1])) balloon.m_emoteArray.emplace_back(at, *emotion);
+            if (const auto emotion = Strings::ParseInt(pieces[1])) balloon.AddEmotion(at, *emotion);
             break;
         }
-        case U's': balloon.m_seArray.push_back(Utf8::Substring(line, 2)); break;
+        case U's': balloon.AddSE(Utf8::Substring(line, 2)); break;
         default: break;
     }
 }
@@ -112,7 +112,7 @@ std::vector<ComicData> Parse(const std::string& message, int comicId, int pageNo
         } else {
             const std::string text = FillReferences(line, references);
             if (!text.empty()) {
-                current->m_msg += text + "\n";
+                current->SetMsg(current->m_msg + text);
                 ++counter;
             }
         }

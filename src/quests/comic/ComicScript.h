@@ -19,6 +19,11 @@ struct ComicData {
     std::vector<std::pair<int, int>> m_emoteArray;
 
     void SetMsg(const std::string& text) { m_msg = text + "\n"; }
+    void AddPopup(int pos) { m_pupArray.push_back(pos); }
+    void AddHide(int pos) { m_hidArray.push_back(pos); }
+    void AddReverse(int pos) { m_revArray.push_back(pos); }
+    void AddSE(std::string name) { m_seArray.push_back(std::move(name)); }
+    void AddEmotion(int pos, int emotion) { m_emoteArray.emplace_back(pos, emotion); }
 };
 
 // What the text may refer to: the player's name, and an item's name by id. The second throws for an unknown item.

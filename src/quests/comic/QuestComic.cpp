@@ -174,15 +174,23 @@ void QuestComic::SetData() {
     const auto pages = GameManager::MasterData->Comics->GetItems(m_comicNo);
     if (pages.empty()) return;
     m_comicData.clear();
-    const ComicScript::References references{GameManager::UserData->Profile->nickname, &ItemNameOf};
     for (const auto& source : pages) {
         const auto page = m_comicData.emplace_back(Make<PlayComicData>());
         page->page = source->pageNo;
         page->bg = source->bgName;
         if (!source->bgmName.empty()) page->bgm = source->bgmName;
         _analyzeVillagers(*page, source->imgFiles);
-        page->comics = ComicScript::Parse(source->message, source->comicId, source->pageNo, references);
+        _analyzeMessage(*page, *source);
     }
+    loadComplete();
+}
+
+void QuestComic::_analyzeMessage(PlayComicData& page, const Master::ComicTable::Comic& source) {
+    const ComicScript::References references{GameManager::UserData->Profile->nickname, &ItemNameOf};
+    page.comics = ComicScript::Parse(source.message, source.comicId, source.pageNo, references);
+}
+
+void QuestComic::loadComplete() {
     _loadManager->AddAssetBundleBgLoad();
     for (const auto& [key, resource] : m_resData)
         if (resource.m_itemId == 0) _loadManager->AddAssetBundleLoad(resource.m_path);

@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "quests/comic/CharacterLoadManager.h"
+#include "data/master/Quest.h"
 #include "quests/comic/ComicScript.h"
 
 namespace Platform {
@@ -59,6 +60,7 @@ public:
 
     void update();
     void _playEmotion(int emotion, bool isForce);
+    int Emotion() const { return m_nextEmoto; }
     void SetEmotion(int emotion) { m_nextEmoto = emotion; }
 
     std::string m_name = "----";
@@ -109,7 +111,10 @@ public:
     int VillagerNum = 5;
 
 private:
+    // Queues the pictures' bundles once the pages are read.
+    void loadComplete();
     void _analyzeVillagers(PlayComicData& page, const std::vector<std::string>& imgFiles);
+    void _analyzeMessage(PlayComicData& page, const Master::ComicTable::Comic& source);
     void _bgChanger(const std::string& name);
     void _startPage();
     void _startBalloon();
