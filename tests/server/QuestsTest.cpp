@@ -97,6 +97,23 @@ TEST_F(StandInQuests, ASkipCostsGemsAndNeedsEnough) {
     ExpectRefusal(Code::NgQuestTaskNotReceived, "sm_quest_task_skip", Task(Wool, 7));
 }
 
+// The farm's tasks are the client's to count; the market's are the stand-in's.
+TEST_F(StandInQuests, AMarketBuyAdvancesItsTask) {
+    constexpr int Sail = 7, BuyFertiliser = 9, DailyFertiliser = 60;
+    Post("sm_quest_receive", Quest(Sail));
+    Control("do money 1000");
+    Post("sm_market_buy", {{"id", std::to_string(DailyFertiliser)}, {"quantity", "1"}});
+    const auto tasks = Post<ResponseTaskList>("sm_quest_detail", Quest(Sail))->tasks;
+    const auto fertiliser = FirstWhere(tasks, [](const ResponseTask& task) { return task.task_id == BuyFertiliser; });
+    ASSERT_TRUE(fertiliser);
+    EXPECT_GE(fertiliser->progress, 1);
+    EXPECT_EQ(fertiliser->status, TaskStatus::Received);
+    Post("sm_market_buy", {{"id", std::to_string(DailyFertiliser)}, {"quantity", "1"}});
+    const auto after = Post<ResponseTaskList>("sm_quest_detail", Quest(Sail))->tasks;
+    EXPECT_EQ(FirstWhere(after, [](const ResponseTask& task) { return task.task_id == BuyFertiliser; })->status,
+              TaskStatus::Cleared);
+}
+
 // An auto-take quest that is not held is offered until it is taken.
 TEST_F(StandInQuests, AnAutoTakeQuestIsOfferedUntilTaken) {
     Control("set quests.quests []");

@@ -3,8 +3,11 @@
 
 #include "data/enums/ListEnums.h"
 #include "data/master/Event.h"
+#include "data/master/MarketBuy.h"
 #include "data/master/PrizePackage.h"
 #include "data/master/Quest.h"
+#include "data/response/ExploreReplies.h"
+#include "data/response/MarketReplies.h"
 #include "data/response/QuestReplies.h"
 #include "data/user/RecordLists.h"
 #include "server/game/EventEntries.h"
@@ -450,6 +453,34 @@ void RaisePending(Request& request, ResponseBase& reply) {
     }
 }
 
+// What the market and the sea advance, which the client does not count: items bought, and voyages come home from.
+void Advance(const QuestBook& book, TaskType type, const std::function<int(const TaskMaster&)>& gained) {
+    for (const auto& held : book.log.tasks) {
+        const auto quest = held->quest_id < QuestMaster::ID_LIMIT ? Masters().Quests->GetItem(held->quest_id) : nullptr;
+        const auto running = book.Held(held->quest_id);
+        if (!quest || !running || running->status != QuestStatus::Received || held->status != TaskStatus::Received) continue;
+        const auto task = FirstWhere(quest->Task, [&](const TaskMaster& each) { return each.taskId == held->task_id; });
+        if (!task || task->Objective.type != ToInt(type)) continue;
+        held->progress = std::min(held->progress + gained(*task), TargetOf(*task));
+        if (held->progress >= TargetOf(*task)) held->status = TaskStatus::Cleared;
+        book.CheckCleared(*quest);
+    }
+}
+
+void CountOutsideTheFarm(Request& request, ResponseBase& reply) {
+    const QuestBook book(request);
+    if (dynamic_cast<ResponseMarketBuy*>(&reply)) {
+        const auto offer = Masters().Markets->GetItem(request.IntOr("id", 0));
+        const int units = request.IntOr("quantity", 0);
+        if (!offer) return;
+        Advance(book, TaskType::ItemGet, [&](const TaskMaster& task) {
+            return task.Objective.targetPrimary == offer->farmItemId ? offer->quantity * units : 0;
+        });
+    } else if (dynamic_cast<Response::Explore::ExploreExit*>(&reply)) {
+        Advance(book, TaskType::ExploreClear, [](const TaskMaster&) { return 1; });
+    }
+}
+
 const Command EventListCommand("sm_quest_event_list.php", EventList);
 const Command ListCommand("sm_quest_list.php", List);
 const Command ReceiveCommand("sm_quest_receive.php", Receive);
@@ -458,6 +489,8 @@ const Command SkipCommand("sm_quest_task_skip.php", Skip);
 const Command SupplyCommand("sm_quest_task_supply.php", Supply);
 const Command ClearCommand("sm_quest_clear.php", Clear);
 const Command ComicListCommand("sm_quest_comic_list.php", ComicList);
+// Counted before the notices are raised: hooks run in the order they are made, and these stand in one file.
+const ReplyHook CountHook(CountOutsideTheFarm);
 const ReplyHook PendingHook(RaisePending);
 
 }  // namespace
