@@ -15,7 +15,9 @@ using Common::Debug::Logs;
 
 void SceneDebugLog::ShowToggle() {
     _isShow = !_isShow;
-    const auto scene = GameManager::GetScene(SceneId::SceneDebugLog);
+    // The changer never holds it on its stack: the developer start and tools load it beside the game.
+    Handle<Scene> scene = GameManager::GetScene(SceneId::SceneDebugLog);
+    if (!scene) scene = Scene::Named(ScenesType::GetSceneName(SceneId::SceneDebugLog));
     if (!scene) return;
     for (const auto& root : scene->Roots()) {
         for (const auto& log : root->GetComponents<SceneDebugLog>()) log->SetVisible(_isShow);

@@ -3,6 +3,7 @@
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core/GameManager.h"
 #include "core/scenes/SceneArgument.h"
+#include "core/scenes/SceneChanger.h"
 #include "data/master/Otomo.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserOtomo.h"
@@ -21,6 +22,12 @@ constexpr int PrizeDetailOrder = 907;
 void AddScene(Journey&, Arguments& arguments) {
     const auto argument = Make<MrlApp::Scenes::SceneArgumentNone>();
     const std::string name = arguments.Word();
+    // The scene changer refuses the developers' scenes: they are loaded straight, beside the game.
+    if (!MrlApp::Scenes::Global::SceneChanger::IsApprovalScene(name)) {
+        if (!arguments.IsEmpty()) arguments.Word();
+        Scene::Load(name);
+        return;
+    }
     if (arguments.IsEmpty()) {
         GameManager::SceneAdd(name, argument);
     } else {

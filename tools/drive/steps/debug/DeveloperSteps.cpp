@@ -1,5 +1,6 @@
 // The developer start, which no player's game takes.
 
+#include "debug/Logs.h"
 #include "drive/Journey.h"
 #include "platform/device/Settings.h"
 
@@ -9,6 +10,19 @@ namespace {
 
 const StepDefinition Steps[] = {
     {"developer-start", [](Journey&, Arguments&) { Platform::Settings::Current().developer = true; }},
+    // What a developer's code writes with the debug log's Console.
+    {"debug-log [COLOR] TEXT...",
+     [](Journey&, Arguments& arguments) {
+         using Common::Debug::Logs;
+         std::string text = arguments.Rest();
+         Logs::Color color = Logs::Color::White;
+         const std::string first = text.substr(0, text.find(' '));
+         if (const auto named = ParseEnum<Logs::Color>(first); named && first.size() < text.size()) {
+             color = *named;
+             text = text.substr(first.size() + 1);
+         }
+         Logs::Console(text, color);
+     }},
 };
 
 }  // namespace
