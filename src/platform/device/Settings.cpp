@@ -41,6 +41,7 @@ constexpr TextSetting TextSettings[] = {
     {"developer-user-key", &Settings::developerUserKey, "The account that the developers' login scene signs in with"},
     {"developer-web-page", &Settings::developerWebPage, "The page that the developers' web view scene opens"},
     {"developer-members", &Settings::developerMembers, "Two other players' member ids for the developers' scenes"},
+    {"developer-routine", &Settings::developerRoutine, "The routine that the developers' farm action scene runs"},
     {"developer-figures", &Settings::developerFigures, "The figure ids that the developers' skeleton scene loads"},
 };
 

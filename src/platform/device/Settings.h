@@ -33,6 +33,8 @@ struct Settings {
     std::string developerWebPage;
     // Member ids of two other players, separated by a comma.
     std::string developerMembers;
+    // The farm action scene's routine; MessageGet when empty.
+    std::string developerRoutine;
     // The figures that the skeleton load scene loads, by resource id, separated by spaces.
     std::string developerFigures;
 

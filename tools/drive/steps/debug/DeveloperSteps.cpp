@@ -10,6 +10,11 @@ namespace {
 
 const StepDefinition Steps[] = {
     {"developer-start", [](Journey&, Arguments&) { Platform::Settings::Current().developer = true; }},
+    {"developer-routine NAME",
+     [](Journey&, Arguments& arguments) { Platform::Settings::Current().developerRoutine = arguments.Word(); }},
+    {"developer-members IDS", [](Journey&, Arguments& arguments) {
+         Platform::Settings::Current().developerMembers = arguments.Word();
+     }},
     // What a developer's code writes with the debug log's Console.
     {"debug-log [COLOR] TEXT...",
      [](Journey&, Arguments& arguments) {
