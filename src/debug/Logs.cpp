@@ -10,8 +10,10 @@ namespace {
 
 // "void A::B::Run(int)" gives "A::B . Run"; a free function has no type before the dot.
 std::string CallerName(const std::source_location& caller) {
-    std::string_view name = caller.function_name();
-    name = name.substr(0, name.find('('));
+    // Unnamed namespaces are left out, as they hold the name's only parenthesis before its parameters.
+    const std::string full = Strings::Replace(caller.function_name(), "(anonymous namespace)::", "");
+    std::string_view name = full;
+    name = name.substr(0, name.rfind('('));
     if (const auto space = name.rfind(' '); space != name.npos) name.remove_prefix(space + 1);
     const auto scope = name.rfind("::");
     if (scope == name.npos) return fmt::format(" . {}", name);
