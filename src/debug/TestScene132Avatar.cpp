@@ -47,8 +47,8 @@ Routine TestScene132Avatar::CreateAvatarFrame(Handle<SceneObject> topGO, int no)
     const Vec2 place = FramePosition(no);
     const std::string number = fmt::format("{:02}", no);
     const auto frame = Make<AvatarAnmFrame>();
-    frame->UITop = topGO->Require<SceneObject>("Anim" + number);
-    frame->TargetCamera = Owner()->Require<SceneObject>("Cameras")->Require<SceneObject>("AvatarCamera" + number);
+    frame->UITop = topGO->Require<SceneObject>(fmt::format("Anim{}", number));
+    frame->TargetCamera = Owner()->Require<SceneObject>("Cameras")->Require<SceneObject>(fmt::format("AvatarCamera{}", number));
     frame->TargetCamera->SetLocalPosition(Vec2{place.x, place.y + CameraRise});
     const auto camera = frame->TargetCamera->GetComponent<Camera>();
     if (!camera->targetTexture) {
@@ -64,7 +64,7 @@ Routine TestScene132Avatar::CreateAvatarFrame(Handle<SceneObject> topGO, int no)
     avatar->SetOrder(100);
     co_await NextFrame();
 
-    const auto guide = Owner()->Require<SceneObject>("Guides")->Require<SceneObject>("SP_Guide" + number);
+    const auto guide = Owner()->Require<SceneObject>("Guides")->Require<SceneObject>(fmt::format("SP_Guide{}", number));
     guide->SetLocalPosition(Vec3{place.x, place.y, GuideDepth});
     guide->SetActive(true);
 

@@ -33,6 +33,8 @@ constexpr float NearClip = -100;
 constexpr float FarClip = 3000;
 constexpr double GridDestroySeconds = 0.2;
 constexpr float GridDepth = -2;
+// Each camera's copy of the guide grid in use.
+constexpr auto GridName = "grid";
 
 const Color BgColor1{0, 0, 0, 1};
 const Color BgColor2{0.60392f, 0.803921f, 0.196078f, 1};
@@ -118,9 +120,9 @@ Routine TestScene132ItemViewer::_Start() {
 Routine TestScene132ItemViewer::_Initialize() {
     for (int i = 1; i <= AnimMaxNum; ++i) {
         const std::string number = TwoDigits(i);
-        const auto image = ViewContents()->Require<SceneObject>("Anim" + number)->Require<RawImage>("RIMG_Avatar");
+        const auto image = ViewContents()->Require<SceneObject>(fmt::format("Anim{}", number))->Require<RawImage>("RIMG_Avatar");
         const auto texture = Make<Texture>(static_cast<int>(RenderTexSize), static_cast<int>(RenderTexSize));
-        const auto cameraObj = SceneObject::Create("Camera" + number, Cameras());
+        const auto cameraObj = SceneObject::Create(fmt::format("Camera{}", number), Cameras());
         cameraObj->SetLocalPosition(Vec3{(i - 1) * RenderWorldOfsSize + RenderWorldX, RenderWorldY, 0});
         cameraObj->AddComponent<Camera>([&](Camera& camera) {
             camera.orthographicSize = RenderTexSize / 2;
@@ -139,7 +141,7 @@ Routine TestScene132ItemViewer::_Initialize() {
 
 void TestScene132ItemViewer::_CreateGrid(int gridNo, const Handle<SceneObject>& parentObj) {
     bool isActive = true;
-    if (const auto old = parentObj->Find<SceneObject>("grid")) {
+    if (const auto old = parentObj->Find<SceneObject>(GridName)) {
         isActive = old->IsActiveSelf();
         old->name = "grid (old)";
         After(old, GridDestroySeconds, [old] {
@@ -147,7 +149,7 @@ void TestScene132ItemViewer::_CreateGrid(int gridNo, const Handle<SceneObject>& 
         });
     }
     const auto clone = GuideObj()->Require<SceneObject>(_gridNames.at(gridNo))->Clone(parentObj);
-    clone->name = "grid";
+    clone->name = GridName;
     clone->SetLocalPosition(Vec3{ObjOfsX, ObjOfsY, GridDepth});
     clone->SetActive(isActive);
 }
@@ -198,8 +200,8 @@ Routine TestScene132ItemViewer::CreateItemFrameOne(Handle<SceneObject> topGO, in
     if (!frame) {
         frame = Make<ItemAnmFrame>();
         frame->no = no;
-        frame->TargetCamera = Cameras()->Require<SceneObject>("Camera" + number);
-        frame->UITop = topGO->Require<SceneObject>("Anim" + number);
+        frame->TargetCamera = Cameras()->Require<SceneObject>(fmt::format("Camera{}", number));
+        frame->UITop = topGO->Require<SceneObject>(fmt::format("Anim{}", number));
         frame->TargetCamera->SetActive(true);
         frame->UITop->SetActive(true);
         const auto item = Parts::HObjectViewerItem::CreateInstance(frame->TargetCamera, {}, _resourceId, 0);
@@ -234,8 +236,8 @@ void TestScene132ItemViewer::DeleteItemFrameOne(const Handle<SceneObject>& topGO
         std::erase(itemFrames, frame);
         return;
     }
-    topGO->Require<SceneObject>("Anim" + number)->SetActive(false);
-    Cameras()->Require<SceneObject>("Camera" + number)->SetActive(false);
+    topGO->Require<SceneObject>(fmt::format("Anim{}", number))->SetActive(false);
+    Cameras()->Require<SceneObject>(fmt::format("Camera{}", number))->SetActive(false);
 }
 
 void TestScene132ItemViewer::_OnCameraScale(float scale) {
@@ -244,7 +246,7 @@ void TestScene132ItemViewer::_OnCameraScale(float scale) {
         if (!frame->TargetCamera) continue;
         frame->TargetCamera->GetComponent<Camera>()->orthographicSize = CameraScale();
         for (const auto& child : frame->TargetCamera->ChildList()) {
-            if (child->name == "grid") {
+            if (child->name == GridName) {
                 child->SetLocalPosition(Vec2{0, ObjectOfsY()});
             } else {
                 child->SetLocalPosition(Vec2{child->LocalPosition().x, ObjectOfsY()});
@@ -262,7 +264,7 @@ void TestScene132ItemViewer::_OnGuideToggle(bool isOn) {
 
 void TestScene132ItemViewer::_OnGridToggle(bool isOn) {
     for (const auto& child : Cameras()->ChildList()) {
-        if (const auto grid = child->FindDirectChild("grid")) grid->SetActive(isOn);
+        if (const auto grid = child->FindDirectChild(GridName)) grid->SetActive(isOn);
     }
 }
 

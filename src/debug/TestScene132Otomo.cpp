@@ -39,11 +39,11 @@ ActionOtomo::UserItems FarmItemsOf(const List& entries, int count) {
 }  // namespace
 
 std::string TestScene132Otomo::_GetSuccessType2String(ActionOtomo::SuccessType successType) {
-    // For a developer's eye only: never shown
+    // For a developer's eye only.
     switch (successType) {
-        case ActionOtomo::SuccessType::Big: return "大成功!";
-        case ActionOtomo::SuccessType::Ultra: return "超成功!";
-        default: return "成功!";
+        case ActionOtomo::SuccessType::Big: return "大成功!";  // never shown
+        case ActionOtomo::SuccessType::Ultra: return "超成功!";  // never shown
+        default: return "成功!";  // never shown
     }
 }
 
