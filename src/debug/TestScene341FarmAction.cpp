@@ -119,6 +119,18 @@ const TestScene341FarmAction::Catalogue& TestScene341FarmAction::Routines() {
             {"OtherFarm", static_cast<Routine (T::*)()>(&T::OtherFarm)},
             {"OtherFavoriteEdit", &T::OtherFavoriteEdit},
             {"PresentSend", &T::PresentSend},
+            {"OtherFarmEdit", &T::OtherFarmEdit},
+            {"ExtendWarehouse", &T::ExtendWarehouse},
+            {"ExtendExterior", &T::ExtendExterior},
+            {"ExtendOtomo", &T::ExtendOtomo},
+            {"ExtendOtomo2", &T::ExtendOtomo2},
+            {"FarmUseItemRecoveryAP", &T::FarmUseItemRecoveryAP},
+            {"FarmUseItemRecovery", &T::FarmUseItemRecovery},
+            {"AdRecoveryAP", &T::AdRecoveryAP},
+            {"HelpCheck", &T::HelpCheck},
+            {"HelpPreview", &T::HelpPreview},
+            {"HelpReply", &T::HelpReply},
+            {"HelpPreviewPlay", &T::HelpPreviewPlay},
         };
         for (const auto& [name, routine] : entries) table.Add(name, routine);
         return table;

@@ -112,6 +112,20 @@ public:
     Routine OtherFavoriteEdit();
     Routine PresentSend();
 
+    // Storage, recovery and help.
+    Routine ExtendWarehouse();
+    Routine ExtendExterior();
+    Routine ExtendOtomo();
+    Routine ExtendOtomo2();
+    Routine FarmUseItemRecoveryAP();
+    Routine FarmUseItemRecovery();
+    Routine AdRecoveryAP();
+    Routine OtherFarmEdit();
+    Routine HelpCheck();
+    Routine HelpPreview();
+    Routine HelpReply();
+    Routine HelpPreviewPlay();
+
     // The two other players of the developer setting; empty when it names none.
     static std::string TestMember(int index);
 

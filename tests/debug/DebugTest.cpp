@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "core/scenes/SceneChanger.h"
+#include "core/scenes/SceneId.h"
 #include "debug/DebugDispMemory.h"
 #include "debug/Logs.h"
 #include "debug/TestHarness.h"
@@ -108,6 +110,15 @@ TEST(UserSearchPagingTest, FavouritesFromOneRankingsFromTheOwnPage) {
     ranking.curPage = 3;
     ranking.totalPage = 3;
     EXPECT_EQ(TestScene132UserSearch::NextRankingPage(ranking), 1);
+}
+
+TEST(DeveloperScenesTest, TheSceneChangerLeadsToNone) {
+    using MrlApp::Scenes::Global::SceneChanger;
+    const char* scenes[] = {"SceneDebugLauncher", "SceneDebugLog", "TestScene132ItemViewer", "TestScene132Oceans",
+                            "TestScene132Explore", "TestScene132Otomo", "TestScene132Guild", "TestScene132User",
+                            "TestScene132Raid", "TestScene341FarmAction", "TestScene132HelloWorld2", "Test157Scene"};
+    for (const char* scene : scenes) EXPECT_FALSE(SceneChanger::IsApprovalScene(scene)) << scene;
+    EXPECT_TRUE(SceneChanger::IsApprovalScene("SceneTitle"));
 }
 
 // A harness whose steps are given by the test.
