@@ -138,6 +138,20 @@ const TestScene341FarmAction::Catalogue& TestScene341FarmAction::Routines() {
     return catalogue;
 }
 
+const TestScene341FarmAction::SyncCatalogue& TestScene341FarmAction::SyncRoutines() {
+    using T = TestScene341FarmAction;
+    static const SyncCatalogue catalogue = [] {
+        SyncCatalogue table;
+        const std::pair<const char*, void (T::*)()> entries[] = {
+            {"Delete", &T::Delete},   {"Store", &T::Store},     {"Attach", &T::Attach},   {"UseItemToOtomo", &T::UseItemToOtomo},
+            {"RecoverOtomo", &T::RecoverOtomo}, {"Moveday", &T::Moveday}, {"Operate", &T::Operate}, {"Pick", &T::Pick},
+        };
+        for (const auto& [name, routine] : entries) table.Add(name, routine);
+        return table;
+    }();
+    return catalogue;
+}
+
 void TestScene341FarmAction::OnBegin() { StartRoutine(this, _Start()); }
 
 Routine TestScene341FarmAction::_Start() {
@@ -147,6 +161,8 @@ Routine TestScene341FarmAction::_Start() {
     const std::string name = chosen.empty() ? DefaultRoutine : chosen;
     if (const auto routine = Routines().Find(name)) {
         co_await (this->**routine)();
+    } else if (const auto method = SyncRoutines().Find(name)) {
+        (this->**method)();
     } else {
         Log::Warning("There is no farm action test routine " + name);
     }

@@ -16,6 +16,9 @@ public:
     // The catalogue by name, in the order it is listed.
     using Catalogue = OrderedMap<std::string, Routine (TestScene341FarmAction::*)()>;
     static const Catalogue& Routines();
+    // The ordinary methods of the catalogue, by name.
+    using SyncCatalogue = OrderedMap<std::string, void (TestScene341FarmAction::*)()>;
+    static const SyncCatalogue& SyncRoutines();
 
     std::string memberId;
     int assetId = 0;
@@ -125,6 +128,16 @@ public:
     Routine HelpPreview();
     Routine HelpReply();
     Routine HelpPreviewPlay();
+
+    // The synchronous farm actions: their execute performs nothing, so these send and change nothing.
+    void Delete();
+    void Store();
+    void Attach();
+    void UseItemToOtomo();
+    void RecoverOtomo();
+    void Moveday();
+    void Operate();
+    void Pick();
 
     // The two other players of the developer setting; empty when it names none.
     static std::string TestMember(int index);

@@ -8,7 +8,12 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
 #include "debug/TestScene341FarmAction.h"
+#include "data/rules/MasterDataUtility.h"
+#include "farm/operations/rules/ActionFarmMoveday.h"
 #include "farm/operations/rules/ActionHistory.h"
+#include "farm/operations/rules/ItemActions.h"
+#include "farm/operations/rules/OtomoCareActions.h"
+#include "farm/operations/rules/RuleActions.h"
 #include "farm/operations/rules/HelpActions.h"
 #include "farm/operations/rules/ServerFarmActions.h"
 
@@ -25,6 +30,21 @@ constexpr int EpSupply = 911;
 constexpr int BpSupply = 921;
 constexpr int FeedSupply = 814;
 constexpr int VisitedItem = 417;
+// The test account's owned items of the synchronous routines.
+constexpr int DeletedItem = 2562;
+constexpr int StoredItem = 2586;
+constexpr int AttachedFrom = 2548;
+constexpr int AttachedTo = 2984;
+constexpr int UsedOnCompanion = 2590;
+constexpr int CompanionItem = 2456;
+constexpr int NeverWatered = 876;
+constexpr int PickedAt = 20;
+
+// Runs the action's synchronous execute, which performs nothing: its result is no farm result, and is not read.
+template <class Action>
+void ExecuteOnly(Ref<ActionFarmParam> param) {
+    std::ignore = Make<Action>(GameManager::UserData->Profile, param)->Execute(Make<MirrelActionParam>());
+}
 
 // The owned id of the warehouse's item of that kind, if there is one.
 std::optional<int> WarehouseAssetOf(int farmItemId) {
@@ -125,6 +145,69 @@ Routine TestScene341FarmAction::HelpPreviewPlay() {
     co_await HelpCheck();
     co_await HelpPreview();
     co_await HelpReply();
+}
+
+void TestScene341FarmAction::Delete() {
+    LogFarmItems();
+    LogWarehouseItems(0);
+    ExecuteOnly<ActionFarmDelete>(Make<ActionFarmParam>(Make<ActionHistoryDelete>(DeletedItem, 2)));
+}
+
+void TestScene341FarmAction::Store() {
+    LogFarmItems();
+    ExecuteOnly<ActionFarmStore>(Make<ActionFarmParam>(Make<ActionHistoryStore>(StoredItem)));
+}
+
+void TestScene341FarmAction::Attach() {
+    ExecuteOnly<ActionFarmAttach>(Make<ActionFarmParam>(Make<ActionHistoryAttach>(AttachedFrom, AttachedTo)));
+}
+
+void TestScene341FarmAction::UseItemToOtomo() {
+    LogWarehouseItems(0);
+    ExecuteOnly<ActionFarmUseItemToOtomo>(
+        Make<ActionFarmParam>(Make<ActionHistoryUseItemToOtomo>(UsedOnCompanion, CompanionItem)));
+}
+
+void TestScene341FarmAction::RecoverOtomo() {
+    LogOtomos();
+    std::ignore = GameManager::UserData->Farm->GetItem(CompanionItem);
+    ExecuteOnly<ActionFarmOtomoRecoverHP>(Make<ActionFarmParam>(Make<ActionHistoryOtomoRecoverHP>(CompanionItem)));
+    const auto conditions = Make<ActionFarmParam>();
+    for (int i = 0; i < 3; ++i) conditions->Add(Make<ActionHistoryOtomoRecoverCondition>(CompanionItem));
+    ExecuteOnly<ActionFarmOtomoRecoverCondition>(conditions);
+}
+
+void TestScene341FarmAction::Moveday() {
+    LogFarmItems();
+    const auto action = Make<ActionFarmMoveday>(GameManager::UserData->Profile);
+    std::ignore = action->Execute(Make<MirrelActionParam>());
+    action->Update();
+    LogFarmItems();
+}
+
+void TestScene341FarmAction::Operate() {
+    int watered = 0;
+    int harvested = 0;
+    for (const auto& item : GameManager::UserData->Farm->GetFarmItems()) {
+        const int kind = item->farmItemId;
+        if (watered == 0 && kind != NeverWatered && MasterDataUtility::IsExistFarmOperation(kind, OperationType::Watering))
+            watered = item->assetId;
+        if (harvested == 0 && MasterDataUtility::IsExistFarmOperation(kind, OperationType::Harvest)) harvested = item->assetId;
+    }
+    LogFarmItems();
+    LogWarehouseItems(0);
+    const auto param = Make<ActionFarmParam>(Make<ActionHistoryWatering>(watered));
+    param->Add(Make<ActionHistoryHarvest>(harvested));
+    ExecuteOnly<ActionFarmOperate>(param);
+}
+
+void TestScene341FarmAction::Pick() {
+    const auto warehouse = GameManager::UserData->Farm->GetWarehouseItems();
+    const auto placeable = std::ranges::find_if(warehouse, [](const auto& item) { return item->IsSetFarm(); });
+    if (placeable == warehouse.end()) return;
+    LogFarmItems();
+    ExecuteOnly<ActionFarmPick>(Make<ActionFarmParam>(
+        Make<ActionHistoryPick>((*placeable)->assetId, PickedAt, PickedAt, 0, UserFarmItemLocate::Farm)));
 }
 
 }  // namespace MrlApp::Tests
