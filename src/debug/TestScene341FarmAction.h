@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/enums/FarmEnums.h"
 
 namespace MrlApp::Parts {
 class MirrelActionBase;
@@ -115,6 +116,19 @@ public:
     Routine OtherFavoriteEdit();
     Routine PresentSend();
 
+    // Farm operations and the chicks' house.
+    Routine Watering();
+    Routine FarmSell();
+    Routine FarmMove();
+    Routine FarmStore(int storedAssetId);
+    Routine Exterior();
+    Routine ExteriorPick(int userExteriorId, int farmItemId, UserFarmItemLocate locate);
+    Routine ExteriorStore(int storedAssetId, UserFarmItemLocate locate);
+    Routine ExteriorPickStore();
+    Routine ExteriorSell(int userExteriorId, int farmItemId, int quantity);
+    Routine ExteriorSell();
+    Routine ExteriorSell2();
+    Routine OtomoChangeLocate();
     // Storage, recovery and help.
     Routine ExtendWarehouse();
     Routine ExtendExterior();

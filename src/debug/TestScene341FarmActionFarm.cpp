@@ -14,6 +14,10 @@
 #include "farm/operations/rules/ItemActions.h"
 #include "farm/operations/rules/OtomoCareActions.h"
 #include "farm/operations/rules/RuleActions.h"
+#include "companions/actions/ActionOtomo.h"
+#include "data/enums/ListEnums.h"
+#include "data/user/UserExterior.h"
+#include "farm/operations/rules/ExteriorActions.h"
 #include "farm/operations/rules/HelpActions.h"
 #include "farm/operations/rules/ServerFarmActions.h"
 
@@ -40,6 +44,22 @@ constexpr int CompanionItem = 2456;
 constexpr int NeverWatered = 876;
 constexpr int PickedAt = 20;
 
+constexpr int WateredItem = 82436;
+constexpr int SoldItem = 3403;
+constexpr int MovedItem = 3408;
+constexpr int MovedTo = 102;
+constexpr int ExteriorCell = 100;
+constexpr int DepositedCompanion = 2560;
+constexpr int CompanionCellX = 92;
+constexpr int CompanionCellY = 88;
+
+// The test account's items are the player's own only on that account: on another, the routine has nothing to send.
+bool Owns(int assetId) { return GameManager::UserData->Farm->GetItem(assetId) != nullptr; }
+
+Ref<ActionExterior> ExteriorPage(Ref<ActionFarmParam> param = {}) {
+    return Make<ActionExterior>(ActionExterior::Categories{}, 1, 2, SortType::GetNew, std::move(param));
+}
+
 // Runs the action's synchronous execute, which performs nothing: its result is no farm result, and is not read.
 template <class Action>
 void ExecuteOnly(Ref<ActionFarmParam> param) {
@@ -62,6 +82,133 @@ void Walk(const List& list) {
 }
 
 }  // namespace
+
+Routine TestScene341FarmAction::Watering() {
+    if (!Owns(WateredItem)) co_return;
+    co_await _Send(Make<ActionFarmOperate>(GameManager::UserData->Profile,
+                                           Make<ActionFarmParam>(Make<ActionHistoryWatering>(WateredItem))));
+}
+
+Routine TestScene341FarmAction::FarmSell() {
+    if (!Owns(SoldItem)) co_return;
+    co_await _Send(Make<ActionFarmSell>(GameManager::UserData->Profile,
+                                        Make<ActionFarmParam>(Make<ActionHistorySell>(SoldItem, 1))));
+}
+
+Routine TestScene341FarmAction::FarmMove() {
+    if (!Owns(MovedItem)) co_return;
+    const auto action = Make<ActionFarmMove>(
+        GameManager::UserData->Profile, Make<ActionFarmParam>(Make<ActionHistoryMove>(MovedItem, MovedTo, MovedTo, 0)));
+    co_await _Send(action);
+    Walk(action->GetResult()->updateFarmItems);
+    std::ignore = GameManager::UserData->Farm->GetItem(MovedItem);
+}
+
+Routine TestScene341FarmAction::FarmStore(int storedAssetId) {
+    if (!Owns(storedAssetId)) co_return;
+    const auto action = Make<ActionFarmStore>(GameManager::UserData->Profile,
+                                              Make<ActionFarmParam>(Make<ActionHistoryStore>(storedAssetId)));
+    co_await _Send(action);
+    Walk(action->GetResult()->updateFarmItems);
+    std::ignore = GameManager::UserData->Farm->GetItem(storedAssetId, UserFarmItemLocate::Warehouse);
+}
+
+Routine TestScene341FarmAction::Exterior() {
+    co_await _Send(ExteriorPage());
+    Walk(GameManager::UserData->Exterior->Items);
+}
+
+Routine TestScene341FarmAction::ExteriorPick(int userExteriorId, int farmItemId, UserFarmItemLocate locate) {
+    // The record always names the main farm, whatever the action is given.
+    const auto param = Make<ActionFarmParam>(Make<ActionHistoryExteriorPick>(
+        userExteriorId, farmItemId, ExteriorCell, ExteriorCell, 0, UserFarmItemLocate::Farm));
+    const auto action = Make<ActionExteriorPick>(locate, param, ActionExterior::Categories{}, 0, SortType::GetNew);
+    co_await _Send(action);
+    const auto& changed = action->GetResult()->updateFarmItems;
+    if (!changed.empty() && changed.back()) assetId = changed.back()->assetId;
+    std::ignore = GameManager::UserData->Farm->GetItem(assetId, locate);
+}
+
+Routine TestScene341FarmAction::ExteriorStore(int storedAssetId, UserFarmItemLocate locate) {
+    const auto param = Make<ActionFarmParam>(Make<ActionHistoryExteriorStore>(storedAssetId));
+    co_await _Send(Make<ActionExteriorStore>(locate, param, ActionExterior::Categories{}, 0, SortType::GetNew));
+    std::ignore = GameManager::UserData->Farm->GetItem(storedAssetId);
+}
+
+Routine TestScene341FarmAction::ExteriorPickStore() {
+    co_await _Send(ExteriorPage());
+    int id = 0;
+    int farmItemId = 0;
+    for (const auto& entry : GameManager::UserData->Exterior->Items) {
+        if (entry->quantity < 1) continue;
+        id = entry->id;
+        farmItemId = entry->farmItemId;
+        break;
+    }
+    assetId = 0;
+    co_await ExteriorPick(id, farmItemId, UserFarmItemLocate::Farm);
+    co_await ExteriorStore(assetId, UserFarmItemLocate::Farm);
+    co_await ExteriorPick(id, farmItemId, UserFarmItemLocate::Farm2);
+    co_await ExteriorStore(assetId, UserFarmItemLocate::Farm2);
+    co_await ExteriorPick(id, farmItemId, UserFarmItemLocate::Farm);
+    co_await FarmStore(assetId);
+    co_await ExteriorStore(assetId, UserFarmItemLocate::Warehouse);
+}
+
+Routine TestScene341FarmAction::ExteriorSell(int userExteriorId, int farmItemId, int quantity) {
+    const auto param = Make<ActionFarmParam>(Make<ActionHistoryExteriorSell>(userExteriorId, farmItemId, quantity));
+    const auto action = Make<ActionExteriorSell>(param, ActionExterior::Categories{}, 1, 2, SortType::GetNew);
+    co_await _Send(action);
+    if (!_IsOk(action)) co_return;
+    for (const auto& entry : GameManager::UserData->Exterior->Items) {
+        if (entry->id == userExteriorId) std::ignore = std::pair(entry->farmItemId, entry->quantity);
+    }
+}
+
+Routine TestScene341FarmAction::ExteriorSell() {
+    const auto page = ExteriorPage();
+    co_await _Send(page);
+    if (!_IsOk(page)) co_return;
+    int id = 0;
+    int farmItemId = 0;
+    int quantity = 0;
+    for (const auto& entry : GameManager::UserData->Exterior->Items) {
+        if (entry->quantity < 2) continue;
+        id = entry->id;
+        farmItemId = entry->farmItemId;
+        quantity = entry->quantity;
+        break;
+    }
+    co_await ExteriorSell(id, farmItemId, quantity + 1);
+    co_await ExteriorSell(id, farmItemId, 0);
+    co_await ExteriorSell(id, farmItemId, quantity - 1);
+}
+
+Routine TestScene341FarmAction::ExteriorSell2() {
+    const auto param = Make<ActionFarmParam>(Make<ActionHistoryExteriorSell>(1266, 6463, 3));
+    param->Add(Make<ActionHistoryExteriorSell>(1265, 22426, 2));
+    co_await _Send(Make<ActionExteriorSell>(param, ActionExterior::Categories{}, 1, 2, SortType::GetNew));
+}
+
+Routine TestScene341FarmAction::OtomoChangeLocate() {
+    const auto& farm = GameManager::UserData->Farm;
+    const auto companion = farm->GetItem(DepositedCompanion, UserFarmItemLocate::Deposit);
+    if (!companion) co_return;
+    companion->posX = CompanionCellX;
+    companion->posY = CompanionCellY;
+    const ActionOtomo::UserItems items{companion};
+    const auto action = Make<ActionOtomo>(GameManager::UserData->Profile);
+    action->Pick(items);
+    auto operation = action->ASyncExecute();
+    co_await operation;
+    if (!ActionOtomo::GetPickResult(operation)->IsOk()) co_return;
+    if (!farm->GetItem(DepositedCompanion, UserFarmItemLocate::Farm)) co_return;
+    action->Store(items);
+    operation = action->ASyncExecute();
+    co_await operation;
+    std::ignore = ActionOtomo::GetStoreResult(operation)->IsOk();
+    std::ignore = farm->GetItem(DepositedCompanion);
+}
 
 Routine TestScene341FarmAction::ExtendWarehouse() { co_await _Send(Make<ActionFarmUseItemExtendWarehouse>()); }
 
