@@ -1,6 +1,7 @@
 #include "debug/TestScene132FarmItem.h"
 
 #include "core/GameManager.h"
+#include "platform/render/Camera.h"
 #include "data/user/UserFarmItem.h"
 #include "objects/HObjectFarmItem.h"
 #include "objects/HObjectIcon.h"
@@ -14,6 +15,11 @@ void TestScene132FarmItem::OnBegin() { StartRoutine(this, _Start()); }
 
 Routine TestScene132FarmItem::_Start() {
     co_await GameManager::Ready();
+    // Its drawings stand where the camera looks, whatever the farm behind them.
+    if (const auto camera = GameManager::MainCamera()) {
+        const Vec3 look = camera->Owner()->Position();
+        Owner()->SetPosition(Vec3{look.x, look.y, 0});
+    }
     const auto item = Make<UserFarmItem>();
     item->assetId = 1;
     item->farmItemId = Sheep;

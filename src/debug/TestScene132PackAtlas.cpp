@@ -62,6 +62,11 @@ void TestScene132PackAtlas::OnDestroy() {
 
 Routine TestScene132PackAtlas::_Start() {
     co_await GameManager::Ready();
+    // Its drawings stand where the camera looks, whatever the farm behind them.
+    if (const auto camera = GameManager::MainCamera()) {
+        const Vec3 look = camera->Owner()->Position();
+        Owner()->SetPosition(Vec3{look.x, look.y, 0});
+    }
     _thumbnailManager = Make<Parts::ThumbnailManager>();
     halfGridSize = (FarmTools::GridToPos(0, 0) - FarmTools::GridToPos(1, 1)) * 0.5f;
     _tap = Owner()->GetOrAddComponent<TapGesture>();

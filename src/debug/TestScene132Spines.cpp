@@ -1,6 +1,7 @@
 #include "debug/TestScene132Spines.h"
 
 #include "core/GameManager.h"
+#include "platform/render/Camera.h"
 #include "core/loader/LoaderMain.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/device/Settings.h"
@@ -58,6 +59,11 @@ void TestScene132Spines::OnBegin() { StartRoutine(this, _Start()); }
 
 Routine TestScene132Spines::_Start() {
     co_await GameManager::Ready();
+    // Its drawings stand where the camera looks, whatever the farm behind them.
+    if (const auto camera = GameManager::MainCamera()) {
+        const Vec3 look = camera->Owner()->Position();
+        Owner()->SetPosition(Vec3{look.x, look.y, 0});
+    }
     std::vector<Ref<SpineLoadUnit>> units;
     for (const int id : resourceIds()) {
         const auto unit = Make<SpineLoadUnit>(id);
