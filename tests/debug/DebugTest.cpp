@@ -3,6 +3,11 @@
 #include "core/scenes/SceneChanger.h"
 #include "core/scenes/SceneId.h"
 #include "debug/DebugDispMemory.h"
+#include "debug/DebugUIMenu.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "debug/Logs.h"
 #include "debug/TestHarness.h"
 #include "debug/TestScene132ItemViewer.h"
@@ -119,6 +124,46 @@ TEST(DeveloperScenesTest, TheSceneChangerLeadsToNone) {
                             "TestScene132Raid", "TestScene341FarmAction", "TestScene132HelloWorld2", "Test157Scene"};
     for (const char* scene : scenes) EXPECT_FALSE(SceneChanger::IsApprovalScene(scene)) << scene;
     EXPECT_TRUE(SceneChanger::IsApprovalScene("SceneTitle"));
+}
+
+using DebugUIMenuTest = EngineTest;
+
+int menuPresses = 0;
+void PressMenu() { ++menuPresses; }
+
+TEST_F(DebugUIMenuTest, SlidesInAndActsOnlyWhileOpen) {
+    using Common::Debug::DebugUIMenu;
+    const auto object = SceneObject::Create("menu");
+    const auto menu = object->AddComponent<DebugUIMenu>();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(object->Find<SceneObject>("DebugUIMenuBase")); }));
+    const auto base = object->Require<SceneObject>("DebugUIMenuBase");
+    const auto panel = base->Require<SceneObject>("Panel");
+
+    menuPresses = 0;
+    const auto button = menu->CreateButton("Water all", &PressMenu);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->Owner()->Require<Text>("Text")->GetText(), "Water all");
+    button->onClick();
+    EXPECT_EQ(menuPresses, 0) << "closed, it does nothing";
+
+    menu->SetIsOpen(true);
+    Step(Time::FramesPerSecond + 2);
+    EXPECT_FLOAT_EQ(base->GetComponent<CanvasGroup>()->alpha, 1);
+    EXPECT_FLOAT_EQ(panel->AnchoredPosition().x, 0);
+    button->onClick();
+    EXPECT_EQ(menuPresses, 1);
+
+    menu->SetIsOpen(false);
+    Step(Time::FramesPerSecond + 2);
+    EXPECT_FLOAT_EQ(base->GetComponent<CanvasGroup>()->alpha, 0);
+    EXPECT_FLOAT_EQ(panel->AnchoredPosition().x, -DebugUIMenu::SlideWidth);
+
+    const auto first = menu->CreateRadioButton("Day", true, nullptr, [](bool) {});
+    const auto second = menu->CreateRadioButton("Night", false, first, [](bool) {});
+    ASSERT_TRUE(first && second && first->group);
+    EXPECT_EQ(second->group, first->group);
+    EXPECT_TRUE(menu->CreateLabel("Hens"));
+    object->Destroy();
 }
 
 // A harness whose steps are given by the test.
