@@ -15,6 +15,12 @@ const StepDefinition Steps[] = {
     {"developer-members IDS", [](Journey&, Arguments& arguments) {
          Platform::Settings::Current().developerMembers = arguments.Word();
      }},
+    // A page of the stand-in's, by its path, or any address.
+    {"developer-web-page PAGE", [](Journey&, Arguments& arguments) {
+         auto& settings = Platform::Settings::Current();
+         const std::string page = arguments.Word();
+         settings.developerWebPage = page.starts_with("http") ? page : settings.server + page;
+     }},
     // What a developer's code writes with the debug log's Console.
     {"debug-log [COLOR] TEXT...",
      [](Journey&, Arguments& arguments) {
