@@ -29,8 +29,6 @@ constexpr int FramesPerRow = 5;
 constexpr float RowHeight = 216;
 constexpr float ContentWidth = 1184;
 constexpr float ContentSpare = 40 + 128;
-constexpr float NearClip = -100;
-constexpr float FarClip = 3000;
 constexpr double GridDestroySeconds = 0.2;
 constexpr float GridDepth = -2;
 // Each camera's copy of the guide grid in use.
@@ -124,13 +122,12 @@ Routine TestScene132ItemViewer::_Initialize() {
         const auto texture = Make<Texture>(static_cast<int>(RenderTexSize), static_cast<int>(RenderTexSize));
         const auto cameraObj = SceneObject::Create(fmt::format("Camera{}", number), Cameras());
         cameraObj->SetLocalPosition(Vec3{(i - 1) * RenderWorldOfsSize + RenderWorldX, RenderWorldY, 0});
+        // The layer's cameras see every depth, so the frame needs no clipping planes.
         cameraObj->AddComponent<Camera>([&](Camera& camera) {
             camera.orthographicSize = RenderTexSize / 2;
             camera.targetTexture = texture;
             camera.backgroundColor = Color::Clear();
         });
-        std::ignore = NearClip;
-        std::ignore = FarClip;
         _renderTextures.push_back(texture);
         image->texture = texture;
         image->color = Color::White();
