@@ -11,6 +11,8 @@ namespace {
 using Plan = Setting::GuildPlan;
 namespace Wire = MrlApp::Types::Response::Guild;
 
+constexpr int UnreadAtStart = 3;
+
 const Plan& PlanOf() { return Setting::Get().guildPlan; }
 
 // The highest level whose points are reached, from 1.
@@ -41,7 +43,9 @@ void Seed(GuildHall& hall, Request& request) {
             guild.facilities.push_back({i < seed.facilityLevels.size() ? seed.facilityLevels[i] : 0, 0});
         for (const Player& farmer : farmers) {
             if (farmer.profile.guild != seed.name) continue;
-            guild.members.push_back({farmer.account.Id(), 0, farmer.profile.guildJoinTime, 0});
+            // The newest few posts are new to everyone.
+            const int readPost = std::max(CountOf(seed.board) - UnreadAtStart, 0);
+            guild.members.push_back({farmer.account.Id(), 0, farmer.profile.guildJoinTime, readPost});
             if (farmer.profile.nickname == seed.master) guild.master = farmer.account.Id();
         }
         if (guild.master == 0 && !guild.members.empty()) guild.master = guild.members.front().account;
@@ -95,7 +99,7 @@ GuildHall& GuildHall::Of(const Player& player) {
     if (Guild* named = hall.FindByName(player.profile.guild)) {
         named->members.push_back({player.account.Id(), 0, player.profile.guildJoinTime, 0});
         // Posts from before count as read.
-        if (!named->board.empty()) named->members.back().readPost = named->board.back().id - 3;
+        if (!named->board.empty()) named->members.back().readPost = named->board.back().id - UnreadAtStart;
     } else {
         player.profile.guild.clear();
         player.profile.guildJoinTime = 0;

@@ -92,10 +92,11 @@ struct Setting {
     struct NewPlayer : Homestead {
         Gifts gifts;
         int food = 0;
+        int guildTickets = 0;
         std::vector<int> costumes;
         std::vector<int> quests;
         std::vector<Lodger> companions;
-        FIELDS_AFTER(Homestead, gifts, food, costumes, quests, companions);
+        FIELDS_AFTER(Homestead, gifts, food, guildTickets, costumes, quests, companions);
     };
 
     struct Neighbour : Homestead {
