@@ -11,10 +11,14 @@
 #include "debug/Logs.h"
 #include "debug/TestHarness.h"
 #include "debug/TestScene132ItemViewer.h"
+#include "debug/TestScene132Raid.h"
 #include "debug/TestScene132UserSearch.h"
+#include "core/GameManager.h"
+#include "data/VolatilityKey.h"
 #include "platform/base/Files.h"
 #include "platform/device/Device.h"
 #include "support/EngineTest.h"
+#include "support/GlobalSceneTest.h"
 
 namespace Testing {
 namespace {
@@ -164,6 +168,20 @@ TEST_F(DebugUIMenuTest, SlidesInAndActsOnlyWhileOpen) {
     EXPECT_EQ(second->group, first->group);
     EXPECT_TRUE(menu->CreateLabel("Hens"));
     object->Destroy();
+}
+
+using RaidSceneTest = GlobalSceneTest;
+
+TEST_F(RaidSceneTest, FightsWithARaidPartyAlways) {
+    using MrlApp::GameManager;
+    using MrlApp::VolatilityKey;
+    const std::pair<int, int> cases[] = {{0, 11}, {3, 11}, {11, 11}, {13, 13}, {15, 15}, {16, 11}};
+    for (const auto& [chosen, sent] : cases) {
+        GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ExpRaidDeckNo, static_cast<std::int16_t>(chosen));
+        EXPECT_EQ(MrlApp::Tests::TestScene132Raid::RaidDeckNo(), sent) << chosen;
+    }
+    GameManager::RemoveVolatilityData(VolatilityKey::ExpRaidDeckNo);
+    EXPECT_EQ(MrlApp::Tests::TestScene132Raid::RaidDeckNo(), 11);
 }
 
 // A harness whose steps are given by the test.
