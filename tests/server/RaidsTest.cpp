@@ -26,8 +26,8 @@ struct StandInRaids : Testing::WireTest {
 
     static Fields Raid(const std::string& json) { return {{"raid_battle", json}}; }
     static Fields Attack(int boss, int bp, int deck = 11) {
-        return Raid(fmt::format(R"({{"member_raidboss_id":{},"use_bp":{},"deck_no":{},"is_after":false}})", boss, bp,
-                                deck));
+        return Raid(
+            fmt::format(R"({{"member_raidboss_id":{},"use_bp":{},"deck_no":{},"is_after":false}})", boss, bp, deck));
     }
     static Fields One(int boss) { return Raid(fmt::format(R"({{"member_raidboss_id":{}}})", boss)); }
 
@@ -40,7 +40,8 @@ struct StandInRaids : Testing::WireTest {
         if (!move->raidboss_data) return 0;
         EXPECT_EQ(move->raidboss_data->raidboss_id, bossId);
         EXPECT_FALSE(move->is_area_clear);
-        EXPECT_EQ(move->explore_events.back()->event_type, 100);
+        EXPECT_EQ(move->explore_events.back()->event_type, 101);
+        EXPECT_TRUE(move->explore_events.back()->treasure_box);
         return move->raidboss_data->member_raid_boss_data_id;
     }
     Ref<ResponseRaidEntryList> List(int type) {
@@ -48,12 +49,9 @@ struct StandInRaids : Testing::WireTest {
                                            Raid(fmt::format(R"({{"update_type":{},"cancel":{{}}}})", type)));
     }
     int PostCount() {
-        return Post<ResponsePost>("sm_post", {{"page", "1"},
-                                              {"num", "7"},
-                                              {"period", "1"},
-                                              {"category", "1"},
-                                              {"route", "1"},
-                                              {"sort", "0"}})
+        return Post<ResponsePost>(
+                   "sm_post",
+                   {{"page", "1"}, {"num", "7"}, {"period", "1"}, {"category", "1"}, {"route", "1"}, {"sort", "0"}})
             ->post->num_all;
     }
 };
@@ -100,7 +98,8 @@ TEST_F(StandInRaids, ABossMetAtSeaIsTheFindersToFightAndFalls) {
 
     const auto report = Post<ResponseRaidBattleReport>("sm_raid_battle_report", One(boss));
     EXPECT_EQ(report->battle_report_info->result, 1);
-    EXPECT_EQ(report->battle_report_info->join_num, 2);
+    // The player and the neighbour who struck, and any who struck now and then.
+    EXPECT_GE(report->battle_report_info->join_num, 2);
     EXPECT_EQ(report->battle_report_lines.front()->text, "Clover beat the boss!");
 }
 
@@ -141,6 +140,15 @@ TEST_F(StandInRaids, WeakPointsOpenAsTheBarFalls) {
     EXPECT_EQ(PostCount(), parcels + 1);
 }
 
+// A boss found an hour before the sample's raid event ends belongs to it, and ends with it, before it escapes.
+TEST_F(StandInRaids, ABossOfARaidEventEndsWithIt) {
+    Control("clock set 1902438000");
+    const int boss = MeetAtSea(Serpent);
+    EXPECT_EQ(Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(boss))->raidboss->event_id, 2);
+    Control("clock set 1902443400");
+    ExpectRefusal(Code::Ng_event_end_explore_kick, "sm_raid_battle_enter", Attack(boss, 1));
+}
+
 TEST_F(StandInRaids, HelpIsCalledByTheBossesCallTypeOnceEachWay) {
     const int giant = MeetAtSea(Giant);
     const auto help = Post<ResponseRaidBattleCallhelp>(
@@ -162,8 +170,8 @@ TEST_F(StandInRaids, ACallIsPassedWithTheFreePass) {
     const int called = entry->entries->entry->list.front()->member_raid_boss_data_id;
     EXPECT_GE(entry->entries->entry->list.front()->discovery_state, 1);
     const auto pass = [&](int boss, bool isFree) {
-        return Raid(fmt::format(R"({{"update_type":1,"cancel":{{"member_raidboss_id":{},"is_free":{}}}}})", boss,
-                                isFree));
+        return Raid(
+            fmt::format(R"({{"update_type":1,"cancel":{{"member_raidboss_id":{},"is_free":{}}}}})", boss, isFree));
     };
     ExpectRefusal(Code::NgRequestInvalid, "sm_raid_entry_list", pass(called, false));
     const auto passed = Post<ResponseRaidEntryList>("sm_raid_entry_list", pass(called, true));

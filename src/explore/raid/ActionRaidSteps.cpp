@@ -131,8 +131,8 @@ Ref<ActionRaidSubEntryList::ResultEntry> ActionRaidSubEntryList::_ApplyResponseE
     result->calledMax = entry->called_max;
     result->guildCalledMax = entry->guild_called_max;
     for (const auto& boss : _SetupRaidbossList(entry->list)) {
-        auto& list = boss->discoveryState == UserRaidboss::DiscoveryState::Discovered ? result->myList
-                                                                                       : result->helpList;
+        auto& list =
+            boss->discoveryState == UserRaidboss::DiscoveryState::Discovered ? result->myList : result->helpList;
         list.push_back(boss);
     }
     std::ranges::stable_sort(result->helpList, [](const Ref<UserRaidboss>& a, const Ref<UserRaidboss>& b) {

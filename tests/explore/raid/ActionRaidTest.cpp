@@ -4,6 +4,7 @@
 
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
+#include "data/rules/Utility.h"
 #include "data/user/UserBattleOtomo.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
@@ -12,7 +13,6 @@
 #include "data/user/UserOtomos.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserRaidboss.h"
-#include "data/rules/Utility.h"
 #include "data/user/UserSend.h"
 #include "support/ActionTest.h"
 
@@ -26,7 +26,8 @@ using Raid = Parts::ActionRaid;
 using Parts::RaidSub::EntryListResult;
 
 // Boss 1 of the sample game has no weak point, boss 3 has two. Boss 77 is unknown.
-constexpr auto Boss = R"("member_raid_boss_data_id": %d, "raidboss_id": %d, "raidboss_cur_hp": 4000, "raidboss_level": 1,
+constexpr auto Boss =
+    R"("member_raid_boss_data_id": %d, "raidboss_id": %d, "raidboss_cur_hp": 4000, "raidboss_level": 1,
     "discovery_state": %d, "unix_expect_escape_time": %d)";
 
 std::string BossRow(int memberId, int bossId, int state = 0, int escape = 0) {
@@ -80,17 +81,18 @@ TEST_F(ActionRaidTest, AnEmptyQueueEndsOk) {
 
 // The player's own finds apart, the others by state then by the soonest escape; an unknown boss is left out.
 TEST_F(ActionRaidTest, TheEntryListSplitsAndOrdersItsBosses) {
-    server.Answer("sm_raid_entry_list.php",
-                  R"({"user_profile": {"bp_cur": 2, "bp_max": 10}, "entries": {"free_cancel_call": {"is_campaign": true, "cancel_time": 5},
+    server.Answer(
+        "sm_raid_entry_list.php",
+        R"({"user_profile": {"bp_cur": 2, "bp_max": 10}, "entries": {"free_cancel_call": {"is_campaign": true, "cancel_time": 5},
                       "entry": {"discovery_num": 2, "discovery_max": 3, "called_num": 3, "called_max": 10, "list": [)" +
-                      BossRow(1, 1, 1, 900) + "," + BossRow(2, 1, 0) + "," + BossRow(3, 77, 0) + "," +
-                      BossRow(4, 3, 3, 2000) + "," + BossRow(5, 2, 1, 400) + "," + BossRow(6, 3, 2, 100) + "," +
-                      BossRow(7, 1, 0) + "]}}}");
+            BossRow(1, 1, 1, 900) + "," + BossRow(2, 1, 0) + "," + BossRow(3, 77, 0) + "," + BossRow(4, 3, 3, 2000) +
+            "," + BossRow(5, 2, 1, 400) + "," + BossRow(6, 3, 2, 100) + "," + BossRow(7, 1, 0) + "]}}}");
     const auto action = Make<Raid>(User().Profile);
     action->EntryList(Raid::EntryListType::Entry);
     const auto result = Raid::GetEntryListResult(Execute(action));
     ASSERT_TRUE(result->IsOk()) << result->Message;
-    EXPECT_EQ(LastFields(), R"(svkey=K raid_battle={"update_type":1,"cancel":{"member_raidboss_id":0,"is_free":false}})");
+    EXPECT_EQ(LastFields(),
+              R"(svkey=K raid_battle={"update_type":1,"cancel":{"member_raidboss_id":0,"is_free":false}})");
     EXPECT_EQ(User().Profile->bp, 2);
     EXPECT_EQ(result->discoveryNum, 2);
     EXPECT_EQ(result->calledMax, 10);
@@ -127,7 +129,8 @@ TEST_F(ActionRaidTest, AHelpCancelSendsItsBoss) {
     const auto action = Make<Raid>(User().Profile);
     action->HelpCancel(41, true);
     EXPECT_TRUE(Raid::GetHelpCancelResult(Execute(action))->IsOk());
-    EXPECT_EQ(LastFields(), R"(svkey=K raid_battle={"update_type":1,"cancel":{"member_raidboss_id":41,"is_free":true}})");
+    EXPECT_EQ(LastFields(),
+              R"(svkey=K raid_battle={"update_type":1,"cancel":{"member_raidboss_id":41,"is_free":true}})");
 }
 
 // Only the last step's record is held; the earlier step's reader gives an empty record with the run's code.
@@ -183,11 +186,11 @@ TEST_F(ActionRaidTest, RefusalsMapByStep) {
         Code battle;
         Code list;
     };
-    for (const Case c : {Case{11012, Code::NgTimeLimit, Code::NgServerError},
-                         Case{11022, Code::NgTimeLimit, Code::NgServerError},
-                         Case{11014, Code::NgOtomoNotFound, Code::NgServerError},
-                         Case{11024, Code::NgRaidSubjugated, Code::NgServerError},
-                         Case{1400, Code::NgServerError, Code::NgServerError}}) {
+    for (const Case c :
+         {Case{11012, Code::NgTimeLimit, Code::NgServerError}, Case{11022, Code::NgTimeLimit, Code::NgServerError},
+          Case{11014, Code::NgOtomoNotFound, Code::NgServerError},
+          Case{11024, Code::NgRaidSubjugated, Code::NgServerError},
+          Case{1400, Code::NgServerError, Code::NgServerError}}) {
         server.Answer("sm_raid_battle_ready.php", Testing::ActionTest::Refusal(c.server));
         server.Answer("sm_raid_battle_report.php", Testing::ActionTest::Refusal(c.server));
         const auto action = Make<Raid>(User().Profile);
@@ -318,8 +321,9 @@ TEST_F(ActionRaidTest, HelpPointsAndTheReport) {
     EXPECT_EQ(help->members[0]->Lv, 12);
 
     // Treasure alone is no gain of points.
-    server.Answer("sm_raid_multiple_result.php",
-                  R"({"result_info": {"after_evp": 8}, "treasure_boxes": [{"type": 1, "value": 7105, "quantity": 2}]})");
+    server.Answer(
+        "sm_raid_multiple_result.php",
+        R"({"result_info": {"after_evp": 8}, "treasure_boxes": [{"type": 1, "value": 7105, "quantity": 2}]})");
     action->MultpleResult({41, 42});
     const auto many = Raid::GetMultpleResultResult(Execute(action));
     EXPECT_EQ(LastFields(), R"(svkey=K raid_battle={"member_raidboss_ids":[41,42]})");

@@ -159,7 +159,8 @@ Ref<ResponseRaidBattleCallhelp> CallHelp(Request& request) {
     if (boss.finder != player.account.Id()) Refuse(ResponseCode::NgRequestInvalid, "Only its finder calls for help.");
     const int callType = boss.Master().callType;
     const bool isGuild = ask->calll_target == Guild || ask->calll_target == Guild2;
-    if (ask->calll_target < All || ask->calll_target > Guild2 || (isGuild ? callType < 2 : callType == 2) || callType > 3)
+    if (ask->calll_target < All || ask->calll_target > Guild2 || (isGuild ? callType < 2 : callType == 2) ||
+        callType > 3)
         Refuse(ResponseCode::NgRequestInvalid, "That boss cannot be helped so.");
     if (isGuild && player.profile.guild.empty()) Refuse(ResponseCode::Ng_no_guild, "You are in no guild.");
     if (std::ranges::count(boss.callTypesUsed, ask->calll_target) > 0)

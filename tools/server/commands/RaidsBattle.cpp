@@ -50,7 +50,8 @@ struct Fighter {
 std::vector<Fighter> PartyOf(const Player& player, int deckNo) {
     if (deckNo < ToInt(OtomoDeckNoType::Raid1) || deckNo > ToInt(OtomoDeckNoType::Raid5))
         Refuse(ResponseCode::NgRequestInvalid, "That is no raid party.");
-    const auto deck = Master::Lookup::First(player.Decks()->raids, &OtomoDeck::deck_no, static_cast<std::uint8_t>(deckNo));
+    const auto deck =
+        Master::Lookup::First(player.Decks()->raids, &OtomoDeck::deck_no, static_cast<std::uint8_t>(deckNo));
     std::vector<Fighter> party;
     for (const auto* slot : deck ? NonNull(deck->decks) : std::vector<OtomoDeckUnit*>{}) {
         const auto companion = slot->object_id ? player.FindCompanion(slot->object_id) : nullptr;
@@ -114,10 +115,10 @@ void OpenWeakPoints(const Player& player, Boss& boss, Enter::Turn& turn) {
         (i == 0 ? turn.is_weak_point1 : turn.is_weak_point2) = true;
         for (const auto& box : master.Weaks.at(i)->FixTreasures)
             PostTo(player, {box->Item->type, box->Item->quantity, box->Item->value}, RestrictRoute::Raid, master.name);
-        boss.log.push_back({fmt::format("{} broke a weak point: {}", player.profile.nickname,
-                                        master.Weaks.at(i)->dispText),
-                            player.request.now,
-                            {}});
+        boss.log.push_back(
+            {fmt::format("{} broke a weak point: {}", player.profile.nickname, master.Weaks.at(i)->dispText),
+             player.request.now,
+             {}});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "server/game/Raids.h"
 
+#include "data/master/Event.h"
 #include "data/master/GameMasterData.h"
 #include "platform/base/Random.h"
 #include "server/game/Masters.h"
@@ -70,8 +71,14 @@ RaidBossState& Find(Request& request, int memberId) {
 
 RaidBossState& Alive(Request& request, int memberId) {
     RaidBossState& boss = Find(request, memberId);
-    if (boss.outcome == RaidBossState::Won) Refuse(ResponseCode::Ng_already_raid_subdue, "Someone has beaten it already.");
+    if (boss.outcome == RaidBossState::Won)
+        Refuse(ResponseCode::Ng_already_raid_subdue, "Someone has beaten it already.");
     if (boss.outcome == RaidBossState::Escaped) Refuse(ResponseCode::Ng_time_over, "The raid boss has escaped.");
+    if (boss.eventId > 0) {
+        const auto event = Masters().Events->GetItem(boss.eventId);
+        if (!event || !event->IsOpening(request.now))
+            Refuse(ResponseCode::Ng_event_end_explore_kick, "The raid event has ended.");
+    }
     return boss;
 }
 
@@ -89,8 +96,8 @@ RaidBossState* Discover(const Player& player, int bossId) {
     const auto& masters = Masters().RaidBosses->Items;
     if (masters.empty()) return nullptr;
     if (bossId == 0) bossId = std::exchange(world.forcedBossId, 0);
-    const auto master = bossId > 0 ? Masters().RaidBosses->GetItem(bossId)
-                                   : masters.at(Random::Range(0, CountOf(masters)));
+    const auto master =
+        bossId > 0 ? Masters().RaidBosses->GetItem(bossId) : masters.at(Random::Range(0, CountOf(masters)));
     if (!master) Refuse(ResponseCode::NgNotFound, fmt::format("There is no raid boss {}.", bossId));
 
     RaidBossState& boss = world.bosses.emplace_back();
@@ -101,6 +108,13 @@ RaidBossState* Discover(const Player& player, int bossId) {
     boss.finder = player.account.Id();
     boss.foundTime = request.now;
     boss.escapeTime = request.now + std::max(master->limitTime, 60);
+    // A boss found while a raid event runs belongs to it.
+    for (const auto& event : Masters().Events->Items) {
+        if (event->eventType == Master::Event::EventType::ExploreRaid && event->IsOpening(request.now)) {
+            boss.eventId = event->eventId;
+            break;
+        }
+    }
     boss.weaks.resize(master->Weaks.size());
     boss.Join(boss.finder);
     boss.log.push_back({fmt::format("{} found {}.", player.profile.nickname, master->name), request.now, {}});
@@ -113,6 +127,7 @@ Ref<Response::UserRaidboss> Row(const Player& viewer, const RaidBossState& boss)
     const auto row = Make<Response::UserRaidboss>();
     row->member_raid_boss_data_id = boss.memberId;
     row->raidboss_name = master.name;
+    row->event_id = boss.eventId;
     row->raidboss_cur_hp = std::max(boss.hp, 0);
     row->raidboss_id = master.raidbossId;
     row->raidboss_level = static_cast<std::int16_t>(boss.level);
@@ -166,8 +181,8 @@ void OthersAttack(Request& request, int damage, int chancePercent) {
         entrant.damage += std::min(blow, boss.hp);
         ++entrant.attacks;
         boss.hp = std::max(boss.hp - blow, 0);
-        boss.log.push_back({fmt::format("{} attacked.", other.profile.nickname), request.now,
-                            {fmt::format("{} damage", blow)}});
+        boss.log.push_back(
+            {fmt::format("{} attacked.", other.profile.nickname), request.now, {fmt::format("{} damage", blow)}});
         if (boss.hp == 0) {
             boss.outcome = RaidBossState::Won;
             boss.lastBlowBy = other.account.Id();

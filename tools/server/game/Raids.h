@@ -39,6 +39,8 @@ struct RaidBossState {
 
     int memberId = 0;
     int bossId = 0;
+    // The raid event it came in, if any: it ends with it.
+    int eventId = 0;
     int level = 1;
     int hp = 0;
     int outcome = Alive;
@@ -52,8 +54,8 @@ struct RaidBossState {
     std::vector<WeakPoint> weaks;
     std::vector<Entrant> entrants;
     std::vector<LogLine> log;
-    FIELDS(memberId, bossId, level, hp, outcome, finder, foundTime, escapeTime, lastBlowBy, biggestBlow, biggestBlowBy,
-           callTypesUsed, weaks, entrants, log);
+    FIELDS(memberId, bossId, eventId, level, hp, outcome, finder, foundTime, escapeTime, lastBlowBy, biggestBlow,
+           biggestBlowBy, callTypesUsed, weaks, entrants, log);
 
     const Master::RaidBoss& Master() const;
     int MaxHp() const;
@@ -90,7 +92,7 @@ struct RaidPass : Object {
 namespace Raids {
 
 RaidWorld& World(Request& request);
-// Refuses an unknown one; 11012 once it escaped, 11024 once beaten.
+// Refuses an unknown one; 11012 once it escaped, 11022 once its event has ended, 11024 once beaten.
 RaidBossState& Alive(Request& request, int memberId);
 RaidBossState& Find(Request& request, int memberId);
 
