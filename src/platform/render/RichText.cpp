@@ -20,10 +20,23 @@ std::optional<Color> ParseColor(std::string_view value) {
         {"navy", "#000080"}, {"olive", "#808000"},    {"orange", "#ffa500"},   {"purple", "#800080"},
         {"red", "#f00"},     {"silver", "#c0c0c0"},   {"teal", "#008080"},     {"white", "#fff"},
         {"yellow", "#ff0"},  {"darkblue", "#00008b"}, {"lightblue", "#add8e6"}};
+    // Names come from data written by hand: "Red" is red.
+    const std::string lower = Strings::ToLower(value);
     for (const auto& [name, code] : Names) {
-        if (name == value) return Color::Parse(code);
+        if (name == lower) return Color::Parse(code);
     }
     return Color::Parse(value);
+}
+
+// The inline pictures that `<sprite=N>` names: glyphs of the colour emoji font, by index.
+constexpr char32_t SpriteGlyphs[] = {U'😊', U'😋', U'🍖', U'🌽', U'🥕', U'🍓', U'💎', U'🪙', U'⭐', U'❤'};
+
+// The glyph of a `sprite=N` tag, if it is one.
+std::optional<char32_t> SpriteGlyph(std::string_view tag) {
+    if (!tag.starts_with("sprite=")) return std::nullopt;
+    const auto index = Strings::ParseInt(tag.substr(tag.find('=') + 1));
+    if (!index || *index < 0 || *index >= static_cast<int>(std::size(SpriteGlyphs))) return std::nullopt;
+    return SpriteGlyphs[*index];
 }
 
 template <class T>
@@ -89,9 +102,17 @@ void ParseRichText(std::string_view text, const TextStyle& style, std::vector<Te
         if (style.isRichText && characters[i] == U'<') {
             const std::u32string_view rest = characters.substr(i + 1, MaxTagLength);
             const std::size_t length = rest.find(U'>');
-            if (length != rest.npos && tags.Apply(Strings::ToLower(Utf8::Encode(rest.substr(0, length))))) {
-                i += length + 1;
-                continue;
+            if (length != rest.npos) {
+                const std::string tag = Strings::ToLower(Utf8::Encode(rest.substr(0, length)));
+                if (const auto sprite = SpriteGlyph(tag)) {
+                    glyphs.push_back(tags.Styled(*sprite, static_cast<int>(i), style));
+                    i += length + 1;
+                    continue;
+                }
+                if (tags.Apply(tag)) {
+                    i += length + 1;
+                    continue;
+                }
             }
         }
         glyphs.push_back(tags.Styled(characters[i], static_cast<int>(i), style));

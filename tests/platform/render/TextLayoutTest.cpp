@@ -55,6 +55,21 @@ TEST_F(TextLayoutTest, ObeysNestedTagsAndShowsTheRest) {
     EXPECT_TRUE(!glyphs[3].isBold && !glyphs[3].hasColor && glyphs[3].fontSize == 24);
     EXPECT_EQ(TextLayout(text, {.isRichText = false}, {}).Glyphs().size(), text.size());
     EXPECT_EQ(TextLayout::StripTags("1 < 2 </b><u><color=x><<b>"), "1 < 2 </b><u><color=x><");
+    // Colour names in any case, values with or without quotes.
+    for (const char* tagged : {"<color=Red>r</color>", "<color=RED>r</color>", "<color=\"red\">r</color>"})
+        EXPECT_EQ(TextLayout(tagged, {}, {500, 100}).Glyphs().at(0).color, Color::Bytes(255, 0, 0)) << tagged;
+}
+
+TEST_F(TextLayoutTest, NamesColoursInAnyCaseAndDrawsSprites) {
+    for (const char* tag : {"<color=Lime>", "<color=LIME>", "<COLOR=lime>"}) {
+        const auto glyphs = TextLayout(std::string(tag) + "a</color>", {}, {500, 100}).Glyphs();
+        ASSERT_EQ(glyphs.size(), 1u) << tag;
+        EXPECT_EQ(glyphs[0].color, Color::Bytes(0, 255, 0)) << tag;
+    }
+    const auto glyphs = TextLayout("a<sprite=2>b<sprite=99>", {}, {500, 100}).Glyphs();
+    ASSERT_EQ(glyphs.size(), 2u + 1 + std::string_view("<sprite=99>").size());
+    EXPECT_EQ(glyphs[1].character, U'🍖');
+    EXPECT_EQ(glyphs[2].character, U'b');
 }
 
 TEST_F(TextLayoutTest, HostileTextCostsOnlyWhatShows) {
