@@ -389,7 +389,11 @@ __attribute__((target("avx2"))) bool PassWide(const View& view, int first, int e
     return PassWith<PlainCarried>(view, first, end, last, FirstStopWide);
 }
 
-const bool hasWideLanes = __builtin_cpu_supports("avx2");
+// Asked before main, so the processor's features are read here first.
+const bool hasWideLanes = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 
 #endif
 
