@@ -1,3 +1,4 @@
+#include "data/enums/ExploreEnums.h"
 #include "data/response/ExploreReplies.h"
 #include "data/response/OceanReplies.h"
 #include "myhome/actions/MyHomeRecords.h"
@@ -99,6 +100,35 @@ TEST_F(StandInExplore, ADepartureCostsWhatTheCheckPointShowsAfterTheCut) {
         EXPECT_EQ(start->reduce_ep_rate, cut);
         EXPECT_EQ(start->user_profile->expl_ap_cur, ep -= cost) << cut;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StandInExplore, ABattleLeftUnfinishedIsMetAgainOnTheResume) {
+    Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}, {"deck_no", "1"}});
+    Move();
+    // Quit at the choice, and again within the battle: each resume says so, and the approach works.
+    for (int life = 0; life < 2; ++life) {
+        Restart();
+        Login();
+        const auto resumed = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}});
+        EXPECT_EQ(resumed->explore_progress->skip_state, ToInt(ExploreStartSkipType::Battle));
+        ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_explore_move");
+        const auto battle = Meet();
+        EXPECT_TRUE(battle->explore_battle_progress->is_battle);
+        ASSERT_FALSE(battle->explore_enemies.empty());
+    }
+}
+
+TEST_F(StandInExplore, AResumeBetweenBattlesSkipsNothing) {
+    Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", "4"}, {"deck_no", "1"}});
+    Move();
+    Restart();
+    Login();
+    const auto resumed = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", "4"}});
+    EXPECT_EQ(resumed->explore_progress->skip_state, ToInt(ExploreStartSkipType::None));
 }
 
 }  // namespace

@@ -428,12 +428,12 @@ void ExploreEventManager::OpenOtomoStatusDlg(int no, bool isOtomo) {
 }
 
 void ExploreEventManager::OpenExploreItemUseModal(Callback<void(int)> callback, int itemListType, int callMenuNo,
-                                                  bool isCloseMenu) {
+                                                  int closeMenuNo) {
     const bool isRaid = IsRaid();
     EpModalItem::Create(
         GetExpEvMgr(), [callback](int endNo) { callback.CallIfSet(endNo); },
         isRaid ? GetWarehouseItemListType::Raid : static_cast<GetWarehouseItemListType>(itemListType), callMenuNo,
-        isRaid ? 0 : int{isCloseMenu});
+        isRaid ? 0 : closeMenuNo);
     _modalOn = true;
 }
 

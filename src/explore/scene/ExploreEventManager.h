@@ -174,7 +174,8 @@ public:
     void CloseOtomoStatusDlg() { _modalOn = false; }
     void OpenExploreOption();
     void OpenOtomoStatusDlg(int no, bool isOtomo);
-    void OpenExploreItemUseModal(Callback<void(int)> callback, int itemListType, int callMenuNo, bool isCloseMenu);
+    // `closeMenuNo` is what the list's close button reports (0: the calling set).
+    void OpenExploreItemUseModal(Callback<void(int)> callback, int itemListType, int callMenuNo, int closeMenuNo);
     void CloseExploreItemUseModal(int menuType);
     void SetCharTouch(bool flag) { _charTouch = flag; }
     bool CheckCharTouch() const { return _charTouch && !_modalOn; }

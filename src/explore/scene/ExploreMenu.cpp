@@ -451,17 +451,18 @@ void ExploreMenu::BtnFuncItem(int menuNo) {
         [manager](int menuType) {
             if (manager) manager->CloseExploreItemUseModal(menuType);
         },
-        ToInt(GetItemListType.at(menuNo)), menuNo, false);
+        ToInt(GetItemListType.at(menuNo)), menuNo, 0);
     CloseNowBtnMenu();
 }
 
 void ExploreMenu::BtnFuncCapture() {
     if (_IsCommandRefused()) return;
     GameManager::PlaySE_OK();
-    const Handle<ExploreEventManager> manager = _expEvMgr;
-    _expEvMgr->OpenExploreItemUseModal([self = Handle<ExploreMenu>(this)](int) {
-        if (self) self->EnfFunc_HokakuItemListClose(4);
-    }, ToInt(GetWarehouseItemListType::Capture), 3, true);
+    // The close button reports 4, which brings the capture set back; a chosen net reports 0, and its throw
+    // shows what follows.
+    _expEvMgr->OpenExploreItemUseModal([self = Handle<ExploreMenu>(this)](int rtnFlg) {
+        if (self) self->EnfFunc_HokakuItemListClose(rtnFlg);
+    }, ToInt(GetWarehouseItemListType::Capture), 3, 4);
     CloseNowBtnMenu();
 }
 

@@ -367,7 +367,8 @@ void PartsBattleItem::UpdateDebuffIcon_fromAttackData(int type) {
     if (!MenuIcon || type < 1 || type > 8) return;
     for (int j = 0; j < 8; ++j) SetStatusIcon(j, j == type - 1, MenuIcon->obj_badst);
     SetStatusIcon(0, true, {MenuIcon->obj_badstTop});
-    SetStatusIcon(0, true, {MenuIcon->fukidasi});
+    // The fallen mark lies over the picture: the bubble would show empty.
+    if (type > 1) SetStatusIcon(0, true, {MenuIcon->fukidasi});
 }
 
 }  // namespace MrlApp::Scenes::Explore

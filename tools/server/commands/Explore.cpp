@@ -249,10 +249,19 @@ Ref<Explore::ExploreStart> Start(Request& request) {
         log.otomos = party;
     }
 
+    // A battle ahead, or one left unfinished, is met again from its start: the scene approaches it at once.
+    const bool isBattleAgain = isResume && log.isBattleAhead;
+    if (isBattleAgain) {
+        log.isBattle = false;
+        log.enemies.clear();
+        log.enemyPartyId = 0;
+    }
+
     voyage.player.DeliverCurrencies();
     const auto reply = Make<Explore::ExploreStart>();
     reply->user_profile = Replies::UserProfile(voyage.player);
     reply->explore_progress = voyage.Progress();
+    if (isBattleAgain) reply->explore_progress->skip_state = ToInt(ExploreStartSkipType::Battle);
     reply->explore_deck = Make<OtomoDeck>();
     reply->explore_deck->deck_no = static_cast<std::uint8_t>(log.deckNo);
     for (const auto& unit : log.otomos) {
