@@ -93,8 +93,12 @@ std::vector<Ref<ResponseQuest>> List(const Player& player) {
 }
 
 Ref<ResponseQuestList> GetMissions(Request& request) {
+    const Player player(request);
     const auto reply = Make<ResponseQuestList>();
-    reply->quest_list = List(Player(request));
+    reply->quest_list = List(player);
+    // The client takes the quest records of this reply as the whole of them.
+    reply->quests = player.Part<QuestLog>().quests;
+    reply->tasks = player.Part<QuestLog>().tasks;
     return reply;
 }
 
@@ -118,6 +122,8 @@ Ref<ResponseQuestClear> Collect(Request& request) {
     reply->user_profile = Replies::UserProfile(player);
     Replies::AddItems(reply->warehouse, player.ChangedItems());
     reply->quest_list = List(player);
+    reply->quests = player.Part<QuestLog>().quests;
+    reply->tasks = player.Part<QuestLog>().tasks;
     return reply;
 }
 
