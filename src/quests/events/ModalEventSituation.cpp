@@ -493,16 +493,13 @@ Routine ModalEventSituation::_ActionRaidSearch() {
 
 Routine ModalEventSituation::_ActionUserSearch() {
     if (_isRaidType || !Farm::SceneFarm::GetFarmManager()) co_return;
-    _isModalWait = true;
     Farm::ModalUserSearch::Create(Bind(this, [this](const Ref<SceneArgument>& arg) {
                                       if (const auto menu = UI::MenuUIFarm::GetComponent())
                                           menu->ActionUserSearchEnd(arg);
-                                      _isModalWait = false;
                                       const auto search = arg.As<Farm::ModalUserSearchArgument>();
                                       if (search && search->IsGuild) _SceneDelete(false);
                                   }),
                                   _sceneArg->SortOrder + 2);
-    co_await _WaitModal();
 }
 
 Routine ModalEventSituation::_ActionRaidPrepare() {
