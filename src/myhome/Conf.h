@@ -58,4 +58,17 @@ constexpr int AvatarContentSVPageHItemNum = 5;
 constexpr int AvatarContentSVPageVItemNum = 3;
 constexpr int AvatarContentSVPagePageItemNum = AvatarContentSVPageHItemNum * AvatarContentSVPageVItemNum;
 
+// ---- The functions tab: ten cells a page, in five columns and two rows
+constexpr float FunctionContentSVPageWidth = 1140;
+constexpr float FunctionContentSVPageHeight = 0;
+constexpr int FunctionContentSVPagePaddingLeft = 8;
+constexpr int FunctionContentSVPagePaddingTop = 4;
+constexpr int FunctionContentSVPageSpacingX = 8;
+constexpr int FunctionContentSVPageSpacingY = 4;
+constexpr int FunctionContentSVPageCellSizeX = 220;
+constexpr int FunctionContentSVPageCellSizeY = 240;
+constexpr int FunctionContentSVPageHItemNum = 5;
+constexpr int FunctionContentSVPageVItemNum = 2;
+constexpr int FunctionContentSVPagePageItemNum = FunctionContentSVPageHItemNum * FunctionContentSVPageVItemNum;
+
 }  // namespace MrlApp::Scenes::MyHome::Conf

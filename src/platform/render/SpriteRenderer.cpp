@@ -5,7 +5,8 @@ namespace Platform {
 REGISTER_COMPONENT(SpriteRenderer);
 
 Rect SpriteRenderer::_MirroredRect() const {
-    const Rect rect = sprite->LocalRect();
+    Rect rect = sprite->LocalRect();
+    if (size.x > 0 && size.y > 0) rect = {-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, size.x, size.y};
     const Vec2 mirror(flipX ? -1 : 1, flipY ? -1 : 1);
     return Rect::Between(rect.Min() * mirror, rect.Max() * mirror);
 }

@@ -12,7 +12,9 @@ public:
     bool flipX = false;
     bool flipY = false;
     BlendMode blend = BlendMode::Alpha;
-    FIELDS_AFTER(Renderer, sprite, flipX, flipY, blend);
+    // Drawn at this size around the sprite's pivot; zero keeps the sprite's own.
+    Vec2 size{0, 0};
+    FIELDS_AFTER(Renderer, sprite, flipX, flipY, blend, size);
 
     Rect LocalBounds() const override;
     void Draw(DrawList& list) override;

@@ -84,6 +84,11 @@ Routine ThumbnailManager::_loadSprite(Handle<SpriteRenderer> spr, std::string th
     spr->sprite = sprite;
 }
 
+bool ThumbnailManager::IsLoading(const Handle<Component>& target) const {
+    return std::ranges::any_of(_requests,
+                               [&](const Request& request) { return request.target == target && !request.job->IsDone(); });
+}
+
 void ThumbnailManager::_StopRequestFor(const Handle<Component>& target) {
     for (const Request& request : _requests) {
         if (request.target == target) request.job->Stop();

@@ -20,6 +20,8 @@ public:
     // A cached picture shows at once; a loaded one fades in. Of several requests for one image, the last wins.
     void LoadImage(const Handle<RawImage>& rawImage, const std::string& thumbnailPath, bool isSilhouette = false);
     void LoadSprite(const Handle<SpriteRenderer>& spr, const std::string& thumbnailPath);
+    // Whether a request for that image or sprite is still running; one that found nothing has ended too.
+    bool IsLoading(const Handle<Component>& target) const;
     // Also stops the loads that are running. Later requests for pictures are ignored.
     void Dispose();
 

@@ -67,6 +67,19 @@ protected:
     Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
 };
 
+// A size of its own stretches the picture about its pivot, whatever size the sprite has.
+TEST_F(RenderTest, ASpriteRendererWithASizeDrawsTheSpriteAtThatSize) {
+    const auto square = AddSquare(Red);
+    const auto capture = [&] { return window.Capture(); };
+    EXPECT_EQ(capture().At(65, 50), Black);
+    square->size = {40, 40};
+    EXPECT_EQ(square->LocalBounds().width, 40);
+    EXPECT_EQ(capture().At(65, 50), Red);
+    EXPECT_EQ(capture().At(75, 50), Black);
+    square->size = {0, 0};
+    EXPECT_EQ(capture().At(65, 50), Black);
+}
+
 TEST_F(RenderTest, DrawsBySortingOrderThenDepthThenAge) {
     const auto first = AddSquare(Red), second = AddSquare(Green);
     const auto center = [&] { return window.Capture().At(50, 50); };

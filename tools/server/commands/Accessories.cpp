@@ -14,6 +14,7 @@ using Locate = UserFarmItemLocate;
 using SlotType = MrlApp::Parts::MyHome::AccessorySlotType;
 
 constexpr int CompanionSlots = 1;
+constexpr int SecondsPerMinute = 60;
 
 // With `a_uid` it puts on, otherwise it takes off: onto the farm when it has a cell.
 struct SlotChange : Object {
@@ -63,6 +64,22 @@ void Move(const Player& player, const Ref<OwnedItem>& item, Locate locate, int s
     player.MarkChanged(item);
 }
 
+// A time-limited accessory counts down from its first wearing.
+void StartClock(const Player& player, OwnedItem& item) {
+    const auto accessory = Masters().Accessories->GetItem(ItemMaster(item.farmItemId).Info.farmItemAccessoryId);
+    if (accessory && accessory->effectTimeleft > 0 && item.expireTime == 0)
+        item.expireTime = static_cast<int>(player.request.now) + accessory->effectTimeleft * SecondsPerMinute;
+}
+
+// One whose time has run out is gone, worn or not.
+void DropExpired(const Player& player) {
+    const int now = static_cast<int>(player.request.now);
+    const OwnedItems items = player.Part<Inventory>().items;
+    for (const auto& item : items) {
+        if (item->expireTime > 0 && item->expireTime <= now && SlotTypeOf(*item)) player.RemoveItem(item, UserFarmItemDeletedFlg::Expire);
+    }
+}
+
 // What was in the slot goes to the warehouse.
 void PutOn(const Player& player, const SlotChange& change) {
     const auto item = player.Item(change.a_uid, change.a_locate);
@@ -73,6 +90,7 @@ void PutOn(const Player& player, const SlotChange& change) {
 
     const OwnedItems worn = player.ItemsAt(Locate::Equip);
     Move(player, item, Locate::Equip, change.a_ofs);
+    StartClock(player, *item);
     for (const auto& other : worn) {
         if (SlotTypeOf(*other) == change.slot_type && other->equip == change.a_ofs) {
             Move(player, other, Locate::Warehouse);
@@ -93,6 +111,7 @@ void TakeOff(const Player& player, const SlotChange& change) {
 
 Ref<Wire::ResponseMyHomeGetAccessory> GetAccessories(Request& request) {
     const Player player(request);
+    DropExpired(player);
     const auto reply = Make<Wire::ResponseMyHomeGetAccessory>();
     reply->user_profile = Replies::UserProfile(player);
     reply->accessories = Make<Wire::Accessories>();
@@ -120,6 +139,23 @@ Ref<Wire::ResponseMyHomeGetLimitItems> GetEffects(Request& request) {
     return reply;
 }
 
+// For journeys: "effect ITEM MINUTES" starts that item's first effect, running out after so many minutes.
+void StartEffect(Request& request, const std::vector<std::string>& words) {
+    const std::optional<int> item = words.size() == 2 ? Strings::ParseInt(words[0]) : std::nullopt;
+    const std::optional<int> minutes = words.size() == 2 ? Strings::ParseInt(words[1]) : std::nullopt;
+    if (!item || !minutes) throw DataError("effect takes an item and minutes");
+    const auto functions = Masters().FarmItemFunctions->GetItem(ItemMaster(*item).Info.farmItemFunctionId);
+    if (!functions || functions->Functions.empty()) throw DataError("that item has no effect");
+    auto& effects = request.Part<TimedEffects>().all;
+    const auto effect = effects.emplace_back(Make<Wire::TimeLimitItem>());
+    effect->uid = CountOf(effects);
+    effect->iid = *item;
+    effect->function_id = functions->Functions.front()->functionId;
+    effect->regist_time = static_cast<int>(request.now);
+    effect->expire_time = static_cast<int>(request.now) + *minutes * SecondsPerMinute;
+}
+
+const SetUpAction EffectSetUp("effect", StartEffect);
 const Command AccessoriesCommand("sm_myhome_get_accessories.php", GetAccessories);
 const Command SlotCommand("sm_myhome_set_accessories.php", ChangeSlot);
 const Command EffectsCommand("sm_myhome_get_limit_items.php", GetEffects);

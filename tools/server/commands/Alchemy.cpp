@@ -2,6 +2,9 @@
 // each by rate among the prizes with stock left, from that prize's package; the prizes go to the post box.
 
 #include "data/master/PrizePackage.h"
+#include "platform/assets/Bundle.h"
+#include "platform/assets/Resources.h"
+#include "platform/render/Texture.h"
 #include "data/response/AlchemyReplies.h"
 #include "server/game/Masters.h"
 #include "server/game/PostBoxState.h"
@@ -265,8 +268,19 @@ Ref<ResponseAlchemyLottery> Lottery(Request& request) {
     return reply;
 }
 
+// The shops' pictures: "renkin/banner_01.png" under the download address is the picture "banner_01" of the stand-in's bundle.
+Outgoing GetPicture(Request&, const std::string& file) {
+    constexpr std::string_view Extension = ".png";
+    const std::string name = file.ends_with(Extension) ? file.substr(0, file.size() - Extension.size()) : file;
+    const auto texture = Resources::OpenPacked("downloads/server/renkin.ab", ContentFolder())->Load<Texture>(name);
+    if (!texture) return {.status = 404, .body = "not found"};
+    return {.contentType = "image/png", .body = texture->Read().EncodePng()};
+}
+
 const Command AlchemyTopCommand("sm_alchemy_top.php", Top);
 const Command AlchemyLotteryCommand("sm_alchemy_lottery.php", Lottery);
+// Below the download address, where the shops' paths point.
+const Endpoint PictureEndpoint("/assets/renkin/", GetPicture);
 
 }  // namespace
 
