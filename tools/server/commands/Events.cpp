@@ -50,6 +50,13 @@ constexpr std::array RivalNames{"Clover", "Daisy", "Fern", "Holly", "Iris", "Lau
 constexpr std::array RivalFamilies{"Brook", "Hill", "Meadow", "Orchard", "Stone", "Vale"};
 constexpr std::array RivalGuilds{"Clover Club", "Early Birds", "Hay Riders", "Moon Gardeners", "Tide Pickers"};
 
+// The alchemy counter that an event leads to; an event without one has none. The counter's item is what it takes.
+struct Counter {
+    int eventId;
+    int shopId;
+};
+constexpr std::array Counters{Counter{11, 3}};
+
 struct Entrant {
     std::string name;
     std::string guild;
@@ -154,6 +161,13 @@ public:
         row.event_point = Points();
         row.event_point_guild = GuildPoints();
         row.raid_point = event.eventType == Event::EventType::ExploreRaid ? player.profile.rp : 0;
+        const auto counter = std::ranges::find(Counters, static_cast<int>(event.eventId), &Counter::eventId);
+        if (counter == Counters.end()) return;
+        const auto& shops = Setting::Get().alchemyShops;
+        const auto shop = std::ranges::find(shops, counter->shopId, &Setting::AlchemyShop::id);
+        if (shop == shops.end()) return;
+        row.gacha_shop_id = shop->id;
+        row.farm_item_id = shop->farmItemId;
     }
 
     int GuildPoints() const {
