@@ -11,7 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "quests/SceneQuest.h"
-#include "quests/events/EventScenes.h"
+#include "quests/UIQuestList.h"
 #include "texts/Event.h"
 
 namespace MrlApp::Scenes::Quest {
@@ -91,7 +91,7 @@ void ModalEventInfo::_OnClose() {
 
 void ModalEventInfo::_OnJoinEvent() {
     GameManager::PlaySE_OK();
-    if (!EventScenes::IsQuestListOpen()) {
+    if (!GameManager::GetScene(UIQuestList::SceneName)) {
         const auto farm = Farm::SceneFarm::GetFarmManager();
         if (!farm) return;
         farm->FarmFunction->StartScene(false, UI::MenuUIFarm::SelectType::Quest);

@@ -13,7 +13,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "quests/events/ModalEventSituation.h"
-#include "quests/quest/RewardItem.h"
+#include "quests/ModalReward.h"
 #include "texts/Event.h"
 #include "ui/LoadTemplate.h"
 #include "ui/items/ModalItemDetail.h"
@@ -222,6 +222,7 @@ void ModalEventReward::_AddEventRewardItem(bool isPoint, int point, int index, c
         for (int i = 0; i < CountOf(package->Prizes) && i < RewardIconMax; ++i) {
             const auto cell = row->Find(fmt::format("{}{}", RewardIconName, i));
             if (!cell) break;
+            cell->SetActive(true);
             cells.push_back(Make<RewardItem>(index, i, cell, *package->Prizes.at(i)->PrizeItem, _sceneArg->ThumgMgr,
                                              Bind(this, &ModalEventReward::_ActionRewardReward)));
         }

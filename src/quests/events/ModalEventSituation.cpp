@@ -25,11 +25,11 @@
 #include "platform/ui/Text.h"
 #include "quests/ModalGetItem.h"
 #include "quests/SceneQuest.h"
-#include "quests/events/EventScenes.h"
+#include "quests/UIQuestList.h"
 #include "quests/events/ModalEventInfo.h"
 #include "quests/events/ModalEventRanking.h"
 #include "quests/events/ModalEventReward.h"
-#include "quests/quest/RewardItem.h"
+#include "quests/ModalReward.h"
 #include "shops/alchemy/RenkinUITop.h"
 #include "texts/Common.h"
 #include "texts/Event.h"
@@ -288,6 +288,7 @@ void ModalEventSituation::_SetPointReward(StatusRewardType type, const Handle<Sc
     for (int i = 0; i < CountOf(rewards) && i < RewardIconMax; ++i) {
         const auto cell = parent->Find(fmt::format("{}{}", RewardIconName, i));
         if (!cell) break;
+        cell->SetActive(true);
         cells.push_back(Make<RewardItem>(ToInt(type), i, cell, *rewards.at(i), _thumbMgr,
                                          Bind(this, &ModalEventSituation::_ActionInfoReward)));
     }
@@ -447,7 +448,7 @@ Routine ModalEventSituation::_ActionRankingGuild() {
 }
 
 Routine ModalEventSituation::_ActionQuest() {
-    if (!EventScenes::IsQuestListOpen()) {
+    if (!GameManager::GetScene(UIQuestList::SceneName)) {
         const auto farm = Farm::SceneFarm::GetFarmManager();
         if (!farm) co_return;
         farm->FarmFunction->StartScene(false, UI::MenuUIFarm::SelectType::Quest);

@@ -6,6 +6,7 @@
 #include "data/master/PrizePackage.h"
 #include "data/master/Quest.h"
 #include "data/response/EventReplies.h"
+#include "server/game/EventEntries.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
 #include "server/game/Setting.h"
@@ -22,25 +23,22 @@ constexpr int RowsPerPage = 10;
 constexpr int MostPages = 20;
 constexpr int SecondsPerHour = 60 * 60;
 
-struct EventBook : Object {
-    static constexpr auto PartName = "events";
+// Seconds added to the clock for one event of one player, so that journeys can reach its end.
+struct EventClocks : Object {
+    static constexpr auto PartName = "event_clocks";
 
-    struct Entry {
+    struct Shift {
         int eventId = 0;
-        bool joined = false;
-        int points = 0;
-        bool received = false;
-        // Added to the clock for this event alone, so that journeys can reach its end.
-        int shift = 0;
-        FIELDS(eventId, joined, points, received, shift);
+        int seconds = 0;
+        FIELDS(eventId, seconds);
     };
 
-    std::vector<Entry> entries;
-    FIELDS(entries);
+    std::vector<Shift> shifts;
+    FIELDS(shifts);
 
-    Entry& EntryOf(int eventId) {
-        const auto entry = std::ranges::find(entries, eventId, &Entry::eventId);
-        return entry != entries.end() ? *entry : entries.emplace_back(Entry{.eventId = eventId});
+    int& SecondsOf(int eventId) {
+        const auto shift = std::ranges::find(shifts, eventId, &Shift::eventId);
+        return (shift != shifts.end() ? *shift : shifts.emplace_back(Shift{.eventId = eventId})).seconds;
     }
 };
 
@@ -90,28 +88,20 @@ const Event& EventMaster(int eventId) {
 class Standing {
 public:
     Standing(Request& request, const Event& event)
-        : player(request), event(event), _entry(player.Part<EventBook>().EntryOf(event.eventId)) {}
-
-    int Clock() const { return player.request.now + _entry.shift; }
-
-    EventStatus Status() const {
-        const int now = Clock();
-        if (now < event.announceTime) return EventStatus::Invisible;
-        if (now < event.sTime) return EventStatus::Open;
-        if (now < event.eTime) return EventStatus::Started;
-        if (now < event.resultSTime) return EventStatus::End;
-        if (now < event.resultETime) return EventStatus::Result;
-        return EventStatus::Over;
+        : player(request),
+          event(event),
+          _entry(EventEntries::Of(request, event.eventId)),
+          _shift(player.Part<EventClocks>().SecondsOf(event.eventId)) {
+        // Holding one of its quests is taking part.
+        if (!_entry.isJoin && _HoldsAQuest()) _entry.isJoin = true;
     }
+
+    int Clock() const { return player.request.now + _shift; }
+
+    EventStatus Status() const { return EventEntries::StatusOf(event, Clock()); }
     bool IsExist() const { return Status() != EventStatus::Invisible && Status() != EventStatus::Over; }
 
-    bool IsJoined() const {
-        if (_entry.joined) return true;
-        return std::ranges::any_of(player.Part<QuestLog>().quests, [this](const auto& quest) {
-            const auto master = Masters().Quests->GetItem(quest->quest_id);
-            return master && master->eventId == event.eventId;
-        });
-    }
+    bool IsJoined() const { return _entry.isJoin; }
     int Points() const { return IsJoined() ? _entry.points : 0; }
     bool IsGuildEvent() const { return event.joinType == Event::JoinType::Guild; }
 
@@ -148,7 +138,7 @@ public:
         return earned;
     }
     bool IsRewardGettable() const {
-        return !_entry.received && Clock() < event.resultETime && !RankRewards().empty();
+        return !_entry.isRankRewardTaken && Clock() < event.resultETime && !RankRewards().empty();
     }
 
     template <class Row>
@@ -194,7 +184,7 @@ public:
 
     std::vector<DataTypeValue> Receive() const {
         if (Status() < EventStatus::End) Refuse(ResponseCode::NgCannnot, "The event is still running.");
-        if (_entry.received) Refuse(ResponseCode::NgCannnot, "That reward is collected already.");
+        if (_entry.isRankRewardTaken) Refuse(ResponseCode::NgCannnot, "That reward is collected already.");
         if (Clock() >= event.resultETime) Refuse(ResponseCode::NgCannnot, "The time to collect it is over.");
         const auto rewards = RankRewards();
         if (rewards.empty()) Refuse(ResponseCode::NgCannnot, "Your place earns no reward.");
@@ -207,16 +197,16 @@ public:
                 given.push_back(*prize->PrizeItem);
             }
         }
-        _entry.received = true;
+        _entry.isRankRewardTaken = true;
         return given;
     }
 
     void Join(int points) const {
-        _entry.joined = true;
+        _entry.isJoin = true;
         _entry.points = points;
     }
     void EndNow() const {
-        _entry.shift = std::max(event.eTime - player.request.now, _entry.shift);
+        _shift = std::max(event.eTime - player.request.now, _shift);
         if (IsRewardGettable()) player.Notify(NoticeType::EventRewardRank, std::to_string(event.eventId));
     }
 
@@ -297,7 +287,15 @@ private:
         }
     }
 
-    EventBook::Entry& _entry;
+    bool _HoldsAQuest() const {
+        return std::ranges::any_of(player.Part<QuestLog>().quests, [this](const auto& quest) {
+            const auto master = Masters().Quests->GetItem(quest->quest_id);
+            return master && master->eventId == event.eventId;
+        });
+    }
+
+    EventEntries::Entry& _entry;
+    int& _shift;
 };
 
 Ref<ResponseEvent> GetEvent(Request& request) {
