@@ -1,7 +1,6 @@
 #include "quests/events/ModalEventSituation.h"
 
 #include "common/GameExtention.h"
-#include "common/NotYet.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/loader/LoadUnit.h"
@@ -13,6 +12,7 @@
 #include "data/user/UserProfile.h"
 #include "explore/ocean/IslandUI.h"
 #include "explore/raid/RaidModalBattlelist00.h"
+#include "explore/raid/dialogs/RaidModalPrepare.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
@@ -473,8 +473,14 @@ Routine ModalEventSituation::_ActionRenkin() {
 Routine ModalEventSituation::_ActionRaidList() {
     if (!_isRaidType) co_return;
     _isModalWait = true;
-    Parts::UI::RaidModalBattlelist00::Create(Bind(this, &ModalEventSituation::_ActionModalEnd));
+    const Ref<Explore::RaidListArgument> list =
+        Explore::RaidModalBattlelist00::Create(Bind(this, &ModalEventSituation::_ActionModalEnd));
     co_await _WaitModal();
+    // A victory in the lobby changed the points: the standing, and the rewards when next shown, take them.
+    if (list && list->IsEvpUpdate) {
+        _isUpdateReward = true;
+        co_await _UpdateContentsCorouteine();
+    }
 }
 
 Routine ModalEventSituation::_UpdateContentsCorouteine() {
@@ -504,8 +510,11 @@ Routine ModalEventSituation::_ActionUserSearch() {
 }
 
 Routine ModalEventSituation::_ActionRaidPrepare() {
-    NotYet("RaidModalPrepare");
-    co_return;
+    const int deckNo = GameManager::GetVolatilityData<short>(VolatilityKey::ExpRaidDeckNo, 0);
+    _isModalWait = true;
+    Explore::RaidModalPrepare::Create(Bind(this, &ModalEventSituation::_ActionModalEnd_RaidPrepare), _go, deckNo, {},
+                                      this);
+    co_await _WaitModal();
 }
 
 Routine ModalEventSituation::_ActionRewardGet() {

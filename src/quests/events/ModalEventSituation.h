@@ -85,6 +85,7 @@ private:
                          Routine (ModalEventSituation::*action)());
     Routine _WaitModal();
     void _ActionModalEnd(const Ref<SceneArgument>&) { _isModalWait = false; }
+    void _ActionModalEnd_RaidPrepare(int) { _isModalWait = false; }
     void _ActionInfoReward(int type, int index);
 
     Routine _ActionClose();
