@@ -1,14 +1,182 @@
 #include "guild/GuildUITopNoJoin.h"
 
-#include "common/NotYet.h"
+#include "core/dialogs/ModalCommon.h"
+#include "core/sound/MrlSound.h"
+#include "common/Localize.h"
+#include "core/loader/LoadUnit.h"
+#include "data/GameText.h"
+#include "data/TextLabel.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
+#include "guild/ActionGuild.h"
+#include "guild/GuildJoinDialogs.h"
+#include "guild/ModalGuildUIBuild.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "ui/help/HelpModalList.h"
+#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Guild {
 
-void GuildUITopNoJoin::Create(const Callback<>& actionEnd, int, GuildUITop::GuildMode) {
-    NotYet("GuildUITopNoJoin");
+using Parts::ActionGuild;
+using namespace Parts::UI;
+using Types::Guild::ViewerState;
+using namespace Parts::UI;
+
+REGISTER_COMPONENT(GuildUITopNoJoin);
+
+namespace {
+
+constexpr int TicketMax = 999999;
+constexpr int ModalOrderMin = 903;
+constexpr int TouchOrder = 32700;
+
+}  // namespace
+
+void GuildUITopNoJoin::Create(const Callback<>& actionEnd, int sortOrder, GuildUITop::GuildMode mode) {
+    const auto argument = Make<SceneGuildNoJoinArgument>(sortOrder, mode);
+    argument->HomeCallback = actionEnd;
+    AddScene<GuildUITopNoJoin>(argument);
+}
+
+Routine GuildUITopNoJoin::OnStart(Ref<SceneArgument> args) {
+    co_await GameManager::Ready();
+    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    _sceneArg = args.As<SceneGuildNoJoinArgument>();
+    if (!_sceneArg) _sceneArg = Make<SceneGuildNoJoinArgument>(100, GuildUITop::GuildMode::BaseInfo);
+    HomeCallback = _sceneArg->HomeCallback;
+    _SortOder = _sceneArg->SortOrder;
+    _ModalOder = std::max(_SortOder + 2, ModalOrderMin);
+    _MrlGuildAction = Make<ActionGuild>(GameManager::UserData->Profile);
+
+    co_await GuildInfoAction();
+    if (IsJoined || _isDeleted) co_return;
+    if (_isRefused) {
+        Farm::FarmManager::FarmFadeIn();
+        _OnRefused();
+        co_return;
+    }
+
+    if (const auto unit = GameManager::GameText->Load(TextLabel::FILE_GUILD))
+        co_await Until([unit] { return unit->IsDone(); });
+
+    const auto canvas = Require(CanvasName);
+    canvas->GetComponent<Canvas>()->sortingOrder = _SortOder;
+    _contents_mikanyuu1 = canvas->Require("contents_mikanyuu1");
+    _contents_mikanyuu2 = canvas->Require("contents_mikanyuu2");
+    _SetupButton(canvas->Require<Button>("ScreenTitle/BTN_Help"), Bind(this, &GuildUITopNoJoin::_OnOpenHelp), 1);
+    _SetupButton(canvas->Require<Button>("ScreenTitle/BTN_Home"), Bind(this, &GuildUITopNoJoin::_OnGotoFarm), 3);
+    _SetupButton(_contents_mikanyuu1->Require<Button>("BTN_join"), Bind(this, &GuildUITopNoJoin::_OnJoin), 1);
+    _SetupButton(_contents_mikanyuu1->Require<Button>("BTN_build"), Bind(this, &GuildUITopNoJoin::_OnBuild), 1);
+    _TX_guild_name = _contents_mikanyuu2->Require<Text>("TX_guild_name");
+    _SetupButton(_contents_mikanyuu2->Require<Button>("BTN_torikeshi"), Bind(this, &GuildUITopNoJoin::_OnCancel), 1);
+    SetViewData();
+
+    MenuUIFarm::SetSelectCallback(Bind(this, [this] { _SceneDelete(true); }));
+    canvas->SetActive(!IsJoined);
+    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
     Farm::FarmManager::FarmFadeIn();
-    actionEnd.CallIfSet();
+}
+
+Routine GuildUITopNoJoin::GuildInfoAction() {
+    _MrlGuildAction->GetInfo();
+    const auto reading = _MrlGuildAction->ASyncExecute();
+    co_await reading;
+    const auto info = ActionGuild::GetGetInfoResult(reading);
+    // Without the player's standing any view could be wrong, a member's included.
+    _isRefused = !info->IsOk();
+    if (_isRefused) {
+        _refusal = info->Message;
+        co_return;
+    }
+    isRequest = false;
+    _Info = info->GuildInfo;
+    switch (info->ViewerState) {
+        case ViewerState::MyGuild:
+            IsJoined = true;
+            EndStart();
+            _SceneDelete(true);
+            GuildUITop::Create(HomeCallback, 100, _sceneArg->StartMode, {});
+            co_return;
+        case ViewerState::Joiner:
+            // Without the guild applied to there is nothing to withdraw from.
+            isRequest = static_cast<bool>(_Info);
+            co_return;
+        default: break;
+    }
+    _MrlGuildAction->InvitedGuilds();
+    const auto listing = _MrlGuildAction->ASyncExecute();
+    co_await listing;
+    const auto invited = ActionGuild::GetInvitedGuildsResult(listing);
+    if (invited->IsOk()) _Guilds = invited->Guilds;
+}
+
+void GuildUITopNoJoin::SceneRefresh() { StartRoutine(this, _Refresh()); }
+
+Routine GuildUITopNoJoin::_Refresh() {
+    GameManager::SetTouchDisable(true, TouchOrder);
+    co_await GuildInfoAction();
+    GameManager::SetTouchDisable(false, TouchOrder);
+    if (_isRefused) {
+        _OnRefused();
+    } else if (!IsJoined && !_isDeleted) {
+        SetViewData();
+    }
+}
+
+void GuildUITopNoJoin::_OnRefused() {
+    ModalCommon::Create(_refusal, {}, false, _ModalOder);
+    _OnGotoFarm();
+}
+
+void GuildUITopNoJoin::SetViewData() {
+    const auto view = isRequest ? _contents_mikanyuu2 : _contents_mikanyuu1;
+    _contents_mikanyuu1->SetActive(!isRequest);
+    _contents_mikanyuu2->SetActive(isRequest);
+    _TX_guild_ticket_num = view->Require<Text>("guild_ticket/TX_Num");
+    if (isRequest) {
+        _TX_guild_name->SetPlainText(_Info->name);
+        for (const char* name : {"BTN_join", "BTN_build"}) view->Require<Button>(name)->SetInteractable(false);
+    } else {
+        view->Require("BTN_join/IMG_ico_new")->SetActive(!_Guilds.empty());
+    }
+    _TX_guild_ticket_num->SetText(Utility::GetNumString(GameManager::UserData->Profile->guildTicket, TicketMax, true));
+}
+
+void GuildUITopNoJoin::_SetupButton(const Handle<Button>& button, const Callback<>& action, int seNo) {
+    if (!button) return;
+    button->onClick.Add(this, Bind(this, [action, seNo] {
+                            GameManager::PlaySE(SoundNumber(seNo));
+                            action();
+                        }));
+}
+
+void GuildUITopNoJoin::_OnJoin() {
+    ModalGuildUIJoin::Create(Bind(this, &GuildUITopNoJoin::SceneRefresh), _ModalOder, _Guilds);
+}
+
+void GuildUITopNoJoin::_OnBuild() {
+    ModalGuildUIBuild::Create(Bind(this, &GuildUITopNoJoin::_SceneDelete), _ModalOder, HomeCallback);
+}
+
+void GuildUITopNoJoin::_OnCancel() {
+    if (_Info) ModalGuildUIShinseiCancel::Create(Bind(this, &GuildUITopNoJoin::SceneRefresh), _ModalOder, _Info);
+}
+
+void GuildUITopNoJoin::_OnOpenHelp() { HelpModalList::Create(HelpId::Guild_BuildOrJoin, {}, _ModalOder); }
+
+void GuildUITopNoJoin::_OnGotoFarm() {
+    HomeCallback.CallIfSet();
+    _SceneDelete(true);
+}
+
+void GuildUITopNoJoin::_SceneDelete(bool textRelease) {
+    if (std::exchange(_isDeleted, true)) return;
+    if (textRelease) GameManager::GameText->Remove(TextLabel::FILE_GUILD);
+    DeleteScene();
 }
 
 }  // namespace MrlApp::Scenes::Guild

@@ -1,4 +1,8 @@
 #include "quests/ModalEventEnd.h"
+#include "core/sound/MrlSound.h"
+#include "data/user/UserData.h"
+#include "platform/scene/Template.h"
+#include "data/GameText.h"
 
 #include "common/NotYet.h"
 

@@ -20,8 +20,10 @@ std::optional<Color> ParseColor(std::string_view value) {
         {"navy", "#000080"}, {"olive", "#808000"},    {"orange", "#ffa500"},   {"purple", "#800080"},
         {"red", "#f00"},     {"silver", "#c0c0c0"},   {"teal", "#008080"},     {"white", "#fff"},
         {"yellow", "#ff0"},  {"darkblue", "#00008b"}, {"lightblue", "#add8e6"}};
+    // Names come from data written by hand: "Red" is red.
+    const std::string lower = Strings::ToLower(value);
     for (const auto& [name, code] : Names) {
-        if (name == value) return Color::Parse(code);
+        if (name == lower) return Color::Parse(code);
     }
     return Color::Parse(value);
 }

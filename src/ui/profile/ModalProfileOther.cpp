@@ -18,7 +18,8 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
-#include "guild/GuildUITopNoJoin.h"
+#include "core/dialogs/ModalCommon.h"
+#include "guild/ActionGuild.h"
 #include "myhome/ModalAccessoryInfo.h"
 #include "myhome/avatar/AvatarStage.h"
 #include "objects/HObjectAvatar.h"
@@ -182,9 +183,8 @@ Routine ModalProfileOther::OnStart(Ref<SceneArgument> args) {
         // Whether the player's guild has room for the owner is the guild's to tell, on the way there.
         const bool isInvitable =
             GameManager::UserData->OwnerProf->guildName.empty() && GameManager::UserData->Profile->IsInGuild();
-        if (invite) invite->SetActive(isInvitable);
-        if (invite && isInvitable)
-            _SetupButton("BTN_invite_guild", false, Bind(this, &ModalProfileOther::_OnInvite), ToInt(MrlSE::se0000));
+        if (invite) invite->SetActive(false);
+        if (invite && isInvitable) co_await _CheckInvitable(invite);
     }
 
     const HObjectAvatar::LoadConfig look(GameManager::UserData->OwnerProf->OwnerCostume, true);
@@ -286,8 +286,44 @@ void ModalProfileOther::_SceneDelete(const Callback<>& action) {
 
 void ModalProfileOther::_ActionModalEnd() { GameManager::SetSortOrderBackTransBG(_sortOrder - 1); }
 
-void ModalProfileOther::_OnInvite() {
-    Scenes::Guild::GuildUITopNoJoin::Create({}, InviteErrorOrder, Scenes::Guild::GuildUITop::GuildMode::Invitation);
+Routine ModalProfileOther::_CheckInvitable(Handle<SceneObject> invite) {
+    using Types::Guild::ViewerState;
+    const auto guild = Make<ActionGuild>(GameManager::UserData->Profile);
+    guild->GetInfo();
+    const auto reading = guild->ASyncExecute();
+    co_await reading;
+    const auto info = ActionGuild::GetGetInfoResult(reading);
+    if (!info->IsOk() || info->ViewerState != ViewerState::MyGuild || !info->GuildInfo) co_return;
+    _guildInfo = info->GuildInfo;
+    guild->InvitedUsers();
+    const auto listing = guild->ASyncExecute();
+    co_await listing;
+    const auto invited = ActionGuild::GetInvitedUsersResult(listing);
+    if (!invited->IsOk() || !invite) co_return;
+    // Member ids compare as text.
+    const std::string owner = GameManager::UserData->OwnerProf->memberId;
+    const bool isAsked = std::ranges::any_of(invited->Users, [&](const auto& user) { return user->memberId == owner; });
+    if (isAsked || _guildInfo->memberNum >= _guildInfo->memberMax) co_return;
+    invite->SetActive(true);
+    _SetupButton("BTN_invite_guild", false, Bind(this, &ModalProfileOther::_OnInvite), ToInt(MrlSE::se0000));
+}
+
+void ModalProfileOther::_OnInvite() { StartRoutine(this, _Invite()); }
+
+Routine ModalProfileOther::_Invite() {
+    TouchBlock block;
+    const auto guild = Make<ActionGuild>(GameManager::UserData->Profile);
+    guild->InviteRequestSend(GameManager::UserData->OwnerProf->memberId);
+    const auto sending = guild->ASyncExecute();
+    co_await sending;
+    const auto result = ActionGuild::GetInviteRequestSendResult(sending);
+    if (!result->IsOk()) {
+        ModalCommon::Create(result->Message, {}, true, InviteErrorOrder);
+        co_return;
+    }
+    _guildInfo = result->GuildInfo;
+    // Asked once: the button has done its work.
+    if (const auto button = _window->Find<Button>("BTN_invite_guild")) button->SetInteractable(false);
 }
 
 }  // namespace MrlApp::Parts::UI

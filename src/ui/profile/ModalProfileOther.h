@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/user/UserGuild.h"
 #include "core/scenes/SceneArgument.h"
 #include "core/scenes/SceneModal.h"
 #include "data/user/UserFwd.h"
@@ -93,7 +94,10 @@ private:
     void _SetupButton(std::string_view path, bool isSceneDelete, const Callback<>& action, int seNo);
     void _SceneDelete(const Callback<>& action);
     void _ActionModalEnd();
+    // Whether the player's guild can invite the owner: a member of it, with room, who has not been asked.
+    Routine _CheckInvitable(Handle<SceneObject> invite);
     void _OnInvite();
+    Routine _Invite();
 
     Ref<struct ModalProfileOtherArgment> _sceneArg;
     int _sortOrder = 0;
@@ -109,6 +113,7 @@ private:
     Ref<ThumbnailManager> _thumbMgr;
     bool _isNewThumbMgr = false;
     bool _isClosed = false;
+    Ref<Types::Guild::UserGuild> _guildInfo;
 };
 
 struct ModalProfileOtherArgment : Scenes::SceneArgument {

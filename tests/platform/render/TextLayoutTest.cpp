@@ -55,6 +55,9 @@ TEST_F(TextLayoutTest, ObeysNestedTagsAndShowsTheRest) {
     EXPECT_TRUE(!glyphs[3].isBold && !glyphs[3].hasColor && glyphs[3].fontSize == 24);
     EXPECT_EQ(TextLayout(text, {.isRichText = false}, {}).Glyphs().size(), text.size());
     EXPECT_EQ(TextLayout::StripTags("1 < 2 </b><u><color=x><<b>"), "1 < 2 </b><u><color=x><");
+    // Colour names in any case, values with or without quotes.
+    for (const char* tagged : {"<color=Red>r</color>", "<color=RED>r</color>", "<color=\"red\">r</color>"})
+        EXPECT_EQ(TextLayout(tagged, {}, {500, 100}).Glyphs().at(0).color, Color::Bytes(255, 0, 0)) << tagged;
 }
 
 TEST_F(TextLayoutTest, HostileTextCostsOnlyWhatShows) {

@@ -1,5 +1,6 @@
 // Short cuts for journeys: see docs/journeys.md.
 
+#include "server/game/GuildHall.h"
 #include "server/game/Farms.h"
 #include "server/game/Masters.h"
 #include "server/game/Village.h"
@@ -69,8 +70,9 @@ void AddVisitor(Request& request, const Words& words) {
 }
 
 void LeaveGuild(Request& request, const Words&) {
-    request.Part<Profile>().guild.clear();
-    request.Part<Profile>().guildJoinTime = 0;
+    const Player player(request);
+    GuildHall& hall = GuildHall::Of(player);
+    if (GuildHall::Guild* guild = hall.GuildOf(player.account.Id())) hall.Leave(*guild, player);
 }
 
 const SetUpAction Actions[] = {

@@ -163,6 +163,7 @@ void Player::StartQuest(int questId) const {
     quest->quest_id = questId;
     quest->status = QuestStatus::Received;
     quest->r_time = request.now;
+    if (master->limitTime > 0) quest->e_time = request.now + master->limitTime * 3600;
     for (const auto& taskMaster : master->Task) {
         const auto task = log.tasks.emplace_back(Make<ResponseUserTask>());
         task->task_id = taskMaster->taskId;

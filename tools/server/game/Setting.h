@@ -92,10 +92,11 @@ struct Setting {
     struct NewPlayer : Homestead {
         Gifts gifts;
         int food = 0;
+        int guildTickets = 0;
         std::vector<int> costumes;
         std::vector<int> quests;
         std::vector<Lodger> companions;
-        FIELDS_AFTER(Homestead, gifts, food, costumes, quests, companions);
+        FIELDS_AFTER(Homestead, gifts, food, guildTickets, costumes, quests, companions);
     };
 
     struct Neighbour : Homestead {
@@ -163,6 +164,44 @@ struct Setting {
         FIELDS(id, name, desc, banner, logo, type, farmItemId, priority, priceBanners, priceDescs, prices, prizes);
     };
 
+    // Guilds: what a level takes and holds, the facilities, and the guilds that the world starts with.
+    struct GuildPlan {
+        struct Level {
+            // Guild points in all.
+            int points = 0;
+            int capacity = 5;
+            int apBonus = 0;
+            FIELDS(points, capacity, apBonus);
+        };
+        struct Facility {
+            std::string name, desc;
+            int maxLv = 5;
+            // Tickets a level.
+            int cost = 10;
+            // The effect, a level.
+            int value = 1;
+            FIELDS(name, desc, maxLv, cost, value);
+        };
+        // Members are the neighbours who name the guild; the master is one of them.
+        struct Seed {
+            std::string name, key, comment, master;
+            int points = 0;
+            std::vector<int> facilityLevels;
+            // Writer and text.
+            std::vector<std::array<std::string, 2>> board;
+            std::vector<std::string> logs;
+            // Invites every new player.
+            bool invites = false;
+            FIELDS(name, key, comment, master, points, facilityLevels, board, logs, invites);
+        };
+        std::vector<Level> levels;
+        std::vector<Facility> facilities;
+        std::vector<Seed> seeds;
+        // Guild points a ticket.
+        int ticketPoints = 10;
+        FIELDS(levels, facilities, seeds, ticketPoints);
+    };
+
     Limits limits;
     FarmPlan mainFarm, subFarm;
     Legend legend;
@@ -176,8 +215,9 @@ struct Setting {
     // By their keys in the replies. An address is relative to the stand-in's own.
     OrderedMap<std::string, std::string> addresses, notations;
     std::vector<AlchemyShop> alchemyShops;
+    GuildPlan guildPlan;
     FIELDS(limits, mainFarm, subFarm, legend, patches, newPlayer, neighbours, welcome, bonuses, addresses, notations,
-           alchemyShops);
+           alchemyShops, guildPlan);
 
     // Read on first use. Throws DataError.
     static const Setting& Get();

@@ -110,6 +110,7 @@ Player Settle(Request& request) {
     const Player player(request, request.store.CreateAccount());
     player.profile.searchKey = std::to_string(FirstSearchKey + player.account.Id());
     player.profile.food = start.food;
+    player.profile.stone = start.guildTickets;
     for (const GaugeKind kind : EnumValues<GaugeKind>()) player.SetGauge(kind, player.GaugeMax(kind));
     for (const int costumeId : start.costumes) player.AddCostume(costumeId);
     MoveIn(player, start);

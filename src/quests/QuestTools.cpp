@@ -1,0 +1,28 @@
+#include "quests/QuestTools.h"
+#include "core/sound/MrlSound.h"
+#include "data/user/UserData.h"
+#include "platform/scene/Template.h"
+#include "data/GameText.h"
+
+#include "data/rules/Utility.h"
+#include "texts/Common.h"
+
+namespace MrlApp::Scenes::Quest {
+
+std::string QuestTools::GetRemainingTime(int remainingTime, const std::optional<std::string>& fontTag) {
+    const auto unit = [&](int textId) {
+        const std::string word = Utility::GetCommonText(textId);
+        return fontTag ? Strings::Replace(*fontTag, "#text#", word) : word;
+    };
+    const int t = std::max(remainingTime, 0);
+    if (t >= 86400) return std::to_string(t / 86400) + unit(TextLabel::COMMON_DAY);
+    if (t >= 3600) {
+        std::string text = std::to_string(t / 3600) + unit(TextLabel::COMMON_HOUR);
+        if (const int minutes = t / 60 % 60; minutes != 0) text += std::to_string(minutes) + unit(TextLabel::COMMON_MIN);
+        return text;
+    }
+    if (t >= 60) return std::to_string(t / 60) + unit(TextLabel::COMMON_MIN);
+    return std::to_string(t) + unit(TextLabel::COMMON_SEC);
+}
+
+}  // namespace MrlApp::Scenes::Quest

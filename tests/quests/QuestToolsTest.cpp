@@ -1,0 +1,46 @@
+#include "quests/QuestTools.h"
+
+#include "quests/ModalDiary.h"
+#include "quests/SceneQuest.h"
+#include "quests/UIQuestList.h"
+#include "quests/UITaskList.h"
+#include "support/GameDataTest.h"
+
+namespace {
+
+using namespace MrlApp::Scenes::Quest;
+
+class QuestToolsTest : public Testing::GameDataTest {};
+
+TEST_F(QuestToolsTest, RemainingTimeNamesItsLargestUnit) {
+    const std::vector<std::pair<int, std::string>> cases{
+        {59, "59s"}, {60, "1m"}, {3600, "1h"}, {3660, "1h1m"}, {86399, "23h59m"}, {86400, "1d"}, {-5, "0s"}};
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(QuestTools::GetRemainingTime(seconds), shown) << seconds;
+    EXPECT_EQ(QuestTools::GetRemainingTime(3660, "<b>#text#</b>"), "1<b>h</b>1<b>m</b>");
+}
+
+// The cards go down the first column of a page, then the second.
+TEST_F(QuestToolsTest, CardsFillAPageColumnByColumn) {
+    const std::vector<int> firstPage{SceneQuest::CardIndex(0, 0), SceneQuest::CardIndex(0, 1),
+                                     SceneQuest::CardIndex(0, 2), SceneQuest::CardIndex(0, 3)};
+    EXPECT_EQ(firstPage, (std::vector<int>{0, 2, 1, 3}));
+    EXPECT_EQ(SceneQuest::CardIndex(1, 1), 6);
+}
+
+TEST_F(QuestToolsTest, ListPositionsAndCounts) {
+    EXPECT_FLOAT_EQ(UIQuestList::ScrollPositionOf(2, 10), 0.8f);
+    EXPECT_FLOAT_EQ(UIQuestList::ScrollPositionOf(0, 10), 1.0f);
+    EXPECT_EQ(UITaskList::RepeatsLeft(3, 5), 0);
+    EXPECT_EQ(UITaskList::RepeatsLeft(3, 1), 2);
+}
+
+// Rows of the diary: one column of four a page, and at most three pages kept around the current one.
+TEST_F(QuestToolsTest, DiaryRowsAndThePagesKept) {
+    EXPECT_EQ(ModalDiary::RowPosition(0, 0), (MrlApp::Vec2{612, -64}));
+    EXPECT_EQ(ModalDiary::RowPosition(2, 3), (MrlApp::Vec2{1212 * 2 + 612, -(64 + 360)}));
+    EXPECT_EQ(ModalDiary::KeptRows(0, 5), (std::pair{0, 8}));
+    EXPECT_EQ(ModalDiary::KeptRows(2, 5), (std::pair{4, 16}));
+    EXPECT_EQ(ModalDiary::KeptRows(4, 5), (std::pair{12, 20}));
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "data/response/GuildReplies.h"
+#include "data/user/RecordLists.h"
+#include "support/WireTest.h"
+
+namespace {
+
+using namespace Server;
+using Code = ResponseCode;
+using Guild = MrlApp::Types::Response::Guild::GuildInfo;
+
+struct StandInGuilds : Testing::WireTest {
+    StandInGuilds() { Register(); }
+
+    static Fields Ask(const std::string& json) { return {{"guild", json}}; }
+    Ref<Guild> Own() { return Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->guild_info; }
+    Ref<Guild> Named(const std::string& name) {
+        const auto guilds = Post<ResponseGetGuilds>("sm_guild_get_guilds", Ask(R"({"find_key":"","get_type":1})"))->guilds;
+        return FirstWhere(guilds, [&](const Guild& guild) { return guild.hq_name == name; });
+    }
+    std::string Id(const Ref<Guild>& guild) { return R"({"guild_id":)" + std::to_string(guild->organize_hq_id) + "}"; }
+};
+
+TEST_F(StandInGuilds, ANewPlayerIsAMemberWithUnreadPostsAndTickets) {
+    const auto reply = Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"));
+    EXPECT_EQ(reply->viewer_state, 1);
+    EXPECT_EQ(reply->guild_info->hq_name, "Clover Club");
+    EXPECT_EQ(reply->guild_info->guild_board_new_write_num, 3);
+    EXPECT_EQ(reply->guild_info->facilities.size(), 9u);
+    EXPECT_EQ(reply->user_profile->stone_balance, 20);
+
+    // Reading the board marks it read; the pages go from the newest by offset.
+    const auto first = Post<ResponseGuildBoard>("sm_guild_get_board", Ask(R"({"offset":0,"num":0})"));
+    const auto rest = Post<ResponseGuildBoard>("sm_guild_get_board", Ask(R"({"offset":10,"num":0})"));
+    EXPECT_EQ(first->boards.size(), 10u);
+    EXPECT_EQ(rest->boards.size(), 3u);
+    EXPECT_EQ(first->all_boards_num, 13);
+    EXPECT_GT(first->boards.front()->board_id, rest->boards.back()->board_id);
+    EXPECT_EQ(Own()->guild_board_new_write_num, 0);
+}
+
+TEST_F(StandInGuilds, TicketsRaiseTheFacilityAndTheGuild) {
+    const auto before = Own();
+    const auto after = Post<ResponseGuildOnce>("sm_guild_invest_facility", Ask(R"({"facility_id":1,"invest_num":10})"));
+    EXPECT_EQ(after->user_profile->stone_balance, 10);
+    EXPECT_EQ(after->guild_info->facilities.at(0)->cur_lv, before->facilities.at(0)->cur_lv + 1);
+    EXPECT_EQ(after->guild_info->facilities.at(0)->cur_invest, 0);
+    // 100 points take the guild past its next level, 70 away.
+    EXPECT_EQ(before->next_require_guild_point, 70);
+    EXPECT_EQ(after->guild_info->hq_level, before->hq_level + 1);
+    EXPECT_EQ(after->guild_info->next_require_guild_point, 220);
+    EXPECT_EQ(after->guild_info->logs.back()->message, "The guild reached level 4.");
+    ExpectRefusal(Code::NgRequestInvalid, "sm_guild_invest_facility", Ask(R"({"facility_id":1,"invest_num":11})"));
+    ExpectRefusal(Code::NgRequestInvalid, "sm_guild_invest_facility", Ask(R"({"facility_id":10,"invest_num":1})"));
+}
+
+TEST_F(StandInGuilds, ApplyingWithdrawingAndAnInvitationThatJoinsAtOnce) {
+    Control("do leave-guild");
+    ExpectRefusal(Code::Ng_not_guild_member, "sm_guild_get_board", Ask(R"({"offset":0,"num":0})"));
+    const auto harbour = Named("Harbour Hands");
+    const auto pending = Post<ResponseGuildInfo>("sm_guild_join_request_send", Ask(Id(harbour)));
+    EXPECT_EQ(pending->viewer_state, 3);
+    EXPECT_EQ(Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->guild_info->hq_name,
+              "Harbour Hands");
+    ExpectRefusal(Code::Ng_already_request_guild, "sm_guild_join_request_send", Ask(Id(Named("Willow Grove"))));
+    Post("sm_guild_join_request_cancel", Ask(Id(harbour)));
+    ExpectRefusal(Code::Ng_not_time_later, "sm_guild_join_request_send", Ask(Id(harbour)));
+
+    // Guilds that look for newcomers asked once the player had no guild.
+    const auto invited = Post<ResponseInvitedGuilds>("sm_guild_invited_guilds", Ask("{}"))->invited_guilds;
+    ASSERT_EQ(invited.size(), 1u);
+    const auto joined = Post<ResponseGuildInfo>("sm_guild_join_request_send", Ask(Id(invited.at(0))));
+    EXPECT_EQ(joined->viewer_state, 1);
+    EXPECT_TRUE(Post<ResponseInvitedGuilds>("sm_guild_invited_guilds", Ask("{}"))->invited_guilds.empty());
+    ExpectRefusal(Code::Ng_belong_guild_member, "sm_guild_create", Ask(R"({"name":"Mine","profile":"Hi"})"));
+}
+
+TEST_F(StandInGuilds, AMasterRunsTheGuildAndCannotLeaveItWithOthersInside) {
+    Control("do leave-guild");
+    ExpectRefusal(Code::NgRequestInvalid, "sm_guild_create", Ask(R"({"name":"Clover Club","profile":"Hi"})"));
+    ExpectRefusal(Code::NgRequestInvalid, "sm_guild_create", Ask(R"({"name":"  ","profile":"Hi"})"));
+    const auto founded = Post<ResponseGuildOnce>("sm_guild_create", Ask(R"({"name":"Sunflower Patch","profile":"Hi"})"));
+    EXPECT_EQ(founded->guild_info->master_id, phone.memberId);
+    EXPECT_EQ(founded->guild_info->capacity_limit, 5);
+
+    Control("do guild-apply Linden");
+    const auto request = Own()->join_requests.at(0);
+    EXPECT_EQ(request->nickname, "Linden");
+    const auto accepted =
+        Post<ResponseGuildInfo>("sm_guild_join_request_ok", Ask(R"({"member_id":")" + request->member_id + R"("})"));
+    EXPECT_EQ(accepted->guild_info->member_num, 2);
+    EXPECT_TRUE(accepted->guild_info->join_requests.empty());
+
+    ExpectRefusal(Code{10005}, "sm_guild_dissolution", Ask("{}"));
+    ExpectRefusal(Code{10001}, "sm_guild_dropout", Ask("{}"));
+    Post("sm_guild_change_master", Ask(R"({"to_member_id":")" + request->member_id + R"("})"));
+    ExpectRefusal(Code{10001}, "sm_guild_kick_member", Ask(R"({"target_member_id":")" + request->member_id + R"("})"));
+    EXPECT_EQ(Post<ResponseNoneGuildInfo>("sm_guild_dropout", Ask("{}"))->viewer_state, 0);
+}
+
+TEST_F(StandInGuilds, OnlyTheWriterOrTheMasterDeletesAPost) {
+    const auto posted = Post<ResponseGuildBoard>("sm_guild_add_board", Ask(R"({"text":"Hello 🌻"})"));
+    EXPECT_EQ(posted->boards.front()->body_text, "Hello 🌻");
+    EXPECT_EQ(posted->all_boards_num, 14);
+    const auto others = posted->boards.at(1)->board_id;
+    ExpectRefusal(Code{10005}, "sm_guild_del_board", Ask(R"({"board_id":)" + std::to_string(others) + "}"));
+    const auto left = Post<ResponseGuildBoard>(
+        "sm_guild_del_board", Ask(R"({"board_id":)" + std::to_string(posted->boards.front()->board_id) + "}"));
+    EXPECT_EQ(left->all_boards_num, 13);
+    ExpectRefusal(Code::NgRequestInvalid, "sm_guild_add_board", Ask(R"({"text":""})"));
+}
+
+}  // namespace

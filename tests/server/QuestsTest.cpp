@@ -1,0 +1,126 @@
+#include "data/response/FarmReplies.h"
+#include "data/response/QuestReplies.h"
+#include "data/user/RecordLists.h"
+#include "support/WireTest.h"
+
+namespace {
+
+using namespace Server;
+using Code = ResponseCode;
+
+// Quests of the sample game: "Soup for the harbour" hands out supplies, and its second task takes five carrots.
+constexpr int Soup = 4, Wool = 5, Letters = 6, FirstHarvest = 1;
+constexpr int SoupHarvest = 5, SoupCarrots = 6;
+
+struct StandInQuests : Testing::WireTest {
+    StandInQuests() { Register(); }
+
+    static Fields Quest(int questId) { return {{"quest_id", std::to_string(questId)}, {"event_id", "10"}, {"sort_type", "20"}}; }
+    static Fields Task(int questId, int taskId, int quantity = 0) {
+        return {{"quest_id", std::to_string(questId)}, {"task_id", std::to_string(taskId)},
+                {"quantity", std::to_string(quantity)}};
+    }
+    int Pending(const ResponseBase& reply, NoticeType type, const std::string& data) {
+        return static_cast<int>(std::ranges::count_if(
+            reply.notices, [&](const auto& notice) { return notice->type == type && notice->data == data; }));
+    }
+    Ref<ResponseQuest> Listed(int questId) {
+        const auto list = Post<ResponseQuestList>("sm_quest_list", {{"event_id", "10"}, {"sort_type", "20"}});
+        return FirstWhere(list->quest_list, [&](const ResponseQuest& quest) { return quest.quest_id == questId; });
+    }
+};
+
+TEST_F(StandInQuests, TakingAQuestHandsOverItsSuppliesOnce) {
+    const std::string fertiliser = Control("stock 7401");
+    const auto reply = Post<ResponseQuestReceive>("sm_quest_receive", Quest(Soup));
+    EXPECT_EQ(reply->result->comic_id, 3);
+    ASSERT_EQ(reply->result->reward.size(), 2u);
+    // Both fields carry an amount of money: the supply notice and the got-items dialog read different ones.
+    EXPECT_EQ(reply->result->reward[1]->value, 200);
+    EXPECT_EQ(reply->result->reward[1]->quantity, 200);
+    EXPECT_EQ(reply->user_profile->deny, 1200);
+    EXPECT_NE(Control("stock 7401"), fertiliser);
+    EXPECT_EQ(Listed(Soup)->status, QuestStatus::Received);
+    EXPECT_GT(Listed(Soup)->l_time, 0);
+
+    ExpectRefusal(Code::NgQuestReceived, "sm_quest_receive", Quest(Soup));
+    ExpectRefusal(Code::NgQuestInvalid, "sm_quest_receive", Quest(Letters));
+    ExpectRefusal(Code::NgQuestNotExist, "sm_quest_receive", Quest(999));
+    EXPECT_EQ(Listed(Letters)->status, QuestStatus::Locked);
+}
+
+// The clear notice stands on every reply from the moment the quest is done until its reward is collected.
+TEST_F(StandInQuests, SuppliesFinishAQuestWhoseRewardIsThenCollected) {
+    Post("sm_quest_receive", Quest(Soup));
+    Post("sm_quest_task_skip", Task(Soup, SoupHarvest));
+    // Three carrots come with the farm.
+
+    ExpectRefusal(Code::NgQuestTaskQuantityInvalid, "sm_quest_task_supply", Task(Soup, SoupCarrots, 6));
+    ExpectRefusal(Code::NgQuestTaskItemShortage, "sm_quest_task_supply", Task(Soup, SoupCarrots, 5));
+    const auto part = Post<ResponseTaskSupply>("sm_quest_task_supply", Task(Soup, SoupCarrots, 3));
+    EXPECT_EQ(part->task->progress, 3);
+    EXPECT_FALSE(part->task->is_clear);
+    EXPECT_EQ(Pending(*part, NoticeType::QuestComplete, "4"), 0);
+    ExpectRefusal(Code::NgQuestNotClear, "sm_quest_clear", Quest(Soup));
+    Control("do give 7001 2");
+
+    const auto rest = Post<ResponseTaskSupply>("sm_quest_task_supply", Task(Soup, SoupCarrots, 2));
+    EXPECT_TRUE(rest->task->is_clear && rest->task->is_clear_quest);
+    EXPECT_EQ(Control("stock 7001"), "0 stored, 0 placed");
+    EXPECT_EQ(Pending(*rest, NoticeType::QuestComplete, "4"), 1);
+    EXPECT_EQ(Pending(*Post("sm_user_quest"), NoticeType::QuestComplete, "4"), 1);
+
+    const int deny = Post<ResponseQuestReceive>("sm_quest_receive", Quest(Wool))->user_profile->deny;
+    const auto cleared = Post<ResponseQuestClear>("sm_quest_clear", Quest(Soup));
+    EXPECT_EQ(cleared->result->comic_id, 4);
+    EXPECT_EQ(cleared->user_profile->deny, deny + 300);
+    EXPECT_EQ(Pending(*cleared, NoticeType::QuestComplete, "4"), 0);
+    ExpectRefusal(Code::NgQuestRewardReceived, "sm_quest_clear", Quest(Soup));
+    EXPECT_FALSE(Listed(Soup));
+
+    const auto diary = Post<ResponseComicList>("sm_quest_comic_list", {{"sort", "6"}});
+    const auto soup = FirstWhere(diary->comics, [](const ResponseComic& row) { return row.quest_id == Soup; });
+    ASSERT_TRUE(soup);
+    EXPECT_GT(soup->clear_time, 0);
+    EXPECT_EQ(soup->complete_comic_id, 4);
+}
+
+TEST_F(StandInQuests, ASkipCostsGemsAndNeedsEnough) {
+    Post("sm_quest_receive", Quest(Soup));
+    Control("do gems 12");
+    const auto skipped = Post<ResponseTaskSkip>("sm_quest_task_skip", Task(Soup, SoupHarvest));
+    EXPECT_EQ(skipped->jewel, 7);
+    EXPECT_EQ(skipped->task->status, TaskStatus::Cleared);
+    EXPECT_FALSE(skipped->task->is_clear_quest);
+    ExpectRefusal(Code::NgQuestTaskNotReceived, "sm_quest_task_skip", Task(Soup, SoupHarvest));
+    ExpectRefusal(Code::NgQuestTaskSkipJewelShort, "sm_quest_task_skip", Task(Soup, SoupCarrots));
+    ExpectRefusal(Code::NgQuestTaskNotReceived, "sm_quest_task_skip", Task(Wool, 7));
+}
+
+// The farm's tasks are the client's to count; the market's are the stand-in's.
+TEST_F(StandInQuests, AMarketBuyAdvancesItsTask) {
+    constexpr int Sail = 7, BuyFertiliser = 9, DailyFertiliser = 60;
+    Post("sm_quest_receive", Quest(Sail));
+    Control("do money 1000");
+    Post("sm_market_buy", {{"id", std::to_string(DailyFertiliser)}, {"quantity", "1"}});
+    const auto tasks = Post<ResponseTaskList>("sm_quest_detail", Quest(Sail))->tasks;
+    const auto fertiliser = FirstWhere(tasks, [](const ResponseTask& task) { return task.task_id == BuyFertiliser; });
+    ASSERT_TRUE(fertiliser);
+    EXPECT_GE(fertiliser->progress, 1);
+    EXPECT_EQ(fertiliser->status, TaskStatus::Received);
+    Post("sm_market_buy", {{"id", std::to_string(DailyFertiliser)}, {"quantity", "1"}});
+    const auto after = Post<ResponseTaskList>("sm_quest_detail", Quest(Sail))->tasks;
+    EXPECT_EQ(FirstWhere(after, [](const ResponseTask& task) { return task.task_id == BuyFertiliser; })->status,
+              TaskStatus::Cleared);
+}
+
+// An auto-take quest that is not held is offered until it is taken.
+TEST_F(StandInQuests, AnAutoTakeQuestIsOfferedUntilTaken) {
+    Control("set quests.quests []");
+    Control("set quests.tasks []");
+    EXPECT_EQ(Pending(*Post("sm_user_quest"), NoticeType::QuestAutoTake, "1@10"), 1);
+    Post("sm_quest_receive", Quest(FirstHarvest));
+    EXPECT_EQ(Pending(*Post("sm_user_quest"), NoticeType::QuestAutoTake, "1@10"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "server/game/GuildHall.h"
+
+#include "server/game/Replies.h"
+#include "server/game/Setting.h"
+#include "server/game/Village.h"
+
+namespace Server {
+
+namespace {
+
+using Plan = Setting::GuildPlan;
+namespace Wire = MrlApp::Types::Response::Guild;
+
+constexpr int UnreadAtStart = 3;
+
+const Plan& PlanOf() { return Setting::Get().guildPlan; }
+
+// The highest level whose points are reached, from 1.
+int LevelFor(int points) {
+    const auto& levels = PlanOf().levels;
+    int level = 1;
+    for (int i = 1; i < CountOf(levels); ++i) {
+        if (points >= levels[i].points) level = i + 1;
+    }
+    return level;
+}
+
+const Plan::Level& LevelRow(int level) {
+    const auto& levels = PlanOf().levels;
+    return levels.at(std::clamp(level, 1, CountOf(levels)) - 1);
+}
+
+void Seed(GuildHall& hall, Request& request) {
+    const auto farmers = Village::Farmers(request);
+    for (const Plan::Seed& seed : PlanOf().seeds) {
+        GuildHall::Guild& guild = hall.guilds.emplace_back();
+        guild.id = hall.nextId++;
+        guild.key = seed.key;
+        guild.name = seed.name;
+        guild.comment = seed.comment;
+        guild.points = seed.points;
+        for (std::size_t i = 0; i < PlanOf().facilities.size(); ++i)
+            guild.facilities.push_back({i < seed.facilityLevels.size() ? seed.facilityLevels[i] : 0, 0});
+        for (const Player& farmer : farmers) {
+            if (farmer.profile.guild != seed.name) continue;
+            // The newest few posts are new to everyone.
+            const int readPost = std::max(CountOf(seed.board) - UnreadAtStart, 0);
+            guild.members.push_back({farmer.account.Id(), 0, farmer.profile.guildJoinTime, readPost});
+            if (farmer.profile.nickname == seed.master) guild.master = farmer.account.Id();
+        }
+        if (guild.master == 0 && !guild.members.empty()) guild.master = guild.members.front().account;
+        int minutesAgo = CountOf(seed.board);
+        for (const auto& [writer, text] : seed.board) {
+            const auto author = std::ranges::find(farmers, writer, [](const Player& p) { return p.profile.nickname; });
+            guild.board.push_back({guild.nextPost++, author == farmers.end() ? guild.master : author->account.Id(), text,
+                                   request.now - 60 * minutesAgo--});
+        }
+        int hoursAgo = CountOf(seed.logs);
+        for (const auto& line : seed.logs) guild.logs.push_back({line, request.now - 3600 * hoursAgo--});
+    }
+    hall.isSeeded = true;
+}
+
+}  // namespace
+
+GuildHall::Member* GuildHall::Guild::FindMember(int account) {
+    const auto member = std::ranges::find(members, account, &Member::account);
+    return member == members.end() ? nullptr : &*member;
+}
+
+bool GuildHall::Guild::IsMember(int account) const {
+    return std::ranges::find(members, account, &Member::account) != members.end();
+}
+
+bool GuildHall::Guild::HasRequest(int account) const {
+    return std::ranges::find(requests, account, &Entry::account) != requests.end();
+}
+
+bool GuildHall::Guild::HasInvite(int account) const {
+    return std::ranges::find(invites, account, &Entry::account) != invites.end();
+}
+
+int GuildHall::Guild::Level() const { return LevelFor(points); }
+int GuildHall::Guild::Capacity() const { return LevelRow(Level()).capacity; }
+
+GuildHall& GuildHall::Of(const Player& player) {
+    auto& hall = player.request.store.World().Part<GuildHall>();
+    if (!hall.isSeeded) Seed(hall, player.request);
+    const int account = player.account.Id();
+    if (player.profile.guild.empty() && !hall.GuildOf(account) && std::ranges::find(hall.welcomed, account) == hall.welcomed.end()) {
+        hall.welcomed.push_back(account);
+        for (std::size_t i = 0; i < PlanOf().seeds.size(); ++i) {
+            Guild* seeded = hall.FindByName(PlanOf().seeds[i].name);
+            if (PlanOf().seeds[i].invites && seeded && !seeded->HasInvite(account))
+                seeded->invites.push_back({account, player.request.now, seeded->master});
+        }
+    }
+    if (player.profile.guild.empty() || hall.GuildOf(account)) return hall;
+    if (Guild* named = hall.FindByName(player.profile.guild)) {
+        named->members.push_back({player.account.Id(), 0, player.profile.guildJoinTime, 0});
+        // Posts from before count as read.
+        if (!named->board.empty()) named->members.back().readPost = named->board.back().id - UnreadAtStart;
+    } else {
+        player.profile.guild.clear();
+        player.profile.guildJoinTime = 0;
+    }
+    return hall;
+}
+
+GuildHall::Guild* GuildHall::Find(int guildId) {
+    const auto guild = std::ranges::find(guilds, guildId, &Guild::id);
+    return guild == guilds.end() ? nullptr : &*guild;
+}
+
+GuildHall::Guild* GuildHall::FindByName(const std::string& name) {
+    const auto guild = std::ranges::find(guilds, name, &Guild::name);
+    return guild == guilds.end() ? nullptr : &*guild;
+}
+
+GuildHall::Guild* GuildHall::GuildOf(int account) {
+    for (Guild& guild : guilds) {
+        if (guild.FindMember(account)) return &guild;
+    }
+    return nullptr;
+}
+
+GuildHall::Guild& GuildHall::Require(int guildId) {
+    Guild* guild = Find(guildId);
+    if (!guild) Refuse(ResponseCode::Ng_not_exist_guild, "That guild no longer exists.");
+    return *guild;
+}
+
+GuildHall::Guild& GuildHall::Found(const Player& master, const std::string& name, const std::string& comment) {
+    Guild& guild = guilds.emplace_back();
+    guild.id = nextId++;
+    guild.key = std::to_string(30'000'000 + guild.id);
+    guild.name = name;
+    guild.comment = comment;
+    guild.facilities.resize(PlanOf().facilities.size());
+    guild.master = master.account.Id();
+    Join(guild, master);
+    GuildReplies::Log(guild, master.request, master.profile.nickname + " founded the guild.");
+    return guild;
+}
+
+void GuildHall::Join(Guild& guild, const Player& player) {
+    const int account = player.account.Id();
+    for (Guild& other : guilds) {
+        std::erase_if(other.requests, [&](const Entry& entry) { return entry.account == account; });
+        std::erase_if(other.invites, [&](const Entry& entry) { return entry.account == account; });
+    }
+    const int readPost = guild.board.empty() ? 0 : guild.board.back().id;
+    guild.members.push_back({account, 0, player.request.now, readPost});
+    player.profile.guild = guild.name;
+    player.profile.guildJoinTime = player.request.now;
+    if (CountOf(guild.members) > 1)
+        GuildReplies::Log(guild, player.request, player.profile.nickname + " joined the guild.");
+}
+
+void GuildHall::Leave(Guild& guild, const Player& player) {
+    std::erase_if(guild.members, [&](const Member& member) { return member.account == player.account.Id(); });
+    player.profile.guild.clear();
+    player.profile.guildJoinTime = 0;
+}
+
+void GuildHall::Dissolve(const Guild& guild, Request& request) {
+    for (const Member& member : guild.members) {
+        const auto account = request.store.FindAccount(member.account);
+        if (!account) continue;
+        Profile& profile = Player(request, *account).profile;
+        profile.guild.clear();
+        profile.guildJoinTime = 0;
+    }
+    const int id = guild.id;
+    std::erase_if(guilds, [&](const Guild& each) { return each.id == id; });
+}
+
+namespace GuildReplies {
+
+Ref<Wire::JoinRequest> Person(const Player& player) {
+    const auto row = Make<Wire::JoinRequest>();
+    row->member_id = player.MemberId();
+    row->public_search_key = player.profile.searchKey;
+    row->nickname = player.profile.nickname;
+    row->thumbnail_url = Replies::PictureUrl(player.request, player.profile.pictureNo);
+    row->farm_level = static_cast<std::int16_t>(player.profile.level);
+    row->intro_comment = player.profile.comment;
+    return row;
+}
+
+Ref<Wire::GuildInfo> Info(const GuildHall::Guild& guild, const Player& viewer) {
+    Request& request = viewer.request;
+    const auto accountOf = [&](int account) { return Player(request, request.store.FindAccount(account).value()); };
+    const auto row = Make<Wire::GuildInfo>();
+    row->organize_hq_id = guild.id;
+    row->search_id = guild.key;
+    row->hq_name = guild.name;
+    row->intro_comment = guild.comment;
+    row->hq_level = guild.Level();
+    row->guild_ap_max_extend = LevelRow(guild.Level()).apBonus;
+    row->invite_num = CountOf(guild.invites);
+    row->member_num = CountOf(guild.members);
+    row->capacity_limit = guild.Capacity();
+    const int base = LevelRow(guild.Level()).points;
+    const bool isTop = guild.Level() >= CountOf(PlanOf().levels);
+    row->guild_point = guild.points - base;
+    row->next_require_guild_point = isTop ? 0 : LevelRow(guild.Level() + 1).points - guild.points;
+    row->latest_guild_board_id = guild.board.empty() ? 0 : guild.board.back().id;
+    const auto self = std::ranges::find(guild.members, viewer.account.Id(), &GuildHall::Member::account);
+    if (self != guild.members.end()) {
+        row->join_time = self->joinTime;
+        row->guild_board_new_write_num = static_cast<int>(std::ranges::count_if(
+            guild.board, [&](const GuildHall::Post& post) { return post.id > self->readPost; }));
+    }
+    const auto isThere = [&](int account) { return request.store.FindAccount(account).has_value(); };
+    if (guild.master != 0 && isThere(guild.master)) {
+        const Player master = accountOf(guild.master);
+        row->master_id = master.MemberId();
+        row->master_nickname = master.profile.nickname;
+        row->master_thumbnail_url = Replies::PictureUrl(request, master.profile.pictureNo);
+    }
+    for (std::size_t i = 0; i < guild.facilities.size() && i < PlanOf().facilities.size(); ++i) {
+        const Plan::Facility& plan = PlanOf().facilities[i];
+        const GuildHall::Facility& state = guild.facilities[i];
+        const auto facility = row->facilities.emplace_back(Make<Wire::Facility>());
+        facility->id = static_cast<int>(i) + 1;
+        facility->name = plan.name;
+        facility->desc = plan.desc;
+        facility->cur_lv = static_cast<std::int16_t>(state.lv);
+        facility->max_lv = static_cast<std::int16_t>(plan.maxLv);
+        facility->cur_value = static_cast<std::int16_t>(state.lv * plan.value);
+        facility->cur_invest = static_cast<std::int16_t>(state.invest);
+        const bool isMax = state.lv >= plan.maxLv;
+        facility->next_value = static_cast<std::int16_t>(isMax ? state.lv * plan.value : (state.lv + 1) * plan.value);
+        facility->next_invest = static_cast<std::int16_t>(isMax ? 0 : plan.cost - state.invest);
+    }
+    for (const GuildHall::Member& member : guild.members) {
+        if (!isThere(member.account)) continue;
+        const Player player = accountOf(member.account);
+        const auto person = row->members.emplace_back(Make<Wire::Member>());
+        person->member_id = player.MemberId();
+        person->guild_points = member.points;
+        person->position = member.account == guild.master ? 1 : 9;
+        person->latest_guild_board_id = member.readPost;
+        person->nickname = player.profile.nickname;
+        person->thumbnail_url = Replies::PictureUrl(request, player.profile.pictureNo);
+        person->play_level = static_cast<std::int16_t>(player.profile.level);
+        person->last_time = player.profile.accessTime;
+        person->public_search_key = player.profile.searchKey;
+        person->intro_comment = player.profile.comment;
+    }
+    for (const auto& line : guild.logs) {
+        const auto log = row->logs.emplace_back(Make<Wire::Log>());
+        log->message = line.message;
+        log->regist_time = line.time;
+    }
+    for (const GuildHall::Entry& entry : guild.requests) {
+        if (!isThere(entry.account)) continue;
+        const auto person = row->join_requests.emplace_back(Person(accountOf(entry.account)));
+        person->request_id = entry.time;
+    }
+    return row;
+}
+
+void Log(GuildHall::Guild& guild, const Request& request, std::string message) {
+    guild.logs.push_back({std::move(message), request.now});
+}
+
+}  // namespace GuildReplies
+
+}  // namespace Server
