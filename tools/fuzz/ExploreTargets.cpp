@@ -5,6 +5,7 @@
 #include "data/master/GameMasterData.h"
 #include "data/master/Otomo.h"
 #include "data/response/ExploreReplies.h"
+#include "data/response/RaidReplies.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserBattleOtomo.h"
 #include "data/user/UserData.h"
@@ -20,6 +21,7 @@
 #include "explore/battle/BattleRecords.h"
 #include "explore/battle/BattleUnitParams.h"
 #include "explore/battle/ExploreEnemyAI.h"
+#include "explore/raid/ActionRaid.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/GameSetup.h"
 #include "platform/base/FrameLoop.h"
@@ -40,12 +42,17 @@ constexpr int CommandLimit = 48;
 constexpr std::array PartyIds{1, 2, 3};
 constexpr std::array PartyKinds{1, 6, 21};
 
+// A refusal of the data, as the steps report it, is an answer too. True when the step went through.
 template <class Step>
-void Apply(Step step) {
+bool Apply(Step step) {
     try {
-        Tolerate(step);
+        step();
+        return true;
+    } catch (const Platform::DataError&) {
     } catch (const Parts::ActionException&) {
+    } catch (const Parts::ActionReloadException&) {
     }
+    return false;
 }
 
 // What the client writes of a record, it must read back as it was.
@@ -189,15 +196,20 @@ void Voyage(std::string_view input) {
     Read<Ex::ExploreRetire>(json);
 
     using namespace Parts::ExploreSub;
-    Apply([&] { player.Take<ActionExploreSubStart>([](ActionExplore& facade) { facade.StartExplore(1, 1, 0); }, start); });
-    Apply([&] { player.Take<ActionExploreSubMove>([](ActionExplore& facade) { facade.Go(); }, move); });
-    Apply([&] { player.Take<ActionExploreSubBattleIn>([](ActionExplore& facade) { facade.BattleApproach(); }, battleIn); });
-    Apply([&] { PlayBattle(player.facade->ExMan(), input); });
-    Apply([&] { player.Take<ActionExploreSubBattleOut>([](ActionExplore& facade) { facade.BattleResult(); }, battleOut); });
-    Apply([&] {
-        player.Take<ActionExploreSubBattleContinue>([](ActionExplore& facade) { facade.BattleContinue(); },
-                                                    battleContinue);
-    });
+    // A failed step fails the execute, and the scene leaves the voyage: nothing after it runs.
+    Apply([&] { player.Take<ActionExploreSubStart>([](ActionExplore& facade) { facade.StartExplore(1, 1, 0); }, start); }) &&
+        Apply([&] { player.Take<ActionExploreSubMove>([](ActionExplore& facade) { facade.Go(); }, move); }) &&
+        Apply([&] {
+            player.Take<ActionExploreSubBattleIn>([](ActionExplore& facade) { facade.BattleApproach(); }, battleIn);
+        }) &&
+        Apply([&] { PlayBattle(player.facade->ExMan(), input); }) &&
+        Apply([&] {
+            player.Take<ActionExploreSubBattleOut>([](ActionExplore& facade) { facade.BattleResult(); }, battleOut);
+        }) &&
+        Apply([&] {
+            player.Take<ActionExploreSubBattleContinue>([](ActionExplore& facade) { facade.BattleContinue(); },
+                                                        battleContinue);
+        });
 }
 
 // The input is the JSON of one row of the enemies' master: a battle of the sample party against up to three of
@@ -279,9 +291,30 @@ void ExploreCondition(std::string_view input) {
     ActionExploreSubStart::CheckDuplicateCondition(condition, ids);
 }
 
+// The input is the JSON of a raid reply: the lists of raids take it as each of their kinds, and entering a raid
+// battle takes it, before the battle and after it.
+void RaidReplies(std::string_view input) {
+    const Player player;
+    const Json json = Detail::ParseObject(input);
+    using namespace Parts::RaidSub;
+    using Types::Response::ResponseRaidBattleEnter;
+    using Types::Response::ResponseRaidEntryList;
+    using EntryList = Parts::ActionRaid::EntryListType;
+    const auto lists = Read<ResponseRaidEntryList>(json);
+    for (const EntryList type : {EntryList::Entry, EntryList::End, EntryList::History})
+        Apply([&] { Make<ActionRaidSubEntryList>(type)->_ApplyResponse(Make<Parts::MirrelOperation>(), *lists); });
+    const auto enter = Read<ResponseRaidBattleEnter>(json);
+    Apply([&] {
+        Make<ActionRaidSubBattleEnter>(4, Parts::ActionRaid::UseBp::Normal, 1)
+            ->_ApplyResponse(Make<Parts::MirrelOperation>(), *enter);
+    });
+    Apply([&] { Make<ActionRaidSubBattleEnter>(4, 1)->_ApplyResponse(Make<Parts::MirrelOperation>(), *enter); });
+}
+
 const FuzzTarget VoyageTarget('V', "voyage", Voyage);
 const FuzzTarget EnemyScriptTarget('N', "enemy script", EnemyScript);
 const FuzzTarget ExploreConditionTarget('C', "explore condition", ExploreCondition);
+const FuzzTarget RaidTarget('D', "raid reply", RaidReplies);
 
 }  // namespace
 
