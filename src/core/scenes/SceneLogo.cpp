@@ -1,5 +1,6 @@
 #include "common/device/AdjustManager.h"
 #include "core/GameManager.h"
+#include "platform/device/Settings.h"
 
 namespace MrlApp::Scenes::Logo {
 
@@ -13,7 +14,9 @@ class SceneLogo : public Component {
         const std::string global = ScenesType::GetSceneName(SceneId::SceneGlobal);
         co_await Until([&] { return !Scene::Named(global); });
         Scene::Load(global);
-        Scene::Load(ScenesType::GetSceneName(SceneId::title_ui_splash_screen));
+        // The developer start opens the developers' launcher in place of the title's way in.
+        const bool isDeveloper = Settings::Current().developer;
+        Scene::Load(ScenesType::GetSceneName(isDeveloper ? SceneId::SceneDebugLauncher : SceneId::title_ui_splash_screen));
     }
 };
 

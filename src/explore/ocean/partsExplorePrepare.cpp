@@ -201,9 +201,10 @@ void partsExplorePrepare::GetOtomoDataList() {
     for (int i = 0; i < DeckDataMax; ++i) {
         Ref<Info::OtomoParty> party;
         for (const auto& deck : _startExpInfo.OtomoDeck->Decks) {
-            if (!deck || deck->No() - base != i) continue;
+            // The deck's own number: 11 to 15 for a raid deck, whose No() counts from 1.
+            if (!deck || ToInt(deck->deckNo) - base != i) continue;
             party = Make<Info::OtomoParty>();
-            party->deckNo = deck->No();
+            party->deckNo = ToInt(deck->deckNo);
             party->name = deck->deckName;
             party->max = deck->maxNo;
             for (const auto& [putNo, otomo] : deck->otomos) {

@@ -1,7 +1,8 @@
 #include "explore/scene/ExploreEventManager.h"
 
+#include "explore/raid/RaidPlayback.h"
+
 #include "common/Localize.h"
-#include "common/NotYet.h"
 #include "core/GameManager.h"
 #include "explore/battle/BattleRecords.h"
 #include "data/TextLabel.h"
@@ -74,8 +75,7 @@ void ExploreEventManager::PlayExploreFunc() {
     const int no = ToInt(data.eventNo);
     std::optional<Routine> routine;
     if (no >= ToInt(Explorefunc::RaidEncount)) {
-        // Raids come with their own playback.
-        NotYet("RaidPlayback");
+        routine = SetFunc_Raid(data);
     } else if (no >= ToInt(Explorefunc::BattleStart)) {
         routine = SetFunc_Battle(data);
     } else {
@@ -209,15 +209,6 @@ void ExploreEventManager::SetExploreQueue_BattleAfter() {
     ExploreFuncLoadOn();
 }
 
-void ExploreEventManager::SetExploreQueue_Raid(const Ref<MoveData>& data) {
-    SetExploreQueue(Explorefunc::SystemEventCount);
-    SetExploreQueue(Explorefunc::NextMove, {}, 0);
-    CheckExploreData_Tresure(data);
-    SetExploreQueue(Explorefunc::RaidEncount, TextOf(data));
-    SetExploreQueue(Explorefunc::RaidBtnWait);
-    ClearIsClearFlg();
-}
-
 void ExploreEventManager::SetExploreQueue_RaidUnkown(const Ref<MoveData>&) {
     SetExploreQueue(Explorefunc::SystemEventCount);
     SetExploreQueue(Explorefunc::NextMove, {}, 0);
@@ -249,7 +240,8 @@ void ExploreEventManager::CheckExploreData_Tresure(const Ref<MoveData>& data) {
 }
 
 void ExploreEventManager::ClearIsClearFlg() {
-    // The raid record's marks come with the raid playback.
+    RaidInfo()->IsAreaClear = false;
+    RaidInfo()->IsCheckPointClear = false;
 }
 
 void ExploreEventManager::CreateExplorefuncList(const Ref<MoveData>& data) {
@@ -264,6 +256,9 @@ void ExploreEventManager::CreateExplorefuncList(const Ref<MoveData>& data) {
     case EventType::RaidUnkown: SetExploreQueue_RaidUnkown(data); break;
     default: SetExploreQueue_Normal(data); break;
     }
+    // A raid keeps its clear steps for its end: queued here, they would wipe its own record of them.
+    const EventType type = TypeOf(data);
+    if (type == EventType::Raid || type == EventType::RaidTreasure) return;
     if (data->isCheckPointClear)
         SetExploreQueue_AllClear();
     else if (data->isAreaClear)
@@ -351,7 +346,10 @@ Routine ExploreEventManager::Init() {
 
     if (info->IsFromRaidList) {
         info->Omakase->Init(true);
-        NotYet("RaidPlayback");
+        const auto& raid = RaidInfo();
+        raid->RaidBoss = GameManager::GetVolatilityData<Ref<UserRaidboss>>(VolatilityKey::ExpRaidBossData, nullptr);
+        raid->UseBp = GameManager::GetVolatilityData<std::int16_t>(VolatilityKey::ExpRaidUseBp, 0);
+        SetExploreQueue_RaidStart_fromList();
         co_return;
     }
 
@@ -453,7 +451,9 @@ void ExploreEventManager::ReCreateActionExplore() {
     _actionExplore = Make<Parts::ActionExplore>(GameManager::UserData->Profile);
 }
 
-std::vector<Ref<UserBattleOtomo>> ExploreEventManager::GetOtomoList() { return GetActionExplore()->GetOtomoUnits(); }
+std::vector<Ref<UserBattleOtomo>> ExploreEventManager::GetOtomoList() {
+    return IsFromRaidList() ? GetOtomoList_fromList() : GetActionExplore()->GetOtomoUnits();
+}
 std::vector<Ref<UserBattleOtomo>> ExploreEventManager::GetEnemyList() { return GetActionExplore()->GetEnemyUnits(); }
 Ref<ExploreEventManager::MoveData> ExploreEventManager::GetEventCurrentPos() { return GetActionExplore()->MoveCur(); }
 Ref<ExploreProgress> ExploreEventManager::GetUserExplore() { return GetActionExplore()->GetUsrExploreProgress(); }

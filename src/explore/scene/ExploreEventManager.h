@@ -7,6 +7,7 @@
 #include "data/DataTypeValue.h"
 #include "data/user/UserFwd.h"
 #include "explore/actions/ActionExplore.h"
+#include "explore/raid/ActionRaid.h"
 #include "explore/scene/BattleInfoData.h"
 #include "explore/scene/Explorefunc.h"
 #include "explore/scene/PartsBattleText.h"
@@ -34,6 +35,8 @@ namespace MrlApp::Scenes::Explore {
 
 class ExploreBg;
 class ExploreGetItems;
+class ExploreRaidMenu;
+class PartsRaidBoss;
 class ExploreManager;
 class ExploreMenu;
 class PartsBattleAvatar;
@@ -123,7 +126,8 @@ public:
     static constexpr int _enemyIcon_pos[6][5] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 0, 2, 3, 4},
                                                  {1, 0, 2, 3, 4}, {2, 1, 3, 0, 4}, {2, 1, 3, 0, 4}};
     static constexpr auto TextDamage = "TXM_damageNum";
-    static constexpr std::array<int, 3> useBpTbl{1, 3, 6};
+    static constexpr std::array<int, 3> useBpTbl{Parts::ConfigRaid::RAID_USEBP_L, Parts::ConfigRaid::RAID_USEBP_M,
+                                                 Parts::ConfigRaid::RAID_USEBP_H};
     // Raised and lowered values.
     const Color Mrl_BtlTextClr_Red{0.8f, 0, 0, 1};
     const Color Mrl_BtlTextClr_Green{0, 0.8f, 0, 1};
@@ -469,6 +473,73 @@ public:
     void EndAnimWait() { _isItemAnimWait = false; }
     bool IsAnimWait() const { return _isItemAnimWait; }
 
+    // ---- Raids (explore/raid/ExploreEventManagerRaid*.cpp): the raid steps, and the playback of the turns that
+    // the server fought
+    struct RaidDmgObject;
+    struct RaidHpBarObject;
+    struct RaidInfoData;
+
+    // Made on first use, for the scene's life.
+    const Ref<RaidInfoData>& RaidInfo();
+    const Ref<RaidHpBarObject>& RaidHpBar_Otomo();
+    const Ref<RaidHpBarObject>& RaidHpBar_Boss();
+    const Ref<Parts::ActionRaid>& MrlActionRaid();
+    Handle<ExploreRaidMenu> RaidMenuMgr();
+
+    // The queue builders (raid steps)
+    void SetExploreQueue_RaidEnd(bool isWin);
+    void SetExploreQueue_RaidRetry();
+    void SetExploreQueue_RaidStart_fromList();
+    void SetExploreQueue_RaidAction();
+    void CheckExploreData_Raid(const Ref<MoveData>& moveData);
+    std::optional<Routine> SetFunc_Raid(const ExploreData& data);
+    // The power buttons, with the index of the power; the later button.
+    void RaidFunc_SetRaidStart(int useBp);
+    Routine RaidConnectFunc_BattleAfter();
+    // After a touch during a turn: the rest of the turns give way to the skip and the result.
+    bool CheckRaidSkip();
+    // Queues the clear steps that the raid kept, and says whether there were any.
+    bool CheckClear_RaidBattleAfter();
+    // For the dialogs.
+    bool CheckRaidBattleAgain(Callback<> actionOk, Callback<> actionNg, Callback<> actionClose);
+    RestartState CheckRematchPartyState();
+    bool CheckLimitAccessory();
+    Routine CrateSendBattleCallHelpDlg(Parts::ActionRaid::CallType callType);
+    Routine RaidConnectFunc_GetRaidDataResult();
+    void EndFunc_VictoryModalClose();
+    void EndFunc_HelpCallErrAfter();
+    void CallErrExploreNext();
+    std::vector<Ref<UserBattleOtomo>> GetOtomoList_fromList();
+
+    // The raid record (raid playback)
+    Ref<UserRaidboss> RaidFunc_GetRaidBossInfo();
+    Ref<Parts::RaidSub::BattleEnterResultEnter> GetRaiInfo_RaidDataEnter();
+    Ref<Parts::RaidSub::BattleResultResult> GetRaiInfo_RaidDataResult();
+    Ref<Parts::RaidSub::BattleCallHelpResult> GetRaiInfo_RaidCallHelp();
+    Ref<Parts::RaidSub::BattleEnterResultEnter::Turn> GetRaiInfo_RaidTurn();
+    void InitDamegeObject();
+    void CreateDamegeObject(const Ref<RaidDmgObject>& object);
+    void SetRaidDamege(int turn);
+    void CreatRaidHpFunc(const std::string& otomoHpBar, const std::string& bossHpBar, const Handle<SceneObject>& parent);
+    void InitRaidHpFunc();
+    void InitRaidHp_Otomo(float val);
+    void InitRaidHp_Boss(float val, float max);
+    void SetRaidHp_Otomo(float val, float max);
+    void SetRaidHp_Boss(float val, float max);
+    void UpdateRaidHp();
+    void RaidFunc_OpenTresure();
+    bool RaidFunc_CheckBossEscape();
+    // Asks for the draw order again once the revived are back.
+    void UpdateOrderRaidAfer();
+    static std::vector<int> CreateRandomList();
+    Vec2 GetRaidAttack_ReturnPos(int charNo, int idx);
+    // "boss_damage_1" to "_7", each taken once a turn.
+    static std::string RaidBattle_GetTargetName(int idx, OrderedMap<int, int>& map);
+    static const std::array<float, 9> RaidReturnX;
+    static const std::array<float, 9> RaidReturnY;
+
+    Handle<PartsRaidBoss> RaidBossItem;
+
     // ---- State shared by the parts
     Ref<SceneDataFunc> SceneFunc;
     Ref<UseItemData> UseItem;
@@ -589,6 +660,51 @@ private:
     std::vector<Ref<Template>> _btlParts;
     OrderedMap<std::string, Handle<HObjectEffect>> _battleEffList;
     std::vector<std::string> _useAsset;
+
+    // ---- Raid steps and playback
+    Routine RaidFunc_Encount(std::string message);
+    void RaidFunc_BtnWait();
+    Routine RaidFunc_BattleStart(int useBp);
+    Routine RaidFunc_BattleAction();
+    Routine RaidFunc_BattleSkip();
+    Routine RaidFunc_BattleResult();
+    Routine RaidFunc_BattleAfter();
+    Routine RaidFunc_BattleEnd();
+    Routine RaidFunc_RaidRetry();
+    Routine RaidFunc_RaidBattleInit_fromRaidList();
+    Routine RaidFunc_GetTresure();
+    Routine RaidFunc_CreateRaidMenu();
+    Routine RaidFunc_WaitRaidMenuReady();
+    Routine RaidConectFunc_GetRaidDataEnter(int useBpIdx);
+    Routine RaidConnectFunc_ErrExploreNext();
+    Routine WaitRaidBattle_TouchSkip(float timeOut);
+    void EndRaidBattle();
+    void ClearRaidData();
+    void CallExploreReturnFarm_FromList();
+    // The raid turns' motions
+    Routine DspRaidDamege(int turn);
+    void ActionRaid_RaidStart();
+    void ActionRaid_SetAttackMotion();
+    void ActionRaid_AttackJump();
+    void ActionRaid_AttackJumpReturn(bool isSkip);
+    void ActionRaid_Skip();
+    void ActionRaid_PlaySkipEffect();
+    void ActionRaid_DeleteBattleEffect();
+    void ActionRaid_CheckTurnAlive();
+    void ActionRaid_SetLastTurnAlive();
+    void RaidData_RaidStatusClear();
+    Routine ActionRaid_ReviveOtomo();
+    Routine RaidFunc_ReviveParty();
+    void RaidBattle_PlayAttackEffect();
+    Routine CreateRaidBoss(Ref<UserRaidboss> raidBoss);
+    void DeleteRaidBoss();
+    void _RaidErr(const Ref<Parts::MirrelOperation>& operation, Callback<> next);
+
+    Ref<RaidInfoData> _raidInfo;
+    Ref<RaidHpBarObject> _raidHpOtomo;
+    Ref<RaidHpBarObject> _raidHpBoss;
+    Ref<Parts::ActionRaid> _actionRaid;
+    Handle<ExploreRaidMenu> _raidMenu;
     // The one screen-wide tap of the battle units.
     Handle<TapGesture> _unitTap;
     void _OnUnitTapped();

@@ -145,7 +145,7 @@ Routine SceneFarm::_Finish() {
             co_return;
         case BackFromRaid:
             GameManager::StopBGM();
-            UI::RaidModalBattlelist00::Create({});
+            Explore::RaidModalBattlelist00::Create({});
             GameManager::RemoveVolatilityData(VolatilityKey::ExpReturnNow);
             break;
         default: _ReopenMessage();

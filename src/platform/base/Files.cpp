@@ -50,6 +50,19 @@ void Write(const std::string& path, std::string_view bytes) {
     remover.Dismiss();
 }
 
+void Append(const std::string& path, std::string_view bytes) {
+    const auto fail = [&path] { throw std::system_error(errno, std::generic_category(), "cannot write " + path); };
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0) fail();
+    const ScopeExit closer([file] { close(file); });
+    while (!bytes.empty()) {
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) fail();
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+}
+
 bool IsSafeRelativePath(std::string_view path) {
     if (path.empty() || path.starts_with('/') || path.find('\\') != path.npos || path.find('\0') != path.npos) {
         return false;

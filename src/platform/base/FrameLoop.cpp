@@ -1,6 +1,8 @@
 #include "platform/base/FrameLoop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -39,7 +41,21 @@ FrameSystem::FrameSystem(FramePhase phase, void (*step)(), void (*reset)(), int 
     systems.insert(later, {phase, order, step, reset});
 }
 
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+std::optional<SteadyClock::time_point> lastStart;
+double lastFrameSeconds = Time::Step;
+
+}  // namespace
+
+double FrameLoop::LastFrameSeconds() { return lastFrameSeconds; }
+
 void FrameLoop::Step() {
+    // Frames never follow closer than a step: a faster run, as without a window, is paced to the game's time.
+    const SteadyClock::time_point start = SteadyClock::now();
+    if (lastStart) lastFrameSeconds = std::max<double>(Time::Step, std::chrono::duration<double>(start - *lastStart).count());
+    lastStart = start;
     Time::Advance();
     for (const System& system : Systems()) {
         if (system.step) Guarded(system.step);

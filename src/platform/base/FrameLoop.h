@@ -19,6 +19,8 @@ namespace FrameLoop {
 
 // Advances the time by one step and runs every phase.
 void Step();
+// Real time between the starts of the last two frames, in seconds; at least a step.
+double LastFrameSeconds();
 // Ends all scenes and routines and resets every system: at exit, and between tests.
 void Reset();
 

@@ -38,6 +38,11 @@ constexpr TextSetting TextSettings[] = {
     {"attribution-app-token", &Settings::attributionAppToken, "The attribution service's application token"},
     {"attribution-login-token", &Settings::attributionLoginToken, "Its token of the login event"},
     {"attribution-tutorial-token", &Settings::attributionTutorialToken, "Its token of the tutorial event"},
+    {"developer-user-key", &Settings::developerUserKey, "The account that the developers' login scene signs in with"},
+    {"developer-web-page", &Settings::developerWebPage, "The page that the developers' web view scene opens"},
+    {"developer-members", &Settings::developerMembers, "Two other players' member ids for the developers' scenes"},
+    {"developer-routine", &Settings::developerRoutine, "The routine that the developers' farm action scene runs"},
+    {"developer-figures", &Settings::developerFigures, "The figure ids that the developers' skeleton scene loads"},
 };
 
 // What has been given so far, by name. The first source to give a setting wins.
@@ -71,6 +76,9 @@ void AddOptions(CLI::App& app, Given& given) {
     app.add_flag_callback(
            "--verbose", [&given] { given["verbose"] = "true"; }, "Print the log")
         ->envname(VariableFor("verbose"));
+    app.add_flag_callback(
+           "--developer", [&given] { given["developer"] = "true"; }, "Start in the developers' launcher")
+        ->envname(VariableFor("developer"));
 }
 
 void AddFile(const std::string& path, const CLI::App& app, Given& given) {
@@ -94,6 +102,7 @@ Settings Interpret(const Given& given) {
         if (given.contains(setting.name)) settings.*setting.field = given.at(setting.name);
     }
     settings.verbose = given.contains("verbose") && given.at("verbose") == "true";
+    settings.developer = given.contains("developer") && given.at("developer") == "true";
     if (given.contains("platform")) {
         const auto kind = ParseEnum<PlatformKind>(given.at("platform"), true);
         if (!kind) throw DataError("the platform must be Android, IOS, Desktop or Browser");

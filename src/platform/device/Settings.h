@@ -26,6 +26,17 @@ struct Settings {
     // Opened in place of the game, such as "Gallery".
     std::string scene;
     bool verbose = false;
+    // Starts in the developers' launcher in place of the title.
+    bool developer = false;
+    // Of the developers' scenes, none with a default. The user key is a secret: never logged.
+    std::string developerUserKey;
+    std::string developerWebPage;
+    // Member ids of two other players, separated by a comma.
+    std::string developerMembers;
+    // The farm action scene's routine; MessageGet when empty.
+    std::string developerRoutine;
+    // The figures that the skeleton load scene loads, by resource id, separated by spaces.
+    std::string developerFigures;
 
     std::string advertGameId = "0000000";
     std::string advertUnitId = "local/rewarded";

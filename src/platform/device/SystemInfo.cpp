@@ -1,5 +1,6 @@
 #include "platform/device/SystemInfo.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include "platform/base/Strings.h"
@@ -24,5 +25,13 @@ std::string OperatingSystem() {
 }
 
 int ApiLevel() { return Strings::ParseInt(Strings::Split(Names().release, '.').at(0)).value_or(0); }
+
+Memory MemoryInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    // Large blocks are mapped apart from the arena, and count both as handed out and as held.
+    const auto mapped = static_cast<std::int64_t>(heap.hblkhd);
+    return {.allocatedBytes = static_cast<std::int64_t>(heap.uordblks) + mapped,
+            .reservedBytes = static_cast<std::int64_t>(heap.arena) + mapped};
+}
 
 }  // namespace Platform::SystemInfo

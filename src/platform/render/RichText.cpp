@@ -28,6 +28,17 @@ std::optional<Color> ParseColor(std::string_view value) {
     return Color::Parse(value);
 }
 
+// The inline pictures that `<sprite=N>` names: glyphs of the colour emoji font, by index.
+constexpr char32_t SpriteGlyphs[] = {U'😊', U'😋', U'🍖', U'🌽', U'🥕', U'🍓', U'💎', U'🪙', U'⭐', U'❤'};
+
+// The glyph of a `sprite=N` tag, if it is one.
+std::optional<char32_t> SpriteGlyph(std::string_view tag) {
+    if (!tag.starts_with("sprite=")) return std::nullopt;
+    const auto index = Strings::ParseInt(tag.substr(tag.find('=') + 1));
+    if (!index || *index < 0 || *index >= static_cast<int>(std::size(SpriteGlyphs))) return std::nullopt;
+    return SpriteGlyphs[*index];
+}
+
 template <class T>
 bool Open(std::vector<T>& stack, std::optional<T> value) {
     if (value) stack.push_back(*value);
@@ -91,9 +102,17 @@ void ParseRichText(std::string_view text, const TextStyle& style, std::vector<Te
         if (style.isRichText && characters[i] == U'<') {
             const std::u32string_view rest = characters.substr(i + 1, MaxTagLength);
             const std::size_t length = rest.find(U'>');
-            if (length != rest.npos && tags.Apply(Strings::ToLower(Utf8::Encode(rest.substr(0, length))))) {
-                i += length + 1;
-                continue;
+            if (length != rest.npos) {
+                const std::string tag = Strings::ToLower(Utf8::Encode(rest.substr(0, length)));
+                if (const auto sprite = SpriteGlyph(tag)) {
+                    glyphs.push_back(tags.Styled(*sprite, static_cast<int>(i), style));
+                    i += length + 1;
+                    continue;
+                }
+                if (tags.Apply(tag)) {
+                    i += length + 1;
+                    continue;
+                }
             }
         }
         glyphs.push_back(tags.Styled(characters[i], static_cast<int>(i), style));

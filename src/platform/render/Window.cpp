@@ -69,10 +69,27 @@ private:
     Bitmap _frame;
 };
 
-Window::Window(Kind kind, const std::string& title)
-    : _desktop(kind == Kind::Desktop ? std::make_unique<Desktop>(title) : nullptr) {}
+namespace {
 
-Window::~Window() = default;
+// Not owned: the application holds its window for the whole run.
+Window* openWindow = nullptr;
+
+}  // namespace
+
+Window::Window(Kind kind, const std::string& title)
+    : _desktop(kind == Kind::Desktop ? std::make_unique<Desktop>(title) : nullptr) {
+    openWindow = this;
+}
+
+Window::~Window() {
+    if (openWindow == this) openWindow = nullptr;
+}
+
+bool Window::ScreenshotOfOpen(const std::string& path) {
+    if (!openWindow) return false;
+    openWindow->Screenshot(path);
+    return true;
+}
 
 void Window::PollEvents() {
     if (!_desktop) return;

@@ -38,6 +38,8 @@ public:
     Bitmap Capture();
     // The same, into a PNG file.
     void Screenshot(const std::string& path);
+    // Of the window that is open, if any. False without one.
+    static bool ScreenshotOfOpen(const std::string& path);
 
 private:
     class Desktop;

@@ -60,6 +60,18 @@ TEST_F(TextLayoutTest, ObeysNestedTagsAndShowsTheRest) {
         EXPECT_EQ(TextLayout(tagged, {}, {500, 100}).Glyphs().at(0).color, Color::Bytes(255, 0, 0)) << tagged;
 }
 
+TEST_F(TextLayoutTest, NamesColoursInAnyCaseAndDrawsSprites) {
+    for (const char* tag : {"<color=Lime>", "<color=LIME>", "<COLOR=lime>"}) {
+        const auto glyphs = TextLayout(std::string(tag) + "a</color>", {}, {500, 100}).Glyphs();
+        ASSERT_EQ(glyphs.size(), 1u) << tag;
+        EXPECT_EQ(glyphs[0].color, Color::Bytes(0, 255, 0)) << tag;
+    }
+    const auto glyphs = TextLayout("a<sprite=2>b<sprite=99>", {}, {500, 100}).Glyphs();
+    ASSERT_EQ(glyphs.size(), 2u + 1 + std::string_view("<sprite=99>").size());
+    EXPECT_EQ(glyphs[1].character, U'🍖');
+    EXPECT_EQ(glyphs[2].character, U'b');
+}
+
 TEST_F(TextLayoutTest, HostileTextCostsOnlyWhatShows) {
     std::string text = "\xFF\xC0";
     for (int i = 0; i < 50'000; ++i) text += "<size=999999999><b>W<";

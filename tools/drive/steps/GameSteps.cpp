@@ -3,6 +3,8 @@
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core/GameManager.h"
 #include "core/scenes/SceneArgument.h"
+#include "core/scenes/SceneChanger.h"
+#include "core/scenes/SceneRoot.h"
 #include "data/master/Otomo.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserOtomo.h"
@@ -18,9 +20,20 @@ using MrlApp::GameManager;
 // As the alchemy lottery's prize detail opens it.
 constexpr int PrizeDetailOrder = 907;
 
-void AddScene(Journey&, Arguments& arguments) {
+void AddScene(Journey& journey, Arguments& arguments) {
     const auto argument = Make<MrlApp::Scenes::SceneArgumentNone>();
     const std::string name = arguments.Word();
+    // The scene changer refuses the developers' scenes: they are loaded straight, beside the game.
+    if (!MrlApp::Scenes::Global::SceneChanger::IsApprovalScene(name)) {
+        if (!arguments.IsEmpty()) arguments.Word();
+        const auto load = Scene::Load(name);
+        journey.Await([load] { return load->IsDone() ? "" : "the scene does not load"; });
+        // A scene root starts once it has its argument, which the changer would have handed it.
+        for (const auto& root : Scene::Named(name)->Roots()) {
+            if (const auto sceneRoot = root->GetComponent<MrlApp::Scenes::SceneRoot>()) sceneRoot->SetArguments(argument);
+        }
+        return;
+    }
     if (arguments.IsEmpty()) {
         GameManager::SceneAdd(name, argument);
     } else {

@@ -1,5 +1,6 @@
 // Companions move between the farms and the deposit, stand in parties, take names and are sold.
 
+#include "data/enums/OtomoEnums.h"
 #include "data/master/FarmItem.h"
 #include "data/response/OtomoReplies.h"
 #include "data/user/UserFarmItem.h"
@@ -214,7 +215,8 @@ Ref<Companion> LodgedCompanion(const Player& player, int farmItemId, const std::
 void SetParty(Request& request, const std::vector<std::string>& words) {
     const Player player(request);
     const auto deckNo = words.empty() ? std::nullopt : Strings::ParseInt(words[0]);
-    const auto& decks = player.Decks()->normals;
+    const bool isRaid = deckNo && *deckNo >= ToInt(OtomoDeckNoType::Raid1);
+    const auto& decks = isRaid ? player.Decks()->raids : player.Decks()->normals;
     const auto deck = deckNo ? Master::Lookup::First(decks, &OtomoDeck::deck_no, static_cast<std::uint8_t>(*deckNo))
                              : nullptr;
     if (!deck) throw DataError("argument 1 must be a party's number");

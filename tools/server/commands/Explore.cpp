@@ -14,6 +14,7 @@
 #include "data/user/UserOtomo.h"
 #include "explore/actions/ActionExploreSubStart.h"
 #include "server/game/Masters.h"
+#include "server/game/Raids.h"
 #include "server/game/Replies.h"
 #include "server/game/Voyage.h"
 
@@ -73,8 +74,23 @@ bool IsBattle(EventType type) {
            type == EventType::BattleTreasureBoss;
 }
 bool IsBoss(EventType type) { return type == EventType::BattleBoss || type == EventType::BattleTreasureBoss; }
+bool IsRaid(EventType type) { return type == EventType::Raid || type == EventType::RaidTreasure; }
 bool HasTreasure(EventType type) {
-    return type == EventType::Treasure || type == EventType::BattleTreasure || type == EventType::BattleTreasureBoss;
+    return type == EventType::Treasure || type == EventType::BattleTreasure || type == EventType::BattleTreasureBoss ||
+           type == EventType::RaidTreasure;
+}
+
+// Chance that a raid event brings a boss, when the player has room for one more find.
+constexpr int RaidAppearPercent = 50;
+
+// A raid event brings a new boss now and then, or the one a journey asked for; else the boss has gone already.
+Ref<Response::UserRaidboss> MeetRaidBoss(const Voyage& voyage) {
+    auto& world = Raids::World(voyage.player.request);
+    if (world.forcedBossId == 0 && Random::Range(0, 100) >= RaidAppearPercent) return nullptr;
+    const RaidBossState* boss = Raids::Discover(voyage.player);
+    if (!boss) return nullptr;
+    voyage.log.raidMemberId = boss->memberId;
+    return Raids::Row(voyage.player, *boss);
 }
 
 // By the rows' rates; null when they are all 0.
@@ -306,12 +322,27 @@ Ref<Explore::ExploreMove> Move(Request& request) {
             log.isBattleAhead = true;
             break;
         }
+        // So does a raid boss, which the client fights through the raid commands; the next move goes on after it.
+        // Its clear flags are the client's to work out, lest they wipe the raid's own.
+        if (IsRaid(event.type)) {
+            log.clearEventIds.push_back(static_cast<std::int16_t>(event.eventId));
+            reply->raidboss_data = MeetRaidBoss(voyage);
+            if (!reply->raidboss_data) {
+                row->event_type = static_cast<std::int16_t>(EventType::RaidUnkown);
+                continue;
+            }
+            if (voyage.IsCheckPointEnd()) log.clearFlag = ToInt(ExploreClearFlagType::Clear);
+            if (HasTreasure(event.type)) {
+                if (const auto found = FoundThing(voyage, slot)) row->treasure_box = AsReward(*found);
+            }
+            break;
+        }
         if (HasTreasure(event.type)) {
             if (const auto found = FoundThing(voyage, slot)) row->treasure_box = AsReward(*found);
         }
         log.clearEventIds.push_back(static_cast<std::int16_t>(event.eventId));
     }
-    if (!log.isBattleAhead) {
+    if (!log.isBattleAhead && !reply->raidboss_data) {
         reply->is_area_clear = true;
         reply->is_checkpoint_clear = voyage.IsCheckPointEnd();
         if (reply->is_checkpoint_clear) log.clearFlag = ToInt(ExploreClearFlagType::Clear);

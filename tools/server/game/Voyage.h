@@ -38,8 +38,10 @@ struct VoyageLog : Object {
     std::vector<Ref<Response::ExploreRewardData>> found;
     std::vector<std::int16_t> clearEventIds;
     std::vector<IslandFlags> islands;
+    // The raid boss met at the last raid event, until it is beaten or left.
+    int raidMemberId = 0;
     FIELDS(isExplore, checkpointId, oceanId, islandId, deckNo, areaOrder, eventOrder, latestEventId, isBattleAhead,
-           isBattle, enemyPartyId, skipState, clearFlag, otomos, enemies, found, clearEventIds, islands);
+           isBattle, enemyPartyId, skipState, clearFlag, otomos, enemies, found, clearEventIds, islands, raidMemberId);
 };
 
 // A unit's state, and an item used, as the client reports them.

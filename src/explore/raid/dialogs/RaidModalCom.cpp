@@ -1,0 +1,45 @@
+#include "explore/raid/dialogs/RaidModalCom.h"
+
+#include "data/master/FarmItemResource.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserRaidboss.h"
+#include "platform/ui/Button.h"
+
+namespace MrlApp::Scenes::Explore {
+
+bool RaidModalCom::SetBossInfoWindow(const Ref<UserRaidboss>& raidBoss) {
+    const RaidBoss& master = *raidBoss->MstRaidboss;
+    SetTextMesh(TextNameBossName, raidBoss->Name());
+    SetTextMesh(TextNameLv, ReplaceTextNum("Lv.#num#", raidBoss->raidBossLv));
+    const Handle<SceneObject> top = GetGameObject(PartsTop);
+    SetTextMesh(TextNameAtkNum, ReplaceTextNumMax("#num#/#max#", raidBoss->EntryNum(), raidBoss->EntryMaxNum()),
+                PartsJoinNum, top);
+    SetTextMesh(TextNameTime, GetCountDownTimeString(raidBoss->escapeTime, false, 3, true));
+    SetTextMesh(TextNameHp, ReplaceTextNumMax("HP #num#/#max#", raidBoss->VitCur(), raidBoss->VitMax()));
+    SetGauge(PartsNameHpBar, raidBoss->VitCur(), raidBoss->VitMax());
+
+    const Handle<SceneObject> hpBar = GetGameObject(PartsNameHpBar, top);
+    const bool hasWeak = UpdateWeakMark(master, raidBoss, hpBar, pointNameList, markNameList, "line");
+    if (const Ref<FarmItemResource> resource = Utility::GetItemResourceData(master.resourceId)) {
+        SetThumnailImage(resource->thumbnail, PartsNameImg);
+    }
+    if (!hasWeak) {
+        if (const auto detail = GetPart<Button>(BtnNameDetail, top)) detail->SetInteractable(false);
+    }
+    if (const Handle<SceneObject> types = GetGameObject(PartsRBTypeTop)) SetTypeIcons(types, master.displayIcons);
+    return hasWeak;
+}
+
+void RaidModalCom::SetPartsOn(bool isOn, std::string_view partsName, const Handle<SceneObject>& parent) {
+    if (!parent) return;
+    if (const Handle<SceneObject> child = parent->Find(partsName)) child->SetActive(isOn);
+}
+
+void RaidModalCom::SetTypeIcons(const Handle<SceneObject>& parent, const std::vector<std::int16_t>& displayIcons) {
+    for (const std::string_view icon : PartsRBTypeList) SetPartsOn(false, icon, parent);
+    for (const int number : displayIcons) {
+        if (number >= 1 && number <= CountOf(PartsRBTypeList)) SetPartsOn(true, PartsRBTypeList[number - 1], parent);
+    }
+}
+
+}  // namespace MrlApp::Scenes::Explore

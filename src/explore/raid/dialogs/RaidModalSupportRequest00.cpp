@@ -1,0 +1,119 @@
+#include "explore/raid/dialogs/RaidModalSupportRequest00.h"
+
+#include "core/GameManager.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
+#include "data/TextLabel.h"
+#include "data/user/UserData.h"
+#include "data/user/UserGuild.h"
+#include "data/user/UserRaidboss.h"
+#include "explore/raid/dialogs/RaidModalRematch.h"
+#include "explore/raid/dialogs/RaidModalSupportRequest02.h"
+#include "explore/raid/dialogs/RaidModalSupportRequest03.h"
+#include "explore/raid/dialogs/RaidModalSupportRequest04.h"
+#include "explore/scene/ExploreEventManager.h"
+#include "guild/ActionGuild.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "texts/Explore.h"
+
+namespace MrlApp::Scenes::Explore {
+
+REGISTER_COMPONENT(RaidModalSupportRequest00);
+
+void RaidModalSupportRequest00::Create(Handle<ExploreEventManager> manager, int sortOrder) {
+    GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName,
+                                         Make<RaidInfoArgument>(std::move(manager), sortOrder));
+}
+
+RaidModalSupportRequest00::CallChoice RaidModalSupportRequest00::CanCall(bool isCallHelp, int entryNum,
+                                                                         int entryMax, int callType, bool inGuild) {
+    const bool base = isCallHelp && entryNum < entryMax && callType <= 3;
+    return {base && (callType == 1 || callType == 3), base && (callType == 2 || callType == 3) && inGuild};
+}
+
+Routine RaidModalSupportRequest00::OnStart(Ref<SceneArgument> args) {
+    co_await GameManager::Ready();
+    const auto guild = Make<Parts::ActionGuild>(GameManager::UserData->Profile);
+    guild->GetInfo();
+    const auto operation = guild->ASyncExecute();
+    co_await operation;
+    // A failed request leaves the state at None, which disables the guild button.
+    const auto guildState = Parts::ActionGuild::GetGetInfoResult(operation)->ViewerState;
+
+    _sceneArg = args.As<RaidInfoArgument>();
+    SetModalSceneData(SceneName, CanvasName, _sceneArg->SortOrder);
+    co_await GetTextUnitData(TextLabel::FILE_EXPLORE);
+    const auto& manager = _sceneArg->ExpEvMgr;
+    manager->OnModal();
+
+    const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(manager);
+    const Ref<UserRaidboss>& boss = enter->afterRaidboss;
+    const CallChoice choice = CanCall(enter->isCallHelp, boss->EntryNum(), boss->EntryMaxNum(),
+                                      boss->MstRaidboss->callType, guildState != Types::Guild::ViewerState::None);
+    if (choice.guild) SetPushButon(BtnNameGuild, Bind(this, &RaidModalSupportRequest00::BtnFuncToGuild));
+    if (choice.otherUsers) SetPushButon(BtnNameOtherUser, Bind(this, &RaidModalSupportRequest00::BtnFuncToUser));
+    if (const auto button = GetPart<Button>(BtnNameGuild)) button->SetInteractable(choice.guild);
+    if (const auto button = GetPart<Button>(BtnNameOtherUser)) button->SetInteractable(choice.otherUsers);
+    SetPushButon(BtnNameNotSend, Bind(this, &RaidModalSupportRequest00::BtnFuncNotSend));
+    SetPushButon(BtnNameClose, Bind(this, &RaidModalSupportRequest00::BtnFuncClose));
+    SetInfoData();
+}
+
+void RaidModalSupportRequest00::SetInfoData() {
+    SetTextMesh(TextNameTitle, GetGameText(TextLabel::EPTEXT_RAID_PASS_TTL));
+    _modalcanvas->Owner()->SetActive(true);
+    SetPushEnable(true);
+}
+
+void RaidModalSupportRequest00::BtnFuncToUser() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE_OK();
+    StartRoutine(this, ConnectCallHelp(Parts::ActionRaid::CallType::All));
+}
+
+void RaidModalSupportRequest00::BtnFuncToGuild() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE_OK();
+    StartRoutine(this, ConnectCallHelp(Parts::ActionRaid::CallType::Guild));
+}
+
+Routine RaidModalSupportRequest00::ConnectCallHelp(Parts::ActionRaid::CallType callType) {
+    const Handle<ExploreEventManager> manager = _sceneArg->ExpEvMgr;
+    co_await RaidDirectorLink::CrateSendBattleCallHelpDlg(manager, callType);
+    if (const auto record = RaidDirectorLink::GetRaiInfo_RaidCallHelp(manager)) {
+        manager->CloseModal_ToNextModal();
+        const bool nobody = record->members.empty();
+        if (callType == Parts::ActionRaid::CallType::Guild) {
+            if (nobody) {
+                RaidModalSupportRequest03::Create(manager, GetNextSortOrder());
+            } else {
+                RaidModalSupportRequest02::Create(manager, 1, GetNextSortOrder());
+            }
+        } else if (nobody) {
+            RaidModalSupportRequest04::Create(manager, GetNextSortOrder());
+        } else {
+            RaidModalSupportRequest02::Create(manager, 0, GetNextSortOrder());
+        }
+    }
+    GameManager::SceneDelete(SceneName);
+}
+
+void RaidModalSupportRequest00::BtnFuncNotSend() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE_OK();
+    _ToRematch();
+}
+
+void RaidModalSupportRequest00::BtnFuncClose() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE_Cansel();
+    _ToRematch();
+}
+
+void RaidModalSupportRequest00::_ToRematch() {
+    _sceneArg->ExpEvMgr->CloseModal_ToNextModal();
+    RaidModalRematch::Create(_sceneArg->ExpEvMgr, GetNextSortOrder());
+    GameManager::SceneDelete(SceneName);
+}
+
+}  // namespace MrlApp::Scenes::Explore

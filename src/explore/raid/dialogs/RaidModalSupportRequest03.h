@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "explore/raid/dialogs/RaidArguments.h"
+#include "ui/bases/ToExploreUIModal.h"
+
+namespace MrlApp::Scenes::Explore {
+
+// A guild call reached nobody: call other players instead?
+class RaidModalSupportRequest03 : public ToExploreUIModal {
+public:
+    static constexpr auto AssetBundleName = "downloads/battle/scenes/modal_raid_ui_support_request03.ab";
+    static constexpr auto SceneName = "modal_raid_ui_support_request03";
+    static constexpr auto CanvasName = "CV_modal_raid_ui_support_request03";
+    static constexpr auto BtnNameSkip = "BTN_skip", BtnNameOtherUser = "BTN_otherUser", BtnNameClose = "BTN_Close";
+
+    static void Create(Handle<ExploreEventManager> manager, int sortOrder);
+
+private:
+    Routine OnStart(Ref<SceneArgument> args) override;
+    // The argument holds its opener's callbacks.
+    void OnDestroy() override { _sceneArg = nullptr; }
+    void SetInfoData();
+    void BtnFuncOTherUser();
+    void BtnFuncSkip();
+    void BtnFuncClose();
+    Routine CallHelpOtherUser();
+    void _ToRematch();
+
+    static inline Ref<RaidInfoArgument> _sceneArg;
+};
+
+}  // namespace MrlApp::Scenes::Explore

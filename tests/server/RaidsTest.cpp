@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "data/response/ExploreReplies.h"
+#include "data/response/PostReplies.h"
+#include "data/response/RaidReplies.h"
+#include "support/WireTest.h"
+
+namespace {
+
+using namespace Server;
+using testing::ElementsAre;
+using Code = ResponseCode;
+
+// The raid sea's one check point, and two bosses of the sample game: without weak points, and with two.
+constexpr auto Lair = "10";
+constexpr int Giant = 1, Serpent = 3;
+
+struct StandInRaids : Testing::WireTest {
+    StandInRaids() {
+        Register();
+        Control("do ep 30");
+        Control("do bp 6");
+        Control("do lodge 9020 3 0 12 14");
+        Control("do party 11 9010 9020");
+    }
+
+    static Fields Raid(const std::string& json) { return {{"raid_battle", json}}; }
+    static Fields Attack(int boss, int bp, int deck = 11) {
+        return Raid(
+            fmt::format(R"({{"member_raidboss_id":{},"use_bp":{},"deck_no":{},"is_after":false}})", boss, bp, deck));
+    }
+    static Fields One(int boss) { return Raid(fmt::format(R"({{"member_raidboss_id":{}}})", boss)); }
+
+    // Sails to the lair and meets that boss at its first event.
+    int MeetAtSea(int bossId) {
+        Control(fmt::format("do raid-boss {}", bossId));
+        Post("sm_explore_start", {{"checkpoint_id", Lair}, {"deck_no", "11"}});
+        const auto move = Post<Response::Explore::ExploreMove>("sm_explore_move");
+        EXPECT_TRUE(move->raidboss_data);
+        if (!move->raidboss_data) return 0;
+        EXPECT_EQ(move->raidboss_data->raidboss_id, bossId);
+        EXPECT_FALSE(move->is_area_clear);
+        EXPECT_EQ(move->explore_events.back()->event_type, 101);
+        EXPECT_TRUE(move->explore_events.back()->treasure_box);
+        return move->raidboss_data->member_raid_boss_data_id;
+    }
+    Ref<ResponseRaidEntryList> List(int type) {
+        return Post<ResponseRaidEntryList>("sm_raid_entry_list",
+                                           Raid(fmt::format(R"({{"update_type":{},"cancel":{{}}}})", type)));
+    }
+    int PostCount() {
+        return Post<ResponsePost>(
+                   "sm_post",
+                   {{"page", "1"}, {"num", "7"}, {"period", "1"}, {"category", "1"}, {"route", "1"}, {"sort", "0"}})
+            ->post->num_all;
+    }
+};
+
+TEST_F(StandInRaids, ABossMetAtSeaIsTheFindersToFightAndFalls) {
+    const int boss = MeetAtSea(Giant);
+    const auto entry = List(1);
+    ASSERT_TRUE(entry->user_profile);
+    EXPECT_EQ(entry->entries->entry->discovery_num, 1);
+    EXPECT_EQ(entry->entries->entry->discovery_max, 3);
+    // Two neighbours called the new player to theirs.
+    EXPECT_EQ(entry->entries->entry->called_num, 2);
+    ASSERT_EQ(entry->entries->entry->list.size(), 3u);
+
+    const auto first = Post<ResponseRaidBattleEnter>("sm_raid_battle_enter", Attack(boss, 1));
+    ASSERT_FALSE(first->turns.empty());
+    EXPECT_EQ(first->user_profile->bp_cur, 5);
+    EXPECT_EQ(first->turns.front()->raid_hp_before, first->beforeRaidboss->raidboss_cur_hp);
+    EXPECT_LT(first->afterRaidboss->raidboss_cur_hp, first->beforeRaidboss->raidboss_cur_hp);
+    EXPECT_EQ(first->turns.back()->raid_hp_after, first->afterRaidboss->raidboss_cur_hp);
+    EXPECT_EQ(first->turns.front()->otomo_hp_before, first->sum_info->sum_hp);
+    EXPECT_FALSE(first->otomos.empty());
+    EXPECT_TRUE(first->is_call_help);
+
+    // Neighbours all but finish it; the next blow wins, and the voyage goes on.
+    Control(fmt::format("do raid-others {}", first->afterRaidboss->raidboss_cur_hp - 1));
+    const auto win = Post<ResponseRaidBattleEnter>("sm_raid_battle_enter", Attack(boss, 1));
+    EXPECT_EQ(win->afterRaidboss->raidboss_cur_hp, 0);
+    EXPECT_EQ(win->afterRaidboss->result, 1);
+    EXPECT_TRUE(win->is_reward_after);
+    EXPECT_TRUE(win->is_explore);
+    ExpectRefusal(Code::Ng_already_raid_subdue, "sm_raid_battle_enter", Attack(boss, 1));
+
+    // The reward once, with the treasure in the post box; the boss moves to the history.
+    ASSERT_EQ(List(2)->entries->end->list.size(), 1u);
+    const int parcels = PostCount();
+    const auto result = Post<ResponseRaidBattleResult>("sm_raid_battle_result", One(boss));
+    EXPECT_GT(result->result_info->add_rp, 0);
+    EXPECT_EQ(result->result_info->after_rp, result->result_info->before_rp + result->result_info->add_rp);
+    EXPECT_EQ(PostCount(), parcels + 1);
+    ExpectRefusal(Code::NgRequestInvalid, "sm_raid_battle_result", One(boss));
+    EXPECT_TRUE(List(2)->entries->end->list.empty());
+    EXPECT_EQ(List(3)->entries->history->list.size(), 1u);
+
+    const auto report = Post<ResponseRaidBattleReport>("sm_raid_battle_report", One(boss));
+    EXPECT_EQ(report->battle_report_info->result, 1);
+    // The player and the neighbour who struck, and any who struck now and then.
+    EXPECT_GE(report->battle_report_info->join_num, 2);
+    EXPECT_EQ(report->battle_report_lines.front()->text, "Clover beat the boss!");
+}
+
+TEST_F(StandInRaids, AnAttackIsRefusedBeforeItCosts) {
+    const int boss = MeetAtSea(Serpent);
+    ExpectRefusal(Code::NgRequestInvalid, "sm_raid_battle_enter", Attack(boss, 2));
+    ExpectRefusal(Code::NgRequestInvalid, "sm_raid_battle_enter", Attack(boss, 1, 1));
+    ExpectRefusal(Code::Ng_no_raiddata, "sm_raid_battle_enter", Attack(boss + 50, 1));
+    Control("do bp 2");
+    ExpectRefusal(Code::Ng_bp_shortage, "sm_raid_battle_enter", Attack(boss, 3));
+    // Leaving for later costs nothing.
+    const auto later = Post<ResponseRaidBattleEnter>(
+        "sm_raid_battle_enter",
+        Raid(fmt::format(R"({{"member_raidboss_id":{},"use_bp":0,"deck_no":11,"is_after":true}})", boss)));
+    EXPECT_EQ(later->user_profile->bp_cur, 2);
+    EXPECT_TRUE(later->turns.empty());
+    EXPECT_TRUE(later->is_explore);
+    EXPECT_GT(later->sum_info->sum_hp, 0);
+
+    Control("clock skip 7300");
+    ExpectRefusal(Code::Ng_time_over, "sm_raid_battle_enter", Attack(boss, 1));
+}
+
+// The weak points open as the bar falls past them, each with its treasure for the one who broke it.
+TEST_F(StandInRaids, WeakPointsOpenAsTheBarFalls) {
+    const int boss = MeetAtSea(Serpent);
+    const auto before = Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(boss))->raidboss;
+    ASSERT_EQ(before->weak_points.size(), 2u);
+    EXPECT_EQ(before->weak_points[0]->state, 1);
+    const int parcels = PostCount();
+    // To just above the first point, at 70 percent of 15000.
+    Control("do raid-others 4400");
+    const auto attack = Post<ResponseRaidBattleEnter>("sm_raid_battle_enter", Attack(boss, 1));
+    ASSERT_FALSE(attack->turns.empty());
+    EXPECT_TRUE(attack->turns.front()->is_weak_point1);
+    EXPECT_EQ(attack->afterRaidboss->weak_points[0]->state, 3);
+    EXPECT_EQ(attack->afterRaidboss->weak_points[1]->state, 1);
+    EXPECT_EQ(PostCount(), parcels + 1);
+}
+
+// A boss found an hour before the sample's raid event ends belongs to it, and ends with it, before it escapes.
+TEST_F(StandInRaids, ABossOfARaidEventEndsWithIt) {
+    Control("clock set 1902438000");
+    const int boss = MeetAtSea(Serpent);
+    EXPECT_EQ(Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(boss))->raidboss->event_id, 2);
+    Control("clock set 1902443400");
+    ExpectRefusal(Code::Ng_event_end_explore_kick, "sm_raid_battle_enter", Attack(boss, 1));
+}
+
+TEST_F(StandInRaids, HelpIsCalledByTheBossesCallTypeOnceEachWay) {
+    const int giant = MeetAtSea(Giant);
+    const auto help = Post<ResponseRaidBattleCallhelp>(
+        "sm_raid_battle_help", Raid(fmt::format(R"({{"member_raidboss_id":{},"calll_target":0}})", giant)));
+    ASSERT_EQ(help->call_members.size(), 6u);
+    EXPECT_FALSE(help->call_members.front()->nickname.empty());
+    ExpectRefusal(Code::NgRequestInvalid, "sm_raid_battle_help",
+                  Raid(fmt::format(R"({{"member_raidboss_id":{},"calll_target":0}})", giant)));
+    // The giant takes no guild call.
+    ExpectRefusal(Code::NgRequestInvalid, "sm_raid_battle_help",
+                  Raid(fmt::format(R"({{"member_raidboss_id":{},"calll_target":1}})", giant)));
+}
+
+// A call may be passed for free once an hour; a pass that is not free is refused.
+TEST_F(StandInRaids, ACallIsPassedWithTheFreePass) {
+    const auto entry = List(1);
+    ASSERT_EQ(entry->entries->entry->list.size(), 2u);
+    EXPECT_TRUE(entry->entries->free_cancel_call->is_cancel);
+    const int called = entry->entries->entry->list.front()->member_raid_boss_data_id;
+    EXPECT_GE(entry->entries->entry->list.front()->discovery_state, 1);
+    const auto pass = [&](int boss, bool isFree) {
+        return Raid(
+            fmt::format(R"({{"update_type":1,"cancel":{{"member_raidboss_id":{},"is_free":{}}}}})", boss, isFree));
+    };
+    ExpectRefusal(Code::NgRequestInvalid, "sm_raid_entry_list", pass(called, false));
+    const auto passed = Post<ResponseRaidEntryList>("sm_raid_entry_list", pass(called, true));
+    ASSERT_EQ(passed->entries->entry->list.size(), 1u);
+    EXPECT_FALSE(passed->entries->free_cancel_call->is_cancel);
+    EXPECT_EQ(passed->entries->entry->called_num, 1);
+    ExpectRefusal(Code::NgRequestInvalid, "sm_raid_entry_list",
+                  pass(passed->entries->entry->list.front()->member_raid_boss_data_id, true));
+    ExpectRefusal(Code::NgRequestInvalid, "sm_raid_entry_list", Raid(R"({"update_type":4})"));
+}
+
+}  // namespace
