@@ -20,7 +20,7 @@
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
-#include "quests/ModalEventEnd.h"
+#include "quests/events/ModalEventEnd.h"
 #include "quests/ModalGetItem.h"
 #include "quests/SceneQuest.h"
 #include "quests/UIQuestList.h"

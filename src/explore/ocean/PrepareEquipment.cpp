@@ -323,10 +323,14 @@ Routine partsExplorePrepare::CheckFadeIn() {
 
 void partsExplorePrepare::SetExplorePrepare(bool isOn) {
     auto& modals = SceneModal::Modals();
-    const Handle<SceneModal> self(this);
-    const auto at = std::ranges::find(modals, self);
-    if (isOn && at == modals.end()) modals.push_back(self);
-    if (!isOn && at != modals.end()) modals.erase(at);
+    std::vector<Handle<SceneModal>> moving = _parentModals;
+    moving.push_back(Handle<SceneModal>(this));
+    for (const auto& modal : moving) {
+        if (!modal) continue;
+        const auto at = std::ranges::find(modals, modal);
+        if (isOn && at == modals.end()) modals.push_back(modal);
+        if (!isOn && at != modals.end()) modals.erase(at);
+    }
     SceneModal::UpdateOrders();
 }
 

@@ -134,6 +134,8 @@ public:
     static int EquipErrorText(ResponseCode code);
 
     void SetAccessoryPutModeFromType(Farm::AccessoryPutFromType type) { _accessoryPutFromType = type; }
+    // Dialogs under this one that leave the stack of dialogs with it, for the farm's put mode, and come back with it.
+    void AddParentModal(const Handle<SceneModal>& modal) { _parentModals.push_back(modal); }
 
 protected:
     virtual void BtnFuncOtomoArrow(bool next);
@@ -187,6 +189,7 @@ protected:
     Farm::AccessoryPutFromType _accessoryPutFromType = Farm::AccessoryPutFromType::Explore;
 
 private:
+    std::vector<Handle<SceneModal>> _parentModals;
     StarExploreInfo _startExpInfo;
     EquipInfoData _equipInfo;
 };

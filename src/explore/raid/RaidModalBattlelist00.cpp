@@ -1,9 +1,9 @@
 #include "explore/raid/RaidModalBattlelist00.h"
 
 #include "core/GameManager.h"
-#include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/loader/LoaderMain.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/master/Event.h"
 #include "data/rules/MasterDataUtility.h"
@@ -316,9 +316,10 @@ Routine RaidModalBattlelist00::RaidConnectFunc_PushReloadBtn() {
     co_await RaidConnectFunc_UpdateListPage();
     if (_isClosed) co_return;
     const Handle<Button> reload = _reloatBtn;
-    SetTimeAction(Bind(this, [reload] {
-                      if (reload) reload->SetInteractable(true);
-                  }),
+    SetTimeAction(Bind(this,
+                       [reload] {
+                           if (reload) reload->SetInteractable(true);
+                       }),
                   TIME_RELOAD_WAIT * 1000);
     SetPushEnable(true);
 }
@@ -343,7 +344,8 @@ int RaidModalBattlelist00::GetEndListCount() const { return _raidEnd ? CountOf(_
 
 int RaidModalBattlelist00::GetNowEventId() const {
     for (const auto& event : MasterDataUtility::GetEvents()) {
-        if (event->eventType == Master::Event::EventType::ExploreRaid && MasterDataUtility::IsEventOpening(event->eventId)) {
+        if (event->eventType == Master::Event::EventType::ExploreRaid &&
+            MasterDataUtility::IsEventOpening(event->eventId)) {
             return event->eventId;
         }
     }
@@ -471,11 +473,13 @@ Routine RaidModalBattlelist00::RaidConnectFunc_CallGetRaidResult(Ref<UserRaidbos
 
 void RaidModalBattlelist00::_ResultError(const std::string& message) {
     GameManager::PlaySE(MrlSE::se0003);
-    Parts::UI::ModalCommon::Create(message, Bind(this, [this] {
-                                       ShowLobby();
-                                       SetPushEnable(false);
-                                       StartRoutine(this, RaidConnectFunc_PushReloadBtn());
-                                   }),
+    Parts::UI::ModalCommon::Create(message,
+                                   Bind(this,
+                                        [this] {
+                                            ShowLobby();
+                                            SetPushEnable(false);
+                                            StartRoutine(this, RaidConnectFunc_PushReloadBtn());
+                                        }),
                                    false, 1000);
 }
 

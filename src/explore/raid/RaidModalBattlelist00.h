@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "explore/raid/ActionRaid.h"
+#include "explore/raid/dialogs/ConfigRaid.h"
 #include "explore/raid/dialogs/RaidModalCom.h"
 #include "explore/raid/dialogs/RaidModalListBase.h"
 
@@ -16,14 +17,14 @@ public:
     static constexpr auto CanvasName = "CV_modal_raid_ui_battlelist00";
     static constexpr int ThisModalOrder = 905;
     static constexpr auto AssetBundle_Panel = "downloads/battle/prefabs.ab";
-    static constexpr std::array<std::string_view, 5> Template_Panel{
-        "raid_detail_s00.prefab", "raid_detail_s01.prefab", "raid_detail_s02.prefab", "raid_detail_s03.prefab",
-        "raid_detail_s04.prefab"};
+    static constexpr std::array<std::string_view, 5> Template_Panel{"raid_detail_s00.prefab", "raid_detail_s01.prefab",
+                                                                    "raid_detail_s02.prefab", "raid_detail_s03.prefab",
+                                                                    "raid_detail_s04.prefab"};
     static constexpr std::array<std::string_view, 3> PartsTabList{"tab01", "tab02", "tab03"};
     static constexpr std::array<std::string_view, 5> PartsRBTypeList{
         "icon_raidboss_rare", "icon_raidboss_fire", "icon_raidboss_water", "icon_raidboss_wood", "icon_raidboss_light"};
-    static constexpr int RAID_MYLIST_MAX = 3, RAID_ENDLIST_MAX = 6;
-    static constexpr float TIME_RELOAD_WAIT = 3.0f;
+    static constexpr int RAID_MYLIST_MAX = ConfigRaid::RAID_MYLIST_MAX, RAID_ENDLIST_MAX = ConfigRaid::RAID_ENDLIST_MAX;
+    static constexpr float TIME_RELOAD_WAIT = ConfigRaid::TIME_RELOAD_WAIT;
 
     NAMED_MEMBER_ENUM(RaidPanel, int, Kara, Find, End, Gild, Kara_Gild);
 
@@ -95,3 +96,8 @@ private:
 };
 
 }  // namespace MrlApp::Scenes::Explore
+
+namespace MrlApp::Parts::UI {
+// The event dialog names the lobby among the shared dialogs.
+using Scenes::Explore::RaidModalBattlelist00;
+}  // namespace MrlApp::Parts::UI

@@ -1,12 +1,110 @@
 #include "quests/events/ModalEventInfo.h"
 
-#include "common/NotYet.h"
+#include "core/loader/LoadUnit.h"
+#include "data/rules/MasterDataUtility.h"
+#include "data/rules/Utility.h"
+#include "farm/operations/FarmFunction.h"
+#include "farm/ui/frames/FarmFrame.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/SceneFarm.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "quests/SceneQuest.h"
+#include "quests/UIQuestList.h"
+#include "texts/Event.h"
 
 namespace MrlApp::Scenes::Quest {
 
-void ModalEventInfo::Create(int, int, const SceneArgument::Handler& actionEnd) {
-    NotYet("ModalEventInfo");
-    actionEnd.CallIfSet(nullptr);
+REGISTER_COMPONENT(ModalEventInfo);
+
+void ModalEventInfo::Create(int eventId, int sortOrder, const SceneArgument::Handler& actionEnd) {
+    Create(Utility::GetEventData(eventId), false, sortOrder, actionEnd, nullptr);
+}
+
+void ModalEventInfo::Create(const Ref<Master::Event>& mData, bool isJoin, int sortOrder,
+                            const SceneArgument::Handler& actionEnd, const Ref<TextList>& textList) {
+    const auto argument = Make<ModalEventInfoArgument>();
+    argument->MData = mData;
+    argument->IsJoin = isJoin;
+    argument->SortOrder = sortOrder;
+    argument->TextList = textList;
+    argument->CallbackEnd = actionEnd;
+    GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, argument, false, true);
+}
+
+std::string ModalEventInfo::InfoText(const Master::Event& event) {
+    return Utility::ReplaceText("<size=30>" + event.title + "</size>\n\n" + event.desc);
+}
+
+Routine ModalEventInfo::OnStart(Ref<SceneArgument> args) {
+    co_await GameManager::Ready();
+    _sceneArg = args.As<ModalEventInfoArgument>();
+    if (!_sceneArg) co_return;
+    if (_sceneArg->TextList) {
+        _textList = _sceneArg->TextList;
+    } else {
+        if (const auto unit = GameManager::GameText->Load(TextLabel::FILE_EVENT)) co_await unit->Wait();
+        if (const auto texts = GameManager::GameText->GetTextList(TextLabel::FILE_EVENT)) _textList = texts;
+    }
+    const auto canvas = SetUICanvas(CanvasName, _sceneArg->SortOrder);
+    _SetupInfo();
+    _SetupButton();
+    canvas->SetActive(true);
+}
+
+void ModalEventInfo::_SetupInfo() {
+    const auto text = Owner()->Find<Text>("TX_text");
+    // An event that the tables lack has nothing to tell.
+    if (text) text->SetText(_sceneArg->MData ? InfoText(*_sceneArg->MData) : "");
+}
+
+void ModalEventInfo::_SetupButton() {
+    if (const auto close = Owner()->Find<Button>("BTN_Close"))
+        close->onClick.Add(this, Bind(this, &ModalEventInfo::_OnClose));
+    const Ref<Master::Event>& event = _sceneArg->MData;
+    if (!event || !MasterDataUtility::IsEventOpening(event->eventId)) return;
+    const auto button = Owner()->Find<Button>("BTN_event");
+    if (!button) return;
+
+    bool isLive = true;
+    std::optional<std::string> label;
+    if (event->eventType == Master::Event::EventType::NoQuest) {
+        label = _textList->Get(TextLabel::EVENT_INFO_QUEST_LIST);
+    } else if (_sceneArg->IsJoin) {
+        label = _textList->Get(TextLabel::EVENT_INFO_JOIN);
+        isLive = false;
+    }
+    if (isLive)
+        button->onClick.Add(this, Bind(this, &ModalEventInfo::_OnJoinEvent));
+    else
+        button->SetInteractable(false);
+    if (label)
+        if (const auto text = button->Owner()->Find<Text>("TXM_event")) text->SetText(*label);
+    button->Owner()->SetActive(true);
+}
+
+void ModalEventInfo::_OnClose() {
+    GameManager::PlaySE_Cansel();
+    _SceneDelete();
+}
+
+void ModalEventInfo::_OnJoinEvent() {
+    GameManager::PlaySE_OK();
+    if (!GameManager::GetScene(UIQuestList::SceneName)) {
+        const auto farm = Farm::SceneFarm::GetFarmManager();
+        if (!farm) return;
+        farm->FarmFunction->StartScene(false, UI::MenuUIFarm::SelectType::Quest);
+        SceneQuest::CreateQuestList(_sceneArg->MData->eventId, Bind(farm->FarmFrame, &Farm::FarmFrame::HomeCallback),
+                                    {});
+    }
+    _SceneDelete();
+}
+
+void ModalEventInfo::_SceneDelete() {
+    if (std::exchange(_isDeleted, true)) return;
+    if (!_sceneArg->TextList) GameManager::GameText->Remove(TextLabel::FILE_EVENT);
+    GameManager::SceneDelete(SceneName);
 }
 
 }  // namespace MrlApp::Scenes::Quest

@@ -51,6 +51,8 @@ void FillIdentity(ResponseUserProfile& row, const Player& player) {
     row.url_info = player.request.baseUrl + Setting::Get().addresses.at("url_info");
     row.user_total_days = profile.loginDays;
     row.tutorial_end_flg = profile.isTutorialEnd;
+    // Quests, and with them the events, open once the tutorial has handed out the first ones.
+    row.is_start_quest_receivable = profile.isTutorialEnd || !player.Part<QuestLog>().quests.empty();
     row.is_birthday_regist = profile.birthday != 0;
     row.birth = profile.birthday;
     row.guild_join_time = profile.guildJoinTime;

@@ -46,7 +46,8 @@ struct RaidRewardArgument : SceneArgument {
 };
 
 struct ReciveArgument : SceneArgument {
-    ReciveArgument(Handle<RaidModalBattlelist00> manager, int sort) : RaidListMgr(std::move(manager)), SortOrder(sort) {}
+    ReciveArgument(Handle<RaidModalBattlelist00> manager, int sort)
+        : RaidListMgr(std::move(manager)), SortOrder(sort) {}
 
     Handle<RaidModalBattlelist00> RaidListMgr;
     int SortOrder = 0;

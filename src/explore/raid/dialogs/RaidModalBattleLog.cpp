@@ -1,14 +1,14 @@
 #include "explore/raid/dialogs/RaidModalBattleLog.h"
 
 #include "core/GameManager.h"
-#include "explore/raid/dialogs/RaidDirectorLink.h"
-#include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/master/FarmItemResource.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserRaidboss.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/raid/dialogs/RaidModalCom.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "platform/ui/Canvas.h"
@@ -68,7 +68,8 @@ Routine RaidModalBattleLog::OnStart(Ref<SceneArgument> args) {
 Routine RaidModalBattleLog::ConnectFunc_GetReport() {
     Ref<UserRaidboss> boss = _sceneArg->RaidBoss;
     if (!boss && _sceneArg->ExpEvMgr) {
-        if (const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(_sceneArg->ExpEvMgr)) boss = enter->afterRaidboss;
+        if (const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(_sceneArg->ExpEvMgr))
+            boss = enter->afterRaidboss;
     }
     const auto action = Make<Parts::ActionRaid>(GameManager::UserData->Profile);
     action->BattleReport(boss->memberRaidBossId);
@@ -89,8 +90,8 @@ void RaidModalBattleLog::SetRaidInfoData() {
     SetActiveObject(TitleEscape, !won);
     SetTextMesh(TextName, boss->Name());
     SetTextMesh(TextLv, ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BOSS_INFO_LV), boss->raidBossLv));
-    SetTextMesh(TextJoin, ReplaceTextNumMax(GetGameText(TextLabel::EPTEXT_BOSS_INFO_NUM_MAX), info.CurJoinNum,
-                                            info.MaxJoinNum));
+    SetTextMesh(TextJoin,
+                ReplaceTextNumMax(GetGameText(TextLabel::EPTEXT_BOSS_INFO_NUM_MAX), info.CurJoinNum, info.MaxJoinNum));
     SetTextMesh(TextTime, GetCountDownTimeString(boss->escapeTime, false, 3, true));
     if (const auto resource = Utility::GetItemResourceData(boss->MstRaidboss->resourceId)) {
         SetThumnailImage(resource->thumbnail, ImgBoss);

@@ -21,7 +21,8 @@ public:
     static void Create(const Ref<Types::UserRaidboss>& raidBoss, Callback<> action, int sortOrder);
 
     // The log text: a time stamp per timed line, then its text and sub texts, each indented on a line of its own.
-    static std::string BuildLogText(const std::vector<Ref<Parts::RaidSub::ActionRaidSubBattleReport::Result::ReportLine>>& lines);
+    static std::string BuildLogText(
+        const std::vector<Ref<Parts::RaidSub::ActionRaidSubBattleReport::Result::ReportLine>>& lines);
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;

@@ -58,8 +58,8 @@ Ref<UserRaidboss> RaidModalListBase::GetRaidData(int index) const {
 }
 
 Vec2 RaidModalListBase::PanelPosition(int page, int itemNo) const {
-    const float x = _ParPageWideth * page + (_CellSizeX + _SpacingX) * (itemNo % _HItemNum) + _CellSizeX / 2 +
-                    _PaddingLeft;
+    const float x =
+        _ParPageWideth * page + (_CellSizeX + _SpacingX) * (itemNo % _HItemNum) + _CellSizeX / 2 + _PaddingLeft;
     const float y = -(_PaddingTop + _CellSizeY / 2 + (itemNo / _HItemNum) * (_CellSizeY + _SpacingY));
     return {x, y};
 }

@@ -17,7 +17,9 @@ class MrlScrollRectPage;
 namespace MrlApp::Scenes::Explore {
 
 struct RaidListArgument : SceneArgument {
-    RaidListArgument(Handler actionEnd, int sortOrder) : ThisModalOrder(sortOrder) { CallbackEnd = std::move(actionEnd); }
+    RaidListArgument(Handler actionEnd, int sortOrder) : ThisModalOrder(sortOrder) {
+        CallbackEnd = std::move(actionEnd);
+    }
 
     void SetData(int page) { _page = page; }
     int GetPage() const { return _page; }

@@ -1,10 +1,10 @@
 #include "explore/raid/dialogs/RaidModalNotOver.h"
 
 #include "core/GameManager.h"
-#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/TextLabel.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/ActionRaid.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/raid/dialogs/RaidModalSupportRequest00.h"
 #include "explore/raid/dialogs/RaidModalWeakPoint.h"
 #include "explore/scene/ExploreEventManager.h"
@@ -59,8 +59,8 @@ void RaidModalNotOver::BtnFuncBattle() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
     if (!RaidDirectorLink::CheckRaidBattleAgain(_sceneArg->ExpEvMgr, Bind(this, &RaidModalNotOver::GoBattle),
-                                                   Bind(this, &RaidModalNotOver::WaitBattle),
-                                                   Bind(this, &RaidModalNotOver::EndFunc_ThisModalClose))) {
+                                                Bind(this, &RaidModalNotOver::WaitBattle),
+                                                Bind(this, &RaidModalNotOver::EndFunc_ThisModalClose))) {
         GoBattle();
     }
 }
@@ -98,8 +98,7 @@ void RaidModalNotOver::BtnFuncCallHelp() {
 void RaidModalNotOver::BtnFuncDetail() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
-    RaidModalWeakPoint::Create(_sceneArg->ExpEvMgr, Bind(this, &RaidModalNotOver::WeakNodal_Close),
-                               GetNextSortOrder());
+    RaidModalWeakPoint::Create(_sceneArg->ExpEvMgr, Bind(this, &RaidModalNotOver::WeakNodal_Close), GetNextSortOrder());
     _modalcanvas->Owner()->SetActive(false);
 }
 

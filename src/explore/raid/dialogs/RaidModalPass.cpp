@@ -1,8 +1,8 @@
 #include "explore/raid/dialogs/RaidModalPass.h"
 
 #include "core/GameManager.h"
-#include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -22,8 +22,8 @@ void RaidModalPass::Create(const Ref<UserRaidboss>& raidBoss,
 }
 
 std::string RaidModalPass::MinutesLeft(std::int64_t cancelTime, std::int64_t now) {
-    const std::string left = Utility::GetRemainingTime(
-        Utility::CalcRemainingTime(cancelTime, static_cast<int>(now)), false, 0, true);
+    const std::string left =
+        Utility::GetRemainingTime(Utility::CalcRemainingTime(cancelTime, static_cast<int>(now)), false, 0, true);
     return left.substr(0, left.find(':'));
 }
 

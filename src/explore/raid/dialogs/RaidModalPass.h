@@ -7,7 +7,8 @@
 namespace MrlApp::Scenes::Explore {
 
 struct RaidPassArgument : SceneArgument {
-    RaidPassArgument(Ref<Types::UserRaidboss> raidBoss, Ref<Parts::RaidSub::ActionRaidSubEntryList::Result::FreePass> freePass,
+    RaidPassArgument(Ref<Types::UserRaidboss> raidBoss,
+                     Ref<Parts::RaidSub::ActionRaidSubEntryList::Result::FreePass> freePass,
                      Callback<void(bool)> action, int sort)
         : RaidBoss(std::move(raidBoss)), FreePass(std::move(freePass)), ActionEnd(std::move(action)), SortOrder(sort) {}
 
@@ -25,8 +26,8 @@ public:
     static constexpr auto CanvasName = "CV_modal_raid_ui_support_request01";
     static constexpr auto TextNameTitle = "TXM_support_request", TextNameMessage = "TX_message",
                           TextNameFree = "TX_message2", TextNameCaution = "TX_Message01", PartsCaution = "caution01";
-    static constexpr auto BtnNameYes = "BTN_hai", TextNameYes = "TX_hai", BtnNameNo = "BTN_iie",
-                          TextNameNo = "TXM_iie", BtnNameClose = "BTN_Close";
+    static constexpr auto BtnNameYes = "BTN_hai", TextNameYes = "TX_hai", BtnNameNo = "BTN_iie", TextNameNo = "TXM_iie",
+                          BtnNameClose = "BTN_Close";
 
     static void Create(const Ref<Types::UserRaidboss>& raidBoss,
                        const Ref<Parts::RaidSub::ActionRaidSubEntryList::Result::FreePass>& freePass,

@@ -1,9 +1,9 @@
 #include "explore/raid/dialogs/RaidModalPrepare.h"
 
 #include "core/GameManager.h"
-#include "data/user/UserOtomo.h"
 #include "data/TextLabel.h"
 #include "data/VolatilityKey.h"
+#include "data/user/UserOtomo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -38,6 +38,9 @@ Routine RaidModalPrepare::OnStart(Ref<SceneArgument> args) {
     co_await GetOtomoDeck();
     _sceneArg = args.As<StartExploreArgument>();
     SetModalSceneData(DialogSceneName, DialogCanvasName, ThisModalOrder);
+    for (const auto& parent : {_raidList, _raidEntry}) {
+        if (parent) AddParentModal(parent);
+    }
     SetPushButon(BtnNameClose, Bind(this, &RaidModalPrepare::BtnFuncClose));
     SetPushButon(BtnNameOk, Bind(this, &RaidModalPrepare::BtnFuncOK));
     if (isDeckInfoOn) InitDeckDetail();
@@ -120,6 +123,14 @@ void RaidModalPrepare::BtnFuncOtomoArrowPlus() {
 void RaidModalPrepare::UpdateStartExpModal_plus() {
     if (isDeckInfoOn) UpdateDeckInfo();
 }
+
+void RaidModalPrepare::InitPartyInfoDisplay() {
+    if (!isDeckInfoOn) return;
+    UpdateDeckInfo();
+    InitDeckDetail();
+}
+
+void RaidModalPrepare::InitPartyInfoObject() { InitPartyInfoDisplay(); }
 
 void RaidModalPrepare::BtnFuncOK() {
     if (!CheckPushEnable()) return;

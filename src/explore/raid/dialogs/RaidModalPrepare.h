@@ -45,6 +45,8 @@ public:
 protected:
     void BtnFuncOtomoArrowPlus() override;
     void UpdateStartExpModal_plus() override;
+    void InitPartyInfoDisplay();
+    void InitPartyInfoObject();
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;

@@ -2,10 +2,10 @@
 
 #include "common/Localize.h"
 #include "core/GameManager.h"
-#include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/VolatilityKey.h"
 #include "data/master/Otomo.h"
@@ -83,8 +83,8 @@ Routine RaidModalRaidInfoListEntry::OnStart(Ref<SceneArgument>) {
     SetPushButon(BtnNameClose, Bind(this, &RaidModalRaidInfoListEntry::BtnFuncClose));
     CreateRaidEntryBPGauge(PartsBpGauge, TextNameBpTime, TextNameBpNum, PartsBp);
 
-    const bool noPass = !_freePass || _raidBoss->discoveryState == UserRaidboss::DiscoveryState::GuildCalled ||
-                        _raidBoss->isAttack;
+    const bool noPass =
+        !_freePass || _raidBoss->discoveryState == UserRaidboss::DiscoveryState::GuildCalled || _raidBoss->isAttack;
     if (noPass) {
         SetActiveObject(BtnNamePass, false);
     } else {
@@ -147,11 +147,11 @@ void RaidModalRaidInfoListEntry::SetBpInfoData() {
     SetTextMesh(TextNameCaption, GetGameText(TextLabel::EPTEXT_RAID_BTN_PASS), BtnNamePass);
 
     const Handle<SceneObject> pass = GetGameObject(BtnNamePass);
-    const bool noPass = _raidBoss->discoveryState == UserRaidboss::DiscoveryState::GuildCalled ||
-                        _raidBoss->isAttack || !_freePass;
+    const bool noPass =
+        _raidBoss->discoveryState == UserRaidboss::DiscoveryState::GuildCalled || _raidBoss->isAttack || !_freePass;
     if (noPass || _freePass->IsCancel()) {
-        SetTextMesh(TextNameBp, GetGameText(noPass ? TextLabel::EPTEXT_RAID_BP_PASS : TextLabel::EPTEXT_RAID_BP_PASS_FREE),
-                    pass);
+        SetTextMesh(TextNameBp,
+                    GetGameText(noPass ? TextLabel::EPTEXT_RAID_BP_PASS : TextLabel::EPTEXT_RAID_BP_PASS_FREE), pass);
         SetActiveObject(PartsPassTime, false, pass);
     } else {
         SetTextMesh(TextNameBp, GetGameText(TextLabel::EPTEXT_RAID_BP_PASS), pass);
@@ -160,8 +160,7 @@ void RaidModalRaidInfoListEntry::SetBpInfoData() {
     }
 }
 
-void RaidModalRaidInfoListEntry::CreateRaidEntryBPGauge(Name gaugeName, Name timeName, Name numName,
-                                                        Name parentName) {
+void RaidModalRaidInfoListEntry::CreateRaidEntryBPGauge(Name gaugeName, Name timeName, Name numName, Name parentName) {
     const Handle<SceneObject> group = GetGameObject(parentName);
     const auto gauge = CreateGaugeManager(gaugeName, group, "", "");
     // The time stands beside the gauge, the number on it.
@@ -180,10 +179,9 @@ void RaidModalRaidInfoListEntry::BtnFuncAtk(int useBpIdx) {
         std::string text = GetGameText(TextLabel::EPTEXT_ERROR_RAIDBOSS_LOCK);
         if (text.empty()) text = Localize("ロック中です\n#date#に解除されます");
         const std::string date = GetTimeString(std::int64_t{_raidBoss->lockTime} + LockedSec, "yyyy/MM/dd HH:mm");
-        Parts::UI::UICommonMessage::Create(ReplaceText(text, date, "#date#"), Bind(this, [this](Ref<SceneArgument>) {
-                                    SetPushEnable(true);
-                                }),
-                                GetNextSortOrder());
+        Parts::UI::UICommonMessage::Create(ReplaceText(text, date, "#date#"),
+                                           Bind(this, [this](Ref<SceneArgument>) { SetPushEnable(true); }),
+                                           GetNextSortOrder());
         return;
     }
     if (_otomoList.empty()) {
@@ -204,10 +202,9 @@ void RaidModalRaidInfoListEntry::BtnFuncAtk(int useBpIdx) {
     if (party->IsLimit || CheckLimitAccessory()) {
         Parts::UI::ModalCommonYesNo::Create(
             GetGameText(TextLabel::EPTEXT_RAID_OTOMO_LIMIT_WARN), Parts::UI::ButtonData::Type::Green,
-            GetGameText(TextLabel::EPTEXT_RAID_WARN_BTN_OK),
-            Bind(this, [this] { StartRaidBattle(_startUseBpIdx); }), Parts::UI::ButtonData::Type::Red,
-            GetGameText(TextLabel::EPTEXT_RAID_WARN_BTN_NG), Bind(this, [this] { SetPushEnable(true); }), false,
-            1000);
+            GetGameText(TextLabel::EPTEXT_RAID_WARN_BTN_OK), Bind(this, [this] { StartRaidBattle(_startUseBpIdx); }),
+            Parts::UI::ButtonData::Type::Red, GetGameText(TextLabel::EPTEXT_RAID_WARN_BTN_NG),
+            Bind(this, [this] { SetPushEnable(true); }), false, 1000);
         return;
     }
     GameManager::PlaySE_OK();
@@ -274,12 +271,11 @@ void RaidModalRaidInfoListEntry::BtnFuncDetail() {
 void RaidModalRaidInfoListEntry::BtnFuncPlusBP() {
     if (!CheckPushEnable()) return;
     _modalcanvas->Owner()->SetActive(false);
-    const bool opened = Parts::UI::ModalItemRecovery::Create(
-        UserFarmItemRecovery::Type::BP, ThumbMgr(), nullptr, GetNextSortOrder(),
-        Bind(this, [this](Ref<SceneArgument>) {
-            SetBpInfoData();
-            OnModal_Close();
-        }));
+    const bool opened = Parts::UI::ModalItemRecovery::Create(UserFarmItemRecovery::Type::BP, ThumbMgr(), nullptr,
+                                                             GetNextSortOrder(), Bind(this, [this](Ref<SceneArgument>) {
+                                                                 SetBpInfoData();
+                                                                 OnModal_Close();
+                                                             }));
     if (!opened) OnModal_Close();
 }
 

@@ -3,6 +3,7 @@
 #include "common/Prelude.h"
 #include "companions/actions/ActionOtomo.h"
 #include "explore/raid/ActionRaid.h"
+#include "explore/raid/dialogs/ConfigRaid.h"
 #include "explore/raid/dialogs/RaidModalCom.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -16,7 +17,8 @@ public:
     static constexpr auto CanvasName = "CV_modal_raid_ui_info";
     static constexpr auto ParentName = "modal_raid_ui_battlelist00";
     static constexpr int ThisModalOrder = 905;
-    static constexpr std::array<int, 3> battleUseBp{1, 3, 6};
+    static constexpr std::array<int, 3> battleUseBp{ConfigRaid::RAID_USEBP_L, ConfigRaid::RAID_USEBP_M,
+                                                    ConfigRaid::RAID_USEBP_H};
     static constexpr int LockedSec = 900;
     static constexpr std::array<std::string_view, 3> btnList{"BTN_powerx1", "BTN_powerx4", "BTN_powerx9"};
     static constexpr std::array<std::string_view, 3> btnOffList{"BTN_powerx1_off", "BTN_powerx4_off",

@@ -80,7 +80,9 @@ Routine RaidModalRecive::RaidConnectFunc_RaidListReload() {
 void RaidModalRecive::ErrReturnFarm() {
     GameManager::FadeInBGM(1.5f, 0);
     RemoveGameText(TextLabel::FILE_EXPLORE);
-    GameManager::SceneChange(SceneId::SceneFarm);
+    // The lobby lies over the farm, and a change to the scene that is loaded would keep it, fade and all.
+    GameManager::SceneChange(GameManager::IsSceneLoaded(SceneId::SceneFarm) ? SceneId::SceneMoveFarm
+                                                                             : SceneId::SceneFarm);
 }
 
 }  // namespace MrlApp::Scenes::Explore

@@ -1,8 +1,8 @@
 #include "explore/raid/dialogs/RaidModalRematch.h"
 
 #include "core/GameManager.h"
-#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/TextLabel.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
@@ -40,8 +40,8 @@ void RaidModalRematch::BtnFuncBattle() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
     if (!RaidDirectorLink::CheckRaidBattleAgain(_sceneArg->ExpEvMgr, Bind(this, &RaidModalRematch::GoBattle),
-                                                   Bind(this, &RaidModalRematch::WaitBattle),
-                                                   Bind(this, &RaidModalRematch::EndFunc_ThisModalClose))) {
+                                                Bind(this, &RaidModalRematch::WaitBattle),
+                                                Bind(this, &RaidModalRematch::EndFunc_ThisModalClose))) {
         GoBattle();
     }
 }

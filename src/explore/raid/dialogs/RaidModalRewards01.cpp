@@ -1,12 +1,12 @@
 #include "explore/raid/dialogs/RaidModalRewards01.h"
 
 #include "core/GameManager.h"
-#include "explore/raid/dialogs/RaidDirectorLink.h"
-#include "data/user/UserData.h"
 #include "data/TextLabel.h"
 #include "data/rules/Utility.h"
+#include "data/user/UserData.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/RaidModalBattlelist00.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/raid/dialogs/RaidModalBattleLog.h"
 #include "explore/raid/dialogs/RaidModalRewards02.h"
 #include "explore/raid/dialogs/RaidRewardBox.h"
@@ -55,8 +55,9 @@ Routine RaidModalRewards01::OnStart(Ref<SceneArgument> args) {
 
 Routine RaidModalRewards01::ConnectFunc_GetReport() {
     _report = nullptr;
-    const Ref<UserRaidboss> boss = _sceneArg->IsRaidList ? _sceneArg->RaidListMgr->raidResult->raidboss
-                                                         : RaidDirectorLink::GetRaiInfo_RaidDataEnter(_sceneArg->ExpEvMgr)->afterRaidboss;
+    const Ref<UserRaidboss> boss = _sceneArg->IsRaidList
+                                       ? _sceneArg->RaidListMgr->raidResult->raidboss
+                                       : RaidDirectorLink::GetRaiInfo_RaidDataEnter(_sceneArg->ExpEvMgr)->afterRaidboss;
     const auto action = Make<Parts::ActionRaid>(GameManager::UserData->Profile);
     action->BattleReport(boss->memberRaidBossId);
     const auto operation = action->ASyncExecute();

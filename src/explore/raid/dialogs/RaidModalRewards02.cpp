@@ -2,11 +2,11 @@
 
 #include "common/Localize.h"
 #include "core/GameManager.h"
-#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/ActionRaid.h"
 #include "explore/raid/RaidModalBattlelist00.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/raid/dialogs/RaidRewardBox.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "platform/ui/Canvas.h"
@@ -59,8 +59,7 @@ void RaidModalRewards02::SetRaidInfoData() {
 
     const DataTypeValue& box = *boss->treasureBox;
     if (box.value != 0) {
-        SetThumnailImage(Utility::GetUtilityItemData(box.type, box.value, 1, false)->Thumbnail, ImgNameItem,
-                         PartsItem);
+        SetThumnailImage(Utility::GetUtilityItemData(box.type, box.value, 1, false)->Thumbnail, ImgNameItem, PartsItem);
         SetTextMesh(TextNameItemName, Utility::GetUtilityItemData(box.type, box.value, box.quantity, true)->Name,
                     PartsItem);
         if (ShowsCount(box) && GetGameObject(TextNameItemNum, PartsItem)) {

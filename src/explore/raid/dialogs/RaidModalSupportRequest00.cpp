@@ -1,11 +1,11 @@
 #include "explore/raid/dialogs/RaidModalSupportRequest00.h"
 
 #include "core/GameManager.h"
-#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/TextLabel.h"
 #include "data/user/UserData.h"
 #include "data/user/UserGuild.h"
 #include "data/user/UserRaidboss.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/raid/dialogs/RaidModalRematch.h"
 #include "explore/raid/dialogs/RaidModalSupportRequest02.h"
 #include "explore/raid/dialogs/RaidModalSupportRequest03.h"
@@ -25,8 +25,8 @@ void RaidModalSupportRequest00::Create(Handle<ExploreEventManager> manager, int 
                                          Make<RaidInfoArgument>(std::move(manager), sortOrder));
 }
 
-RaidModalSupportRequest00::CallChoice RaidModalSupportRequest00::CanCall(bool isCallHelp, int entryNum,
-                                                                         int entryMax, int callType, bool inGuild) {
+RaidModalSupportRequest00::CallChoice RaidModalSupportRequest00::CanCall(bool isCallHelp, int entryNum, int entryMax,
+                                                                         int callType, bool inGuild) {
     const bool base = isCallHelp && entryNum < entryMax && callType <= 3;
     return {base && (callType == 1 || callType == 3), base && (callType == 2 || callType == 3) && inGuild};
 }
@@ -87,12 +87,12 @@ Routine RaidModalSupportRequest00::ConnectCallHelp(Parts::ActionRaid::CallType c
             if (nobody) {
                 RaidModalSupportRequest03::Create(manager, GetNextSortOrder());
             } else {
-                RaidModalSupportRequest02::Create(manager, 1, GetNextSortOrder());
+                RaidModalSupportRequest02::Create(manager, ConfigRaid::CALLHELP_GUILD, GetNextSortOrder());
             }
         } else if (nobody) {
             RaidModalSupportRequest04::Create(manager, GetNextSortOrder());
         } else {
-            RaidModalSupportRequest02::Create(manager, 0, GetNextSortOrder());
+            RaidModalSupportRequest02::Create(manager, ConfigRaid::CALLHELP_ALL, GetNextSortOrder());
         }
     }
     GameManager::SceneDelete(SceneName);

@@ -1,9 +1,9 @@
 #include "explore/raid/dialogs/RaidModalSupportRequest02.h"
 
 #include "core/GameManager.h"
-#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/TextLabel.h"
 #include "explore/raid/ActionRaid.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/raid/dialogs/RaidModalRematch.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "platform/ui/Canvas.h"
@@ -36,8 +36,9 @@ Routine RaidModalSupportRequest02::OnStart(Ref<SceneArgument> args) {
 
 void RaidModalSupportRequest02::SetInfoData() {
     SetTextMesh(TextNameTitle, GetGameText(TextLabel::EPTEXT_RAID_PASS_TTL));
-    SetTextMesh(TextNameMessage, GetGameText(_sceneArg->Type == 1 ? TextLabel::EPTEXT_BOSS_OEN_CALL_GUILD
-                                                                   : TextLabel::EPTEXT_BOSS_OEN_CALL_OTHER));
+    SetTextMesh(TextNameMessage,
+                GetGameText(_sceneArg->Type == ConfigRaid::CALLHELP_GUILD ? TextLabel::EPTEXT_BOSS_OEN_CALL_GUILD
+                                                                          : TextLabel::EPTEXT_BOSS_OEN_CALL_OTHER));
     SetPageMax();
     const bool paged = _pageMax >= 2;
     if (paged) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "explore/raid/dialogs/ConfigRaid.h"
 #include "explore/raid/dialogs/RaidArguments.h"
 #include "ui/bases/ToExploreUIModal.h"
 
@@ -17,7 +18,7 @@ public:
     static constexpr auto TextNameUserName = "TX_userName", TextNameRank = "TX_rankNum";
     static constexpr auto BtnNameOk = "BTN_OK", BtnNameGuideR = "BTN_Guide_R", BtnNameGuideL = "BTN_Guide_L",
                           BtnNameClose = "BTN_Close";
-    static constexpr int CALLHELP_MEMBER_MAX = 5;
+    static constexpr int CALLHELP_MEMBER_MAX = ConfigRaid::CALLHELP_MEMBER_MAX;
 
     static void Create(Handle<ExploreEventManager> manager, int type, int sortOrder);
 

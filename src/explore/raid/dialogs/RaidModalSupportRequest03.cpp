@@ -1,9 +1,9 @@
 #include "explore/raid/dialogs/RaidModalSupportRequest03.h"
 
 #include "core/GameManager.h"
-#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/ActionRaid.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/raid/dialogs/RaidModalRematch.h"
 #include "explore/raid/dialogs/RaidModalSupportRequest00.h"
 #include "explore/raid/dialogs/RaidModalSupportRequest02.h"
@@ -58,7 +58,7 @@ Routine RaidModalSupportRequest03::CallHelpOtherUser() {
         if (record->members.empty()) {
             RaidModalSupportRequest04::Create(manager, GetNextSortOrder());
         } else {
-            RaidModalSupportRequest02::Create(manager, 0, GetNextSortOrder());
+            RaidModalSupportRequest02::Create(manager, ConfigRaid::CALLHELP_ALL, GetNextSortOrder());
         }
     }
     GameManager::SceneDelete(SceneName);

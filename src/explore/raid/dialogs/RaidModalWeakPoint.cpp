@@ -1,13 +1,13 @@
 #include "explore/raid/dialogs/RaidModalWeakPoint.h"
 
 #include "core/GameManager.h"
-#include "explore/raid/dialogs/RaidDirectorLink.h"
-#include "platform/ui/Canvas.h"
 #include "data/TextLabel.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/ActionRaid.h"
+#include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -48,8 +48,8 @@ Ref<UserRaidboss> RaidModalWeakPoint::_Boss() const {
 bool RaidModalWeakPoint::SetRaidInfoData() {
     const Ref<UserRaidboss> boss = _Boss();
     const RaidBoss& master = *boss->MstRaidboss;
-    SetTextMesh(TextNameHp, ReplaceTextNumMax(GetGameText(TextLabel::EPTEXT_BOSS_WEEK_HP), boss->VitCur(),
-                                              boss->VitMax()));
+    SetTextMesh(TextNameHp,
+                ReplaceTextNumMax(GetGameText(TextLabel::EPTEXT_BOSS_WEEK_HP), boss->VitCur(), boss->VitMax()));
     SetGauge(PartsNameHpBar, boss->VitCur(), boss->VitMax());
     UpdateWeakMark(master, boss, GetGameObject(PartsNameHpBar), gaugeMarkTop, weakMarkList, MarkNameItem_Line);
 
@@ -94,9 +94,8 @@ bool RaidModalWeakPoint::SetRaidInfoData() {
             const int state = std::min(ToInt(record->state), 3);
             for (int k = 1; k < CountOf(weakMarkList); ++k) SetActiveObject(weakMarkList[k], k == state, marks);
         }
-        SetTextMesh(getItemText[s], ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BOSS_WEEK_REWARD),
-                                                   master.Weaks.at(s)->value),
-                    slot);
+        SetTextMesh(getItemText[s],
+                    ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BOSS_WEEK_REWARD), master.Weaks.at(s)->value), slot);
     }
     _modalcanvas->Owner()->SetActive(true);
     SetPushEnable(true);

@@ -16,11 +16,16 @@ public:
     static constexpr auto PartsQuestion = "question", PartsThumnail = "thumbnail", ImgNameItem = "RIMG_item",
                           TextNameItemNum = "TXM_num";
     static constexpr auto BtnNameOk = "BTN_OK", BtnNameClose = "BTN_Close";
-    static inline const std::vector<std::string> gaugeMarkTop{"weakpoint_variable01", "weakpoint_variable02", ""};
-    static inline const std::vector<std::string> weakMarkList{"", "mark_00", "mark_02", "mark_01"};
-    static inline const std::vector<std::string> getItemTop{"item02", "item01", ""};
+    static constexpr auto PartsGaugeWeak1 = "weakpoint_variable01", PartsGaugeWeak2 = "weakpoint_variable02";
+    static constexpr auto MarkNameItem_Ng = "mark_00", MarkNameItem_Ok = "mark_01", MarkNameItem_Get = "mark_02";
+    // Weak point 1 is shown in the second slot, and 2 in the first.
+    static constexpr auto PartsNameItem01 = "item01", PartsNameItem02 = "item02";
+    static constexpr auto PartsNameWeak1 = "weakpoint_mark1", PartsNameWeak2 = "weakpoint_mark2";
+    static inline const std::vector<std::string> gaugeMarkTop{PartsGaugeWeak1, PartsGaugeWeak2, ""};
+    static inline const std::vector<std::string> weakMarkList{"", MarkNameItem_Ng, MarkNameItem_Get, MarkNameItem_Ok};
+    static inline const std::vector<std::string> getItemTop{PartsNameItem02, PartsNameItem01, ""};
     static inline const std::vector<std::string> getItemText{"TX_text02", "TX_text01", ""};
-    static inline const std::vector<std::string> getItemMark{"weakpoint_mark2", "weakpoint_mark1", ""};
+    static inline const std::vector<std::string> getItemMark{PartsNameWeak2, PartsNameWeak1, ""};
 
     static void Create(const Ref<Types::UserRaidboss>& raidBossInfo, Callback<> action, int sortOrder);
     static void Create(Handle<ExploreEventManager> manager, Callback<> action, int sortOrder);

@@ -1,8 +1,8 @@
 #include "explore/raid/dialogs/RaidModalfailure.h"
 
 #include "core/GameManager.h"
-#include "core/sound/MrlSound.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/ActionRaid.h"

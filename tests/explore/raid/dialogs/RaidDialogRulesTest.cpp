@@ -77,8 +77,8 @@ RaidPram Member(int slot, int hp, int def, int spd) { return {slot, hp, 0, def, 
 
 TEST(RaidParty, TheHpBarStacksTheSturdiestFirstAndLeavesEmptySlotsAtZero) {
     // Slots 1, 2 and 4: defence 50, 80, 50 and speed 10, 5, 20.
-    const std::array<RaidPram, 5> members{Member(0, 100, 50, 10), Member(1, 200, 80, 5), {}, Member(3, 300, 50, 20),
-                                          {}};
+    const std::array<RaidPram, 5> members{
+        Member(0, 100, 50, 10), Member(1, 200, 80, 5), {}, Member(3, 300, 50, 20), {}};
     const auto segments = RaidHpStack::Build(members, 600);
     const std::array<int, 5> slots{1, 3, 0, -1, -1}, values{200, 500, 600, 0, 0}, maxima{600, 600, 600, 0, 0};
     for (int i = 0; i < 5; ++i) {

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace MrlApp::Scenes::Explore {
+
+// The raid screens' fixed numbers.
+struct ConfigRaid {
+    // The own list's touch keys are 0 to 2; the call list's start at 3.
+    static constexpr int RAID_MYLIST_MAX = 3;
+    static constexpr int RAID_ENDLIST_MAX = 6;
+    static constexpr float TIME_RELOAD_WAIT = 3.0f;
+    static constexpr int RAID_USEBP_L = 1, RAID_USEBP_M = 3, RAID_USEBP_H = 6;
+    static constexpr int CALLHELP_ALL = 0, CALLHELP_GUILD = 1;
+    static constexpr int CALLHELP_MEMBER_MAX = 5;
+};
+
+}  // namespace MrlApp::Scenes::Explore

@@ -1,0 +1,138 @@
+#include "data/response/EventReplies.h"
+#include "data/response/QuestReplies.h"
+#include "support/WireTest.h"
+
+namespace {
+
+using namespace Server;
+using Code = ResponseCode;
+
+// The sample guild event, which runs from June to July 2025.
+constexpr int Harvest = 11;
+
+struct StandInEvents : Testing::WireTest {
+    StandInEvents() { Register(); }
+
+    static Fields Of(int eventId) { return {{"event_id", std::to_string(eventId)}}; }
+    static Fields Window(int type, int page, int num, std::string name = {}, int rank = 0) {
+        return {{"event_id", std::to_string(Harvest)}, {"type", std::to_string(type)}, {"page", std::to_string(page)},
+                {"num", std::to_string(num)},          {"rank", std::to_string(rank)}, {"name", std::move(name)},
+                {"search_index", "0"}};
+    }
+    Ref<ResponseEventStateData> State() { return Post<ResponseEventState>("sm_event_state", Of(Harvest))->evs; }
+    Ref<ResponseEventRankingData> Ranking(const Fields& fields) {
+        return Post<ResponseEventRanking>("sm_event_rank", fields)->ranking;
+    }
+};
+
+TEST_F(StandInEvents, JoiningGivesPointsTheNextRewardAndAPlace) {
+    const auto before = Post<ResponseEvent>("sm_event", Of(Harvest))->ev;
+    EXPECT_EQ(before->is_exist, 1);
+    EXPECT_EQ(before->is_join, 0);
+    EXPECT_EQ(before->status, EventStatus::Started);
+
+    Control("do event-join 11 650");
+    const auto state = State();
+    EXPECT_EQ(state->is_join, 1);
+    EXPECT_EQ(state->event_point, 650);
+    // The next of the thresholds 100, 300, 600, 1000, with its package of three items.
+    EXPECT_EQ(state->next_evp, 1000);
+    EXPECT_EQ(state->next_evp_reward.size(), 3u);
+    EXPECT_GT(state->rank, 1);
+    EXPECT_EQ(state->is_reward, 0);
+    EXPECT_EQ(Ranking(Window(1, 0, 3))->myvrank, state->rank);
+}
+
+// Page 0 is the window at the player's own place; other pages count from 1, and rows run on for `num` pages.
+TEST_F(StandInEvents, TheRankingIsServedInWindowsOfPages) {
+    Control("do event-join 11 650");
+    const auto own = Ranking(Window(1, 0, 3));
+    EXPECT_GE(own->rank_all_num, 95);
+    EXPECT_EQ(own->page, (own->myrank - 1) / 10 + 1);
+    EXPECT_EQ(own->rank_list.front()->rank, (own->page - 1) * 10 + 1);
+    EXPECT_EQ(own->rank_list.size(), 30u);
+
+    const auto last = Ranking(Window(1, 10, 7));
+    EXPECT_EQ(last->page, 10);
+    EXPECT_EQ(last->rank_list.size(), static_cast<std::size_t>(last->rank_all_num - 90));
+    for (std::size_t i = 1; i < last->rank_list.size(); ++i)
+        EXPECT_GE(last->rank_list.at(i - 1)->point, last->rank_list.at(i)->point);
+
+    const auto guilds = Ranking(Window(2, 1, 7));
+    EXPECT_GE(guilds->rank_all_num, 3);
+    EXPECT_GT(guilds->rank_list.front()->level, 0);
+    ExpectRefusal(Code::Input_data_fault, "sm_event_rank", Window(3, 1, 7));
+    ExpectRefusal(Code::Input_data_fault, "sm_event_rank", Window(1, -1, 7));
+}
+
+TEST_F(StandInEvents, ASearchReplyCoversItsFirstHit) {
+    const auto byName = Ranking(Window(1, 1, 3, "sorrel"));
+    ASSERT_EQ(byName->search_list.size(), 3u);
+    EXPECT_EQ(byName->page, byName->search_list.front()->page);
+    const auto& first = *byName->search_list.front();
+    EXPECT_EQ(byName->rank_list.at((first.rank - 1) % 10)->title.substr(0, 6), "Sorrel");
+
+    const auto byRank = Ranking(Window(1, 1, 3, {}, 5));
+    ASSERT_FALSE(byRank->search_list.empty());
+    for (const auto& hit : byRank->search_list) EXPECT_EQ(hit->vrank, 5);
+    EXPECT_TRUE(Ranking(Window(1, 1, 3, "nobody by that name"))->search_list.empty());
+}
+
+TEST_F(StandInEvents, TheRankRewardComesOnceAfterTheEnd) {
+    Control("do event-join 11 5000");
+    ExpectRefusal(Code::NgCannnot, "sm_event_reward_rank", Of(Harvest));
+
+    Control("do event-end 11");
+    const auto ended = Post<ResponseEventState>("sm_event_state", Of(Harvest));
+    ASSERT_EQ(ended->notices.size(), 1u);
+    EXPECT_EQ(ended->notices.front()->type, NoticeType::EventRewardRank);
+    EXPECT_EQ(ended->notices.front()->data, "11");
+    // The results open as the event ends.
+    EXPECT_EQ(ended->evs->status, EventStatus::Result);
+    EXPECT_EQ(ended->evs->is_reward_get, 1);
+
+    const auto reward = Post<ResponseEventReward>("sm_event_reward_rank", Of(Harvest));
+    // First place's package, and the guild's.
+    EXPECT_EQ(reward->reward.size(), 4u);
+    EXPECT_EQ(reward->user->jewel, 50 + 100 + 40);
+    EXPECT_EQ(reward->evs->is_reward_get, 0);
+    ExpectRefusal(Code::NgCannnot, "sm_event_reward_rank", Of(Harvest));
+}
+
+TEST_F(StandInEvents, AnEndWithoutARewardRaisesNoNotice) {
+    Control("do event-end 11");
+    EXPECT_TRUE(Post<ResponseEventState>("sm_event_state", Of(Harvest))->notices.empty());
+    ExpectRefusal(Code::Input_data_fault, "sm_event", Of(999));
+}
+
+struct StandInMissions : Testing::WireTest {
+    StandInMissions() { Register(); }
+
+    Ref<ResponseQuest> Mission(int id) {
+        const auto list = Post<ResponseQuestList>("sm_mission_list")->quest_list;
+        const auto found = std::ranges::find(list, id, [](const auto& row) { return row->quest_id; });
+        return found == list.end() ? nullptr : *found;
+    }
+};
+
+TEST_F(StandInMissions, AClearedMissionIsCollectedOnce) {
+    ASSERT_EQ(Mission(101)->status, QuestStatus::Cleared);
+    EXPECT_EQ(Mission(102)->status, QuestStatus::Received);
+    ExpectRefusal(Code::NgQuestNotClear, "sm_mission_clear", {{"quest_id", "102"}});
+
+    const auto clear = Post<ResponseQuestClear>("sm_mission_clear", {{"quest_id", "101"}});
+    EXPECT_EQ(clear->user_profile->jewel, 50 + 20);
+    EXPECT_EQ(Mission(101)->status, QuestStatus::ClearedReward);
+    ExpectRefusal(Code::NgQuestRewardReceived, "sm_mission_clear", {{"quest_id", "101"}});
+    ExpectRefusal(Code::NgQuestNotExist, "sm_mission_clear", {{"quest_id", "7"}});
+}
+
+// A daily mission can be collected again on the next day.
+TEST_F(StandInMissions, ADailyMissionComesBackTomorrow) {
+    Post("sm_mission_clear", {{"quest_id", "201"}});
+    EXPECT_EQ(Mission(201)->status, QuestStatus::ClearedReward);
+    Control("clock skip 86400");
+    EXPECT_EQ(Mission(201)->status, QuestStatus::Cleared);
+}
+
+}  // namespace

@@ -1,0 +1,423 @@
+// Timed events. An event runs by the stand-in's clock and the times of its master record; a player takes part once
+// they hold one of its quests (or a journey says so), and earns the points that the player's record holds. The
+// ranking puts them among the seeded neighbours and a crowd of rivals, whose points follow from their names.
+
+#include "data/master/Event.h"
+#include "data/master/PrizePackage.h"
+#include "data/master/Quest.h"
+#include "data/response/EventReplies.h"
+#include "server/game/EventEntries.h"
+#include "server/game/Masters.h"
+#include "server/game/Replies.h"
+#include "server/game/Setting.h"
+#include "server/game/Village.h"
+
+namespace Server {
+
+namespace {
+
+using Master::Event;
+using RewardType = Event::RewardType;
+
+constexpr int RowsPerPage = 10;
+constexpr int MostPages = 20;
+constexpr int SecondsPerHour = 60 * 60;
+
+// Seconds added to the clock for one event of one player, so that journeys can reach its end.
+struct EventClocks : Object {
+    static constexpr auto PartName = "event_clocks";
+
+    struct Shift {
+        int eventId = 0;
+        int seconds = 0;
+        FIELDS(eventId, seconds);
+    };
+
+    std::vector<Shift> shifts;
+    FIELDS(shifts);
+
+    int& SecondsOf(int eventId) {
+        const auto shift = std::ranges::find(shifts, eventId, &Shift::eventId);
+        return (shift != shifts.end() ? *shift : shifts.emplace_back(Shift{.eventId = eventId})).seconds;
+    }
+};
+
+// Those who are not accounts.
+constexpr std::array RivalNames{"Clover", "Daisy", "Fern", "Holly", "Iris", "Laurel", "Moss", "Pansy", "Quince",
+                                "Sage", "Thyme", "Violet"};
+constexpr std::array RivalFamilies{"Brook", "Hill", "Meadow", "Orchard", "Stone", "Vale"};
+constexpr std::array RivalGuilds{"Clover Club", "Early Birds", "Hay Riders", "Moon Gardeners", "Tide Pickers"};
+
+// The alchemy counter that an event leads to; an event without one has none. The counter's item is what it takes.
+struct Counter {
+    int eventId;
+    int shopId;
+};
+constexpr std::array Counters{Counter{11, 3}};
+
+struct Entrant {
+    std::string name;
+    std::string guild;
+    int level = 0;
+    int points = 0;
+    bool isPlayer = false;
+};
+
+struct RankRow {
+    Entrant entrant;
+    int rank = 0;
+    int vrank = 0;
+    // The guild's master, or the player's guild.
+    std::string desc;
+};
+
+// Tens of points from 0 to 2,990, the same on every run.
+int SeededPoints(std::string_view name, int eventId) {
+    std::uint32_t hash = 2166136261u ^ static_cast<std::uint32_t>(eventId) * 40503u;
+    for (const char c : name) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    hash ^= hash >> 15;
+    return static_cast<int>(hash % 300) * 10;
+}
+
+const Event& EventMaster(int eventId) {
+    const auto event = Masters().Events->GetItem(eventId);
+    if (!event) Refuse(ResponseCode::Input_data_fault, "There is no such event.");
+    return *event;
+}
+
+class Standing {
+public:
+    Standing(Request& request, const Event& event)
+        : player(request),
+          event(event),
+          _entry(EventEntries::Of(request, event.eventId)),
+          _shift(player.Part<EventClocks>().SecondsOf(event.eventId)) {
+        // Holding one of its quests is taking part.
+        if (!_entry.isJoin && _HoldsAQuest()) _entry.isJoin = true;
+    }
+
+    int Clock() const { return player.request.now + _shift; }
+
+    EventStatus Status() const { return EventEntries::StatusOf(event, Clock()); }
+    bool IsExist() const { return Status() != EventStatus::Invisible && Status() != EventStatus::Over; }
+
+    bool IsJoined() const { return _entry.isJoin; }
+    int Points() const { return IsJoined() ? _entry.points : 0; }
+    bool IsGuildEvent() const { return event.joinType == Event::JoinType::Guild; }
+
+    std::vector<RankRow> Ranking(bool isGuild) const { return isGuild ? _Guilds() : _Players(); }
+
+    // Null when the player, or the player's guild, holds no place.
+    const RankRow* OwnRow(const std::vector<RankRow>& rows, bool isGuild) const {
+        for (const RankRow& row : rows) {
+            if (isGuild ? row.entrant.name == player.profile.guild && !row.entrant.name.empty()
+                        : row.entrant.isPlayer)
+                return &row;
+        }
+        return nullptr;
+    }
+
+    // The rank rewards that the final places earn.
+    std::vector<Ref<Event::RewardData>> RankRewards() const {
+        std::vector<Ref<Event::RewardData>> earned;
+        if (!IsJoined() || Status() < EventStatus::End) return earned;
+        const auto add = [&](RewardType type, bool isGuild, int minimum) {
+            const auto rows = Ranking(isGuild);
+            const RankRow* own = OwnRow(rows, isGuild);
+            if (!own || own->entrant.points < minimum) return;
+            for (const auto& reward : event.GetRewardTypeList(type)) {
+                const bool openEnded = reward->valueSecondary < reward->value;
+                if (own->vrank >= reward->value && (openEnded || own->vrank <= reward->valueSecondary)) {
+                    earned.push_back(reward);
+                    return;
+                }
+            }
+        };
+        add(RewardType::MyRank, false, event.minimumPoint);
+        if (IsGuildEvent()) add(RewardType::GuildRank, true, event.minimumPointGuild);
+        return earned;
+    }
+    bool IsRewardGettable() const {
+        return !_entry.isRankRewardTaken && Clock() < event.resultETime && !RankRewards().empty();
+    }
+
+    template <class Row>
+    void FillProgress(Row& row) const {
+        row.event_id = event.eventId;
+        row.status = Status();
+        row.is_join = IsJoined();
+        row.notify_status = IsJoined() ? EventNotifyStatus::Started : EventNotifyStatus::None;
+        row.is_reward = !RankRewards().empty();
+        row.event_point = Points();
+        row.event_point_guild = GuildPoints();
+        row.raid_point = event.eventType == Event::EventType::ExploreRaid ? player.profile.rp : 0;
+        const auto counter = std::ranges::find(Counters, static_cast<int>(event.eventId), &Counter::eventId);
+        if (counter == Counters.end()) return;
+        const auto& shops = Setting::Get().alchemyShops;
+        const auto shop = std::ranges::find(shops, counter->shopId, &Setting::AlchemyShop::id);
+        if (shop == shops.end()) return;
+        row.gacha_shop_id = shop->id;
+        row.farm_item_id = shop->farmItemId;
+    }
+
+    int GuildPoints() const {
+        if (!IsGuildEvent() || player.profile.guild.empty()) return 0;
+        const auto rows = _Guilds();
+        const RankRow* own = OwnRow(rows, true);
+        return own ? own->entrant.points : 0;
+    }
+
+    Ref<ResponseEventStateData> State() const {
+        const auto state = Make<ResponseEventStateData>();
+        FillProgress(*state);
+        state->is_reward_get = IsRewardGettable();
+        state->guild_status = !player.profile.guild.empty() && IsJoined() ? EventGuildStatus::Entry
+                                                                           : EventGuildStatus::None;
+        if (const RankRow* own = OwnRow(_Players(), false)) state->rank = own->vrank;
+        if (IsGuildEvent())
+            if (const RankRow* own = OwnRow(_Guilds(), true)) state->rank_guild = own->vrank;
+        _NextReward(RewardType::MyPoint, state->event_point, state->next_evp, state->next_evp_reward);
+        _NextReward(RewardType::GuildPoint, state->event_point_guild, state->next_evp_guild,
+                    state->next_evp_reward_guild);
+        return state;
+    }
+
+    std::vector<DataTypeValue> Receive() const {
+        if (Status() < EventStatus::End) Refuse(ResponseCode::NgCannnot, "The event is still running.");
+        if (_entry.isRankRewardTaken) Refuse(ResponseCode::NgCannnot, "That reward is collected already.");
+        if (Clock() >= event.resultETime) Refuse(ResponseCode::NgCannnot, "The time to collect it is over.");
+        const auto rewards = RankRewards();
+        if (rewards.empty()) Refuse(ResponseCode::NgCannnot, "Your place earns no reward.");
+        std::vector<DataTypeValue> given;
+        for (const auto& reward : rewards) {
+            const auto package = Masters().PrizePackages->GetItem(reward->packageNo);
+            if (!package) continue;
+            for (const auto& prize : package->Prizes) {
+                player.Grant(*prize->PrizeItem, {JewelUsePlace::Quest, event.title});
+                given.push_back(*prize->PrizeItem);
+            }
+        }
+        _entry.isRankRewardTaken = true;
+        return given;
+    }
+
+    void Join(int points) const {
+        _entry.isJoin = true;
+        _entry.points = points;
+    }
+    void EndNow() const {
+        _shift = std::max(event.eTime - player.request.now, _shift);
+        if (IsRewardGettable()) player.Notify(NoticeType::EventRewardRank, std::to_string(event.eventId));
+    }
+
+    const Player player;
+    const Event& event;
+
+private:
+    std::vector<Entrant> _Entrants() const {
+        std::vector<Entrant> entrants;
+        const auto& neighbours = Setting::Get().neighbours;
+        for (const Player& farmer : Village::Farmers(player.request)) {
+            const Profile& profile = farmer.profile;
+            Entrant entrant{profile.nickname, profile.guild, profile.level, 0, false};
+            if (farmer.Is(player)) {
+                if (!IsJoined()) continue;
+                entrant.points = _entry.points;
+                entrant.isPlayer = true;
+            } else if (std::ranges::count(neighbours, profile.nickname, &Setting::Neighbour::name) > 0) {
+                entrant.points = SeededPoints(profile.nickname, event.eventId);
+            } else {
+                continue;
+            }
+            entrants.push_back(entrant);
+        }
+        int n = 0;
+        for (const char* family : RivalFamilies) {
+            for (const char* name : RivalNames) {
+                const std::string full = fmt::format("{} {}", name, family);
+                entrants.push_back({full, RivalGuilds.at(n % CountOf(RivalGuilds)), 5 + n % 15,
+                                    SeededPoints(full, event.eventId), false});
+                ++n;
+            }
+        }
+        // Three who share a name, for searches.
+        for (const char* full : {"Sorrel Brook", "Sorrel Hill"})
+            entrants.push_back({full, "", 8, SeededPoints(full, event.eventId), false});
+        return entrants;
+    }
+
+    static std::vector<RankRow> _Ranked(std::vector<RankRow> rows) {
+        std::ranges::stable_sort(rows, std::greater{}, [](const RankRow& row) { return row.entrant.points; });
+        for (int i = 0; i < CountOf(rows); ++i) {
+            RankRow& row = rows.at(i);
+            row.rank = i + 1;
+            const bool tied = i > 0 && rows.at(i - 1).entrant.points == row.entrant.points;
+            row.vrank = tied ? rows.at(i - 1).vrank : row.rank;
+        }
+        return rows;
+    }
+
+    std::vector<RankRow> _Players() const {
+        std::vector<RankRow> rows;
+        for (const Entrant& entrant : _Entrants()) rows.push_back({entrant, 0, 0, entrant.guild});
+        return _Ranked(std::move(rows));
+    }
+
+    std::vector<RankRow> _Guilds() const {
+        std::vector<RankRow> guilds;
+        for (const RankRow& member : _Players()) {
+            const std::string& guild = member.entrant.guild;
+            if (guild.empty()) continue;
+            auto row = std::ranges::find(guilds, guild, [](const RankRow& r) { return r.entrant.name; });
+            // The strongest member leads it: the players' ranking comes in order.
+            if (row == guilds.end()) row = guilds.insert(guilds.end(), RankRow{Entrant{guild, "", 0, 0, false}, 0, 0, member.entrant.name});
+            row->entrant.level += 1;
+            row->entrant.points += member.entrant.points;
+        }
+        return _Ranked(std::move(guilds));
+    }
+
+    void _NextReward(RewardType type, int points, int& next, std::vector<Ref<ResponseDataTypeValue>>& items) const {
+        for (const auto& reward : event.GetRewardTypeList(type)) {
+            if (reward->value <= points) continue;
+            next = reward->value;
+            if (const auto package = Masters().PrizePackages->GetItem(reward->packageNo))
+                for (const auto& prize : package->Prizes) items.push_back(Replies::Amount(*prize->PrizeItem));
+            return;
+        }
+    }
+
+    bool _HoldsAQuest() const {
+        return std::ranges::any_of(player.Part<QuestLog>().quests, [this](const auto& quest) {
+            const auto master = Masters().Quests->GetItem(quest->quest_id);
+            return master && master->eventId == event.eventId;
+        });
+    }
+
+    EventEntries::Entry& _entry;
+    int& _shift;
+};
+
+Ref<ResponseEvent> GetEvent(Request& request) {
+    const Standing standing(request, EventMaster(request.Int("event_id")));
+    const auto reply = Make<ResponseEvent>();
+    reply->ev = Make<ResponseEventData>();
+    standing.FillProgress(*reply->ev);
+    reply->ev->is_exist = standing.IsExist();
+    return reply;
+}
+
+Ref<ResponseEventState> GetState(Request& request) {
+    const auto reply = Make<ResponseEventState>();
+    reply->evs = Standing(request, EventMaster(request.Int("event_id"))).State();
+    return reply;
+}
+
+Ref<ResponseEventReward> ReceiveRankReward(Request& request) {
+    const Standing standing(request, EventMaster(request.Int("event_id")));
+    const auto reply = Make<ResponseEventReward>();
+    for (const DataTypeValue& prize : standing.Receive()) reply->reward.push_back(Replies::Amount(prize));
+    reply->user = Replies::ShortProfile(standing.player);
+    Replies::AddItems(reply->warehouse, standing.player.ChangedItems());
+    reply->evs = standing.State();
+    return reply;
+}
+
+// Page 0 asks for the window around the player's own place; a search for the one around its first hit.
+Ref<ResponseEventRanking> GetRanking(Request& request) {
+    const Standing standing(request, EventMaster(request.Int("event_id")));
+    const int type = request.Int("type");
+    const int page = request.Int("page");
+    const int num = request.Int("num");
+    if (type != 1 && type != 2) Refuse(ResponseCode::Input_data_fault, "There is no such ranking.");
+    if (page < 0 || num < 1 || num > MostPages) Refuse(ResponseCode::Input_data_fault, "That window cannot be shown.");
+    const bool isGuild = type == 2;
+    const int searchRank = request.IntOr("rank", 0);
+    const std::string searchName = Strings::ToLower(request.TextOr("name"));
+
+    const auto rows = standing.Ranking(isGuild);
+    const auto pageOf = [](int position) { return position / RowsPerPage + 1; };
+    const auto ranking = Make<ResponseEventRankingData>();
+    ranking->event_id = standing.event.eventId;
+    ranking->is_join = standing.IsJoined();
+    ranking->minimum_point = standing.event.minimumPoint;
+    ranking->minimum_point_guild = standing.event.minimumPointGuild;
+    ranking->update_time = request.now - request.now % SecondsPerHour;
+    ranking->rank_all_num = CountOf(rows);
+    const RankRow* own = standing.OwnRow(rows, isGuild);
+    if (own) {
+        ranking->myrank = own->rank;
+        ranking->myvrank = own->vrank;
+    }
+
+    for (int i = 0; i < CountOf(rows); ++i) {
+        const RankRow& row = rows.at(i);
+        const bool hit = searchRank > 0 ? row.vrank == searchRank
+                                        : !searchName.empty() &&
+                                              Strings::ToLower(row.entrant.name).find(searchName) != std::string::npos;
+        if (!hit) continue;
+        const auto item = ranking->search_list.emplace_back(Make<ResponseEventRankSearchItem>());
+        item->search_index = CountOf(ranking->search_list) - 1;
+        item->rank = row.rank;
+        item->vrank = row.vrank;
+        item->page = pageOf(i);
+    }
+
+    int first = page;
+    if (!ranking->search_list.empty()) {
+        const int index = std::clamp(request.IntOr("search_index", 0), 0, CountOf(ranking->search_list) - 1);
+        ranking->search_index = index;
+        first = ranking->search_list.at(index)->page;
+    } else if (page == 0) {
+        first = own ? pageOf(own->rank - 1) : 1;
+    }
+    ranking->page = first;
+    const int end = std::min((first - 1 + num) * RowsPerPage, CountOf(rows));
+    for (int i = (first - 1) * RowsPerPage; i < end; ++i) {
+        const RankRow& row = rows.at(i);
+        const auto item = ranking->rank_list.emplace_back(Make<ResponseEventRankItem>());
+        item->rank = row.rank;
+        item->vrank = row.vrank;
+        item->level = row.entrant.level;
+        item->point = row.entrant.points;
+        item->title = row.entrant.name;
+        item->desc = row.desc;
+    }
+    ranking->num = end > (first - 1) * RowsPerPage ? (end - (first - 1) * RowsPerPage + RowsPerPage - 1) / RowsPerPage
+                                                   : 0;
+
+    const auto reply = Make<ResponseEventRanking>();
+    reply->ranking = ranking;
+    return reply;
+}
+
+int EventOf(const std::vector<std::string>& words, std::size_t count, const char* usage) {
+    const std::optional<int> id = words.size() >= 1 ? Strings::ParseInt(words.front()) : std::nullopt;
+    if (!id || words.size() > count || !Masters().Events->GetItem(*id)) throw DataError(usage);
+    return *id;
+}
+
+// For journeys: "event-join ID [POINTS]" makes the player take part with so many points.
+void JoinEvent(Request& request, const std::vector<std::string>& words) {
+    const int id = EventOf(words, 2, "event-join takes an event and its points");
+    const std::optional<int> points = words.size() == 2 ? Strings::ParseInt(words.at(1)) : 0;
+    if (!points || *points < 0) throw DataError("event-join takes points from 0");
+    Standing(request, EventMaster(id)).Join(*points);
+}
+
+// For journeys: "event-end ID" moves that event's clock to its end, which raises the end notice of a player whose
+// place earns a reward.
+void EndEvent(Request& request, const std::vector<std::string>& words) {
+    Standing(request, EventMaster(EventOf(words, 1, "event-end takes an event"))).EndNow();
+}
+
+const Command EventCommand("sm_event.php", GetEvent);
+const Command EventStateCommand("sm_event_state.php", GetState);
+const Command EventRewardRankCommand("sm_event_reward_rank.php", ReceiveRankReward);
+const Command EventRankCommand("sm_event_rank.php", GetRanking);
+const SetUpAction EventJoinSetUp("event-join", JoinEvent);
+const SetUpAction EventEndSetUp("event-end", EndEvent);
+
+}  // namespace
+
+}  // namespace Server

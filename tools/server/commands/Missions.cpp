@@ -1,0 +1,135 @@
+// Missions measure what the player's state shows already: a mission is cleared once its measure reaches the
+// target, and collecting it hands over its reward. A daily mission can be collected again the next day.
+
+#include "data/response/QuestReplies.h"
+#include "server/game/Masters.h"
+#include "server/game/Replies.h"
+
+namespace Server {
+
+namespace {
+
+enum class Measure { FarmLevel, Coins, DaysPlayed, LoginDays, Stored };
+
+struct MissionRule {
+    int id;
+    MissionType type;
+    const char* title;
+    Measure measure;
+    int target;
+    std::vector<DataTypeValue> rewards;
+    // The item that Stored counts.
+    int farmItemId = 0;
+};
+
+const std::vector<MissionRule>& Rules() {
+    using enum DataType;
+    static const std::vector<MissionRule> rules{
+        {101, MissionType::Special, "Welcome to the island", Measure::FarmLevel, 1, {{Jewel, 1, 20}}},
+        {102, MissionType::Special, "Reach farm level 10", Measure::FarmLevel, 10,
+         {{Jewel, 1, 50}, {Farm, 2, 901}, {Deny, 1, 3000}}},
+        {201, MissionType::Daily, "Drop by today", Measure::LoginDays, 1, {{Deny, 1, 300}}},
+        {202, MissionType::Daily, "Keep 2,000 coins in the purse", Measure::Coins, 2000, {{Farm, 3, 7401}}},
+        {301, MissionType::Monthly, "Play for 30 days", Measure::DaysPlayed, 30, {{Jewel, 1, 30}}},
+        {401, MissionType::Normal, "Store 5 carrots", Measure::Stored, 5, {{Deny, 1, 500}}, 7001},
+        {402, MissionType::Normal, "Reach farm level 5", Measure::FarmLevel, 5, {{Deny, 1, 1000}, {Exp, 1, 50}}},
+    };
+    return rules;
+}
+
+struct MissionBook : Object {
+    static constexpr auto PartName = "missions";
+
+    struct Collected {
+        int missionId = 0;
+        int day = 0;
+        FIELDS(missionId, day);
+    };
+
+    std::vector<Collected> collected;
+    FIELDS(collected);
+};
+
+int ProgressOf(const Player& player, const MissionRule& rule) {
+    switch (rule.measure) {
+        case Measure::FarmLevel: return player.profile.level;
+        case Measure::Coins: return player.profile.deny;
+        case Measure::DaysPlayed: return player.profile.day;
+        case Measure::LoginDays: return std::max(player.profile.loginDays, 1);
+        case Measure::Stored: return player.CountInWarehouse(rule.farmItemId);
+    }
+    return 0;
+}
+
+bool IsCollected(const Player& player, const MissionRule& rule) {
+    const int today = DayOf(player.request.now);
+    return std::ranges::any_of(player.Part<MissionBook>().collected, [&](const MissionBook::Collected& entry) {
+        return entry.missionId == rule.id && (rule.type != MissionType::Daily || entry.day == today);
+    });
+}
+
+QuestStatus StatusOf(const Player& player, const MissionRule& rule) {
+    if (IsCollected(player, rule)) return QuestStatus::ClearedReward;
+    return ProgressOf(player, rule) >= rule.target ? QuestStatus::Cleared : QuestStatus::Received;
+}
+
+Ref<ResponseQuest> Row(const Player& player, const MissionRule& rule) {
+    const auto row = Make<ResponseQuest>();
+    row->quest_id = rule.id;
+    row->mission_type = rule.type;
+    row->title = rule.title;
+    row->target = rule.target;
+    row->progress = std::min(ProgressOf(player, rule), rule.target);
+    row->status = StatusOf(player, rule);
+    if (rule.type == MissionType::Daily) row->e_time = DayOf(player.request.now, 1) - 1;
+    for (const DataTypeValue& reward : rule.rewards) row->reward_fixed.push_back(Replies::Amount(reward));
+    return row;
+}
+
+std::vector<Ref<ResponseQuest>> List(const Player& player) {
+    std::vector<Ref<ResponseQuest>> rows;
+    for (const MissionRule& rule : Rules()) rows.push_back(Row(player, rule));
+    return rows;
+}
+
+Ref<ResponseQuestList> GetMissions(Request& request) {
+    const Player player(request);
+    const auto reply = Make<ResponseQuestList>();
+    reply->quest_list = List(player);
+    // The client takes the quest records of this reply as the whole of them.
+    reply->quests = player.Part<QuestLog>().quests;
+    reply->tasks = player.Part<QuestLog>().tasks;
+    return reply;
+}
+
+Ref<ResponseQuestClear> Collect(Request& request) {
+    const Player player(request);
+    const int id = request.Int("quest_id");
+    const auto rule = std::ranges::find(Rules(), id, &MissionRule::id);
+    if (rule == Rules().end()) Refuse(ResponseCode::NgQuestNotExist, "There is no such mission.");
+    switch (StatusOf(player, *rule)) {
+        case QuestStatus::ClearedReward: Refuse(ResponseCode::NgQuestRewardReceived, "That reward is collected.");
+        case QuestStatus::Cleared: break;
+        default: Refuse(ResponseCode::NgQuestNotClear, "That mission is not cleared yet.");
+    }
+    for (const DataTypeValue& reward : rule->rewards) player.Grant(reward, {JewelUsePlace::Quest, rule->title});
+    player.Part<MissionBook>().collected.push_back({rule->id, DayOf(request.now)});
+
+    const auto reply = Make<ResponseQuestClear>();
+    reply->result = Make<ResponseQuestResult>();
+    reply->result->quest_id = rule->id;
+    for (const DataTypeValue& reward : rule->rewards) reply->result->reward.push_back(Replies::Amount(reward));
+    reply->user_profile = Replies::UserProfile(player);
+    Replies::AddItems(reply->warehouse, player.ChangedItems());
+    reply->quest_list = List(player);
+    reply->quests = player.Part<QuestLog>().quests;
+    reply->tasks = player.Part<QuestLog>().tasks;
+    return reply;
+}
+
+const Command MissionListCommand("sm_mission_list.php", GetMissions);
+const Command MissionClearCommand("sm_mission_clear.php", Collect);
+
+}  // namespace
+
+}  // namespace Server
