@@ -27,6 +27,8 @@ private:
 void Job::Stop() {
     if (std::exchange(_isDone, true)) return;
     const Ref<Job> pinned = this;
+    // Before OnStop, which may let go of the owner's last Ref.
+    if (Object* const owner = std::exchange(_owner, nullptr)) owner->_Forget(*this);
     OnStop();
 }
 

@@ -30,6 +30,8 @@ private:
     virtual void OnOwnerEnd() { Stop(); }
 
     bool _isDone = false;
+    // The owner whose list holds this job, until the job stops or the owner ends.
+    Object* _owner = nullptr;
 };
 
 // Stops the job, if there is one, and empties the Ref.

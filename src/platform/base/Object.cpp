@@ -1,5 +1,6 @@
 #include "platform/base/Object.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -65,6 +66,16 @@ void Object::_Adopt(Job& job) {
         list.reserve(list.size() * 2);
     }
     list.emplace_back(&job);
+    // Of two owners, the first lets go when the job stops; the other finds it done when its list is full.
+    if (!job._owner) job._owner = this;
+}
+
+void Object::_Forget(const Job& job) {
+    if (!_jobs) return;
+    auto& list = _jobs->list;
+    const auto at =
+        std::find_if(list.rbegin(), list.rend(), [&](const Ref<Job>& bound) { return bound.Get() == &job; });
+    if (at != list.rend()) list.erase(std::next(at).base());
 }
 
 AnyHandle::AnyHandle(Object* object) : _link(object ? object->_Link() : nullptr) {

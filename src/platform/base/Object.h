@@ -53,6 +53,8 @@ private:
     void _Free() const;
     Detail::WeakLink* _Link() const;
     void _Adopt(Job& job);
+    // A stopped job lets go of its owner at once, so that a long-lived owner holds only jobs that run.
+    void _Forget(const Job& job);
 
     // Starts at 1 so that a constructor may hand `this` out; Make takes that count over.
     mutable int _refs = 1;

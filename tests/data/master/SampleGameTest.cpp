@@ -206,6 +206,9 @@ TEST_F(SampleGameTest, NoOfferSellsBackAtAProfitAndAllThatIsPlacedCanBeHad) {
     for (int level = 1; data->FarmLevels->IsExist(level); ++level) {
         for (const auto& gift : data->FarmLevels->GetItem(level)->GetFarmItems) open.push_back(gift->value);
     }
+    for (const auto& enemy : data->Enemies->Items) {
+        if (enemy->isCapture) open.push_back(enemy->eneFarmItemId);
+    }
 
     std::set<int> reached;
     while (!open.empty()) {
@@ -215,6 +218,21 @@ TEST_F(SampleGameTest, NoOfferSellsBackAtAProfitAndAllThatIsPlacedCanBeHad) {
     }
     for (const auto& item : Items())
         EXPECT_TRUE(!item->Spot.isPut || reached.contains(item->farmItemId)) << item->farmItemId;
+}
+
+// A caught animal comes home as the farm item that its enemy names: one that can be placed, and is no plant or tool.
+TEST_F(SampleGameTest, EveryAnimalThatCanBeCaughtBringsAFarmAnimal) {
+    int capturable = 0;
+    for (const auto& enemy : data->Enemies->Items) {
+        if (!enemy->isCapture) continue;
+        SCOPED_TRACE(enemy->exploreItemName);
+        ++capturable;
+        const auto item = Item(enemy->eneFarmItemId);
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->Spot.isPut);
+        EXPECT_TRUE(item->IsOtomo() || item->Info.CommonName() == enemy->exploreItemName);
+    }
+    EXPECT_GT(capturable, 0);
 }
 
 TEST_F(SampleGameTest, EveryItemHasItsIconAndItsDrawings) {

@@ -443,8 +443,14 @@ TEST_F(ExploreActionsTest, AnEnemyIsCaughtOrEscapedFrom) {
     ExpectOk();
     const int yield = GameManager::MasterData->Enemies->GetItem(Jellyfish)->eneFarmItemId;
     EXPECT_EQ(facade->GetBattleResult()->captureItemId, isCaught ? yield : 0);
+    // It comes home with the next load: a companion joins the companions, an animal waits in the warehouse.
+    const auto caught = GameManager::MasterData->FarmItems->GetItem(yield);
+    const bool isCompanion = caught && caught->IsOtomo();
+    const int stored = yield > 0 ? user->Farm->GetWarehouseItemHaveNum(yield) : 0;
     Run<ActionUserDataLoad>();
-    EXPECT_EQ(CountOf(user->Otomo->Items), companions + (isCaught && yield > 0 ? 1 : 0));
+    EXPECT_EQ(CountOf(user->Otomo->Items), companions + (isCaught && isCompanion ? 1 : 0));
+    if (yield > 0 && !isCompanion)
+        EXPECT_EQ(user->Farm->GetWarehouseItemHaveNum(yield), stored + (isCaught ? 1 : 0));
 
     // The next battle is left by the escape item.
     facade->Go();

@@ -130,6 +130,31 @@ TEST_F(RoutineTest, TimersAndWatchesEndWithTheirOwner) {
     EXPECT_THAT(diary->notes, ElementsAre("off@0", "tick@2", "tick@3", "on@4", "tick@5", "tick@6"));
 }
 
+// A long-lived owner, such as the game manager, must not keep what has ended alive, or a leak check that
+// counts objects sees one more for every screen that came and went.
+TEST_F(RoutineTest, AnOwnerLetsGoOfItsJobsAsTheyEnd) {
+    const auto owner = Make<Flag>();
+    const auto diary = Make<Diary>();
+    const int before = Object::LiveCount();
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 10; ++i) After(owner, 0.02, [diary] { diary->Note("late"); });
+        Every(owner, 0.01, [] {})->Stop();
+        StartRoutine(owner, diary->Guards(false))->Stop();
+        Step(5);
+        EXPECT_EQ(Object::LiveCount(), before) << "round " << round;
+    }
+    EXPECT_EQ(diary->notes.size(), 3u * 10 + 3);
+
+    // A routine bound to the object it runs on, which only the routine keeps: stopping it frees its owner.
+    auto self = Make<Diary>();
+    const Handle<Diary> watcher = self;
+    const auto job = StartRoutine(self, self->Guards(false));
+    self = nullptr;
+    EXPECT_TRUE(watcher);
+    job->Stop();
+    EXPECT_FALSE(watcher);
+}
+
 using ListenersTest = EngineTest;
 
 TEST_F(ListenersTest, TheListMayChangeOrDieWhileItRuns) {
