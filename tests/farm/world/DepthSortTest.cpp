@@ -109,6 +109,33 @@ void Wander(std::vector<DepthKey>& one, std::vector<DepthKey>& other, int frame)
     }
 }
 
+// A farm as the largest ones are: every cell of a square of land taken, and the rest stacked on what stands there.
+std::vector<DepthKey> FullFarm(int count, int side) {
+    Random::Seed(side);
+    std::vector<DepthKey> keys;
+    for (int i = 0; i < count; ++i) {
+        const int w = Random::Range(1, 4), h = Random::Range(1, 4);
+        const int cell = i % (side * side);
+        const int x = std::min(cell % side, side - w), y = std::min(cell / side, side - h);
+        keys.push_back(Key(x, y, w, h, 1000 + i, i % 10 == 0 ? 0 : 3, i % 6 == 0));
+    }
+    // In no order, as the first load leaves them.
+    for (int i = count - 1; i > 0; --i) std::swap(keys[i], keys[Random::Range(0, i + 1)]);
+    for (int i = 0; i < count; ++i) keys[i].index = i;
+    return keys;
+}
+
+// Both ways of running the passes: on the processor's wider registers where it has them, and without.
+template <class Body>
+void WithEachLaneWidth(Body body) {
+    for (const bool isWide : {true, false}) {
+        SCOPED_TRACE(isWide ? "wide lanes" : "narrow lanes");
+        DepthSort::AllowWideLanes(isWide);
+        body();
+    }
+    DepthSort::AllowWideLanes(true);
+}
+
 // Returns how often it waits for the next frame.
 int Sort(std::vector<DepthKey>& keys) {
     int waits = 0;
@@ -140,30 +167,55 @@ TEST(DepthSort, ComparesByFootprintThenGroundThenPriority) {
 }
 
 TEST(DepthSort, GivesTheResultOfThePlainPasses) {
-    for (const int count : {2, 3, 50, 199, 200, 549, 550, 1234}) {
-        auto packed = RandomFarm(count), plain = packed;
-        Sort(packed);
-        Common::ListExtension::bubbleSort(plain, &DepthSort::Compare);
-        EXPECT_EQ(Order(packed), Order(plain)) << count;
-    }
+    WithEachLaneWidth([] {
+        for (const int count : {2, 3, 50, 199, 200, 549, 550, 1234}) {
+            auto packed = RandomFarm(count), plain = packed;
+            Sort(packed);
+            Common::ListExtension::bubbleSort(plain, &DepthSort::Compare);
+            EXPECT_EQ(Order(packed), Order(plain)) << count;
+        }
+    });
 }
 
 TEST(DepthSort, GivesTheOrderOfThePlainPassesWhileObjectsMove) {
-    // Around the width of the columns, and spread over frames.
-    for (const int count : {2, 3, 7, 8, 9, 16, 17, 199, 200, 551, 1500}) {
-        for (int seed = 1; seed <= 3; ++seed) {
-            auto keys = MixedFarm(count, seed), plain = keys;
-            DepthSort sort(count);
-            PlainSort reference(count);
-            for (int frame = 0;; ++frame) {
-                const bool goesOn = sort.Run(keys);
-                ASSERT_EQ(goesOn, reference.Run(plain)) << count << " objects, seed " << seed << ", frame " << frame;
-                ASSERT_EQ(Order(keys), Order(plain)) << count << " objects, seed " << seed << ", frame " << frame;
-                if (!goesOn) break;
-                Wander(keys, plain, count * 100 + frame);
+    WithEachLaneWidth([] {
+        // Around the widths of the columns, and spread over frames.
+        for (const int count : {2, 3, 7, 8, 9, 15, 16, 17, 31, 33, 199, 200, 551, 1500}) {
+            for (int seed = 1; seed <= 3; ++seed) {
+                auto keys = MixedFarm(count, seed), plain = keys;
+                DepthSort sort(count);
+                PlainSort reference(count);
+                for (int frame = 0;; ++frame) {
+                    const bool goesOn = sort.Run(keys);
+                    ASSERT_EQ(goesOn, reference.Run(plain))
+                        << count << " objects, seed " << seed << ", frame " << frame;
+                    ASSERT_EQ(Order(keys), Order(plain)) << count << " objects, seed " << seed << ", frame " << frame;
+                    if (!goesOn) break;
+                    Wander(keys, plain, count * 100 + frame);
+                }
             }
         }
-    }
+    });
+}
+
+// The benchmark's farm: a full sort, then the next one over what it left while animals wander, as the farm sorts
+// again whenever something moves.
+TEST(DepthSort, GivesTheOrderOfThePlainPassesOnTheLargestFarm) {
+    WithEachLaneWidth([] {
+        constexpr int Count = 6400;
+        auto keys = FullFarm(Count, 64), plain = keys;
+        for (int sortNo = 0; sortNo < 2; ++sortNo) {
+            DepthSort sort(Count);
+            PlainSort reference(Count);
+            for (int frame = 0;; ++frame) {
+                const bool goesOn = sort.Run(keys);
+                ASSERT_EQ(goesOn, reference.Run(plain)) << "sort " << sortNo << ", frame " << frame;
+                ASSERT_EQ(Order(keys), Order(plain)) << "sort " << sortNo << ", frame " << frame;
+                if (!goesOn) break;
+                Wander(keys, plain, sortNo * 100 + frame);
+            }
+        }
+    });
 }
 
 TEST(DepthSort, SpreadsALongListOverFrames) {

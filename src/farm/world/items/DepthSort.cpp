@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <immintrin.h>
+#define MIRREL_DEPTH_WIDE 1
+#endif
 
 #include "farm/world/items/IItemBase.h"
 
@@ -115,6 +119,87 @@ int FirstStop(const View& view, int from, const Carried& carried) {
     }
 }
 
+#if defined(MIRREL_DEPTH_WIDE)
+
+// Stops again, sixteen lanes at a time, where the processor has the wider registers: the same tests, lane for lane.
+#define WIDE __attribute__((target("avx2")))
+constexpr int WideWidth = 16;
+
+// The carried key as it stands in the slots: the wide lanes are filled from it in one step each.
+struct PlainCarried {
+    std::int16_t x0, y0, x1, y1, kind;
+    int assetId;
+    int origin;
+    bool isPreview;
+
+    static PlainCarried At(const View& view, int slot) {
+        return {.x0 = view.x0[slot],
+                .y0 = view.y0[slot],
+                .x1 = view.x1[slot],
+                .y1 = view.y1[slot],
+                .kind = view.kind[slot],
+                .assetId = view.assetIds[slot],
+                .origin = view.origins[slot],
+                .isPreview = view.kind[slot] >> 1 == PreviewPriority};
+    }
+
+    void Put(const View& view, int slot) const {
+        view.x0[slot] = x0;
+        view.y0[slot] = y0;
+        view.x1[slot] = x1;
+        view.y1[slot] = y1;
+        view.kind[slot] = kind;
+        view.assetIds[slot] = assetId;
+        view.origins[slot] = origin;
+    }
+};
+
+WIDE __m256i LoadWide(const std::int16_t* column) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column));
+}
+
+[[gnu::always_inline]] WIDE inline int FirstStopWide(const View& view, int from, const PlainCarried& carried) {
+    const __m256i carriedX0 = _mm256_set1_epi16(carried.x0), carriedY0 = _mm256_set1_epi16(carried.y0),
+                  carriedX1 = _mm256_set1_epi16(carried.x1), carriedY1 = _mm256_set1_epi16(carried.y1),
+                  carriedPriority = _mm256_set1_epi16(static_cast<std::int16_t>(carried.kind >> 1)),
+                  carriedGround = _mm256_set1_epi16(static_cast<std::int16_t>(-(carried.kind & 1))),
+                  carriedId = _mm256_set1_epi32(carried.assetId);
+    const __m256i one = _mm256_set1_epi16(1), all = _mm256_set1_epi16(-1);
+    for (;; from += WideWidth) {
+        const __m256i x0 = LoadWide(view.x0 + from), y0 = LoadWide(view.y0 + from);
+        const __m256i x1 = LoadWide(view.x1 + from), y1 = LoadWide(view.y1 + from);
+        const __m256i kind = LoadWide(view.kind + from);
+        const __m256i priority = _mm256_srai_epi16(kind, 1);
+        const __m256i isGround = _mm256_cmpeq_epi16(_mm256_and_si256(kind, one), one);
+
+        const auto* assetIds = reinterpret_cast<const __m256i*>(view.assetIds + from);
+        const __m256i low = _mm256_sub_epi32(_mm256_loadu_si256(assetIds), carriedId);
+        const __m256i high = _mm256_sub_epi32(_mm256_loadu_si256(assetIds + 1), carriedId);
+        // Packing works within halves: the quarters are put back in order.
+        const __m256i packed =
+            _mm256_permute4x64_epi64(_mm256_packs_epi32(_mm256_srai_epi32(low, 31), _mm256_srai_epi32(high, 31)), 0xD8);
+        const __m256i isNewer = _mm256_andnot_si256(packed, all);
+
+        const __m256i overlaps = _mm256_and_si256(_mm256_cmpgt_epi16(x1, carriedX0), _mm256_cmpgt_epi16(y1, carriedY0));
+        const __m256i isBeyond = _mm256_andnot_si256(
+            _mm256_and_si256(_mm256_cmpgt_epi16(carriedX1, x0), _mm256_cmpgt_epi16(carriedY1, y0)), all);
+        __m256i isLater = _mm256_or_si256(_mm256_cmpgt_epi16(x1, carriedX1),
+                                          _mm256_and_si256(_mm256_cmpeq_epi16(x1, carriedX1), isNewer));
+        isLater = _mm256_or_si256(_mm256_cmpgt_epi16(y1, carriedY1),
+                                  _mm256_and_si256(_mm256_cmpeq_epi16(y1, carriedY1), isLater));
+        isLater = _mm256_or_si256(_mm256_cmpgt_epi16(priority, carriedPriority),
+                                  _mm256_and_si256(_mm256_cmpeq_epi16(priority, carriedPriority), isLater));
+        const __m256i isInFront =
+            _mm256_or_si256(_mm256_or_si256(isBeyond, carriedGround), _mm256_andnot_si256(isGround, isLater));
+        const __m256i stops = _mm256_or_si256(_mm256_cmpeq_epi16(priority, one), _mm256_and_si256(overlaps, isInFront));
+        if (const int lanes = _mm256_movemask_epi8(stops)) return from + std::countr_zero(unsigned(lanes)) / 2;
+    }
+}
+
+#undef WIDE
+
+#endif
+
 #else
 
 constexpr int Width = 1;
@@ -154,6 +239,10 @@ int FirstStop(const View& view, int from, const Carried& carried) {
 }
 
 #endif
+
+// Past the slots, for the widest loads.
+constexpr int Padding = 16;
+static_assert(Padding >= Width);
 
 }  // namespace
 
@@ -256,7 +345,7 @@ DepthSort::DepthSort(int count) : _length(count), _frameEnds(FrameEnds(count)) {
 }
 
 void DepthSort::Columns::Fill(const std::vector<DepthKey>& keys, int count) {
-    const std::size_t size = count + Width;
+    const std::size_t size = count + Padding;
     for (auto* column : {&x0, &y0, &x1, &y1, &kind}) column->assign(size, 0);
     assetIds.assign(size, 0);
     origins.assign(size, -1);
@@ -273,24 +362,54 @@ void DepthSort::Columns::Fill(const std::vector<DepthKey>& keys, int count) {
     std::fill(kind.begin() + count, kind.end(), EndKind);
 }
 
-bool DepthSort::_Pass(Columns& columns, int first, int end, int& last) {
-    const View view{columns.x0.data(),   columns.y0.data(),       columns.x1.data(),     columns.y1.data(),
-                    columns.kind.data(), columns.assetIds.data(), columns.origins.data()};
+namespace {
+
+template <class CarriedKey, class Finder>
+[[gnu::always_inline]] inline bool PassWith(const View& view, int first, int end, int& last, Finder firstStop) {
     bool hasSwapped = false;
     int at = first;
-    Carried carried = Carried::At(view, at);
+    CarriedKey carried = CarriedKey::At(view, at);
     while (true) {
-        const int stop = carried.isPreview ? end : FirstStop(view, at + 1, carried);
+        const int stop = carried.isPreview ? end : firstStop(view, at + 1, carried);
         hasSwapped |= stop > at + 1;
         if (stop == end) {
             last = carried.origin;
             return hasSwapped;
         }
-        const Carried next = Carried::At(view, stop);
+        const CarriedKey next = CarriedKey::At(view, stop);
         carried.Put(view, stop);
         carried = next;
         at = stop;
     }
+}
+
+#if defined(MIRREL_DEPTH_WIDE)
+
+__attribute__((target("avx2"))) bool PassWide(const View& view, int first, int end, int& last) {
+    return PassWith<PlainCarried>(view, first, end, last, FirstStopWide);
+}
+
+// Asked before main, so the processor's features are read here first.
+const bool hasWideLanes = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+#endif
+
+bool allowsWideLanes = true;
+
+}  // namespace
+
+void DepthSort::AllowWideLanes(bool isAllowed) { allowsWideLanes = isAllowed; }
+
+bool DepthSort::_Pass(Columns& columns, int first, int end, int& last) {
+    const View view{columns.x0.data(),   columns.y0.data(),       columns.x1.data(),     columns.y1.data(),
+                    columns.kind.data(), columns.assetIds.data(), columns.origins.data()};
+#if defined(MIRREL_DEPTH_WIDE)
+    if (hasWideLanes && allowsWideLanes) return PassWide(view, first, end, last);
+#endif
+    return PassWith<Carried>(view, first, end, last, FirstStop);
 }
 
 bool DepthSort::Run(std::vector<DepthKey>& keys) {

@@ -34,6 +34,10 @@ public:
     // frames share the work evenly, the making of their keys included.
     static std::vector<int> FrameEnds(int count);
 
+    // Whether the passes may use the processor's wider registers, where it has them; by default they do. The
+    // result is the same either way.
+    static void AllowWideLanes(bool isAllowed);
+
     // One frame's passes. True when the sort goes on in the next frame, over as many objects.
     bool Run(std::vector<DepthKey>& keys);
     // The same over the objects as they stand now. `companions`, as long, are moved as the objects are.
