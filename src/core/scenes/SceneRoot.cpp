@@ -1,5 +1,7 @@
 #include "core/scenes/SceneRoot.h"
 
+#include <utility>
+
 #include "core/scenes/SceneNode.h"
 #include "ui/hub/MenuUIFarm.h"
 
@@ -40,7 +42,10 @@ Routine SceneRoot::_Start() {
     PreStart();
     co_await Until([this] { return static_cast<bool>(_Argument); });
     const Ref<SceneArgument> argument = _Argument;
-    if (argument->CallbackEnd) WhenDestroyed(this, [argument] { argument->CallbackEnd.CallIfSet(argument); });
+    // The end is told once; taken out of the argument first, so that a caller who keeps the argument
+    // (a wait on the dialog) and the callback that reaches that caller don't keep each other alive.
+    if (argument->CallbackEnd)
+        WhenDestroyed(this, [argument] { std::exchange(argument->CallbackEnd, {}).CallIfSet(argument); });
 
     // A scene that is deleted or fails while it starts must not leave its panel behind.
     ScopeExit unblock([argument] { argument->RemoveSystemTouchDisable(); });

@@ -108,6 +108,8 @@ public:
     std::vector<RankRow> Ranking(bool isGuild) const { return isGuild ? _Guilds() : _Players(); }
 
     // Null when the player, or the player's guild, holds no place.
+    // Not from a temporary: the row would dangle.
+    const RankRow* OwnRow(std::vector<RankRow>&&, bool) const = delete;
     const RankRow* OwnRow(const std::vector<RankRow>& rows, bool isGuild) const {
         for (const RankRow& row : rows) {
             if (isGuild ? row.entrant.name == player.profile.guild && !row.entrant.name.empty()
@@ -173,9 +175,13 @@ public:
         state->is_reward_get = IsRewardGettable();
         state->guild_status = !player.profile.guild.empty() && IsJoined() ? EventGuildStatus::Entry
                                                                            : EventGuildStatus::None;
-        if (const RankRow* own = OwnRow(_Players(), false)) state->rank = own->vrank;
-        if (IsGuildEvent())
-            if (const RankRow* own = OwnRow(_Guilds(), true)) state->rank_guild = own->vrank;
+        // The rows must outlive the pointer into them.
+        const auto players = _Players();
+        if (const RankRow* own = OwnRow(players, false)) state->rank = own->vrank;
+        if (IsGuildEvent()) {
+            const auto guilds = _Guilds();
+            if (const RankRow* own = OwnRow(guilds, true)) state->rank_guild = own->vrank;
+        }
         _NextReward(RewardType::MyPoint, state->event_point, state->next_evp, state->next_evp_reward);
         _NextReward(RewardType::GuildPoint, state->event_point_guild, state->next_evp_guild,
                     state->next_evp_reward_guild);
