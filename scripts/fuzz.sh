@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/build.sh
 
 seconds=${1:-120}
-keys=${2:-EBARTFMX}
+keys=${2:-EBARTFMXVNCDGK}
 
 install_packages
 build fuzz

@@ -93,8 +93,13 @@ Routine ActionGuildStep<Reply>::UpdateAction(Ref<MirrelOperation> operation) {
     form.AddField("guild", _RequestJson());
     const Ref<Reply> reply = co_await PendingReply(GameManager::GetAPI<Reply>(_command, form, true));
     ThrowIfRefused(reply);
-    ActionGuild::UpdateProfile(reply->user_profile);
-    operation->Result = _ApplyResponse(*reply);
+    operation->Result = Take(*reply);
+}
+
+template <class Reply>
+Ref<ActionGuildResult> ActionGuildStep<Reply>::Take(const Reply& reply) const {
+    ActionGuild::UpdateProfile(reply.user_profile);
+    return _ApplyResponse(reply);
 }
 
 template class ActionGuildStep<ResponseGuildInfo>;

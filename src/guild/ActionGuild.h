@@ -32,6 +32,8 @@ public:
 
     Routine UpdateAction(Ref<MirrelOperation> operation) final;
     const char* CommandPath() const { return _command; }
+    // What the step does with a reply that was not refused: the profile, then the result.
+    Ref<ActionGuildResult> Take(const Reply& reply) const;
 
 private:
     virtual std::string _RequestJson() const = 0;

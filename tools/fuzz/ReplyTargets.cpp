@@ -10,6 +10,7 @@
 #include "data/response/CraftReplies.h"
 #include "data/response/EventReplies.h"
 #include "data/response/FarmReplies.h"
+#include "data/response/GuildReplies.h"
 #include "data/response/JewelReplies.h"
 #include "data/response/MarketReplies.h"
 #include "data/response/OceanReplies.h"
@@ -18,6 +19,7 @@
 #include "data/response/PostReplies.h"
 #include "data/response/ProfileReplies.h"
 #include "data/response/QuestReplies.h"
+#include "data/response/RaidReplies.h"
 #include "data/response/UpdateReplies.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
@@ -137,7 +139,11 @@ void Replies(std::string_view input) {
              ResponsePostSell, ResponsePostHistory, ResponseUserProfileBirth, ResponseUserProfileImageList,
              ResponseUserProfileImageSet, ResponseUserProfilePlayNotice, ResponseUserProfileRankHistoryGet,
              ResponseUserProfileUpdate, ResponseQuestList, ResponseQuestClear, ResponseQuestReceive,
-             ResponseQuestEventList, ResponseTaskList, ResponseTaskSkip, ResponseTaskSupply, ResponseComicList>(json);
+             ResponseQuestEventList, ResponseTaskList, ResponseTaskSkip, ResponseTaskSupply, ResponseComicList,
+             ResponseRaidEntryList, ResponseRaidBattleReady, ResponseRaidBattleEnter, ResponseRaidBattleCallhelp,
+             ResponseRaidBattleResult, ResponseRaidBattleMultipleResult, ResponseRaidBattleReport>(json);
+    ReadOnly<ResponseGuildOnce, ResponseGuildInfo, ResponseNoneGuildInfo, ResponseGuildBoard, ResponseGetGuilds,
+             ResponseNonUsers, ResponseInvitedUsers, ResponseInvitedGuilds>(json);
 
     ApplyCommon(*Read<ResponseBase>(json));
     const auto flush = Read<ResponseUpdateUser>(json);

@@ -91,10 +91,10 @@ std::vector<Ref<Request::UseItem>> Request::GetUseItemRequest(const std::vector<
 // ---- Move
 
 Routine ActionExploreSubMove::UpdateAction(Ref<MirrelOperation>) {
-    _Apply(co_await PostExplore<Response::Explore::ExploreMove>("sm_explore_move.php", ActionExplore::InstanceForm()));
+    Apply(co_await PostExplore<Response::Explore::ExploreMove>("sm_explore_move.php", ActionExplore::InstanceForm()));
 }
 
-void ActionExploreSubMove::_Apply(const Ref<Response::Explore::ExploreMove>& reply) {
+void ActionExploreSubMove::Apply(const Ref<Response::Explore::ExploreMove>& reply) {
     const auto facade = ExParent();
     const auto em = facade->ExMan();
     facade->ImportUserExplore(reply->explore_progress);
@@ -164,13 +164,15 @@ Routine ActionExploreSubBattleIn::UpdateAction(Ref<MirrelOperation>) {
     _Check();
     WebForm form = ActionExplore::InstanceForm();
     form.AddField("battle_select", ToInt(_battleInSelect));
-    const auto reply = co_await PostExplore<Response::Explore::BattleIn>("sm_explore_battle_in.php", form);
+    Apply(co_await PostExplore<Response::Explore::BattleIn>("sm_explore_battle_in.php", form));
+}
 
+void ActionExploreSubBattleIn::Apply(const Ref<Response::Explore::BattleIn>& reply) {
     const auto facade = ExParent();
     const auto em = facade->ExMan();
     facade->ImportUserExplore(reply->explore_progress);
     facade->ImportUserBattle(reply->explore_battle_progress);
-    if (!em->BtProgress->isBattle) co_return;
+    if (!em->BtProgress->isBattle) return;
     for (const auto* record : NonNull(reply->explore_enemies)) em->Units.push_back(EnemyUnit(*record));
     // The capture chance needs the enemies.
     em->BtProgress->isCapture = facade->IsBattleCapture();
@@ -210,10 +212,10 @@ Ref<ActionExploreSubBattleOut::RequestData> ActionExploreSubBattleOut::CreateReq
 
 Routine ActionExploreSubBattleOut::UpdateAction(Ref<MirrelOperation>) {
     const auto form = ExploreForm("battle_out", *CreateRequest());
-    _Apply(co_await PostExplore<Response::Explore::BattleOut>("sm_explore_battle_out.php", form));
+    Apply(co_await PostExplore<Response::Explore::BattleOut>("sm_explore_battle_out.php", form));
 }
 
-void ActionExploreSubBattleOut::_Apply(const Ref<Response::Explore::BattleOut>& reply) {
+void ActionExploreSubBattleOut::Apply(const Ref<Response::Explore::BattleOut>& reply) {
     const auto user = GameManager::UserData;
     const auto facade = ExParent();
     const auto em = facade->ExMan();
@@ -274,10 +276,10 @@ Routine ActionExploreSubBattleContinue::UpdateAction(Ref<MirrelOperation>) {
     request->update_otomos = Request::GetUpdateOtomoRequest(em->Otomos());
     request->update_enemies = Request::GetUpdateOtomoRequest(em->Enemies());
     const auto form = ExploreForm("battle", *request);
-    _Apply(co_await PostExplore<Response::Explore::BattleContinue>("sm_explore_battle_continue.php", form));
+    Apply(co_await PostExplore<Response::Explore::BattleContinue>("sm_explore_battle_continue.php", form));
 }
 
-void ActionExploreSubBattleContinue::_Apply(const Ref<Response::Explore::BattleContinue>& reply) {
+void ActionExploreSubBattleContinue::Apply(const Ref<Response::Explore::BattleContinue>& reply) {
     const auto user = GameManager::UserData;
     const auto facade = ExParent();
     const auto em = facade->ExMan();

@@ -41,9 +41,8 @@ struct Request {
 class ActionExploreSubMove : public ActionExplore::SubExploreAction {
 public:
     Routine UpdateAction(Ref<MirrelOperation> operation) override;
-
-private:
-    void _Apply(const Ref<Response::Explore::ExploreMove>& reply);
+    // Takes the reply as the step does once it has come.
+    void Apply(const Ref<Response::Explore::ExploreMove>& reply);
 };
 
 // Meets the battle event where the party stands, or avoids it.
@@ -51,6 +50,7 @@ class ActionExploreSubBattleIn : public ActionExplore::SubExploreAction {
 public:
     explicit ActionExploreSubBattleIn(ExploreBattleInSelect battleInSelect) : _battleInSelect(battleInSelect) {}
     Routine UpdateAction(Ref<MirrelOperation> operation) override;
+    void Apply(const Ref<Response::Explore::BattleIn>& reply);
 
 private:
     void _Check();
@@ -79,9 +79,7 @@ public:
 
     Routine UpdateAction(Ref<MirrelOperation> operation) override;
     Ref<RequestData> CreateRequest();
-
-private:
-    void _Apply(const Ref<Response::Explore::BattleOut>& reply);
+    void Apply(const Ref<Response::Explore::BattleOut>& reply);
 };
 
 // Goes on with a lost battle: the server restores the party.
@@ -100,9 +98,7 @@ public:
     };
 
     Routine UpdateAction(Ref<MirrelOperation> operation) override;
-
-private:
-    void _Apply(const Ref<Response::Explore::BattleContinue>& reply);
+    void Apply(const Ref<Response::Explore::BattleContinue>& reply);
 };
 
 }  // namespace MrlApp::Parts::ExploreSub

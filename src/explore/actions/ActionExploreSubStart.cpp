@@ -162,7 +162,7 @@ Routine ActionExploreSubStart::UpdateAction(Ref<MirrelOperation>) {
     WebForm form = ActionExplore::InstanceForm();
     form.AddField("checkpoint_id", _checkPointId);
     if (_deckNo > 0) form.AddField("deck_no", _deckNo);
-    _Apply(co_await PostExplore<Response::Explore::ExploreStart>("sm_explore_start.php", form));
+    Apply(co_await PostExplore<Response::Explore::ExploreStart>("sm_explore_start.php", form));
 }
 
 void ActionExploreSubStart::_CheckSaveData() const {
@@ -207,7 +207,7 @@ Routine ActionExploreSubStart::_CheckExploreStart() {
     co_await NextFrame();
 }
 
-void ActionExploreSubStart::_Apply(const Ref<Response::Explore::ExploreStart>& reply) {
+void ActionExploreSubStart::Apply(const Ref<Response::Explore::ExploreStart>& reply) {
     const auto user = GameManager::UserData;
     const auto facade = ExParent();
     UserDataResponse::SetResponse(user->Profile, reply->user_profile);

@@ -15,6 +15,8 @@ public:
           _isContinueExplore(isContinueExplore) {}
 
     Routine UpdateAction(Ref<MirrelOperation> operation) override;
+    // Takes the reply as the step does once it has come.
+    void Apply(const Ref<Response::Explore::ExploreStart>& reply);
 
     // The entry conditions, each met when its expression is empty.
     static bool CheckStartCondOtomoUnits(const Master::CheckPoint::GoConditionData& cond,
@@ -38,7 +40,6 @@ private:
     void _CheckSaveData() const;
     void _CheckCP();
     Routine _CheckExploreStart();
-    void _Apply(const Ref<Response::Explore::ExploreStart>& reply);
 
     int _checkPointId;
     int _deckNo;

@@ -290,9 +290,10 @@ public:
 
     Routine UpdateAction(Ref<MirrelOperation> operation) override;
     RequestData Request() const;
+    // What the step makes of its reply, open to the fuzzer.
+    void _ApplyResponse(const Ref<MirrelOperation>& operation, const Response::ResponseRaidEntryList& reply) const;
 
 private:
-    void _ApplyResponse(const Ref<MirrelOperation>& operation, const Response::ResponseRaidEntryList& reply) const;
     static Ref<ResultEntry> _ApplyResponseEntry(const Response::ResponseRaidEntryList& reply);
     static Ref<ResultEnd> _ApplyResponseEnd(const Response::ResponseRaidEntryList& reply);
     static Ref<ResultHistory> _ApplyResponseHistory(const Response::ResponseRaidEntryList& reply);
@@ -339,10 +340,11 @@ public:
 
     Routine UpdateAction(Ref<MirrelOperation> operation) override;
     RequestData Request() const;
+    // What the step makes of its reply, open to the fuzzer.
+    void _ApplyResponse(const Ref<MirrelOperation>& operation, const Response::ResponseRaidBattleEnter& reply) const;
 
 private:
     void _CheckExploreStart() const;
-    void _ApplyResponse(const Ref<MirrelOperation>& operation, const Response::ResponseRaidBattleEnter& reply) const;
 
     int _memberRaidbossId;
     ActionRaid::UseBp _useBp{};
