@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollView.h"
+#include "quests/events/ModalEventSituation.h"
 #include "texts/Explore.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -301,6 +302,8 @@ void RaidModalBattlelist00::PageObjectClear() {
 void RaidModalBattlelist00::_ListLoadError(const std::string& message) {
     GameManager::PlaySE(MrlSE::se0003);
     Parts::UI::ModalCommon::Create(message, {}, false, 1000);
+    // A child dialog's reload may fail while the event's dialog is hidden: it must not stay so.
+    Quest::ModalEventSituation::SetActive(true);
     _isClosed = true;
     GameManager::SceneDelete(SceneName);
 }
@@ -483,15 +486,18 @@ void RaidModalBattlelist00::_ResultError(const std::string& message) {
                                    false, 1000);
 }
 
+// The event's dialog lies beneath the lobby: it goes out of sight with it, so a child dialog stands alone.
 void RaidModalBattlelist00::HideLobby() {
     SetPushEnable(false);
     _modalcanvas->Owner()->SetActive(false);
+    Quest::ModalEventSituation::SetActive(false);
 }
 
 void RaidModalBattlelist00::ShowLobby() {
     if (_isClosed) return;
     SetPushEnable(true);
     _modalcanvas->Owner()->SetActive(true);
+    Quest::ModalEventSituation::SetActive(true);
 }
 
 void RaidModalBattlelist00::BtnFuncRecive() {
@@ -507,7 +513,10 @@ void RaidModalBattlelist00::BtnFuncBossSearch() {
 }
 
 Routine RaidModalBattlelist00::_BossSearch() {
-    co_await Parts::UI::CallIsland::CallIsLandUI_Raid();
+    // The search leads to the ocean map, which the event's dialog must not wait beneath.
+    const auto search = StartRoutine(this, Parts::UI::CallIsland::CallIsLandUI_Raid());
+    Quest::ModalEventSituation::CloseModal();
+    co_await search;
     if (Parts::UI::CallIsland::IsCallCreateIsland) {
         BtnFuncClose_NoGuard();
     } else {

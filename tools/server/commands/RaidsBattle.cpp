@@ -213,8 +213,8 @@ Ref<Enter> BattleEnter(Request& request) {
 
 const Command BattleEnterCommand("sm_raid_battle_enter.php", BattleEnter);
 
-// ---- For journeys: "raid-boss ID" brings that boss with the next raid event; "raid-others DAMAGE" has a
-// neighbour strike every standing boss.
+// ---- For journeys: "raid-boss ID" brings that boss with the next raid event; "raid-find ID" has the player find
+// it now, as a voyage would; "raid-others DAMAGE" has a neighbour strike every standing boss.
 
 int NumberOf(const std::vector<std::string>& words, std::size_t at) {
     const auto number = at < words.size() ? Strings::ParseInt(words[at]) : std::nullopt;
@@ -228,11 +228,19 @@ void ForceBoss(Request& request, const std::vector<std::string>& words) {
     Raids::World(request).forcedBossId = bossId;
 }
 
+void FindBoss(Request& request, const std::vector<std::string>& words) {
+    const int bossId = NumberOf(words, 0);
+    if (!Masters().RaidBosses->GetItem(bossId)) throw DataError(fmt::format("there is no raid boss {}", bossId));
+    const Player player(request);
+    if (!Raids::Discover(player, bossId)) throw DataError("the player holds as many raid bosses as they may");
+}
+
 void OthersStrike(Request& request, const std::vector<std::string>& words) {
     Raids::OthersAttack(request, NumberOf(words, 0));
 }
 
 const SetUpAction ForceBossAction("raid-boss", ForceBoss);
+const SetUpAction FindBossAction("raid-find", FindBoss);
 const SetUpAction OthersStrikeAction("raid-others", OthersStrike);
 
 }  // namespace
