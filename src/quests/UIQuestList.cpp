@@ -318,8 +318,9 @@ void UIQuestList::_ActionSelect(Ref<QuestData> data) {
     if (!data || _isDeleted) return;
     _selectId = data->questId;
     GameManager::PlaySE_OK();
+    // The list may be gone by the time the task list is up: backed out of while it loaded.
     UITaskList::Create(_sceneArg->Data, data, _sceneArg->QuestArg, _thumbMgr, Bind(this, [this](Ref<SceneArgument>) {
-                           Require("CV_quest_ui_01")->SetActive(false);
+                           if (!_isDeleted) Require("CV_quest_ui_01")->SetActive(false);
                        }),
                        Bind(this, &UIQuestList::_OnTaskListEnd));
 }

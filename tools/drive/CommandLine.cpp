@@ -29,6 +29,11 @@ Options ReadCommandLine(int argc, char** argv) {
                    "In place of a script: a new player, then random touches for this many frames")
         ->check(CLI::PositiveNumber);
     app.add_flag("--faults", options.hasFaults, "With --monkey: the stand-in fails now and then");
+    app.add_option("--runs", options.runs, "With --monkey: so many seeds from --seed on, and what they reached together")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--jobs", options.jobs, "With --runs: so many at a time")->check(CLI::PositiveNumber);
+    app.add_flag("--reachable", options.isListingReachable,
+                 "Print the scenes that a player reaches by taps, and those left out with why");
     app.add_flag("--verbose", options.settings.verbose, "Print each step, and the game's log");
 
     std::string steps = "Steps (see docs/journeys.md):\n  include FILE";
@@ -38,9 +43,11 @@ Options ReadCommandLine(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         const int modes =
-            (options.script.empty() ? 0 : 1) + (options.benchItems >= 0 ? 1 : 0) + (options.monkeyFrames > 0 ? 1 : 0);
-        if (modes != 1) throw CLI::ValidationError("give one of a script, --bench or --monkey");
+            (options.script.empty() ? 0 : 1) + (options.benchItems >= 0 ? 1 : 0) + (options.monkeyFrames > 0 ? 1 : 0) +
+                          (options.isListingReachable ? 1 : 0);
+        if (modes != 1) throw CLI::ValidationError("give one of a script, --bench, --monkey or --reachable");
         if (options.hasFaults && options.monkeyFrames == 0) throw CLI::ValidationError("--faults needs --monkey");
+        if (options.runs > 1 && options.monkeyFrames == 0) throw CLI::ValidationError("--runs needs --monkey");
     } catch (const CLI::ParseError& error) {
         std::exit(app.exit(error));
     }

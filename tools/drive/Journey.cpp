@@ -49,6 +49,7 @@ Journey::Journey(const Options& runOptions, const StandIn& server, Progress& soF
     : options(runOptions),
       progress(soFar),
       application(options.settings, Window::Kind::Headless, "Mirrel"),
+      isNotingScenes(options.monkeyFrames > 0),
       _server(server) {
     Random::Seed(options.seed + progress.lives++);
     Clock::SetVirtual(progress.clock);
@@ -119,6 +120,12 @@ void Journey::StepWith(const Callback<void()>& frame) {
     if (!std::exchange(_hasStarted, true)) MrlApp::Boot();
     _SyncServerClock();
     frame();
+    if (isNotingScenes) {
+        for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+            const std::string& name = root->GetScene()->Name();
+            if (std::ranges::find(scenesShown, name) == scenesShown.end()) scenesShown.push_back(name);
+        }
+    }
     _CheckHealth();
 }
 
