@@ -20,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiQuery.h"
 
 namespace Drive::Monkey {
@@ -250,8 +251,14 @@ std::vector<std::string> ShownScenes() {
 
 // What the monkey sees before it acts.
 struct Sight {
+    struct Scrollable {
+        Vec2 point;
+        bool isHorizontal = false;
+    };
     std::vector<View::Tappable> tappables;
     std::vector<Vec2> fields;
+    // Buttons within lists, where a drag scrolls the list to what is out of sight.
+    std::vector<Scrollable> scrollables;
     std::vector<Vec2> farmPoints;
     bool farmTakesTouches = false;
 
@@ -282,6 +289,12 @@ Sight Look() {
     sight.tappables = View::Tappables();
     for (const View::Tappable& tappable : sight.tappables) {
         if (tappable.object->GetComponent<InputField>()) sight.fields.push_back(tappable.point);
+        for (Handle<SceneObject> up = tappable.object->Parent(); up; up = up->Parent()) {
+            if (const auto scroll = up->GetComponent<ScrollView>()) {
+                sight.scrollables.push_back({tappable.point, scroll->horizontal && !scroll->vertical});
+                break;
+            }
+        }
     }
     LookAtFarm(sight);
     return sight;
@@ -502,6 +515,7 @@ private:
             0.015,                                   // 19: a new device
             0.5,                                     // 20: a while away
             _IsOnFarm() ? 0.5 : 0,                   // 21: out to sea, as the departure will send it
+            sight.scrollables.empty() ? 0. : 5,      // 22: a list scrolled
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));
             case 1: return _Tap(dice.Pick(sight.farmPoints));
@@ -540,6 +554,12 @@ private:
             case 18: return _Gift();
             case 19: return _Do({"wipe"});
             case 20: return _Do({"skip", dice.Pick(Words{"10m", "1h", "5h", "1d", "3d", "8d"})});
+            case 22: {
+                const Sight::Scrollable& list = dice.Pick(sight.scrollables);
+                const int length = dice.Between(150, 450) * (dice.Chance(0.6) ? -1 : 1);
+                const Words by = list.isHorizontal ? Words{std::to_string(length), "0"} : Words{"0", std::to_string(length)};
+                return _Do(Join(Join({"drag"}, Place(list.point)), Join(by, {std::to_string(dice.Between(4, 12))})));
+            }
             default: return _Do({"try-sail", dice.Pick(Words{"1", "4"})});
         }
     }

@@ -150,8 +150,8 @@ void MenuUIFarm::ChangeSelect(SelectType select) {
 }
 
 void MenuUIFarm::PushUIBtn(SelectType select, const Ref<IReturnListData>& data, const ReturnListAction& actionReturn) {
-    // Screens also end, and report it, when the farm and the menu go.
-    if (IsDestroyed()) return;
+    // Screens also end, and report it, when the farm and the menu go, the farm first.
+    if (IsDestroyed() || !GameManager::FarmMgr()) return;
     if (IsFarmMode(select)) _SetMode(MenuMode::CloseWait);
     if (_select == SelectType::None) {
         _argument->ActionSelect.CallIfSet(select, data, actionReturn);

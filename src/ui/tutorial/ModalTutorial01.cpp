@@ -43,7 +43,8 @@ Routine FetchCloset() {
     const auto operation = action->ASyncExecute();
     co_await operation;
     const auto result = ActionMyHome::GetGetCostumeResult(operation);
-    if (!result->IsOk()) throw MirrelException("エラーが発生しました");  // never shown: only reported
+    // The failure has been told. The closet stays empty, so the choice asks again when it next opens.
+    if (!result->IsOk()) co_return;
     TutorialAvatar::SetTutorialCostumes(result->Costumes);
 }
 

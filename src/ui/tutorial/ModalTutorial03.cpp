@@ -22,8 +22,8 @@ Routine ModalTutorial03::_OnOk() {
     action->SetCostume(MyHome::SettingCostume::ListOf(*TutorialAvatar::GetTutorialAvatarSetting()));
     const auto operation = action->ASyncExecute();
     co_await operation;
-    if (const auto result = ActionMyHome::GetSetCostumeResult(operation); !result->IsOk())
-        throw MirrelException(result->ServerResponseCode(), result->Message);
+    // The failure has been told; the dialog stays for another try, or the way back to the choice.
+    if (const auto result = ActionMyHome::GetSetCostumeResult(operation); !result->IsOk()) co_return;
     Close(Confirmed);
 }
 
