@@ -41,6 +41,8 @@ constexpr int ReplayHeaderLines = 2;
 constexpr int StuckActions = 150;
 // A screen seen fewer times than this is still new to the monkey.
 constexpr int FreshLooks = 40;
+// For so many looks after a tap, a screen that comes up counts as its doing.
+constexpr int TapLooks = 3;
 
 std::string StatePath(const Options& options) { return options.dataFolder + "/monkey.json"; }
 
@@ -77,9 +79,13 @@ struct State : Object {
     // The screens that are up, and for how many actions they have stayed the same.
     std::vector<std::string> shown;
     int sameFor = 0;
+    // Buttons not yet tapped in sight before the last tap; by the button, how many more its last tap brought
+    // into sight (a menu that opens, a page that turns, a list that scrolls).
+    int untappedBefore = 0;
+    OrderedMap<std::string, int> reveals;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
-           sameFor);
+           sameFor, untappedBefore, reveals);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -386,6 +392,7 @@ private:
         for (const std::string& name : shown) ++_state->looks[name];
         _state->sameFor = shown == _state->shown ? _state->sameFor + 1 : 0;
         _state->shown = shown;
+        const bool isFirstLook = _state->looksLeft == TapLooks;
         // A button after which a screen came up leads somewhere.
         if (_state->looksLeft > 0) {
             --_state->looksLeft;
@@ -406,6 +413,9 @@ private:
             if (std::ranges::find(_state->errors, text) == _state->errors.end()) _state->errors.push_back(text);
         }
         Sight sight = Look();
+        const int untapped = _Untapped(sight);
+        if (isFirstLook) _state->reveals[_state->lastButton] = untapped - _state->untappedBefore;
+        _untappedNow = untapped;
         const bool isDead = !_state->isPaused && sight.IsDead();
         _state->deadFrames = isDead ? _state->deadFrames + std::exchange(_lastFrames, 0) : 0;
         if (_state->deadFrames > DeadScreenFrames) {
@@ -416,6 +426,14 @@ private:
     }
 
     Dice _Dice() { return Dice(_state->dice); }
+
+    int _Untapped(const Sight& sight) const {
+        int count = 0;
+        for (const View::Tappable& tappable : sight.tappables) {
+            if (!_state->tapped.Find(ButtonKey(*tappable.object))) ++count;
+        }
+        return count;
+    }
 
     // Seen seldom, or one that a player can reach and the monkey has not yet seen.
     bool _IsFresh(const std::string& scene) const {
@@ -440,7 +458,8 @@ private:
             const Handle<Scene> scene = tappable.object->GetScene();
             const bool isOnFresh = scene && _IsFresh(scene->Name());
             double weight = taps == 0 ? 4. : 1. / std::sqrt(static_cast<double>(taps));
-            weight *= leadsToFresh ? 4 : leads ? 1.5 : 1;
+            const int* revealed = _state->reveals.Find(path);
+            weight *= leadsToFresh || (revealed && *revealed > 0) ? 4 : leads ? 1.5 : 1;
             if (isOnFresh) weight *= 2;
             if (IsWayOut(path)) weight *= _IsStuck() ? 20 : isOnFresh ? 0.3 : 1;
             weights.push_back(weight);
@@ -453,7 +472,8 @@ private:
         ++_state->tapped[path];
         _state->lastButton = path;
         _state->shownBefore = ShownScenes();
-        _state->looksLeft = 3;
+        _state->looksLeft = TapLooks;
+        _state->untappedBefore = _untappedNow;
         _Tap(tappable.point);
     }
 
@@ -515,7 +535,7 @@ private:
             0.015,                                   // 19: a new device
             0.5,                                     // 20: a while away
             _IsOnFarm() ? 0.5 : 0,                   // 21: out to sea, as the departure will send it
-            sight.scrollables.empty() ? 0. : 5,      // 22: a list scrolled
+            sight.scrollables.empty() ? 0. : 3,      // 22: a list scrolled
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));
             case 1: return _Tap(dice.Pick(sight.farmPoints));
@@ -710,6 +730,7 @@ private:
     Ref<State> _state;
     std::ofstream _replay;
     int _lastFrames = 0;
+    int _untappedNow = 0;
     bool _hasEnded = false;
 };
 

@@ -32,6 +32,8 @@ const std::vector<LeftOut> Left = {
     {"SeaFoes", Gallery},
     {"modal_otherMenu_ui_00", NoButton},
     {"modal_mirrelstone_ui_log", NoButton},
+    {"SceneRenkin", "the alchemy screen alone, for a journey's scene step; from the farm it opens over the farm"},
+    {"SceneDownload", "nothing changes to it: the title downloads in a dialog of its own and goes on to the game"},
 };
 
 // The farm's main screens, from the hub and the mode bar, each by the scenes that show it.
@@ -51,7 +53,39 @@ const std::vector<MainScreen> Mains = {
 };
 
 // What the runs found in the way of a scene that a player does reach.
-const std::vector<LeftOut> Hints = {};
+constexpr auto Raid = "behind a raid event's dialog, once the player has joined it and met a boss at sea";
+constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
+
+const std::vector<LeftOut> Hints = {
+    {"raid_ui_00", Raid},
+    {"otomo_ui_hensei_raid", Raid},
+    {"modal_raid_ui_battle_log", Raid},
+    {"modal_raid_ui_battlelist00", Raid},
+    {"modal_raid_ui_failure", Raid},
+    {"modal_raid_ui_info", Raid},
+    {"modal_raid_ui_not_over", Raid},
+    {"modal_raid_ui_prepare", Raid},
+    {"modal_raid_ui_raidinfo_02", Raid},
+    {"modal_raid_ui_recive", Raid},
+    {"modal_raid_ui_rematch_01", Raid},
+    {"modal_raid_ui_rewards_01", Raid},
+    {"modal_raid_ui_rewards_02", Raid},
+    {"modal_raid_ui_support_request00", Raid},
+    {"modal_raid_ui_support_request01", Raid},
+    {"modal_raid_ui_support_request02", Raid},
+    {"modal_raid_ui_support_request03", Raid},
+    {"modal_raid_ui_support_request04", Raid},
+    {"modal_raid_ui_victory", Raid},
+    {"modal_raid_ui_weakpoint", Raid},
+    {"otomo_ui_kyouka", Strengthen},
+    {"otomo_ui_kakusei", Strengthen},
+    {"modal_otomo_ui_result_kyouka", Strengthen},
+    {"modal_otomo_ui_result_kakusei", Strengthen},
+    {"modal_otomo_ui_result_skill_kyouka", Strengthen},
+    {"modal_otomo_ui_select_sozai", Strengthen},
+    {"modal_otomo_ui_kakusei_info", Strengthen},
+    {"modal_title_ui_maintenance_00", "only while the stand-in says that the game is under maintenance"},
+};
 
 std::set<std::string> PackedScenes() {
     const std::string folder = Resources::ContentFolder();

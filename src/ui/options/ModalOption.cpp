@@ -154,6 +154,8 @@ void ModalOption::_ShowValues() {
 }
 
 void ModalOption::_LoadPicture() {
+    // The picture dialog can end after the options have closed under it.
+    if (!_picture) return;
     if (const auto owner = GameManager::UserData->OwnerProf) DownloadImage::LoadImage(_picture, owner->thumbnailUrl);
 }
 
