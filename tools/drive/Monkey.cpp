@@ -83,9 +83,11 @@ struct State : Object {
     // into sight (a menu that opens, a page that turns, a list that scrolls).
     int untappedBefore = 0;
     OrderedMap<std::string, int> reveals;
+    // Actions since a screen still new, or a button not yet tapped, was last in sight.
+    int staleFor = 0;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
-           sameFor, untappedBefore, reveals);
+           sameFor, untappedBefore, reveals, staleFor);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -213,12 +215,12 @@ std::string ButtonKey(const SceneObject& object) {
     return key;
 }
 
-// Close, back, cancel, home: the ways out of a screen, by the button's own name. My home is somewhere else.
+// Close, back, cancel, home, retire: the ways out of a screen, by the button's own name. My home is somewhere else.
 bool IsWayOut(const std::string& path) {
     std::string name = Strings::Split(path, '/').back();
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (name.find("myhome") != std::string::npos) return false;
-    return std::ranges::any_of(Words{"close", "back", "modoru", "home", "cancel", "cansel", "iie", "yameru"},
+    return std::ranges::any_of(Words{"close", "back", "modoru", "home", "cancel", "cansel", "iie", "yameru", "retire"},
                                [&](const std::string& word) { return name.find(word) != std::string::npos; });
 }
 
@@ -393,6 +395,7 @@ private:
         _state->sameFor = shown == _state->shown ? _state->sameFor + 1 : 0;
         _state->shown = shown;
         const bool isFirstLook = _state->looksLeft == TapLooks;
+        const bool isAfterTap = _state->looksLeft > 0;
         // A button after which a screen came up leads somewhere.
         if (_state->looksLeft > 0) {
             --_state->looksLeft;
@@ -414,8 +417,15 @@ private:
         }
         Sight sight = Look();
         const int untapped = _Untapped(sight);
-        if (isFirstLook) _state->reveals[_state->lastButton] = untapped - _state->untappedBefore;
+        // Over the looks after a tap, since a menu or a page may take a moment to come in.
+        if (isAfterTap) {
+            int& revealed = _state->reveals[_state->lastButton];
+            revealed = isFirstLook ? untapped - _state->untappedBefore
+                                   : std::max(revealed, untapped - _state->untappedBefore);
+        }
         _untappedNow = untapped;
+        const bool isAnyFresh = std::ranges::any_of(shown, [this](const std::string& name) { return _IsFresh(name); });
+        _state->staleFor = isAnyFresh || untapped > 0 ? 0 : _state->staleFor + 1;
         const bool isDead = !_state->isPaused && sight.IsDead();
         _state->deadFrames = isDead ? _state->deadFrames + std::exchange(_lastFrames, 0) : 0;
         if (_state->deadFrames > DeadScreenFrames) {
@@ -442,7 +452,7 @@ private:
         return looks || std::ranges::binary_search(Reachable::Scenes(), scene);
     }
 
-    bool _IsStuck() const { return _state->sameFor >= StuckActions; }
+    bool _IsStuck() const { return std::max(_state->sameFor, _state->staleFor) >= StuckActions; }
 
     // A button, most often one that has been tapped least, that has led to a screen still new, or that stands on
     // one. The ways out wait until a new screen has been looked over, and are sought once the monkey is stuck.
@@ -457,7 +467,7 @@ private:
                 leads && std::ranges::any_of(*leads, [this](const std::string& name) { return _IsFresh(name); });
             const Handle<Scene> scene = tappable.object->GetScene();
             const bool isOnFresh = scene && _IsFresh(scene->Name());
-            double weight = taps == 0 ? 4. : 1. / std::sqrt(static_cast<double>(taps));
+            double weight = taps == 0 ? 8. : 1. / std::sqrt(static_cast<double>(taps));
             const int* revealed = _state->reveals.Find(path);
             weight *= leadsToFresh || (revealed && *revealed > 0) ? 4 : leads ? 1.5 : 1;
             if (isOnFresh) weight *= 2;
@@ -506,14 +516,15 @@ private:
         // At the title a player has come to play; its side dialogs are seen soon enough.
         if (!IsLoaded() && !_IsFresh("title_ui_top") && dice.Chance(0.5) && _TowardsFarm()) return;
         // Lost for long, a player closes the game and starts it again.
-        if (_state->sameFor >= 2 * StuckActions) {
-            _state->sameFor = 0;
+        if (std::max(_state->sameFor, _state->staleFor) >= 2 * StuckActions) {
+            _state->sameFor = _state->staleFor = 0;
             return _Do({"restart"});
         }
         const bool hasThings = !sight.tappables.empty();
         const double faults = _hasFaults ? 1 : 0;
         switch (dice.Weighted({
-            hasThings ? (_IsStuck() ? 120. : 40.) : 0,  // 0: something that takes taps
+            // More while a button not yet tapped is in sight, or the monkey is lost.
+            hasThings ? (_IsStuck() || _untappedNow > 0 ? 120. : 40.) : 0,  // 0: something that takes taps
             sight.farmPoints.empty() ? 0. : 12,      // 1: a thing on the farm
             6,                                       // 2: anywhere
             hasThings ? 5. : 0,                      // 3: again and again
@@ -534,7 +545,7 @@ private:
             _CanGift() ? 0.25 : 0,                   // 18: gifts from the stand-in
             0.015,                                   // 19: a new device
             0.5,                                     // 20: a while away
-            _IsOnFarm() ? 0.5 : 0,                   // 21: out to sea, as the departure will send it
+            _IsOnFarm() ? 0.25 : 0,                  // 21: out to sea, as the departure will send it
             sight.scrollables.empty() ? 0. : 3,      // 22: a list scrolled
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));

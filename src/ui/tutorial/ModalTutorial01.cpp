@@ -1,6 +1,7 @@
 #include "ui/tutorial/ModalTutorial01.h"
 
 #include "api/MirrelException.h"
+#include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/user/UserData.h"
 #include "myhome/actions/ActionMyHome.h"
@@ -43,8 +44,11 @@ Routine FetchCloset() {
     const auto operation = action->ASyncExecute();
     co_await operation;
     const auto result = ActionMyHome::GetGetCostumeResult(operation);
-    // The failure has been told. The closet stays empty, so the choice asks again when it next opens.
-    if (!result->IsOk()) co_return;
+    // The closet stays empty, so the choice asks again when it next opens.
+    if (!result->IsOk()) {
+        UI::ModalCommon::Create(result->Message);
+        co_return;
+    }
     TutorialAvatar::SetTutorialCostumes(result->Costumes);
 }
 

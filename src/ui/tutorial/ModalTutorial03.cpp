@@ -1,6 +1,7 @@
 #include "ui/tutorial/ModalTutorial03.h"
 
 #include "api/MirrelException.h"
+#include "core/dialogs/ModalCommon.h"
 #include "myhome/actions/ActionMyHome.h"
 #include "myhome/avatar/AvatarStage.h"
 #include "platform/ui/Button.h"
@@ -22,8 +23,11 @@ Routine ModalTutorial03::_OnOk() {
     action->SetCostume(MyHome::SettingCostume::ListOf(*TutorialAvatar::GetTutorialAvatarSetting()));
     const auto operation = action->ASyncExecute();
     co_await operation;
-    // The failure has been told; the dialog stays for another try, or the way back to the choice.
-    if (const auto result = ActionMyHome::GetSetCostumeResult(operation); !result->IsOk()) co_return;
+    // The dialog stays for another try, or the way back to the choice.
+    if (const auto result = ActionMyHome::GetSetCostumeResult(operation); !result->IsOk()) {
+        UI::ModalCommon::Create(result->Message);
+        co_return;
+    }
     Close(Confirmed);
 }
 
