@@ -150,14 +150,17 @@ void MenuUIFarm::ChangeSelect(SelectType select) {
 }
 
 void MenuUIFarm::PushUIBtn(SelectType select, const Ref<IReturnListData>& data, const ReturnListAction& actionReturn) {
-    // Screens also end, and report it, when the farm and the menu go, the farm first.
-    if (IsDestroyed() || !GameManager::FarmMgr()) return;
+    // Screens also end, and report it, when the farm and the menu go.
+    if (IsDestroyed()) return;
     if (IsFarmMode(select)) _SetMode(MenuMode::CloseWait);
     if (_select == SelectType::None) {
         _argument->ActionSelect.CallIfSet(select, data, actionReturn);
         return ChangeSelect(select);
     }
-    GameManager::FarmMgr()->FarmFunction->StartSceneFromOtherScene(Bind(this, [this, select, data, actionReturn] {
+    // A screen that gives up while the farm is being left (to the title, say) has no farm to go back to.
+    const auto farm = GameManager::FarmMgr();
+    if (!farm) return;
+    farm->FarmFunction->StartSceneFromOtherScene(Bind(this, [this, select, data, actionReturn] {
         _argument->ActionSelectOnScene.CallIfSet();
         if (select == SelectType::None && _argument->ActionSelect) {
             _argument->ActionSelect(select, data, actionReturn);
