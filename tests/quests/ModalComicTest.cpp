@@ -26,7 +26,7 @@ public:
 };
 
 // The pictures come from the comic script: places that the stage lacks, and a picture nobody drew, are left out
-// and the page plays with what it has.
+// and the page plays with what it has. Its "#s se0014" is read without the space after the marker.
 TEST_F(ModalComicTest, PicturesAtPositionsTheStageLacksAreLeftOut) {
     const auto pages = GameManager::MasterData->Comics->GetItems(2);
     ASSERT_EQ(pages.size(), 1u);
