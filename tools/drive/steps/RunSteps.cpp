@@ -100,8 +100,9 @@ const StepDefinition Steps[] = {
      }},
     {"screen WIDTH HEIGHT",
      [](Journey& journey, Arguments& arguments) {
-         const int width = TruncateToInt(arguments.Number());
-         Screen::SetSize(width, TruncateToInt(arguments.Number()));
+         journey.progress.screenWidth = TruncateToInt(arguments.Number());
+         journey.progress.screenHeight = TruncateToInt(arguments.Number());
+         Screen::SetSize(journey.progress.screenWidth, journey.progress.screenHeight);
          journey.Step();
      }},
     {"link URL", [](Journey& journey, Arguments& arguments) { ReturnByLink(journey, arguments.Word()); }},
