@@ -100,9 +100,10 @@ const StepDefinition Steps[] = {
      }},
     {"screen WIDTH HEIGHT",
      [](Journey& journey, Arguments& arguments) {
-         journey.progress.screenWidth = TruncateToInt(arguments.Number());
-         journey.progress.screenHeight = TruncateToInt(arguments.Number());
-         Screen::SetSize(journey.progress.screenWidth, journey.progress.screenHeight);
+         const int width = TruncateToInt(arguments.Number());
+         Screen::SetSize(width, TruncateToInt(arguments.Number()));
+         journey.progress.screenWidth = Screen::Width();
+         journey.progress.screenHeight = Screen::Height();
          journey.Step();
      }},
     {"link URL", [](Journey& journey, Arguments& arguments) { ReturnByLink(journey, arguments.Word()); }},
