@@ -318,9 +318,10 @@ void UIQuestList::_ActionSelect(Ref<QuestData> data) {
     if (!data || _isDeleted) return;
     _selectId = data->questId;
     GameManager::PlaySE_OK();
-    // The list may be gone by the time the task list is up: backed out of while it loaded.
     UITaskList::Create(_sceneArg->Data, data, _sceneArg->QuestArg, _thumbMgr, Bind(this, [this](Ref<SceneArgument>) {
-                           if (!_isDeleted) Require("CV_quest_ui_01")->SetActive(false);
+                           // The task list can come up after the list has gone (to the title, say).
+                           if (_isDeleted || IsDestroyed()) return;
+                           Require("CV_quest_ui_01")->SetActive(false);
                        }),
                        Bind(this, &UIQuestList::_OnTaskListEnd));
 }
