@@ -42,25 +42,21 @@ shape() {
 
 distance() { awk -v a="$1" -v b="$2" 'BEGIN { n = split(a, x); split(b, y); for (i = 1; i <= n; i++) s += (x[i] - y[i]) ^ 2; printf "%.1f", sqrt(s / n) }'; }
 
-# The shapes of the music clips that sounded, to tell the stretches by.
-declare -A music_shape
-for clip in "$folder"/clips/bgm*.wav; do
-    [[ -e $clip ]] || continue
-    name=$(basename "$clip" .wav)
-    music_shape[$name]=$(shape 0 "$(soxi -D "$clip")" "$clip")
-done
-
+# The music clip most like SECONDS of the recording from START: each is compared at the same place, as a track
+# starts from its beginning with its stretch. "name distance", in dB a band.
 closest() {
-    local best="" best_distance=1e9 name d
-    for name in "${!music_shape[@]}"; do
-        d=$(distance "$1" "${music_shape[$name]}")
-        if awk -v d="$d" -v b="$best_distance" 'BEGIN { exit !(d < b) }'; then best=$name best_distance=$d; fi
+    local start=$1 length=$2 file=$3 heard clip best=- best_distance=1e9 d
+    heard=$(shape "${start}s" "${length}s" "${raw[@]}" "$file")
+    for clip in "$folder"/clips/bgm*.wav; do
+        [[ -e $clip ]] || continue
+        d=$(distance "$heard" "$(shape "$((start - $4))s" "${length}s" "$clip")")
+        if awk -v d="$d" -v b="$best_distance" 'BEGIN { exit !(d < b) }'; then best=$(basename "$clip" .wav) best_distance=$d; fi
     done
-    printf '%s %s' "${best:--}" "$best_distance"
+    printf '%s %s' "$best" "$best_distance"
 }
 
 echo "# Music: each stretch between changes of the music, from half a second in"
-printf '%-4s %8s %7s  %-9s %-9s %7s %7s %8s %8s  %s\n' life from secs music "sounds as" "RMS dB" "peak dB" clipped "silent s" scenes
+printf '%-4s %8s %7s  %-9s %-14s %7s %7s %8s %8s  %s\n' life from secs music "sounds as" "RMS dB" "peak dB" clipped "silent s" "scenes that came"
 for life in $(cut -f1 "$marks" | sort -nu); do
     file=$folder/life-$life.raw
     [[ -s $file ]] || continue
@@ -90,27 +86,45 @@ for life in $(cut -f1 "$marks" | sort -nu); do
             ((to - start > rate)) || continue
             length=$(((to - start) < 6 * rate ? to - start : 6 * rate))
             read -r rms peak <<<"$(level "${start}s" "${length}s" "${raw[@]}" "$file")"
-            read -r heard away <<<"$(closest "$(shape "${start}s" "${length}s" "${raw[@]}" "$file")")"
-            printf '%-4s %8.1f %7.1f  %-9s %-9s %7s %7s %8s %8s  %s\n' "$life" "$(bc -l <<<"$from / $rate")" \
-                "$(bc -l <<<"($to - $from) / $rate")" "$music" "$heard($away)" "$rms" "$peak" "$clipped" "$quiet" "$scenes"
+            read -r heard away <<<"$(closest "$start" "$length" "$file" "$from")"
+            # No music: nothing in particular, as long as no track is close.
+            [[ $music == - ]] && awk -v d="$away" 'BEGIN { exit !(d > 6) }' && heard=-
+            printf '%-4s %8.1f %7.1f  %-9s %-14s %7s %7s %8s %8s  %s\n' "$life" "$(bc -l <<<"$from / $rate")" \
+                "$(bc -l <<<"($to - $from) / $rate")" "$music" "$heard ($away)" "$rms" "$peak" "$clipped" "$quiet" "$scenes"
         done
     echo "life $life: $total samples recorded, the device had taken $(awk -F'\t' -v l="$life" '$1 == l && $4 == "end" {print $2}' "$marks") at its end"
 done
 
 echo
-echo "# Effects: the clip's own level, and the rise of the recording in its first half second over the quarter second before"
-printf '%-16s %5s %9s %9s %9s %9s %8s\n' effect times "clip RMS" "clip pk" "min rise" "mean rise" "unheard"
-awk -F'\t' '$4 == "sound" { print $1, $2, $5 }' "$marks" | sort -k3,3 -s | while read -r life at name; do
-    file=$folder/life-$life.raw
-    before=$((at > rate / 4 ? at - rate / 4 : 0))
-    read -r was _ <<<"$(level "${before}s" "$((at - before + 1))s" "${raw[@]}" "$file")"
-    read -r now _ <<<"$(level "${at}s" "$((rate / 2))s" "${raw[@]}" "$file")"
-    echo "$name $was $now"
-done | awk -v folder="$folder" '
+echo "# Looping effects: when each began, and how long it sounded until it was stopped or its life ended"
+awk -F'\t' -v rate="$rate" '
+    $4 == "loop" && $5 !~ /^bgm/ { key = $1 " " $5; if (!(key in began)) { began[key] = $2; order[++n] = key } }
+    $4 == "stop" && ($1 " " $5) in began { key = $1 " " $5; printf "%-16s life %s at %7.1f s: %6.1f s, stopped\n", $5, $1, began[key] / rate, ($2 - began[key]) / rate; delete began[key] }
+    $4 == "end" { for (key in began) { split(key, k, " "); if (k[1] == $1) { printf "%-16s life %s at %7.1f s: %6.1f s, until the end\n", k[2], k[1], began[key] / rate, ($2 - began[key]) / rate; delete began[key] } } }
+' "$marks"
+
+echo
+echo "# Effects: the clip's own level, and how far the recording rose in its first half second over the quarter second"
+echo "# before it, or before the run of effects that it follows within half a second; under 1 dB counts as unheard"
+echo "# \"at volume\" is the clip's RMS at the volume that it was started with, the music's RMS stands in the table above"
+printf '%-16s %5s %9s %9s %9s %9s %9s %8s\n' effect times "clip RMS" "clip pk" "at volume" "min rise" "mean rise" "unheard"
+awk -F'\t' '$4 == "sound" || ($4 == "loop" && $5 !~ /^bgm/) { print $1, $2, $5, $6 }' "$marks" | sort -k1,1n -k2,2n -s |
+    awk -v rate="$rate" '{ if ($1 != life || $2 - last > rate / 2) quiet = $2; life = $1; last = $2; print $1, $2, quiet, $3, $4 }' |
+    while read -r life at quiet name volume; do
+        file=$folder/life-$life.raw
+        before=$((quiet > rate / 4 ? quiet - rate / 4 : 0))
+        read -r was _ <<<"$(level "${before}s" "$((quiet - before + 1))s" "${raw[@]}" "$file")"
+        read -r now _ <<<"$(level "${at}s" "$((rate / 2))s" "${raw[@]}" "$file")"
+        echo "$name $was $now $volume"
+    done | awk '
     function fix(x) { return x == "-inf" ? -120 : x }
-    { rise = fix($3) - fix($2); n[$1]++; sum[$1] += rise; if (!($1 in low) || rise < low[$1]) low[$1] = rise; if (rise < 1) unheard[$1]++; order[$1] = ++k }
-    END { for (name in n) print name, n[name], low[name], sum[name] / n[name], unheard[name] + 0 }' | sort |
-    while read -r name times low mean unheard; do
+    {
+        rise = fix($3) - fix($2); n[$1]++; sum[$1] += rise; volume[$1] += ($4 > 0 ? 20 * log($4) / log(10) : -120)
+        if (!($1 in low) || rise < low[$1]) low[$1] = rise; if (rise < 1) unheard[$1]++
+    }
+    END { for (name in n) print name, n[name], low[name], sum[name] / n[name], unheard[name] + 0, volume[name] / n[name] }' | sort |
+    while read -r name times low mean unheard gain; do
         read -r rms peak <<<"$(level 0 "$(soxi -D "$folder/clips/$name.wav")" "$folder/clips/$name.wav")"
-        printf '%-16s %5d %9s %9s %9.1f %9.1f %8d\n' "$name" "$times" "$rms" "$peak" "$low" "$mean" "$unheard"
+        printf '%-16s %5d %9s %9s %9.1f %9.1f %9.1f %8d\n' "$name" "$times" "$rms" "$peak" "$(bc -l <<<"$rms + $gain")" \
+            "$low" "$mean" "$unheard"
     done

@@ -43,13 +43,17 @@ Listening::Listening(const std::string& folder, int life)
         std::fclose(_file);
         throw Failure("--listen: SDL's disk sound driver does not open");
     }
-    _watch = AudioOutput::OnStart().Add([this](const Ref<AudioClip>& clip, bool loops) { _Started(clip, loops); });
+    _watchStarts = AudioOutput::OnStart().Add(
+        [this](const Ref<AudioClip>& clip, bool loops, float volume) { _Started(clip, loops, volume); });
+    _watchStops = AudioOutput::OnStop().Add(
+        [this](const Ref<AudioClip>& clip) { Mark("stop", fs::path(clip->name).filename().string()); });
     Mark("life", "");
 }
 
 Listening::~Listening() {
     Mark("end", "");
-    _watch->Stop();
+    _watchStarts->Stop();
+    _watchStops->Stop();
     std::fclose(_file);
 }
 
@@ -92,9 +96,9 @@ void Listening::Mark(std::string_view kind, std::string_view what) {
 }
 
 // Each clip is kept beside the recording too, to measure what was heard against what was meant.
-void Listening::_Started(const Ref<AudioClip>& clip, bool loops) {
+void Listening::_Started(const Ref<AudioClip>& clip, bool loops, float volume) {
     const std::string name = fs::path(clip->name).filename();
-    Mark(loops ? "loop" : "sound", name);
+    Mark(loops ? "loop" : "sound", fmt::format("{}\t{:.2f}", name, volume));
     const std::string file = fmt::format("{}/clips/{}.wav", _folder, name);
     if (!fs::exists(file)) Files::Write(file, clip->WavFile());
 }

@@ -31,7 +31,7 @@ public:
     void Mark(std::string_view kind, std::string_view what);
 
 private:
-    void _Started(const Ref<AudioClip>& clip, bool loops);
+    void _Started(const Ref<AudioClip>& clip, bool loops, float volume);
 
     std::string _folder;
     std::FILE* _file;
@@ -39,7 +39,8 @@ private:
     std::int64_t _firstFrame;
     std::set<std::string> _scenes;
     int _music = 0;
-    Ref<Job> _watch;
+    Ref<Job> _watchStarts;
+    Ref<Job> _watchStops;
 };
 
 }  // namespace Drive

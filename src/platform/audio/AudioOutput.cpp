@@ -103,7 +103,7 @@ AudioOutput::Voice AudioOutput::Start(const Ref<AudioClip>& clip, bool loops, fl
     slots[*channel] = {++lastVoice, clip};
     SetVolume(lastVoice, volume);
     Mix_PlayChannel(*channel, chunk, loops ? -1 : 0);
-    OnStart()(clip, loops);
+    OnStart()(clip, loops, volume);
     return lastVoice;
 }
 
@@ -114,14 +114,21 @@ void AudioOutput::SetVolume(Voice voice, float volume) {
 void AudioOutput::Stop(Voice voice) {
     const auto channel = ChannelOf(voice);
     if (!channel) return;
+    const bool wasSounding = Mix_Playing(*channel);
     Mix_HaltChannel(*channel);
-    slots[*channel] = {};
+    const Ref<AudioClip> clip = std::exchange(slots[*channel], {}).clip;
+    if (wasSounding) OnStop()(clip);
 }
 
 std::int64_t AudioOutput::MixedSamples() { return mixedSamples; }
 
-Listeners<const Ref<AudioClip>&, bool>& AudioOutput::OnStart() {
-    static Listeners<const Ref<AudioClip>&, bool> listeners;
+Listeners<const Ref<AudioClip>&, bool, float>& AudioOutput::OnStart() {
+    static Listeners<const Ref<AudioClip>&, bool, float> listeners;
+    return listeners;
+}
+
+Listeners<const Ref<AudioClip>&>& AudioOutput::OnStop() {
+    static Listeners<const Ref<AudioClip>&> listeners;
     return listeners;
 }
 

@@ -27,8 +27,10 @@ public:
 
     // Samples the device has taken from the mixer since it opened: the clock of what is heard.
     static std::int64_t MixedSamples();
-    // Each clip as it starts to sound, and whether it loops; for measuring what is heard.
-    static Listeners<const Ref<AudioClip>&, bool>& OnStart();
+    // Each clip as it starts to sound, whether it loops and its volume; for measuring what is heard.
+    static Listeners<const Ref<AudioClip>&, bool, float>& OnStart();
+    // Each clip that is stopped while it sounds.
+    static Listeners<const Ref<AudioClip>&>& OnStop();
 };
 
 }  // namespace Platform

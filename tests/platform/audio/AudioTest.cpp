@@ -59,20 +59,26 @@ TEST_F(AudioTest, TheDeviceCountsTheSamplesThatItWrites) {
         ASSERT_GE(AudioOutput::MixedSamples(), samples);
     };
 
-    std::vector<std::string> started;
-    const auto watch = AudioOutput::OnStart().Add([&started](const Ref<AudioClip>& clip, bool loops) {
-        started.push_back(fmt::format("{} {}", clip->name, loops));
+    std::vector<std::string> told;
+    const auto watchStarts = AudioOutput::OnStart().Add([&told](const Ref<AudioClip>& clip, bool loops, float volume) {
+        told.push_back(fmt::format("{} {} {}", clip->name, loops ? "loops" : "once", volume));
     });
+    const auto watchStops =
+        AudioOutput::OnStop().Add([&told](const Ref<AudioClip>& clip) { told.push_back("stop " + clip->name); });
     ASSERT_TRUE(AudioOutput::Open());
     playUntil(10'000);
     const auto tone = Make<AudioClip>(PlainWav(Samples(AudioOutput::SampleRate / 10, 0.5f)));
     tone->name = "tone";
     const std::int64_t startedAt = AudioOutput::MixedSamples();
-    AudioOutput::Start(tone, false, 1);
+    const AudioOutput::Voice once = AudioOutput::Start(tone, false, 1);
     playUntil(startedAt + 10'000);
+    // It has ended by itself.
+    AudioOutput::Stop(once);
+    AudioOutput::Stop(AudioOutput::Start(tone, true, 0.5f));
     const std::int64_t counted = AudioOutput::MixedSamples();
     AudioOutput::Close();
-    watch->Stop();
+    watchStarts->Stop();
+    watchStops->Stop();
     unsetenv("SDL_DISKAUDIODELAY");
 
     const std::string written = Files::Read(file).value();
@@ -83,7 +89,7 @@ TEST_F(AudioTest, TheDeviceCountsTheSamplesThatItWrites) {
     ASSERT_NE(first, samples.end());
     // Within the buffer that was being mixed as it started.
     EXPECT_NEAR(first - samples.begin(), startedAt, 1024);
-    EXPECT_THAT(started, testing::ElementsAre("tone false"));
+    EXPECT_THAT(told, testing::ElementsAre("tone once 1", "tone loops 0.5", "stop tone"));
 }
 
 TEST_F(AudioTest, ADamagedFileIsAnError) {
