@@ -104,8 +104,9 @@ awk -F'\t' -v rate="$rate" '
 ' "$marks"
 
 echo
-echo "# Effects: the clip's own level, and how far the recording rose in its first half second over the quarter second"
-echo "# before it, or before the run of effects that it follows within half a second; under 1 dB counts as unheard"
+echo "# Effects: the clip's own level, and how far the recording rose while it sounded (its first half second at most)"
+echo "# over the quarter second before it, or before the run of effects that it follows within half a second; under 1 dB"
+echo "# counts as unheard"
 echo "# \"at volume\" is the clip's RMS at the volume that it was started with, the music's RMS stands in the table above"
 printf '%-16s %5s %9s %9s %9s %9s %9s %8s\n' effect times "clip RMS" "clip pk" "at volume" "min rise" "mean rise" "unheard"
 awk -F'\t' '$4 == "sound" || ($4 == "loop" && $5 !~ /^bgm/) { print $1, $2, $5, $6 }' "$marks" | sort -k1,1n -k2,2n -s |
@@ -114,7 +115,8 @@ awk -F'\t' '$4 == "sound" || ($4 == "loop" && $5 !~ /^bgm/) { print $1, $2, $5, 
         file=$folder/life-$life.raw
         before=$((quiet > rate / 4 ? quiet - rate / 4 : 0))
         read -r was _ <<<"$(level "${before}s" "$((quiet - before + 1))s" "${raw[@]}" "$file")"
-        read -r now _ <<<"$(level "${at}s" "$((rate / 2))s" "${raw[@]}" "$file")"
+        span=$(awk -v s="$(soxi -s "$folder/clips/$name.wav")" -v r="$rate" 'BEGIN { print (s < r / 2 ? s : r / 2) }')
+        read -r now _ <<<"$(level "${at}s" "${span}s" "${raw[@]}" "$file")"
         echo "$name $was $now $volume"
     done | awk '
     function fix(x) { return x == "-inf" ? -120 : x }
