@@ -105,8 +105,8 @@ awk -F'\t' -v rate="$rate" '
 
 echo
 echo "# Effects: the clip's own level, and how far the recording rose while it sounded (its first half second at most)"
-echo "# over the quarter second before it, or before the run of effects that it follows within half a second; under 1 dB"
-echo "# counts as unheard"
+echo "# over the quieter of the quarter second before it (or before the run of effects that it follows within half a"
+echo "# second) and the quarter second after it; under 1 dB counts as unheard"
 echo "# \"at volume\" is the clip's RMS at the volume that it was started with, the music's RMS stands in the table above"
 printf '%-16s %5s %9s %9s %9s %9s %9s %8s\n' effect times "clip RMS" "clip pk" "at volume" "min rise" "mean rise" "unheard"
 awk -F'\t' '$4 == "sound" || ($4 == "loop" && $5 !~ /^bgm/) { print $1, $2, $5, $6 }' "$marks" | sort -k1,1n -k2,2n -s |
@@ -115,13 +115,16 @@ awk -F'\t' '$4 == "sound" || ($4 == "loop" && $5 !~ /^bgm/) { print $1, $2, $5, 
         file=$folder/life-$life.raw
         before=$((quiet > rate / 4 ? quiet - rate / 4 : 0))
         read -r was _ <<<"$(level "${before}s" "$((quiet - before + 1))s" "${raw[@]}" "$file")"
-        span=$(awk -v s="$(soxi -s "$folder/clips/$name.wav")" -v r="$rate" 'BEGIN { print (s < r / 2 ? s : r / 2) }')
+        length=$(soxi -s "$folder/clips/$name.wav")
+        span=$((length < rate / 2 ? length : rate / 2))
         read -r now _ <<<"$(level "${at}s" "${span}s" "${raw[@]}" "$file")"
-        echo "$name $was $now $volume"
+        # What follows it stands in for what went before when the music stops as it starts.
+        read -r after _ <<<"$(level "$((at + length))s" "$((rate / 4))s" "${raw[@]}" "$file")"
+        echo "$name $was $now $volume $after"
     done | awk '
     function fix(x) { return x == "-inf" ? -120 : x }
     {
-        rise = fix($3) - fix($2); n[$1]++; sum[$1] += rise; volume[$1] += ($4 > 0 ? 20 * log($4) / log(10) : -120)
+        rise = fix($3) - (fix($5) < fix($2) ? fix($5) : fix($2)); n[$1]++; sum[$1] += rise; volume[$1] += ($4 > 0 ? 20 * log($4) / log(10) : -120)
         if (!($1 in low) || rise < low[$1]) low[$1] = rise; if (rise < 1) unheard[$1]++
     }
     END { for (name in n) print name, n[name], low[name], sum[name] / n[name], unheard[name] + 0, volume[name] / n[name] }' | sort |

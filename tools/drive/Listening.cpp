@@ -19,9 +19,9 @@ using MrlApp::Scenes::Global::MrlSoundManager;
 // A device that has taken nothing for this long has stopped: better to fail than to wait for ever.
 constexpr auto StallLimit = std::chrono::seconds(5);
 
-}  // namespace
-
 namespace fs = std::filesystem;
+
+}  // namespace
 
 void Listening::Prepare(const std::string& folder) {
     fs::create_directories(folder);
@@ -34,15 +34,12 @@ void Listening::Prepare(const std::string& folder) {
 }
 
 Listening::Listening(const std::string& folder, int life)
-    : _folder(folder), _file(std::fopen((folder + "/marks.tsv").c_str(), "a")), _life(life), _firstFrame(Time::Frame()) {
+    : _folder(folder), _file(folder + "/marks.tsv", std::ios::app), _life(life), _firstFrame(Time::Frame()) {
     if (!_file) throw std::system_error(errno, std::generic_category(), folder + "/marks.tsv");
     // Each life opens the device afresh, and the driver starts its file afresh.
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", fmt::format("{}/life-{}.raw", folder, life).c_str(), 1);
-    if (!AudioOutput::Open()) {
-        std::fclose(_file);
-        throw Failure("--listen: SDL's disk sound driver does not open");
-    }
+    if (!AudioOutput::Open()) throw Failure("--listen: SDL's disk sound driver does not open");
     _watchStarts = AudioOutput::OnStart().Add(
         [this](const Ref<AudioClip>& clip, bool loops, float volume) { _Started(clip, loops, volume); });
     _watchStops = AudioOutput::OnStop().Add(
@@ -54,7 +51,6 @@ Listening::~Listening() {
     Mark("end", "");
     _watchStarts->Stop();
     _watchStops->Stop();
-    std::fclose(_file);
 }
 
 void Listening::Pace() {
@@ -91,8 +87,9 @@ void Listening::Look() {
 }
 
 void Listening::Mark(std::string_view kind, std::string_view what) {
-    fmt::print(_file, "{}\t{}\t{}\t{}\t{}\n", _life, AudioOutput::MixedSamples(), Time::Frame(), kind, what);
-    std::fflush(_file);
+    // Flushed, so that the marks of a life that dies are there.
+    _file << fmt::format("{}\t{}\t{}\t{}\t{}\n", _life, AudioOutput::MixedSamples(), Time::Frame(), kind, what)
+          << std::flush;
 }
 
 // Each clip is kept beside the recording too, to measure what was heard against what was meant.

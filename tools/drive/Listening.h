@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdio>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -34,7 +34,7 @@ private:
     void _Started(const Ref<AudioClip>& clip, bool loops, float volume);
 
     std::string _folder;
-    std::FILE* _file;
+    std::ofstream _file;
     int _life;
     std::int64_t _firstFrame;
     std::set<std::string> _scenes;

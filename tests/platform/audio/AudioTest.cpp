@@ -55,7 +55,8 @@ TEST_F(AudioTest, TheDeviceCountsTheSamplesThatItWrites) {
     // Many times faster than real time.
     setenv("SDL_DISKAUDIODELAY", "1", true);
     const auto playUntil = [](std::int64_t samples) {
-        for (int i = 0; i < 5000 && AudioOutput::MixedSamples() < samples; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 5000 && AudioOutput::MixedSamples() < samples; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_GE(AudioOutput::MixedSamples(), samples);
     };
 
