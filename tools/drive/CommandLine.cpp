@@ -29,6 +29,9 @@ Options ReadCommandLine(int argc, char** argv) {
                    "In place of a script: a new player, then random touches for this many frames")
         ->check(CLI::PositiveNumber);
     app.add_flag("--faults", options.hasFaults, "With --monkey: the stand-in fails now and then");
+    app.add_option("--listen", options.listenFolder,
+                   "Record what is heard into this folder, in real time, with marks of when each scene, music and "
+                   "sound began (docs/journeys.md)");
     app.add_flag("--verbose", options.settings.verbose, "Print each step, and the game's log");
 
     std::string steps = "Steps (see docs/journeys.md):\n  include FILE";

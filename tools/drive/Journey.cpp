@@ -59,6 +59,7 @@ Journey::Journey(const Options& runOptions, const StandIn& server, Progress& soF
     Log::AddReceiver([this](const std::string& text, const std::string&, LogType type) {
         if (type == LogType::Exception && !progress.allowsExceptions && _exception.empty()) _exception = text;
     });
+    if (!options.listenFolder.empty()) _listening.emplace(options.listenFolder, progress.lives);
 }
 
 bool Journey::Run(const Script& script) {
@@ -91,6 +92,7 @@ std::string Journey::AccountFingerprint() {
 
 void Journey::RunLine(const ScriptLine& line) {
     if (options.settings.verbose) fmt::print(stderr, "[frame {}] {}\n", Time::Frame(), line.where);
+    if (_listening) _listening->Mark("step", Strings::Join(line.words, " "));
     std::vector<std::string> words(line.words.begin() + 1, line.words.end());
     for (std::string& word : words) {
         for (const auto& [name, value] : progress.variables) word = Strings::Replace(word, "${" + name + "}", value);
@@ -120,7 +122,9 @@ void Journey::Step(int frames) {
 void Journey::StepWith(const Callback<void()>& frame) {
     if (!std::exchange(_hasStarted, true)) MrlApp::Boot();
     _SyncServerClock();
+    if (_listening) _listening->Pace();
     frame();
+    if (_listening) _listening->Look();
     _CheckHealth();
 }
 

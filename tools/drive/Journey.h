@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Listening.h"
 #include "drive/Script.h"
 #include "drive/StandIn.h"
 #include "platform/device/Application.h"
@@ -42,6 +43,8 @@ struct Options {
     // For --monkey: how many frames it plays, and whether the stand-in misbehaves meanwhile.
     int monkeyFrames = 0;
     bool hasFaults = false;
+    // With --listen: where what sounded is recorded.
+    std::string listenFolder;
     Settings settings;
 };
 
@@ -85,6 +88,7 @@ private:
     void _CheckHealth();
 
     const StandIn& _server;
+    std::optional<Listening> _listening;
     std::int64_t _serverClock = 0;
     bool _hasStarted = false;
     std::string _exception;

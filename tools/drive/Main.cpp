@@ -74,6 +74,7 @@ bool Run(Options options) {
                                                      : ReadScript(options.script);
     CheckStepNames(script);
 
+    if (!options.listenFolder.empty()) Listening::Prepare(options.listenFolder);
     const bool isTemporary = options.dataFolder.empty();
     if (isTemporary) options.dataFolder = MakeTemporaryFolder();
     const ScopeExit cleaner([&] {
