@@ -36,6 +36,7 @@ const std::vector<std::string> WaysHome = {
     "modal_small_01/~OK",
     "~Close",
     "BTN_Close",
+    "raid_ui_00/BTN_atode",
     "battle_ui_00/BTN_omakase_out",
     "battle_ui_00/BTN_option",
 };
