@@ -102,7 +102,11 @@ void Journey::ArmKill(int frames, int saves) {
 }
 
 void Journey::KillIfArmed() {
-    if (_lineAfterKill >= 0) _Kill();
+    if (_lineAfterKill < 0) return;
+    // So that a sweep's range can be fitted to its flow.
+    if (_killFrames > 0) fmt::print("the flow ended {} frames before the kill\n", _killFrames);
+    if (_killSaves > 0) fmt::print("the flow ended {} saves before the kill\n", _killSaves);
+    _Kill();
 }
 
 void Journey::_Kill() {
