@@ -11,6 +11,7 @@
 #include "drive/Journey.h"
 #include "drive/Monkey.h"
 #include "platform/base/Files.h"
+#include "platform/net/Http.h"
 
 namespace Drive {
 
@@ -42,7 +43,12 @@ void CheckStepNames(const Script& script) {
         isMet = hasRun;
         std::fflush(nullptr);
         if (!isMet) std::_Exit(EXIT_FAILURE);
-        if (journey.ending == Journey::Ending::Kill) std::_Exit(EXIT_SUCCESS);
+        if (journey.ending == Journey::Ending::Kill) {
+            // What was sent reaches the stand-in, as it does at an armed kill: otherwise the real timing would
+            // decide whether it ran, and a replay could part from its run.
+            Http::Settle();
+            std::_Exit(EXIT_SUCCESS);
+        }
     });
     std::exit(isMet ? EXIT_SUCCESS : EXIT_FAILURE);
 }
