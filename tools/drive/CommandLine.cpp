@@ -28,6 +28,9 @@ Options ReadCommandLine(int argc, char** argv) {
     app.add_option("--monkey", options.monkeyFrames,
                    "In place of a script: a new player, then random touches for this many frames")
         ->check(CLI::PositiveNumber);
+    app.add_option("--sweep", options.sweep,
+                   "FROM:TO[:BY] in place of the range of the script's sweep line, as for a full sweep of kills")
+        ->needs(script);
     app.add_flag("--faults", options.hasFaults, "With --monkey: the stand-in fails now and then");
     app.add_option("--listen", options.listenFolder,
                    "Record what is heard into this folder, in real time, with marks of when each scene, music and "

@@ -45,8 +45,13 @@ struct Options {
     bool hasFaults = false;
     // With --listen: where what sounded is recorded.
     std::string listenFolder;
+    // --sweep FROM:TO:BY, in place of the range of the script's `sweep` line.
+    std::string sweep;
     Settings settings;
 };
+
+// Where each life leaves its Progress for the next.
+std::string ProgressPath(const Options& options);
 
 // One life of the game under a script: what the steps work with.
 class Journey {
@@ -58,6 +63,11 @@ public:
 
     // Runs lines until the script or this life ends. False, after a report, when a step was not met.
     bool Run(const Script& script);
+    // Kills the process once so many frames have passed, or at the save that reaches the disk as the so many-th
+    // (in the middle of the frame that makes it), whichever step runs then; 0 is never; the next life goes on after the next `killed` line.
+    void ArmKill(int frames, int saves);
+    // At a `killed` line that the armed kill has not yet reached: it comes now.
+    void KillIfArmed();
     // One line, as Run does it. Throws Failure.
     void RunLine(const ScriptLine& line);
 
@@ -83,12 +93,21 @@ public:
     static std::string AccountFingerprint();
 
 private:
+    // What a life hands on, however it ends.
+    void _Conclude();
+    // As the system ends a process: nothing more runs, but what was sent reaches the server first, so that the
+    // run repeats exactly.
+    [[noreturn]] void _Kill();
     void _Report(const ScriptLine& line, const std::string& problem);
     void _SyncServerClock();
     void _CheckHealth();
 
     const StandIn& _server;
     std::optional<Listening> _listening;
+    const Script* _script = nullptr;
+    int _killFrames = -1;
+    int _killSaves = -1;
+    int _lineAfterKill = -1;
     std::int64_t _serverClock = 0;
     bool _hasStarted = false;
     std::string _exception;
