@@ -34,7 +34,10 @@ struct Options {
     std::uint64_t seed = 1;
     // With --bench, in place of a script.
     int benchItems = -1;
-    int benchFrames = 600;
+    // 0: the bench's own count.
+    int benchFrames = 0;
+    // --bench-battle, in place of a script.
+    bool isBattleBench = false;
     // For --monkey: how many frames it plays, and whether the stand-in misbehaves meanwhile.
     int monkeyFrames = 0;
     bool hasFaults = false;
