@@ -8,6 +8,7 @@
 #include "data/user/UserData.h"
 #include "drive/View.h"
 #include "platform/base/FrameLoop.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/net/Http.h"
 
 namespace Drive {
@@ -70,6 +71,7 @@ bool Journey::Run(const Script& script) {
         }
     }
     progress.clock = Clock::UnixSeconds() + 1;
+    progress.peakMemoryBytes = std::max(progress.peakMemoryBytes, Platform::SystemInfo::PeakResidentBytes());
     if (!std::filesystem::exists(options.settings.dataFolder)) {
         progress.account.clear();  // wiped
     } else if (const std::string account = AccountFingerprint(); !account.empty()) {

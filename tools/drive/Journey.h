@@ -24,7 +24,9 @@ struct Progress : Object {
     // Of the saved account that the last life ended with, once the game had read its save; see `same-account`.
     std::string account;
     int transferFrames = 3;
-    FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions, account, transferFrames);
+    // The most that an ended life of the game held resident at once.
+    std::int64_t peakMemoryBytes = 0;
+    FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions, account, transferFrames, peakMemoryBytes);
 };
 
 struct Options {
