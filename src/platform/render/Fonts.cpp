@@ -87,6 +87,7 @@ Bitmap RenderWhite(TTF_Font* font, char32_t character) {
 void Grow(Bitmap& shape, int radius) {
     const int width = shape.Width(), height = shape.Height();
     std::vector<float> distances;
+    distances.reserve(shape.Pixels().size());
     for (const Pixel pixel : shape.Pixels()) distances.push_back(pixel.a >= 128 ? 0 : radius + 1.f);
     for (const int way : {1, -1}) {
         for (int y = way > 0 ? 1 : height - 2; y > 0 && y < height - 1; y += way) {
@@ -102,15 +103,20 @@ void Grow(Bitmap& shape, int radius) {
         shape.Pixels()[i].a = static_cast<std::uint8_t>(Clamp01(radius + 1 - distances[i]) * 255);
 }
 
+// Row by row, so that the large picture is read once, in order.
 Bitmap AverageDown(const Bitmap& large) {
     Bitmap result(large.Width() / Oversampling, large.Height() / Oversampling);
+    std::vector<int> sums(result.Width());
     for (int y = 0; y < result.Height(); ++y) {
-        for (int x = 0; x < result.Width(); ++x) {
-            int sum = 0;
-            for (int i = 0; i < Oversampling * Oversampling; ++i)
-                sum += large.Row(y * Oversampling + i / Oversampling)[x * Oversampling + i % Oversampling].a;
-            result.Row(y)[x] = {255, 255, 255, static_cast<std::uint8_t>(sum / (Oversampling * Oversampling))};
+        std::ranges::fill(sums, 0);
+        for (int row = 0; row < Oversampling; ++row) {
+            const Pixel* from = large.Row(y * Oversampling + row);
+            for (int x = 0; x < result.Width(); ++x)
+                for (int column = 0; column < Oversampling; ++column) sums[x] += from[x * Oversampling + column].a;
         }
+        Pixel* to = result.Row(y);
+        for (int x = 0; x < result.Width(); ++x)
+            to[x] = {255, 255, 255, static_cast<std::uint8_t>(sums[x] / (Oversampling * Oversampling))};
     }
     return result;
 }

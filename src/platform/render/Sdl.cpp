@@ -13,6 +13,20 @@ void ThrowSdlError(std::string_view failedTo) {
 Bitmap BitmapOf(SDL_Surface& surface) {
     Bitmap picture(surface.w, surface.h);
     if (picture.IsEmpty()) return picture;
+    // What the font library draws: read here, as the general conversion costs several times the glyph itself.
+    if (surface.format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(&surface)) {
+        for (int y = 0; y < surface.h; ++y) {
+            const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+            Pixel* to = picture.Row(y);
+            for (int x = 0; x < surface.w; ++x) {
+                std::uint32_t argb = 0;
+                std::memcpy(&argb, from + x * sizeof(argb), sizeof(argb));
+                to[x] = {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                         static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+            }
+        }
+        return picture;
+    }
     const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) ThrowSdlError("convert a picture");
     for (int y = 0; y < rgba->h; ++y)
