@@ -17,12 +17,13 @@ Bitmap BitmapOf(SDL_Surface& surface) {
     if (surface.format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(&surface)) {
         for (int y = 0; y < surface.h; ++y) {
             const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-            Pixel* to = picture.Row(y);
+            auto* to = reinterpret_cast<std::uint8_t*>(picture.Row(y));
             for (int x = 0; x < surface.w; ++x) {
-                std::uint32_t argb = 0;
-                std::memcpy(&argb, from + x * sizeof(argb), sizeof(argb));
-                to[x] = {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
-                         static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+                std::uint32_t word = 0;
+                std::memcpy(&word, from + x * sizeof(word), sizeof(word));
+                // Red and blue change places; on a little-endian machine a pixel's bytes are then red first.
+                word = (word & 0xFF00FF00) | (word >> 16 & 0xFF) | (word & 0xFF) << 16;
+                std::memcpy(to + x * sizeof(word), &word, sizeof(word));
             }
         }
         return picture;
