@@ -24,9 +24,13 @@ struct Progress : Object {
     // Of the saved account that the last life ended with, once the game had read its save; see `same-account`.
     std::string account;
     int transferFrames = 3;
+    // The window of the last `screen` step, which a restart keeps; none for the default.
+    int screenWidth = 0;
+    int screenHeight = 0;
     // The most that an ended life of the game held resident at once.
     std::int64_t peakMemoryBytes = 0;
-    FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions, account, transferFrames, peakMemoryBytes);
+    FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions, account, transferFrames, screenWidth,
+           screenHeight, peakMemoryBytes);
 };
 
 struct Options {
