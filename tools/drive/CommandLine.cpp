@@ -11,8 +11,10 @@ Options ReadCommandLine(int argc, char** argv) {
     const auto bench = app.add_option("--bench", options.benchItems,
                                       "Measure a farm of so many items, in place of a script (docs/benchmark.md)");
     bench->excludes(script)->check(CLI::NonNegativeNumber);
-    app.add_option("--frames", options.benchFrames, "How many frames --bench measures")
-        ->needs(bench)
+    const auto battle = app.add_flag("--bench-battle", options.isBattleBench,
+                                     "Measure a battle of three against five, in place of a script (docs/benchmark.md)");
+    battle->excludes(script)->excludes(bench);
+    app.add_option("--frames", options.benchFrames, "How many frames --bench or --bench-battle measures")
         ->check(CLI::PositiveNumber);
     app.add_option("--data", options.dataFolder, "Keep the save and the server's state here, and go on from them");
     app.add_option("--shots", options.shotFolder, "Where screenshots go");
@@ -43,9 +45,11 @@ Options ReadCommandLine(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
-        const int modes =
-            (options.script.empty() ? 0 : 1) + (options.benchItems >= 0 ? 1 : 0) + (options.monkeyFrames > 0 ? 1 : 0);
-        if (modes != 1) throw CLI::ValidationError("give one of a script, --bench or --monkey");
+        const int modes = (options.script.empty() ? 0 : 1) + (options.benchItems >= 0 ? 1 : 0) +
+                          (options.isBattleBench ? 1 : 0) + (options.monkeyFrames > 0 ? 1 : 0);
+        if (modes != 1) throw CLI::ValidationError("give one of a script, --bench, --bench-battle or --monkey");
+        if (app.count("--frames") > 0 && options.benchItems < 0 && !options.isBattleBench)
+            throw CLI::ValidationError("--frames needs --bench or --bench-battle");
         if (options.hasFaults && options.monkeyFrames == 0) throw CLI::ValidationError("--faults needs --monkey");
     } catch (const CLI::ParseError& error) {
         std::exit(app.exit(error));

@@ -9,6 +9,7 @@
 #include "drive/View.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Files.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/LocalStore.h"
@@ -83,6 +84,7 @@ bool Journey::Run(const Script& script) {
 
 void Journey::_Conclude() {
     progress.clock = Clock::UnixSeconds() + 1;
+    progress.peakMemoryBytes = std::max(progress.peakMemoryBytes, Platform::SystemInfo::PeakResidentBytes());
     if (!std::filesystem::exists(options.settings.dataFolder)) {
         progress.account.clear();  // wiped
     } else if (const std::string account = AccountFingerprint(); !account.empty()) {

@@ -28,8 +28,10 @@ struct Progress : Object {
     // The window of the last `screen` step, which a restart keeps; none for the default.
     int screenWidth = 0;
     int screenHeight = 0;
+    // The most that an ended life of the game held resident at once.
+    std::int64_t peakMemoryBytes = 0;
     FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions, account, transferFrames, screenWidth,
-           screenHeight);
+           screenHeight, peakMemoryBytes);
 };
 
 struct Options {
@@ -39,7 +41,10 @@ struct Options {
     std::uint64_t seed = 1;
     // With --bench, in place of a script.
     int benchItems = -1;
-    int benchFrames = 600;
+    // 0: the bench's own count.
+    int benchFrames = 0;
+    // --bench-battle, in place of a script.
+    bool isBattleBench = false;
     // For --monkey: how many frames it plays, and whether the stand-in misbehaves meanwhile.
     int monkeyFrames = 0;
     bool hasFaults = false;

@@ -130,7 +130,9 @@ bool RunSweep(const Options& options, const Script& script, const Sweep& sweep) 
 }
 
 bool Run(Options options) {
-    const Script script = options.benchItems >= 0    ? BenchScript(options.benchItems, options.benchFrames)
+    const auto frames = [&](int standard) { return options.benchFrames > 0 ? options.benchFrames : standard; };
+    const Script script = options.benchItems >= 0    ? BenchScript(options.benchItems, frames(FarmBenchFrames))
+                          : options.isBattleBench    ? BenchBattleScript(frames(BattleBenchFrames))
                           : options.monkeyFrames > 0 ? Monkey::MakeScript(options)
                                                      : ReadScript(options.script);
     CheckStepNames(script);
