@@ -4,6 +4,12 @@
 
 namespace Platform {
 
+namespace {
+
+constexpr std::size_t MinPruneAt = 16;
+
+}  // namespace
+
 void AnyListeners::Entry::OnStop() { callback = {}; }
 
 AnyListeners::~AnyListeners() { Clear(); }
@@ -17,7 +23,10 @@ void AnyListeners::Clear() {
 }
 
 Ref<Job> AnyListeners::_Add(const Handle<Object>& owner, const AnyCallback& callback) {
-    std::erase_if(_entries, [](const Ref<Entry>& entry) { return entry->IsDone(); });
+    if (_entries.size() >= _pruneAt) {
+        std::erase_if(_entries, [](const Ref<Entry>& entry) { return entry->IsDone(); });
+        _pruneAt = std::max<std::size_t>(MinPruneAt, 2 * _entries.size());
+    }
     const auto entry = Make<Entry>();
     entry->callback = callback;
     _entries.push_back(entry);

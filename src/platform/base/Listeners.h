@@ -30,6 +30,8 @@ protected:
     void _Remove(const AnyCallback& callback);
 
     std::vector<Ref<Entry>> _entries;
+    // Stopped entries are dropped once the list reaches this length, so that adding stays cheap in long lists.
+    std::size_t _pruneAt = 0;
 };
 
 // A list of callbacks that may change, or be destroyed, while it runs: a listener added meanwhile
