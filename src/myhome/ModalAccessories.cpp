@@ -1,5 +1,8 @@
 #include "myhome/ModalAccessories.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -110,12 +113,15 @@ std::vector<Ref<UserAccessory>> ModalAccessories::SortStocks(const Ref<UserAcces
     const auto registOf = [](const Ref<UserAccessory>& each) {
         return each->userFarmItem ? each->userFarmItem->registTime : 0;
     };
-    const auto sortOf = [](const Ref<UserAccessory>& each) {
-        return each->mstFarmItem ? each->mstFarmItem->Info.sortIndex : 0;
+    // "By name" orders by the name the player reads, whatever the master's own order.
+    const auto nameOf = [](const Ref<UserAccessory>& each) {
+        std::string name = each->Name();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return name;
     };
     if (sortType == NewOrder) std::ranges::stable_sort(sorted, std::greater(), registOf);
     if (sortType == OldOrder) std::ranges::stable_sort(sorted, std::less(), registOf);
-    if (sortType == NameOrder) std::ranges::stable_sort(sorted, std::less(), sortOf);
+    if (sortType == NameOrder) std::ranges::stable_sort(sorted, std::less(), nameOf);
     if (equip) sorted.insert(sorted.begin(), equip);
     return sorted;
 }

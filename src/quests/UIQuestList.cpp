@@ -319,6 +319,8 @@ void UIQuestList::_ActionSelect(Ref<QuestData> data) {
     _selectId = data->questId;
     GameManager::PlaySE_OK();
     UITaskList::Create(_sceneArg->Data, data, _sceneArg->QuestArg, _thumbMgr, Bind(this, [this](Ref<SceneArgument>) {
+                           // The task list can come up after the list has gone (to the title, say).
+                           if (_isDeleted || IsDestroyed()) return;
                            Require("CV_quest_ui_01")->SetActive(false);
                        }),
                        Bind(this, &UIQuestList::_OnTaskListEnd));

@@ -25,6 +25,18 @@ struct StandInExplore : Testing::WireTest {
     static Fields Report(const std::string& field, const std::string& json) { return {{field, json}}; }
 };
 
+// A raid met on the way shows the party's figures before its first attack: they come with the start.
+TEST_F(StandInExplore, TheStartCarriesThePartysFigures) {
+    const auto start = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}, {"deck_no", "1"}});
+    ASSERT_TRUE(start->sum_info);
+    EXPECT_EQ(std::to_string(start->sum_info->sum_hp), Control("get companions.all.0.vit_cur"));
+    EXPECT_EQ(std::to_string(start->sum_info->sum_atk), Control("get companions.all.0.atk_cur"));
+    EXPECT_EQ(std::to_string(start->sum_info->sum_def), Control("get companions.all.0.def_cur"));
+    EXPECT_GT(start->sum_info->sum_atk, 0);
+    EXPECT_EQ(start->sum_info->base_atk, start->sum_info->sum_atk);
+    EXPECT_EQ(start->sum_info->base_def, start->sum_info->sum_def);
+}
+
 TEST_F(StandInExplore, AVoyageIsChargedOnceAndOutlivesARestart) {
     const auto start = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}, {"deck_no", "1"}});
     const int ep = start->user_profile->expl_ap_cur;

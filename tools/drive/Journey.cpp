@@ -9,6 +9,7 @@
 #include "drive/View.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/net/Http.h"
+#include "platform/render/Screen.h"
 
 namespace Drive {
 
@@ -54,6 +55,7 @@ Journey::Journey(const Options& runOptions, const StandIn& server, Progress& soF
     Clock::SetVirtual(progress.clock);
     Clock::SetZone(0);
     Http::SetLockstep(progress.transferFrames);
+    if (progress.screenWidth > 0) Screen::SetSize(progress.screenWidth, progress.screenHeight);
     Log::AddReceiver([this](const std::string& text, const std::string&, LogType type) {
         if (type == LogType::Exception && !progress.allowsExceptions && _exception.empty()) _exception = text;
     });

@@ -24,7 +24,11 @@ struct Progress : Object {
     // Of the saved account that the last life ended with, once the game had read its save; see `same-account`.
     std::string account;
     int transferFrames = 3;
-    FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions, account, transferFrames);
+    // The window of the last `screen` step, which a restart keeps; none for the default.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions, account, transferFrames, screenWidth,
+           screenHeight);
 };
 
 struct Options {

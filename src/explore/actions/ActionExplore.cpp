@@ -73,8 +73,8 @@ void ActionExplore::ExploreManager::ImportUserOtomo(const Ref<Response::UserRaid
 // ---- Steps
 
 Ref<ActionExplore> ActionExplore::SubExploreAction::ExParent() {
-    if (!_exParent) _exParent = GetParent<ActionExplore>();
-    return _exParent;
+    if (!_exParent.Get()) _exParent = GetParent<ActionExplore>();
+    return Ref<ActionExplore>(_exParent);
 }
 
 Routine ActionExplore::ActionExploreSubInputError::UpdateAction(Ref<MirrelOperation>) {

@@ -114,7 +114,8 @@ public:
         Routine UpdateAction(Ref<MirrelOperation> operation) override = 0;
 
     private:
-        Ref<ActionExplore> _exParent;
+        // Weak: the family holds its queue, and a step left in it must not keep the family alive.
+        Handle<ActionExplore> _exParent;
     };
 
     // Fails the execute with its text.

@@ -114,6 +114,8 @@ Routine ModalComItemUse::OnStart(Ref<SceneArgument> args) {
 void ModalComItemUse::_Redisplay() {
     RemoveDisplayList();
     _UpdatePageNum(true);
+    // An empty page says so, rather than a bare frame.
+    SetActiveObject(textNameEmpty, GetListCount() == 0);
 }
 
 Routine ModalComItemUse::BuildPage(int page) {
@@ -220,7 +222,7 @@ Routine EpModalItem::ConnectFunc_BpRecoverAction(bool closeAfter) {
     if (closeAfter) co_return ModalCloseFunc(0);
     RemoveDisplayList();
     co_await CreateItemList();
-    _UpdatePageNum(true);
+    _Redisplay();
     SetPushEnable(true);
 }
 

@@ -60,6 +60,7 @@ class ModalComItemUse : public PagedDialog {
 public:
     static constexpr int ThisModalOrder = 900;
     static constexpr auto btnNameClose = "BTN_Close";
+    static constexpr auto textNameEmpty = "TX_Empty";
 
 protected:
     Routine OnStart(Ref<SceneArgument> args) override;

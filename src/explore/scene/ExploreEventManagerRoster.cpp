@@ -31,6 +31,8 @@ constexpr float AvatarSize = 1, AvatarSizeRaid = 0.9f;
 constexpr float EnemySize = 1.8f;
 constexpr int AvatarSortNo = 10;
 constexpr int FirstDrawOrder = 5;
+// Longest wait for the party's blows to load.
+constexpr int BlowLoadFrames = 300;
 // The icon tables have a row for up to five units on a side; more get no icon.
 constexpr int IconSlots = 5;
 
@@ -82,6 +84,22 @@ Routine ExploreEventManager::CreateParty(Ref<UserFarmInfo>, bool isRestart) {
         if (!otomo) continue;
         partyOtomo.push_back(otomo);
         otomo->InitCharDisplay();
+    }
+    // The party's blows load with it, under the scene's own loading, and stay cached for the scene: loaded at the
+    // first blow they would bring up the loading badge in the middle of a battle.
+    std::vector<Handle<HObjectEffect>> blows;
+    for (const auto& otomo : partyOtomo) {
+        const auto master = otomo && otomo->otomoData ? otomo->otomoData->MstOtomo : nullptr;
+        if (!master) continue;
+        for (const std::string& name :
+             {master->effNearAtkName, master->effNearDefName, master->effFarAtkName, master->effFarDefName}) {
+            if (name.empty() || std::ranges::find(_useAsset, name) != _useAsset.end()) continue;
+            blows.push_back(_CreateBattleEffect(name, FirstDrawOrder));
+        }
+    }
+    for (int frame = 0; frame < BlowLoadFrames; ++frame) {
+        if (std::ranges::all_of(blows, [](const auto& blow) { return !blow || blow->IsReady; })) break;
+        co_await NextFrame();
     }
     _exploreItemsSystem->IsPartyReady = true;
     _exploreItemsSystem->IsSort = true;

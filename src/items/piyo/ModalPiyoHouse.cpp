@@ -139,6 +139,7 @@ void ModalPiyoHouse::UpDatePageInfo() {
                                   GameManager::UserData->Profile->exteriorMax),
                 "StockNum", CanvasName);
     SetAzukaruOff(!_isSellMode);
+    SetActiveObject("no_item", GetListCount() == 0, CanvasName);
 }
 
 bool ModalPiyoHouse::CheckPiyoHouseMax(int plusCnt) const {

@@ -143,6 +143,16 @@ void VillagerData::_playEmotion(int emotion, bool isForce) {
 
 // ---- The comic
 
+namespace {
+
+template <typename T>
+Handle<T> PlaceOf(const std::map<int, Handle<T>>& places, int pos) {
+    const auto found = places.find(pos);
+    return found == places.end() ? Handle<T>() : found->second;
+}
+
+}  // namespace
+
 QuestComic::QuestComic(int comicNo, std::string title, bool, bool)
     : m_comicNo(comicNo), m_title(std::move(title)), _thumbMgr(Make<ThumbnailManager>()) {}
 
@@ -203,19 +213,18 @@ void QuestComic::_analyzeVillagers(PlayComicData& page, const std::vector<std::s
         if (entry.empty()) continue;
         const ComicScript::Picture picture = ComicScript::ParsePicture(entry);
         const int pos = picture.position;
+        // The script comes from outside: a position that the stage lacks places nothing.
+        const auto image = picture.itemId > 0 ? Handle<Image>() : PlaceOf(VillagerPos, pos);
+        const auto rawImage = picture.itemId > 0 ? PlaceOf(ItemPos, pos) : Handle<RawImage>();
+        if (!image && !rawImage) continue;
         if (!m_villagerData.contains(pos)) {
             const auto villager = Make<VillagerData>();
             villager->loadManager = _loadManager;
             villager->m_pos = pos;
-            const auto image = picture.itemId > 0 ? Handle<Image>() : VillagerPos[pos];
-            const auto rawImage = picture.itemId > 0 ? ItemPos[pos] : Handle<RawImage>();
             villager->m_mc = Make<MovieClipObject>(picture.linkName, _loadManager, pos, image, rawImage);
             m_villagerData[pos] = villager;
         }
-        if (picture.itemId > 0) {
-            const std::string thumbnail = ResourceThumbnail(picture.itemId);
-            if (const auto raw = ItemPos[pos]) _thumbMgr->LoadImage(raw, thumbnail);
-        }
+        if (picture.itemId > 0) _thumbMgr->LoadImage(rawImage, ResourceThumbnail(picture.itemId));
         m_resData[ResKey(page.page, pos)] = ResData{picture.linkName, picture.linkName + ".ab", picture.itemId};
         page.vlg.push_back(pos);
     }
@@ -289,7 +298,7 @@ void QuestComic::_startPage() {
         villager->m_nextState = VillagerData::State_Fadein;
         villager->m_isItem = resource.m_itemId >= 1;
         if (villager->m_isItem) {
-            if (const auto raw = ItemPos[pos]) _thumbMgr->LoadImage(raw, ResourceThumbnail(resource.m_itemId));
+            if (const auto raw = PlaceOf(ItemPos, pos)) _thumbMgr->LoadImage(raw, ResourceThumbnail(resource.m_itemId));
         }
     }
     if (page.comics.empty()) {
@@ -320,7 +329,8 @@ void QuestComic::_startBalloon() {
     if (!balloon.m_revArray.empty()) _setReverseVillagers(balloon.m_revArray);
     if (!balloon.m_emoteArray.empty()) _setEmotionVillagers(balloon.m_emoteArray);
     for (const std::string& sound : balloon.m_seArray) {
-        const auto effect = ParseEnum<MrlSE>(sound, true);
+        // The script writes a space after the marker: "#s se0005".
+        const auto effect = ParseEnum<MrlSE>(Strings::Trim(sound), true);
         if (!effect) throw DataError(fmt::format("comic: there is no sound {}", sound));
         GameManager::PlaySE(*effect);
     }

@@ -157,7 +157,10 @@ void MenuUIFarm::PushUIBtn(SelectType select, const Ref<IReturnListData>& data, 
         _argument->ActionSelect.CallIfSet(select, data, actionReturn);
         return ChangeSelect(select);
     }
-    GameManager::FarmMgr()->FarmFunction->StartSceneFromOtherScene(Bind(this, [this, select, data, actionReturn] {
+    // A screen that gives up while the farm is being left (to the title, say) has no farm to go back to.
+    const auto farm = GameManager::FarmMgr();
+    if (!farm) return;
+    farm->FarmFunction->StartSceneFromOtherScene(Bind(this, [this, select, data, actionReturn] {
         _argument->ActionSelectOnScene.CallIfSet();
         if (select == SelectType::None && _argument->ActionSelect) {
             _argument->ActionSelect(select, data, actionReturn);

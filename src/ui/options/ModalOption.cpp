@@ -154,7 +154,8 @@ void ModalOption::_ShowValues() {
 }
 
 void ModalOption::_LoadPicture() {
-    if (const auto owner = GameManager::UserData->OwnerProf) DownloadImage::LoadImage(_picture, owner->thumbnailUrl);
+    const auto owner = GameManager::UserData->OwnerProf;
+    if (owner && _picture) DownloadImage::LoadImage(_picture, owner->thumbnailUrl);
 }
 
 void ModalOption::_OnBgm(float value) {
@@ -215,6 +216,8 @@ void ModalOption::_OnReset() {
 void ModalOption::_OnProfileImage() {
     ModalProfileImageSelect::Create(Bind(this,
                                          [this] {
+                                             // The picture dialog can close after the options have gone.
+                                             if (IsDestroyed()) return;
                                              _LoadPicture();
                                              if (GameManager::FarmMgr())
                                                  if (const auto frame = Scenes::Farm::UIMyFarmFrame::GetComponent())

@@ -76,6 +76,8 @@ Routine ModalProfileImageSelect::OnStart(Ref<SceneArgument> args) {
         tile->SetSelectFrame(image->no == CurrentNo);
         tile->SetCallback(Bind(this, &ModalProfileImageSelect::_OnSelectImage));
     }
+    // The placed tiles that the server's pictures leave over would be blank boxes.
+    for (int i = CountOf(_ProfileImageList); i < CountOf(_ImageList); ++i) _ImageList.at(i)->Obj()->SetActive(false);
 
     _BTN_CloseBtn = Require<Button>("WindowTitle/BTN_Close");
     _BTN_CloseBtn->onClick.Add(this, [this] {

@@ -130,6 +130,7 @@ Routine ModalBoard::OnStart(Ref<SceneArgument> args) {
     srcItem = _Container->Require("kakikomi");
     srcItem->SetActive(false);
     for (int i = 1; i <= 3; ++i) ObjectList.push_back(_Wrap(_Container->Require(fmt::format("kakikomi ({})", i))));
+    _emptyNote = window->Require("items/TX_Empty");
 
     UpdateDetailsSize();
     canvas->SetActive(true);
@@ -171,6 +172,7 @@ void ModalBoard::UpdateDetailsSize() {
         ObjectList.back()->Delete();
         ObjectList.pop_back();
     }
+    if (_emptyNote) _emptyNote->SetActive(WritenList.empty());
 }
 
 void ModalBoard::DeleteMessage(int id) {

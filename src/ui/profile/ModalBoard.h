@@ -85,6 +85,8 @@ private:
     Handle<ScrollView> _scroll;
     Handle<SceneObject> _Container;
     Handle<SceneObject> srcItem;
+    // Said in place of the rows while the board has none.
+    Handle<SceneObject> _emptyNote;
     bool isMine = false;
     bool isNextSearching = false;
     bool IsLimit = false;

@@ -1,6 +1,7 @@
 #include "ui/tutorial/ModalTutorial01.h"
 
 #include "api/MirrelException.h"
+#include "core/SystemError.h"
 #include "core/sound/MrlSound.h"
 #include "data/user/UserData.h"
 #include "myhome/actions/ActionMyHome.h"
@@ -43,7 +44,12 @@ Routine FetchCloset() {
     const auto operation = action->ASyncExecute();
     co_await operation;
     const auto result = ActionMyHome::GetGetCostumeResult(operation);
-    if (!result->IsOk()) throw MirrelException("エラーが発生しました");  // never shown: only reported
+    if (!result->IsOk()) {
+        // What the global handler does with a thrown failure, without passing it through the log as a fault.
+        const MirrelException failure("エラーが発生しました");  // never shown: only reported
+        Scenes::Global::SystemError::ReturnToTitle(failure.what(), fmt::format("[Tutorial]{}", failure.OrgMessage()));
+        co_return;
+    }
     TutorialAvatar::SetTutorialCostumes(result->Costumes);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/tutorial/ModalTutorial03.h"
 
 #include "api/MirrelException.h"
+#include "core/SystemError.h"
 #include "myhome/actions/ActionMyHome.h"
 #include "myhome/avatar/AvatarStage.h"
 #include "platform/ui/Button.h"
@@ -22,8 +23,12 @@ Routine ModalTutorial03::_OnOk() {
     action->SetCostume(MyHome::SettingCostume::ListOf(*TutorialAvatar::GetTutorialAvatarSetting()));
     const auto operation = action->ASyncExecute();
     co_await operation;
-    if (const auto result = ActionMyHome::GetSetCostumeResult(operation); !result->IsOk())
-        throw MirrelException(result->ServerResponseCode(), result->Message);
+    if (const auto result = ActionMyHome::GetSetCostumeResult(operation); !result->IsOk()) {
+        // What the global handler does with a thrown failure, without passing it through the log as a fault.
+        const MirrelException failure(result->ServerResponseCode(), result->Message);
+        Scenes::Global::SystemError::ReturnToTitle(failure.what(), fmt::format("[Tutorial]{}", result->Message));
+        co_return;
+    }
     Close(Confirmed);
 }
 

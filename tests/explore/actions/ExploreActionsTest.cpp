@@ -342,6 +342,20 @@ TEST_F(ExploreActionsTest, EveryExecuteHasAFreshResultAndAFailureEmptiesTheQueue
     EXPECT_FALSE(facade->ExMan()->IsProcess);
 }
 
+// A relaunch can drop a family with a step still queued; the step must not keep it alive.
+TEST_F(ExploreActionsTest, AQueuedStepDoesNotKeepItsFamilyAlive) {
+    auto family = Make<ActionExplore>(user->Profile);
+    family->Go();
+    ASSERT_EQ(family->SubActions.size(), 1u);
+    const auto step = family->SubActions.front().As<ActionExplore::SubExploreAction>();
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->ExParent(), family);
+
+    const Handle<ActionExplore> watch = family;
+    family = nullptr;
+    EXPECT_FALSE(watch.Get());
+}
+
 // ---- Whole battles, played by the engine through the facade
 
 TEST_F(ExploreActionsTest, BattlesArePlayedToTheirEnd) {

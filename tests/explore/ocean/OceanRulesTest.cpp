@@ -86,13 +86,15 @@ TEST(OceanRules, TheSelectionWrapsAndAnEmptyEntryStandsForItsDeck) {
     EXPECT_FALSE(info.SftSelectPartyIndex(true));
 }
 
-Ref<UserAccessory> Worn(int assetId, int kind, int overlapLimit, int registTime = 0, int sortIndex = 0) {
+Ref<UserAccessory> Worn(int assetId, int kind, int overlapLimit, int registTime = 0, int sortIndex = 0,
+                        std::string name = "") {
     const auto accessory = Make<UserAccessory>();
     accessory->userFarmItem = Make<UserFarmItem>(assetId);
     accessory->userFarmItem->registTime = registTime;
     accessory->mstFarmItem = Make<FarmItem>();
     accessory->mstFarmItem->Info.itemKind = kind;
     accessory->mstFarmItem->Info.sortIndex = sortIndex;
+    accessory->mstFarmItem->Info.farmItemName = std::move(name);
     accessory->mstAccessory = Make<Accessory>();
     accessory->mstAccessory->overlapLimit = static_cast<std::int16_t>(overlapLimit);
     return accessory;
@@ -111,7 +113,9 @@ TEST(OceanRules, OneOverTheOverlapLimitIsRefusedUnlessItReplacesOne) {
 TEST(OceanRules, ThePickerListsTheWornOneFirstAndSortsStably) {
     using Scenes::MyHome::ModalAccessories;
     const auto worn = Worn(1, 0, 0, 50);
-    const auto a = Worn(2, 0, 0, 10, 3), b = Worn(3, 0, 0, 30, 1), c = Worn(4, 0, 0, 10, 2);
+    // By name, as the player reads it: not the master's sort index, and "flower" before "Straw" whatever the case.
+    const auto a = Worn(2, 0, 0, 10, 3, "Straw hat"), b = Worn(3, 0, 0, 30, 1, "flower crown"),
+               c = Worn(4, 0, 0, 10, 2, "Straw hat");
     const auto ids = [](const std::vector<Ref<UserAccessory>>& list) {
         std::vector<int> out;
         for (const auto& each : list) out.push_back(each->userFarmItem->assetId);
@@ -122,7 +126,7 @@ TEST(OceanRules, ThePickerListsTheWornOneFirstAndSortsStably) {
     EXPECT_EQ(ids(ModalAccessories::SortStocks(worn, {a, b, c}, ModalAccessories::OldOrder)),
               (std::vector{1, 2, 4, 3}));
     EXPECT_EQ(ids(ModalAccessories::SortStocks(nullptr, {a, b, c}, ModalAccessories::NameOrder)),
-              (std::vector{3, 4, 2}));
+              (std::vector{3, 2, 4}));
     EXPECT_EQ(ModalAccessories::PageCount(0), 0);
     EXPECT_EQ(ModalAccessories::PageCount(14), 1);
     EXPECT_EQ(ModalAccessories::PageCount(15), 2);

@@ -44,12 +44,18 @@ Counts Kept(Journey& journey, const std::string& name) {
 // patience runs out to come down.
 void ExpectFlat(Journey& journey, const std::string& name, int slack) {
     const Counts kept = Kept(journey, name);
-    journey.Await([&] {
-        const Counts now = Now();
+    int own = 0;
+    const int before = Object::LiveCount();
+    const Callback<std::string()> problem = [&] {
+        Counts now = Now();
+        now.objects -= own;
         const bool isFlat = now.objects <= kept.objects + slack && now.textures <= kept.textures + slack &&
                             now.sceneObjects <= kept.sceneObjects + slack;
         return isFlat ? "" : fmt::format("{} now, against {} when kept as {}", now.Text(), kept.Text(), name);
-    });
+    };
+    // The check itself is an object, alive while it counts: not one of the game's.
+    own = Object::LiveCount() - before;
+    journey.Await(problem);
 }
 
 void RunCounts(Journey& journey, Arguments& arguments) {

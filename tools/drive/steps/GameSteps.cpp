@@ -9,6 +9,7 @@
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserOtomo.h"
 #include "drive/Journey.h"
+#include "ui/hub/MenuUIFarm.h"
 #include "ui/hub/ModalOtherMenu.h"
 
 namespace Drive {
@@ -20,6 +21,21 @@ using MrlApp::GameManager;
 // As the alchemy lottery's prize detail opens it.
 constexpr int PrizeDetailOrder = 907;
 
+// The changer would have put a developer's scene in the farm's place, hub and all; beside the game it covers the
+// screen, so the hub's menu stays out of sight until the last such scene has gone.
+void HideHubMenuWhile(const Handle<SceneObject>& root) {
+    using MrlApp::Parts::UI::MenuUIFarm;
+    static int covering = 0;
+    const auto menu = MenuUIFarm::GetComponent();
+    if (!menu) return;
+    ++covering;
+    menu->SetActiveMenu(false);
+    WhenDestroyed(root, [] {
+        if (--covering > 0) return;
+        if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(true);
+    });
+}
+
 void AddScene(Journey& journey, Arguments& arguments) {
     const auto argument = Make<MrlApp::Scenes::SceneArgumentNone>();
     const std::string name = arguments.Word();
@@ -29,9 +45,11 @@ void AddScene(Journey& journey, Arguments& arguments) {
         const auto load = Scene::Load(name);
         journey.Await([load] { return load->IsDone() ? "" : "the scene does not load"; });
         // A scene root starts once it has its argument, which the changer would have handed it.
-        for (const auto& root : Scene::Named(name)->Roots()) {
+        const auto roots = Scene::Named(name)->Roots();
+        for (const auto& root : roots) {
             if (const auto sceneRoot = root->GetComponent<MrlApp::Scenes::SceneRoot>()) sceneRoot->SetArguments(argument);
         }
+        if (!roots.empty()) HideHubMenuWhile(roots.front());
         return;
     }
     if (arguments.IsEmpty()) {

@@ -102,6 +102,8 @@ const StepDefinition Steps[] = {
      [](Journey& journey, Arguments& arguments) {
          const int width = TruncateToInt(arguments.Number());
          Screen::SetSize(width, TruncateToInt(arguments.Number()));
+         journey.progress.screenWidth = Screen::Width();
+         journey.progress.screenHeight = Screen::Height();
          journey.Step();
      }},
     {"link URL", [](Journey& journey, Arguments& arguments) { ReturnByLink(journey, arguments.Word()); }},

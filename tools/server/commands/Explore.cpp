@@ -287,8 +287,18 @@ Ref<Explore::ExploreStart> Start(Request& request) {
     }
     reply->explore_otomos = log.otomos;
     reply->explore_accessories = WornEffects(voyage.player);
+    // The party's figures, which a raid met on the way shows before its first attack.
     reply->sum_info = Make<UserRaidParams>();
-    for (const auto& unit : log.otomos) reply->sum_info->sum_hp += unit->vit_cur;
+    for (const auto& unit : log.otomos) {
+        reply->sum_info->sum_hp += unit->vit_cur;
+        if (const auto companion = voyage.player.FindCompanion(unit->object_id)) {
+            reply->sum_info->sum_atk += companion->atk_cur;
+            reply->sum_info->sum_def += companion->def_cur;
+        }
+    }
+    reply->sum_info->base_vit = reply->sum_info->sum_hp;
+    reply->sum_info->base_atk = reply->sum_info->sum_atk;
+    reply->sum_info->base_def = reply->sum_info->sum_def;
     reply->update_data = Replies::ItemChanges(voyage.player);
     reply->reduce_ep_rate = static_cast<std::int16_t>(voyage.player.profile.exploreEpCutPercent);
     return reply;
