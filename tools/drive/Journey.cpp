@@ -8,8 +8,11 @@
 #include "data/user/UserData.h"
 #include "drive/View.h"
 #include "platform/base/FrameLoop.h"
+#include "platform/base/Files.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/LocalStore.h"
 
 namespace Drive {
 
@@ -60,9 +63,13 @@ Journey::Journey(const Options& runOptions, const StandIn& server, Progress& soF
     Log::AddReceiver([this](const std::string& text, const std::string&, LogType type) {
         if (type == LogType::Exception && !progress.allowsExceptions && _exception.empty()) _exception = text;
     });
+    if (!options.listenFolder.empty()) _listening.emplace(options.listenFolder, progress.lives);
 }
 
+std::string ProgressPath(const Options& options) { return options.dataFolder + "/progress.json"; }
+
 bool Journey::Run(const Script& script) {
+    _script = &script;
     while (ending == Ending::None && progress.nextLine < CountOf(script)) {
         const ScriptLine& line = script[progress.nextLine++];
         try {
@@ -72,13 +79,49 @@ bool Journey::Run(const Script& script) {
             return false;
         }
     }
+    _Conclude();
+    return true;
+}
+
+void Journey::_Conclude() {
     progress.clock = Clock::UnixSeconds() + 1;
+    progress.peakMemoryBytes = std::max(progress.peakMemoryBytes, Platform::SystemInfo::PeakResidentBytes());
     if (!std::filesystem::exists(options.settings.dataFolder)) {
         progress.account.clear();  // wiped
     } else if (const std::string account = AccountFingerprint(); !account.empty()) {
         progress.account = account;
     }
-    return true;
+}
+
+void Journey::ArmKill(int frames, int saves) {
+    const auto marker = std::find_if(_script->begin() + progress.nextLine, _script->end(),
+                                     [](const ScriptLine& line) { return line.words[0] == "killed"; });
+    if (marker == _script->end()) throw Failure("no `killed` line follows, where the next life would go on");
+    _lineAfterKill = static_cast<int>(marker - _script->begin()) + 1;
+    _killFrames = frames;
+    _killSaves = saves;
+    if (saves > 0) {
+        LocalStore::WatchCommits([this] {
+            if (--_killSaves == 0) _Kill();
+        });
+    }
+}
+
+void Journey::KillIfArmed() {
+    if (_lineAfterKill < 0) return;
+    // So that a sweep's range can be fitted to its flow.
+    if (_killFrames > 0) fmt::print("the flow ended {} frames before the kill\n", _killFrames);
+    if (_killSaves > 0) fmt::print("the flow ended {} saves before the kill\n", _killSaves);
+    _Kill();
+}
+
+void Journey::_Kill() {
+    Http::Settle();
+    progress.nextLine = _lineAfterKill;
+    _Conclude();
+    Files::Write(ProgressPath(options), ToJson(progress));
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 std::string Journey::AccountFingerprint() {
@@ -92,6 +135,7 @@ std::string Journey::AccountFingerprint() {
 
 void Journey::RunLine(const ScriptLine& line) {
     if (options.settings.verbose) fmt::print(stderr, "[frame {}] {}\n", Time::Frame(), line.where);
+    if (_listening) _listening->Mark("step", Strings::Join(line.words, " "));
     std::vector<std::string> words(line.words.begin() + 1, line.words.end());
     for (std::string& word : words) {
         for (const auto& [name, value] : progress.variables) word = Strings::Replace(word, "${" + name + "}", value);
@@ -121,6 +165,7 @@ void Journey::Step(int frames) {
 void Journey::StepWith(const Callback<void()>& frame) {
     if (!std::exchange(_hasStarted, true)) MrlApp::Boot();
     _SyncServerClock();
+    if (_listening) _listening->Pace();
     frame();
     if (isNotingScenes) {
         for (const Handle<SceneObject>& root : Scene::AllRoots()) {
@@ -128,7 +173,9 @@ void Journey::StepWith(const Callback<void()>& frame) {
             if (std::ranges::find(scenesShown, name) == scenesShown.end()) scenesShown.push_back(name);
         }
     }
+    if (_listening) _listening->Look();
     _CheckHealth();
+    if (_killFrames > 0 && --_killFrames == 0) _Kill();
 }
 
 void Journey::Await(const Callback<std::string()>& problem) {

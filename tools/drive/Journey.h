@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Listening.h"
 #include "drive/Script.h"
 #include "drive/StandIn.h"
 #include "platform/device/Application.h"
@@ -27,8 +28,10 @@ struct Progress : Object {
     // The window of the last `screen` step, which a restart keeps; none for the default.
     int screenWidth = 0;
     int screenHeight = 0;
+    // The most that an ended life of the game held resident at once.
+    std::int64_t peakMemoryBytes = 0;
     FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions, account, transferFrames, screenWidth,
-           screenHeight);
+           screenHeight, peakMemoryBytes);
 };
 
 struct Options {
@@ -38,7 +41,10 @@ struct Options {
     std::uint64_t seed = 1;
     // With --bench, in place of a script.
     int benchItems = -1;
-    int benchFrames = 600;
+    // 0: the bench's own count.
+    int benchFrames = 0;
+    // --bench-battle, in place of a script.
+    bool isBattleBench = false;
     // For --monkey: how many frames it plays, and whether the stand-in misbehaves meanwhile.
     int monkeyFrames = 0;
     bool hasFaults = false;
@@ -47,8 +53,15 @@ struct Options {
     int jobs = 3;
     // In place of a run: print what the monkey counts as reachable.
     bool isListingReachable = false;
+    // With --listen: where what sounded is recorded.
+    std::string listenFolder;
+    // --sweep FROM:TO:BY, in place of the range of the script's `sweep` line.
+    std::string sweep;
     Settings settings;
 };
+
+// Where each life leaves its Progress for the next.
+std::string ProgressPath(const Options& options);
 
 // One life of the game under a script: what the steps work with.
 class Journey {
@@ -60,6 +73,11 @@ public:
 
     // Runs lines until the script or this life ends. False, after a report, when a step was not met.
     bool Run(const Script& script);
+    // Kills the process once so many frames have passed, or at the save that reaches the disk as the so many-th
+    // (in the middle of the frame that makes it), whichever step runs then; 0 is never; the next life goes on after the next `killed` line.
+    void ArmKill(int frames, int saves);
+    // At a `killed` line that the armed kill has not yet reached: it comes now.
+    void KillIfArmed();
     // One line, as Run does it. Throws Failure.
     void RunLine(const ScriptLine& line);
 
@@ -89,11 +107,21 @@ public:
     static std::string AccountFingerprint();
 
 private:
+    // What a life hands on, however it ends.
+    void _Conclude();
+    // As the system ends a process: nothing more runs, but what was sent reaches the server first, so that the
+    // run repeats exactly.
+    [[noreturn]] void _Kill();
     void _Report(const ScriptLine& line, const std::string& problem);
     void _SyncServerClock();
     void _CheckHealth();
 
     const StandIn& _server;
+    std::optional<Listening> _listening;
+    const Script* _script = nullptr;
+    int _killFrames = -1;
+    int _killSaves = -1;
+    int _lineAfterKill = -1;
     std::int64_t _serverClock = 0;
     bool _hasStarted = false;
     std::string _exception;

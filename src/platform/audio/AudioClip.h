@@ -16,6 +16,7 @@ public:
 
     // In seconds.
     float Length() const { return _length; }
+    const std::string& WavFile() const { return _file; }
 
 private:
     friend class AudioOutput;

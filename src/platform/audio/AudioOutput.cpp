@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <atomic>
 
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
@@ -39,6 +40,10 @@ struct Slot {
 bool isOpen = false;
 std::array<Slot, MixerChannels> slots;
 AudioOutput::Voice lastVoice = NoVoice;
+// Written by the mixer's thread.
+std::atomic<std::int64_t> mixedSamples = 0;
+
+void CountMixed(void*, Uint8*, int bytes) { mixedSamples += bytes / static_cast<int>(sizeof(Sint16)); }
 
 std::optional<int> ChannelOf(AudioOutput::Voice voice) {
     const auto slot = std::ranges::find(slots, voice, &Slot::voice);
@@ -63,6 +68,8 @@ bool AudioOutput::Open() {
         return false;
     }
     Mix_AllocateChannels(MixerChannels);
+    mixedSamples = 0;
+    Mix_SetPostMix(CountMixed, nullptr);
     isOpen = true;
     return true;
 }
@@ -70,8 +77,11 @@ bool AudioOutput::Open() {
 void AudioOutput::Close() {
     if (!std::exchange(isOpen, false)) return;
     Mix_HaltChannel(AllChannels);
+    Mix_SetPostMix(nullptr, nullptr);
     slots = {};
     Mix_CloseAudio();
+    // The mixer started the audio system, whose driver is chosen as it starts: the next Open chooses afresh.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioOutput::SetPaused(bool isPaused) {
@@ -93,6 +103,7 @@ AudioOutput::Voice AudioOutput::Start(const Ref<AudioClip>& clip, bool loops, fl
     slots[*channel] = {++lastVoice, clip};
     SetVolume(lastVoice, volume);
     Mix_PlayChannel(*channel, chunk, loops ? -1 : 0);
+    OnStart()(clip, loops, volume);
     return lastVoice;
 }
 
@@ -103,8 +114,22 @@ void AudioOutput::SetVolume(Voice voice, float volume) {
 void AudioOutput::Stop(Voice voice) {
     const auto channel = ChannelOf(voice);
     if (!channel) return;
+    const bool wasSounding = Mix_Playing(*channel);
     Mix_HaltChannel(*channel);
-    slots[*channel] = {};
+    const Ref<AudioClip> clip = std::exchange(slots[*channel], {}).clip;
+    if (wasSounding) OnStop()(clip);
+}
+
+std::int64_t AudioOutput::MixedSamples() { return mixedSamples; }
+
+Listeners<const Ref<AudioClip>&, bool, float>& AudioOutput::OnStart() {
+    static Listeners<const Ref<AudioClip>&, bool, float> listeners;
+    return listeners;
+}
+
+Listeners<const Ref<AudioClip>&>& AudioOutput::OnStop() {
+    static Listeners<const Ref<AudioClip>&> listeners;
+    return listeners;
 }
 
 }  // namespace Platform

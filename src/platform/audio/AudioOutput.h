@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/base/Listeners.h"
 
 namespace Platform {
 
@@ -23,6 +24,13 @@ public:
     static Voice Start(const Ref<AudioClip>& clip, bool loops, float volume);
     static void SetVolume(Voice voice, float volume);
     static void Stop(Voice voice);
+
+    // Samples the device has taken from the mixer since it opened: the clock of what is heard.
+    static std::int64_t MixedSamples();
+    // Each clip as it starts to sound, whether it loops and its volume; for measuring what is heard.
+    static Listeners<const Ref<AudioClip>&, bool, float>& OnStart();
+    // Each clip that is stopped while it sounds.
+    static Listeners<const Ref<AudioClip>&>& OnStop();
 };
 
 }  // namespace Platform

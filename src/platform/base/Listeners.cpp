@@ -4,7 +4,10 @@
 
 namespace Platform {
 
-void AnyListeners::Entry::OnStop() { callback = {}; }
+void AnyListeners::Entry::OnStop() {
+    callback = {};
+    if (list) ++list->_stopped;
+}
 
 AnyListeners::~AnyListeners() { Clear(); }
 
@@ -13,13 +16,25 @@ int AnyListeners::Count() const {
 }
 
 void AnyListeners::Clear() {
-    for (const Ref<Entry>& entry : std::exchange(_entries, {})) entry->Stop();
+    for (const Ref<Entry>& entry : std::exchange(_entries, {})) {
+        entry->list = nullptr;
+        entry->Stop();
+    }
+    _stopped = 0;
 }
 
 Ref<Job> AnyListeners::_Add(const Handle<Object>& owner, const AnyCallback& callback) {
-    std::erase_if(_entries, [](const Ref<Entry>& entry) { return entry->IsDone(); });
+    if (_stopped > 0) {
+        std::erase_if(_entries, [](const Ref<Entry>& entry) {
+            if (!entry->IsDone()) return false;
+            entry->list = nullptr;
+            return true;
+        });
+        _stopped = 0;
+    }
     const auto entry = Make<Entry>();
     entry->callback = callback;
+    entry->list = this;
     _entries.push_back(entry);
     if (!callback) entry->Stop();
     entry->BindTo(owner);

@@ -24,12 +24,17 @@ protected:
         void OnStop() override;
 
         AnyCallback callback;
+        // Told when it stops, while it is in the list.
+        AnyListeners* list = nullptr;
     };
 
     Ref<Job> _Add(const Handle<Object>& owner, const AnyCallback& callback);
     void _Remove(const AnyCallback& callback);
 
     std::vector<Ref<Entry>> _entries;
+    // Entries stopped since the stopped ones were last dropped: while there are none, adding need not look for them,
+    // which a long list, such as the animation steps of a large farm, would make slow.
+    int _stopped = 0;
 };
 
 // A list of callbacks that may change, or be destroyed, while it runs: a listener added meanwhile

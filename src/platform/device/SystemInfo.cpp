@@ -1,6 +1,7 @@
 #include "platform/device/SystemInfo.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/utsname.h>
 
 #include "platform/base/Strings.h"
@@ -32,6 +33,13 @@ Memory MemoryInUse() {
     const auto mapped = static_cast<std::int64_t>(heap.hblkhd);
     return {.allocatedBytes = static_cast<std::int64_t>(heap.uordblks) + mapped,
             .reservedBytes = static_cast<std::int64_t>(heap.arena) + mapped};
+}
+
+std::int64_t PeakResidentBytes() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    // Counted in kilobytes.
+    return static_cast<std::int64_t>(usage.ru_maxrss) * 1024;
 }
 
 }  // namespace Platform::SystemInfo

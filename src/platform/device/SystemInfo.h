@@ -17,5 +17,7 @@ struct Memory {
     std::int64_t reservedBytes = 0;
 };
 Memory MemoryInUse();
+// The most of the process that has been resident at once, since it began.
+std::int64_t PeakResidentBytes();
 
 }  // namespace Platform::SystemInfo

@@ -157,6 +157,16 @@ public:
         }
     }
 
+    static void Settle() {
+        const auto isUnderWay = [] {
+            return std::ranges::any_of(active, [](const HttpRequest* request) { return !request->_transfer->isOver; });
+        };
+        while (isUnderWay()) {
+            curl_multi_poll(Multi(), nullptr, 0, LockstepPollMilliseconds, nullptr);
+            _Poll();
+        }
+    }
+
     static void AbortAll() {
         for (HttpRequest* request : std::vector(active)) request->Abort();
     }
@@ -234,5 +244,7 @@ void Http::SetLockstep(int frames, double stallSeconds) {
 }
 
 int Http::ActiveCount() { return static_cast<int>(active.size()); }
+
+void Http::Settle() { HttpSystem::Settle(); }
 
 }  // namespace Platform

@@ -77,6 +77,9 @@ namespace Http {
 void SetLockstep(int frames, double stallSeconds = HttpLimits().stallSeconds);
 // How many transfers are under way.
 int ActiveCount();
+// For a kill in tests: waits until every transfer under way has ended on the wire, so that the server has run
+// what was sent, and delivers none of them.
+void Settle();
 
 }  // namespace Http
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <numbers>
 #include <unordered_map>
 #include <utility>
@@ -83,10 +84,29 @@ Bitmap RenderWhite(TTF_Font* font, char32_t character) {
     return surface ? BitmapOf(*surface) : Bitmap();
 }
 
+// Only the coverage of a letter counts from here on, so the library's picture gives its alpha alone.
+void PasteCoverage(SDL_Surface& ink, Bitmap& large, int x, int y) {
+    if (ink.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&ink)) {
+        large.Paste(BitmapOf(ink), x, y);
+        return;
+    }
+    const int left = std::max(x, 0), right = std::min(x + ink.w, large.Width());
+    for (int row = std::max(y, 0); row < std::min(y + ink.h, large.Height()); ++row) {
+        const auto* from = static_cast<const std::uint8_t*>(ink.pixels) + (row - y) * ink.pitch;
+        Pixel* to = large.Row(row);
+        for (int column = left; column < right; ++column) {
+            std::uint32_t word = 0;
+            std::memcpy(&word, from + (column - x) * sizeof(word), sizeof(word));
+            to[column].a = static_cast<std::uint8_t>(word >> 24);
+        }
+    }
+}
+
 // Thickens the shape, by a two-sweep estimate of each pixel's distance from it.
 void Grow(Bitmap& shape, int radius) {
     const int width = shape.Width(), height = shape.Height();
     std::vector<float> distances;
+    distances.reserve(shape.Pixels().size());
     for (const Pixel pixel : shape.Pixels()) distances.push_back(pixel.a >= 128 ? 0 : radius + 1.f);
     for (const int way : {1, -1}) {
         for (int y = way > 0 ? 1 : height - 2; y > 0 && y < height - 1; y += way) {
@@ -102,15 +122,20 @@ void Grow(Bitmap& shape, int radius) {
         shape.Pixels()[i].a = static_cast<std::uint8_t>(Clamp01(radius + 1 - distances[i]) * 255);
 }
 
+// Row by row, so that the large picture is read once, in order.
 Bitmap AverageDown(const Bitmap& large) {
     Bitmap result(large.Width() / Oversampling, large.Height() / Oversampling);
+    std::vector<int> sums(result.Width());
     for (int y = 0; y < result.Height(); ++y) {
-        for (int x = 0; x < result.Width(); ++x) {
-            int sum = 0;
-            for (int i = 0; i < Oversampling * Oversampling; ++i)
-                sum += large.Row(y * Oversampling + i / Oversampling)[x * Oversampling + i % Oversampling].a;
-            result.Row(y)[x] = {255, 255, 255, static_cast<std::uint8_t>(sum / (Oversampling * Oversampling))};
+        std::ranges::fill(sums, 0);
+        for (int row = 0; row < Oversampling; ++row) {
+            const Pixel* from = large.Row(y * Oversampling + row);
+            for (int x = 0; x < result.Width(); ++x)
+                for (int column = 0; column < Oversampling; ++column) sums[x] += from[x * Oversampling + column].a;
         }
+        Pixel* to = result.Row(y);
+        for (int x = 0; x < result.Width(); ++x)
+            to[x] = {255, 255, 255, static_cast<std::uint8_t>(sums[x] / (Oversampling * Oversampling))};
     }
     return result;
 }
@@ -119,8 +144,8 @@ GlyphPicture RenderLetter(const GlyphRequest& request) {
     TTF_Font* font = LetterFont(request.character, request.isBold, request.size);
     int left = 0, right = 0, bottom = 0, top = 0;
     TTF_GlyphMetrics32(font, request.character, &left, &right, &bottom, &top, nullptr);
-    const Bitmap ink = RenderWhite(font, request.character);
-    if (ink.IsEmpty()) return {};
+    const SdlPtr<SDL_Surface> ink(TTF_RenderGlyph32_Blended(font, request.character, White));
+    if (!ink || ink->w <= 0 || ink->h <= 0) return {};
 
     const double reach = request.outline + 1;
     const IVec2 corner(FloorToInt((left + request.shift - reach) / Oversampling),
@@ -130,7 +155,8 @@ GlyphPicture RenderLetter(const GlyphRequest& request) {
     // The library moves a glyph that sticks out of its line back into the picture.
     const IVec2 penInInk(std::max(-left, 0), std::max(TTF_FontAscent(font), top));
     Bitmap large((end.x - corner.x) * Oversampling, (corner.y - end.y) * Oversampling);
-    large.Paste(ink, request.shift - corner.x * Oversampling - penInInk.x, corner.y * Oversampling - penInInk.y);
+    PasteCoverage(*ink, large, request.shift - corner.x * Oversampling - penInInk.x,
+                  corner.y * Oversampling - penInInk.y);
     if (request.outline > 0) Grow(large, request.outline);
     return {AverageDown(large), corner};
 }

@@ -20,6 +20,7 @@ std::optional<std::string> setAsideFile;
 std::map<std::string, std::string, std::less<>> values;
 std::set<std::string> changedKeys;
 std::set<std::string, std::less<>> spareKeys;
+std::function<void()> commitWatcher;
 
 void Load(const std::string& path) {
     if (const auto damage = DatabaseFiles::FindDamage(path)) {
@@ -122,11 +123,14 @@ void Commit() {
             }
         }
         transaction.Commit();
+        if (commitWatcher) commitWatcher();
         for (const std::string& key : changedKeys) {
             if (spareKeys.contains(key)) WriteSpare(key);
         }
     }
     changedKeys.clear();
 }
+
+void WatchCommits(std::function<void()> watcher) { commitWatcher = std::move(watcher); }
 
 }  // namespace Platform::LocalStore

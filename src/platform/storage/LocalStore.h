@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,5 +39,8 @@ void DeleteAll();
 
 // Throws StorageError, and keeps the changes for the next try, when they cannot be written.
 void Commit();
+// For tests that kill the process in the middle of a save: called once each commit has reached the file,
+// before its spares are written.
+void WatchCommits(std::function<void()> watcher);
 
 }  // namespace Platform::LocalStore

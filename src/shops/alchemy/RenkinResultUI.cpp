@@ -560,6 +560,7 @@ Routine RenkinResultUI::SetLotteryResultPrize() {
     Show(_oneMore, true);
     Show(_ok, true);
     _oneMoreButton->SetInteractable(_CanDrawAgain());
+    if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(true);
     _screenAction = nullptr;
     _ProductState = ProductState::End;
 }
@@ -683,8 +684,6 @@ void RenkinResultUI::_SceneDelete() {
 }
 
 void RenkinResultUI::OnDestroy() {
-    // The result covers the whole screen, the hub's corner too: its menu comes back with what lies beneath.
-    if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(true);
     _screenAction = nullptr;
     if (ProductSpine) ProductSpine->Dispose();
     if (_thumbMgr) _thumbMgr->Dispose();

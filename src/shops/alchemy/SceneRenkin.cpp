@@ -13,6 +13,7 @@ REGISTER_COMPONENT(SceneRenkin);
 
 Routine SceneRenkin::_Start() {
     co_await GameManager::Ready();
+    _musicBefore = GameManager::GetNowBgmNo();
     GameManager::PlayBGM(MrlBGM::bgm_m02, 1);
     // Sort order 0, the default start and no end callback.
     GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, Make<SceneRenkinArgument>());
@@ -34,7 +35,13 @@ Routine SceneRenkin::_LoadTop() {
 
 // Home is the farm: over it, this scene only steps aside; alone, it goes there.
 void SceneRenkin::_GoHome() {
-    if (!GameManager::IsSceneLoaded(SceneId::SceneFarm)) GameManager::SceneChange(SceneId::SceneFarm);
+    if (!GameManager::IsSceneLoaded(SceneId::SceneFarm)) {
+        GameManager::SceneChange(SceneId::SceneFarm);
+    } else if (_musicBefore > 0) {
+        GameManager::PlayBGM(_musicBefore);
+    } else {
+        GameManager::StopBGM();
+    }
     if (const auto scene = Owner()->GetScene()) scene->Unload();
 }
 

@@ -16,6 +16,9 @@ private:
     Routine _Start();
     Routine _LoadTop();
     void _GoHome();
+
+    // What played before this scene's own music: a farm beneath it starts no music of its own again.
+    int _musicBefore = 0;
 };
 
 }  // namespace MrlApp::Scenes::Renkin

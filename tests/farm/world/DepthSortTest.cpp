@@ -125,6 +125,22 @@ std::vector<DepthKey> FullFarm(int count, int side) {
     return keys;
 }
 
+// The same land stacked higher, in twins: equal footprints and kinds, where only the ids decide, and ids whose
+// differences wrap.
+std::vector<DepthKey> StackedFarm(int count, int side) {
+    auto keys = FullFarm(count, side);
+    for (int i = 0; i < count; ++i) {
+        DepthKey& key = keys[i];
+        const int cell = i % (side * side / 4);
+        key.x0 = static_cast<std::int16_t>(cell % (side / 2) * 2);
+        key.y0 = static_cast<std::int16_t>(cell / (side / 2) * 2);
+        key.x1 = static_cast<std::int16_t>(key.x0 + 2);
+        key.y1 = static_cast<std::int16_t>(key.y0 + 2);
+        key.assetId = std::array{i, -i, INT_MAX - i, INT_MIN + i}[i % 4];
+    }
+    return keys;
+}
+
 // Both ways of running the passes: on the processor's wider registers where it has them, and without.
 template <class Body>
 void WithEachLaneWidth(Body body) {
@@ -199,20 +215,26 @@ TEST(DepthSort, GivesTheOrderOfThePlainPassesWhileObjectsMove) {
 }
 
 // The benchmark's farm: a full sort, then the next one over what it left while animals wander, as the farm sorts
-// again whenever something moves.
+// again whenever something moves. Also stacked in twins, where the passes look at the ids.
 TEST(DepthSort, GivesTheOrderOfThePlainPassesOnTheLargestFarm) {
-    WithEachLaneWidth([] {
-        constexpr int Count = 6400;
-        auto keys = FullFarm(Count, 64), plain = keys;
-        for (int sortNo = 0; sortNo < 2; ++sortNo) {
-            DepthSort sort(Count);
-            PlainSort reference(Count);
-            for (int frame = 0;; ++frame) {
-                const bool goesOn = sort.Run(keys);
-                ASSERT_EQ(goesOn, reference.Run(plain)) << "sort " << sortNo << ", frame " << frame;
-                ASSERT_EQ(Order(keys), Order(plain)) << "sort " << sortNo << ", frame " << frame;
-                if (!goesOn) break;
-                Wander(keys, plain, sortNo * 100 + frame);
+    constexpr int Count = 6400;
+    const struct {
+        const char* what;
+        std::vector<DepthKey> keys;
+    } farms[] = {{"full", FullFarm(Count, 64)}, {"stacked", StackedFarm(Count, 64)}};
+    WithEachLaneWidth([&] {
+        for (const auto& farm : farms) {
+            auto keys = farm.keys, plain = keys;
+            for (int sortNo = 0; sortNo < 2; ++sortNo) {
+                DepthSort sort(Count);
+                PlainSort reference(Count);
+                for (int frame = 0;; ++frame) {
+                    const bool goesOn = sort.Run(keys);
+                    ASSERT_EQ(goesOn, reference.Run(plain)) << farm.what << ": sort " << sortNo << ", frame " << frame;
+                    ASSERT_EQ(Order(keys), Order(plain)) << farm.what << ": sort " << sortNo << ", frame " << frame;
+                    if (!goesOn) break;
+                    Wander(keys, plain, sortNo * 100 + frame);
+                }
             }
         }
     });

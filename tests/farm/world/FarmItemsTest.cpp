@@ -88,6 +88,35 @@ TEST_F(FarmItemsTest, FollowsTheChangeRowsOfItsOwnFarm) {
     EXPECT_FALSE(IsFree(86, 96));
 }
 
+// A sort's end gives each object the depth of its place, also one that arrives in the place of one that has gone.
+TEST_F(FarmItemsTest, EveryObjectHasTheDepthOfItsPlaceAfterEachSort) {
+    Own(Barrel, 83, 96);
+    Own(Barrel, 84, 96);
+    Own(Barrel, 85, 96);
+    OpenWithAvatarAt(90, 100);
+    const auto expectDepths = [](const std::string& when) {
+        const auto& objects = Items().DisplayList();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            EXPECT_EQ(objects[i]->Owner()->LocalPosition().z, 2.f * static_cast<float>(objects.size() - i))
+                << when << ", place " << i;
+        }
+    };
+    Step(2);
+    expectDepths("opened");
+
+    Walk(86, 100, "walk");
+    FinishWalk();
+    Step(2);
+    expectDepths("after a walk");
+
+    Own(Barrel, 84, 97);
+    Items().UpdateData({Row(Change::Delete, 2), Row(Change::Insert, 4)}, false);
+    ASSERT_TRUE(StepUntil([] { return Items().GetItem(4) && Items().GetItem(4)->IsValid(); }));
+    Step(2);
+    EXPECT_FALSE(Items().GetItem(2));
+    expectDepths("after one took the place of another");
+}
+
 TEST_F(FarmItemsTest, ANewWalkTakesOverFromTheOneUnderWay) {
     OpenWithAvatarAt(80, 100);
     Walk(90, 100, "first");

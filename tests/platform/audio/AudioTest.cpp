@@ -1,6 +1,11 @@
+#include <filesystem>
+#include <span>
+#include <thread>
+
 #include "pack/sound/Score.h"
 #include "pack/sound/Wav.h"
 #include "platform/audio/AudioChannel.h"
+#include "platform/base/Files.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -38,6 +43,54 @@ TEST_F(AudioTest, AChannelFollowsGameTimeWithOrWithoutADevice) {
         EXPECT_FALSE(channel->IsPlaying());
     }
     AudioOutput::Close();
+}
+
+// What the device plays can be measured only if its count of samples is the place in what it wrote.
+TEST_F(AudioTest, TheDeviceCountsTheSamplesThatItWrites) {
+    std::string folder = testing::TempDir() + "audio-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string file = folder + "/written.raw";
+    setenv("SDL_AUDIODRIVER", "disk", true);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), true);
+    // Many times faster than real time.
+    setenv("SDL_DISKAUDIODELAY", "1", true);
+    const auto playUntil = [](std::int64_t samples) {
+        for (int i = 0; i < 5000 && AudioOutput::MixedSamples() < samples; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_GE(AudioOutput::MixedSamples(), samples);
+    };
+
+    std::vector<std::string> told;
+    const auto watchStarts = AudioOutput::OnStart().Add([&told](const Ref<AudioClip>& clip, bool loops, float volume) {
+        told.push_back(fmt::format("{} {} {}", clip->name, loops ? "loops" : "once", volume));
+    });
+    const auto watchStops =
+        AudioOutput::OnStop().Add([&told](const Ref<AudioClip>& clip) { told.push_back("stop " + clip->name); });
+    ASSERT_TRUE(AudioOutput::Open());
+    playUntil(10'000);
+    const auto tone = Make<AudioClip>(PlainWav(Samples(AudioOutput::SampleRate / 10, 0.5f)));
+    tone->name = "tone";
+    const std::int64_t startedAt = AudioOutput::MixedSamples();
+    const AudioOutput::Voice once = AudioOutput::Start(tone, false, 1);
+    playUntil(startedAt + 10'000);
+    // It has ended by itself.
+    AudioOutput::Stop(once);
+    AudioOutput::Stop(AudioOutput::Start(tone, true, 0.5f));
+    const std::int64_t counted = AudioOutput::MixedSamples();
+    AudioOutput::Close();
+    watchStarts->Stop();
+    watchStops->Stop();
+    unsetenv("SDL_DISKAUDIODELAY");
+
+    const std::string written = Files::Read(file).value();
+    std::filesystem::remove_all(folder);
+    const auto samples = std::span(reinterpret_cast<const std::int16_t*>(written.data()), written.size() / 2);
+    EXPECT_NEAR(CountOf(samples), counted, 2048);
+    const auto first = std::ranges::find_if(samples, [](std::int16_t sample) { return sample != 0; });
+    ASSERT_NE(first, samples.end());
+    // Within the buffer that was being mixed as it started.
+    EXPECT_NEAR(first - samples.begin(), startedAt, 1024);
+    EXPECT_THAT(told, testing::ElementsAre("tone once 1", "tone loops 0.5", "stop tone"));
 }
 
 TEST_F(AudioTest, ADamagedFileIsAnError) {

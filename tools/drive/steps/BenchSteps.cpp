@@ -1,4 +1,5 @@
-// The benchmark: a farm entered again, then panned and walked on, frame by frame, with the time of each part.
+// The benchmarks: a farm entered again, then panned and walked on; a battle at sea fought by auto-play. Frame by
+// frame, with the time of each part.
 
 #include <sys/resource.h>
 
@@ -9,6 +10,11 @@
 #include "data/VolatilityKey.h"
 #include "drive/Bench.h"
 #include "drive/Journey.h"
+#include "explore/scene/ExploreEventManager.h"
+#include "explore/scene/ExploreManager.h"
+#include "explore/scene/ExploreMenu.h"
+#include "explore/view/ExploreSceneEffectManager.h"
+#include "explore/view/PartsBattleEffects.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/FarmStartData.h"
@@ -201,8 +207,91 @@ void Run(Journey& journey, Arguments& arguments) {
         Mean(whole), Mean(floor), drawCalls / frames, PeakMegabytes());
 }
 
+// ---- The battle
+
+using MrlApp::Scenes::Explore::ExploreEventManager;
+using MrlApp::Scenes::Explore::ExploreManager;
+
+// Where the bench's battle is fought: a check point whose one event is a gang of five.
+constexpr int BattleCheckPoint = 17;
+// The scene effect that carries the confetti: a won raid's.
+constexpr int ConfettiEffect = ToInt(ExploreEventManager::BattleEffect::Raid_Win);
+
+Handle<ExploreEventManager> Director() {
+    const auto manager = ExploreManager::Instance;
+    return manager ? manager->EventManager() : nullptr;
+}
+
+// One frame, timed as the farm's are.
+struct FrameTimes {
+    double cpu = 0, whole = 0, floor = 0;
+};
+
+FrameTimes TimedFrame(Journey& journey) {
+    Window& window = journey.application.GetWindow();
+    Stopwatch::time_point start, drawn, shown;
+    journey.StepWith([&] {
+        start = Stopwatch::now();
+        FrameLoop::Step();
+        window.Draw();
+        drawn = Stopwatch::now();
+        window.Present();
+        shown = Stopwatch::now();
+    });
+    window.Present();
+    return {MillisecondsBetween(start, drawn), MillisecondsBetween(start, shown),
+            MillisecondsBetween(shown, Stopwatch::now())};
+}
+
+void RunBattle(Journey& journey, Arguments& arguments) {
+    const int frames = RoundToInt(arguments.Number());
+    if (frames < 1) throw std::invalid_argument("a bench needs frames");
+    // The foes come on one by one; the battle is measured once they all stand.
+    journey.Await([] {
+        const auto director = Director();
+        const bool isMet = director && director->GetEnemyMax() > 0 &&
+                           director->GetEnemyMax() == CountOf(director->GetEnemyList());
+        return isMet ? "" : "no battle has begun";
+    });
+    const auto director = Director();
+    const int companions = director->GetOtomoMax(), enemies = director->GetEnemyMax();
+
+    Window& window = journey.application.GetWindow();
+    std::vector<double> cpu, whole, floor;
+    double drawCalls = 0;
+    int confettiFrames = 0;
+    bool isCleared = false;
+    for (int frame = 0; frame < frames; ++frame) {
+        // The game keeps its confetti for a won raid; the bench lets it fall from the all clear on, so that its
+        // frames are measured with the rest.
+        const auto now = Director();
+        const auto menu = now ? now->ExploreMenuMgr() : nullptr;
+        const auto effects = ExploreManager::Instance ? ExploreManager::Instance->SceneEffectManager() : nullptr;
+        if (menu && effects && menu->ChecklearMode() && !isCleared) {
+            effects->SetAciveParticleEffect(ConfettiEffect, true);
+            isCleared = true;
+        }
+        if (effects && effects->CheckEffect(ConfettiEffect)) {
+            const auto& confetti = effects->SceneEffects()[ConfettiEffect]->PEffect;
+            if (confetti && confetti->BaseObj && confetti->BaseObj->IsActive()) ++confettiFrames;
+        }
+        const FrameTimes times = TimedFrame(journey);
+        cpu.push_back(times.cpu);
+        whole.push_back(times.whole);
+        floor.push_back(times.floor);
+        drawCalls += CountDrawCalls(window.LastDrawing());
+    }
+
+    fmt::print(
+        "{{\"companions\": {}, \"enemies\": {}, \"cpu_ms_p50\": {:.2f}, \"cpu_ms_p99\": {:.2f}, \"frame_ms\": {:.2f}, "
+        "\"floor_ms\": {:.2f}, \"draw_calls\": {:.0f}, \"confetti_frames\": {}, \"rss_mb\": {:.0f}}}\n",
+        companions, enemies, Percentile(cpu, 50), Percentile(cpu, 99), Mean(whole), Mean(floor), drawCalls / frames,
+        confettiFrames, PeakMegabytes());
+}
+
 const StepDefinition Steps[] = {
     {"bench FRAMES", Run},
+    {"bench-battle FRAMES", RunBattle},
 };
 
 }  // namespace
@@ -218,4 +307,27 @@ Script BenchScript(int items, int frames) {
     return script;
 }
 
+Script BenchBattleScript(int frames) {
+    Script script = ReadScript(JOURNEY_FOLDER "/new-player.journey");
+    const auto add = [&](const std::string& line) {
+        script.push_back({"--bench-battle: " + line, Strings::Words(line)});
+    };
+    add("server do ep 50");
+    // At their highest level, so that no level-up waits for a tap.
+    add("server do lodge 9020 10 0 12 14");
+    add("server do lodge 9030 10 0 14 16");
+    add("server do lodge 9060 10 0 16 14");
+    add("server do party 1 9020 9030 9060");
+    add("restart");
+    const Script returning = ReadScript(JOURNEY_FOLDER "/returning-player.steps");
+    script.insert(script.end(), returning.begin(), returning.end());
+    add(fmt::format("set-sail {}", BattleCheckPoint));
+    add("wait battle_ui_00/BTN_go");
+    add("frames 30");
+    add("tap battle_command/BTN_omakase_in");
+    add(fmt::format("bench-battle {}", frames));
+    return script;
+}
+
 }  // namespace Drive
+

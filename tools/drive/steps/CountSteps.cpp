@@ -1,6 +1,7 @@
 // How much is alive, for journeys that look for leaks.
 
 #include "drive/Journey.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/render/Texture.h"
 
 namespace Drive {
@@ -73,8 +74,26 @@ void RunCounts(Journey& journey, Arguments& arguments) {
     }
 }
 
+constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
+
+// Over every life of the journey so far, as a restart begins a new process. The figure is printed either way, so
+// that a journey tells what it came to.
+void MemoryUnder(Journey& journey, Arguments& arguments) {
+    if (!arguments.Take("under")) throw std::invalid_argument("memory under MEGABYTES");
+    const double limit = arguments.Number();
+    if (limit <= 0) throw std::invalid_argument("memory under wants megabytes");
+    const std::int64_t bytes =
+        std::max(journey.progress.peakMemoryBytes, Platform::SystemInfo::PeakResidentBytes());
+    const double peak = static_cast<double>(bytes) / BytesPerMegabyte;
+    const double heap =
+        static_cast<double>(Platform::SystemInfo::MemoryInUse().allocatedBytes) / BytesPerMegabyte;
+    fmt::print("peak memory {:.0f} MB, heap in use {:.0f} MB\n", peak, heap);
+    if (peak >= limit) throw Failure(fmt::format("the game's peak memory is {:.0f} MB, not under {:g}", peak, limit));
+}
+
 const StepDefinition Steps[] = {
     {"counts [keep NAME | flat NAME [SLACK]]", RunCounts},
+    {"memory under MEGABYTES", MemoryUnder},
 };
 
 }  // namespace

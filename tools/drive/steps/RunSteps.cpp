@@ -124,15 +124,26 @@ const StepDefinition Steps[] = {
          const std::string answer = journey.AskServer(arguments.Rest());
          if (!answer.empty()) fmt::print("{}\n", answer);
      }},
-    {"server-says WORDS... is|has TEXT",
+    {"server-says WORDS... is|has|below TEXT",
      [](Journey& journey, Arguments& arguments) {
+         const auto takeHow = [&arguments]() -> std::string {
+             for (const char* word : {"is", "has", "below"}) {
+                 if (arguments.Take(word)) return word;
+             }
+             return {};
+         };
          std::string question;
-         bool isExact = false;
-         while (!(isExact = arguments.Take("is")) && !arguments.Take("has")) question += arguments.Word() + " ";
+         std::string how;
+         while ((how = takeHow()).empty()) question += arguments.Word() + " ";
          const std::string wanted = arguments.Rest();
+         const auto limit = Strings::ParseDouble(wanted);
+         if (how == "below" && !limit) throw std::invalid_argument("below what number?");
          journey.Await([&] {
              const std::string answer = Strings::Trim(journey.AskServer(Strings::Trim(question)));
-             const bool isMet = isExact ? answer == wanted : Strings::Contains(answer, wanted);
+             const auto number = Strings::ParseDouble(answer);
+             const bool isMet = how == "is"    ? answer == wanted
+                                : how == "has" ? Strings::Contains(answer, wanted)
+                                               : number && *number < *limit;
              return isMet ? "" : "the server says: " + answer;
          });
      }},

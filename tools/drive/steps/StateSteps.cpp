@@ -85,6 +85,17 @@ std::vector<std::string> Differences(Journey& journey) {
             differences.push_back(fmt::format("{}: the game has {}, the server {}", name, client, server));
     }
 
+    const std::string tickets = Strings::Trim(journey.AskServer("get profile.stone"));
+    if (tickets != std::to_string(profile.guildTicket))
+        differences.push_back(fmt::format("guild tickets: the game has {}, the server {}", profile.guildTicket, tickets));
+    // Whether the player is in a guild: the game's screens follow this.
+    const std::string joined = Strings::Trim(journey.AskServer("get profile.guildJoinTime"));
+    const bool isServerInGuild = !joined.empty() && joined != "0" && joined != "null";
+    if (isServerInGuild != profile.IsInGuild()) {
+        differences.push_back(fmt::format("guild: the game is {}in one, the server {}in one",
+                                          profile.IsInGuild() ? "" : "not ", isServerInGuild ? "" : "not "));
+    }
+
     const Holdings client = ClientHoldings();
     const Holdings server = ServerHoldings(journey);
     for (const auto& [id, held] : client) {

@@ -443,9 +443,13 @@ bool DepthSort::Run(std::vector<Handle<IItemBase>>& objects, std::vector<int>& c
     const bool hasCompanions = companions.size() == objects.size();
     // The passes of this frame reach no further.
     _keys.clear();
-    // The objects lie all over memory: the fetch of the next ones is started early, so that their waits overlap.
+    // The objects lie all over memory: the fetch of the next ones is started early, so that their waits overlap,
+    // in two steps: the object, then what its key reads through it.
     for (int i = 0; i < _length; ++i) {
-        if (i + PrefetchAhead < _length) __builtin_prefetch(objects[i + PrefetchAhead].Get());
+        if (i + 2 * PrefetchAhead < _length) __builtin_prefetch(objects[i + 2 * PrefetchAhead].Get());
+        if (i + PrefetchAhead < _length) {
+            if (const IItemBase* ahead = objects[i + PrefetchAhead].Get()) ahead->PrefetchDepthKey();
+        }
         _keys.push_back(DepthKey::Of(*objects[i], i));
     }
 

@@ -34,6 +34,8 @@ namespace {
 constexpr PositionInt16 NoCell{-1, -1};
 // Leaves room between two objects for the parts of one.
 constexpr int DepthStep = 2;
+// How many objects ahead the fetch of each step starts.
+constexpr int PrefetchAhead = 6;
 
 // The rows of one farm, by what they do to the drawn items.
 struct Changes {
@@ -396,8 +398,16 @@ Routine FarmItems::_SortCoroutine() {
         DepthSort sort(count);
         while (CountOf(_listDisplay) == count && sort.Run(_listDisplay, _viewSlots)) co_await NextFrame();
 
-        int rank = CountOf(_listDisplay);
-        for (const auto& object : _listDisplay) object->SetSortingOrder(DepthStep * rank--);
+        // Nearly every object's place changes. They lie all over memory, so what each call reads is fetched ahead,
+        // in two steps as for the keys.
+        const int length = CountOf(_listDisplay);
+        for (int i = 0; i < length; ++i) {
+            if (i + 2 * PrefetchAhead < length) __builtin_prefetch(_listDisplay[i + 2 * PrefetchAhead].Get());
+            if (i + PrefetchAhead < length) {
+                if (const IItemBase* ahead = _listDisplay[i + PrefetchAhead].Get()) ahead->PrefetchDepthKey();
+            }
+            _listDisplay[i]->SetSortingOrder(DepthStep * (length - i));
+        }
     }
 }
 

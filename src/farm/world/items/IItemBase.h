@@ -25,6 +25,8 @@ public:
     virtual bool IsHit(float x, float y) const = 0;
     // Its depth: larger is further back.
     virtual void SetSortingOrder(int order) = 0;
+    // Starts fetching from memory what its depth key and its sorting order will read, ahead of them.
+    virtual void PrefetchDepthKey() const {}
     // Shows or hides it by the corners of the view.
     virtual void ReflectDisplayRange(Vec2 min, Vec2 max) = 0;
 

@@ -263,6 +263,12 @@ void PartsItem::_RemoveMapPut() {
     _gridDiff.Release();
 }
 
+// Its record and its drawing.
+void PartsItem::PrefetchDepthKey() const {
+    __builtin_prefetch(_userItem.Get());
+    __builtin_prefetch(_hObject.Get());
+}
+
 void PartsItem::SetSortingOrder(int order) {
     if (IsValid()) _hObject->SetDepth(static_cast<float>(order));
 }

@@ -106,6 +106,7 @@ public:
     void SetPosGrid(int gridX, int gridY, bool isUpdatePos);
     void SetFlip(bool isFlip, bool isUpdatePos);
     void SetSortingOrder(int order) override;
+    void PrefetchDepthKey() const override;
     void ReflectDisplayRange(Vec2 min, Vec2 max) override;
     ViewBox GetViewBox() const override;
     void SetViewMark(const Common::ChangeMarks::Mark& mark) override;
