@@ -34,6 +34,11 @@ Options ReadCommandLine(int argc, char** argv) {
                    "FROM:TO[:BY] in place of the range of the script's sweep line, as for a full sweep of kills")
         ->needs(script);
     app.add_flag("--faults", options.hasFaults, "With --monkey: the stand-in fails now and then");
+    app.add_option("--runs", options.runs, "With --monkey: so many seeds from --seed on, and what they reached together")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--jobs", options.jobs, "With --runs: so many at a time")->check(CLI::PositiveNumber);
+    app.add_flag("--reachable", options.isListingReachable,
+                 "Print the scenes that a player reaches by taps, and those left out with why");
     app.add_option("--listen", options.listenFolder,
                    "Record what is heard into this folder, in real time, with marks of when each scene, music and "
                    "sound began (docs/journeys.md)");
@@ -46,11 +51,14 @@ Options ReadCommandLine(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         const int modes = (options.script.empty() ? 0 : 1) + (options.benchItems >= 0 ? 1 : 0) +
-                          (options.isBattleBench ? 1 : 0) + (options.monkeyFrames > 0 ? 1 : 0);
-        if (modes != 1) throw CLI::ValidationError("give one of a script, --bench, --bench-battle or --monkey");
+                          (options.isBattleBench ? 1 : 0) + (options.monkeyFrames > 0 ? 1 : 0) +
+                          (options.isListingReachable ? 1 : 0);
+        if (modes != 1)
+            throw CLI::ValidationError("give one of a script, --bench, --bench-battle, --monkey or --reachable");
         if (app.count("--frames") > 0 && options.benchItems < 0 && !options.isBattleBench)
             throw CLI::ValidationError("--frames needs --bench or --bench-battle");
         if (options.hasFaults && options.monkeyFrames == 0) throw CLI::ValidationError("--faults needs --monkey");
+        if (options.runs > 1 && options.monkeyFrames == 0) throw CLI::ValidationError("--runs needs --monkey");
     } catch (const CLI::ParseError& error) {
         std::exit(app.exit(error));
     }

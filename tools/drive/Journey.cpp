@@ -53,6 +53,7 @@ Journey::Journey(const Options& runOptions, const StandIn& server, Progress& soF
     : options(runOptions),
       progress(soFar),
       application(options.settings, Window::Kind::Headless, "Mirrel"),
+      isNotingScenes(options.monkeyFrames > 0),
       _server(server) {
     Random::Seed(options.seed + progress.lives++);
     Clock::SetVirtual(progress.clock);
@@ -166,6 +167,12 @@ void Journey::StepWith(const Callback<void()>& frame) {
     _SyncServerClock();
     if (_listening) _listening->Pace();
     frame();
+    if (isNotingScenes) {
+        for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+            const std::string& name = root->GetScene()->Name();
+            if (std::ranges::find(scenesShown, name) == scenesShown.end()) scenesShown.push_back(name);
+        }
+    }
     if (_listening) _listening->Look();
     _CheckHealth();
     if (_killFrames > 0 && --_killFrames == 0) _Kill();

@@ -48,6 +48,11 @@ struct Options {
     // For --monkey: how many frames it plays, and whether the stand-in misbehaves meanwhile.
     int monkeyFrames = 0;
     bool hasFaults = false;
+    // For --monkey: so many seeds from `seed` on, each in a folder of its own, and so many at a time.
+    int runs = 1;
+    int jobs = 3;
+    // In place of a run: print what the monkey counts as reachable.
+    bool isListingReachable = false;
     // With --listen: where what sounded is recorded.
     std::string listenFolder;
     // --sweep FROM:TO:BY, in place of the range of the script's `sweep` line.
@@ -93,6 +98,10 @@ public:
     Progress& progress;
     Application application;
     Ending ending = Ending::None;
+    // Every scene that has been up at the end of a frame of this life, each once, when asked for: a screen may
+    // come and go within one step.
+    bool isNotingScenes = false;
+    std::vector<std::string> scenesShown;
 
     // The account that the game holds now, or empty before it has read its save. Never the keys themselves.
     static std::string AccountFingerprint();

@@ -10,6 +10,7 @@
 #include "drive/CommandLine.h"
 #include "drive/Journey.h"
 #include "drive/Monkey.h"
+#include "drive/Reachable.h"
 #include "platform/base/Files.h"
 #include "platform/net/Http.h"
 
@@ -150,13 +151,76 @@ bool Run(Options options) {
     return isMet;
 }
 
+// Fails when the lists have gone stale.
+bool ListReachable() {
+    for (const std::string& scene : Reachable::Scenes()) fmt::print("{}\n", scene);
+    for (const Reachable::LeftOut& left : Reachable::LeftOuts()) fmt::print("left out: {}: {}\n", left.scene, left.why);
+    for (const Reachable::MainScreen& main : Reachable::MainScreens())
+        fmt::print("main screen: {}: {}\n", main.name, Strings::Join(main.scenes, ", "));
+    const std::vector<std::string> stale = Reachable::Stale();
+    for (const std::string& scene : stale) fmt::print("FAILED: no packed scene \"{}\" to list, or it is left out\n", scene);
+    return stale.empty();
+}
+
+// Each seed in a process of its own, its output in its folder; a few at a time, since each is a game and a
+// stand-in.
+bool RunSeeds(const Options& options) {
+    std::vector<std::uint64_t> seeds;
+    for (int i = 0; i < options.runs; ++i) seeds.push_back(options.seed + static_cast<std::uint64_t>(i));
+    std::map<pid_t, std::uint64_t> running;
+    bool isMet = true;
+    const auto awaitOne = [&] {
+        int status = 0;
+        const pid_t child = wait(&status);
+        if (child < 0) throw std::system_error(errno, std::generic_category(), "wait");
+        const std::uint64_t seed = running.at(child);
+        running.erase(child);
+        const bool hasPassed = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+        isMet = isMet && hasPassed;
+        fmt::print("seed {}: {}, {}\n", seed, hasPassed ? "passed" : "FAILED",
+                   Monkey::SeedFolder(options, seed) + "/monkey.log");
+        std::fflush(nullptr);
+    };
+    for (const std::uint64_t seed : seeds) {
+        if (CountOf(running) >= options.jobs) awaitOne();
+        Options run = options;
+        run.seed = seed;
+        run.runs = 1;
+        run.shotFolder = Monkey::SeedFolder(options, seed);
+        fs::create_directories(run.shotFolder);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const std::string log = run.shotFolder + "/monkey.log";
+            if (!std::freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), STDERR_FILENO) < 0) std::_Exit(2);
+            bool hasRun = false;
+            try {
+                hasRun = Run(run);
+            } catch (const std::exception& error) {
+                fmt::print("mirrel-drive: {}\n", error.what());
+            }
+            std::fflush(nullptr);
+            std::_Exit(hasRun ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        running[child] = seed;
+    }
+    while (!running.empty()) awaitOne();
+    fmt::print("{}\n", Monkey::Union(options, seeds));
+    return isMet;
+}
+
 }  // namespace
 
 }  // namespace Drive
 
 int main(int argc, char** argv) {
     try {
-        return Drive::Run(Drive::ReadCommandLine(argc, argv)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        const Drive::Options options = Drive::ReadCommandLine(argc, argv);
+        if (options.isListingReachable) return Drive::ListReachable() ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (options.runs > 1) return Drive::RunSeeds(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Drive::Run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "mirrel-drive: {}\n", error.what());
         return EXIT_FAILURE;

@@ -9,6 +9,7 @@
 
 #include "core/GameManager.h"
 #include "core/scenes/SceneInit.h"
+#include "drive/Reachable.h"
 #include "drive/View.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
@@ -19,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiQuery.h"
 
 namespace Drive::Monkey {
@@ -34,6 +36,13 @@ constexpr int DeadScreenFrames = 30 * Time::FramesPerSecond;
 constexpr int UsualTransferFrames = 3;
 // The comment and the include at the top of the replay.
 constexpr int ReplayHeaderLines = 2;
+// After so many actions on the same screens the monkey looks for the way out, and after twice as many it
+// closes the game: a player who is lost goes back.
+constexpr int StuckActions = 150;
+// A screen seen fewer times than this is still new to the monkey.
+constexpr int FreshLooks = 40;
+// For so many looks after a tap, a screen that comes up counts as its doing.
+constexpr int TapLooks = 3;
 
 std::string StatePath(const Options& options) { return options.dataFolder + "/monkey.json"; }
 
@@ -64,8 +73,21 @@ struct State : Object {
     std::string lastButton;
     std::vector<std::string> shownBefore;
     int looksLeft = 0;
+    // By the scene: how often the monkey has looked at it. By the button: the screens that came up after it.
+    OrderedMap<std::string, int> looks;
+    OrderedMap<std::string, std::vector<std::string>> leadsTo;
+    // The screens that are up, and for how many actions they have stayed the same.
+    std::vector<std::string> shown;
+    int sameFor = 0;
+    // Buttons not yet tapped in sight before the last tap; by the button, how many more its last tap brought
+    // into sight (a menu that opens, a page that turns, a list that scrolls).
+    int untappedBefore = 0;
+    OrderedMap<std::string, int> reveals;
+    // Actions since a screen still new, or a button not yet tapped, was last in sight.
+    int staleFor = 0;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
-           windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft);
+           windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
+           sameFor, untappedBefore, reveals, staleFor);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -164,9 +186,43 @@ const std::vector<std::pair<double, Words>> CommandFaults = {
     {0.2, {"stall"}},
 };
 // What the stand-in may hand the player, so that screens past "too little" open: refills, chick cubes, things to
-// attach, timber and stone, warehouse room, the second farm, seeds, the chicks' house, a pot.
-const std::vector<int> Gifts = {901,  905,  911,  915,  921,  925,  2050, 7401, 7402, 7403,
-                                7301, 7302, 8301, 8302, 8303, 1010, 4002, 6010, 814,  946};
+// attach, timber and stone, warehouse room, the second farm, seeds, the chicks' house, a pot; herbs, treats and books
+// for companions, spyglasses and charts for the sea, crops and fruit to exchange for points.
+const std::vector<int> Gifts = {901,  905,  911,  915,  921,  925,  2050, 7401, 7402, 7403, 7301, 7302, 8301,
+                                8302, 8303, 1010, 4002, 6010, 814,  946,  8001, 8101, 8103, 8106, 8201, 8601,
+                                8611, 912,  7001, 7201};
+// Companions that may come to stay in the deposit.
+const std::vector<int> Companions = {9010, 9020, 9030, 9040, 9050, 9060, 9070};
+// The events of the sample masters, and the guilds of the neighbours.
+const Words Events = {"11", "12", "13"};
+const Words Guilds = {"Clover Club", "Early Birds", "Sunny Acres"};
+
+// A button's path, with its place among namesakes where a list repeats one, so that each entry of a list is
+// a button of its own.
+std::string ButtonKey(const SceneObject& object) {
+    std::string key = object.name;
+    const Handle<SceneObject> parent = object.Parent();
+    if (parent) {
+        int place = 0, namesakes = 0;
+        for (const Handle<SceneObject>& child : parent->Children()) {
+            if (child->name != object.name) continue;
+            if (child.Get() == &object) place = namesakes;
+            ++namesakes;
+        }
+        if (namesakes > 1) key += fmt::format("[{}]", place);
+        key = ButtonKey(*parent) + "/" + key;
+    }
+    return key;
+}
+
+// Close, back, cancel, home, retire: the ways out of a screen, by the button's own name. My home is somewhere else.
+bool IsWayOut(const std::string& path) {
+    std::string name = Strings::Split(path, '/').back();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name.find("myhome") != std::string::npos) return false;
+    return std::ranges::any_of(Words{"close", "back", "modoru", "home", "cancel", "cansel", "iie", "yameru", "retire"},
+                               [&](const std::string& word) { return name.find(word) != std::string::npos; });
+}
 
 const std::vector<std::pair<double, Words>> FileFaults = {
     {3, {"drop"}}, {1, {"http", "500"}}, {1, {"not-json"}}, {2, {"bad-digest"}}, {0.2, {"stall"}},
@@ -203,8 +259,14 @@ std::vector<std::string> ShownScenes() {
 
 // What the monkey sees before it acts.
 struct Sight {
+    struct Scrollable {
+        Vec2 point;
+        bool isHorizontal = false;
+    };
     std::vector<View::Tappable> tappables;
     std::vector<Vec2> fields;
+    // Buttons within lists, where a drag scrolls the list to what is out of sight.
+    std::vector<Scrollable> scrollables;
     std::vector<Vec2> farmPoints;
     bool farmTakesTouches = false;
 
@@ -235,6 +297,12 @@ Sight Look() {
     sight.tappables = View::Tappables();
     for (const View::Tappable& tappable : sight.tappables) {
         if (tappable.object->GetComponent<InputField>()) sight.fields.push_back(tappable.point);
+        for (Handle<SceneObject> up = tappable.object->Parent(); up; up = up->Parent()) {
+            if (const auto scroll = up->GetComponent<ScrollView>()) {
+                sight.scrollables.push_back({tappable.point, scroll->horizontal && !scroll->vertical});
+                break;
+            }
+        }
     }
     LookAtFarm(sight);
     return sight;
@@ -286,6 +354,8 @@ private:
         if (!_replay) throw Failure("cannot write " + _replayPath);
         // A new device has no account to compare until it has made one.
         const bool isNewLife = std::exchange(_state->life, _journey.progress.lives) != _journey.progress.lives;
+        // What a new life shows first is no button's doing.
+        if (isNewLife) _state->looksLeft = 0;
         if (isNewLife && !_journey.progress.account.empty()) _Do({"same-account"});
     }
 
@@ -308,21 +378,36 @@ private:
         }
         _lastFrames = static_cast<int>(Time::Frame() - before);
         _state->frames += _lastFrames;
+        if (_journey.ending == Journey::Ending::None) _NoteScenes();
+    }
+
+    // Also those of every frame, since a screen may come and go within one line.
+    void _NoteScenes() {
+        for (const std::string& name : _journey.scenesShown) {
+            if (std::ranges::find(_state->scenes, name) == _state->scenes.end()) _state->scenes.push_back(name);
+        }
     }
 
     Sight _See() {
-        for (const Handle<SceneObject>& root : Scene::AllRoots()) {
-            const std::string& name = root->GetScene()->Name();
-            if (std::ranges::find(_state->scenes, name) == _state->scenes.end()) _state->scenes.push_back(name);
-        }
+        _NoteScenes();
+        const std::vector<std::string> shown = ShownScenes();
+        for (const std::string& name : shown) ++_state->looks[name];
+        _state->sameFor = shown == _state->shown ? _state->sameFor + 1 : 0;
+        _state->shown = shown;
+        const bool isFirstLook = _state->looksLeft == TapLooks;
+        const bool isAfterTap = _state->looksLeft > 0;
         // A button after which a screen came up leads somewhere.
         if (_state->looksLeft > 0) {
             --_state->looksLeft;
             const auto isNew = [this](const std::string& name) {
                 return std::ranges::find(_state->shownBefore, name) == _state->shownBefore.end();
             };
-            if (std::ranges::any_of(ShownScenes(), isNew)) {
+            if (std::ranges::any_of(shown, isNew)) {
                 ++_state->opened[_state->lastButton];
+                auto& leads = _state->leadsTo[_state->lastButton];
+                for (const std::string& name : shown) {
+                    if (isNew(name) && std::ranges::find(leads, name) == leads.end()) leads.push_back(name);
+                }
                 _state->looksLeft = 0;
             }
         }
@@ -331,6 +416,16 @@ private:
             if (std::ranges::find(_state->errors, text) == _state->errors.end()) _state->errors.push_back(text);
         }
         Sight sight = Look();
+        const int untapped = _Untapped(sight);
+        // Over the looks after a tap, since a menu or a page may take a moment to come in.
+        if (isAfterTap) {
+            int& revealed = _state->reveals[_state->lastButton];
+            revealed = isFirstLook ? untapped - _state->untappedBefore
+                                   : std::max(revealed, untapped - _state->untappedBefore);
+        }
+        _untappedNow = untapped;
+        const bool isAnyFresh = std::ranges::any_of(shown, [this](const std::string& name) { return _IsFresh(name); });
+        _state->staleFor = isAnyFresh || untapped > 0 ? 0 : _state->staleFor + 1;
         const bool isDead = !_state->isPaused && sight.IsDead();
         _state->deadFrames = isDead ? _state->deadFrames + std::exchange(_lastFrames, 0) : 0;
         if (_state->deadFrames > DeadScreenFrames) {
@@ -342,25 +437,53 @@ private:
 
     Dice _Dice() { return Dice(_state->dice); }
 
-    // A button, most often one that has been tapped least, or that has led somewhere.
+    int _Untapped(const Sight& sight) const {
+        int count = 0;
+        for (const View::Tappable& tappable : sight.tappables) {
+            if (!_state->tapped.Find(ButtonKey(*tappable.object))) ++count;
+        }
+        return count;
+    }
+
+    // Seen seldom, or one that a player can reach and the monkey has not yet seen.
+    bool _IsFresh(const std::string& scene) const {
+        const int* looks = _state->looks.Find(scene);
+        if (looks && *looks >= FreshLooks) return false;
+        return looks || std::ranges::binary_search(Reachable::Scenes(), scene);
+    }
+
+    bool _IsStuck() const { return std::max(_state->sameFor, _state->staleFor) >= StuckActions; }
+
+    // A button, most often one that has been tapped least, that has led to a screen still new, or that stands on
+    // one. The ways out wait until a new screen has been looked over, and are sought once the monkey is stuck.
     const View::Tappable& _PickButton(const std::vector<View::Tappable>& tappables) {
         std::vector<double> weights;
         for (const View::Tappable& tappable : tappables) {
-            const std::string path = tappable.object->Path();
+            const std::string path = ButtonKey(*tappable.object);
             const int* tapped = _state->tapped.Find(path);
             const int taps = tapped ? *tapped : 0;
-            const bool leads = _state->opened.Find(path) != nullptr;
-            weights.push_back((taps == 0 ? 4. : 1. / std::sqrt(static_cast<double>(taps))) * (leads ? 1.5 : 1));
+            const auto* leads = _state->leadsTo.Find(path);
+            const bool leadsToFresh =
+                leads && std::ranges::any_of(*leads, [this](const std::string& name) { return _IsFresh(name); });
+            const Handle<Scene> scene = tappable.object->GetScene();
+            const bool isOnFresh = scene && _IsFresh(scene->Name());
+            double weight = taps == 0 ? 8. : 1. / std::sqrt(static_cast<double>(taps));
+            const int* revealed = _state->reveals.Find(path);
+            weight *= leadsToFresh || (revealed && *revealed > 0) ? 4 : leads ? 1.5 : 1;
+            if (isOnFresh) weight *= 2;
+            if (IsWayOut(path)) weight *= _IsStuck() ? 20 : isOnFresh ? 0.3 : 1;
+            weights.push_back(weight);
         }
         return tappables.at(_Dice().Weighted(weights));
     }
 
     void _TapButton(const View::Tappable& tappable) {
-        const std::string path = tappable.object->Path();
+        const std::string path = ButtonKey(*tappable.object);
         ++_state->tapped[path];
         _state->lastButton = path;
         _state->shownBefore = ShownScenes();
-        _state->looksLeft = 3;
+        _state->looksLeft = TapLooks;
+        _state->untappedBefore = _untappedNow;
         _Tap(tappable.point);
     }
 
@@ -390,10 +513,18 @@ private:
             }
         }
 
+        // At the title a player has come to play; its side dialogs are seen soon enough.
+        if (!IsLoaded() && !_IsFresh("title_ui_top") && dice.Chance(0.5) && _TowardsFarm()) return;
+        // Lost for long, a player closes the game and starts it again.
+        if (std::max(_state->sameFor, _state->staleFor) >= 2 * StuckActions) {
+            _state->sameFor = _state->staleFor = 0;
+            return _Do({"restart"});
+        }
         const bool hasThings = !sight.tappables.empty();
         const double faults = _hasFaults ? 1 : 0;
         switch (dice.Weighted({
-            hasThings ? 40. : 0,                     // 0: something that takes taps
+            // More while a button not yet tapped is in sight, or the monkey is lost.
+            hasThings ? (_IsStuck() || _untappedNow > 0 ? 120. : 40.) : 0,  // 0: something that takes taps
             sight.farmPoints.empty() ? 0. : 12,      // 1: a thing on the farm
             6,                                       // 2: anywhere
             hasThings ? 5. : 0,                      // 3: again and again
@@ -403,18 +534,19 @@ private:
             2,                                       // 7: a pinch
             sight.fields.empty() ? 0. : 6,           // 8: typing
             8,                                       // 9: a rest
-            1.5,                                     // 10: minimising
-            0.35,                                    // 11: a clean restart
-            0.35,                                    // 12: a kill
+            0.7,                                     // 10: minimising
+            0.1,                                     // 11: a clean restart
+            0.1,                                     // 12: a kill
             4 * faults,                              // 13: a fault
             _state->downFor > 0 ? 0 : 0.3 * faults,  // 14: the server goes down
             faults,                                  // 15: a slower or faster network
             hasThings ? 4. : 0,                      // 16: taps on what was there a moment ago
             hasThings ? 2. : 0,                      // 17: two fingers at once
-            _CanGift() ? 0.3 : 0,                    // 18: a gift from the stand-in
+            _CanGift() ? 0.25 : 0,                   // 18: gifts from the stand-in
             0.015,                                   // 19: a new device
             0.5,                                     // 20: a while away
-            _IsOnFarm() ? 0.5 : 0,                   // 21: out to sea, as the departure will send it
+            _IsOnFarm() ? 0.25 : 0,                  // 21: out to sea, as the departure will send it
+            sight.scrollables.empty() ? 0. : 3,      // 22: a list scrolled
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));
             case 1: return _Tap(dice.Pick(sight.farmPoints));
@@ -453,6 +585,12 @@ private:
             case 18: return _Gift();
             case 19: return _Do({"wipe"});
             case 20: return _Do({"skip", dice.Pick(Words{"10m", "1h", "5h", "1d", "3d", "8d"})});
+            case 22: {
+                const Sight::Scrollable& list = dice.Pick(sight.scrollables);
+                const int length = dice.Between(150, 450) * (dice.Chance(0.6) ? -1 : 1);
+                const Words by = list.isHorizontal ? Words{std::to_string(length), "0"} : Words{"0", std::to_string(length)};
+                return _Do(Join(Join({"drag"}, Place(list.point)), Join(by, {std::to_string(dice.Between(4, 12))})));
+            }
             default: return _Do({"try-sail", dice.Pick(Words{"1", "4"})});
         }
     }
@@ -466,10 +604,16 @@ private:
     bool _CanGift() const { return _state->downFor == 0 && !Journey::AccountFingerprint().empty(); }
 
     // The game sees a gift when it next loads the farm, so a restart follows at once and the books stay true.
+    // A few come together: each restart costs the way back from the title.
     void _Gift() {
+        for (int i = _Dice().Between(1, 3); i > 0; --i) _GiftOne();
+        _Do({"restart"});
+    }
+
+    void _GiftOne() {
         Dice dice = _Dice();
         Words words = {"server", "do"};
-        switch (dice.Below(8)) {
+        switch (dice.Below(17)) {
             case 0: words = Join(words, {"money", std::to_string(dice.Between(1, 500) * 1000)}); break;
             case 1: words = Join(words, {"gems", std::to_string(dice.Between(1, 300) * 10)}); break;
             case 2: words = Join(words, {"ap", dice.Pick(Words{"0", "3", "30", "60"})}); break;
@@ -478,11 +622,27 @@ private:
             case 5: words = Join(words, {"message", "Bramble", "Fine weather for carrots"}); break;
             // The end of the tutorial, after which the login bonuses come.
             case 6: words = {"server", "set", "profile.isTutorialEnd", "true"}; break;
+            // A companion in the deposit, for the companions' screens and a party at sea.
+            case 7:
+                words = Join(words, {"lodge", std::to_string(dice.Pick(Companions)), std::to_string(dice.Between(1, 10))});
+                break;
+            case 8: words = Join(words, {"ep", dice.Pick(Words{"0", "5", "50"})}); break;
+            case 9: words = Join(words, {"bp", dice.Pick(Words{"0", "3", "6"})}); break;
+            // An event to take part in, and a raid boss that the next voyage meets.
+            case 10: words = Join(words, {"event-join", dice.Pick(Events), std::to_string(dice.Between(0, 40) * 50)}); break;
+            case 11: words = Join(words, {"raid-boss", dice.Pick(Words{"1", "2"})}); break;
+            case 12: words = Join(words, {"quest", dice.Pick(Words{"1", "2", "3", "4", "5", "6", "7"})}); break;
+            // Out of the guild, to look for one, or asked into another.
+            case 13:
+                words = dice.Chance(0.5) ? Join(words, {"leave-guild"}) : Join(words, {"guild-invite", dice.Pick(Guilds)});
+                break;
+            case 14: words = Join(words, {"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))}); break;
+            // The second farm, which its frame and the move between farms show.
+            case 15: words = Join(words, {"sub-farm"}); break;
             default:
                 words = Join(words, {"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
         }
         _Do(words);
-        _Do({"restart"});
     }
 
     void _Drag(const Sight& sight) {
@@ -543,21 +703,34 @@ private:
         if (!std::exchange(_state->hasRestartedToEnd, true)) return _Do({"restart"});
         _state->windDownFrames += std::exchange(_lastFrames, 0);
         if (_state->windDownFrames > Journey::PatienceFrames) throw Failure("the game does not get back to its farm");
+        if (!_TowardsFarm()) _Do({"frames", "6"});
+    }
+
+    // The next tap on the way from the title to the farm, if there is one on the screen.
+    bool _TowardsFarm() {
         for (const Handle<SceneObject>& field : View::Find(NicknameField)) {
             const auto point = View::ReachOf(field).point;
             if (!point) continue;
-            if (field->GetComponent<InputField>()->GetText() != "Clover")
-                return _Do(Join({"type"}, Join(Place(glm::round(*point)), {"Clover"})));
+            if (field->GetComponent<InputField>()->GetText() != "Clover") {
+                _Do(Join({"type"}, Join(Place(glm::round(*point)), {"Clover"})));
+                return true;
+            }
             for (const Handle<SceneObject>& done : View::Find(NicknameDone)) {
-                if (const auto reach = View::ReachOf(done).point) return _Tap(glm::round(*reach));
+                if (const auto reach = View::ReachOf(done).point) {
+                    _Tap(glm::round(*reach));
+                    return true;
+                }
             }
         }
         for (const std::string& way : WaysToFarm) {
             for (const Handle<SceneObject>& object : View::Find(way)) {
-                if (const auto point = View::ReachOf(object).point) return _Tap(glm::round(*point));
+                if (const auto point = View::ReachOf(object).point) {
+                    _Tap(glm::round(*point));
+                    return true;
+                }
             }
         }
-        _Do({"frames", "6"});
+        return false;        _Do({"frames", "6"});
     }
 
     Journey& _journey;
@@ -568,6 +741,7 @@ private:
     Ref<State> _state;
     std::ofstream _replay;
     int _lastFrames = 0;
+    int _untappedNow = 0;
     bool _hasEnded = false;
 };
 
@@ -598,15 +772,94 @@ std::string ReplayPath(const Options& options) {
     return fs::absolute(fs::path(options.shotFolder) / fmt::format("monkey-{}.journey", options.seed)).string();
 }
 
+std::string ScenesPath(const Options& options) {
+    return fs::absolute(fs::path(options.shotFolder) / fmt::format("monkey-{}.scenes", options.seed)).string();
+}
+
+std::vector<std::string> NeverReached(const std::vector<std::string>& reached) {
+    std::vector<std::string> never;
+    for (const std::string& scene : Reachable::Scenes()) {
+        if (std::ranges::find(reached, scene) == reached.end()) never.push_back(scene);
+    }
+    return never;
+}
+
+// The main screens that it did not find.
+std::vector<std::string> MainsMissed(const std::vector<std::string>& reached) {
+    std::vector<std::string> missed;
+    for (const Reachable::MainScreen& main : Reachable::MainScreens()) {
+        const bool isFound = std::ranges::any_of(
+            main.scenes, [&](const std::string& scene) { return std::ranges::find(reached, scene) != reached.end(); });
+        if (!isFound) missed.push_back(main.name);
+    }
+    return missed;
+}
+
+std::string MainsLine(const std::vector<std::string>& reached) {
+    const std::vector<std::string> missed = MainsMissed(reached);
+    const int total = CountOf(Reachable::MainScreens());
+    return fmt::format("main screens {} of {}{}", total - CountOf(missed), total,
+                       missed.empty() ? "" : " (not " + Strings::Join(missed, ", ") + ")");
+}
+
+std::string Coverage(const std::vector<std::string>& reached) {
+    const std::vector<std::string> never = NeverReached(reached);
+    const int total = CountOf(Reachable::Scenes());
+    std::string text = fmt::format("reached {} of the {} reachable scenes", total - CountOf(never), total);
+    if (never.empty()) return text;
+    text += "; never:";
+    for (const std::string& scene : never) {
+        const std::string hint = Reachable::Hint(scene);
+        text += "\n  " + scene + (hint.empty() ? "" : " (" + hint + ")");
+    }
+    return text;
+}
+
 std::string Summary(const Options& options) {
     const auto text = Files::Read(StatePath(options));
     const auto state = text ? FromJson<State>(*text) : Make<State>();
+    // For the union over several runs.
+    Files::Write(ScenesPath(options), Strings::Join(state->scenes, "\n") + "\n");
+    // Each button that it found, how often it tapped it and where it led: what to look at when a screen is missed.
+    std::string buttons;
+    for (const auto& [path, taps] : state->tapped) {
+        const auto* leads = state->leadsTo.Find(path);
+        buttons += fmt::format("{}\t{}\t{}\n", taps, path, leads ? Strings::Join(*leads, " ") : "");
+    }
+    Files::Write(fs::path(ScenesPath(options)).replace_extension(".buttons").string(), buttons);
     std::string errors;
     for (const std::string& error : state->errors) errors += fmt::format("error dialog: {}\n", error);
-    return errors + fmt::format("monkey: {} frames, {} taps, scenes {}; mirrel-drive --seed {} {} plays it again",
+    return errors + fmt::format("monkey: {} frames, {} taps, scenes {}; {}; {}\nmirrel-drive --seed {} {} plays it again",
                                 state->frames, state->taps,
-                                state->scenes.empty() ? "none" : Strings::Join(state->scenes, ", "), options.seed,
-                                ReplayPath(options));
+                                state->scenes.empty() ? "none" : Strings::Join(state->scenes, ", "),
+                                MainsLine(state->scenes), Coverage(state->scenes), options.seed, ReplayPath(options));
+}
+
+std::string Union(const Options& options, const std::vector<std::uint64_t>& seeds) {
+    std::vector<std::string> all;
+    std::string perRun;
+    for (const std::uint64_t seed : seeds) {
+        Options run = options;
+        run.seed = seed;
+        run.shotFolder = SeedFolder(options, seed);
+        const auto text = Files::Read(ScenesPath(run));
+        std::vector<std::string> reached;
+        for (const std::string& scene : Strings::Split(text.value_or(""), '\n')) {
+            if (scene.empty()) continue;
+            reached.push_back(scene);
+            if (std::ranges::find(all, scene) == all.end()) all.push_back(scene);
+        }
+        const int count = CountOf(Reachable::Scenes()) - CountOf(NeverReached(reached));
+        perRun += fmt::format("seed {}: {}\n", seed,
+                              text ? fmt::format("{} of {} scenes, {}", count, CountOf(Reachable::Scenes()),
+                                                 MainsLine(reached))
+                                   : "no record");
+    }
+    return perRun + "over all: " + Coverage(all);
+}
+
+std::string SeedFolder(const Options& options, std::uint64_t seed) {
+    return (fs::path(options.shotFolder) / fmt::format("seed-{}", seed)).string();
 }
 
 }  // namespace Drive::Monkey

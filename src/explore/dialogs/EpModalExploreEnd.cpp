@@ -434,6 +434,8 @@ void EpModalExploreEnd::BtnFuncEnd() {
 
 void EpModalExploreEnd::GetItemModalEnd() {
     const Handle<ExploreEventManager> manager = _sceneArgument->ExEvMgr;
+    // An error dialog's end also comes when the explore scene goes with it: nothing is left to leave.
+    if (!manager) return;
     if (_sceneArgument->IsItemEscapeInBattle) {
         if (const auto battle = manager->GetUserBattle()) battle->Clear();
     }

@@ -103,6 +103,11 @@ Routine ModalStoreBuy::OnStart(Ref<Scenes::SceneArgument> args) {
     co_await GameManager::Ready();
     _sceneArg = args.As<SceneArgument>();
     if (!_sceneArg) co_return;
+    // The screen that offered it has closed while it loaded, and has taken the market's tables with it.
+    if (!GameManager::MasterData->IsLoaded(GameMasterData::LoadType::Market)) {
+        _SceneDelete(ResultType::Close);
+        co_return;
+    }
     SetUICanvas(_canvasObj->GetComponent<Canvas>(), DialogOrder);
     _offer = _sceneArg->GetUserMarketItem();
     _item = Utility::GetItemData(_offer->farmItemId);

@@ -204,6 +204,8 @@ void ModalBoard::_TappedOpenEdit() {
 }
 
 void ModalBoard::ReturnEditModal(const Ref<BoardMessages>& list) {
+    // The message may be sent after the board has closed under its input.
+    if (_isClosed || !_scroll) return;
     WritenList = list ? list->messages : std::vector<Ref<Parts::BoardMessage>>{};
     _scroll->SetVerticalNormalizedPosition(1);
     IsLimit = false;

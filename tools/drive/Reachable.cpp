@@ -1,0 +1,166 @@
+#include "drive/Reachable.h"
+
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "platform/assets/BundleIndex.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Zip.h"
+#include "platform/base/Files.h"
+
+namespace Drive::Reachable {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Platform;
+
+// Shown only by `./play --scene NAME`, to look at the art: no button of the game leads there.
+constexpr auto Gallery = "a gallery of the art, shown only by ./play --scene";
+
+// Built and tested, but no button of the game opens them yet: journeys bring them up with a drive step.
+constexpr auto NoButton = "nothing in the game opens it; journeys open it with a drive step";
+
+const std::vector<LeftOut> Left = {
+    {"Gallery", Gallery},
+    {"ObjectGallery", Gallery},
+    {"SeaGallery", Gallery},
+    {"SeaThicket", Gallery},
+    {"SeaCave", Gallery},
+    {"SeaReef", Gallery},
+    {"SeaFoes", Gallery},
+    {"modal_otherMenu_ui_00", NoButton},
+    {"modal_mirrelstone_ui_log", NoButton},
+    {"SceneRenkin", "the alchemy screen alone, for a journey's scene step; from the farm it opens over the farm"},
+    {"SceneDownload", "nothing changes to it: the title downloads in a dialog of its own and goes on to the game"},
+};
+
+// The farm's main screens, from the hub and the mode bar, each by the scenes that show it.
+const std::vector<MainScreen> Mains = {
+    {"market", {"store_ui_00"}},
+    {"shop", {"shop_ui_00"}},
+    {"warehouse", {"warehouse_ui_00"}},
+    {"post", {"post_ui_00"}},
+    {"quests", {"quest_ui_00"}},
+    {"ocean", {"explore_ui_00"}},
+    {"voyage", {"SceneExplore"}},
+    {"companions", {"otomo_ui_menu"}},
+    {"guild", {"guild_ui_top", "guild_ui_top_mikanyuu"}},
+    {"my home", {"myhome_ui_top"}},
+    {"alchemy", {"renkin_ui_top"}},
+    {"a neighbour's farm", {"farm_ui_10"}},
+};
+
+// What the runs found in the way of a scene that a player does reach.
+constexpr auto Raid = "behind a raid event's dialog, once the player has joined it and met a boss at sea";
+constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
+
+const std::vector<LeftOut> Hints = {
+    {"raid_ui_00", Raid},
+    {"otomo_ui_hensei_raid", Raid},
+    {"modal_raid_ui_battle_log", Raid},
+    {"modal_raid_ui_battlelist00", Raid},
+    {"modal_raid_ui_failure", Raid},
+    {"modal_raid_ui_info", Raid},
+    {"modal_raid_ui_not_over", Raid},
+    {"modal_raid_ui_prepare", Raid},
+    {"modal_raid_ui_raidinfo_02", Raid},
+    {"modal_raid_ui_recive", Raid},
+    {"modal_raid_ui_rematch_01", Raid},
+    {"modal_raid_ui_rewards_01", Raid},
+    {"modal_raid_ui_rewards_02", Raid},
+    {"modal_raid_ui_support_request00", Raid},
+    {"modal_raid_ui_support_request01", Raid},
+    {"modal_raid_ui_support_request02", Raid},
+    {"modal_raid_ui_support_request03", Raid},
+    {"modal_raid_ui_support_request04", Raid},
+    {"modal_raid_ui_victory", Raid},
+    {"modal_raid_ui_weakpoint", Raid},
+    {"otomo_ui_kyouka", Strengthen},
+    {"otomo_ui_kakusei", Strengthen},
+    {"modal_otomo_ui_result_kyouka", Strengthen},
+    {"modal_otomo_ui_result_kakusei", Strengthen},
+    {"modal_otomo_ui_result_skill_kyouka", Strengthen},
+    {"modal_otomo_ui_select_sozai", Strengthen},
+    {"modal_otomo_ui_kakusei_info", Strengthen},
+    {"modal_title_ui_maintenance_00", "only while the stand-in says that the game is under maintenance"},
+};
+
+std::set<std::string> PackedScenes() {
+    const std::string folder = Resources::ContentFolder();
+    std::vector<std::string> bundles{folder + "/" + ContentLayout::BuiltInFile};
+    for (const auto& entry : fs::recursive_directory_iterator(folder + "/" + ContentLayout::AssetFolder)) {
+        if (entry.path().extension() == ".ab") bundles.push_back(entry.path());
+    }
+    std::set<std::string> names;
+    for (const std::string& path : bundles) {
+        const Zip zip(Files::Read(path).value());
+        BundleIndex index;
+        ReadJson(Json::Parse(zip.Read(BundleIndex::FileName)), index);
+        for (const BundleIndex::Entry& entry : index.assets) {
+            if (entry.type == "scene") names.insert(entry.name);
+        }
+    }
+    return names;
+}
+
+// The developers' scenes are those declared under content/debug; they are all built in, so the packed content
+// does not tell them apart.
+std::set<std::string> DeveloperScenes() {
+    static const std::regex Declaration(R"re(<scene\b[^>]*\sname="([^"]+)")re");
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(std::string(CONTENT_FOLDER) + "/debug")) {
+        if (entry.path().extension() != ".xml") continue;
+        const std::string text = Files::Read(entry.path()).value();
+        for (std::sregex_iterator it(text.begin(), text.end(), Declaration), end; it != end; ++it)
+            names.insert((*it)[1]);
+    }
+    return names;
+}
+
+bool IsLeftOut(const std::string& scene) {
+    return std::ranges::any_of(Left, [&](const LeftOut& it) { return it.scene == scene; });
+}
+
+}  // namespace
+
+const std::vector<std::string>& Scenes() {
+    static const std::vector<std::string> scenes = [] {
+        const std::set<std::string> developers = DeveloperScenes();
+        std::vector<std::string> list;
+        for (const std::string& scene : PackedScenes()) {
+            if (!developers.contains(scene) && !IsLeftOut(scene)) list.push_back(scene);
+        }
+        return list;
+    }();
+    return scenes;
+}
+
+const std::vector<LeftOut>& LeftOuts() { return Left; }
+
+const std::vector<MainScreen>& MainScreens() { return Mains; }
+
+std::string Hint(const std::string& scene) {
+    const auto hint = std::ranges::find(Hints, scene, &LeftOut::scene);
+    return hint == Hints.end() ? "" : hint->why;
+}
+
+std::vector<std::string> Stale() {
+    const std::set<std::string> packed = PackedScenes();
+    std::vector<std::string> stale;
+    for (const LeftOut& it : Left) {
+        if (!packed.contains(it.scene)) stale.push_back(it.scene);
+    }
+    for (const LeftOut& it : Hints) {
+        if (!packed.contains(it.scene) || IsLeftOut(it.scene)) stale.push_back(it.scene);
+    }
+    for (const MainScreen& main : Mains) {
+        for (const std::string& scene : main.scenes) {
+            if (!packed.contains(scene) || IsLeftOut(scene)) stale.push_back(scene);
+        }
+    }
+    return stale;
+}
+
+}  // namespace Drive::Reachable
