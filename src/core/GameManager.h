@@ -156,6 +156,8 @@ public:
 
     static std::string SceneIdToName(SceneId sceneId);
     static bool IsSceneChangeOK();
+    // The screen's curtain is the scene change's while it fades out or in.
+    static bool IsSceneFading();
     // Changes the main scene behind the fade, unless a change is under way. The action runs before the fade-in.
     static void SceneChange(SceneId sceneId, const Ref<SceneArgument>& sceneArg = {}, const Callback<>& action = {},
                             bool isRestart = false);

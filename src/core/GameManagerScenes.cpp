@@ -18,6 +18,8 @@ std::string GameManager::SceneIdToName(SceneId sceneId) { return ScenesType::Get
 
 bool GameManager::IsSceneChangeOK() { return _SceneChanger()->IsSceneChangeOK(); }
 
+bool GameManager::IsSceneFading() { return _SceneChanger()->IsFading(); }
+
 void GameManager::SceneChange(SceneId sceneId, const Ref<SceneArgument>& sceneArg, const Callback<>& action,
                               bool isRestart) {
     if (!_SceneChanger()->Change(SceneIdToName(sceneId), sceneArg, action, isRestart)) return;

@@ -30,6 +30,7 @@ public:
 
     // Idle, or only waiting for the new scene's start.
     bool IsSceneChangeOK() const;
+    bool IsFading() const { return _Phase() == Phase::FadingOut || _Phase() == Phase::FadingIn; }
     bool IsWaitAsync() const { return _Phase() != Phase::Idle; }
     // False when it is refused.
     bool Change(const std::string& sceneName, const Ref<SceneArgument>& arg, const Callback<>& action, bool isRestart);
