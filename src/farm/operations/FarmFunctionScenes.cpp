@@ -107,17 +107,20 @@ Routine FarmFunction::_LeaveFor(SelectType selectType) {
 
 Routine FarmFunction::StartOpenRenkin() {
     co_await _LeaveFor(SelectType::Alchemy);
+    if (!_farmMgr) co_return;  // the farm went while it faded (to the title, say)
     Renkin::RenkinUITop::Create([frame = _farmMgr->FarmFrame] { frame->HomeCallback(true); }, UISortOrder::FarmOnScene,
                                 Renkin::RenkinUITop::StartRenkinType::Default, 0);
 }
 
 Routine FarmFunction::StartOpenQuest() {
     co_await _LeaveFor(SelectType::Quest);
+    if (!_farmMgr) co_return;  // the farm went while it faded (to the title, say)
     Quest::SceneQuest::Create(HomeActionOf(_farmMgr->FarmFrame), {});
 }
 
 Routine FarmFunction::StartOpenShop() {
     co_await _LeaveFor(SelectType::Shop);
+    if (!_farmMgr) co_return;  // the farm went while it faded (to the title, say)
     Shop::SceneShop::Create(HomeActionOf(_farmMgr->FarmFrame));
 }
 

@@ -78,6 +78,18 @@ constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
 
 // Over every life of the journey so far, as a restart begins a new process. The figure is printed either way, so
 // that a journey tells what it came to.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool IsSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool IsSanitized = true;
+#else
+constexpr bool IsSanitized = false;
+#endif
+#else
+constexpr bool IsSanitized = false;
+#endif
+
 void MemoryUnder(Journey& journey, Arguments& arguments) {
     if (!arguments.Take("under")) throw std::invalid_argument("memory under MEGABYTES");
     const double limit = arguments.Number();
@@ -88,6 +100,9 @@ void MemoryUnder(Journey& journey, Arguments& arguments) {
     const double heap =
         static_cast<double>(Platform::SystemInfo::MemoryInUse().allocatedBytes) / BytesPerMegabyte;
     fmt::print("peak memory {:.0f} MB, heap in use {:.0f} MB\n", peak, heap);
+    // The address sanitizer's shadow and quarantine more than double what the process holds: the game's own
+    // figure is the one of a build without it.
+    if (IsSanitized) return;
     if (peak >= limit) throw Failure(fmt::format("the game's peak memory is {:.0f} MB, not under {:g}", peak, limit));
 }
 
