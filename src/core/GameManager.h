@@ -345,6 +345,7 @@ public:
     void Release();
 
 private:
+    int _order;
     // A scene change removes the blocker whatever its count; a hold from before must not release a later one.
     std::optional<int> _showing;
 };

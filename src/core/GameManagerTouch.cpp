@@ -1,6 +1,9 @@
 #include "core/GameManager.h"
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace MrlApp::Scenes::Global {
 
 namespace {
@@ -10,9 +13,12 @@ constexpr auto PanelTemplateName = "CopyPanel";
 // A canvas of the global scene that shows while somebody asks for it.
 class CountedCanvas {
 public:
-    explicit constexpr CountedCanvas(Handle<SceneObject> (*find)()) : _find(find) {}
+    // With isRestoring, a release puts the canvas back at the order of the latest hold still up: a short hold
+    // above everything must not leave a longer one there, over the dialog it waits on.
+    explicit constexpr CountedCanvas(Handle<SceneObject> (*find)(), bool isRestoring)
+        : _find(find), _isRestoring(isRestoring) {}
 
-    bool IsShown() const { return _count > 0; }
+    bool IsShown() const { return !_orders.empty(); }
     // Differs from one unbroken showing to the next.
     int Showing() const { return _showing; }
 
@@ -22,26 +28,32 @@ public:
         if (isShow) {
             SetOrder(order);
             _find()->SetActive(true);
-            ++_count;
-        } else if (--_count <= 0) {
-            Remove();
+            _orders.push_back(order);
+            return;
         }
+        if (_orders.empty()) return Remove();
+        // Pairs that name another order on release give back the latest hold.
+        const auto held = std::find(_orders.rbegin(), _orders.rend(), order);
+        _orders.erase(held == _orders.rend() ? std::prev(_orders.end()) : std::prev(held.base()));
+        if (_orders.empty()) return Remove();
+        if (_isRestoring) SetOrder(_orders.back());
     }
 
     void Remove() {
-        _count = 0;
+        _orders.clear();
         ++_showing;
         if (const auto object = _find()) object->SetActive(false);
     }
 
 private:
     Handle<SceneObject> (*_find)();
-    int _count = 0;
+    bool _isRestoring;
+    std::vector<int> _orders;
     int _showing = 0;
 };
 
-constinit CountedCanvas touchBlocker(&GameManager::TouchDisableObject);
-constinit CountedCanvas backPanel(&GameManager::BackTransBGObject);
+constinit CountedCanvas touchBlocker(&GameManager::TouchDisableObject, true);
+constinit CountedCanvas backPanel(&GameManager::BackTransBGObject, false);
 
 }  // namespace
 
@@ -77,13 +89,13 @@ void GameManager::SetSortOrderBackTransBG(int order, bool isCreate) {
     }
 }
 
-TouchBlock::TouchBlock(int order) {
+TouchBlock::TouchBlock(int order) : _order(order) {
     touchBlocker.Set(true, order);
     _showing = touchBlocker.Showing();
 }
 
 void TouchBlock::Release() {
-    if (std::exchange(_showing, std::nullopt) == touchBlocker.Showing()) GameManager::SetTouchDisable(false);
+    if (std::exchange(_showing, std::nullopt) == touchBlocker.Showing()) GameManager::SetTouchDisable(false, _order);
 }
 
 }  // namespace MrlApp::Scenes::Global

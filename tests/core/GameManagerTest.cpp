@@ -53,6 +53,24 @@ TEST_F(GameManagerTest, TheTouchBlockerIsCountedAndAnOldHoldCannotReleaseANewOne
     EXPECT_FALSE(IsBlocked());
 }
 
+TEST_F(GameManagerTest, TheTouchBlockerGoesBackToTheOrderOfTheHoldsStillUp) {
+    const auto order = [] { return GameManager::TouchDisableObject()->GetComponent<Canvas>()->sortingOrder; };
+    {
+        TouchBlock underDialog(902);
+        {
+            TouchBlock everything(GameManager::TouchDisableOrder);
+            EXPECT_EQ(order(), GameManager::TouchDisableOrder);
+        }
+        EXPECT_EQ(order(), 902);
+        // A pair that names another order on release gives back its own hold, the latest.
+        GameManager::SetTouchDisable(true, 999);
+        GameManager::SetTouchDisable(false, GameManager::TouchDisableOrder);
+        EXPECT_EQ(order(), 902);
+        EXPECT_TRUE(IsBlocked());
+    }
+    EXPECT_FALSE(IsBlocked());
+}
+
 TEST_F(GameManagerTest, ARestartAfterTheStartUpLoadBeginsAfresh) {
     GameManager::GameText->Load(TextLabel::FILE_COMMON);
     Settle();
