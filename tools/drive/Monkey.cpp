@@ -173,6 +173,9 @@ const Words WaysToFarm = {"modal_title_ui_download_confirm_00/BTN_hai",
 constexpr auto NicknameField = "modal_nickname_input_00/InputField";
 constexpr auto NicknameDone = "modal_nickname_input_00/BTN_Kettei";
 
+// The scenes under every screen of the farm.
+const Words Underneath = {"SceneGlobal", "SceneNotice", "Persistent", "SceneFarm"};
+
 // Texts that pass the checks: names, and the search keys of the first player and of two neighbours.
 const Words Plain = {"Clover", "Daisy", "Mirrel", "10000001", "20000001", "20000002", "5", "120"};
 // Texts that a player might type, and some that no player should.
@@ -652,11 +655,17 @@ private:
     void _PickGoal(const Sight& sight) {
         const Ways ways = _Ways(sight);
         const bool isMainMissing = !MainsMissed(_state->scenes).empty();
+        const bool isBare = std::ranges::all_of(_state->shown, [](const std::string& scene) {
+            return std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end() ||
+                   std::ranges::find(Underneath, scene) != Underneath.end();
+        });
         Words goals;
         std::vector<double> weights;
         for (const auto& [button, scene] : _state->standsOn) {
             const int* taps = _state->tapped.Find(button);
             const bool isHub = isMainMissing && std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end();
+            // The hub opens its screens from the bare farm: over another screen its taps may do nothing.
+            if (isHub && !isBare) continue;
             if (taps && !(isHub && !_state->leadsTo.Find(button) && *taps < 4)) continue;
             const std::optional<int> cost = _Cost(_Chain(button), ways);
             if (!cost) continue;
@@ -727,12 +736,18 @@ private:
                 continue;
             }
             ++scrolls;
+            // From its entry nearest that end, for room: a paged list turns only after a long drag.
+            Vec2 from = it.point;
+            for (const Sight::Scrollable& other : sight.scrollables) {
+                if (other.list != it.list) continue;
+                if (isHorizontal ? other.point.x > from.x : other.point.y < from.y) from = other.point;
+            }
             // To the right end by a drag to the left, to the bottom by one upwards.
             const float length = 0.7f * (isHorizontal ? view.width : view.height);
-            const Vec2 to = glm::clamp(it.point + (isHorizontal ? Vec2(-length, 0) : Vec2(0, length)), Vec2(0),
+            const Vec2 to = glm::clamp(from + (isHorizontal ? Vec2(-length, 0) : Vec2(0, length)), Vec2(0),
                                        Screen::Size() - 1.f);
-            const Vec2 by = glm::round(to - it.point);
-            _Do(Join(Join({"drag"}, Place(it.point)),
+            const Vec2 by = glm::round(to - from);
+            _Do(Join(Join({"drag"}, Place(from)),
                      {std::to_string(RoundToInt(by.x)), std::to_string(RoundToInt(-by.y)), "12"}));
             return true;
         }
@@ -920,7 +935,7 @@ private:
             _CanGift() ? 0.25 : 0,                   // 18: gifts from the stand-in
             0.015,                                   // 19: a new device
             0.5,                                     // 20: a while away
-            _IsOnOpenFarm() ? 0.25 : 0,              // 21: out to sea, as the departure will send it
+            _IsOnOpenFarm() ? 1.5 : 0,               // 21: out to sea, as the departure will send it
             sight.scrollables.empty() ? 0. : 3,      // 22: a list scrolled
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));
