@@ -710,9 +710,10 @@ private:
             const Vec2 to = glm::clamp(it.point + glm::clamp(by, Vec2(-400), Vec2(400)), Vec2(0), Screen::Size() - 1.f);
             by = glm::round(to - it.point);
             if (std::abs(by.x) + std::abs(by.y) < 8) return false;
-            // DX DY are right and down.
+            // DX DY are right and down. A tap while the list still moves would go to another entry.
             _Do(Join(Join({"drag"}, Place(it.point)),
                      {std::to_string(RoundToInt(by.x)), std::to_string(RoundToInt(-by.y)), "12"}));
+            _Do({"frames", "30"});
             return true;
         }
         return false;
@@ -749,6 +750,7 @@ private:
             const Vec2 by = glm::round(to - from);
             _Do(Join(Join({"drag"}, Place(from)),
                      {std::to_string(RoundToInt(by.x)), std::to_string(RoundToInt(-by.y)), "12"}));
+            _Do({"frames", "30"});
             return true;
         }
         return false;
@@ -772,8 +774,9 @@ private:
                 const bool isGoal = button == _state->goal;
                 if (isGoal) _state->goal.clear();
                 _TapButton(tappable);
-                // What it was after may take a moment to come, and a tap meanwhile would go somewhere else.
-                if (isGoal) _Do({"frames", "30"});
+                // What it was after, or the menu on the way, may take a moment to come, and a tap meanwhile would
+                // go somewhere else.
+                _Do({"frames", isGoal ? "30" : "20"});
                 return true;
             }
             if (_ScrollTo(button, sight)) return true;
