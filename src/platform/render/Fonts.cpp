@@ -124,22 +124,27 @@ void PasteCoverage(SDL_Surface& ink, Coverage& large, int x, int y) {
 // One sweep of Grow. A pixel needs the one before it on its row and three on the row before, so rows that each
 // trail the one before by two pixels find those done, and a few of them go side by side: their chains of
 // dependent steps overlap, where one row at a time waits for each step in turn.
-void Sweep(std::vector<float>& distances, int width, int height, int way) {
+template <int Way>
+void Sweep(std::vector<float>& distances, int width, int height) {
     constexpr int Rows = 4;
     const int length = width - 2, count = height - 2;
     if (length <= 0 || count <= 0) return;
-    const auto step = [&](int y, int i) {
-        float* here = &distances[std::size_t(y) * width + (way > 0 ? 1 + i : width - 2 - i)];
-        const float* before = here - way * width;
-        *here = std::min({*here, std::min(here[-way], *before) + 1,
-                          std::min(before[-1], before[1]) + std::numbers::sqrt2_v<float>});
-    };
     for (int done = 0; done < count; done += Rows) {
         const int rows = std::min(Rows, count - done);
-        const auto rowAt = [&](int k) { return way > 0 ? 1 + done + k : height - 2 - done - k; };
+        // The first pixel of each row in the order of the sweep.
+        std::array<float*, Rows> starts{};
+        for (int k = 0; k < rows; ++k) {
+            const int y = Way > 0 ? 1 + done + k : height - 2 - done - k;
+            starts[k] = distances.data() + std::size_t(y) * width + (Way > 0 ? 1 : width - 2);
+        }
         for (int t = 0; t < length + 2 * (rows - 1); ++t) {
             const int last = std::min(rows - 1, t / 2), first = std::max(0, (t - length + 2) / 2);
-            for (int k = first; k <= last; ++k) step(rowAt(k), t - 2 * k);
+            for (int k = first; k <= last; ++k) {
+                float* here = starts[k] + Way * (t - 2 * k);
+                const float* before = here - Way * width;
+                *here = std::min({*here, std::min(here[-Way], *before) + 1,
+                                  std::min(before[-1], before[1]) + std::numbers::sqrt2_v<float>});
+            }
         }
     }
 }
@@ -149,7 +154,8 @@ void Grow(Coverage& shape, int radius) {
     std::vector<float> distances(shape.alpha.size());
     std::ranges::transform(shape.alpha, distances.begin(),
                            [&](std::uint8_t a) { return a >= 128 ? 0.f : static_cast<float>(radius + 1); });
-    for (const int way : {1, -1}) Sweep(distances, shape.width, shape.height, way);
+    Sweep<1>(distances, shape.width, shape.height);
+    Sweep<-1>(distances, shape.width, shape.height);
     std::ranges::transform(distances, shape.alpha.begin(), [&](float distance) {
         return static_cast<std::uint8_t>(Clamp01(static_cast<float>(radius + 1) - distance) * 255);
     });
