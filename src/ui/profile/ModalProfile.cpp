@@ -6,7 +6,6 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
-#include "data/AnimationName.h"
 #include "data/master/FarmLevel.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
@@ -68,11 +67,7 @@ constexpr std::array PartPaths{"WindowTitle/BTN_Close",
                                "ID/BTN_copy",
                                "BTN_rename"};
 
-constexpr std::array animList{AnimationName::Water,    AnimationName::Harvest, AnimationName::Remove,
-                              AnimationName::Recovery, AnimationName::Use1,    AnimationName::Dicate,
-                              AnimationName::Use2,     AnimationName::Cheer,   AnimationName::Dicate2};
 constexpr Color SubFarmColor{0.44313726f, 0.23529412f, 0.17254902f, 1};
-constexpr float ShortestRest = 5, LongestRest = 10;
 
 // Digit groups for a label that the art gives a "+" of its own.
 bool IsGrouped(const Handle<Text>& label) { return static_cast<bool>(label->Owner()->Find("IMG_overflow_plus")); }
@@ -187,14 +182,7 @@ Routine ModalProfile::_InitAvatar() {
 }
 
 void ModalProfile::OnFrame() {
-    if (!_avatar || !_avatar->IsDone() || _avatar->IsBusy()) return;
-    animTime -= Time::Delta();
-    if (animTime < 0) {
-        _avatar->PlayAnimation(animList.at(Random::Range(0, CountOf(animList))), false);
-        animTime = Random::Range(ShortestRest, LongestRest);
-    } else if (!_avatar->IsPlay()) {
-        _avatar->PlayAnimation(AnimationName::Standby2, true);
-    }
+    Scenes::MyHome::StepGestures(_avatar, animTime);
 }
 
 void ModalProfile::SetupDate() {

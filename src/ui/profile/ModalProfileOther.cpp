@@ -4,7 +4,6 @@
 #include "common/Localize.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core/sound/MrlSound.h"
-#include "data/AnimationName.h"
 #include "data/enums/OtomoEnums.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -37,10 +36,6 @@ REGISTER_COMPONENT(ModalProfileOther);
 
 namespace {
 
-constexpr std::array animList{AnimationName::Water,    AnimationName::Harvest, AnimationName::Remove,
-                              AnimationName::Recovery, AnimationName::Use1,    AnimationName::Dicate,
-                              AnimationName::Use2,     AnimationName::Cheer,   AnimationName::Dicate2};
-constexpr float ShortestRest = 5, LongestRest = 10;
 constexpr int DetailOrder = 907, InviteErrorOrder = 905;
 
 Handle<Button> ButtonOn(const Handle<SceneObject>& obj) {
@@ -204,14 +199,7 @@ void ModalProfileOther::OnDestroy() {
 }
 
 void ModalProfileOther::OnFrame() {
-    if (!_avatar || !_avatar->IsDone() || _avatar->IsBusy()) return;
-    animTime -= Time::Delta();
-    if (animTime < 0) {
-        _avatar->PlayAnimation(animList.at(Random::Range(0, CountOf(animList))), false);
-        animTime = Random::Range(ShortestRest, LongestRest);
-    } else if (!_avatar->IsPlay()) {
-        _avatar->PlayAnimation(AnimationName::Standby2, true);
-    }
+    Scenes::MyHome::StepGestures(_avatar, animTime);
 }
 
 void ModalProfileOther::SetupDate() {
