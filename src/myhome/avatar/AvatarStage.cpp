@@ -3,9 +3,6 @@
 #include "data/AnimationName.h"
 #include "myhome/Conf.h"
 #include "objects/HObjectAvatar.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Texture.h"
-#include "platform/ui/RawImage.h"
 
 namespace MrlApp::Scenes::MyHome {
 
@@ -17,21 +14,6 @@ constexpr float LongestRest = 10;
 constexpr std::array Gestures{AnimationName::Water,    AnimationName::Harvest, AnimationName::Remove,
                               AnimationName::Recovery, AnimationName::Use1,    AnimationName::Dicate,
                               AnimationName::Use2,     AnimationName::Cheer,   AnimationName::Dicate2};
-
-// Shows what the camera on its object sees in an image, since the canvas covers the world.
-class AvatarView : public Component {
-public:
-    Handle<RawImage> image;
-    FIELDS(image);
-
-private:
-    void OnCreate() override {
-        const IVec2 size(image->Owner()->Size());
-        image->texture = GetComponent<Camera>()->targetTexture = Make<Texture>(size.x, size.y);
-    }
-};
-
-REGISTER_COMPONENT(AvatarView);
 
 }  // namespace
 
