@@ -12,9 +12,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "myhome/avatar/AvatarStage.h"
-#include "objects/HObjectAvatar.h"
-#include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -27,7 +24,6 @@
 #include "ui/profile/ModalNotice.h"
 #include "ui/profile/ModalPastRanking.h"
 #include "ui/profile/ModalPrInput.h"
-#include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Parts::UI {
 
@@ -109,10 +105,7 @@ Routine ModalProfile::OnStart(Ref<SceneArgument> args) {
     co_await BoardMessage();
     co_await RankHistoryGet();
 
-    const auto canvas = SetUICanvas(CanvasName, _sortOrder);
-    _window = canvas->Require("Window");
-    _isNewThumbMgr = !_sceneArg->ThumbMgr;
-    _thumbMgr = _isNewThumbMgr ? Make<ThumbnailManager>() : _sceneArg->ThumbMgr;
+    const auto canvas = _OpenWindow(CanvasName, _sceneArg->ThumbMgr);
 
     const auto close = Bind(this, [this] { _sceneArg->Result = ResultType::Close; });
     _SetupButton(PartsType::CloseX, true, close, ToInt(MrlSE::se0002));
@@ -150,10 +143,9 @@ Routine ModalProfile::OnStart(Ref<SceneArgument> args) {
     const auto reload = Make<ActionUserProfileGet>();
     co_await reload->ASyncExecute();
 
-    co_await _InitAvatar();
+    co_await _PutAvatar(GameManager::UserData->Costume);
     SetupDate();
-    canvas->SetActive(true);
-    GameManager::SetBackTransBG(true, _sortOrder - 1);
+    _Show(canvas);
 }
 
 Routine ModalProfile::BoardMessage() {
@@ -172,17 +164,6 @@ Routine ModalProfile::RankHistoryGet() {
         _Historys = action->RankHistories;
     else
         ModalCommon::Create(action->Result->Message, {}, false, 0);
-}
-
-Routine ModalProfile::_InitAvatar() {
-    if (_avatar) _avatar->Delete();
-    const HObjectAvatar::LoadConfig look(GameManager::UserData->Costume, true);
-    _avatar = HObjectAvatar::CreateInstance(Owner(), {}, look);
-    co_await Scenes::MyHome::PutOnStage(_avatar);
-}
-
-void ModalProfile::OnFrame() {
-    Scenes::MyHome::StepGestures(_avatar, animTime);
 }
 
 void ModalProfile::SetupDate() {
@@ -242,24 +223,7 @@ void ModalProfile::SetupDate() {
 }
 
 void ModalProfile::_SetupButton(PartsType type, bool isSceneDelete, const Callback<>& action, int seNo) {
-    const auto button = _Part<Button>(type);
-    if (!button) return;
-    button->onClick.Add(this, Bind(this, [this, isSceneDelete, action, seNo] {
-                            if (_isClosed) return;
-                            GameManager::PlaySE(SoundNumber(seNo));
-                            if (isSceneDelete)
-                                _SceneDelete(action);
-                            else
-                                action();
-                        }));
-}
-
-void ModalProfile::_SceneDelete(const Callback<>& action) {
-    if (std::exchange(_isClosed, true)) return;
-    if (_isNewThumbMgr) _thumbMgr->Dispose();
-    GameManager::SetBackTransBG(false);
-    DeleteScene();
-    action.CallIfSet();
+    _WireButton(_Part<Button>(type), isSceneDelete, action, seNo);
 }
 
 void ModalProfile::_OnIDCopy() {

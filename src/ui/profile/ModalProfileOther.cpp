@@ -20,9 +20,6 @@
 #include "core/dialogs/ModalCommon.h"
 #include "guild/ActionGuild.h"
 #include "myhome/ModalAccessoryInfo.h"
-#include "myhome/avatar/AvatarStage.h"
-#include "objects/HObjectAvatar.h"
-#include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -135,10 +132,7 @@ Routine ModalProfileOther::OnStart(Ref<SceneArgument> args) {
     _sceneArg = args.As<ModalProfileOtherArgment>();
     if (!_sceneArg) co_return;
     _sortOrder = _sceneArg->SortOrder + (_sceneArg->IsOnDetail ? 2 : 0);
-    const auto canvas = SetUICanvas(CanvasName, _sortOrder);
-    _window = canvas->Require("Window");
-    _isNewThumbMgr = !_sceneArg->ThumbMgr;
-    _thumbMgr = _isNewThumbMgr ? Make<ThumbnailManager>() : _sceneArg->ThumbMgr;
+    const auto canvas = _OpenWindow(CanvasName, _sceneArg->ThumbMgr);
     const auto& owner = *GameManager::UserData->OwnerProf;
 
     _window->Require("BTN_sub_farm")->SetActive(owner.IsExistSubFarm());
@@ -182,13 +176,9 @@ Routine ModalProfileOther::OnStart(Ref<SceneArgument> args) {
         if (invite && isInvitable) co_await _CheckInvitable(invite);
     }
 
-    const HObjectAvatar::LoadConfig look(GameManager::UserData->OwnerProf->OwnerCostume, true);
-    _avatar = HObjectAvatar::CreateInstance(Owner(), {}, look);
-    co_await Scenes::MyHome::PutOnStage(_avatar);
-
+    co_await _PutAvatar(GameManager::UserData->OwnerProf->OwnerCostume);
     SetupDate();
-    canvas->SetActive(true);
-    GameManager::SetBackTransBG(true, _sortOrder - 1);
+    _Show(canvas);
 }
 
 // The party slots call back into the dialog, so they go with it.
@@ -196,10 +186,6 @@ void ModalProfileOther::OnDestroy() {
     OtomoParty.clear();
     Accessorys.clear();
     Sougu = nullptr;
-}
-
-void ModalProfileOther::OnFrame() {
-    Scenes::MyHome::StepGestures(_avatar, animTime);
 }
 
 void ModalProfileOther::SetupDate() {
@@ -252,24 +238,7 @@ void ModalProfileOther::_ContentsChange(DispType type) {
 }
 
 void ModalProfileOther::_SetupButton(std::string_view path, bool isSceneDelete, const Callback<>& action, int seNo) {
-    const auto button = _window->Find<Button>(path);
-    if (!button) return;
-    button->onClick.Add(this, Bind(this, [this, isSceneDelete, action, seNo] {
-                            if (_isClosed) return;
-                            GameManager::PlaySE(SoundNumber(seNo));
-                            if (isSceneDelete)
-                                _SceneDelete(action);
-                            else
-                                action();
-                        }));
-}
-
-void ModalProfileOther::_SceneDelete(const Callback<>& action) {
-    if (std::exchange(_isClosed, true)) return;
-    if (_isNewThumbMgr) _thumbMgr->Dispose();
-    GameManager::SetBackTransBG(false);
-    DeleteScene();
-    action.CallIfSet();
+    _WireButton(_window->Find<Button>(path), isSceneDelete, action, seNo);
 }
 
 void ModalProfileOther::_ActionModalEnd() { GameManager::SetSortOrderBackTransBG(_sortOrder - 1); }
