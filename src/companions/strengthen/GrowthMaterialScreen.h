@@ -50,7 +50,9 @@ protected:
     void _SetUpButtons(HelpId help);
 
     int GetListCount() const override { return _kyoukaItem ? _kyoukaItem->GetListCount() : 0; }
-    void SetSortTypeToList(int sortType, bool isDescending) override { KyoukaItem()->SetSortType(sortType, isDescending); }
+    void SetSortTypeToList(int sortType, bool isDescending) override {
+        KyoukaItem()->SetSortType(sortType, isDescending);
+    }
     void AddIconToPage(int index, int page, int itemNo) override;
     Ref<DisplayItemData> SetListModalThumnail(const Handle<SceneObject>& itemObj, const Ref<IItemDataData>& itemData,
                                               int index) override;

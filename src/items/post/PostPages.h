@@ -19,7 +19,8 @@ struct PageWindow {
 template <class Items>
 bool ShowBuiltPages(const Items& items, int page, int pages, int perPage) {
     const PageWindow window(page, pages, perPage);
-    if (!items.contains(page * perPage) || !items.contains(window.start) || !items.contains(window.end - 1)) return false;
+    if (!items.contains(page * perPage) || !items.contains(window.start) || !items.contains(window.end - 1))
+        return false;
     for (const auto& [key, item] : items) {
         if (window.Holds(key)) item->GO->SetActive(true);
     }
