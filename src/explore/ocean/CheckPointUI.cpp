@@ -429,7 +429,7 @@ void CheckPointUI::btnFuncGoExplore() {
 
 void CheckPointUI::DestroyExploreStartDlg(int isHome) {
     if (isHome > 0) {
-        GameManager::FadeCtrl()->FadeOut(ScreenFadeTime, Bind(this, &CheckPointUI::ReturnFarm));
+        GameManager::ScreenFadeOut(ScreenFadeTime, Bind(this, &CheckPointUI::ReturnFarm));
         return;
     }
     if (_isOcenaUpdate) {
@@ -451,11 +451,11 @@ Routine CheckPointUI::_RefreshOcean() {
 void CheckPointUI::btnFuncBack() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE(MrlSE::se0001);
-    GameManager::FadeCtrl()->FadeOut(ScreenFadeTime, Bind(this, [this] {
-                                         IslandUI::CreateIslandUI(_argument->ActionHome, _oceanResult);
-                                         EndFunc_ThisSceneEnd();
-                                         GameManager::FadeCtrl()->FadeIn(ScreenFadeTime);
-                                     }));
+    GameManager::ScreenFadeOut(ScreenFadeTime, Bind(this, [this] {
+                                   IslandUI::CreateIslandUI(_argument->ActionHome, _oceanResult);
+                                   EndFunc_ThisSceneEnd();
+                                   GameManager::ScreenFadeIn(ScreenFadeTime);
+                               }));
 }
 
 void CheckPointUI::btnFuncHome() {

@@ -1,6 +1,7 @@
 #include "items/post/ModalPostLog.h"
 
 #include "actions/PostActions.h"
+#include "core/dialogs/ModalCommon.h"
 #include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -58,7 +59,9 @@ Routine ModalPostLog::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
     _sceneArg = args.As<ModalPostLogArgument>();
     if (!_sceneArg) co_return DeleteScene();
+    // Without a first answer there is no history to show: an empty one would say that nothing ever left.
     co_await _ConnectActionUserPostHistory(1);
+    if (!_isFetched) co_return _SceneDelete();
 
     const Ref<GameText> store = GameManager::GameText;
     if (const auto unit = store->Load(TextLabel::FILE_POST)) co_await Until([unit] { return unit->IsDone(); });
@@ -80,10 +83,17 @@ Routine ModalPostLog::OnStart(Ref<SceneArgument> args) {
     canvas->SetActive(true);
 }
 
+// A failed fetch keeps what was shown and says why, as the post box does.
 Routine ModalPostLog::_ConnectActionUserPostHistory(int pageNo) {
     const auto action = Make<ActionUserPostHistory>(GameManager::UserData->Profile, pageNo - 1, _LoadPageNum + 2);
     co_await action->ASyncExecute();
-    _historyData = action->GetUserPostHistory();
+    if (action->Result->IsOk()) {
+        _historyData = action->GetUserPostHistory();
+        _isFetched = true;
+        co_return;
+    }
+    GameManager::PlaySE(MrlSE::se0003);
+    if (!action->Result->Message.empty()) ModalCommon::Create(action->Result->Message, {}, true, _SortOrderDetail);
 }
 
 Routine ModalPostLog::_SetupScrollView() {
