@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <span>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -53,12 +53,11 @@ TTF_Font* LetterFont(char32_t character, bool isBold, int size) {
     };
     static SizedFont regular{Open(RegularFile)}, bold{Open(BoldFile)};
     static SizedFont regularSigns{Open(RegularSignsFile)}, boldSigns{Open(BoldSignsFile)};
-    // Opened with the others, on the first screen, and not in the frame that first shows a sign that the typeface lacks.
+    // Opened with the others on the first screen, not in the frame that first shows a sign the typeface lacks.
     static TTF_Font* const emoji = EmojiFont();
     SizedFont &letters = isBold ? bold : regular, &signs = isBold ? boldSigns : regularSigns;
-    SizedFont& chosen = TTF_GlyphIsProvided32(letters.font, character) || TTF_GlyphIsProvided32(emoji, character)
-                            ? letters
-                            : signs;
+    SizedFont& chosen =
+        TTF_GlyphIsProvided32(letters.font, character) || TTF_GlyphIsProvided32(emoji, character) ? letters : signs;
     if (std::exchange(chosen.size, size) != size) TTF_SetFontSize(chosen.font, size);
     return chosen.font;
 }

@@ -72,7 +72,8 @@ const Entry& Get(const Fonts::GlyphRequest& request) {
     Fonts::GlyphFamily family = Fonts::RenderFamily(request);
     const auto add = [&](Fonts::GlyphRequest member, Fonts::GlyphPicture& picture) {
         const std::uint64_t memberKey = KeyOf(member);
-        if (memberKey != key && !atlas.entries.contains(memberKey)) atlas.entries[memberKey] = atlas.Add(std::move(picture));
+        if (memberKey != key && !atlas.entries.contains(memberKey))
+            atlas.entries[memberKey] = atlas.Add(std::move(picture));
     };
     for (int shift = 0; shift < Fonts::Oversampling; ++shift) {
         Fonts::GlyphRequest member = request;

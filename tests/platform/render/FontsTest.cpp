@@ -33,15 +33,16 @@ TEST(FontsTest, ALetterIsWhiteCoverageThatFollowsItsShape) {
 TEST(FontsTest, AFamilyHoldsThePicturesDrawnOneByOne) {
     for (const char32_t character : {U'g', U'W', U'j', U'5', U'あ'}) {
         for (const auto& [size, outline] : {std::pair{96, 0}, {221, 22}, {362, 37}}) {
-            const Fonts::GlyphFamily family = Fonts::RenderFamily({.character = character, .isBold = true,
-                                                                   .size = size, .outline = outline, .shift = 2});
+            const Fonts::GlyphFamily family = Fonts::RenderFamily(
+                {.character = character, .isBold = true, .size = size, .outline = outline, .shift = 2});
             for (int shift = 0; shift < Fonts::Oversampling; ++shift) {
                 const Fonts::GlyphRequest alone{
                     .character = character, .isBold = true, .size = size, .outline = outline, .shift = shift};
-                const Fonts::GlyphPicture picture = Fonts::Render(alone), fill = Fonts::Render({.character = character,
-                    .isBold = true, .size = size, .shift = shift});
-                const auto where = fmt::format("U+{:X} at {} with outline {}, shift {}", std::uint32_t{character},
-                                               size, outline, shift);
+                const Fonts::GlyphPicture picture = Fonts::Render(alone);
+                const Fonts::GlyphPicture fill =
+                    Fonts::Render({.character = character, .isBold = true, .size = size, .shift = shift});
+                const auto where = fmt::format("U+{:X} at {} with outline {}, shift {}", std::uint32_t{character}, size,
+                                               outline, shift);
                 EXPECT_EQ(family.pictures.at(shift).corner, picture.corner) << where;
                 EXPECT_TRUE(std::ranges::equal(family.pictures.at(shift).pixels.Pixels(), picture.pixels.Pixels()))
                     << where;
