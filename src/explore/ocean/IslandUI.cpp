@@ -323,14 +323,12 @@ void IslandUI::_SetFlags() {
         if (object && state >= 1) {
             SetActiveObject(flagList[state], true, Below(object));
             SetTouchDataNo(flagList[state], i, Below(object));
-            SetActiveObject(flagList[0], false, Below(object));
             _objInfo.ShineList.push_back(slot);
             ++_objInfo.Island_Find;
         } else {
-            // An island not found yet stays under the fog like the open sea: a slot without any mark would look
-            // missing and give away where the search will find it.
             _objInfo.ShineList.push_back(-1);
         }
+        if (object) SetActiveObject(flagList[0], false, Below(object));
     }
 }
 
