@@ -25,7 +25,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "quests/events/ModalEventSituation.h"
 #include "texts/Island.h"
 
 namespace MrlApp::Parts::UI {
@@ -468,20 +467,13 @@ void CheckPointUI::btnFuncHome() {
 void CheckPointUI::btnFuncHomeNow() { StartRoutine(this, _Home()); }
 
 Routine CheckPointUI::_Home() {
-    const int eventId = Remembered(VolatilityKey::ExpFromEvModal);
-    if (eventId > 0) {
-        GameManager::RemoveVolatilityData(VolatilityKey::ExpFromEvModal);
-        co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {},
-                                                                     Types::UISortOrder::MainMenuOnModal, {}, {});
-    }
+    co_await OceanRules::ShowEventOnLeaving();
     ReturnFarm();
 }
 
 void CheckPointUI::ReturnFarm() {
     RemoveGameText(TextLabel::FILE_ISLAND);
-    GameManager::RemoveVolatilityData(VolatilityKey::ExpOceanId);
-    GameManager::RemoveVolatilityData(VolatilityKey::ExpIslandId);
-    GameManager::RemoveVolatilityData(VolatilityKey::ExpPointId);
+    OceanRules::ForgetVoyage();
     if (_argument) _argument->ActionHome.CallIfSet();
     EndFunc_ThisSceneEnd();
 }

@@ -9,6 +9,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "items/post/PostItem.h"
+#include "items/post/PostPages.h"
 #include "platform/input/Gestures.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
@@ -181,31 +182,19 @@ Routine ModalPostLog::_ScrollPageUpdate(int hIndex, int) {
 
 bool ModalPostLog::_UpdatePageItems() {
     if (_historyData->Items.empty()) return true;
-    const int pages = _mrlScrollRect->HPageNum();
-    const int start = PageItemNum * std::max(0, _curPage - 1);
-    const int end = PageItemNum + PageItemNum * std::min(_curPage + 1, pages - 1);
-    if (!_dicItems.contains(_curPage * PageItemNum) || !_dicItems.contains(start) || !_dicItems.contains(end - 1))
-        return false;
-    for (const auto& [key, item] : _dicItems) {
-        if (key >= start && key < end) item->GO->SetActive(true);
-    }
+    if (!ShowBuiltPages(_dicItems, _curPage, _mrlScrollRect->HPageNum(), PageItemNum)) return false;
     _UpdateArrows();
     return true;
 }
 
 void ModalPostLog::_ScrollEndCallback() {
-    const int pages = _mrlScrollRect->HPageNum();
-    const int start = PageItemNum * std::max(0, _curPage - 1);
-    const int end = PageItemNum + PageItemNum * std::min(_curPage + 1, pages - 1);
+    const PageWindow window(_curPage, _mrlScrollRect->HPageNum(), PageItemNum);
     for (const auto& [key, item] : _dicItems) {
-        if (key < start || key >= end) item->GO->SetActive(false);
+        if (!window.Holds(key)) item->GO->SetActive(false);
     }
 }
 
-void ModalPostLog::_UpdateArrows() {
-    Require("BTN_Guide_L")->SetActive(_curPage > 0);
-    Require("BTN_Guide_R")->SetActive(_mrlScrollRect && _curPage < _mrlScrollRect->HPageNum() - 1);
-}
+void ModalPostLog::_UpdateArrows() { ShowPageGuides(*this, _curPage, _mrlScrollRect); }
 
 void ModalPostLog::_ActionPressThumbnail(Ref<ItemData> data) {
     if (data->Data) ModalItemDetail::CreateCommon(data, _sceneArg->ThumbMgr, {}, false, _SortOrderDetail);
