@@ -199,9 +199,9 @@ const std::vector<int> Companions = {9010, 9020, 9030, 9040, 9050, 9060, 9070};
 // The events of the sample masters, and the guilds of the neighbours.
 const Words Events = {"11", "12", "13"};
 const Words Guilds = {"Clover Club", "Early Birds", "Sunny Acres"};
-// The raid event, and the event whose end the monkey may bring on: the fair, which nothing else needs.
+// The raid event, and the event whose end the monkey may bring on: the harvest, whose places all earn a reward.
 constexpr auto RaidEvent = "12";
-constexpr auto EndingEvent = "13";
+constexpr auto EndingEvent = "11";
 // Treats, skill books, a wishing star; snare nets.
 const std::vector<int> GrowthGifts = {8101, 8103, 8106};
 constexpr int SnareNet = 8501;
@@ -210,10 +210,11 @@ constexpr int SnareNet = 8501;
 // in their order). For a while after the gift they weigh more, as a player goes to use what came.
 const Words RaidGoals = {
     "BTN_RaidBattle", "buttons_raid_event/BTN_raidboss_list", "raid_panel", "tab/tab02", "tab/tab03", "BTN_recive",
-    "battle_btn/BTN_powerx1", "battle_btn/BTN_powerx4", "battle_btn/BTN_powerx9", "BTN_prepare",
-    "raid_detail_01/BTN_detail", "BTN_pass", "BTN_support_request", "CV_modal_raid_ui_support_request00/BTN_otherUser",
-    "CV_modal_raid_ui_support_request00/BTN_guild", "CV_modal_raid_ui_rewards_01/BTN_detail",
-    "CV_modal_raid_ui_rewards_01/BTN_receive", "CV_modal_raid_ui_rematch_01/BTN_hai", "massage_skip",
+    "BTN_powerx1", "BTN_powerx4", "BTN_powerx9", "BTN_prepare", "raid_detail_01/BTN_detail", "BTN_pass",
+    "BTN_support_request", "CV_modal_raid_ui_support_request00/BTN_otherUser",
+    "CV_modal_raid_ui_support_request00/BTN_guild", "CV_modal_raid_ui_support_request01/BTN_hai",
+    "CV_modal_raid_ui_rewards_01/BTN_detail", "CV_modal_raid_ui_rewards_01/BTN_receive",
+    "CV_modal_raid_ui_rematch_01/BTN_hai", "raid_ui_00/BTN_raid", "massage_skip",
 };
 const Words GrowthGoals = {
     "BTN_Menu", "MenuSet/BTN_Traning", "otomo_ui_menu/BTN_kyouka", "otomo_ui_menu/BTN_kakusei",
@@ -227,7 +228,7 @@ const Words CaptureGoals = {
 };
 const Words GuildGoals = {
     "BTN_Menu", "MenuSet/BTN_Guide_R", "MenuSet/BTN_Guild", "tab06a", "toggle_buttons/TG_01", "toggle_buttons/TG_02",
-    "toggle_buttons/TG_03", "guild_user_list_memberKanri",
+    "toggle_buttons/TG_03", "contents_menber_kanri_memberList/guild_user_list_memberKanri",
 };
 // Buttons that a gift makes worth going to this many taps after it.
 constexpr int GoalTaps = 150;
@@ -504,7 +505,8 @@ private:
         const Words names = PathNames(path);
         return std::ranges::any_of(_state->goals, [&](const std::string& goal) {
             const Words wanted = Strings::Split(goal, '/');
-            if (names.empty() || names.back() != wanted.back()) return false;
+            // Entries of a list may carry their number after the name.
+            if (names.empty() || !names.back().starts_with(wanted.back())) return false;
             auto at = names.begin();
             for (std::size_t i = 0; i + 1 < wanted.size(); ++i) {
                 at = std::find(at, names.end() - 1, wanted[i]);
@@ -683,7 +685,7 @@ private:
         std::vector<Words> lines;
         const auto give = [&](Words words) { lines.push_back(does(words)); };
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.7})) {
+        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.7, 0.5, 1})) {
             case 0: give({"money", std::to_string(dice.Between(1, 500) * 1000)}); break;
             case 1: give({"gems", std::to_string(dice.Between(1, 300) * 10)}); break;
             case 2: give({"ap", dice.Pick(Words{"0", "3", "30", "60"})}); break;
@@ -732,14 +734,21 @@ private:
                 give({"give", std::to_string(SnareNet), std::to_string(dice.Between(5, 20))});
                 _AddGoals(CaptureGoals);
                 break;
-            // The fair ends with the player placed, whose notice comes with the next farm.
+            // The harvest ends with the player placed, whose notice comes with a later reply.
             case 21:
-                give({"event-join", EndingEvent, std::to_string(dice.Between(3, 40) * 50)});
+                give({"event-join", EndingEvent, std::to_string(dice.Between(2, 100) * 50)});
                 give({"event-end", EndingEvent});
                 break;
             case 22:
                 give({"guild-master"});
                 _AddGoals(GuildGoals);
+                break;
+            // Back after a long while, to a welcome back.
+            case 23: give({"been-away"}); break;
+            // A party all but spent, which the next foe at sea beats.
+            case 24:
+                give({"hurt", "all", "1"});
+                _AddGoals(CaptureGoals);
                 break;
             default: give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
         }

@@ -164,14 +164,19 @@ void MastersOwnGuild(Request& request, const Words& words) {
     if (!words.empty()) throw DataError("guild-master takes no arguments");
     const Player player(request);
     GuildHall& hall = GuildHall::Of(player);
+    // A master who has left keeps the title of a guild they are no longer in.
     const auto isMaster = [&](int account) {
-        return std::ranges::any_of(hall.guilds, [&](const Guild& guild) { return guild.master == account; });
+        const Guild* guild = hall.GuildOf(account);
+        return guild && guild->master == account;
     };
     if (isMaster(player.account.Id())) return;
     if (Guild* old = hall.GuildOf(player.account.Id())) hall.Leave(*old, player);
     std::optional<Player> mate;
     for (const Player& farmer : Village::Farmers(request)) {
-        if (!farmer.Is(player) && !isMaster(farmer.account.Id())) {
+        const int account = farmer.account.Id();
+        const bool mastersAny =
+            std::ranges::any_of(hall.guilds, [&](const Guild& guild) { return guild.master == account; });
+        if (!farmer.Is(player) && !mastersAny) {
             mate.emplace(farmer);
             break;
         }
