@@ -716,12 +716,14 @@ private:
             case 17:
                 give({"event-join", RaidEvent, std::to_string(dice.Between(1, 40) * 50)});
                 give({"raid-ready"});
+                // Now and then the neighbours have all but beaten the first boss, so that the player's blow ends it.
+                if (dice.Chance(0.5)) give({"raid-others", "4500"});
                 give({"bp", dice.Pick(Words{"3", "6"})});
                 _AddGoals(RaidGoals);
                 break;
-            // The neighbours beat the bosses that stand, and those the player struck end with rewards.
+            // The neighbours strike the bosses that stand, and beat some: those the player struck end with rewards.
             case 18:
-                give({"raid-others", "5000"});
+                give({"raid-others", dice.Pick(Words{"3000", "4500", "9000"})});
                 _AddGoals(RaidGoals);
                 break;
             // Things to strengthen, awaken and teach companions with, and the coins it costs.

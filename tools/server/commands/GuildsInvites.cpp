@@ -185,7 +185,11 @@ void MastersOwnGuild(Request& request, const Words& words) {
         if (Guild* old = hall.GuildOf(mate->account.Id())) hall.Leave(*old, *mate);
     }
     // Found moves the guilds, so the mate joins only after it.
-    Guild& guild = hall.Found(player, player.profile.nickname + "'s farmhands", "Good neighbours, good harvests.");
+    // A guild the player left keeps its name.
+    std::string name = player.profile.nickname + "'s farmhands";
+    for (int number = 2; hall.FindByName(name); ++number)
+        name = fmt::format("{}'s farmhands {}", player.profile.nickname, number);
+    Guild& guild = hall.Found(player, name, "Good neighbours, good harvests.");
     if (mate) hall.Join(guild, *mate);
 }
 
