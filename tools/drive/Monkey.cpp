@@ -209,7 +209,8 @@ constexpr int SnareNet = 8501;
 // What a gift is for, as the buttons on the way there: each by the end of its path (a name, or names from the path
 // in their order). For a while after the gift they weigh more, as a player goes to use what came.
 const Words RaidGoals = {
-    "BTN_RaidBattle", "buttons_raid_event/BTN_raidboss_list", "raid_panel", "tab/tab02", "tab/tab03", "BTN_recive",
+    "BTN_RaidBattle", "buttons_raid_event/BTN_raidboss_list", "mylist/raid_panel", "endlist_window/raid_panel",
+    "tab/tab02", "tab/tab03", "BTN_recive",
     "BTN_powerx1", "BTN_powerx4", "BTN_powerx9", "BTN_prepare", "raid_detail_01/BTN_detail", "BTN_pass",
     "BTN_support_request", "CV_modal_raid_ui_support_request00/BTN_otherUser",
     "CV_modal_raid_ui_support_request00/BTN_guild", "CV_modal_raid_ui_support_request01/BTN_hai",
@@ -685,7 +686,7 @@ private:
         std::vector<Words> lines;
         const auto give = [&](Words words) { lines.push_back(does(words)); };
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.7, 0.5, 1})) {
+        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.2, 0.5, 1})) {
             case 0: give({"money", std::to_string(dice.Between(1, 500) * 1000)}); break;
             case 1: give({"gems", std::to_string(dice.Between(1, 300) * 10)}); break;
             case 2: give({"ap", dice.Pick(Words{"0", "3", "30", "60"})}); break;
@@ -717,7 +718,7 @@ private:
                 give({"event-join", RaidEvent, std::to_string(dice.Between(1, 40) * 50)});
                 give({"raid-ready"});
                 // Now and then the neighbours have all but beaten the first boss, so that the player's blow ends it.
-                if (dice.Chance(0.5)) give({"raid-others", "4500"});
+                if (dice.Chance(0.5)) give({"raid-others", "4800"});
                 give({"bp", dice.Pick(Words{"3", "6"})});
                 _AddGoals(RaidGoals);
                 break;
@@ -741,6 +742,7 @@ private:
                 give({"event-join", EndingEvent, std::to_string(dice.Between(2, 100) * 50)});
                 give({"event-end", EndingEvent});
                 break;
+            // Seldom: a master with a mate inside cannot simply leave, and the screens without a guild wait.
             case 22:
                 give({"guild-master"});
                 _AddGoals(GuildGoals);
