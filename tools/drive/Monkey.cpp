@@ -816,7 +816,12 @@ private:
             return _Do({"latency", std::to_string(UsualTransferFrames)});
         if (_hasFaults || IsLoaded()) {
             _hasEnded = true;
-            if (!_hasFaults) _Do({"matches-server"});
+            // A last tap's command may still be on its way out (a dialog that closes first, then sends): a player
+            // who stops has let it land before the books are compared.
+            if (!_hasFaults) {
+                _Do({"frames", "60"});
+                _Do({"matches-server"});
+            }
             return;
         }
         // A game that has gone back to its title has nothing left to flush: a new life gets to the farm from a
