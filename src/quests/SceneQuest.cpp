@@ -359,13 +359,19 @@ void SceneQuest::OnFrame() {
 // ---- The quest list above
 
 void SceneQuest::_ActionSelectEvent(Ref<QuestEvent> data, bool) {
+    // Two cards tapped at once would open two lists over each other, and the touch block would stay up.
+    if (_isOpeningList) return;
     GameManager::PlaySE(MrlSE::se0000);
     _OpenQuestList(data, true);
 }
 
 void SceneQuest::_OpenQuestList(const Ref<QuestEvent>& data, bool isTap) {
-    if (isTap) GameManager::SetTouchDisable(true, UISortOrder::Top);
+    if (isTap) {
+        _isOpeningList = true;
+        GameManager::SetTouchDisable(true, UISortOrder::Top);
+    }
     UIQuestList::Create(data, _sceneArg, Bind(this, [this, isTap](Ref<SceneArgument>) {
+                            _isOpeningList = false;
                             Owner()->SetActive(false);
                             if (isTap) GameManager::SetTouchDisable(false);
                         }),

@@ -144,6 +144,8 @@ private:
     // Cards laid out since the last rebuild.
     int _placed = 0;
     bool _isDeleted = false;
+    // From a card's tap until its list has come up.
+    bool _isOpeningList = false;
 };
 
 }  // namespace MrlApp::Scenes::Quest

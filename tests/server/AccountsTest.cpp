@@ -159,6 +159,16 @@ TEST_F(StandInAccounts, BonusesComeOnceADay) {
     EXPECT_THAT(Post<ResponseComebackBonuse>("sm_comeback_bonus_get")->comeback_items, IsEmpty());
 }
 
+// As a holiday would, without the clock moving: the welcome back once, and the day's bonus again.
+TEST_F(StandInAccounts, BeenAwayBringsTheWelcomeBack) {
+    Register();
+    Post("sm_update_tutorial");
+    Post<ResponseLoginBonuses>("sm_login_bonus_get");
+    Control("do been-away");
+    EXPECT_THAT(NoticesOf(Farm()), ElementsAre(NoticeType::LoginBonus, NoticeType::ComeBack));
+    EXPECT_THAT(Post<ResponseComebackBonuse>("sm_comeback_bonus_get")->comeback_items, Not(IsEmpty()));
+}
+
 TEST_F(StandInAccounts, AnAnnouncementComesUntilItIsRead) {
     Register();
     Control(R"(set @world announcement.page "pages/index.html")");

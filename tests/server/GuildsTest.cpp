@@ -97,6 +97,25 @@ TEST_F(StandInGuilds, AMasterRunsTheGuildAndCannotLeaveItWithOthersInside) {
     EXPECT_EQ(Post<ResponseNoneGuildInfo>("sm_guild_dropout", Ask("{}"))->viewer_state, 0);
 }
 
+// What the monkey asks for at any time: once a master, nothing changes; after leaving, another guild of one's own.
+TEST_F(StandInGuilds, AGuildOfOnesOwnWithANeighbourInside) {
+    Control("do guild-master");
+    const auto first = Own();
+    EXPECT_EQ(first->master_id, phone.memberId);
+    EXPECT_EQ(first->member_num, 2);
+    Control("do guild-master");
+    EXPECT_EQ(Own()->organize_hq_id, first->organize_hq_id);
+    EXPECT_EQ(Own()->member_num, 2);
+
+    Control("do leave-guild");
+    Control("do guild-master");
+    const auto second = Own();
+    EXPECT_NE(second->organize_hq_id, first->organize_hq_id);
+    EXPECT_NE(second->hq_name, first->hq_name);
+    EXPECT_EQ(second->master_id, phone.memberId);
+    EXPECT_EQ(second->member_num, 2);
+}
+
 TEST_F(StandInGuilds, OnlyTheWriterOrTheMasterDeletesAPost) {
     const auto posted = Post<ResponseGuildBoard>("sm_guild_add_board", Ask(R"({"text":"Hello 🌻"})"));
     EXPECT_EQ(posted->boards.front()->body_text, "Hello 🌻");

@@ -3,6 +3,7 @@
 #include "data/response/ExploreReplies.h"
 #include "data/response/PostReplies.h"
 #include "data/response/RaidReplies.h"
+#include "server/game/Raids.h"
 #include "support/WireTest.h"
 
 namespace {
@@ -101,6 +102,25 @@ TEST_F(StandInRaids, ABossMetAtSeaIsTheFindersToFightAndFalls) {
     // The player and the neighbour who struck, and any who struck now and then.
     EXPECT_GE(report->battle_report_info->join_num, 2);
     EXPECT_EQ(report->battle_report_lines.front()->text, "Clover beat the boss!");
+}
+
+// What the monkey asks for at any time: finds up to the limit, and a party only where there was none.
+TEST_F(StandInRaids, ReadyingForARaidNeverRefuses) {
+    const auto bosses = [this] { return CountOf(Json::Parse(Control("get @world raids.bosses")).Items()); };
+    const std::string firstPlace = "companions.decks.raids.0.decks.0.object_id";
+    const std::string chosen = Control("get " + firstPlace);
+    const int before = bosses();
+    for (int i = 0; i < RaidWorld::DiscoveryMax + 1; ++i) Control("do raid-ready");
+    EXPECT_EQ(bosses(), before + RaidWorld::DiscoveryMax);
+    EXPECT_EQ(Control("get " + firstPlace), chosen);
+
+    Control("do party 11");
+    Control("do raid-ready");
+    const std::string first = Control("get " + firstPlace);
+    const std::string second = Control("get companions.decks.raids.0.decks.1.object_id");
+    EXPECT_NE(first, "0");
+    EXPECT_NE(second, "0");
+    EXPECT_NE(first, second);
 }
 
 TEST_F(StandInRaids, AnAttackIsRefusedBeforeItCosts) {

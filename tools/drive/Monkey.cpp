@@ -118,10 +118,14 @@ struct State : Object {
     int goalSteps = 0;
     bool hasWaitedOnGoal = false;
     OrderedMap<std::string, int> goalFailed;
+    // The buttons on the way to what the last gifts are for, and for how many more button taps they count.
+    std::vector<std::string> giftGoals;
+    int giftGoalTaps = 0;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
            sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo, inSightBefore,
-           arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed);
+           arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed, giftGoals,
+           giftGoalTaps);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -225,14 +229,96 @@ const std::vector<std::pair<double, Words>> CommandFaults = {
 // What the stand-in may hand the player, so that screens past "too little" open: refills, chick cubes, things to
 // attach, timber and stone, warehouse room, the second farm, seeds, the chicks' house, a pot; herbs, treats and books
 // for companions, spyglasses and charts for the sea, crops and fruit to exchange for points.
-const std::vector<int> Gifts = {901,  905,  911,  915,  921,  925,  2050, 7401, 7402, 7403, 7301, 7302, 8301,
-                                8302, 8303, 1010, 4002, 6010, 814,  946,  8001, 8101, 8103, 8106, 8201, 8601,
-                                8611, 912,  7001, 7201};
+const std::vector<int> Gifts = {901,  905,  911,  915, 921, 925,  2050, 7401, 7402, 7403, 7301, 7302, 8301, 8302, 8303,
+                                1010, 4002, 6010, 814, 946, 8001, 8101, 8103, 8106, 8201, 8601, 8611, 912,  7001, 7201};
 // Companions that may come to stay in the deposit.
 const std::vector<int> Companions = {9010, 9020, 9030, 9040, 9050, 9060, 9070};
 // The events of the sample masters, and the guilds of the neighbours.
 const Words Events = {"11", "12", "13"};
 const Words Guilds = {"Clover Club", "Early Birds", "Sunny Acres"};
+// The raid event, and the event whose end the monkey may bring on: the harvest, whose places all earn a reward.
+constexpr auto RaidEvent = "12";
+constexpr auto EndingEvent = "11";
+// Treats, skill books, a wishing star; snare nets.
+const std::vector<int> GrowthGifts = {8101, 8103, 8106};
+constexpr int SnareNet = 8501;
+
+// What a gift is for, as the buttons on the way there: each by the end of its path (a name, or names from the path
+// in their order). For a while after the gift they weigh more, as a player goes to use what came.
+const Words RaidGoals = {
+    "BTN_RaidBattle",
+    "buttons_raid_event/BTN_raidboss_list",
+    "mylist/raid_panel",
+    "endlist_window/raid_panel",
+    "tab/tab02",
+    "tab/tab03",
+    "BTN_recive",
+    "BTN_powerx1",
+    "BTN_powerx4",
+    "BTN_powerx9",
+    "BTN_prepare",
+    "raid_detail_01/BTN_detail",
+    "BTN_pass",
+    "BTN_support_request",
+    "CV_modal_raid_ui_support_request00/BTN_otherUser",
+    "CV_modal_raid_ui_support_request00/BTN_guild",
+    "CV_modal_raid_ui_support_request01/BTN_hai",
+    "CV_modal_raid_ui_rewards_01/BTN_detail",
+    "CV_modal_raid_ui_rewards_01/BTN_receive",
+    "CV_modal_raid_ui_rematch_01/BTN_hai",
+    "raid_ui_00/BTN_raid",
+    "massage_skip",
+};
+const Words GrowthGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Traning",
+    "otomo_ui_menu/BTN_kyouka",
+    "otomo_ui_menu/BTN_kakusei",
+    "otomo_ui_menu/BTN_skill_kyouka",
+    "otomo_ui_menu/BTN_list",
+    "CV_modal_otomo_ui_select_otomo/ItemBg",
+    "CV_material",
+    "BTN_kyouka",
+    "BTN_kakusei",
+    "modal_small_02/BTN_right",
+    "BTN_SkillSelect",
+    "BTN_select",
+    "BTN_switch",
+    "cv_item_icon",
+    "CV_modal_otomo_ui_select_sozai/CV_ItemThumbnail_00",
+    "BTN_GoOn",
+    "otomo_ui_otomo_list/ItemBg",
+    "BTN_NameChange",
+    "modal_otomo_ui_name_input/BTN_Kettei",
+};
+const Words CaptureGoals = {
+    "BTN_go",
+    "BTN_approach",
+    "BTN_attack",
+    "BTN_capture",
+    "CV_modal_battle_ui_item/ItemBg",
+    "modal_item_detail_00/BTN_use",
+};
+const Words GuildGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Guide_R",
+    "MenuSet/BTN_Guild",
+    "tab06a",
+    "toggle_buttons/TG_01",
+    "toggle_buttons/TG_02",
+    "toggle_buttons/TG_03",
+    "contents_menber_kanri_memberList/guild_user_list_memberKanri",
+};
+// Buttons that a gift makes worth going to this many taps after it.
+constexpr int GiftGoalTaps = 150;
+constexpr double GiftGoalWeight = 30;
+
+// The names of a path, without their places among namesakes.
+Words PathNames(const std::string& path) {
+    Words names = Strings::Split(path, '/');
+    for (std::string& name : names) name = name.substr(0, name.find('['));
+    return names;
+}
 
 // A button's path, with its place among namesakes where a list repeats one, so that each entry of a list is
 // a button of its own.
@@ -510,8 +596,8 @@ private:
         // Over the looks after a tap, since a menu or a page may take a moment to come in.
         if (isAfterTap) {
             int& revealed = _state->reveals[_state->lastButton];
-            revealed = isFirstLook ? untapped - _state->untappedBefore
-                                   : std::max(revealed, untapped - _state->untappedBefore);
+            revealed =
+                isFirstLook ? untapped - _state->untappedBefore : std::max(revealed, untapped - _state->untappedBefore);
         }
         _untappedNow = untapped;
         _Learn(sight, isAfterTap);
@@ -745,8 +831,8 @@ private:
             }
             // To the right end by a drag to the left, to the bottom by one upwards.
             const float length = 0.7f * (isHorizontal ? view.width : view.height);
-            const Vec2 to = glm::clamp(from + (isHorizontal ? Vec2(-length, 0) : Vec2(0, length)), Vec2(0),
-                                       Screen::Size() - 1.f);
+            const Vec2 to =
+                glm::clamp(from + (isHorizontal ? Vec2(-length, 0) : Vec2(0, length)), Vec2(0), Screen::Size() - 1.f);
             const Vec2 by = glm::round(to - from);
             _Do(Join(Join({"drag"}, Place(from)),
                      {std::to_string(RoundToInt(by.x)), std::to_string(RoundToInt(-by.y)), "12"}));
@@ -835,6 +921,25 @@ private:
 
     bool _IsStuck() const { return std::max(_state->sameFor, _state->staleFor) >= StuckActions; }
 
+    // Whether the button is on the way to what the last gifts are for: its path ends in a goal's last name and
+    // holds the goal's other names above it, in their order.
+    bool _IsGiftGoal(const std::string& path) const {
+        if (_state->giftGoalTaps <= 0) return false;
+        const Words names = PathNames(path);
+        return std::ranges::any_of(_state->giftGoals, [&](const std::string& goal) {
+            const Words wanted = Strings::Split(goal, '/');
+            // Entries of a list may carry their number after the name.
+            if (names.empty() || !names.back().starts_with(wanted.back())) return false;
+            auto at = names.begin();
+            for (std::size_t i = 0; i + 1 < wanted.size(); ++i) {
+                at = std::find(at, names.end() - 1, wanted[i]);
+                if (at == names.end() - 1) return false;
+                ++at;
+            }
+            return true;
+        });
+    }
+
     // A button, most often one that has been tapped least, that has led to a screen still new, or that stands on
     // one. The ways out wait until a new screen has been looked over, and are sought once the monkey is stuck.
     const View::Tappable& _PickButton(const std::vector<View::Tappable>& tappables) {
@@ -853,6 +958,7 @@ private:
             weight *= leadsToFresh || (revealed && *revealed > 0) ? 4 : leads ? 1.5 : 1;
             if (isOnFresh) weight *= 2;
             if (IsWayOut(path)) weight *= _IsStuck() ? 20 : isOnFresh ? 0.3 : 1;
+            if (_IsGiftGoal(path)) weight *= GiftGoalWeight;
             weights.push_back(weight);
         }
         return tappables.at(_Dice().Weighted(weights));
@@ -867,6 +973,7 @@ private:
         _state->looksLeft = TapLooks;
         _state->untappedBefore = _untappedNow;
         _state->inSightBefore = _inSightNow;
+        if (_state->giftGoalTaps > 0 && --_state->giftGoalTaps == 0) _state->giftGoals.clear();
         _Tap(tappable.point);
     }
 
@@ -918,28 +1025,28 @@ private:
         switch (dice.Weighted({
             // More while a button not yet tapped is in sight, or the monkey is lost.
             hasThings ? (_IsStuck() || _untappedNow > 0 ? 120. : 40.) : 0,  // 0: something that takes taps
-            sight.farmPoints.empty() ? 0. : 12,      // 1: a thing on the farm
-            6,                                       // 2: anywhere
-            hasThings ? 5. : 0,                      // 3: again and again
-            3,                                       // 4: a double tap
-            5,                                       // 5: a long press
-            7,                                       // 6: a drag or a flick
-            2,                                       // 7: a pinch
-            sight.fields.empty() ? 0. : 6,           // 8: typing
-            8,                                       // 9: a rest
-            0.7,                                     // 10: minimising
-            0.1,                                     // 11: a clean restart
-            0.1,                                     // 12: a kill
-            4 * faults,                              // 13: a fault
-            _state->downFor > 0 ? 0 : 0.3 * faults,  // 14: the server goes down
-            faults,                                  // 15: a slower or faster network
-            hasThings ? 4. : 0,                      // 16: taps on what was there a moment ago
-            hasThings ? 2. : 0,                      // 17: two fingers at once
-            _CanGift() ? 0.25 : 0,                   // 18: gifts from the stand-in
-            0.015,                                   // 19: a new device
-            0.5,                                     // 20: a while away
-            _IsOnOpenFarm() ? 1.5 : 0,               // 21: out to sea, as the departure will send it
-            sight.scrollables.empty() ? 0. : 3,      // 22: a list scrolled
+            sight.farmPoints.empty() ? 0. : 12,                             // 1: a thing on the farm
+            6,                                                              // 2: anywhere
+            hasThings ? 5. : 0,                                             // 3: again and again
+            3,                                                              // 4: a double tap
+            5,                                                              // 5: a long press
+            7,                                                              // 6: a drag or a flick
+            2,                                                              // 7: a pinch
+            sight.fields.empty() ? 0. : 6,                                  // 8: typing
+            8,                                                              // 9: a rest
+            0.7,                                                            // 10: minimising
+            0.1,                                                            // 11: a clean restart
+            0.1,                                                            // 12: a kill
+            4 * faults,                                                     // 13: a fault
+            _state->downFor > 0 ? 0 : 0.3 * faults,                         // 14: the server goes down
+            faults,                                                         // 15: a slower or faster network
+            hasThings ? 4. : 0,                                             // 16: taps on what was there a moment ago
+            hasThings ? 2. : 0,                                             // 17: two fingers at once
+            _CanGift() ? 0.25 : 0,                                          // 18: gifts from the stand-in
+            0.015,                                                          // 19: a new device
+            0.5,                                                            // 20: a while away
+            _IsOnOpenFarm() ? 1.5 : 0,           // 21: out to sea, as the departure will send it
+            sight.scrollables.empty() ? 0. : 3,  // 22: a list scrolled
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));
             case 1: return _Tap(dice.Pick(sight.farmPoints));
@@ -977,11 +1084,16 @@ private:
                 return _Do(Join(Join({"tap-both"}, Place(dice.Pick(sight.tappables).point)), Place(_Aim(sight))));
             case 18: return _Gift();
             case 19: return _Do({"wipe"});
-            case 20: return _Do({"skip", dice.Pick(Words{"10m", "1h", "5h", "1d", "3d", "8d"})});
+            case 20: {
+                // Days seldom: the sample's events last a month, and the run should see them open.
+                const Words aways = {"10m", "1h", "5h", "1d", "3d", "8d"};
+                return _Do({"skip", aways.at(dice.Weighted({6, 5, 3, 1, 0.25, 0.1}))});
+            }
             case 22: {
                 const Sight::Scrollable& list = dice.Pick(sight.scrollables);
                 const int length = dice.Between(150, 450) * (dice.Chance(0.6) ? -1 : 1);
-                const Words by = list.isHorizontal ? Words{std::to_string(length), "0"} : Words{"0", std::to_string(length)};
+                const Words by =
+                    list.isHorizontal ? Words{std::to_string(length), "0"} : Words{"0", std::to_string(length)};
                 return _Do(Join(Join({"drag"}, Place(list.point)), Join(by, {std::to_string(dice.Between(4, 12))})));
             }
             default: return _Do({"try-sail", dice.Pick(Words{"1", "4"})});
@@ -1013,37 +1125,89 @@ private:
 
     void _GiftOne() {
         Dice dice = _Dice();
-        Words words = {"server", "do"};
-        switch (dice.Below(17)) {
-            case 0: words = Join(words, {"money", std::to_string(dice.Between(1, 500) * 1000)}); break;
-            case 1: words = Join(words, {"gems", std::to_string(dice.Between(1, 300) * 10)}); break;
-            case 2: words = Join(words, {"ap", dice.Pick(Words{"0", "3", "30", "60"})}); break;
-            case 3: words = Join(words, {"level", std::to_string(dice.Between(2, 20))}); break;
-            case 4: words = Join(words, {"visitor", "Bramble"}); break;
-            case 5: words = Join(words, {"message", "Bramble", "Fine weather for carrots"}); break;
+        const auto does = [](const Words& words) { return Join({"server", "do"}, words); };
+        std::vector<Words> lines;
+        const auto give = [&](Words words) { lines.push_back(does(words)); };
+        // The everyday gifts one share each, and those that ready a whole screen's way more.
+        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.2, 0.5, 1})) {
+            case 0: give({"money", std::to_string(dice.Between(1, 500) * 1000)}); break;
+            case 1: give({"gems", std::to_string(dice.Between(1, 300) * 10)}); break;
+            case 2: give({"ap", dice.Pick(Words{"0", "3", "30", "60"})}); break;
+            case 3: give({"level", std::to_string(dice.Between(2, 20))}); break;
+            case 4: give({"visitor", "Bramble"}); break;
+            case 5: give({"message", "Bramble", "Fine weather for carrots"}); break;
             // The end of the tutorial, after which the login bonuses come.
-            case 6: words = {"server", "set", "profile.isTutorialEnd", "true"}; break;
+            case 6: lines.push_back({"server", "set", "profile.isTutorialEnd", "true"}); break;
             // A companion in the deposit, for the companions' screens and a party at sea.
-            case 7:
-                words = Join(words, {"lodge", std::to_string(dice.Pick(Companions)), std::to_string(dice.Between(1, 10))});
-                break;
-            case 8: words = Join(words, {"ep", dice.Pick(Words{"0", "5", "50"})}); break;
-            case 9: words = Join(words, {"bp", dice.Pick(Words{"0", "3", "6"})}); break;
+            case 7: give({"lodge", std::to_string(dice.Pick(Companions)), std::to_string(dice.Between(1, 10))}); break;
+            case 8: give({"ep", dice.Pick(Words{"0", "5", "50"})}); break;
+            case 9: give({"bp", dice.Pick(Words{"0", "3", "6"})}); break;
             // An event to take part in, and a raid boss that the next voyage meets.
-            case 10: words = Join(words, {"event-join", dice.Pick(Events), std::to_string(dice.Between(0, 40) * 50)}); break;
-            case 11: words = Join(words, {"raid-boss", dice.Pick(Words{"1", "2"})}); break;
-            case 12: words = Join(words, {"quest", dice.Pick(Words{"1", "2", "3", "4", "5", "6", "7"})}); break;
-            // Out of the guild, to look for one, or asked into another.
-            case 13:
-                words = dice.Chance(0.5) ? Join(words, {"leave-guild"}) : Join(words, {"guild-invite", dice.Pick(Guilds)});
+            case 10: {
+                const std::string event = dice.Pick(Events);
+                give({"event-join", event, std::to_string(dice.Between(0, 40) * 50)});
+                if (event == RaidEvent) _AddGoals(RaidGoals);
                 break;
-            case 14: words = Join(words, {"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))}); break;
+            }
+            case 11: give({"raid-boss", dice.Pick(Words{"1", "2"})}); break;
+            case 12: give({"quest", dice.Pick(Words{"1", "2", "3", "4", "5", "6", "7"})}); break;
+            // Out of the guild, to look for one, or asked into another.
+            case 13: give(dice.Chance(0.5) ? Words{"leave-guild"} : Words{"guild-invite", dice.Pick(Guilds)}); break;
+            case 14: give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))}); break;
             // The second farm, which its frame and the move between farms show.
-            case 15: words = Join(words, {"sub-farm"}); break;
-            default:
-                words = Join(words, {"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
+            case 15: give({"sub-farm"}); break;
+            // In the raid event with a boss of one's own, a party and the BP to strike: the lobby's way.
+            case 17:
+                give({"event-join", RaidEvent, std::to_string(dice.Between(1, 40) * 50)});
+                give({"raid-ready"});
+                // Now and then the neighbours have all but beaten the first boss, so that the player's blow ends it.
+                if (dice.Chance(0.5)) give({"raid-others", "4800"});
+                give({"bp", dice.Pick(Words{"3", "6"})});
+                _AddGoals(RaidGoals);
+                break;
+            // The neighbours strike the bosses that stand, and beat some: those the player struck end with rewards.
+            case 18:
+                give({"raid-others", dice.Pick(Words{"3000", "4500", "9000"})});
+                _AddGoals(RaidGoals);
+                break;
+            // Things to strengthen, awaken and teach companions with, and the coins it costs.
+            case 19:
+                give({"give", std::to_string(dice.Pick(GrowthGifts)), std::to_string(dice.Between(3, 10))});
+                give({"money", std::to_string(dice.Between(20, 100) * 1000)});
+                _AddGoals(GrowthGoals);
+                break;
+            case 20:
+                give({"give", std::to_string(SnareNet), std::to_string(dice.Between(5, 20))});
+                _AddGoals(CaptureGoals);
+                break;
+            // The harvest ends with the player placed, whose notice comes with a later reply.
+            case 21:
+                give({"event-join", EndingEvent, std::to_string(dice.Between(2, 100) * 50)});
+                give({"event-end", EndingEvent});
+                break;
+            // Seldom: a master with a mate inside cannot simply leave, and the screens without a guild wait.
+            case 22:
+                give({"guild-master"});
+                _AddGoals(GuildGoals);
+                break;
+            // Back after a long while, to a welcome back.
+            case 23: give({"been-away"}); break;
+            // A party all but spent, which the next foe at sea beats.
+            case 24:
+                give({"hurt", "all", "1"});
+                _AddGoals(CaptureGoals);
+                break;
+            default: give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
         }
-        _Do(words);
+        for (const Words& line : lines) _Do(line);
+    }
+
+    void _AddGoals(const Words& goals) {
+        for (const std::string& goal : goals) {
+            if (std::ranges::find(_state->giftGoals, goal) == _state->giftGoals.end())
+                _state->giftGoals.push_back(goal);
+        }
+        _state->giftGoalTaps = GiftGoalTaps;
     }
 
     void _Drag(const Sight& sight) {
@@ -1096,7 +1260,12 @@ private:
             return _Do({"latency", std::to_string(UsualTransferFrames)});
         if (_hasFaults || IsLoaded()) {
             _hasEnded = true;
-            if (!_hasFaults) _Do({"matches-server"});
+            // A last tap's command may still be on its way out (a dialog that closes first, then sends): a player
+            // who stops has let it land before the books are compared.
+            if (!_hasFaults) {
+                _Do({"frames", "60"});
+                _Do({"matches-server"});
+            }
             return;
         }
         // A game that has gone back to its title has nothing left to flush: a new life gets to the farm from a
@@ -1131,7 +1300,8 @@ private:
                 }
             }
         }
-        return false;        _Do({"frames", "6"});
+        return false;
+        _Do({"frames", "6"});
     }
 
     Journey& _journey;
@@ -1232,10 +1402,10 @@ std::string Summary(const Options& options) {
     Files::Write(fs::path(ScenesPath(options)).replace_extension(".buttons").string(), buttons);
     std::string errors;
     for (const std::string& error : state->errors) errors += fmt::format("error dialog: {}\n", error);
-    return errors + fmt::format("monkey: {} frames, {} taps, scenes {}; {}; {}\nmirrel-drive --seed {} {} plays it again",
-                                state->frames, state->taps,
-                                state->scenes.empty() ? "none" : Strings::Join(state->scenes, ", "),
-                                MainsLine(state->scenes), Coverage(state->scenes), options.seed, ReplayPath(options));
+    return errors +
+           fmt::format("monkey: {} frames, {} taps, scenes {}; {}; {}\nmirrel-drive --seed {} {} plays it again",
+                       state->frames, state->taps, state->scenes.empty() ? "none" : Strings::Join(state->scenes, ", "),
+                       MainsLine(state->scenes), Coverage(state->scenes), options.seed, ReplayPath(options));
 }
 
 std::string Union(const Options& options, const std::vector<std::uint64_t>& seeds) {
@@ -1253,10 +1423,10 @@ std::string Union(const Options& options, const std::vector<std::uint64_t>& seed
             if (std::ranges::find(all, scene) == all.end()) all.push_back(scene);
         }
         const int count = CountOf(Reachable::Scenes()) - CountOf(NeverReached(reached));
-        perRun += fmt::format("seed {}: {}\n", seed,
-                              text ? fmt::format("{} of {} scenes, {}", count, CountOf(Reachable::Scenes()),
-                                                 MainsLine(reached))
-                                   : "no record");
+        perRun += fmt::format(
+            "seed {}: {}\n", seed,
+            text ? fmt::format("{} of {} scenes, {}", count, CountOf(Reachable::Scenes()), MainsLine(reached))
+                 : "no record");
     }
     return perRun + "over all: " + Coverage(all);
 }

@@ -231,14 +231,23 @@ void SetParty(Request& request, const std::vector<std::string>& words) {
         deck->decks[place]->object_id = place < members.size() ? members[place] : 0;
 }
 
-// "hurt ITEM HP": the first companion of that item on the main farm has only so much HP left.
+// "hurt ITEM HP": the first companion of that item on the main farm has only so much HP left; "hurt all HP": every
+// companion there, of whom there may be none.
 void Hurt(Request& request, const std::vector<std::string>& words) {
     const Player player(request);
-    const auto item = words.size() == 2 ? Strings::ParseInt(words[0]) : std::nullopt;
+    const bool isAll = words.size() == 2 && words[0] == "all";
+    const auto item = words.size() == 2 && !isAll ? Strings::ParseInt(words[0]) : std::nullopt;
     const auto hp = words.size() == 2 ? Strings::ParseInt(words[1]) : std::nullopt;
-    if (!item || !hp || *hp < 0) throw DataError("hurt wants an item and the HP left");
-    const auto companion = LodgedCompanion(player, *item);
-    companion->vit_cur = std::min(companion->vit_cur, *hp);
+    if ((!item && !isAll) || !hp || *hp < 0) throw DataError("hurt wants an item or all, and the HP left");
+    std::vector<Ref<Companion>> hurt;
+    if (isAll) {
+        for (const auto& it : player.ItemsAt(Locate::Farm)) {
+            if (const auto companion = player.FindCompanion(it->objectId)) hurt.push_back(companion);
+        }
+    } else {
+        hurt.push_back(LodgedCompanion(player, *item));
+    }
+    for (const auto& companion : hurt) companion->vit_cur = std::min(companion->vit_cur, *hp);
 }
 
 // "clear-deposit": the deposit empties, and its companions are gone.

@@ -158,7 +158,43 @@ void GuildInvites(Request& request, const Words& words) {
     if (!guild->HasInvite(player.account.Id())) guild->invites.push_back({player.account.Id(), request.now, guild->master});
 }
 
+// "guild-master": the player masters a guild of their own, which a neighbour who masters none has joined; nothing
+// changes while the player masters one. It asks for nothing, so that the monkey may call it at any time.
+void MastersOwnGuild(Request& request, const Words& words) {
+    if (!words.empty()) throw DataError("guild-master takes no arguments");
+    const Player player(request);
+    GuildHall& hall = GuildHall::Of(player);
+    // A master who has left keeps the title of a guild they are no longer in.
+    const auto isMaster = [&](int account) {
+        const Guild* guild = hall.GuildOf(account);
+        return guild && guild->master == account;
+    };
+    if (isMaster(player.account.Id())) return;
+    if (Guild* old = hall.GuildOf(player.account.Id())) hall.Leave(*old, player);
+    std::optional<Player> mate;
+    for (const Player& farmer : Village::Farmers(request)) {
+        const int account = farmer.account.Id();
+        const bool mastersAny =
+            std::ranges::any_of(hall.guilds, [&](const Guild& guild) { return guild.master == account; });
+        if (!farmer.Is(player) && !mastersAny) {
+            mate.emplace(farmer);
+            break;
+        }
+    }
+    if (mate) {
+        if (Guild* old = hall.GuildOf(mate->account.Id())) hall.Leave(*old, *mate);
+    }
+    // Found moves the guilds, so the mate joins only after it.
+    // A guild the player left keeps its name.
+    std::string name = player.profile.nickname + "'s farmhands";
+    for (int number = 2; hall.FindByName(name); ++number)
+        name = fmt::format("{}'s farmhands {}", player.profile.nickname, number);
+    Guild& guild = hall.Found(player, name, "Good neighbours, good harvests.");
+    if (mate) hall.Join(guild, *mate);
+}
+
 const SetUpAction Actions[] = {
+    {"guild-master", MastersOwnGuild},
     {"guild-apply", OtherApplies},
     {"guild-accept", OtherAccepts},
     {"guild-invite", GuildInvites},

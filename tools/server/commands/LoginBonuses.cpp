@@ -54,7 +54,16 @@ Ref<ResponseComebackBonuse> GetComebackBonus(Request& request) {
 
 const Command GetCommand("sm_login_bonus_get.php", GetBonus);
 const Command ViewCommand("sm_login_bonus_view.php", ViewBonus);
+// "been-away": the player last earned a login bonus as long ago as a welcome back wants, as after a holiday; nothing
+// changes before the first bonus.
+void BeenAway(Request& request, const std::vector<std::string>& words) {
+    if (!words.empty()) throw DataError("been-away takes no arguments");
+    auto& days = request.Part<Attendance>().days;
+    if (!days.empty()) days.back() -= Setting::Get().bonuses.comeback.days * 24 * 60 * 60;
+}
+
 const Command ComebackCommand("sm_comeback_bonus_get.php", GetComebackBonus);
+const SetUpAction BeenAwaySetUp("been-away", BeenAway);
 
 }  // namespace
 

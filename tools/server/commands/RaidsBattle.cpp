@@ -2,6 +2,7 @@
 // so a raid never hurts the companions at home; the boss keeps what it lost.
 
 #include "data/enums/OtomoEnums.h"
+#include "data/user/UserFarmItem.h"
 #include "data/response/RaidReplies.h"
 #include "data/user/RecordLists.h"
 #include "platform/base/Random.h"
@@ -214,7 +215,8 @@ Ref<Enter> BattleEnter(Request& request) {
 const Command BattleEnterCommand("sm_raid_battle_enter.php", BattleEnter);
 
 // ---- For journeys: "raid-boss ID" brings that boss with the next raid event; "raid-find ID" has the player find
-// it now, as a voyage would; "raid-others DAMAGE" has a neighbour strike every standing boss.
+// it now, as a voyage would; "raid-others DAMAGE" has a neighbour strike every standing boss; "raid-ready" readies a
+// player who has never sailed for a raid.
 
 int NumberOf(const std::vector<std::string>& words, std::size_t at) {
     const auto number = at < words.size() ? Strings::ParseInt(words[at]) : std::nullopt;
@@ -239,9 +241,28 @@ void OthersStrike(Request& request, const std::vector<std::string>& words) {
     Raids::OthersAttack(request, NumberOf(words, 0));
 }
 
+// A boss of the player's own while they hold fewer than they may, and a first raid party of the main farm's
+// companions while it has nobody. It asks for nothing, so that the monkey may call it whatever the player holds.
+void ReadyForRaid(Request& request, const std::vector<std::string>& words) {
+    if (!words.empty()) throw DataError("raid-ready takes no arguments");
+    const Player player(request);
+    Raids::Discover(player);
+    const auto deck = Master::Lookup::First(player.Decks()->raids, &OtomoDeck::deck_no,
+                                            static_cast<std::uint8_t>(ToInt(OtomoDeckNoType::Raid1)));
+    if (!deck || std::ranges::any_of(NonNull(deck->decks), [](const auto* slot) { return slot->object_id != 0; }))
+        return;
+    std::size_t place = 0;
+    for (const auto& item : player.ItemsAt(UserFarmItemLocate::Farm)) {
+        if (place == deck->decks.size()) break;
+        if (const auto companion = player.FindCompanion(item->objectId))
+            deck->decks[place++]->object_id = companion->object_id;
+    }
+}
+
 const SetUpAction ForceBossAction("raid-boss", ForceBoss);
 const SetUpAction FindBossAction("raid-find", FindBoss);
 const SetUpAction OthersStrikeAction("raid-others", OthersStrike);
+const SetUpAction ReadyAction("raid-ready", ReadyForRaid);
 
 }  // namespace
 
