@@ -44,7 +44,7 @@ public:
     static inline Ref<SceneArgument> UrgentSceneArgument;
 
     // A button's action runs once the dialog is gone. While another dialog is up these return false, and none of
-    // their actions ever runs.
+    // their actions ever runs. The end action is only kept with the argument: no button runs it.
     static bool CreateOneButton(const std::string& bodyText, const std::string& okText, const Callback<>& okAction,
                                 const Callback<>& endAction = {}, ExType exType = ExType::Normal,
                                 const std::string& sendString = {});

@@ -33,6 +33,7 @@ std::optional<Json> Decode(const std::string& prefsKey, const std::optional<std:
 }  // namespace
 
 void SerializePlayerPrefs::KeepSpare(const std::string& prefsKey) { LocalStore::KeepSpare(prefsKey); }
+void SerializePlayerPrefs::RefreshSpare(const std::string& prefsKey) { LocalStore::RefreshSpare(prefsKey); }
 
 std::optional<std::string> SerializePlayerPrefs::SetAsideFile() { return LocalStore::SetAsideFile(); }
 

@@ -158,6 +158,10 @@ public:
     static bool IsSceneChangeOK();
     // The screen's curtain is the scene change's while it fades out or in.
     static bool IsSceneFading();
+    // A screen's own fade of the curtain. A new fade stops the running one with its end action, and the scene
+    // change's must run out, or the change waits for good: while it fades these only run the end action.
+    static void ScreenFadeOut(float seconds, const Callback<>& endAction = {});
+    static void ScreenFadeIn(float seconds, const Callback<>& endAction = {});
     // Changes the main scene behind the fade, unless a change is under way. The action runs before the fade-in.
     static void SceneChange(SceneId sceneId, const Ref<SceneArgument>& sceneArg = {}, const Callback<>& action = {},
                             bool isRestart = false);

@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "common/CanvasFadeCtrl.h"
 #include "core/scenes/SceneChanger.h"
 #include "data/VolatilityKey.h"
 #include "farm/world/FarmStartData.h"
@@ -19,6 +20,16 @@ std::string GameManager::SceneIdToName(SceneId sceneId) { return ScenesType::Get
 bool GameManager::IsSceneChangeOK() { return _SceneChanger()->IsSceneChangeOK(); }
 
 bool GameManager::IsSceneFading() { return _SceneChanger()->IsFading(); }
+
+void GameManager::ScreenFadeOut(float seconds, const Callback<>& endAction) {
+    if (IsSceneFading()) return endAction.CallIfSet();
+    FadeCtrl()->FadeOut(seconds, endAction);
+}
+
+void GameManager::ScreenFadeIn(float seconds, const Callback<>& endAction) {
+    if (IsSceneFading()) return endAction.CallIfSet();
+    FadeCtrl()->FadeIn(seconds, endAction);
+}
 
 void GameManager::SceneChange(SceneId sceneId, const Ref<SceneArgument>& sceneArg, const Callback<>& action,
                               bool isRestart) {

@@ -190,12 +190,7 @@ Routine GuildKanyuu::GetNonUsers() {
     co_await reading;
     const auto result = ActionGuild::GetNonUsersResult(reading);
     UserList = result->IsOk() ? result->Users : std::vector<Ref<User>>{};
-    _Sort();
-    co_await Until([this] { return _ScrollRect->IsDone(); });
-    _ScrollRect->SetPage(0, -1);
-    Currentpage = 0;
-    PageUpdate(0);
-    GameManager::RemoveTouchDisable();
+    co_await _ShowFromFirstPage();
 }
 
 Routine GuildKanyuu::GetInvitedUsers() {
@@ -204,6 +199,10 @@ Routine GuildKanyuu::GetInvitedUsers() {
     co_await reading;
     const auto result = ActionGuild::GetInvitedUsersResult(reading);
     InviteUserList = result->IsOk() ? result->Users : std::vector<Ref<InviteUser>>{};
+    co_await _ShowFromFirstPage();
+}
+
+Routine GuildKanyuu::_ShowFromFirstPage() {
     _Sort();
     co_await Until([this] { return _ScrollRect->IsDone(); });
     _ScrollRect->SetPage(0, -1);

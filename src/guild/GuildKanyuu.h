@@ -74,6 +74,8 @@ private:
     void OnSortChange(int index);
     Routine GetNonUsers();
     Routine GetInvitedUsers();
+    // A fresh list, sorted and shown from its first page.
+    Routine _ShowFromFirstPage();
     Routine ScrollPageUpdate(int h, int v);
     void PageUpdate(int page);
     void _Sort();

@@ -1,4 +1,5 @@
 #include "quests/ModalDiary.h"
+#include "quests/QuestTools.h"
 #include "core/sound/MrlSound.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
@@ -44,23 +45,14 @@ Routine ModalDiary::OnStart(Ref<SceneArgument> args) {
     const auto saved = GameManager::UserData->Option->GetSort(UserOption::SortType::QuestDialy);
     co_await GameMasterData::LoadListboxData("quest_diary", [this](Ref<ListboxData> listbox) { _listbox = listbox; });
     const bool hasChoices = _listbox && !_listbox->Items.empty();
-    const int index = hasChoices && saved->IsValid() && saved->index < CountOf(_listbox->Items) ? saved->index
-                      : hasChoices ? std::clamp(_listbox->defaultIndex, 0, CountOf(_listbox->Items) - 1)
-                                   : 0;
+    const int index = QuestTools::SortIndexOf(_listbox, *saved);
     _sortType = hasChoices ? _listbox->Items.at(index)->type : ToInt(QuestSortType::ReceiveNew);
     co_await _ConnectActionQuestComicList({});
 
     const auto canvas = SetUICanvas(CanvasName, _SortOrder);
     const auto dropdown = Require<Dropdown>("DD_Sort");
-    dropdown->Owner()->SetActive(hasChoices);
-    if (hasChoices) {
-        std::vector<std::string> names;
-        for (const auto& choice : _listbox->Items) names.push_back(choice->sortName);
-        dropdown->ClearOptions();
-        dropdown->AddOptions(names);
-        dropdown->SetValueWithoutNotify(index);
+    if (QuestTools::FillSortDropdown(dropdown, _listbox, index))
         dropdown->onValueChanged.Add(this, Bind(this, &ModalDiary::_OnSortChanged));
-    }
     _btnRight = Require<Button>("BTN_Guide_R");
     _btnLeft = Require<Button>("BTN_Guide_L");
     _btnRight->onClick.Add(this, Bind(this, [this] {

@@ -1,6 +1,13 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/ListboxData.h"
+#include "data/user/UserOption.h"
+
+namespace Platform {
+class Button;
+class Dropdown;
+}  // namespace Platform
 
 namespace MrlApp::Scenes::Quest {
 
@@ -9,6 +16,12 @@ public:
     // Days alone, hours and any minutes, minutes, or seconds. Each unit word goes into `fontTag`'s "#text#" when one is
     // given.
     static std::string GetRemainingTime(int remainingTime, const std::optional<std::string>& fontTag = {});
+    // The saved sort choice while the list still offers it, else the list's default; 0 without choices.
+    static int SortIndexOf(const Ref<ListboxData>& listbox, const UserOption::Sort& saved);
+    // Offers the choices at that one; the dropdown shows only when there are any. True when it shows.
+    static bool FillSortDropdown(const Handle<Dropdown>& dropdown, const Ref<ListboxData>& listbox, int index);
+    // A button of the screen that sounds the tap before its action.
+    static Handle<Button> BindTap(Component& screen, const char* name, Callback<> action);
 };
 
 }  // namespace MrlApp::Scenes::Quest

@@ -192,9 +192,7 @@ Routine UIQuestList::OnStart(Ref<SceneArgument> args) {
     const auto saved = GameManager::UserData->Option->GetSort(UserOption::SortType::Quest);
     co_await GameMasterData::LoadListboxData("quest", [this](Ref<ListboxData> listbox) { _listbox = listbox; });
     const bool hasChoices = _listbox && !_listbox->Items.empty();
-    const int index = hasChoices && saved->IsValid() && saved->index < CountOf(_listbox->Items) ? saved->index
-                      : hasChoices ? std::clamp(_listbox->defaultIndex, 0, CountOf(_listbox->Items) - 1)
-                                   : 0;
+    const int index = QuestTools::SortIndexOf(_listbox, *saved);
     _sortType = hasChoices ? _listbox->Items.at(index)->type : ToInt(SortType::QuestReceived);
     co_await _ConnectActionQuestList();
 
@@ -203,12 +201,7 @@ Routine UIQuestList::OnStart(Ref<SceneArgument> args) {
     canvas->sortingOrder = UISortOrder::FarmOnScene;
     ScreenOperations::SetTextMesh(Require("TX_EventName"), _sceneArg->Data->title);
     const auto bind = [this](const char* name, Callback<> action) {
-        const auto button = Require<Button>(name);
-        button->onClick.Add(this, [action] {
-            GameManager::PlaySE(MrlSE::se0000);
-            action();
-        });
-        return button;
+        return QuestTools::BindTap(*this, name, std::move(action));
     };
     bind("BTN_Home", Bind(this, &UIQuestList::_ActionHome));
     bind("BTN_back", Bind(this, &UIQuestList::_ActionBack));
@@ -226,15 +219,8 @@ Routine UIQuestList::OnStart(Ref<SceneArgument> args) {
     if (_isDetail) bind("BTN_EventDetail", Bind(this, &UIQuestList::_ActionEventDetail));
 
     const auto dropdown = Require<Dropdown>("DD_Sort");
-    dropdown->Owner()->SetActive(hasChoices);
-    if (hasChoices) {
-        std::vector<std::string> names;
-        for (const auto& choice : _listbox->Items) names.push_back(choice->sortName);
-        dropdown->ClearOptions();
-        dropdown->AddOptions(names);
-        dropdown->SetValueWithoutNotify(index);
+    if (QuestTools::FillSortDropdown(dropdown, _listbox, index))
         dropdown->onValueChanged.Add(this, Bind(this, &UIQuestList::_OnSortChanged));
-    }
     MenuUIFarm::SetSelectCallback(Bind(this, &UIQuestList::_SceneDelete));
 
     StartRoutine(this, _SetupScrollView());

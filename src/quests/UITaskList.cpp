@@ -184,12 +184,7 @@ Routine UITaskList::OnStart(Ref<SceneArgument> args) {
     const auto master = Utility::GetQuestData(quest.questId);
     ScreenOperations::SetTextMesh(Require("TX_QuestText"), master ? Utility::ReplaceText(master->desc) : std::string());
     const auto bind = [this](const char* name, Callback<> action) {
-        const auto button = Require<Button>(name);
-        button->onClick.Add(this, [action] {
-            GameManager::PlaySE(MrlSE::se0000);
-            action();
-        });
-        return button;
+        return QuestTools::BindTap(*this, name, std::move(action));
     };
     bind("BTN_Home", Bind(this, &UITaskList::_ActionHome));
     bind("BTN_back", Bind(this, &UITaskList::_ActionBack));

@@ -27,6 +27,27 @@ TEST_F(QuestToolsTest, CardsFillAPageColumnByColumn) {
     EXPECT_EQ(SceneQuest::CardIndex(1, 1), 6);
 }
 
+// A saved choice that the list no longer offers falls back on the default, itself kept within the list.
+TEST_F(QuestToolsTest, TheSortChoiceIsTheSavedOneWhileTheListOffersIt) {
+    const auto listOf = [](int count, int defaultIndex) {
+        const auto listbox = Common::Make<MrlApp::ListboxData>();
+        for (int i = 0; i < count; ++i) listbox->Items.push_back(Common::Make<MrlApp::ListboxData::Data>());
+        listbox->defaultIndex = defaultIndex;
+        return listbox;
+    };
+    const auto saved = [](int index) {
+        MrlApp::UserOption::Sort sort;
+        sort.index = static_cast<std::int16_t>(index);
+        return sort;
+    };
+    EXPECT_EQ(QuestTools::SortIndexOf(listOf(3, 1), saved(2)), 2);
+    EXPECT_EQ(QuestTools::SortIndexOf(listOf(3, 1), saved(3)), 1);
+    EXPECT_EQ(QuestTools::SortIndexOf(listOf(3, 1), saved(-1)), 1);
+    EXPECT_EQ(QuestTools::SortIndexOf(listOf(3, 7), saved(-1)), 2);
+    EXPECT_EQ(QuestTools::SortIndexOf(listOf(0, 1), saved(0)), 0);
+    EXPECT_EQ(QuestTools::SortIndexOf(nullptr, saved(0)), 0);
+}
+
 TEST_F(QuestToolsTest, ListPositionsAndCounts) {
     EXPECT_FLOAT_EQ(UIQuestList::ScrollPositionOf(2, 10), 0.8f);
     EXPECT_FLOAT_EQ(UIQuestList::ScrollPositionOf(0, 10), 1.0f);

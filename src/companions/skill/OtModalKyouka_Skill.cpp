@@ -1,26 +1,19 @@
 #include "companions/skill/OtModalKyouka_Skill.h"
 
 #include "common/Localize.h"
-#include "companions/menu/OtModalOtomoDetail.h"
 #include "companions/skill/OtModalSkillKyoukaResult.h"
 #include "companions/skill/OtModalSkillSelect.h"
-#include "companions/strengthen/GrowthScreens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
 #include "data/TextLabel.h"
 #include "data/user/UserData.h"
-#include "data/user/UserFarmItem.h"
 #include "data/user/UserOption.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserSkill.h"
-#include "items/warehouse/SlotData.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
 #include "ui/help/HelpId.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/items/ModalItemDetail.h"
-#include "ui/thumbnails/ItemThumbnailVariants.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {
@@ -28,39 +21,14 @@ namespace MrlApp::Scenes::Otomo {
 using namespace TextLabel;
 using Explore::Below;
 using Parts::ActionOtomo;
-using Parts::ItemThumbnailCom;
-using Parts::ItemThumbnailKyouka;
 
 REGISTER_COMPONENT(OtModalKyouka_Skill);
 
 namespace {
 
-constexpr auto Panel = "kyouka_suru_otomo";
-// The material cells, with room above the first row for the selection tags.
-constexpr Explore::PagedDialog::PageLayout MaterialPage{840, {160, 198}, 10, 5, {0, 18}, {8, 16}};
 constexpr auto SkillPanel = "skill";
 
 }  // namespace
-
-void OtModalKyouka_Skill::Create(const Ref<UserFarmItem>& data, const Callback<void(bool, int)>& actionEnd,
-                                 int sortOrder, const Callback<>& actionMenu) {
-    _otomoData = data;
-    const auto argument = Make<Explore::ItemListArgument>(actionEnd, sortOrder);
-    argument->SetMenuEnd(actionMenu);
-    AddScene<OtModalKyouka_Skill>(argument);
-}
-
-const Ref<ActionOtomo>& OtModalKyouka_Skill::MrlAction() {
-    if (!_MrlAction) _MrlAction = Make<ActionOtomo>(GameManager::UserData->Profile);
-    return _MrlAction;
-}
-
-const Ref<SkillKyoukaItemList>& OtModalKyouka_Skill::KyoukaItem() {
-    if (!_kyoukaItem) _kyoukaItem = Make<SkillKyoukaItemList>(0, 0);
-    return _kyoukaItem;
-}
-
-Ref<UserOtomo> OtModalKyouka_Skill::_Target() const { return _otomoData ? _otomoData->UserOtomo() : nullptr; }
 
 Ref<UserSkill> OtModalKyouka_Skill::_ChosenSkill() const {
     return _selectNo >= 0 && _selectNo < CountOf(_skillList) ? _skillList[_selectNo] : nullptr;
@@ -69,12 +37,7 @@ Ref<UserSkill> OtModalKyouka_Skill::_ChosenSkill() const {
 Routine OtModalKyouka_Skill::OnStart(Ref<SceneArgument> args) {
     SetPushEnable(false);
     co_await GameManager::Ready();
-    _sceneArg = args.As<Explore::ItemListArgument>();
-    SetModalSceneData(SceneName, CanvasName, _sceneArg ? _sceneArg->ThisModalOrder : 102);
-    initComBuf(ToInt(ItemThumbnailCom::ThumnailType::material));
-    InitPageSize(MaterialPage);
-    AddImgTouch(GetGameObject("itemBg", Below(Panel)), 1, Bind(this, &OtModalKyouka_Skill::TouchBaseItem),
-                Bind(this, &OtModalKyouka_Skill::PressBaseItem));
+    _SetUpScreen(args, 1);
     if (const auto target = _Target()) _skillList = target->Skills;
     _selectNo = -1;
     co_await GetTextUnitData(FILE_OTOMOMENU);
@@ -85,16 +48,7 @@ Routine OtModalKyouka_Skill::OnStart(Ref<SceneArgument> args) {
     _UpdateKyoukaCover();
     SetOtomoDetail(true);
     SetTextMesh("TXM_expNum_total", ReplaceTextNum(GetGameText(OTOMOMENU_STATUS_PLUS), 0), "price");
-    SetPushButon("BTN_Help", Bind(this, [this] {
-                     if (CheckPushEnable())
-                         BtnFuncHelp(HelpId::Otomo_SkillKyouka, Bind(this, &OtModalKyouka_Skill::OnModal_Close));
-                 }));
-    SetPushButon("BTN_Home", Bind(this, &OtModalKyouka_Skill::BtnFuncClose), CanvasName);
-    SetPushButon("BTN_back", Bind(this, &OtModalKyouka_Skill::BtnFuncRtnMenu), CanvasName);
-    _menuBeneath = Parts::UI::MenuUIFarm::GetSelectCallback();
-    Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, &OtModalKyouka_Skill::BtnFuncMenuEnd));
-    InitPagerBtn();
-    SetPushButon("BTN_SelectClear", Bind(this, &OtModalKyouka_Skill::BtnFuncSelectClear), CanvasName);
+    _SetUpButtons(HelpId::Otomo_SkillKyouka);
     SetPushButon("BTN_SkillSelect", Bind(this, &OtModalKyouka_Skill::BtnFuncSkillChange), CanvasName);
     SetPushButon("BTN_SkillChange", Bind(this, &OtModalKyouka_Skill::BtnFuncSkillChange), CanvasName);
     SetPushButon("BTN_kyouka", Bind(this, &OtModalKyouka_Skill::BtnFuncKyouka), CanvasName);
@@ -107,41 +61,6 @@ Routine OtModalKyouka_Skill::OnStart(Ref<SceneArgument> args) {
 
 void OtModalKyouka_Skill::InitDDSortOption() {
     _sortOpt = GameManager::UserData->Option->GetSort(UserOption::SortType::SkillScene);
-}
-
-void OtModalKyouka_Skill::SetSortTypeToList(int sortType, bool isDescending) {
-    KyoukaItem()->SetSortType(sortType, isDescending);
-}
-
-void OtModalKyouka_Skill::AddIconToPage(int index, int page, int itemNo) {
-    if (const auto entry = KyoukaItem()->GetSlotData(index)) AddItemThumnail(entry, index, page, itemNo);
-}
-
-Ref<OtModalKyouka_Skill::DisplayItemData> OtModalKyouka_Skill::SetListModalThumnail(
-    const Handle<SceneObject>& itemObj, const Ref<IItemDataData>& itemData, int index) {
-    const auto entry = itemData.As<listItemData>();
-    const auto thumbnail =
-        Make<ItemThumbnailKyouka>(itemObj, ThumbMgr(), Bind(this, &OtModalKyouka_Skill::ActionTapThumbnail),
-                                  Bind(this, &OtModalKyouka_Skill::ActionPressThumbnail), true);
-    const auto item = entry->Data;
-    thumbnail->SetIconData(item, GetKyoukaExp(item->assetId), index);
-    const auto display = Make<DisplayItemData>(entry->GetKey(), thumbnail);
-    const auto slot = Make<Warehouse::SlotData>(item->assetId, item->farmItemId, !item->isPresent, -1);
-    slot->SetSellQuantitiy(entry->checkNo);
-    display->SetSetSlotData(slot);
-    return display;
-}
-
-void OtModalKyouka_Skill::SelectModeFunc(const Ref<DisplayItemData>& item) {
-    for (auto& selected : _selectList) {
-        if (selected->Key != item->Key || selected->Data->SellQuantitiy != item->Data->SellQuantitiy) continue;
-        item->Data->SetSellIndex(selected->Data->SellIndex);
-        selected = item;
-        item->Thumbnail->SetSelectFrame(true, item->Data->SellIndex);
-        return;
-    }
-    // Rebuilt pages stay dim while the preview stands at the top rank, not only at ten.
-    if (CountOf(_selectList) >= _SelectMax || _maxLvFlag) item->Thumbnail->SetActive(false);
 }
 
 // ---- The target, its skill and the preview
@@ -193,14 +112,6 @@ void OtModalKyouka_Skill::SetSkillKyoukaAfter() {
         if (!std::exchange(_maxLvFlag, true)) _ChangeAllActive(false);
     }
     _ShowDenny();
-}
-
-void OtModalKyouka_Skill::_ShowDenny() {
-    const int have = GameManager::UserData->Profile->deny;
-    for (const auto& [panel, amount] : {std::pair{"have_denny", have}, std::pair{"price", _useDeny}}) {
-        SetTextMesh("TX_DennyNum", DennyText(amount), panel);
-        SetActiveObject("IMG_overflow_plus", amount > MostDennyShown, panel);
-    }
 }
 
 // ---- Choosing a skill
@@ -274,74 +185,9 @@ void OtModalKyouka_Skill::SetSozaiNon() {
     SetActiveObject("BTN_off", !text.empty(), CanvasName);
 }
 
-void OtModalKyouka_Skill::_UpdateKyoukaCover() { SetActiveObject("BTN_kyouka_off", _selectList.empty(), CanvasName); }
-
 // ---- Selection
 
-void OtModalKyouka_Skill::ActionTapThumbnail(int index) {
-    if (!DicItems.contains(index)) return;
-    const auto display = DicItems.at(index);
-    const int points = GetKyoukaExp(display->Key);
-    const auto selected = std::ranges::find(_selectList, display);
-    if (selected == _selectList.end()) {
-        // At the top rank a unit more gives nothing.
-        if (CountOf(_selectList) >= _SelectMax || _maxLvFlag) return;
-        _selectList.push_back(display);
-        display->Data->SetSellIndex(CountOf(_selectList));
-        display->Thumbnail->SetSelectFrame(true, CountOf(_selectList));
-        if (CountOf(_selectList) >= _SelectMax) _ChangeAllActive(false);
-        _expPlus += points;
-        GameManager::PlaySE_OK();
-    } else {
-        if (CountOf(_selectList) >= _SelectMax) _ChangeAllActive(true);
-        _selectList.erase(selected);
-        display->Data->SetSellIndex(-1);
-        display->Thumbnail->SetSelectFrame(false);
-        for (int i = 0; i < CountOf(_selectList); ++i) {
-            _selectList[i]->Data->SetSellIndex(i + 1);
-            _selectList[i]->Thumbnail->SetSelectFrame(true, i + 1);
-        }
-        GameManager::PlaySE_Cansel();
-        _expPlus -= points;
-    }
-    _UpdateKyoukaCover();
-    _useDeny = _kyoukaResult ? CountOf(_selectList) * _kyoukaResult->materialDeny : 0;
-    SetSkillKyoukaAfter();
-    if (_maxLvFlag) _ChangeAllActive(false);
-}
-
-void OtModalKyouka_Skill::ActionPressThumbnail(int index) {
-    std::vector<Ref<IItemDataData>> entries(KyoukaItem()->GetList().begin(), KyoukaItem()->GetList().end());
-    Parts::UI::ModalItemDetail::CreateCommon(index, entries, ThumbMgr(), {}, false, ModalSortOrder);
-}
-
-void OtModalKyouka_Skill::_ChangeAllActive(bool flag) {
-    for (const auto& [index, display] : DicItems) {
-        if (std::ranges::find(_selectList, display) == _selectList.end()) display->Thumbnail->SetActive(flag);
-    }
-}
-
-void OtModalKyouka_Skill::ClearSelectAll() {
-    _ChangeAllActive(true);
-    for (const auto& selected : _selectList) selected->Thumbnail->SetSelectFrame(false);
-    if (!_selectList.empty()) {
-        for (const auto& selected : _selectList) selected->Data->SetSellIndex(-1);
-        _selectList.clear();
-        _expPlus = 0;
-        _useDeny = 0;
-        SetSkillKyoukaAfter();
-    }
-    _UpdateKyoukaCover();
-}
-
 // ---- Buttons
-
-void OtModalKyouka_Skill::BtnFuncSelectClear() {
-    if (!CheckPushEnable()) return;
-    GameManager::PlaySE_Cansel();
-    ClearSelectAll();
-    SetPushEnable(true);
-}
 
 void OtModalKyouka_Skill::BtnFuncKyouka() {
     if (!CheckPushEnable()) return;
@@ -385,15 +231,6 @@ Routine OtModalKyouka_Skill::ConnectFunc_GetSkillRankUpResult() {
     SetPushEnable(true);
 }
 
-void OtModalKyouka_Skill::BtnFuncResultModalClose(bool isGoOn) {
-    SetPushEnable(false);
-    if (isGoOn) {
-        StartRoutine(this, ConnectFunc_ReloadKyoukaModal());
-    } else {
-        EndFunc_CloseModal(false, 2);
-    }
-}
-
 Routine OtModalKyouka_Skill::ConnectFunc_ReloadKyoukaModal() {
     ClearSelectAll();
     co_await ConnectFunc_GetKyoukaMaterial();
@@ -402,50 +239,6 @@ Routine OtModalKyouka_Skill::ConnectFunc_ReloadKyoukaModal() {
     RemoveDisplayList();
     UpdateScrollView();
     SetPushEnable(true);
-}
-
-void OtModalKyouka_Skill::TouchBaseItem(int) {
-    if (!CheckPushEnable()) return;
-    GameManager::PlaySE_OK();
-    EndFunc_CloseModal(false, 0);
-}
-
-void OtModalKyouka_Skill::PressBaseItem(int) {
-    if (!CheckPushEnable()) return;
-    GameManager::PlaySE_OK();
-    OtModalOtomoDetail::Create(_otomoData, Bind(this, [this](int, std::string) { OnModal_Close(); }), true,
-                               ModalSortOrder);
-}
-
-void OtModalKyouka_Skill::BtnFuncClose() {
-    if (!CheckPushEnable()) return;
-    GameManager::PlaySE_Cansel();
-    EndFunc_CloseModal(true, 0);
-}
-
-void OtModalKyouka_Skill::BtnFuncRtnMenu() {
-    if (!CheckPushEnable()) return;
-    GameManager::PlaySE_Cansel();
-    EndFunc_CloseModal(false, 2);
-}
-
-void OtModalKyouka_Skill::BtnFuncMenuEnd() {
-    if (!CheckPushEnable()) return;
-    if (_sceneArg) _sceneArg->ActionMenu.CallIfSet();
-    ClearBuf();
-    GameManager::SceneDelete(SceneName);
-}
-
-void OtModalKyouka_Skill::EndFunc_CloseModal(bool isHome, int code) {
-    Parts::UI::MenuUIFarm::SetSelectCallback(_menuBeneath);
-    if (_sceneArg) _sceneArg->ActionEnd.CallIfSet(isHome, code);
-    ClearBuf();
-    GameManager::SceneDelete(SceneName);
-}
-
-void OtModalKyouka_Skill::OnModal_Close() {
-    SetPushEnable(true);
-    SetActiveObject(CanvasName, true);
 }
 
 }  // namespace MrlApp::Scenes::Otomo

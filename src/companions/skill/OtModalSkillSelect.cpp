@@ -1,13 +1,10 @@
 #include "companions/skill/OtModalSkillSelect.h"
 
-#include "core/sound/MrlSound.h"
-#include "core/sound/MrlSoundManager.h"
 #include "data/TextLabel.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserSkill.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
 #include "ui/thumbnails/OtomoStar.h"
@@ -108,23 +105,6 @@ void OtModalSkillKyoukaResult::Create(const Ref<UserFarmItem>& otomo,
     AddScene<OtModalSkillKyoukaResult>();
 }
 
-Routine OtModalSkillKyoukaResult::OnStart(Ref<SceneArgument>) {
-    SetPushEnable(false);
-    co_await GameManager::Ready();
-    SetModalSceneData(SceneName, CanvasName, ThisModalOrder);
-    co_await GetTextUnitData(FILE_OTOMOMENU);
-    SetSkillRankUpRexult();
-    SetPushButon("BTN_GoOn", Bind(this, &OtModalSkillKyoukaResult::BtnFuncEnd), true, CanvasName);
-    SetPushButon("BTN_OK", Bind(this, &OtModalSkillKyoukaResult::BtnFuncEnd), false, CanvasName);
-    if (_isMaxLv) {
-        if (const auto goOn = GetPart<Button>("BTN_GoOn", CanvasName)) goOn->SetInteractable(false);
-    }
-    SetActiveObject(CanvasName, true);
-    SetPushEnable(true);
-    GameManager::PlaySE(MrlSE::se0013, 1);
-    if (const auto sound = MrlSoundManager::Instance()) sound->SetBGMVolumeAndReturn(0.2f, 2.4f, 1);
-}
-
 void OtModalSkillKyoukaResult::SetSkillRankUpRexult() {
     const auto otomo = _otomoData ? _otomoData->UserOtomo() : nullptr;
     if (!otomo || !_rankupResult || _rankupResult->GetList().empty()) return;
@@ -160,13 +140,6 @@ void OtModalSkillKyoukaResult::SetSkillRankUpRexult() {
     SetTextMesh("TX_expNum", ReplaceTextNum(GetGameText(OTOMOMENU_SKILL_NEXTRANK), next - cur), CanvasName);
     SetGauge("EXP_gauge", static_cast<float>(cur), static_cast<float>(std::max(next, 1)), CanvasName);
     SetActiveObject("BTN_GoOn", true, CanvasName);
-}
-
-void OtModalSkillKyoukaResult::BtnFuncEnd(bool isGoOn) {
-    if (!CheckPushEnable()) return;
-    _actionEnd.CallIfSet(isGoOn);
-    GameManager::PlaySE_OK();
-    GameManager::SceneDelete(SceneName);
 }
 
 }  // namespace MrlApp::Scenes::Otomo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "companions/actions/GrowthResults.h"
-#include "ui/bases/ToExploreUIModal.h"
+#include "companions/strengthen/GrowthResultDialog.h"
 
 namespace MrlApp::Scenes::Otomo {
 
@@ -38,7 +38,7 @@ private:
 };
 
 // After a skill's rank-up: the grade, the points, the skill at its new rank, and whether to go on.
-class OtModalSkillKyoukaResult : public Explore::ToExploreUIModal {
+class OtModalSkillKyoukaResult : public GrowthResultDialog<OtModalSkillKyoukaResult> {
 public:
     static constexpr auto AssetBundleName = "downloads/otomo/scenes/modal_otomo_ui_result_skill_kyouka.ab";
     static constexpr auto SceneName = "modal_otomo_ui_result_skill_kyouka";
@@ -50,15 +50,12 @@ public:
                        const Callback<void(bool)>& actionEnd);
 
 private:
-    Routine OnStart(Ref<SceneArgument> args) override;
+    void _ShowResult() override { SetSkillRankUpRexult(); }
     void SetSkillRankUpRexult();
-    void BtnFuncEnd(bool isGoOn);
 
     static inline Ref<UserFarmItem> _otomoData;
     static inline Ref<Parts::OtomoSub::SkillRankupResult> _rankupResult;
     static inline Ref<Parts::OtomoSub::SkillRankupMaterialsResult> _kyoukaResult;
-    static inline Callback<void(bool)> _actionEnd;
-    bool _isMaxLv = false;
 };
 
 }  // namespace MrlApp::Scenes::Otomo

@@ -1,26 +1,19 @@
 #include "companions/strengthen/OtModalKyouka.h"
 
 #include "common/Localize.h"
-#include "companions/menu/OtModalOtomoDetail.h"
-#include "companions/strengthen/GrowthScreens.h"
 #include "companions/strengthen/OtModalKyoukaResult.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
 #include "data/TextLabel.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserData.h"
-#include "data/user/UserFarmItem.h"
 #include "data/user/UserOption.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
-#include "items/warehouse/SlotData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
 #include "ui/help/HelpId.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/items/ModalItemDetail.h"
-#include "ui/thumbnails/ItemThumbnailVariants.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {
@@ -28,66 +21,28 @@ namespace MrlApp::Scenes::Otomo {
 using namespace TextLabel;
 using Explore::Below;
 using Parts::ActionOtomo;
-using Parts::ItemThumbnailCom;
-using Parts::ItemThumbnailKyouka;
 
 REGISTER_COMPONENT(OtModalKyouka);
 
 namespace {
 
-constexpr auto Panel = "kyouka_suru_otomo";
-// The material cells, with room above the first row for the selection tags.
-constexpr Explore::PagedDialog::PageLayout MaterialPage{840, {160, 198}, 10, 5, {0, 18}, {8, 16}};
 // By change: none, raised, lowered.
 constexpr Color statusColors[] = {{113 / 255.0f, 60 / 255.0f, 44 / 255.0f, 1}, {70 / 255.0f, 129 / 255.0f, 6 / 255.0f, 1},
                                   {70 / 255.0f, 129 / 255.0f, 6 / 255.0f, 1}};
 
 }  // namespace
 
-void OtModalKyouka::Create(const Ref<UserFarmItem>& data, const Callback<void(bool, int)>& actionEnd, int sortOrder,
-                           const Callback<>& actionMenu) {
-    _otomoData = data;
-    const auto argument = Make<Explore::ItemListArgument>(actionEnd, sortOrder);
-    argument->SetMenuEnd(actionMenu);
-    AddScene<OtModalKyouka>(argument);
-}
-
-const Ref<ActionOtomo>& OtModalKyouka::MrlAction() {
-    if (!_MrlAction) _MrlAction = Make<ActionOtomo>(GameManager::UserData->Profile);
-    return _MrlAction;
-}
-
-const Ref<KyoukaItemList>& OtModalKyouka::KyoukaItem() {
-    if (!_kyoukaItem) _kyoukaItem = Make<KyoukaItemList>(0, 0);
-    return _kyoukaItem;
-}
-
-Ref<UserOtomo> OtModalKyouka::_Target() const { return _otomoData ? _otomoData->UserOtomo() : nullptr; }
-
 Routine OtModalKyouka::OnStart(Ref<SceneArgument> args) {
     SetPushEnable(false);
     co_await GameManager::Ready();
-    _sceneArg = args.As<Explore::ItemListArgument>();
-    SetModalSceneData(SceneName, CanvasName, _sceneArg ? _sceneArg->ThisModalOrder : 102);
-    initComBuf(ToInt(ItemThumbnailCom::ThumnailType::material));
-    InitPageSize(MaterialPage);
-    AddImgTouch(GetGameObject("itemBg", Below(Panel)), 0, Bind(this, &OtModalKyouka::TouchBaseItem),
-                Bind(this, &OtModalKyouka::PressBaseItem));
+    _SetUpScreen(args, 0);
     co_await GetTextUnitData(FILE_OTOMOMENU);
     co_await LoadDropDownText(DDDataName);
 
     SetTextMesh("TXM_ScreenTitle", GetGameText(OTOMOMENU_KYOUKA_TITLE), CanvasName);
     SetOtomoDetail(_Target());
     SetActiveObject("sozai_non", false, "kyouka_sozai");
-    SetPushButon("BTN_Help", Bind(this, [this] {
-                     if (CheckPushEnable()) BtnFuncHelp(HelpId::Otomo_Kyouka, Bind(this, &OtModalKyouka::OnModal_Close));
-                 }));
-    SetPushButon("BTN_Home", Bind(this, &OtModalKyouka::BtnFuncClose), CanvasName);
-    SetPushButon("BTN_back", Bind(this, &OtModalKyouka::BtnFuncRtnMenu), CanvasName);
-    _menuBeneath = Parts::UI::MenuUIFarm::GetSelectCallback();
-    Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, &OtModalKyouka::BtnFuncMenuEnd));
-    InitPagerBtn();
-    SetPushButon("BTN_SelectClear", Bind(this, &OtModalKyouka::BtnFuncSelectClear), CanvasName);
+    _SetUpButtons(HelpId::Otomo_Kyouka);
     SetPushButon("BTN_Refine_otomo", Bind(this, &OtModalKyouka::BtnFuncSelMaterial), 1, CanvasName);
     SetPushButon("BTN_Refine_item", Bind(this, &OtModalKyouka::BtnFuncSelMaterial), 2, CanvasName);
     SetPushButon("BTN_kyouka", Bind(this, &OtModalKyouka::BtnFuncKyouka), CanvasName);
@@ -104,39 +59,6 @@ Routine OtModalKyouka::OnStart(Ref<SceneArgument> args) {
 }
 
 void OtModalKyouka::InitDDSortOption() { _sortOpt = GameManager::UserData->Option->GetSort(UserOption::SortType::KyoukaScene); }
-
-void OtModalKyouka::SetSortTypeToList(int sortType, bool isDescending) { KyoukaItem()->SetSortType(sortType, isDescending); }
-
-void OtModalKyouka::AddIconToPage(int index, int page, int itemNo) {
-    if (const auto entry = KyoukaItem()->GetSlotData(index)) AddItemThumnail(entry, index, page, itemNo);
-}
-
-Ref<OtModalKyouka::DisplayItemData> OtModalKyouka::SetListModalThumnail(const Handle<SceneObject>& itemObj,
-                                                                         const Ref<IItemDataData>& itemData,
-                                                                         int index) {
-    const auto entry = itemData.As<listItemData>();
-    const auto thumbnail = Make<ItemThumbnailKyouka>(itemObj, ThumbMgr(), Bind(this, &OtModalKyouka::ActionTapThumbnail),
-                                                     Bind(this, &OtModalKyouka::ActionPressThumbnail), false);
-    const auto item = entry->Data;
-    thumbnail->SetIconData(item, GetKyoukaExp(item->assetId), index);
-    const auto display = Make<DisplayItemData>(entry->GetKey(), thumbnail);
-    const auto slot = Make<Warehouse::SlotData>(item->assetId, item->farmItemId, !item->isPresent, 0);
-    slot->SetSellQuantitiy(entry->checkNo);
-    display->SetSetSlotData(slot);
-    return display;
-}
-
-void OtModalKyouka::SelectModeFunc(const Ref<DisplayItemData>& item) {
-    for (auto& selected : _selectList) {
-        if (selected->Key != item->Key || selected->Data->SellQuantitiy != item->Data->SellQuantitiy) continue;
-        item->Data->SetSellIndex(selected->Data->SellIndex);
-        selected = item;
-        item->Thumbnail->SetSelectFrame(true, item->Data->SellIndex);
-        return;
-    }
-    // Rebuilt pages stay dim while the preview stands at the cap, not only at ten.
-    if (CountOf(_selectList) >= _SelectMax || _maxLvFlag) item->Thumbnail->SetActive(false);
-}
 
 // ---- The target and its preview
 
@@ -179,7 +101,7 @@ void OtModalKyouka::SetOtomoDetailAfter(const Ref<UserOtomo>& after, const Ref<U
     if (const auto stars = GetPart<Parts::OtomoStar>("otomo_star", Below(Panel)))
         stars->setStar(after->MItem ? after->MItem->baseRank : 0, after->rank);
     SetActiveObject("otomo_star", true, Panel);
-    _ShowDenny(GameManager::UserData->Profile->deny, _useDeny);
+    _ShowDenny();
 }
 
 void OtModalKyouka::drawStatusValues(const char* row, int after, int current, const std::string& text) {
@@ -195,13 +117,6 @@ void OtModalKyouka::drawStatusValues(const char* row, int after, int current, co
     SetActiveObject(up, change != 0, parent);
     SetTextMeshColor(value, statusColors[change], parent);
     SetTextMeshColor(up, statusColors[change], parent);
-}
-
-void OtModalKyouka::_ShowDenny(int have, int use) {
-    for (const auto& [panel, amount] : {std::pair{"have_denny", have}, std::pair{"price", use}}) {
-        SetTextMesh("TX_DennyNum", DennyText(amount), panel);
-        SetActiveObject("IMG_overflow_plus", amount > MostDennyShown, panel);
-    }
 }
 
 // ---- Materials
@@ -272,74 +187,9 @@ void OtModalKyouka::SetSozaiNon() {
     SetActiveObject("BTN_sozai_non", isNone, CanvasName);
 }
 
-void OtModalKyouka::_UpdateKyoukaCover() { SetActiveObject("BTN_kyouka_off", _selectList.empty(), CanvasName); }
-
 // ---- Selection
 
-void OtModalKyouka::ActionTapThumbnail(int index) {
-    if (!DicItems.contains(index)) return;
-    const auto display = DicItems.at(index);
-    const int exp = GetKyoukaExp(display->Key);
-    const auto selected = std::ranges::find(_selectList, display);
-    if (selected == _selectList.end()) {
-        if (CountOf(_selectList) >= _SelectMax) return;
-        _selectList.push_back(display);
-        display->Data->SetSellIndex(CountOf(_selectList));
-        display->Thumbnail->SetSelectFrame(true, CountOf(_selectList));
-        if (CountOf(_selectList) >= _SelectMax) _ChangeAllActive(false);
-        _expPlus += exp;
-        GameManager::PlaySE_OK();
-    } else {
-        if (CountOf(_selectList) >= _SelectMax) _ChangeAllActive(true);
-        _selectList.erase(selected);
-        display->Data->SetSellIndex(-1);
-        display->Thumbnail->SetSelectFrame(false);
-        for (int i = 0; i < CountOf(_selectList); ++i) {
-            _selectList[i]->Data->SetSellIndex(i + 1);
-            _selectList[i]->Thumbnail->SetSelectFrame(true, i + 1);
-        }
-        GameManager::PlaySE_Cansel();
-        _expPlus -= exp;
-    }
-    _useDeny = _kyoukaResult ? CountOf(_selectList) * _kyoukaResult->materialDeny : 0;
-    _UpdateKyoukaCover();
-    _RefreshPreview();
-    // At the cap only the chosen stay bright; above it a tap would spend materials for nothing.
-    if (_maxLvFlag) _ChangeAllActive(false);
-}
-
-void OtModalKyouka::ActionPressThumbnail(int index) {
-    std::vector<Ref<IItemDataData>> entries(KyoukaItem()->GetList().begin(), KyoukaItem()->GetList().end());
-    Parts::UI::ModalItemDetail::CreateCommon(index, entries, ThumbMgr(), {}, false, ModalSortOrder);
-}
-
-void OtModalKyouka::_ChangeAllActive(bool flag) {
-    for (const auto& [index, display] : DicItems) {
-        if (std::ranges::find(_selectList, display) == _selectList.end()) display->Thumbnail->SetActive(flag);
-    }
-}
-
-void OtModalKyouka::ClearSelectAll() {
-    _ChangeAllActive(true);
-    for (const auto& selected : _selectList) selected->Thumbnail->SetSelectFrame(false);
-    if (!_selectList.empty()) {
-        for (const auto& selected : _selectList) selected->Data->SetSellIndex(-1);
-        _selectList.clear();
-        _expPlus = 0;
-        _useDeny = 0;
-        _RefreshPreview();
-    }
-    _UpdateKyoukaCover();
-}
-
 // ---- Buttons
-
-void OtModalKyouka::BtnFuncSelectClear() {
-    if (!CheckPushEnable()) return;
-    GameManager::PlaySE_Cansel();
-    ClearSelectAll();
-    SetPushEnable(true);
-}
 
 void OtModalKyouka::BtnFuncSelMaterial(int filter) {
     if (!CheckPushEnable()) return;
@@ -409,17 +259,7 @@ Routine OtModalKyouka::ConnectFunc_GetKyoukaResult() {
     SetPushEnable(true);
 }
 
-void OtModalKyouka::BtnFuncResultModalClose(bool isGoOn) {
-    SetPushEnable(false);
-    if (isGoOn) {
-        StartRoutine(this, ConnectFunc_ReloadKyoukaModal());
-    } else {
-        EndFunc_CloseModal(false, 2);
-    }
-}
-
 Routine OtModalKyouka::ConnectFunc_ReloadKyoukaModal() {
-    SetPushEnable(false);
     ClearSelectAll();
     co_await ConnectFunc_GetKyoukaMaterial(_listlType);
     SetOtomoDetail(_Target());
@@ -427,50 +267,6 @@ Routine OtModalKyouka::ConnectFunc_ReloadKyoukaModal() {
     RemoveDisplayList();
     UpdateScrollView();
     SetPushEnable(true);
-}
-
-void OtModalKyouka::TouchBaseItem(int) {
-    if (!CheckPushEnable()) return;
-    GameManager::PlaySE_OK();
-    EndFunc_CloseModal(false, 1);
-}
-
-void OtModalKyouka::PressBaseItem(int) {
-    if (!CheckPushEnable()) return;
-    GameManager::PlaySE_OK();
-    OtModalOtomoDetail::Create(_otomoData, Bind(this, [this](int, std::string) { OnModal_Close(); }), true,
-                               ModalSortOrder);
-}
-
-void OtModalKyouka::BtnFuncClose() {
-    if (!CheckPushEnable()) return;
-    GameManager::PlaySE_Cansel();
-    EndFunc_CloseModal(true, 0);
-}
-
-void OtModalKyouka::BtnFuncRtnMenu() {
-    if (!CheckPushEnable()) return;
-    GameManager::PlaySE_Cansel();
-    EndFunc_CloseModal(false, 2);
-}
-
-void OtModalKyouka::BtnFuncMenuEnd() {
-    if (!CheckPushEnable()) return;
-    if (_sceneArg) _sceneArg->ActionMenu.CallIfSet();
-    ClearBuf();
-    GameManager::SceneDelete(SceneName);
-}
-
-void OtModalKyouka::EndFunc_CloseModal(bool isHome, int code) {
-    Parts::UI::MenuUIFarm::SetSelectCallback(_menuBeneath);
-    if (_sceneArg) _sceneArg->ActionEnd.CallIfSet(isHome, code);
-    ClearBuf();
-    GameManager::SceneDelete(SceneName);
-}
-
-void OtModalKyouka::OnModal_Close() {
-    SetPushEnable(true);
-    SetActiveObject(CanvasName, true);
 }
 
 }  // namespace MrlApp::Scenes::Otomo

@@ -1,11 +1,8 @@
 #include "companions/strengthen/OtModalKyoukaResult.h"
 
-#include "core/sound/MrlSound.h"
-#include "core/sound/MrlSoundManager.h"
 #include "data/TextLabel.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserOtomo.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
 #include "ui/thumbnails/OtomoStar.h"
@@ -22,24 +19,6 @@ void OtModalKyoukaResult::Create(const Ref<Parts::OtomoSub::StrengthenResult>& n
     _newData = newData;
     _actionEnd = actionEnd;
     AddScene<OtModalKyoukaResult>();
-}
-
-Routine OtModalKyoukaResult::OnStart(Ref<SceneArgument>) {
-    SetPushEnable(false);
-    co_await GameManager::Ready();
-    SetModalSceneData(SceneName, CanvasName, ThisModalOrder);
-    co_await GetTextUnitData(FILE_OTOMOMENU);
-
-    SetOtomoDetail();
-    SetPushButon("BTN_GoOn", Bind(this, &OtModalKyoukaResult::BtnFuncEnd), true, CanvasName);
-    SetPushButon("BTN_OK", Bind(this, &OtModalKyoukaResult::BtnFuncEnd), false, CanvasName);
-    if (_isMaxLv) {
-        if (const auto goOn = GetPart<Button>("BTN_GoOn", CanvasName)) goOn->SetInteractable(false);
-    }
-    SetActiveObject(CanvasName, true);
-    SetPushEnable(true);
-    GameManager::PlaySE(MrlSE::se0013, 1);
-    if (const auto sound = MrlSoundManager::Instance()) sound->SetBGMVolumeAndReturn(0.2f, 2.4f, 1);
 }
 
 void OtModalKyoukaResult::SetOtomoDetail() {
@@ -79,13 +58,6 @@ void OtModalKyoukaResult::SetOtomoDetail() {
     if (const auto stars = GetPart<Parts::OtomoStar>("otomo_star", CanvasName))
         stars->setStar(after->MItem ? after->MItem->baseRank : 0, after->rank);
     SetActiveObject("otomo_star", true, CanvasName);
-}
-
-void OtModalKyoukaResult::BtnFuncEnd(bool isGoOn) {
-    if (!CheckPushEnable()) return;
-    _actionEnd.CallIfSet(isGoOn);
-    GameManager::PlaySE_OK();
-    GameManager::SceneDelete(SceneName);
 }
 
 }  // namespace MrlApp::Scenes::Otomo

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "companions/actions/GrowthResults.h"
-#include "ui/bases/ToExploreUIModal.h"
+#include "companions/strengthen/GrowthResultDialog.h"
 
 namespace MrlApp::Scenes::Otomo {
 
 // After a strengthening: the grade, the level and figures before and after, and whether to go on.
-class OtModalKyoukaResult : public Explore::ToExploreUIModal {
+class OtModalKyoukaResult : public GrowthResultDialog<OtModalKyoukaResult> {
 public:
     static constexpr auto AssetBundleName = "downloads/otomo/scenes/modal_otomo_ui_result_kyouka.ab";
     static constexpr auto SceneName = "modal_otomo_ui_result_kyouka";
@@ -17,13 +17,10 @@ public:
     static void Create(const Ref<Parts::OtomoSub::StrengthenResult>& newData, const Callback<void(bool)>& actionEnd);
 
 private:
-    Routine OnStart(Ref<SceneArgument> args) override;
+    void _ShowResult() override { SetOtomoDetail(); }
     void SetOtomoDetail();
-    void BtnFuncEnd(bool isGoOn);
 
     static inline Ref<Parts::OtomoSub::StrengthenResult> _newData;
-    static inline Callback<void(bool)> _actionEnd;
-    bool _isMaxLv = false;
 };
 
 }  // namespace MrlApp::Scenes::Otomo

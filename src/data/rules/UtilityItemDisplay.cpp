@@ -11,6 +11,7 @@
 #include "data/master/Otomo.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
+#include "platform/render/TextLayout.h"
 #include "texts/Common.h"
 
 namespace MrlApp::Parts {
@@ -43,7 +44,10 @@ constexpr Currency Currencies[] = {
     {DataType::Point, COMMON_MPOINT, COMMON_QUANTITY_MPOINT, COMMON_DESC_MPOINT, ThumbnailName::Point},
 };
 
-std::string WithNum(std::string_view format, int num) { return Strings::Replace(format, "#num#", std::to_string(num)); }
+// The record is read before it is shown, so its words agree with the count here already.
+std::string WithNum(std::string_view format, int num) {
+    return TextLayout::WordCounts(Strings::Replace(format, "#num#", std::to_string(num)));
+}
 
 void ShowCurrency(Utility::ItemData& data, const Currency& currency, bool isAddNum) {
     data.Name = Utility::GetCommonText(isAddNum && data.Id > 0 ? currency.nameWithAmount : currency.name);

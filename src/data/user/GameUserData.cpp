@@ -92,7 +92,10 @@ bool Read(const char* key, Ref<Part>& part) {
 void ReadAccount(UserData& data) {
     const bool wasThere =
         SerializePlayerPrefs::HasKey(GameUserData::DataKeyAccount) || GameUserData::Trouble.setAsideFile;
-    if (Read(GameUserData::DataKeyAccount, data.Account)) return;
+    if (Read(GameUserData::DataKeyAccount, data.Account)) {
+        SerializePlayerPrefs::RefreshSpare(GameUserData::DataKeyAccount);
+        return;
+    }
     const auto spare = SerializePlayerPrefs::LoadSpare<UserAccount>(GameUserData::DataKeyAccount);
     if (!spare || !spare->IsRegistUser() || !IsWhole(*spare)) {
         GameUserData::Trouble.isAccountLost = wasThere;

@@ -16,16 +16,13 @@ REGISTER_COMPONENT(EpModalLevelup);
 REGISTER_COMPONENT(EpModalSkillLearn);
 REGISTER_COMPONENT(EpModalSkillLevelup);
 
-namespace {
-
-template <class Notice>
-void OpenNotice(Handle<ExploreEventManager> manager, bool backOn) {
+void EpModalGrowthNotice::Open(Handle<ExploreEventManager> manager, bool backOn, const char* bundle,
+                               const char* scene) {
+    _expEvMgr = manager;
+    _backOn = backOn;
     manager->OnModal();
-    GameManager::SceneAddFromAssetBundle(Notice::AssetBundleName, Notice::SceneName, nullptr, false, true);
-    (void)backOn;
+    GameManager::SceneAddFromAssetBundle(bundle, scene, nullptr, false, true);
 }
-
-}  // namespace
 
 Routine EpModalGrowthNotice::OnStart(Ref<SceneArgument>) {
     co_await GameManager::Ready();
@@ -66,13 +63,6 @@ void EpModalGrowthNotice::EndFunc_CloseModal() {
     GameManager::SceneDelete(SceneNameOf());
 }
 
-void EpModalLevelup::Create(Handle<ExploreEventManager> manager, Ref<ExpInfo> info, bool backOn) {
-    _expEvMgr = manager;
-    _info = std::move(info);
-    _backOn = backOn;
-    OpenNotice<EpModalLevelup>(std::move(manager), backOn);
-}
-
 std::string EpModalLevelup::PlusText(const std::string& base, int before, int after) {
     return after - before >= 1 ? ReplaceTextNum(base, after - before) : std::string();
 }
@@ -108,13 +98,6 @@ void EpModalLevelup::SetNoticeTexts(const Ref<UserBattleOtomo>&) {
     }
 }
 
-void EpModalSkillLearn::Create(Handle<ExploreEventManager> manager, Ref<ExpInfo> info, bool backOn) {
-    _expEvMgr = manager;
-    _info = std::move(info);
-    _backOn = backOn;
-    OpenNotice<EpModalSkillLearn>(std::move(manager), backOn);
-}
-
 void EpModalSkillLearn::SetNoticeTexts(const Ref<UserBattleOtomo>&) {
     const ExploreEventManager& manager = *_expEvMgr;
     SetTextMesh("TXM_ok", manager.GetGameText(TextLabel::EPTEXT_BATTLERESULT_BTN), "BTN_OK", CanvasName);
@@ -123,13 +106,6 @@ void EpModalSkillLearn::SetNoticeTexts(const Ref<UserBattleOtomo>&) {
     SetTextMesh("TX_text01", manager.GetGameText(TextLabel::EPTEXT_BATTLERESULT_SKILLGET_TEXT), CanvasName);
     SetTextMesh("TX_skill_name", _info->lvUpSkill->Name, CanvasName);
     SetTextMesh("TX_message", _info->lvUpSkill->Desc, CanvasName);
-}
-
-void EpModalSkillLevelup::Create(Handle<ExploreEventManager> manager, Ref<ExpInfo> info, bool backOn) {
-    _expEvMgr = manager;
-    _info = std::move(info);
-    _backOn = backOn;
-    OpenNotice<EpModalSkillLevelup>(std::move(manager), backOn);
 }
 
 void EpModalSkillLevelup::SetNoticeTexts(const Ref<UserBattleOtomo>&) {

@@ -22,6 +22,8 @@ protected:
     // The texts that differ; the thumbnail, the canvas, the guard and the sound are shared.
     virtual void SetNoticeTexts(const Ref<UserBattleOtomo>& companion) = 0;
     virtual const Ref<ExpInfo>& Info() const = 0;
+    // Marks the director's dialog and adds the notice's scene.
+    static void Open(Handle<ExploreEventManager> manager, bool backOn, const char* bundle, const char* scene);
     void BtnFuncOk();
     Routine AutoCloseModal();
     void EndFunc_CloseModal();
@@ -31,54 +33,54 @@ protected:
     Ref<Job> actionAutoClose;
 };
 
-class EpModalLevelup : public EpModalGrowthNotice {
+// One notice's record and scene, which `Notice` names.
+template <class Notice>
+class GrowthNoticeOf : public EpModalGrowthNotice {
+public:
+    static void Create(Handle<ExploreEventManager> manager, Ref<ExpInfo> info, bool backOn) {
+        _info = std::move(info);
+        Open(std::move(manager), backOn, Notice::AssetBundleName, Notice::SceneName);
+    }
+
+protected:
+    const char* SceneNameOf() const override { return Notice::SceneName; }
+    const char* CanvasNameOf() const override { return Notice::CanvasName; }
+    const Ref<ExpInfo>& Info() const override { return _info; }
+
+    static inline Ref<ExpInfo> _info;
+};
+
+class EpModalLevelup : public GrowthNoticeOf<EpModalLevelup> {
 public:
     static constexpr auto AssetBundleName = "downloads/battle/scenes/modal_battle_ui_levelup.ab";
     static constexpr auto SceneName = "modal_battle_ui_levelup";
     static constexpr auto CanvasName = "CV_modal_battle_ui_levelup";
 
-    static void Create(Handle<ExploreEventManager> manager, Ref<ExpInfo> info, bool backOn);
     // "+n" for a rise, empty for none.
     static std::string PlusText(const std::string& base, int before, int after);
 
 private:
-    const char* SceneNameOf() const override { return SceneName; }
-    const char* CanvasNameOf() const override { return CanvasName; }
     void SetNoticeTexts(const Ref<UserBattleOtomo>& companion) override;
-    const Ref<ExpInfo>& Info() const override { return _info; }
-    static inline Ref<ExpInfo> _info;
 };
 
-class EpModalSkillLearn : public EpModalGrowthNotice {
+class EpModalSkillLearn : public GrowthNoticeOf<EpModalSkillLearn> {
 public:
     static constexpr auto AssetBundleName = "downloads/battle/scenes/modal_battle_ui_skill_learning.ab";
     static constexpr auto SceneName = "modal_battle_ui_skill_learning";
     static constexpr auto CanvasName = "CV_modal_battle_ui_skill_learning";
 
-    static void Create(Handle<ExploreEventManager> manager, Ref<ExpInfo> info, bool backOn);
-
 private:
-    const char* SceneNameOf() const override { return SceneName; }
-    const char* CanvasNameOf() const override { return CanvasName; }
     void SetNoticeTexts(const Ref<UserBattleOtomo>& companion) override;
-    const Ref<ExpInfo>& Info() const override { return _info; }
-    static inline Ref<ExpInfo> _info;
 };
 
-class EpModalSkillLevelup : public EpModalGrowthNotice {
+class EpModalSkillLevelup : public GrowthNoticeOf<EpModalSkillLevelup> {
 public:
     static constexpr auto AssetBundleName = "downloads/battle/scenes/modal_battle_ui_skill_lvup.ab";
     static constexpr auto SceneName = "modal_battle_ui_skill_lvup";
     static constexpr auto CanvasName = "CV_modal_battle_ui_skill_lvup";
 
-    static void Create(Handle<ExploreEventManager> manager, Ref<ExpInfo> info, bool backOn);
-
 private:
-    const char* SceneNameOf() const override { return SceneName; }
-    const char* CanvasNameOf() const override { return CanvasName; }
     void SetNoticeTexts(const Ref<UserBattleOtomo>& companion) override;
-    const Ref<ExpInfo>& Info() const override { return _info; }
-    static inline Ref<ExpInfo> _info;
 };
 
 }  // namespace MrlApp::Scenes::Explore

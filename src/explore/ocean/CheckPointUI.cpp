@@ -25,7 +25,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "quests/events/ModalEventSituation.h"
 #include "texts/Island.h"
 
 namespace MrlApp::Parts::UI {
@@ -430,7 +429,7 @@ void CheckPointUI::btnFuncGoExplore() {
 
 void CheckPointUI::DestroyExploreStartDlg(int isHome) {
     if (isHome > 0) {
-        GameManager::FadeCtrl()->FadeOut(ScreenFadeTime, Bind(this, &CheckPointUI::ReturnFarm));
+        GameManager::ScreenFadeOut(ScreenFadeTime, Bind(this, &CheckPointUI::ReturnFarm));
         return;
     }
     if (_isOcenaUpdate) {
@@ -452,11 +451,11 @@ Routine CheckPointUI::_RefreshOcean() {
 void CheckPointUI::btnFuncBack() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE(MrlSE::se0001);
-    GameManager::FadeCtrl()->FadeOut(ScreenFadeTime, Bind(this, [this] {
-                                         IslandUI::CreateIslandUI(_argument->ActionHome, _oceanResult);
-                                         EndFunc_ThisSceneEnd();
-                                         GameManager::FadeCtrl()->FadeIn(ScreenFadeTime);
-                                     }));
+    GameManager::ScreenFadeOut(ScreenFadeTime, Bind(this, [this] {
+                                   IslandUI::CreateIslandUI(_argument->ActionHome, _oceanResult);
+                                   EndFunc_ThisSceneEnd();
+                                   GameManager::ScreenFadeIn(ScreenFadeTime);
+                               }));
 }
 
 void CheckPointUI::btnFuncHome() {
@@ -468,20 +467,13 @@ void CheckPointUI::btnFuncHome() {
 void CheckPointUI::btnFuncHomeNow() { StartRoutine(this, _Home()); }
 
 Routine CheckPointUI::_Home() {
-    const int eventId = Remembered(VolatilityKey::ExpFromEvModal);
-    if (eventId > 0) {
-        GameManager::RemoveVolatilityData(VolatilityKey::ExpFromEvModal);
-        co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {},
-                                                                     Types::UISortOrder::MainMenuOnModal, {}, {});
-    }
+    co_await OceanRules::ShowEventOnLeaving();
     ReturnFarm();
 }
 
 void CheckPointUI::ReturnFarm() {
     RemoveGameText(TextLabel::FILE_ISLAND);
-    GameManager::RemoveVolatilityData(VolatilityKey::ExpOceanId);
-    GameManager::RemoveVolatilityData(VolatilityKey::ExpIslandId);
-    GameManager::RemoveVolatilityData(VolatilityKey::ExpPointId);
+    OceanRules::ForgetVoyage();
     if (_argument) _argument->ActionHome.CallIfSet();
     EndFunc_ThisSceneEnd();
 }

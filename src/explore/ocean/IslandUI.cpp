@@ -23,7 +23,6 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Toggle.h"
-#include "quests/events/ModalEventSituation.h"
 #include "texts/Island.h"
 #include "ui/hub/MenuUIFarm.h"
 
@@ -528,21 +527,14 @@ void IslandUI::btnFuncBack() {
 }
 
 Routine IslandUI::_Leave() {
-    const int eventId = Remembered(VolatilityKey::ExpFromEvModal);
-    if (eventId > 0) {
-        GameManager::RemoveVolatilityData(VolatilityKey::ExpFromEvModal);
-        co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {},
-                                                                     Types::UISortOrder::MainMenuOnModal, {}, {});
-    }
+    co_await OceanRules::ShowEventOnLeaving();
     EndFunc_ReturnFarm();
 }
 
 void IslandUI::EndFunc_ReturnFarm() {
     if (_argument) _argument->ActionHome.CallIfSet();
     RemoveGameText(TextLabel::FILE_ISLAND);
-    GameManager::RemoveVolatilityData(VolatilityKey::ExpOceanId);
-    GameManager::RemoveVolatilityData(VolatilityKey::ExpIslandId);
-    GameManager::RemoveVolatilityData(VolatilityKey::ExpPointId);
+    OceanRules::ForgetVoyage();
     _EndScene();
 }
 

@@ -3,7 +3,10 @@
 #include "core/GameManager.h"
 #include "data/master/Event.h"
 #include "data/master/GameMasterData.h"
+#include "data/UISortOrder.h"
+#include "data/VolatilityKey.h"
 #include "data/rules/Utility.h"
+#include "quests/events/ModalEventSituation.h"
 
 namespace MrlApp::Parts::UI {
 
@@ -20,6 +23,20 @@ Color OceanRules::CostColor(int cost, int useEp) {
     if (cost > useEp) return Color(1, 0, 0, 1);
     if (cost < useEp) return Color(0, 0, 1, 1);
     return Color(113 / 255.0f, 60 / 255.0f, 44 / 255.0f, 1);
+}
+
+Routine OceanRules::ShowEventOnLeaving() {
+    const int eventId = GameManager::GetVolatilityData<int>(VolatilityKey::ExpFromEvModal, 0);
+    if (eventId <= 0) co_return;
+    GameManager::RemoveVolatilityData(VolatilityKey::ExpFromEvModal);
+    co_await Scenes::Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {}, Types::UISortOrder::MainMenuOnModal,
+                                                                 {}, {});
+}
+
+void OceanRules::ForgetVoyage() {
+    GameManager::RemoveVolatilityData(VolatilityKey::ExpOceanId);
+    GameManager::RemoveVolatilityData(VolatilityKey::ExpIslandId);
+    GameManager::RemoveVolatilityData(VolatilityKey::ExpPointId);
 }
 
 }  // namespace MrlApp::Parts::UI

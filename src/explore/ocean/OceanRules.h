@@ -15,6 +15,10 @@ struct OceanRules {
     static bool IsRaidEventOpen();
     // The colour of a cost after the cut: blue when cheaper than the table's, red when dearer, else brown.
     static Color CostColor(int cost, int useEp);
+    // On the way back to the farm: the situation of the event whose dialog led to sea, once.
+    static Routine ShowEventOnLeaving();
+    // Forgets the sea, island and point that the voyage was bound for.
+    static void ForgetVoyage();
 };
 
 }  // namespace MrlApp::Parts::UI

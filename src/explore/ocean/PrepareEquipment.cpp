@@ -314,7 +314,7 @@ void partsExplorePrepare::AvatorModify() {
 
 Routine partsExplorePrepare::CheckFadeIn() {
     co_await Seconds(1);
-    GameManager::FadeCtrl()->FadeIn(0.4f);
+    GameManager::ScreenFadeIn(0.4f);
     co_await Seconds(0.4f);
     if (_sceneArg) SetActiveObject(_sceneArg->ParentObj, true);
     _ShowCanvas(true);

@@ -549,6 +549,8 @@ public:
     bool charTouch() const { return _charTouch; }
 
 private:
+    // A form change asked by a companion's button: true, with the menu closed, when it is taken now.
+    bool _TakeFormChangeTap(int no);
     void PreStart() override;
     void OnFrame() override;
 

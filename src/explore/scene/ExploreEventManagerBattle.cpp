@@ -235,32 +235,27 @@ Routine ExploreEventManager::ActionBattleASyncExecute() {
     UI::ModalCommon::Create(action->Result->Message, [] {}, true, 0);
 }
 
+bool ExploreEventManager::_TakeFormChangeTap(int no) {
+    if (IsRaid() || IsFromRaidList() || IsItemUseMode() || no >= 10) return false;
+    const auto menu = _exploreMenu;
+    if (!menu || !CheckCharTouch() || menu->CheckMenuUpdateEnd() || !menu->CheckBattleCommandInputNow() ||
+        !menu->CheckBtnActive())
+        return false;
+    SetCharTouch(false);
+    GameManager::PlaySE_OK();
+    menu->SetBtnActive(false);
+    menu->CloseNowBtnMenu();
+    return true;
+}
+
 Routine ExploreEventManager::OnFormChange(std::any arg) {
     const int no = std::any_cast<int>(arg);
-    if (IsRaid() || IsFromRaidList() || IsItemUseMode() || no >= 10) co_return;
-    const auto menu = _exploreMenu;
-    if (menu && CheckCharTouch() && !menu->CheckMenuUpdateEnd() && menu->CheckBattleCommandInputNow() &&
-        menu->CheckBtnActive()) {
-        SetCharTouch(false);
-        GameManager::PlaySE_OK();
-        menu->SetBtnActive(false);
-        menu->CloseNowBtnMenu();
-        co_await SetExploreQueue_UseFormChange(no);
-    }
+    if (_TakeFormChangeTap(no)) co_await SetExploreQueue_UseFormChange(no);
 }
 
 Routine ExploreEventManager::OnFormChangeReturn(std::any arg) {
     const int no = std::any_cast<int>(arg);
-    if (IsRaid() || IsFromRaidList() || IsItemUseMode() || no >= 10) co_return;
-    const auto menu = _exploreMenu;
-    if (menu && CheckCharTouch() && !menu->CheckMenuUpdateEnd() && menu->CheckBattleCommandInputNow() &&
-        menu->CheckBtnActive()) {
-        SetCharTouch(false);
-        GameManager::PlaySE_OK();
-        menu->SetBtnActive(false);
-        menu->CloseNowBtnMenu();
-        co_await SetExploreQueue_UseFormChangeReturn(no);
-    }
+    if (_TakeFormChangeTap(no)) co_await SetExploreQueue_UseFormChangeReturn(no);
 }
 
 // ---- The copy of the records

@@ -118,51 +118,6 @@ void PartsBattleEnemy::ActionScrollIn() {
 
 // ---- Poses
 
-std::string PartsBattleEnemy::_IdleLabel() { return CheckVitState() < 3 ? "weak" : "standby6"; }
-
-void PartsBattleEnemy::BattleWaitAnimation() {
-    SetBaseSortOrder();
-    EndActionWait();
-    const auto& state = DisplayState();
-    if (state->CheckDead()) {
-        if (state->CheckDeadAction() == DeadAction::Escape) return;
-        if (state->CheckDeadAction() == DeadAction::Start) {
-            if (state->isRevive) AutoReciveAnimation();
-            else EscapeAnimation();
-            return;
-        }
-    }
-    StartAnimationLoop(_IdleLabel());
-}
-
-void PartsBattleEnemy::AttackAnimation(bool isDirect) {
-    StartActionWait();
-    StartAnimation(isDirect ? "attack1" : "attack2", Bind(this, &PartsBattleEnemy::BattleWaitAnimation));
-}
-
-void PartsBattleEnemy::DamegeAnimation() {
-    SetDamageColor(12);
-    StartAnimation("damage", Bind(this, &PartsBattleEnemy::DamageWaittAnimation));
-    StartBattleText();
-}
-
-void PartsBattleEnemy::DamageWaittAnimation() {
-    const auto& state = DisplayState();
-    if (!state->CheckDead()) {
-        BattleWaitAnimation();
-        return;
-    }
-    if (state->isRevive) AutoReciveAnimation();
-    else EscapeAnimation();
-}
-
-void PartsBattleEnemy::RecoverAnimation() {
-    SetApealAnimation("standby6", Bind(this, &PartsBattleEnemy::BattleWaitAnimation));
-    StartBattleText();
-}
-
-void PartsBattleEnemy::SkillAnimation() { StartAnimation("standby6", Bind(this, &PartsBattleEnemy::BattleWaitAnimation)); }
-
 void PartsBattleEnemy::SpecialAnimation(const std::string& specialName) {
     StartAnimation(specialName, Bind(this, &PartsBattleEnemy::SpecialEnd));
 }
@@ -180,24 +135,6 @@ void PartsBattleEnemy::ReviveAnimation() {
     ActionWalkIn(1.2f, Bind(this, &PartsBattleEnemy::RecoverAnimation));
 }
 
-void PartsBattleEnemy::AutoReciveAnimation() { StartRoutine(this, CallAutoReciveAnimation()); }
-
-Routine PartsBattleEnemy::CallAutoReciveAnimation() {
-    StartAnimationLoop("standby6");
-    if (_expEvMgr)
-        _expEvMgr->BattleEffect_SetEffectOneTime(ExploreEventManager::btEff_SkillUse, CharObject(), false, {}, charSize,
-                                                 SORTODER_CHAREFFECT);
-    co_await UnscaledSeconds(1.2);
-    const std::string revive = enemyData && enemyData->MstOtomo ? enemyData->MstOtomo->reviveMotionName : "";
-    StartAnimation(revive.empty() ? "standby6" : revive, Bind(this, &PartsBattleEnemy::ReviveAfter));
-}
-
-void PartsBattleEnemy::ReviveAfter() {
-    SetAutoReviveData(enemyData);
-    BattleWaitAnimation();
-    CheckBuffIcon();
-}
-
 // ---- Running away
 
 void PartsBattleEnemy::EscapeAnimation() {
@@ -210,7 +147,5 @@ void PartsBattleEnemy::EscapeAnimation() {
     UpdateDebuffIcon_fromAttackData(1);
     _NoActive = true;
 }
-
-void PartsBattleEnemy::SetOtomoApraxia() { DisplayState()->InitDeadAction(DeadAction::Out); }
 
 }  // namespace MrlApp::Scenes::Explore

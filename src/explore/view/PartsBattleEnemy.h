@@ -1,12 +1,12 @@
 #pragma once
 
-#include "explore/view/PartsBattleItem.h"
+#include "explore/view/PartsBattleFighter.h"
 
 namespace MrlApp::Scenes::Explore {
 
 // One enemy of a battle: it comes in from the right, is tapped to be the companions' target, attacks, is hit, may
 // revive by itself and runs off when it is down or breaks out of a capture.
-class PartsBattleEnemy : public PartsBattleItem {
+class PartsBattleEnemy : public PartsBattleFighter {
 public:
     // [enemy count - 1][slot]; 9999 beyond the count.
     static const float _pos_enemy_x[5][5];
@@ -30,26 +30,13 @@ public:
     void ActionScrollIn();
     void ActionScrollInEnd() {}
 
-    void BattleWaitAnimation();
-    void AttackAnimation(bool isDirect);
-    void DamegeAnimation();
-    void DamageWaittAnimation();
-    void RecoverAnimation();
-    void SkillAnimation();
     void SpecialAnimation(const std::string& specialName);
     void SpecialEnd() { BattleWaitAnimation(); }
     void AvoidAnimation();
     void ReviveAnimation();
-    void AutoReciveAnimation();
-    Routine CallAutoReciveAnimation();
-    void ReviveAfter();
-    void EscapeAnimation();
-    void SetOtomoApraxia();
+    void EscapeAnimation() override;
 
     Ref<UserBattleOtomo> enemyData;
-
-private:
-    std::string _IdleLabel();
 };
 
 }  // namespace MrlApp::Scenes::Explore

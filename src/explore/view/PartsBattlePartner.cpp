@@ -186,32 +186,11 @@ void PartsBattlePartner::ActionWalkInWait() {
 
 // ---- Poses
 
-std::string PartsBattlePartner::_IdleLabel(const char* normal) { return CheckVitState() < 3 ? "weak" : normal; }
-
 std::string PartsBattlePartner::_AppealLabel() const {
     return otomoData && otomoData->MstOtomo ? otomoData->MstOtomo->appealMotionName : std::string();
 }
 
-std::string PartsBattlePartner::_ReviveLabel() const {
-    return otomoData && otomoData->MstOtomo ? otomoData->MstOtomo->reviveMotionName : std::string();
-}
-
 void PartsBattlePartner::WaitAnimation() { StartAnimationLoop(_IdleLabel("standby5")); }
-
-void PartsBattlePartner::BattleWaitAnimation() {
-    SetBaseSortOrder();
-    EndActionWait();
-    const auto& state = DisplayState();
-    if (state->CheckDead()) {
-        if (state->CheckDeadAction() == DeadAction::Escape) return;
-        if (state->CheckDeadAction() == DeadAction::Start) {
-            if (state->isRevive) AutoReciveAnimation();
-            else EscapeAnimation();
-            return;
-        }
-    }
-    StartAnimationLoop(_IdleLabel("standby6"));
-}
 
 void PartsBattlePartner::ApealAnimation() {
     SetApealAnimation(_AppealLabel(), Bind(this, &PartsBattlePartner::WaitAnimation));
@@ -221,58 +200,11 @@ void PartsBattlePartner::YellAnimation() {
     SetApealAnimation(_AppealLabel(), Bind(this, &PartsBattlePartner::WaitAnimation));
 }
 
-void PartsBattlePartner::SkillAnimation() {
-    StartAnimation("standby6", Bind(this, &PartsBattlePartner::BattleWaitAnimation));
-}
-
-void PartsBattlePartner::AttackAnimation(bool isDirect) {
-    StartActionWait();
-    StartAnimation(isDirect ? "attack1" : "attack2", Bind(this, &PartsBattlePartner::BattleWaitAnimation));
-}
-
-void PartsBattlePartner::DamegeAnimation() {
-    SetDamageColor(12);
-    StartAnimation("damage", Bind(this, &PartsBattlePartner::DamageWaittAnimation));
-    StartBattleText();
-}
-
-void PartsBattlePartner::DamageWaittAnimation() {
-    const auto& state = DisplayState();
-    if (!state->CheckDead()) {
-        BattleWaitAnimation();
-        return;
-    }
-    if (state->isRevive) AutoReciveAnimation();
-    else EscapeAnimation();
-}
-
-void PartsBattlePartner::RecoverAnimation() {
-    SetApealAnimation("standby6", Bind(this, &PartsBattlePartner::BattleWaitAnimation));
-    StartBattleText();
-}
-
 // ---- Revives
 
-void PartsBattlePartner::AutoReciveAnimation() { StartRoutine(this, CallAutoReciveAnimation()); }
-
-Routine PartsBattlePartner::CallAutoReciveAnimation() {
-    StartAnimationLoop("standby6");
-    if (_expEvMgr)
-        _expEvMgr->BattleEffect_SetEffectOneTime(ExploreEventManager::btEff_SkillUse, CharObject(), false, {}, charSize,
-                                                 SORTODER_CHAREFFECT);
-    co_await UnscaledSeconds(1.2);
-    const std::string revive = _ReviveLabel();
-    if (!revive.empty() && Drawing())
-        if (const auto shadow = Drawing()->GetShadowObject()) shadow->SetActive(false);
-    StartAnimation(revive.empty() ? "standby6" : revive, Bind(this, &PartsBattlePartner::ReviveAfter));
-}
-
-void PartsBattlePartner::ReviveAfter() {
-    if (!_ReviveLabel().empty() && Drawing())
-        if (const auto shadow = Drawing()->GetShadowObject()) shadow->SetActive(true);
-    SetAutoReviveData(otomoData);
-    BattleWaitAnimation();
-    CheckBuffIcon();
+void PartsBattlePartner::_ShowShadow(bool shown) {
+    if (!Drawing()) return;
+    if (const auto shadow = Drawing()->GetShadowObject()) shadow->SetActive(shown);
 }
 
 void PartsBattlePartner::ReviveAnimation() {
@@ -309,8 +241,6 @@ void PartsBattlePartner::EscapeAnimation() {
     ClearDefencePos();
     _NoActive = true;
 }
-
-void PartsBattlePartner::SetOtomoApraxia() { DisplayState()->InitDeadAction(DeadAction::Out); }
 
 // ---- Special and form change
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "explore/view/PartsBattleItem.h"
+#include "explore/view/PartsBattleFighter.h"
 
 namespace MrlApp::Scenes::Explore {
 
 // A party companion in battle: its slot for every party size, the guard position it toggles to when tapped, its
 // entries, poses, revives, special and form change, and its state in a raid's playback.
-class PartsBattlePartner : public PartsBattleItem {
+class PartsBattlePartner : public PartsBattleFighter {
 public:
     // [party size - 1][slot]; 9999 beyond the party.
     static const float _pos_main_x[5][5];
@@ -48,21 +48,11 @@ public:
     void ActionWalkInWait();
 
     void ApealAnimation();
-    void SkillAnimation();
     void YellAnimation();
-    void DamegeAnimation();
     void WaitAnimation();
-    void BattleWaitAnimation();
-    void AttackAnimation(bool isDirect);
-    void RecoverAnimation();
-    void DamageWaittAnimation();
     void ReviveAnimation();
     void RevieRecoverAnimation();
-    void AutoReciveAnimation();
-    Routine CallAutoReciveAnimation();
-    void ReviveAfter();
-    void EscapeAnimation();
-    void SetOtomoApraxia();
+    void EscapeAnimation() override;
     void RecoverOtomoApraxia() { _NoActive = false; }
     void SpecialAnimation(const std::string& effectAnime);
     bool CheckGoSpecial(const std::vector<std::string>& labels);
@@ -91,9 +81,8 @@ public:
 
 private:
     Vec2 _TablePos() const;
-    std::string _IdleLabel(const char* normal);
     std::string _AppealLabel() const;
-    std::string _ReviveLabel() const;
+    void _ShowShadow(bool shown) override;
     Routine _FormChange(Ref<UserBattleOtomo> toOtomo, bool isRescission);
 
     int _raidStatus = RaidGood;

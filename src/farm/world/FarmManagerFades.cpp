@@ -39,18 +39,15 @@ Handle<MeshRenderer> ShowStill(const Ref<Texture>& still, const Camera& camera) 
 
 }  // namespace
 
-// A new fade stops the running one with its end action. The scene change's fade must run out, or the change waits for
-// good: a screen that goes away under it (closed by a failed request on the way to the title) leaves the curtain alone.
+// A screen that goes away under the scene change's fade (closed by a failed request on the way to the title) leaves
+// the curtain alone.
 void FarmManager::FarmFadeOut(const Callback<>& endAction) {
     if (GameManager::IsSceneFading()) return endAction.CallIfSet();
     _farmFadeOutEndAction = endAction;
-    GameManager::FadeCtrl()->FadeOut(FadeSeconds, [] { std::exchange(_farmFadeOutEndAction, nullptr).CallIfSet(); });
+    GameManager::ScreenFadeOut(FadeSeconds, [] { std::exchange(_farmFadeOutEndAction, nullptr).CallIfSet(); });
 }
 
-void FarmManager::FarmFadeIn(const Callback<>& endAction) {
-    if (GameManager::IsSceneFading()) return endAction.CallIfSet();
-    GameManager::FadeCtrl()->FadeIn(FadeSeconds, endAction);
-}
+void FarmManager::FarmFadeIn(const Callback<>& endAction) { GameManager::ScreenFadeIn(FadeSeconds, endAction); }
 
 bool FarmManager::IsFarmFadeOutEnd() { return !_farmFadeOutEndAction; }
 

@@ -1,6 +1,8 @@
 #include "items/piyo/ExteriorItemList.h"
 
+#include "core/GameManager.h"
 #include "data/master/FarmItem.h"
+#include "data/user/UserData.h"
 #include "data/rules/Utility.h"
 #include "ui/items/RefineData.h"
 
@@ -75,6 +77,14 @@ Ref<listItemData> ExteriorItemList::GetItemDataById(int farmItemId) const {
 
 Ref<listItemData> ExteriorItemList::GetSlotData(int index) const {
     return index >= 0 && index < CountOf(RefineList) ? RefineList[index].As<listItemData>() : nullptr;
+}
+
+int CountInHouse() {
+    int count = 0;
+    if (const auto house = GameManager::UserData->Exterior) {
+        for (const auto& entry : house->Items) count += entry ? entry->quantity : 0;
+    }
+    return count;
 }
 
 }  // namespace MrlApp::Scenes::PiyoHouse

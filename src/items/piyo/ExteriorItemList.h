@@ -43,4 +43,7 @@ private:
     bool _isSellMode = false;
 };
 
+// The units in the house's loaded entries, as its stock figure counts them.
+int CountInHouse();
+
 }  // namespace MrlApp::Scenes::PiyoHouse

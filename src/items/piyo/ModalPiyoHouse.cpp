@@ -37,14 +37,6 @@ constexpr int TextPiyo = 0, TextCommon = 1;
 
 int PagesToAsk() { return GameManager::UserData->Profile->exteriorMax / UserExterior::NumPerPage + 1; }
 
-int CountInHouse() {
-    int count = 0;
-    if (const auto house = GameManager::UserData->Exterior) {
-        for (const auto& entry : house->Items) count += entry ? entry->quantity : 0;
-    }
-    return count;
-}
-
 }  // namespace
 
 void ModalPiyoHouse::Create(const Callback<void(bool)>& actionHome) {

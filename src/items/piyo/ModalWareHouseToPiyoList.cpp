@@ -12,6 +12,7 @@
 #include "data/user/UserProfile.h"
 #include "farm/operations/rules/ActionHistory.h"
 #include "farm/operations/rules/ExteriorActions.h"
+#include "items/piyo/ExteriorItemList.h"
 #include "items/warehouse/SlotList.h"
 #include "texts/Piyohouse.h"
 #include "ui/items/ModalItemDetail.h"
@@ -29,14 +30,6 @@ REGISTER_COMPONENT(ModalWareHouseToPiyoList);
 namespace {
 
 constexpr int TextPiyo = 0;
-
-int CountInHouse() {
-    int count = 0;
-    if (const auto house = GameManager::UserData->Exterior) {
-        for (const auto& entry : house->Items) count += entry ? entry->quantity : 0;
-    }
-    return count;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "items/post/ModalPostLog.h"
 
 #include "actions/PostActions.h"
+#include "core/dialogs/ModalCommon.h"
 #include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -8,6 +9,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "items/post/PostItem.h"
+#include "items/post/PostPages.h"
 #include "platform/input/Gestures.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
@@ -57,7 +59,9 @@ Routine ModalPostLog::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
     _sceneArg = args.As<ModalPostLogArgument>();
     if (!_sceneArg) co_return DeleteScene();
+    // Without a first answer there is no history to show: an empty one would say that nothing ever left.
     co_await _ConnectActionUserPostHistory(1);
+    if (!_isFetched) co_return _SceneDelete();
 
     const Ref<GameText> store = GameManager::GameText;
     if (const auto unit = store->Load(TextLabel::FILE_POST)) co_await Until([unit] { return unit->IsDone(); });
@@ -79,10 +83,17 @@ Routine ModalPostLog::OnStart(Ref<SceneArgument> args) {
     canvas->SetActive(true);
 }
 
+// A failed fetch keeps what was shown and says why, as the post box does.
 Routine ModalPostLog::_ConnectActionUserPostHistory(int pageNo) {
     const auto action = Make<ActionUserPostHistory>(GameManager::UserData->Profile, pageNo - 1, _LoadPageNum + 2);
     co_await action->ASyncExecute();
-    _historyData = action->GetUserPostHistory();
+    if (action->Result->IsOk()) {
+        _historyData = action->GetUserPostHistory();
+        _isFetched = true;
+        co_return;
+    }
+    GameManager::PlaySE(MrlSE::se0003);
+    if (!action->Result->Message.empty()) ModalCommon::Create(action->Result->Message, {}, true, _SortOrderDetail);
 }
 
 Routine ModalPostLog::_SetupScrollView() {
@@ -171,31 +182,19 @@ Routine ModalPostLog::_ScrollPageUpdate(int hIndex, int) {
 
 bool ModalPostLog::_UpdatePageItems() {
     if (_historyData->Items.empty()) return true;
-    const int pages = _mrlScrollRect->HPageNum();
-    const int start = PageItemNum * std::max(0, _curPage - 1);
-    const int end = PageItemNum + PageItemNum * std::min(_curPage + 1, pages - 1);
-    if (!_dicItems.contains(_curPage * PageItemNum) || !_dicItems.contains(start) || !_dicItems.contains(end - 1))
-        return false;
-    for (const auto& [key, item] : _dicItems) {
-        if (key >= start && key < end) item->GO->SetActive(true);
-    }
+    if (!ShowBuiltPages(_dicItems, _curPage, _mrlScrollRect->HPageNum(), PageItemNum)) return false;
     _UpdateArrows();
     return true;
 }
 
 void ModalPostLog::_ScrollEndCallback() {
-    const int pages = _mrlScrollRect->HPageNum();
-    const int start = PageItemNum * std::max(0, _curPage - 1);
-    const int end = PageItemNum + PageItemNum * std::min(_curPage + 1, pages - 1);
+    const PageWindow window(_curPage, _mrlScrollRect->HPageNum(), PageItemNum);
     for (const auto& [key, item] : _dicItems) {
-        if (key < start || key >= end) item->GO->SetActive(false);
+        if (!window.Holds(key)) item->GO->SetActive(false);
     }
 }
 
-void ModalPostLog::_UpdateArrows() {
-    Require("BTN_Guide_L")->SetActive(_curPage > 0);
-    Require("BTN_Guide_R")->SetActive(_mrlScrollRect && _curPage < _mrlScrollRect->HPageNum() - 1);
-}
+void ModalPostLog::_UpdateArrows() { ShowPageGuides(*this, _curPage, _mrlScrollRect); }
 
 void ModalPostLog::_ActionPressThumbnail(Ref<ItemData> data) {
     if (data->Data) ModalItemDetail::CreateCommon(data, _sceneArg->ThumbMgr, {}, false, _SortOrderDetail);

@@ -66,6 +66,8 @@ private:
 
     Ref<ModalPostLogArgument> _sceneArg;
     Ref<UserPostHistory> _historyData = Make<UserPostHistory>();
+    // Some answer has come.
+    bool _isFetched = false;
     Ref<TextList> _textList;
     Ref<Template> _prefab;
     Handle<MrlScrollRectPage> _mrlScrollRect;

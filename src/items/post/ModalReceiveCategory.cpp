@@ -22,7 +22,7 @@ std::pair<std::string, std::string> ModalReceiveCategory::LineOf(DataType type, 
     using namespace TextLabel;
     const auto text = [](int id) { return Utility::GetCommonText(id); };
     const auto with = [quantity](const std::string& format) {
-        return Strings::Replace(format, "#num#", std::to_string(quantity));
+        return TextLayout::WordCounts(Strings::Replace(format, "#num#", std::to_string(quantity)));
     };
     switch (type) {
         case DataType::Farm: return {text(COMMON_FARM), with(text(COMMON_QUANTITIY_PIECE))};

@@ -8,6 +8,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserPost.h"
 #include "items/post/PostItem.h"
+#include "items/post/PostPages.h"
 #include "items/post/ScenePost.h"
 #include "platform/scene/Template.h"
 #include "ui/LoadTemplate.h"
@@ -83,10 +84,7 @@ void ScenePost::_UpdatePage() {
     _UpdateArrows();
 }
 
-void ScenePost::_UpdateArrows() {
-    Require("BTN_Guide_L")->SetActive(_curPage > 0);
-    Require("BTN_Guide_R")->SetActive(_mrlScrollRect && _curPage < _mrlScrollRect->HPageNum() - 1);
-}
+void ScenePost::_UpdateArrows() { ShowPageGuides(*this, _curPage, _mrlScrollRect); }
 
 Routine ScenePost::_ScrollPageUpdate(int hIndex, int) {
     const bool isBuilt = _firstPage >= 0;
@@ -102,14 +100,7 @@ Routine ScenePost::_ScrollPageUpdate(int hIndex, int) {
 }
 
 bool ScenePost::_UpdatePageItems() {
-    const int pages = _mrlScrollRect->HPageNum();
-    const int start = PageItemNum * std::max(0, _curPage - 1);
-    const int end = PageItemNum + PageItemNum * std::min(_curPage + 1, pages - 1);
-    if (!_dicItems.contains(_curPage * PageItemNum) || !_dicItems.contains(start) || !_dicItems.contains(end - 1))
-        return false;
-    for (const auto& [key, item] : _dicItems) {
-        if (key >= start && key < end) item->GO->SetActive(true);
-    }
+    if (!ShowBuiltPages(_dicItems, _curPage, _mrlScrollRect->HPageNum(), PageItemNum)) return false;
     _UpdateItemSelected();
     _UpdateArrows();
     return true;

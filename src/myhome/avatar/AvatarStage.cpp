@@ -3,30 +3,17 @@
 #include "data/AnimationName.h"
 #include "myhome/Conf.h"
 #include "objects/HObjectAvatar.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Texture.h"
-#include "platform/ui/RawImage.h"
 
 namespace MrlApp::Scenes::MyHome {
 
 namespace {
 
 constexpr int AvatarOrder = 100;
-
-// Shows what the camera on its object sees in an image, since the canvas covers the world.
-class AvatarView : public Component {
-public:
-    Handle<RawImage> image;
-    FIELDS(image);
-
-private:
-    void OnCreate() override {
-        const IVec2 size(image->Owner()->Size());
-        image->texture = GetComponent<Camera>()->targetTexture = Make<Texture>(size.x, size.y);
-    }
-};
-
-REGISTER_COMPONENT(AvatarView);
+constexpr float ShortestRest = 5;
+constexpr float LongestRest = 10;
+constexpr std::array Gestures{AnimationName::Water,    AnimationName::Harvest, AnimationName::Remove,
+                              AnimationName::Recovery, AnimationName::Use1,    AnimationName::Dicate,
+                              AnimationName::Use2,     AnimationName::Cheer,   AnimationName::Dicate2};
 
 }  // namespace
 
@@ -38,6 +25,17 @@ Routine PutOnStage(Handle<HObjectAvatar> avatar) {
     avatar->PlayAnimation(AnimationName::Standby2, true);
     avatar->SetOrder(AvatarOrder);
     avatar->Show();
+}
+
+void StepGestures(const Handle<HObjectAvatar>& avatar, float& restLeft) {
+    if (!avatar || !avatar->IsDone() || avatar->IsBusy()) return;
+    restLeft -= Time::Delta();
+    if (restLeft < 0) {
+        avatar->PlayAnimation(Gestures.at(Random::Range(0, CountOf(Gestures))), false);
+        restLeft = Random::Range(ShortestRest, LongestRest);
+    } else if (!avatar->IsPlay()) {
+        avatar->PlayAnimation(AnimationName::Standby2, true);
+    }
 }
 
 }  // namespace MrlApp::Scenes::MyHome

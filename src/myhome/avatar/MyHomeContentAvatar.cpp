@@ -20,12 +20,6 @@ namespace {
 using LoadConfig = HObjectAvatar::LoadConfig;
 namespace TutorialAvatar = Tutorial::TutorialAvatar;
 
-constexpr float ShortestRest = 5;
-constexpr float LongestRest = 10;
-constexpr std::array Gestures{AnimationName::Water,    AnimationName::Harvest, AnimationName::Remove,
-                              AnimationName::Recovery, AnimationName::Use1,    AnimationName::Dicate,
-                              AnimationName::Use2,     AnimationName::Cheer,   AnimationName::Dicate2};
-
 }  // namespace
 
 Routine MyHomeContentAvatar::OnContentEnable() {
@@ -139,14 +133,7 @@ Routine MyHomeContentAvatar::_ChangeAvatar() {
 }
 
 void MyHomeContentAvatar::OnFrame() {
-    if (!_avatar || !_avatar->IsDone() || _avatar->IsBusy()) return;
-    _animTime -= Time::Delta();
-    if (_animTime < 0) {
-        _avatar->PlayAnimation(Gestures.at(Random::Range(0, CountOf(Gestures))), false);
-        _animTime = Random::Range(ShortestRest, LongestRest);
-    } else if (!_avatar->IsPlay()) {
-        _avatar->PlayAnimation(AnimationName::Standby2, true);
-    }
+    StepGestures(_avatar, _animTime);
 }
 
 Routine MyHomeContentAvatar::_OnAllStrip() {

@@ -1,8 +1,10 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -184,6 +186,56 @@ std::string TextLayout::StripTags(std::string_view text) {
     std::u32string characters;
     for (const Glyph& glyph : glyphs) characters += glyph.character;
     return Utf8::Encode(characters);
+}
+
+std::string TextLayout::WordCounts(std::string_view text) {
+    if (text.find('[') == std::string_view::npos) return std::string(text);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string result;
+    result.reserve(text.size());
+    std::optional<bool> isOne;  // of the nearest number so far
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '<') {
+            const auto end = text.find('>', i);
+            const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+            result.append(text.substr(i, next - i));
+            i = next;
+            continue;
+        }
+        if (isDigit(c)) {
+            // 1,000 and 1.5 are one number each.
+            std::size_t end = i + 1;
+            while (end < text.size() &&
+                   (isDigit(text[end]) || ((text[end] == ',' || text[end] == '.') && end + 1 < text.size() &&
+                                           isDigit(text[end + 1])))) {
+                ++end;
+            }
+            const std::string_view number = text.substr(i, end - i);
+            isOne = number == "1";
+            result.append(number);
+            i = end;
+            continue;
+        }
+        const auto close = c == '[' && i > 0 && !std::isspace(static_cast<unsigned char>(text[i - 1]))
+                               ? text.find(']', i)
+                               : std::string_view::npos;
+        const std::string_view mark = close == std::string_view::npos ? std::string_view() : text.substr(i + 1, close - i - 1);
+        // Only endings: letters and one bar, so that "list[2]" and the like stay as written.
+        const bool isEnding = close != std::string_view::npos && !mark.empty() && std::ranges::count(mark, '|') <= 1 &&
+                              std::ranges::all_of(mark, [](char m) { return m == '|' || std::isalpha(static_cast<unsigned char>(m)); });
+        if (!isEnding) {
+            result += c;
+            ++i;
+            continue;
+        }
+        const auto bar = mark.find('|');
+        const std::string_view one = bar == std::string_view::npos ? std::string_view() : mark.substr(0, bar);
+        const std::string_view many = bar == std::string_view::npos ? mark : mark.substr(bar + 1);
+        result.append(isOne.value_or(false) ? one : many);
+        i = close + 1;
+    }
+    return result;
 }
 
 }  // namespace Platform

@@ -78,6 +78,18 @@ std::optional<std::string> FindSpare(std::string_view key) {
     return filePath.empty() ? std::nullopt : Files::Read(SparePath(key));
 }
 
+void RefreshSpare(std::string_view key) {
+    const auto found = values.find(key);
+    if (filePath.empty() || !spareKeys.contains(key) || found == values.end()) return;
+    std::optional<std::string> spare;
+    try {
+        spare = Files::Read(SparePath(key));
+    } catch (const std::exception&) {
+        // Unreadable is out of step too.
+    }
+    if (spare != found->second) WriteSpare(found->first);
+}
+
 bool HasKey(std::string_view key) { return values.contains(key); }
 
 std::optional<std::string> Find(std::string_view key) {

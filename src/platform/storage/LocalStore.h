@@ -22,6 +22,9 @@ std::optional<std::string> SetAsideFile();
 void KeepSpare(std::string_view key);
 // The spare's value, or nothing.
 std::optional<std::string> FindSpare(std::string_view key);
+// Once the store's copy has been read whole: a spare left behind by a kill between the commit and its own write,
+// or lost, is written again from it. Else it stays behind until the entry next changes.
+void RefreshSpare(std::string_view key);
 // Back to an empty store in memory, without a commit.
 void Close();
 

@@ -24,7 +24,7 @@ public:
     // Hides the lines below the rectangle.
     bool truncates = false;
     float lineSpacing = 1;
-    // Obeys <color>, <size>, <b> and <i>.
+    // Obeys <color>, <size>, <b> and <i>, and a count's "ticket[s]".
     bool richText = true;
     // Shrinks down to minFontSize to fit the rectangle.
     bool bestFit = false;
@@ -37,7 +37,8 @@ public:
                  minFontSize, outlineWidth, outlineColor, shadowOffset, shadowColor);
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    // With the markup on, a count's words agree with it (TextLayout::WordCounts).
+    void SetText(std::string text) { _text = richText ? TextLayout::WordCounts(text) : std::move(text); }
     // For what players wrote: switches the markup off.
     void SetPlainText(std::string text);
     // Without the markup.

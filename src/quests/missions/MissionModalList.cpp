@@ -293,6 +293,8 @@ void MissionModalList::ActionPanelTouch_Reward(int key) {
 }
 
 void MissionModalList::OnModal_Close() {
+    // The rewards can close after the list has gone.
+    if (IsDestroyed()) return;
     SetPushEnable(true);
     UICanvas->Owner()->SetActive(true);
 }

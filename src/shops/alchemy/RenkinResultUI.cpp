@@ -14,7 +14,6 @@
 #include "platform/input/Gestures.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -50,21 +49,6 @@ constexpr float IconSize = 120;
 constexpr float CardPause = 0.05f;
 constexpr int FirstRow = 5;
 constexpr auto CardStart = "renkin_item_{0}_start";
-
-// Shows what the production's camera sees, since the screen's canvas covers the world.
-class RenkinProductView : public Component {
-public:
-    Handle<RawImage> image;
-    FIELDS(image);
-
-private:
-    void OnCreate() override {
-        const IVec2 size(image->Owner()->Size());
-        image->texture = GetComponent<Camera>()->targetTexture = Make<Texture>(size.x, size.y);
-    }
-};
-
-REGISTER_COMPONENT(RenkinProductView);
 
 struct Weight {
     RenkinResultUI::ProductType type;

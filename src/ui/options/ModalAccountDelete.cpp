@@ -100,6 +100,8 @@ Routine ModalAccountDelete::OnStart(Ref<SceneArgument> args) {
     if (_joinGuild) {
         Require("Notes")->SetActive(false);
         Require("Window/TX_Message")->SetActive(false);
+        // Else the body stands empty but for the warning line.
+        Require("GuildNote")->SetActive(true);
         Require<Text>("warning_message/TX_warning00")->SetText(_Text(TextLabel::OPTION_DELETE_MODAL_JOIN_GUILDS));
     }
     _canvas->SetActive(true);

@@ -111,6 +111,8 @@ void MrlScrollRectPager::UpdateLRButtons() {
     }
     for (const char* name : {"BTN_Next01", "BTN_Next02"})
         Require<Button>(name)->SetInteractable(GetPageNum() < groups - 1);
+    // The arrows move the strip by five numbers: with no more than five they have nowhere to go.
+    for (const char* name : {"BackButton", "NextButton"}) Require(name)->SetActive(groups > 1);
 }
 
 Routine MrlScrollRectPager::_ScrollPageUpdate(int group, int) {

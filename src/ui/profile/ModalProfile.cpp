@@ -6,16 +6,12 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
-#include "data/AnimationName.h"
 #include "data/master/FarmLevel.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "myhome/avatar/AvatarStage.h"
-#include "objects/HObjectAvatar.h"
-#include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -28,7 +24,6 @@
 #include "ui/profile/ModalNotice.h"
 #include "ui/profile/ModalPastRanking.h"
 #include "ui/profile/ModalPrInput.h"
-#include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Parts::UI {
 
@@ -68,11 +63,7 @@ constexpr std::array PartPaths{"WindowTitle/BTN_Close",
                                "ID/BTN_copy",
                                "BTN_rename"};
 
-constexpr std::array animList{AnimationName::Water,    AnimationName::Harvest, AnimationName::Remove,
-                              AnimationName::Recovery, AnimationName::Use1,    AnimationName::Dicate,
-                              AnimationName::Use2,     AnimationName::Cheer,   AnimationName::Dicate2};
 constexpr Color SubFarmColor{0.44313726f, 0.23529412f, 0.17254902f, 1};
-constexpr float ShortestRest = 5, LongestRest = 10;
 
 // Digit groups for a label that the art gives a "+" of its own.
 bool IsGrouped(const Handle<Text>& label) { return static_cast<bool>(label->Owner()->Find("IMG_overflow_plus")); }
@@ -114,10 +105,7 @@ Routine ModalProfile::OnStart(Ref<SceneArgument> args) {
     co_await BoardMessage();
     co_await RankHistoryGet();
 
-    const auto canvas = SetUICanvas(CanvasName, _sortOrder);
-    _window = canvas->Require("Window");
-    _isNewThumbMgr = !_sceneArg->ThumbMgr;
-    _thumbMgr = _isNewThumbMgr ? Make<ThumbnailManager>() : _sceneArg->ThumbMgr;
+    const auto canvas = _OpenWindow(CanvasName, _sceneArg->ThumbMgr);
 
     const auto close = Bind(this, [this] { _sceneArg->Result = ResultType::Close; });
     _SetupButton(PartsType::CloseX, true, close, ToInt(MrlSE::se0002));
@@ -155,10 +143,9 @@ Routine ModalProfile::OnStart(Ref<SceneArgument> args) {
     const auto reload = Make<ActionUserProfileGet>();
     co_await reload->ASyncExecute();
 
-    co_await _InitAvatar();
+    co_await _PutAvatar(GameManager::UserData->Costume);
     SetupDate();
-    canvas->SetActive(true);
-    GameManager::SetBackTransBG(true, _sortOrder - 1);
+    _Show(canvas);
 }
 
 Routine ModalProfile::BoardMessage() {
@@ -177,24 +164,6 @@ Routine ModalProfile::RankHistoryGet() {
         _Historys = action->RankHistories;
     else
         ModalCommon::Create(action->Result->Message, {}, false, 0);
-}
-
-Routine ModalProfile::_InitAvatar() {
-    if (_avatar) _avatar->Delete();
-    const HObjectAvatar::LoadConfig look(GameManager::UserData->Costume, true);
-    _avatar = HObjectAvatar::CreateInstance(Owner(), {}, look);
-    co_await Scenes::MyHome::PutOnStage(_avatar);
-}
-
-void ModalProfile::OnFrame() {
-    if (!_avatar || !_avatar->IsDone() || _avatar->IsBusy()) return;
-    animTime -= Time::Delta();
-    if (animTime < 0) {
-        _avatar->PlayAnimation(animList.at(Random::Range(0, CountOf(animList))), false);
-        animTime = Random::Range(ShortestRest, LongestRest);
-    } else if (!_avatar->IsPlay()) {
-        _avatar->PlayAnimation(AnimationName::Standby2, true);
-    }
 }
 
 void ModalProfile::SetupDate() {
@@ -254,24 +223,7 @@ void ModalProfile::SetupDate() {
 }
 
 void ModalProfile::_SetupButton(PartsType type, bool isSceneDelete, const Callback<>& action, int seNo) {
-    const auto button = _Part<Button>(type);
-    if (!button) return;
-    button->onClick.Add(this, Bind(this, [this, isSceneDelete, action, seNo] {
-                            if (_isClosed) return;
-                            GameManager::PlaySE(SoundNumber(seNo));
-                            if (isSceneDelete)
-                                _SceneDelete(action);
-                            else
-                                action();
-                        }));
-}
-
-void ModalProfile::_SceneDelete(const Callback<>& action) {
-    if (std::exchange(_isClosed, true)) return;
-    if (_isNewThumbMgr) _thumbMgr->Dispose();
-    GameManager::SetBackTransBG(false);
-    DeleteScene();
-    action.CallIfSet();
+    _WireButton(_Part<Button>(type), isSceneDelete, action, seNo);
 }
 
 void ModalProfile::_OnIDCopy() {

@@ -2,7 +2,7 @@
 
 #include "common/Prelude.h"
 #include "core/scenes/SceneArgument.h"
-#include "core/scenes/SceneModal.h"
+#include "ui/profile/ProfileDialog.h"
 
 namespace Platform {
 class RawImage;
@@ -22,7 +22,7 @@ namespace MrlApp::Parts::UI {
 
 // The player's own profile: figures, avatar, past rank, the newest message of the board, and the ways to the
 // notices, rankings, comment, board and name.
-class ModalProfile : public SceneModal {
+class ModalProfile : public ProfileDialog {
 public:
     enum class ResultType { Close, Put, Use, Delete, SubFarm };
     enum class PartsType {
@@ -79,12 +79,9 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
-    void OnFrame() override;
     Routine BoardMessage();
     Routine RankHistoryGet();
-    Routine _InitAvatar();
     void _SetupButton(PartsType type, bool isSceneDelete, const Callback<>& action, int seNo);
-    void _SceneDelete(const Callback<>& action);
     void _OnIDCopy();
     void _OnNameEdit();
     void InputNickname(const std::string& name);
@@ -95,15 +92,8 @@ private:
     Handle<T> _Part(PartsType type) const;
 
     Ref<struct ModalProfileArgment> _sceneArg;
-    int _sortOrder = 0;
-    Handle<SceneObject> _window;
     std::vector<Ref<Parts::BoardMessage>> NewestMessage;
     std::vector<Ref<RankHistory>> _Historys;
-    Handle<HObjectAvatar> _avatar;
-    float animTime = 0;
-    Ref<ThumbnailManager> _thumbMgr;
-    bool _isNewThumbMgr = false;
-    bool _isClosed = false;
 };
 
 struct ModalProfileArgment : Scenes::SceneArgument {

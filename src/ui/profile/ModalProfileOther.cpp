@@ -4,7 +4,6 @@
 #include "common/Localize.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core/sound/MrlSound.h"
-#include "data/AnimationName.h"
 #include "data/enums/OtomoEnums.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -21,9 +20,6 @@
 #include "core/dialogs/ModalCommon.h"
 #include "guild/ActionGuild.h"
 #include "myhome/ModalAccessoryInfo.h"
-#include "myhome/avatar/AvatarStage.h"
-#include "objects/HObjectAvatar.h"
-#include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -37,10 +33,6 @@ REGISTER_COMPONENT(ModalProfileOther);
 
 namespace {
 
-constexpr std::array animList{AnimationName::Water,    AnimationName::Harvest, AnimationName::Remove,
-                              AnimationName::Recovery, AnimationName::Use1,    AnimationName::Dicate,
-                              AnimationName::Use2,     AnimationName::Cheer,   AnimationName::Dicate2};
-constexpr float ShortestRest = 5, LongestRest = 10;
 constexpr int DetailOrder = 907, InviteErrorOrder = 905;
 
 Handle<Button> ButtonOn(const Handle<SceneObject>& obj) {
@@ -140,10 +132,7 @@ Routine ModalProfileOther::OnStart(Ref<SceneArgument> args) {
     _sceneArg = args.As<ModalProfileOtherArgment>();
     if (!_sceneArg) co_return;
     _sortOrder = _sceneArg->SortOrder + (_sceneArg->IsOnDetail ? 2 : 0);
-    const auto canvas = SetUICanvas(CanvasName, _sortOrder);
-    _window = canvas->Require("Window");
-    _isNewThumbMgr = !_sceneArg->ThumbMgr;
-    _thumbMgr = _isNewThumbMgr ? Make<ThumbnailManager>() : _sceneArg->ThumbMgr;
+    const auto canvas = _OpenWindow(CanvasName, _sceneArg->ThumbMgr);
     const auto& owner = *GameManager::UserData->OwnerProf;
 
     _window->Require("BTN_sub_farm")->SetActive(owner.IsExistSubFarm());
@@ -187,13 +176,9 @@ Routine ModalProfileOther::OnStart(Ref<SceneArgument> args) {
         if (invite && isInvitable) co_await _CheckInvitable(invite);
     }
 
-    const HObjectAvatar::LoadConfig look(GameManager::UserData->OwnerProf->OwnerCostume, true);
-    _avatar = HObjectAvatar::CreateInstance(Owner(), {}, look);
-    co_await Scenes::MyHome::PutOnStage(_avatar);
-
+    co_await _PutAvatar(GameManager::UserData->OwnerProf->OwnerCostume);
     SetupDate();
-    canvas->SetActive(true);
-    GameManager::SetBackTransBG(true, _sortOrder - 1);
+    _Show(canvas);
 }
 
 // The party slots call back into the dialog, so they go with it.
@@ -201,17 +186,6 @@ void ModalProfileOther::OnDestroy() {
     OtomoParty.clear();
     Accessorys.clear();
     Sougu = nullptr;
-}
-
-void ModalProfileOther::OnFrame() {
-    if (!_avatar || !_avatar->IsDone() || _avatar->IsBusy()) return;
-    animTime -= Time::Delta();
-    if (animTime < 0) {
-        _avatar->PlayAnimation(animList.at(Random::Range(0, CountOf(animList))), false);
-        animTime = Random::Range(ShortestRest, LongestRest);
-    } else if (!_avatar->IsPlay()) {
-        _avatar->PlayAnimation(AnimationName::Standby2, true);
-    }
 }
 
 void ModalProfileOther::SetupDate() {
@@ -264,24 +238,7 @@ void ModalProfileOther::_ContentsChange(DispType type) {
 }
 
 void ModalProfileOther::_SetupButton(std::string_view path, bool isSceneDelete, const Callback<>& action, int seNo) {
-    const auto button = _window->Find<Button>(path);
-    if (!button) return;
-    button->onClick.Add(this, Bind(this, [this, isSceneDelete, action, seNo] {
-                            if (_isClosed) return;
-                            GameManager::PlaySE(SoundNumber(seNo));
-                            if (isSceneDelete)
-                                _SceneDelete(action);
-                            else
-                                action();
-                        }));
-}
-
-void ModalProfileOther::_SceneDelete(const Callback<>& action) {
-    if (std::exchange(_isClosed, true)) return;
-    if (_isNewThumbMgr) _thumbMgr->Dispose();
-    GameManager::SetBackTransBG(false);
-    DeleteScene();
-    action.CallIfSet();
+    _WireButton(_window->Find<Button>(path), isSceneDelete, action, seNo);
 }
 
 void ModalProfileOther::_ActionModalEnd() { GameManager::SetSortOrderBackTransBG(_sortOrder - 1); }

@@ -3,7 +3,7 @@
 #include "common/Prelude.h"
 #include "data/user/UserGuild.h"
 #include "core/scenes/SceneArgument.h"
-#include "core/scenes/SceneModal.h"
+#include "ui/profile/ProfileDialog.h"
 #include "data/user/UserFwd.h"
 
 namespace Platform {
@@ -66,7 +66,7 @@ private:
 };
 
 // The profile of the player whose farm is shown: parties, accessories, guild and board.
-class ModalProfileOther : public SceneModal {
+class ModalProfileOther : public ProfileDialog {
 public:
     enum class ResultType { Close, Put, Use, Delete, SubFarm };
     enum class DispType { Normal, Raid };
@@ -84,7 +84,6 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
-    void OnFrame() override;
     void OnDestroy() override;
     void SetupDate();
     void SetOtomo();
@@ -92,7 +91,6 @@ private:
     void _ContentsChangeRaid();
     void _ContentsChange(DispType type);
     void _SetupButton(std::string_view path, bool isSceneDelete, const Callback<>& action, int seNo);
-    void _SceneDelete(const Callback<>& action);
     void _ActionModalEnd();
     // Whether the player's guild can invite the owner: a member of it, with room, who has not been asked.
     Routine _CheckInvitable(Handle<SceneObject> invite);
@@ -100,19 +98,12 @@ private:
     Routine _Invite();
 
     Ref<struct ModalProfileOtherArgment> _sceneArg;
-    int _sortOrder = 0;
-    Handle<SceneObject> _window;
     DispType nowType = DispType::Normal;
     std::vector<Ref<OtherProfileOtomo>> OtomoParty;
     std::vector<Ref<OtherProfileItem>> Accessorys;
     Ref<OtherProfileItem> Sougu;
     std::vector<Ref<UserAccessory>> EquipAccessorys;
     std::vector<Ref<UserAccessory>> EquipOtomoAccessory;
-    Handle<HObjectAvatar> _avatar;
-    float animTime = 0;
-    Ref<ThumbnailManager> _thumbMgr;
-    bool _isNewThumbMgr = false;
-    bool _isClosed = false;
     Ref<Types::Guild::UserGuild> _guildInfo;
 };
 

@@ -2,6 +2,7 @@
 #include "items/post/ModalReceiveCategory.h"
 #include "items/post/ModalReceiveItem.h"
 #include "items/post/PostItem.h"
+#include "items/post/PostPages.h"
 #include "support/GameDataTest.h"
 #include "texts/Post.h"
 
@@ -72,6 +73,19 @@ TEST(PostRules, ARouteOutsideTheTableIsNeutralAndAnUnknownUseReadsAsRanOut) {
     EXPECT_EQ(ModalPostLog::UseText(PostToUse::Task), TextLabel::POST_ROUTE_TASK);
     for (const PostToUse use : {PostToUse::Delete, PostToUse::Manage, PostToUse::Unknown})
         EXPECT_EQ(ModalPostLog::UseText(use), TextLabel::POST_ROUTE_DELETE);
+}
+
+TEST(PostPages, TheBuiltWindowIsThePageAndItsNeighboursWithinTheBook) {
+    struct Case {
+        int page, pages, start, end;
+    } const cases[] = {{0, 1, 0, 10}, {0, 5, 0, 20}, {2, 5, 10, 40}, {4, 5, 30, 50}};
+    for (const auto& [page, pages, start, end] : cases) {
+        const PageWindow window(page, pages, 10);
+        EXPECT_EQ(window.start, start) << page << " of " << pages;
+        EXPECT_EQ(window.end, end) << page << " of " << pages;
+        EXPECT_TRUE(window.Holds(end - 1));
+        EXPECT_FALSE(window.Holds(end));
+    }
 }
 
 }  // namespace

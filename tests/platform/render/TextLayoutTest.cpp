@@ -1,6 +1,7 @@
 #include "platform/render/TextLayout.h"
 
 #include "platform/render/DrawList.h"
+#include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -43,6 +44,30 @@ TEST_F(TextLayoutTest, AlignsTruncatesAndFits) {
     EXPECT_EQ(TextLayout("barley", fitting, {WidthOf("barley") / 2, 30}).FontSize(), 12);
     EXPECT_EQ(TextLayout("barley", fitting, {1, 30}).FontSize(), 8);
     EXPECT_EQ(TextLayout("barley", fitting, {500, 30}).FontSize(), 24);
+}
+
+TEST_F(TextLayoutTest, CountsAgreeWithTheirWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 Alchemy Ticket[s]", "1 Alchemy Ticket"},
+        {"2 Alchemy Ticket[s]", "2 Alchemy Tickets"},
+        {"0 coin[s]", "0 coins"},
+        {"1,000 coin[s] and 1.5 day[s]", "1,000 coins and 1.5 days"},
+        {"Each 1 more place[s] cost[s|] 5 Cube[s]", "Each 1 more place costs 5 Cubes"},
+        {"Each 10 more place[s] cost[s|] 1 Cube[s]", "Each 10 more places cost 1 Cube"},
+        {"Wait\n1 turn[s], then 3 turn[s]", "Wait\n1 turn, then 3 turns"},
+        {"1 <size=30>berr[y|ies]</size>", "1 <size=30>berry</size>"},
+        {"bag[s] of 1", "bags of 1"},
+        // Not endings: left as written.
+        {"1 list[2] [s] x[] a[b|c|d] [", "1 list[2] [s] x[] a[b|c|d] ["},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(TextLayout::WordCounts(text), shown) << text;
+
+    Text label;
+    label.SetText("1 ticket[s]");
+    EXPECT_EQ(label.GetText(), "1 ticket");
+    // What a player wrote is no markup.
+    label.SetPlainText("1 ticket[s]");
+    EXPECT_EQ(label.GetText(), "1 ticket[s]");
 }
 
 TEST_F(TextLayoutTest, ObeysNestedTagsAndShowsTheRest) {

@@ -128,6 +128,36 @@ TEST_F(StoreFile, ASpareFollowsEachCommitAndOutlivesTheStore) {
     EXPECT_EQ(LocalStore::FindSpare("Account"), "second");
 }
 
+// A kill after the commit and before the spare's own write leaves the spare behind, or missing; the next read
+// of the entry puts it back in step. An entry that is gone leaves its spare alone, being all that is left.
+TEST_F(StoreFile, ASpareLeftBehindIsRefreshedOnceTheEntryIsRead) {
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    LocalStore::SetString("Account", "second");
+    LocalStore::Commit();
+    LocalStore::Close();
+    for (const std::optional<std::string>& behind : {std::optional<std::string>("first"), std::optional<std::string>()}) {
+        if (behind) {
+            Files::Write(path + ".Account", *behind);
+        } else {
+            std::filesystem::remove(path + ".Account");
+        }
+        LocalStore::Open(path);
+        LocalStore::RefreshSpare("Account");
+        EXPECT_EQ(LocalStore::FindSpare("Account"), "second");
+        LocalStore::Close();
+    }
+
+    LocalStore::Open(path);
+    LocalStore::DeleteKey("Account");
+    LocalStore::Commit();
+    LocalStore::Close();
+    Files::Write(path + ".Account", "second");
+    LocalStore::Open(path);
+    LocalStore::RefreshSpare("Account");
+    EXPECT_EQ(LocalStore::FindSpare("Account"), "second");
+}
+
 TEST_F(StoreFile, ADamagedFileIsSetAside) {
     const std::string junk(4096, 'x');
     Files::Write(path, junk);

@@ -91,6 +91,7 @@ void ModalUserSearch::_SetupContents() {
     itemCardamon->SetActive(false);
 
     _goGuild = top->Require("Independent");
+    _goFavoriteEmpty = top->Require("NoFavorites");
     const auto toGuild = _goGuild->Require("BTN_toGuild");
     toGuild->SetActive(GameManager::UserData->Profile->isGuildOpen);
     if (GameManager::UserData->Profile->isGuildOpen) _AddClick(toGuild, &ModalUserSearch::_OnGuild, {});

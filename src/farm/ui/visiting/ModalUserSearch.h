@@ -194,6 +194,7 @@ private:
     Routine _ActionUserSearchRanking(bool isWeekly);
     Routine _ActionUserSearchGuild();
     void _UpdateItems();
+    bool _IsFavoriteListEmpty() const;
     void _SetupCardamon(const Ref<Search::User>& npc);
     void _TakeList(const Search::UserSearchList& found);
     void _UpdatePager();
@@ -226,6 +227,9 @@ private:
     std::vector<Ref<ItemData>> _items;
     Handle<Button> _btnMyRank;
     Handle<SceneObject> _goGuild;
+    // Shown in place of the blank panels once the server says there are no favourites.
+    Handle<SceneObject> _goFavoriteEmpty;
+    bool _isFavoriteEmpty = false;
     Handle<SceneObject> _goLeft;
     Handle<SceneObject> _goRight;
 };

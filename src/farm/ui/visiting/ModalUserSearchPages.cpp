@@ -108,6 +108,7 @@ Routine ModalUserSearch::_UpdateContents() {
     }
     _UpdateItems();
     _goGuild->SetActive(_tabInfo.TabType == ToInt(TabType::Guild) && !_pageInfo->GuildMember);
+    _goFavoriteEmpty->SetActive(_IsFavoriteListEmpty());
     const PageInfoData& page = *_pageInfo;
     if (page.Pager) page.Pager->Owner()->SetActive(page.TotalPage > 0);
     _goLeft->SetActive(page.TotalPage >= 1 && page.CurPage > 1);
@@ -123,6 +124,7 @@ void ModalUserSearch::_TakeList(const Search::UserSearchList& found) {
 }
 
 Routine ModalUserSearch::_ActionUserSearchFavorite() {
+    _isFavoriteEmpty = false;
     _pageInfo->Member.clear();
     _pageInfo->ClearGuildMember();
     const auto action = Make<ActionUserSearch>(GameManager::UserData->Profile);
@@ -132,6 +134,8 @@ Routine ModalUserSearch::_ActionUserSearchFavorite() {
     const auto result = action->GetFavoritesResult(operation);
     if (!result->IsOk() || !result->Searches) co_return;
     _TakeList(*result->Searches);
+    // Only an answer says there are none; a failed fetch keeps the blank panels.
+    _isFavoriteEmpty = result->Searches->Users.empty();
 }
 
 Routine ModalUserSearch::_ActionUserSearchRanking(bool isWeekly) {
@@ -184,7 +188,7 @@ Routine ModalUserSearch::_ActionUserSearchGuild() {
 
 void ModalUserSearch::_UpdateItems() {
     const auto tab = static_cast<TabType>(_tabInfo.TabType);
-    const bool isHidden = tab == TabType::Guild && _pageInfo->TotalPage < 1;
+    const bool isHidden = (tab == TabType::Guild && _pageInfo->TotalPage < 1) || _IsFavoriteListEmpty();
     for (int i = 0; i < CountOf(_items); ++i) {
         ItemData& item = *_items[i];
         if (isHidden) {
@@ -193,6 +197,10 @@ void ModalUserSearch::_UpdateItems() {
         }
         item.SetData(i < CountOf(_pageInfo->Member) ? _pageInfo->Member[i] : nullptr, tab);
     }
+}
+
+bool ModalUserSearch::_IsFavoriteListEmpty() const {
+    return _tabInfo.TabType == ToInt(TabType::Favorite) && _isFavoriteEmpty;
 }
 
 void ModalUserSearch::_SetupCardamon(const Ref<User>& npc) {
