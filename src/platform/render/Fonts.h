@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/render/Bitmap.h"
 
 // The game's typeface, with colour emoji and a second typeface for the characters it lacks. Measures are in ems.
@@ -44,5 +46,17 @@ struct GlyphPicture {
 };
 
 GlyphPicture Render(const GlyphRequest& request);
+
+// A glyph at every shift, and when it has an outline also its fill at every shift: as a text is drawn outline first
+// and then filled, at pens that move, the font library draws the shape once and it is grown once for all of them.
+struct GlyphFamily {
+    // By shift, with the request's outline.
+    std::array<GlyphPicture, Oversampling> pictures;
+    // By shift, without an outline; empty when the request has none.
+    std::array<GlyphPicture, Oversampling> fills;
+};
+
+// The request's shift is not read.
+GlyphFamily RenderFamily(const GlyphRequest& request);
 
 }  // namespace Platform::Fonts

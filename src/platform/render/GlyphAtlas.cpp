@@ -68,7 +68,23 @@ std::uint64_t KeyOf(const Fonts::GlyphRequest& request) {
 const Entry& Get(const Fonts::GlyphRequest& request) {
     const std::uint64_t key = KeyOf(request);
     if (const auto found = atlas.entries.find(key); found != atlas.entries.end()) return found->second;
-    Entry entry = atlas.Add(Fonts::Render(request));
+    // The rest of the family comes first, so that the one asked for is there even if a new page started afresh.
+    Fonts::GlyphFamily family = Fonts::RenderFamily(request);
+    const auto add = [&](Fonts::GlyphRequest member, Fonts::GlyphPicture& picture) {
+        const std::uint64_t memberKey = KeyOf(member);
+        if (memberKey != key && !atlas.entries.contains(memberKey))
+            atlas.entries[memberKey] = atlas.Add(std::move(picture));
+    };
+    for (int shift = 0; shift < Fonts::Oversampling; ++shift) {
+        Fonts::GlyphRequest member = request;
+        member.shift = shift;
+        add(member, family.pictures.at(shift));
+        if (request.outline > 0 && !family.fills.at(shift).pixels.IsEmpty()) {
+            member.outline = 0;
+            add(member, family.fills.at(shift));
+        }
+    }
+    Entry entry = atlas.Add(std::move(family.pictures.at(request.shift)));
     return atlas.entries[key] = std::move(entry);
 }
 

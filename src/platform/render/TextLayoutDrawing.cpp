@@ -26,8 +26,10 @@ class GlyphPainter {
 public:
     GlyphPainter(DrawList& list, const Affine& toWorld, float scale, bool isZooming)
         : _list(list), _toWorld(toWorld), _toTarget(list.View() * toWorld), _fromTarget(_toTarget.Inverse()) {
-        // While a window pops open, a few sizes serve for all the steps between.
-        _scale = isZooming ? std::max(std::exp2(std::ceil(std::log2(scale) - 0.25f)), 1.f) : scale;
+        // While a window pops open, a few sizes serve for all the steps between. They are half an octave apart, so
+        // that a pop that overshoots its size at rest a little is not drawn from glyphs twice as large, each drawn
+        // at most a fifth larger than it was made.
+        _scale = isZooming ? std::max(std::exp2(std::ceil(2 * (std::log2(scale) - 0.25f)) / 2), 1.f) : scale;
         _snaps = !isZooming && _toTarget.xAxis.y == 0 && _toTarget.yAxis.x == 0 && _toTarget.xAxis.x > 0 &&
                  std::abs(_toTarget.xAxis.x - _toTarget.yAxis.y) < scale / 1000;
     }

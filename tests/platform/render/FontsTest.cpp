@@ -28,5 +28,34 @@ TEST(FontsTest, ALetterIsWhiteCoverageThatFollowsItsShape) {
     }
 }
 
+// A family is drawn once for all its members; each must be the picture that drawing it alone gives, to the bit, on
+// both sides of the rounding of the corners and for a letter that sticks out to the left of its pen.
+TEST(FontsTest, AFamilyHoldsThePicturesDrawnOneByOne) {
+    for (const char32_t character : {U'g', U'W', U'j', U'5', U'あ'}) {
+        for (const auto& [size, outline] : {std::pair{96, 0}, {221, 22}, {362, 37}}) {
+            const Fonts::GlyphFamily family = Fonts::RenderFamily(
+                {.character = character, .isBold = true, .size = size, .outline = outline, .shift = 2});
+            for (int shift = 0; shift < Fonts::Oversampling; ++shift) {
+                const Fonts::GlyphRequest alone{
+                    .character = character, .isBold = true, .size = size, .outline = outline, .shift = shift};
+                const Fonts::GlyphPicture picture = Fonts::Render(alone);
+                const Fonts::GlyphPicture fill =
+                    Fonts::Render({.character = character, .isBold = true, .size = size, .shift = shift});
+                const auto where = fmt::format("U+{:X} at {} with outline {}, shift {}", std::uint32_t{character}, size,
+                                               outline, shift);
+                EXPECT_EQ(family.pictures.at(shift).corner, picture.corner) << where;
+                EXPECT_TRUE(std::ranges::equal(family.pictures.at(shift).pixels.Pixels(), picture.pixels.Pixels()))
+                    << where;
+                if (outline == 0) {
+                    EXPECT_TRUE(family.fills.at(shift).pixels.IsEmpty()) << where;
+                    continue;
+                }
+                EXPECT_EQ(family.fills.at(shift).corner, fill.corner) << where;
+                EXPECT_TRUE(std::ranges::equal(family.fills.at(shift).pixels.Pixels(), fill.pixels.Pixels())) << where;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Testing

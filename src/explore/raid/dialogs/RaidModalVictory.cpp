@@ -40,6 +40,8 @@ Routine RaidModalVictory::OnStart(Ref<SceneArgument> args) {
     SetActiveObject(BtnNameClose, false);
     if (SetRaidInfoData()) {
         SetPushButon(BtnNameDetail, Bind(this, &RaidModalVictory::BtnFuncDetail), Below(PartsTop));
+        // As in the other outcomes: the greyed copy stays over the button only for a boss without weak points.
+        SetActiveObject(BtnNameDetailOff, false);
     }
     SetActiveObject(PartsHanko, true);
 }
