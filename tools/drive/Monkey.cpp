@@ -4,6 +4,7 @@
 #include "drive/Monkey.h"
 
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -25,6 +26,8 @@
 
 namespace Drive::Monkey {
 
+std::vector<std::string> MainsMissed(const std::vector<std::string>& reached);
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,6 +46,13 @@ constexpr int StuckActions = 150;
 constexpr int FreshLooks = 40;
 // For so many looks after a tap, a screen that comes up counts as its doing.
 constexpr int TapLooks = 3;
+// A way to a button that takes more actions than this has gone wrong somewhere.
+constexpr int GoalSteps = 24;
+// So many looks into a life count as where a restart leads.
+constexpr int FirstLooks = 12;
+// A restart costs the way back from the title: it counts as so many taps. Early in a life the title is on its
+// way anyway.
+constexpr int RestartCost = 6;
 
 std::string StatePath(const Options& options) { return options.dataFolder + "/monkey.json"; }
 
@@ -85,9 +95,33 @@ struct State : Object {
     OrderedMap<std::string, int> reveals;
     // Actions since a screen still new, or a button not yet tapped, was last in sight.
     int staleFor = 0;
+    // Its map, for the ways to what it has not tried: by each button that it has seen, the screen that it stands
+    // on, the button whose tap brought it into sight and the list that holds it; by the list, the button whose
+    // tap first showed it.
+    OrderedMap<std::string, std::string> standsOn;
+    OrderedMap<std::string, std::string> shownBy;
+    OrderedMap<std::string, std::string> listOf;
+    OrderedMap<std::string, std::string> listShownBy;
+    // By the button, the screens whose buttons came into sight after its taps (a dialog's close leads back to
+    // what it covered): those of its first tap, then those that came after each tap again, since a screen may
+    // come of itself just after a tap. Those whose buttons were in sight before the last tap, and came since.
+    OrderedMap<std::string, Words> goesTo;
+    std::vector<std::string> inSightBefore;
+    std::vector<std::string> arrived;
+    // By the list, how often it has been scrolled on to see its end; -1 once its end was in sight.
+    OrderedMap<std::string, int> listScrolls;
+    // The screens of a life's first looks, where a restart leads; the looks of this life.
+    std::vector<std::string> firstShown;
+    int lifeLooks = 0;
+    // The button that it is on its way to, the actions spent on the way, and by the button how often a way failed.
+    std::string goal;
+    int goalSteps = 0;
+    bool hasWaitedOnGoal = false;
+    OrderedMap<std::string, int> goalFailed;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
-           sameFor, untappedBefore, reveals, staleFor);
+           sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo, inSightBefore,
+           arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -138,6 +172,9 @@ const Words WaysToFarm = {"modal_title_ui_download_confirm_00/BTN_hai",
                           "BG_title00"};
 constexpr auto NicknameField = "modal_nickname_input_00/InputField";
 constexpr auto NicknameDone = "modal_nickname_input_00/BTN_Kettei";
+
+// The scenes under every screen of the farm.
+const Words Underneath = {"SceneGlobal", "SceneNotice", "Persistent", "SceneFarm"};
 
 // Texts that pass the checks: names, and the search keys of the first player and of two neighbours.
 const Words Plain = {"Clover", "Daisy", "Mirrel", "10000001", "20000001", "20000002", "5", "120"};
@@ -224,6 +261,51 @@ bool IsWayOut(const std::string& path) {
                                [&](const std::string& word) { return name.find(word) != std::string::npos; });
 }
 
+// The object that a button's key names, in sight or not.
+Handle<SceneObject> FindByKey(const std::string& key) {
+    const Words parts = Strings::Split(key, '/');
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+        if (root->name != parts.at(0)) continue;
+        Handle<SceneObject> object = root;
+        for (std::size_t i = 1; object && i < parts.size(); ++i) {
+            std::string name = parts[i];
+            int place = 0;
+            if (name.ends_with(']')) {
+                const std::size_t open = name.rfind('[');
+                if (open != std::string::npos) {
+                    place = std::atoi(name.c_str() + open + 1);
+                    name.resize(open);
+                }
+            }
+            Handle<SceneObject> found;
+            for (const Handle<SceneObject>& child : object->Children()) {
+                if (child->name == name && place-- == 0) {
+                    found = child;
+                    break;
+                }
+            }
+            object = found;
+        }
+        if (object) return object;
+    }
+    return {};
+}
+
+Handle<ScrollView> ListOf(const SceneObject& object) {
+    for (Handle<SceneObject> up = object.Parent(); up; up = up->Parent()) {
+        if (const auto scroll = up->GetComponent<ScrollView>()) return scroll;
+    }
+    return {};
+}
+
+// An entry far down a long list is much like the ones before it.
+bool IsLateEntry(const std::string& key) {
+    for (std::size_t at = key.find('['); at != std::string::npos; at = key.find('[', at + 1)) {
+        if (std::atoi(key.c_str() + at + 1) >= 3) return true;
+    }
+    return false;
+}
+
 const std::vector<std::pair<double, Words>> FileFaults = {
     {3, {"drop"}}, {1, {"http", "500"}}, {1, {"not-json"}}, {2, {"bad-digest"}}, {0.2, {"stall"}},
 };
@@ -262,6 +344,7 @@ struct Sight {
     struct Scrollable {
         Vec2 point;
         bool isHorizontal = false;
+        Handle<ScrollView> list;
     };
     std::vector<View::Tappable> tappables;
     std::vector<Vec2> fields;
@@ -272,6 +355,16 @@ struct Sight {
 
     bool IsDead() const { return tappables.empty() && !farmTakesTouches; }
 };
+
+// The screens whose buttons are in sight: where a finger can act now.
+std::vector<std::string> InSight(const Sight& sight) {
+    std::vector<std::string> names;
+    for (const View::Tappable& tappable : sight.tappables) {
+        const Handle<Scene> scene = tappable.object->GetScene();
+        if (scene && std::ranges::find(names, scene->Name()) == names.end()) names.push_back(scene->Name());
+    }
+    return names;
+}
 
 void LookAtFarm(Sight& sight) {
     using namespace MrlApp::Scenes::Farm;
@@ -297,12 +390,8 @@ Sight Look() {
     sight.tappables = View::Tappables();
     for (const View::Tappable& tappable : sight.tappables) {
         if (tappable.object->GetComponent<InputField>()) sight.fields.push_back(tappable.point);
-        for (Handle<SceneObject> up = tappable.object->Parent(); up; up = up->Parent()) {
-            if (const auto scroll = up->GetComponent<ScrollView>()) {
-                sight.scrollables.push_back({tappable.point, scroll->horizontal && !scroll->vertical});
-                break;
-            }
-        }
+        if (const auto scroll = ListOf(*tappable.object))
+            sight.scrollables.push_back({tappable.point, scroll->horizontal && !scroll->vertical, scroll});
     }
     LookAtFarm(sight);
     return sight;
@@ -356,6 +445,7 @@ private:
         const bool isNewLife = std::exchange(_state->life, _journey.progress.lives) != _journey.progress.lives;
         // What a new life shows first is no button's doing.
         if (isNewLife) _state->looksLeft = 0;
+        if (isNewLife) _state->lifeLooks = 0;
         if (isNewLife && !_journey.progress.account.empty()) _Do({"same-account"});
     }
 
@@ -424,7 +514,9 @@ private:
                                    : std::max(revealed, untapped - _state->untappedBefore);
         }
         _untappedNow = untapped;
+        _Learn(sight, isAfterTap);
         const bool isAnyFresh = std::ranges::any_of(shown, [this](const std::string& name) { return _IsFresh(name); });
+        _isFreshNow = isAnyFresh;
         _state->staleFor = isAnyFresh || untapped > 0 ? 0 : _state->staleFor + 1;
         const bool isDead = !_state->isPaused && sight.IsDead();
         _state->deadFrames = isDead ? _state->deadFrames + std::exchange(_lastFrames, 0) : 0;
@@ -436,6 +528,295 @@ private:
     }
 
     Dice _Dice() { return Dice(_state->dice); }
+
+    // Each button seen for the first time joins the map, with the tap that brought it into sight.
+    void _Learn(const Sight& sight, bool isAfterTap) {
+        _inSightNow = InSight(sight);
+        if (isAfterTap) {
+            for (const std::string& scene : _inSightNow) {
+                const bool isNew = std::ranges::find(_state->inSightBefore, scene) == _state->inSightBefore.end();
+                if (isNew && std::ranges::find(_state->arrived, scene) == _state->arrived.end())
+                    _state->arrived.push_back(scene);
+            }
+            if (_state->looksLeft == 0) _NoteArrivals();
+        }
+        // Before the game has loaded: the first life begins on the farm.
+        if (_state->lifeLooks++ < FirstLooks && !IsLoaded()) {
+            for (const std::string& name : _state->shown) {
+                if (std::ranges::find(_state->firstShown, name) == _state->firstShown.end())
+                    _state->firstShown.push_back(name);
+            }
+        }
+        for (const View::Tappable& tappable : sight.tappables) {
+            const Handle<Scene> scene = tappable.object->GetScene();
+            if (!scene) continue;
+            const std::string key = ButtonKey(*tappable.object);
+            if (!_state->standsOn.TryAdd(key, scene->Name())) continue;
+            const bool isShownByTap = isAfterTap && !_state->lastButton.empty() && _state->lastButton != key;
+            if (isShownByTap) _state->shownBy.Add(key, _state->lastButton);
+            if (const auto list = ListOf(*tappable.object)) {
+                const std::string listKey = ButtonKey(*list->Owner());
+                _state->listOf.Add(key, listKey);
+                if (isShownByTap) _state->listShownBy.TryAdd(listKey, _state->lastButton);
+            }
+        }
+    }
+
+    void _NoteArrivals() {
+        Words arrived = std::exchange(_state->arrived, {});
+        if (arrived.empty()) return;
+        Words* goes = _state->goesTo.Find(_state->lastButton);
+        if (!goes) return _state->goesTo.Add(_state->lastButton, arrived);
+        Words both;
+        for (const std::string& scene : *goes) {
+            if (std::ranges::find(arrived, scene) != arrived.end()) both.push_back(scene);
+        }
+        *goes = both.empty() ? arrived : both;
+    }
+
+    // How many taps from what is in sight each screen is, by the buttons that have led to it, and the first of
+    // them; a restart leads to the first screens of a life.
+    struct Way {
+        int taps = 0;
+        std::string first;
+        bool isRestart = false;
+    };
+    using Ways = OrderedMap<std::string, Way>;
+
+    Ways _Ways(const Sight& sight) const {
+        OrderedMap<std::string, Words> buttonsOn;
+        for (const auto& [button, scene] : _state->standsOn) {
+            const Words* goes = _state->goesTo.Find(button);
+            if (goes && !goes->empty()) buttonsOn[scene].push_back(button);
+        }
+        const auto search = [&](const Words& starts, int taps, bool isRestart) {
+            Ways ways;
+            std::deque<std::string> queue;
+            for (const std::string& start : starts) {
+                if (ways.TryAdd(start, {taps, "", isRestart})) queue.push_back(start);
+            }
+            for (; !queue.empty(); queue.pop_front()) {
+                const Way way = ways.at(queue.front());
+                const Words* buttons = buttonsOn.Find(queue.front());
+                for (const std::string& button : buttons ? *buttons : Words{}) {
+                    for (const std::string& scene : _state->goesTo.at(button)) {
+                        // A restart is the way to the title's own screens, not back to the farm.
+                        if (isRestart && std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end())
+                            continue;
+                        const std::string& first = !isRestart && way.first.empty() ? button : way.first;
+                        if (ways.TryAdd(scene, {way.taps + 1, first, isRestart})) queue.push_back(scene);
+                    }
+                }
+            }
+            return ways;
+        };
+        Ways ways = search(InSight(sight), 0, false);
+        // Only from the farm: a voyage or a battle goes on after a restart.
+        if (_state->lifeLooks <= FirstLooks || !_IsOnFarm()) return ways;
+        for (const auto& [scene, way] : search(_state->firstShown, RestartCost, true)) {
+            Way* known = ways.Find(scene);
+            if (!known) {
+                ways.Add(scene, way);
+            } else if (known->taps > way.taps) {
+                *known = way;
+            }
+        }
+        return ways;
+    }
+
+    // The button, then the one whose tap brought it (or its list) into sight, and so on back.
+    Words _Chain(const std::string& button) const {
+        Words chain = {button};
+        while (chain.size() < 8) {
+            const std::string* by = _state->shownBy.Find(chain.back());
+            if (!by) {
+                const std::string* list = _state->listOf.Find(chain.back());
+                by = list ? _state->listShownBy.Find(*list) : nullptr;
+            }
+            if (!by || std::ranges::find(chain, *by) != chain.end()) break;
+            chain.push_back(*by);
+        }
+        return chain;
+    }
+
+    // The fewest taps from here to the button by what the map knows, or none.
+    std::optional<int> _Cost(const Words& chain, const Ways& ways) const {
+        std::optional<int> cost;
+        for (int i = 0; i < CountOf(chain); ++i) {
+            const std::string* on = _state->standsOn.Find(chain[i]);
+            const Way* way = on ? ways.Find(*on) : nullptr;
+            if (way && (!cost || i + way->taps < *cost)) cost = i + way->taps;
+        }
+        return cost;
+    }
+
+    // A button not yet tapped, most often one near at hand; while a main screen is missing, the hubs' first,
+    // and again those of a hub that have led nowhere yet (a tutorial, or a load, may have stood in the way).
+    void _PickGoal(const Sight& sight) {
+        const Ways ways = _Ways(sight);
+        const bool isMainMissing = !MainsMissed(_state->scenes).empty();
+        const bool isBare = std::ranges::all_of(_state->shown, [](const std::string& scene) {
+            return std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end() ||
+                   std::ranges::find(Underneath, scene) != Underneath.end();
+        });
+        Words goals;
+        std::vector<double> weights;
+        for (const auto& [button, scene] : _state->standsOn) {
+            const int* taps = _state->tapped.Find(button);
+            const bool isHub = isMainMissing && std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end();
+            // The hub opens its screens from the bare farm: over another screen its taps may do nothing.
+            if (isHub && !isBare) continue;
+            if (taps && !(isHub && !_state->leadsTo.Find(button) && *taps < 4)) continue;
+            const std::optional<int> cost = _Cost(_Chain(button), ways);
+            if (!cost) continue;
+            double weight = 1. / ((1. + *cost) * (1. + *cost));
+            if (IsLateEntry(button)) weight *= 0.15;
+            if (IsWayOut(button)) weight *= 0.3;
+            if (isHub) weight *= 20;
+            if (const int* failed = _state->goalFailed.Find(button)) weight /= 1. + 2. * *failed;
+            goals.push_back(button);
+            weights.push_back(weight);
+        }
+        if (goals.empty()) return;
+        _state->goal = goals.at(_Dice().Weighted(weights));
+        _state->goalSteps = 0;
+    }
+
+    // The goal stands on a screen that is up, or one that is on its way there does.
+    bool _IsGoalHere() const {
+        if (_state->goal.empty()) return false;
+        return std::ranges::any_of(_Chain(_state->goal), [this](const std::string& button) {
+            const std::string* on = _state->standsOn.Find(button);
+            return on && std::ranges::find(_state->shown, *on) != _state->shown.end();
+        });
+    }
+
+    void _GiveUpGoal() {
+        ++_state->goalFailed[_state->goal];
+        _state->goal.clear();
+    }
+
+    // A button in a list that is in sight, scrolled out of it: a slow drag brings it in.
+    bool _ScrollTo(const std::string& button, const Sight& sight) {
+        const std::string* list = _state->listOf.Find(button);
+        if (!list) return false;
+        for (const Sight::Scrollable& it : sight.scrollables) {
+            if (!it.list || ButtonKey(*it.list->Owner()) != *list) continue;
+            const Handle<SceneObject> object = FindByKey(button);
+            if (!object) return false;
+            Vec2 by = UiQuery::ScreenRect(*it.list->Viewport()).Center() - UiQuery::ScreenRect(*object).Center();
+            if (!it.list->horizontal) by.x = 0;
+            if (!it.list->vertical) by.y = 0;
+            const Vec2 to = glm::clamp(it.point + glm::clamp(by, Vec2(-400), Vec2(400)), Vec2(0), Screen::Size() - 1.f);
+            by = glm::round(to - it.point);
+            if (std::abs(by.x) + std::abs(by.y) < 8) return false;
+            // DX DY are right and down. A tap while the list still moves would go to another entry.
+            _Do(Join(Join({"drag"}, Place(it.point)),
+                     {std::to_string(RoundToInt(by.x)), std::to_string(RoundToInt(-by.y)), "12"}));
+            _Do({"frames", "30"});
+            return true;
+        }
+        return false;
+    }
+
+    // A list that holds more than it shows is scrolled on to its end once, so that what it holds joins the map
+    // early: the menu's second page, a shop's last shelf.
+    bool _ScrollOnward(const Sight& sight) {
+        for (const Sight::Scrollable& it : sight.scrollables) {
+            if (!it.list || !it.list->content) continue;
+            int& scrolls = _state->listScrolls[ButtonKey(*it.list->Owner())];
+            if (scrolls < 0) continue;
+            const bool isHorizontal = it.list->horizontal && !it.list->vertical;
+            const Rect view = UiQuery::ScreenRect(*it.list->Viewport());
+            const Rect content = UiQuery::ScreenRect(*it.list->content);
+            const Vec2 at = it.list->NormalizedPosition();
+            const bool isAll = isHorizontal ? content.width <= view.width + 1 : content.height <= view.height + 1;
+            const bool isAtEnd = isHorizontal ? at.x >= 0.98f : at.y <= 0.02f;
+            if (isAll || isAtEnd || scrolls >= 6) {
+                scrolls = -1;
+                continue;
+            }
+            ++scrolls;
+            // From its entry nearest that end, for room: a paged list turns only after a long drag.
+            Vec2 from = it.point;
+            for (const Sight::Scrollable& other : sight.scrollables) {
+                if (other.list != it.list) continue;
+                if (isHorizontal ? other.point.x > from.x : other.point.y < from.y) from = other.point;
+            }
+            // To the right end by a drag to the left, to the bottom by one upwards.
+            const float length = 0.7f * (isHorizontal ? view.width : view.height);
+            const Vec2 to = glm::clamp(from + (isHorizontal ? Vec2(-length, 0) : Vec2(0, length)), Vec2(0),
+                                       Screen::Size() - 1.f);
+            const Vec2 by = glm::round(to - from);
+            _Do(Join(Join({"drag"}, Place(from)),
+                     {std::to_string(RoundToInt(by.x)), std::to_string(RoundToInt(-by.y)), "12"}));
+            _Do({"frames", "30"});
+            return true;
+        }
+        return false;
+    }
+
+    // The first of the chain that is in sight is tapped, or scrolled into sight.
+    bool _TapOnChain(const Words& chain, const Sight& sight) {
+        for (const std::string& button : chain) {
+            for (const View::Tappable& tappable : sight.tappables) {
+                if (ButtonKey(*tappable.object) != button) continue;
+                // A menu that its last tap opens may still be coming in: a moment first, or the tap closes it.
+                if (button != _state->goal && button == _state->lastButton) {
+                    if (std::exchange(_state->hasWaitedOnGoal, true)) {
+                        _GiveUpGoal();
+                        return false;
+                    }
+                    _Do({"frames", "20"});
+                    return true;
+                }
+                _state->hasWaitedOnGoal = false;
+                const bool isGoal = button == _state->goal;
+                if (isGoal) _state->goal.clear();
+                _TapButton(tappable);
+                // What it was after, or the menu on the way, may take a moment to come, and a tap meanwhile would
+                // go somewhere else.
+                _Do({"frames", isGoal ? "30" : "20"});
+                return true;
+            }
+            if (_ScrollTo(button, sight)) return true;
+        }
+        return false;
+    }
+
+    // One action on the way to the goal: what brings it into sight, else the first tap of the shortest way to its
+    // screen, a restart where that leads there, or a way out of what covers it. False where there is none.
+    bool _StepTowardsGoal(const Sight& sight) {
+        const Words chain = _Chain(_state->goal);
+        if (_TapOnChain(chain, sight)) return true;
+        const Ways ways = _Ways(sight);
+        const Way* best = nullptr;
+        for (const std::string& button : chain) {
+            const std::string* on = _state->standsOn.Find(button);
+            const Way* way = on ? ways.Find(*on) : nullptr;
+            if (way && (!best || way->taps < best->taps)) best = way;
+        }
+        if (best && !best->isRestart && !best->first.empty()) {
+            if (_TapOnChain(_Chain(best->first), sight)) return true;
+            if (_state->goal.empty()) return false;
+        }
+        std::vector<const View::Tappable*> outs;
+        for (const View::Tappable& tappable : sight.tappables) {
+            if (IsWayOut(ButtonKey(*tappable.object))) outs.push_back(&tappable);
+        }
+        // Out of what covers it, and only when that has not helped, by a restart.
+        if (!outs.empty() && !(best && best->isRestart && _state->goalSteps > GoalSteps / 2)) {
+            _TapButton(*_Dice().Pick(outs));
+            return true;
+        }
+        if (best && best->isRestart) {
+            _Do({"restart"});
+            return true;
+        }
+        // Early in a life the way is still loading.
+        if (_state->lifeLooks > FirstLooks) _GiveUpGoal();
+        return false;
+    }
 
     int _Untapped(const Sight& sight) const {
         int count = 0;
@@ -478,12 +859,14 @@ private:
     }
 
     void _TapButton(const View::Tappable& tappable) {
+        if (_state->looksLeft > 0) _NoteArrivals();
         const std::string path = ButtonKey(*tappable.object);
         ++_state->tapped[path];
         _state->lastButton = path;
         _state->shownBefore = ShownScenes();
         _state->looksLeft = TapLooks;
         _state->untappedBefore = _untappedNow;
+        _state->inSightBefore = _inSightNow;
         _Tap(tappable.point);
     }
 
@@ -513,14 +896,24 @@ private:
             }
         }
 
-        // At the title a player has come to play; its side dialogs are seen soon enough.
-        if (!IsLoaded() && !_IsFresh("title_ui_top") && dice.Chance(0.5) && _TowardsFarm()) return;
+        // At the title a player has come to play; its side dialogs are seen soon enough, or on purpose.
+        if (!IsLoaded() && !_IsGoalHere() && !_IsFresh("title_ui_top") && dice.Chance(0.5) && _TowardsFarm()) return;
         // Lost for long, a player closes the game and starts it again.
         if (std::max(_state->sameFor, _state->staleFor) >= 2 * StuckActions) {
             _state->sameFor = _state->staleFor = 0;
             return _Do({"restart"});
         }
         const bool hasThings = !sight.tappables.empty();
+        // With nothing new in sight, or now and then, it sets out for a button that it has not tapped, and mostly
+        // keeps on its way; a way that takes too long has gone wrong.
+        if (hasThings && _state->goal.empty()) {
+            const bool isDull = _untappedNow == 0 && !_isFreshNow;
+            const double often = !MainsMissed(_state->scenes).empty() && _IsOnFarm() ? 0.15 : 0.03;
+            if (dice.Chance(_IsStuck() ? 0.6 : isDull ? 0.35 : often)) _PickGoal(sight);
+        }
+        if (!_state->goal.empty() && ++_state->goalSteps > GoalSteps) _GiveUpGoal();
+        if (!sight.scrollables.empty() && dice.Chance(0.5) && _ScrollOnward(sight)) return;
+        if (hasThings && !_state->goal.empty() && dice.Chance(0.85) && _StepTowardsGoal(sight)) return;
         const double faults = _hasFaults ? 1 : 0;
         switch (dice.Weighted({
             // More while a button not yet tapped is in sight, or the monkey is lost.
@@ -545,7 +938,7 @@ private:
             _CanGift() ? 0.25 : 0,                   // 18: gifts from the stand-in
             0.015,                                   // 19: a new device
             0.5,                                     // 20: a while away
-            _IsOnFarm() ? 0.25 : 0,                  // 21: out to sea, as the departure will send it
+            _IsOnOpenFarm() ? 1.5 : 0,               // 21: out to sea, as the departure will send it
             sight.scrollables.empty() ? 0. : 3,      // 22: a list scrolled
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));
@@ -598,6 +991,14 @@ private:
     static bool _IsOnFarm() {
         const auto farm = GameManager::FarmMgr();
         return IsLoaded() && farm && farm->IsReady();
+    }
+
+    // The departure leaves from a farm that no dialog covers: a scene change under open dialogs is nothing that a
+    // player can do.
+    bool _IsOnOpenFarm() const {
+        return _IsOnFarm() && !_inSightNow.empty() && std::ranges::all_of(_inSightNow, [](const std::string& scene) {
+                   return std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end();
+               });
     }
 
     // Only for an account the stand-in knows, and while it listens.
@@ -742,6 +1143,8 @@ private:
     std::ofstream _replay;
     int _lastFrames = 0;
     int _untappedNow = 0;
+    bool _isFreshNow = false;
+    std::vector<std::string> _inSightNow;
     bool _hasEnded = false;
 };
 

@@ -52,6 +52,8 @@ const std::vector<MainScreen> Mains = {
     {"a neighbour's farm", {"farm_ui_10"}},
 };
 
+const std::vector<std::string> HubScenes = {"farm_ui_00", "menu_ui_00", "mode_menu_ui_00"};
+
 // What the runs found in the way of a scene that a player does reach.
 constexpr auto Raid = "behind a raid event's dialog, once the player has joined it and met a boss at sea";
 constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
@@ -141,6 +143,8 @@ const std::vector<LeftOut>& LeftOuts() { return Left; }
 
 const std::vector<MainScreen>& MainScreens() { return Mains; }
 
+const std::vector<std::string>& Hubs() { return HubScenes; }
+
 std::string Hint(const std::string& scene) {
     const auto hint = std::ranges::find(Hints, scene, &LeftOut::scene);
     return hint == Hints.end() ? "" : hint->why;
@@ -159,6 +163,9 @@ std::vector<std::string> Stale() {
         for (const std::string& scene : main.scenes) {
             if (!packed.contains(scene) || IsLeftOut(scene)) stale.push_back(scene);
         }
+    }
+    for (const std::string& scene : HubScenes) {
+        if (!packed.contains(scene) || IsLeftOut(scene)) stale.push_back(scene);
     }
     return stale;
 }

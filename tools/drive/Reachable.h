@@ -24,6 +24,8 @@ const std::vector<std::string>& Scenes();
 const std::vector<LeftOut>& LeftOuts();
 // What every run must find.
 const std::vector<MainScreen>& MainScreens();
+// The farm's own bars and menu, whose buttons open the main screens.
+const std::vector<std::string>& Hubs();
 // Why a reachable scene is hard to reach, where the runs have found out; empty where nothing is known.
 std::string Hint(const std::string& scene);
 // Names in the lists above that no packed scene has any more, or that are left out: the lists have gone stale.
