@@ -224,7 +224,7 @@ std::string TextLayout::WordCounts(std::string_view text) {
         // Only endings: letters and one bar, so that "list[2]" and the like stay as written.
         const bool isEnding = close != std::string_view::npos && !mark.empty() && std::ranges::count(mark, '|') <= 1 &&
                               std::ranges::all_of(mark, [](char m) { return m == '|' || std::isalpha(static_cast<unsigned char>(m)); });
-        if (!isEnding) {
+        if (!isEnding || !isOne) {
             result += c;
             ++i;
             continue;
@@ -232,7 +232,7 @@ std::string TextLayout::WordCounts(std::string_view text) {
         const auto bar = mark.find('|');
         const std::string_view one = bar == std::string_view::npos ? std::string_view() : mark.substr(0, bar);
         const std::string_view many = bar == std::string_view::npos ? mark : mark.substr(bar + 1);
-        result.append(isOne.value_or(false) ? one : many);
+        result.append(*isOne ? one : many);
         i = close + 1;
     }
     return result;

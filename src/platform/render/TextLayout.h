@@ -105,8 +105,8 @@ public:
     // The text as a rich layout shows it.
     static std::string StripTags(std::string_view text);
     // Words that follow a count: "ticket[s]" reads "ticket" after a 1 and "tickets" after any other number,
-    // "[y|ies]" picks between two endings. The nearest number before the mark decides (tags aside); with none
-    // before it the second form stands. Texts fill their numbers in many ways, so this is done once, here.
+    // "[y|ies]" picks between two endings. The nearest number before the mark decides (tags aside); a mark with no
+    // number before it stays as written. Texts fill their numbers in many ways, so this is done once, here.
     static std::string WordCounts(std::string_view text);
 
 private:

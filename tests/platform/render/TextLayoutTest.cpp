@@ -56,8 +56,8 @@ TEST_F(TextLayoutTest, CountsAgreeWithTheirWords) {
         {"Each 10 more place[s] cost[s|] 1 Cube[s]", "Each 10 more places cost 1 Cube"},
         {"Wait\n1 turn[s], then 3 turn[s]", "Wait\n1 turn, then 3 turns"},
         {"1 <size=30>berr[y|ies]</size>", "1 <size=30>berry</size>"},
-        {"bag[s] of 1", "bags of 1"},
-        // Not endings: left as written.
+        // No count before it, or no ending: left as written.
+        {"Bob[s] has 1", "Bob[s] has 1"},
         {"1 list[2] [s] x[] a[b|c|d] [", "1 list[2] [s] x[] a[b|c|d] ["},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(TextLayout::WordCounts(text), shown) << text;

@@ -44,7 +44,7 @@ Routine ModalVisitBonus::OnStart(Ref<SceneArgument> args) {
     const auto canvas = SetUICanvas(CanvasName, UISortOrder::MainMenuOnModal);
 
     const OwnerProfile& owner = *GameManager::UserData->OwnerProf;
-    Require<Text>("TX_message")->SetText(owner.nickname + Localize("さんの牧場にやってきました！"));
+    Require<Text>("TX_message")->SetPlainText(owner.nickname + Localize("さんの牧場にやってきました！"));
     Require<Text>("TX_text1")->SetText(owner.comment);
     _ShowBonus(*argument->Data);
     co_await _ShowOwner();

@@ -86,7 +86,7 @@ void UIOtherFarmFrame::_SetupStatus() {
     UpdateThumbnail();
     _AddClick("Upper_L/Frame", &UIOtherFarmFrame::_OnOtherProfile, MrlSE::se0008);
     Require<Text>("Upper_L/TXM_LevelNum")->SetText(std::to_string(Visited().farmLevel));
-    Require<Text>("Upper_L/TX_userName")->SetText(Visited().nickname);
+    Require<Text>("Upper_L/TX_userName")->SetPlainText(Visited().nickname);
     if (!FarmMgr()->IsNpc()) _AddClick("Upper_L/userNamePlate", &UIOtherFarmFrame::_OnOtherProfile, MrlSE::se0008);
     _SetupFavorite();
 }

@@ -63,7 +63,7 @@ void ModalUserSearch::ItemData::SetData(const Ref<User>& user, TabType tab) {
     Dispose();
     GoBase->SetActive(true);
     if (!user) return;
-    TxName->SetText(user->nickname);
+    TxName->SetPlainText(user->nickname);
     TxLevel->SetText(std::to_string(user->farmLv));
     if (tab == TabType::Guild) TxLogon->SetText(Utility::GetAccessTime(user->lastTime));
     if (tab == TabType::Ranking) Rank.SetRank(user->rank);
@@ -206,7 +206,7 @@ bool ModalUserSearch::_IsFavoriteListEmpty() const {
 void ModalUserSearch::_SetupCardamon(const Ref<User>& npc) {
     if (_pageInfo->CardamonId || !npc || npc->memberId.empty()) return;
     _pageInfo->SetCardamonId(npc->memberId);
-    itemCardamon->Require<Text>("TX_name")->SetText(npc->nickname);
+    itemCardamon->Require<Text>("TX_name")->SetPlainText(npc->nickname);
     itemCardamon->SetActive(true);
     TextExtension::SetTextWithEllipsis(itemCardamon->Require<Text>("TX_comment"), npc->comment);
     DownloadImage::LoadImage(itemCardamon->Require<RawImage>("RIMG_user"), npc->thumbnailUrl);
