@@ -23,6 +23,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiQuery.h"
+#include "ui/paging/MrlScrollRect.h"
 
 namespace Drive::Monkey {
 
@@ -53,6 +54,8 @@ constexpr int FirstLooks = 12;
 // A restart costs the way back from the title: it counts as so many taps. Early in a life the title is on its
 // way anyway.
 constexpr int RestartCost = 6;
+// A page glides in within a second; a list that never settles is not waited on for longer.
+constexpr int MaxSlideRests = 6;
 
 std::string StatePath(const Options& options) { return options.dataFolder + "/monkey.json"; }
 
@@ -438,6 +441,8 @@ struct Sight {
     std::vector<Scrollable> scrollables;
     std::vector<Vec2> farmPoints;
     bool farmTakesTouches = false;
+    // A paged list in sight still slides to its page.
+    bool isSliding = false;
 
     bool IsDead() const { return tappables.empty() && !farmTakesTouches; }
 };
@@ -476,8 +481,11 @@ Sight Look() {
     sight.tappables = View::Tappables();
     for (const View::Tappable& tappable : sight.tappables) {
         if (tappable.object->GetComponent<InputField>()) sight.fields.push_back(tappable.point);
-        if (const auto scroll = ListOf(*tappable.object))
+        if (const auto scroll = ListOf(*tappable.object)) {
             sight.scrollables.push_back({tappable.point, scroll->horizontal && !scroll->vertical, scroll});
+            const auto paged = scroll->Owner()->GetComponent<MrlApp::MrlScrollRect>();
+            if (paged && paged->IsGliding()) sight.isSliding = true;
+        }
     }
     LookAtFarm(sight);
     return sight;
@@ -498,7 +506,12 @@ public:
             if (_state->frames >= _frames) _state->isWindingDown = true;
             if (_state->isWindingDown) {
                 _WindDown();
+            } else if (_slideRests < MaxSlideRests && Look().isSliding) {
+                // A finger that lands while the page slides meets another entry, or none: a player waits.
+                ++_slideRests;
+                _Do({"frames", "10"});
             } else {
+                _slideRests = 0;
                 _Act(_See());
             }
             _Save();
@@ -1313,6 +1326,8 @@ private:
     std::ofstream _replay;
     int _lastFrames = 0;
     int _untappedNow = 0;
+    // Rests in a row while a page slides.
+    int _slideRests = 0;
     bool _isFreshNow = false;
     std::vector<std::string> _inSightNow;
     bool _hasEnded = false;

@@ -126,6 +126,12 @@ void MrlScrollRect::OnFrame() {
     StartRoutine(this, _actionPageUpdate(_index.x, _index.y));
 }
 
+bool MrlScrollRect::IsGliding() const {
+    if (!_isInitialize || _dragging) return false;
+    const Vec2 gap = glm::abs(_targetPosition - GetAnchoredPosition());
+    return gap.x > RestDistance || gap.y > RestDistance;
+}
+
 void MrlScrollRect::_Glide() {
     const Vec2 gap = glm::abs(_targetPosition - GetAnchoredPosition());
     if (gap.x <= RestDistance && gap.y <= RestDistance) return;

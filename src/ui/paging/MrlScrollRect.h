@@ -41,6 +41,8 @@ public:
     int HPageNum() const { return _pageNum.x; }
     int VPageNum() const { return _pageNum.y; }
     bool IsDragging() const { return _dragging; }
+    // Still on its way to the page that it turns to: its entries are not yet where a finger would find them.
+    bool IsGliding() const;
     Vec2 GetAnchoredPosition() const { return content->AnchoredPosition(); }
 
     // Puts a child of the content that far right of, and below, the first page's top left corner.
