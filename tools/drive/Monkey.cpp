@@ -243,9 +243,10 @@ const Words Events = {"11", "12", "13"};
 const Words Guilds = {"Clover Club", "Early Birds", "Sunny Acres"};
 // The raid event, and the event whose end the monkey may bring on: the harvest, whose places all earn a reward.
 constexpr auto RaidEvent = "12";
-// The sample's weakest raid boss has 5,000 HP at its first level: the neighbours' blows leave it 100.
+// The sample's weakest raid boss has 5,000 HP at its first level: the neighbours' blows leave it 800, which one
+// attack of a first party ends, while their own chance blows (a twentieth to a tenth of it) seldom do first.
 constexpr auto WeakestRaidBoss = "1";
-constexpr auto AllButItsLastBlow = "4900";
+constexpr auto AllButItsLastBlow = "4200";
 constexpr auto EndingEvent = "11";
 // Treats, skill books, a wishing star; snare nets.
 const std::vector<int> GrowthGifts = {8101, 8103, 8106};
