@@ -20,7 +20,7 @@ void AddPositionZ(ObjectHandle object, float z) { object->SetPosition(object->Po
 
 void SetLocalPositionX(ObjectHandle object, float x) { object->SetLocalPosition(WithX(object->LocalPosition(), x)); }
 void SetLocalPositionY(ObjectHandle object, float y) { object->SetLocalPosition(WithY(object->LocalPosition(), y)); }
-void SetLocalPositionZ(ObjectHandle object, float z) { object->SetLocalPosition(WithZ(object->LocalPosition(), z)); }
+void SetLocalPositionZ(ObjectHandle object, float z) { object->SetLocalZ(z); }
 void SetLocalPositionXY(ObjectHandle object, float x, float y) {
     object->SetLocalPosition(Vec3(x, y, object->LocalPosition().z));
 }

@@ -130,6 +130,8 @@ public:
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 position);
     void SetLocalPosition(Vec2 position);
+    // The depth alone: the world transforms below stay as they are, and only their world z follows.
+    void SetLocalZ(float z);
     Vec3 LocalScale() const { return _scale; }
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale({scale, scale, 1}); }
@@ -206,6 +208,7 @@ private:
 
     Vec2 _AnchorOffset() const;
     void _MarkStale();
+    void _FollowZ();
     void _Refresh() const;
 
     // Owned by one of these two: the parent, or for a root the scene.

@@ -57,6 +57,21 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 
 void SceneObject::SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3(position, _position.z)); }
 
+// A farm hands a new depth to every object at once, and nothing else of their placement changes.
+void SceneObject::SetLocalZ(float z) {
+    if (!(std::exchange(_position.z, z) != z)) return;
+    ++placementChanges;
+    _FollowZ();
+}
+
+// As _Refresh works it out. A stale object is worked out when it is asked, and so is all below it.
+void SceneObject::_FollowZ() {
+    if (_isStale) return;
+    _worldZ = _position.z;
+    if (_parent) _worldZ += _parent->_worldZ;
+    for (const Ref<SceneObject>& child : _children) child->_FollowZ();
+}
+
 void SceneObject::SetLocalScale(Vec3 scale) {
     if (std::exchange(_scale, scale) != scale) _MarkStale();
 }

@@ -269,3 +269,49 @@ TEST(DepthSort, SharesTheWorkEvenlyBetweenFrames) {
         EXPECT_GT(*std::ranges::min_element(work), mean * 0.8) << count;
     }
 }
+
+// The passes of a frame shared between threads, each following the one before, against the same passes on one
+// thread: frame by frame while objects wander, on the benchmark's farms, crowded random ones, pairs that lie side by
+// side (no pass ever settles) and a list nearly in order, which a pass settles in the middle of a frame.
+TEST(DepthSort, GivesTheSameOrderOnSeveralThreads) {
+    std::vector<DepthKey> sideBySide, inOrder;
+    for (int i = 0; i < 3000; ++i) sideBySide.push_back(Key(i % 60, 3000 - i, 1, 1, i));
+    // Each pass brings a key one place nearer the back, so these two take so many passes to reach theirs.
+    for (int i = 0; i < 1200; ++i) inOrder.push_back(Key(i, 0, 1, 1, i));
+    std::rotate(inOrder.begin(), inOrder.begin() + 1, inOrder.begin() + 150);
+    std::rotate(inOrder.begin() + 150, inOrder.begin() + 151, inOrder.begin() + 400);
+    const struct {
+        const char* what;
+        std::vector<DepthKey> keys;
+    } farms[] = {{"full", FullFarm(6400, 64)},  {"stacked", StackedFarm(6400, 64)}, {"mixed", MixedFarm(1500, 4)},
+                 {"mixed", MixedFarm(2345, 5)}, {"side by side", sideBySide},       {"nearly in order", inOrder}};
+    // Each frame's order and whether the sort goes on.
+    using Frames = std::vector<std::pair<bool, std::vector<int>>>;
+    const auto play = [](std::vector<DepthKey> keys, int workers) {
+        DepthSort::SetMostWorkers(workers);
+        Frames frames;
+        for (int sortNo = 0; sortNo < 2; ++sortNo) {
+            DepthSort sort(CountOf(keys));
+            for (int frame = 0;; ++frame) {
+                const bool goesOn = sort.Run(keys);
+                frames.emplace_back(goesOn, Order(keys));
+                if (!goesOn) break;
+                auto same = keys;
+                Wander(keys, same, sortNo * 100 + frame);
+            }
+        }
+        return frames;
+    };
+    WithEachLaneWidth([&] {
+        for (const auto& farm : farms) {
+            const Frames alone = play(farm.keys, 1);
+            for (const int workers : {2, 3, 4}) {
+                const Frames together = play(farm.keys, workers);
+                ASSERT_EQ(together.size(), alone.size()) << farm.what << ", " << workers << " threads";
+                for (std::size_t frame = 0; frame < alone.size(); ++frame)
+                    ASSERT_EQ(together[frame], alone[frame]) << farm.what << ", " << workers << " threads, frame " << frame;
+            }
+        }
+    });
+    DepthSort::SetMostWorkers(0);
+}

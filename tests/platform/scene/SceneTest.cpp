@@ -152,6 +152,19 @@ TEST_F(SceneTest, PlacementFollowsAnchorsAndAncestors) {
     pin->SetParent(panel, true);
     EXPECT_EQ(pin->LocalPosition(), Vec3(-10, 4, -2));
     EXPECT_THROW(panel->SetParent(pin), std::logic_error);
+
+    // A new depth reaches the world z of what lies below, fresh or stale, and tells the renderers' gathering.
+    const auto changes = SceneObject::PlacementChanges();
+    bar->SetLocalPosition(Vec2(5, 5));
+    const Vec3 moved = bar->Position();
+    panel->SetLocalZ(7);
+    EXPECT_GT(SceneObject::PlacementChanges(), changes);
+    EXPECT_EQ(bar->Position(), Vec3(Vec2(moved), 7));
+    EXPECT_EQ(pin->Position(), Vec3(30, 8, 5));
+    bar->SetLocalPosition(Vec2(0, 0));
+    panel->SetLocalZ(2);
+    EXPECT_EQ(bar->Position().z, 2);
+    EXPECT_EQ(pin->LocalPosition(), Vec3(-10, 4, -2));
 }
 
 }  // namespace

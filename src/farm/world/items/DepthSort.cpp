@@ -1,6 +1,8 @@
 #include "farm/world/items/DepthSort.h"
 
+#include <atomic>
 #include <bit>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,6 +71,17 @@ struct Carried {
                 .isPreview = view.kind[slot] >> 1 == PreviewPriority};
     }
 
+    DepthKey Key() const {
+        const auto lane = [](__m128i value) { return static_cast<std::int16_t>(_mm_cvtsi128_si32(value)); };
+        return {.x0 = lane(x0),
+                .y0 = lane(y0),
+                .x1 = lane(x1),
+                .y1 = lane(y1),
+                .assetId = _mm_cvtsi128_si32(assetId),
+                .priority = static_cast<std::int8_t>(lane(priority)),
+                .isGround = lane(isGround) != 0};
+    }
+
     void Put(const View& view, int slot) const {
         const auto lane = [](__m128i value) { return static_cast<std::int16_t>(_mm_cvtsi128_si32(value)); };
         view.x0[slot] = lane(x0);
@@ -111,12 +124,14 @@ __m128i Stops(const View& view, int from, const Carried& carried) {
     return _mm_or_si128(_mm_cmpeq_epi16(priority, one), _mm_and_si128(overlaps, isInFront));
 }
 
-// The first slot from `from` on whose key stops the carried one. The end of the slots stops any.
-int FirstStop(const View& view, int from, const Carried& carried) {
-    for (;; from += Width) {
+// The first slot from `from` on whose key stops the carried one, in the steps that start before `limit`; else -1,
+// with `from` where the next step starts. The end of the slots stops any.
+int FirstStop(const View& view, int& from, const Carried& carried, int limit) {
+    for (; from < limit; from += Width) {
         if (const int lanes = _mm_movemask_epi8(Stops(view, from, carried)))
             return from + std::countr_zero(unsigned(lanes)) / 2;
     }
+    return -1;
 }
 
 #if defined(MIRREL_DEPTH_WIDE)
@@ -143,6 +158,16 @@ struct PlainCarried {
                 .isPreview = view.kind[slot] >> 1 == PreviewPriority};
     }
 
+    DepthKey Key() const {
+        return {.x0 = x0,
+                .y0 = y0,
+                .x1 = x1,
+                .y1 = y1,
+                .assetId = assetId,
+                .priority = static_cast<std::int8_t>(kind >> 1),
+                .isGround = (kind & 1) != 0};
+    }
+
     void Put(const View& view, int slot) const {
         view.x0[slot] = x0;
         view.y0[slot] = y0;
@@ -158,14 +183,15 @@ WIDE __m256i LoadWide(const std::int16_t* column) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column));
 }
 
-[[gnu::always_inline]] WIDE inline int FirstStopWide(const View& view, int from, const PlainCarried& carried) {
+[[gnu::always_inline]] WIDE inline int FirstStopWide(const View& view, int& from, const PlainCarried& carried,
+                                                    int limit) {
     const __m256i carriedX0 = _mm256_set1_epi16(carried.x0), carriedY0 = _mm256_set1_epi16(carried.y0),
                   carriedX1 = _mm256_set1_epi16(carried.x1), carriedY1 = _mm256_set1_epi16(carried.y1),
                   carriedPriority = _mm256_set1_epi16(static_cast<std::int16_t>(carried.kind >> 1)),
                   carriedGround = _mm256_set1_epi16(static_cast<std::int16_t>(-(carried.kind & 1))),
                   carriedId = _mm256_set1_epi32(carried.assetId);
     const __m256i one = _mm256_set1_epi16(1), all = _mm256_set1_epi16(-1);
-    for (;; from += WideWidth) {
+    for (; from < limit; from += WideWidth) {
         const __m256i x0 = LoadWide(view.x0 + from), y0 = LoadWide(view.y0 + from);
         const __m256i x1 = LoadWide(view.x1 + from), y1 = LoadWide(view.y1 + from);
         const __m256i kind = LoadWide(view.kind + from);
@@ -194,6 +220,7 @@ WIDE __m256i LoadWide(const std::int16_t* column) {
         const __m256i stops = _mm256_or_si256(_mm256_cmpeq_epi16(priority, one), _mm256_and_si256(overlaps, isInFront));
         if (const int lanes = _mm256_movemask_epi8(stops)) return from + std::countr_zero(unsigned(lanes)) / 2;
     }
+    return -1;
 }
 
 #undef WIDE
@@ -222,6 +249,8 @@ struct Carried {
                 .isPreview = kind >> 1 == PreviewPriority};
     }
 
+    const DepthKey& Key() const { return key; }
+
     void Put(const View& view, int slot) const {
         view.x0[slot] = key.x0;
         view.y0[slot] = key.y0;
@@ -233,9 +262,11 @@ struct Carried {
     }
 };
 
-int FirstStop(const View& view, int from, const Carried& carried) {
-    while (DepthSort::Compare(carried.key, Carried::At(view, from).key) < 0) ++from;
-    return from;
+int FirstStop(const View& view, int& from, const Carried& carried, int limit) {
+    for (; from < limit; ++from) {
+        if (DepthSort::Compare(carried.key, Carried::At(view, from).key) >= 0) return from;
+    }
+    return -1;
 }
 
 #endif
@@ -364,29 +395,69 @@ void DepthSort::Columns::Fill(const std::vector<DepthKey>& keys, int count) {
 
 namespace {
 
-template <class CarriedKey, class Finder>
-[[gnu::always_inline]] inline bool PassWith(const View& view, int first, int end, int& last, Finder firstStop) {
+// A frame's passes may run on several threads at once. Each thread keeps a stretch of the slots, in its own cache,
+// and runs every pass over it: a carried key that reaches the end of the stretch is handed to the next thread, which
+// carries it on through its own while the one before goes on with the next pass.
+constexpr int Unbounded = std::numeric_limits<int>::max();
+// Below so many objects, or passes for each thread, the threads would wait more than they work.
+constexpr int TogetherFrom = 1000;
+constexpr int MinPassesPerWorker = 8;
+constexpr int MostWorkers = 4;
+constexpr int SpinsBeforeYield = 2000;
+
+void Pause() {
+#if defined(__SSE2__)
+    _mm_pause();
+#endif
+}
+
+// Where the pass stands in a stretch of the slots, which ends at `end` (the last stretch at `passEnd`).
+template <class CarriedKey>
+struct Walk {
+    CarriedKey carried;
+    // The slot that the carried key was taken from, and where its search goes on.
+    int at, from;
     bool hasSwapped = false;
-    int at = first;
-    CarriedKey carried = CarriedKey::At(view, at);
+};
+
+// The pass through the slots of a stretch: true when the carried key reaches its end, to be handed on; false when the
+// pass ends in it, with `last` the origin of the key that it leaves at its end. A step of `width` slots stays within
+// the stretch, but for the last, whose steps stop at the end of the slots.
+template <class CarriedKey, class Finder>
+[[gnu::always_inline]] inline bool PassWith(const View& view, Walk<CarriedKey>& walk, int end, int passEnd, int& last,
+                                            int width, Finder firstStop) {
+    const bool isLast = end == passEnd;
+    const int limit = isLast ? Unbounded : end - width + 1;
     while (true) {
-        const int stop = carried.isPreview ? end : firstStop(view, at + 1, carried);
-        hasSwapped |= stop > at + 1;
-        if (stop == end) {
-            last = carried.origin;
-            return hasSwapped;
+        int stop = passEnd;
+        if (!walk.carried.isPreview) {
+            stop = firstStop(view, walk.from, walk.carried, limit);
+            // What is left of the stretch, one key at a time.
+            for (; stop < 0 && walk.from < end; ++walk.from) {
+                if (DepthSort::Compare(walk.carried.Key(), CarriedKey::At(view, walk.from).Key()) >= 0) stop = walk.from;
+            }
+        } else if (!isLast) {
+            stop = -1;
+        }
+        if (stop < 0) return true;
+        walk.hasSwapped |= stop > walk.at + 1;
+        if (stop == passEnd) {
+            last = walk.carried.origin;
+            return false;
         }
         const CarriedKey next = CarriedKey::At(view, stop);
-        carried.Put(view, stop);
-        carried = next;
-        at = stop;
+        walk.carried.Put(view, stop);
+        walk.carried = next;
+        walk.at = stop;
+        walk.from = stop + 1;
     }
 }
 
 #if defined(MIRREL_DEPTH_WIDE)
 
-__attribute__((target("avx2"))) bool PassWide(const View& view, int first, int end, int& last) {
-    return PassWith<PlainCarried>(view, first, end, last, FirstStopWide);
+__attribute__((target("avx2"))) bool PassWide(const View& view, Walk<PlainCarried>& walk, int end, int passEnd,
+                                               int& last) {
+    return PassWith(view, walk, end, passEnd, last, WideWidth, FirstStopWide);
 }
 
 // Asked before main, so the processor's features are read here first.
@@ -398,38 +469,202 @@ const bool hasWideLanes = [] {
 #endif
 
 bool allowsWideLanes = true;
+int mostWorkers = 0;
+
+bool UsesWideLanes() {
+#if defined(MIRREL_DEPTH_WIDE)
+    return hasWideLanes && allowsWideLanes;
+#else
+    return false;
+#endif
+}
+
+// The passes of a frame through the stretch of slots from `begin` to `end`, the first starting at slot 0 and each
+// next one a slot further on. A pass that starts before the stretch gets its carried key from `handedIn`, as the
+// stretch before hands it out to `handedOut`: the carried key of each pass in a slot by the pass's number, where it
+// was taken from, and how many are there.
+struct Stretch {
+    int begin, end;
+};
+
+struct Handovers {
+    std::vector<std::int16_t> x0, y0, x1, y1, kind;
+    std::vector<int> assetIds, origins, ats;
+    View keys{};
+    std::atomic<int> count{0};
+
+    void Resize(int passes) {
+        for (auto* column : {&x0, &y0, &x1, &y1, &kind}) column->resize(passes);
+        for (auto* column : {&assetIds, &origins, &ats}) column->resize(passes);
+        keys = {x0.data(), y0.data(), x1.data(), y1.data(), kind.data(), assetIds.data(), origins.data()};
+    }
+};
+
+template <class CarriedKey, class Runner>
+void PassStretch(const View& view, Stretch stretch, int passEnd, int passes, Handovers* handedIn, Handovers* handedOut,
+                 std::vector<int>& finals, char* swapped, Runner run) {
+    for (int pass = 0; pass < std::min(passes, stretch.end); ++pass) {
+        Walk<CarriedKey> walk;
+        if (pass >= stretch.begin) {
+            walk = {.carried = CarriedKey::At(view, pass), .at = pass, .from = pass + 1};
+        } else {
+            for (int spins = 0; handedIn->count.load(std::memory_order_acquire) <= pass; ++spins) {
+                if (spins < SpinsBeforeYield) {
+                    Pause();
+                } else {
+                    std::this_thread::yield();
+                }
+            }
+            walk = {.carried = CarriedKey::At(handedIn->keys, pass), .at = handedIn->ats[pass], .from = stretch.begin};
+        }
+        const bool isHanded = run(walk, finals[passEnd - pass - 1]);
+        swapped[pass] = walk.hasSwapped;
+        if (!isHanded) continue;
+        walk.carried.Put(handedOut->keys, pass);
+        handedOut->ats[pass] = walk.at;
+        handedOut->count.store(pass + 1, std::memory_order_release);
+    }
+}
+
+void RunStretch(const View& view, Stretch stretch, int passEnd, int passes, Handovers* handedIn, Handovers* handedOut,
+                std::vector<int>& finals, char* swapped) {
+#if defined(MIRREL_DEPTH_WIDE)
+    if (UsesWideLanes()) {
+        PassStretch<PlainCarried>(view, stretch, passEnd, passes, handedIn, handedOut, finals, swapped,
+                                  [&](Walk<PlainCarried>& walk, int& last) {
+                                      return PassWide(view, walk, stretch.end, passEnd, last);
+                                  });
+        return;
+    }
+#endif
+    PassStretch<Carried>(view, stretch, passEnd, passes, handedIn, handedOut, finals, swapped,
+                         [&](Walk<Carried>& walk, int& last) {
+                             return PassWith(view, walk, stretch.end, passEnd, last, Width, FirstStop);
+                         });
+}
+
+// The pass over the slots from `first` to `end`, alone. True when a key was passed; `last` gets the origin of the key
+// that it leaves at the end.
+bool Pass(const View& view, int first, int end, int& last) {
+    const auto run = [&]<class CarriedKey>(auto runner) {
+        Walk<CarriedKey> walk{.carried = CarriedKey::At(view, first), .at = first, .from = first + 1};
+        runner(walk);
+        return walk.hasSwapped;
+    };
+#if defined(MIRREL_DEPTH_WIDE)
+    if (UsesWideLanes())
+        return run.operator()<PlainCarried>([&](Walk<PlainCarried>& walk) { PassWide(view, walk, end, end, last); });
+#endif
+    return run.operator()<Carried>([&](Walk<Carried>& walk) { PassWith(view, walk, end, end, last, Width, FirstStop); });
+}
+
+int WorkersFor(int count, int passes) {
+    if (count < TogetherFrom) return 1;
+    const int most = mostWorkers > 0 ? mostWorkers
+                                     : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostWorkers);
+    return std::clamp(passes / MinPassesPerWorker, 1, most);
+}
+
+// Stretches of about equal work: pass k visits the slots from k on.
+std::vector<Stretch> StretchesOf(int end, int passes, int count) {
+    const auto visits = [&](int slot) { return std::int64_t{std::min(slot + 1, passes)}; };
+    std::int64_t total = 0;
+    for (int slot = 0; slot < end; ++slot) total += visits(slot);
+    std::vector<Stretch> stretches;
+    std::int64_t sum = 0;
+    int begin = 0;
+    for (int slot = 0; slot < end && CountOf(stretches) < count - 1; ++slot) {
+        sum += visits(slot);
+        if (sum * count >= total * (CountOf(stretches) + 1)) {
+            stretches.push_back({begin, slot + 1});
+            begin = slot + 1;
+        }
+    }
+    stretches.push_back({begin, end});
+    return stretches;
+}
+
+// The passes from the first, `passes` of them, on up to `workers` threads, the caller's one of them; whether each
+// passed a key, by its number. The threads are joined before it returns.
+std::vector<char> PassTogether(const View& view, int end, int passes, std::vector<int>& finals, int workers) {
+    // Known once the threads have started: should one fail to start, the others share its stretch.
+    std::atomic<int> sharers{0};
+    std::vector<Stretch> stretches;
+    std::vector<std::vector<char>> swapped;
+    // Between each stretch and the next.
+    std::vector<Handovers> handovers(workers);
+    const auto work = [&](int worker) {
+        sharers.wait(0);
+        if (worker >= CountOf(stretches)) return;
+        const bool isLast = worker == CountOf(stretches) - 1;
+        RunStretch(view, stretches[worker], end, passes, worker > 0 ? &handovers[worker - 1] : nullptr,
+                   isLast ? nullptr : &handovers[worker], finals, swapped[worker].data());
+    };
+    std::vector<std::jthread> threads;
+    int started = 1;
+    try {
+        for (; started < workers; ++started) threads.emplace_back(work, started);
+    } catch (const std::system_error&) {
+        Log::Warning("The depth sort runs on fewer threads: one did not start");
+    }
+    stretches = StretchesOf(end, passes, started);
+    swapped.assign(stretches.size(), std::vector<char>(passes));
+    for (int i = 0; i + 1 < CountOf(stretches); ++i) handovers[i].Resize(passes);
+    sharers.store(started);
+    sharers.notify_all();
+    work(0);
+    for (auto& thread : threads) thread.join();
+    std::vector<char> any(passes);
+    for (const auto& part : swapped) {
+        for (int pass = 0; pass < passes; ++pass) any[pass] |= part[pass];
+    }
+    return any;
+}
 
 }  // namespace
 
 void DepthSort::AllowWideLanes(bool isAllowed) { allowsWideLanes = isAllowed; }
 
-bool DepthSort::_Pass(Columns& columns, int first, int end, int& last) {
-    const View view{columns.x0.data(),   columns.y0.data(),       columns.x1.data(),     columns.y1.data(),
-                    columns.kind.data(), columns.assetIds.data(), columns.origins.data()};
-#if defined(MIRREL_DEPTH_WIDE)
-    if (hasWideLanes && allowsWideLanes) return PassWide(view, first, end, last);
-#endif
-    return PassWith<Carried>(view, first, end, last, FirstStop);
-}
+void DepthSort::SetMostWorkers(int count) { mostWorkers = count; }
 
 bool DepthSort::Run(std::vector<DepthKey>& keys) {
     if (_length < 2 || _length > CountOf(keys) || !_hasSwapped) return false;
     const int end = _length;
     _columns.Fill(keys, end);
     _finals.resize(end);
+    const View view{_columns.x0.data(),   _columns.y0.data(),       _columns.x1.data(),     _columns.y1.data(),
+                    _columns.kind.data(), _columns.assetIds.data(), _columns.origins.data()};
+    // The frame's passes, down to the frame's end or to the last.
+    const int planned = end - (_frameEnds.empty() ? 2 : _frameEnds.back()) + 1;
+    const int workers = WorkersFor(end, planned);
+    // Those whose work the slots now hold.
+    int passes = 0;
     bool endsFrame = false;
-    for (int first = 0; _length >= 2 && _hasSwapped && !endsFrame; ++first) {
-        _hasSwapped = _Pass(_columns, first, end, _finals[_length - 1]);
-        endsFrame = !_frameEnds.empty() && _length == _frameEnds.back();
+    if (workers > 1) {
+        // The frame's passes all run, but the sort stops where one after another would have: after a pass that
+        // passed no key. Such a pass leaves the order as it was, and so does every pass after it.
+        const std::vector<char> swapped = PassTogether(view, end, planned, _finals, workers);
+        const auto settled = std::ranges::find(swapped, 0);
+        _hasSwapped = settled == swapped.end();
+        const int counted = _hasSwapped ? planned : static_cast<int>(settled - swapped.begin()) + 1;
+        passes = planned;
+        _length = end - counted;
+        endsFrame = counted == planned && !_frameEnds.empty();
         if (endsFrame) _frameEnds.pop_back();
-        --_length;
+    } else {
+        for (int first = 0; _length >= 2 && _hasSwapped && !endsFrame; ++first) {
+            _hasSwapped = Pass(view, first, end, _finals[_length - 1]);
+            endsFrame = !_frameEnds.empty() && _length == _frameEnds.back();
+            if (endsFrame) _frameEnds.pop_back();
+            --_length;
+        }
+        passes = end - _length;
     }
 
     // The keys still in the slots come first, in slot order; then those that passes left at the end.
     const std::vector<DepthKey> before(keys.begin(), keys.begin() + end);
-    const int passes = end - _length;
-    for (int place = 0; place < _length; ++place) keys[place] = before[_columns.origins[passes + place]];
-    for (int place = _length; place < end; ++place) keys[place] = before[_finals[place]];
+    for (int place = 0; place < end - passes; ++place) keys[place] = before[_columns.origins[passes + place]];
+    for (int place = end - passes; place < end; ++place) keys[place] = before[_finals[place]];
     return endsFrame;
 }
 

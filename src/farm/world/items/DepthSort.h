@@ -37,6 +37,10 @@ public:
     // Whether the passes may use the processor's wider registers, where it has them; by default they do. The
     // result is the same either way.
     static void AllowWideLanes(bool isAllowed);
+    // At most so many threads share a frame's passes of a long list, the caller's one of them; 0, the default, as
+    // many as the processor has, up to a few. The result is the same either way. The threads are joined before Run
+    // returns.
+    static void SetMostWorkers(int count);
 
     // One frame's passes. True when the sort goes on in the next frame, over as many objects.
     bool Run(std::vector<DepthKey>& keys);
@@ -56,10 +60,6 @@ private:
 
         void Fill(const std::vector<DepthKey>& keys, int count);
     };
-
-    // The pass over the slots from `first` to `end`. True when a key was passed; `last` gets the origin of the key
-    // that it leaves at the end.
-    static bool _Pass(Columns& columns, int first, int end, int& last);
 
     // Of the next pass.
     int _length;
