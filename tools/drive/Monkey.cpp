@@ -15,7 +15,9 @@
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/FarmTouch.h"
+#include "farm/world/FarmType.h"
 #include "farm/world/items/FarmItems.h"
+#include "farm/world/items/PartsFarmObj.h"
 #include "farm/world/items/PartsItem.h"
 #include "platform/base/Files.h"
 #include "platform/render/Camera.h"
@@ -124,11 +126,14 @@ struct State : Object {
     // The buttons on the way to what the last gifts are for, and for how many more button taps they count.
     std::vector<std::string> giftGoals;
     int giftGoalTaps = 0;
+    // For so many more actions after coins, a level or things to build with, the farm's edge weighs more: an area
+    // for sale is what they are for.
+    int edgeFor = 0;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
            sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo, inSightBefore,
            arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed, giftGoals,
-           giftGoalTaps);
+           giftGoalTaps, edgeFor);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -241,6 +246,10 @@ const Words Events = {"11", "12", "13"};
 const Words Guilds = {"Clover Club", "Early Birds", "Sunny Acres"};
 // The raid event, and the event whose end the monkey may bring on: the harvest, whose places all earn a reward.
 constexpr auto RaidEvent = "12";
+// The sample's weakest raid boss has 5,000 HP at its first level: the neighbours' blows leave it 800, which one
+// attack of a first party ends, while their own chance blows (a twentieth to a tenth of it) seldom do first.
+constexpr auto WeakestRaidBoss = "1";
+constexpr auto AllButItsLastBlow = "4200";
 constexpr auto EndingEvent = "11";
 // Treats, skill books, a wishing star; snare nets.
 const std::vector<int> GrowthGifts = {8101, 8103, 8106};
@@ -271,6 +280,10 @@ const Words RaidGoals = {
     "CV_modal_raid_ui_rematch_01/BTN_hai",
     "raid_ui_00/BTN_raid",
     "massage_skip",
+    "CV_modal_raid_ui_not_over/BTN_continue",
+    "CV_modal_raid_ui_not_over/BTN_support_request",
+    "CV_modal_raid_ui_victory/BTN_OK",
+    "CV_modal_raid_ui_rewards_02/BTN_OK",
 };
 const Words GrowthGoals = {
     "BTN_Menu",
@@ -307,11 +320,14 @@ const Words GuildGoals = {
     "MenuSet/BTN_Guide_R",
     "MenuSet/BTN_Guild",
     "tab06a",
+    "tab06b",
     "toggle_buttons/TG_01",
     "toggle_buttons/TG_02",
     "toggle_buttons/TG_03",
     "contents_menber_kanri_memberList/guild_user_list_memberKanri",
 };
+// For so many actions after a gift that may open an area, the signs at the farm's edge weigh more.
+constexpr int EdgeActions = 200;
 // Buttons that a gift makes worth going to this many taps after it.
 constexpr int GiftGoalTaps = 150;
 constexpr double GiftGoalWeight = 30;
@@ -440,6 +456,10 @@ struct Sight {
     // Buttons within lists, where a drag scrolls the list to what is out of sight.
     std::vector<Scrollable> scrollables;
     std::vector<Vec2> farmPoints;
+    // The signs of the areas for sale at the farm's edge, which are farm points too.
+    std::vector<Vec2> signPoints;
+    // Where on the screen, beyond its edge, the nearest sign out of sight would be.
+    std::optional<Vec2> signAway;
     bool farmTakesTouches = false;
     // A paged list in sight still slides to its page.
     bool isSliding = false;
@@ -471,6 +491,25 @@ void LookAtFarm(Sight& sight) {
             if (!screen.Contains(point) || UiQuery::Raycast(point)) continue;
             if (farm->FarmTouch->HitTest(point) != Handle<IItemBase>(item)) continue;
             sight.farmPoints.push_back(point);
+            break;
+        }
+    }
+    const Vec2 middle = Screen::Size() / 2.f;
+    for (const auto& shown : farm->FarmItems->DisplayList()) {
+        const auto area = shown.As<PartsFarmObj>();
+        if (!area || !area->IsValid() || !area->GetSignBoard()) continue;
+        const Vec2 centre =
+            farm->FarmCamera->TargetCamera()->WorldToScreenPoint(area->GetPos() + FarmType::AreaCenterOffset);
+        if (!screen.Contains(centre) &&
+            (!sight.signAway || glm::distance(centre, middle) < glm::distance(*sight.signAway, middle)))
+            sight.signAway = centre;
+        for (const float up : {0.f, 30.f, -30.f}) {
+            const Vec2 at = area->GetPos() + FarmType::AreaCenterOffset + Vec2(0, up);
+            const Vec2 point = glm::round(farm->FarmCamera->TargetCamera()->WorldToScreenPoint(at));
+            if (!screen.Contains(point) || UiQuery::Raycast(point)) continue;
+            if (farm->FarmTouch->HitTest(point) != Handle<IItemBase>(area)) continue;
+            sight.farmPoints.push_back(point);
+            sight.signPoints.push_back(point);
             break;
         }
     }
@@ -1035,6 +1074,7 @@ private:
         if (!sight.scrollables.empty() && dice.Chance(0.5) && _ScrollOnward(sight)) return;
         if (hasThings && !_state->goal.empty() && dice.Chance(0.85) && _StepTowardsGoal(sight)) return;
         const double faults = _hasFaults ? 1 : 0;
+        const bool isEdgeWeighed = _state->edgeFor > 0 && --_state->edgeFor > 0;
         switch (dice.Weighted({
             // More while a button not yet tapped is in sight, or the monkey is lost.
             hasThings ? (_IsStuck() || _untappedNow > 0 ? 120. : 40.) : 0,  // 0: something that takes taps
@@ -1060,6 +1100,11 @@ private:
             0.5,                                                            // 20: a while away
             _IsOnOpenFarm() ? 1.5 : 0,           // 21: out to sea, as the departure will send it
             sight.scrollables.empty() ? 0. : 3,  // 22: a list scrolled
+            sight.signPoints.empty() ? 0.
+            : isEdgeWeighed          ? 40
+                                     : 1,  // 23: a sign at the farm's edge
+            // 24: the farm dragged towards a sign out of sight
+            isEdgeWeighed && sight.signPoints.empty() && sight.signAway && sight.farmTakesTouches ? 20. : 0,
         })) {
             case 0: return _TapButton(_PickButton(sight.tappables));
             case 1: return _Tap(dice.Pick(sight.farmPoints));
@@ -1100,7 +1145,9 @@ private:
             case 20: {
                 // Days seldom: the sample's events last a month, and the run should see them open.
                 const Words aways = {"10m", "1h", "5h", "1d", "3d", "8d"};
-                return _Do({"skip", aways.at(dice.Weighted({6, 5, 3, 1, 0.25, 0.1}))});
+                // While what a gift readied waits, a player stays near: a raid boss escapes within its hour.
+                const bool isOnItsWay = _state->giftGoalTaps > 0;
+                return _Do({"skip", aways.at(isOnItsWay ? 0 : dice.Weighted({6, 5, 3, 1, 0.25, 0.1}))});
             }
             case 22: {
                 const Sight::Scrollable& list = dice.Pick(sight.scrollables);
@@ -1108,6 +1155,14 @@ private:
                 const Words by =
                     list.isHorizontal ? Words{std::to_string(length), "0"} : Words{"0", std::to_string(length)};
                 return _Do(Join(Join({"drag"}, Place(list.point)), Join(by, {std::to_string(dice.Between(4, 12))})));
+            }
+            case 23: return _Tap(dice.Pick(sight.signPoints));
+            case 24: {
+                // The farm follows the finger: from the middle, towards where the sign would be, slowly.
+                const Vec2 from = glm::round(Screen::Size() / 2.f);
+                const Vec2 by = glm::round(glm::clamp(from - *sight.signAway, Vec2(-400), Vec2(400)));
+                return _Do(Join(Join({"drag"}, Place(from)),
+                                {std::to_string(RoundToInt(by.x)), std::to_string(RoundToInt(-by.y)), "12"}));
             }
             default: return _Do({"try-sail", dice.Pick(Words{"1", "4"})});
         }
@@ -1142,11 +1197,17 @@ private:
         std::vector<Words> lines;
         const auto give = [&](Words words) { lines.push_back(does(words)); };
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.2, 0.5, 1})) {
-            case 0: give({"money", std::to_string(dice.Between(1, 500) * 1000)}); break;
+        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1})) {
+            case 0:
+                give({"money", std::to_string(dice.Between(1, 500) * 1000)});
+                _state->edgeFor = EdgeActions;
+                break;
             case 1: give({"gems", std::to_string(dice.Between(1, 300) * 10)}); break;
             case 2: give({"ap", dice.Pick(Words{"0", "3", "30", "60"})}); break;
-            case 3: give({"level", std::to_string(dice.Between(2, 20))}); break;
+            case 3:
+                give({"level", std::to_string(dice.Between(2, 20))});
+                _state->edgeFor = EdgeActions;
+                break;
             case 4: give({"visitor", "Bramble"}); break;
             case 5: give({"message", "Bramble", "Fine weather for carrots"}); break;
             // The end of the tutorial, after which the login bonuses come.
@@ -1170,14 +1231,19 @@ private:
             // The second farm, which its frame and the move between farms show.
             case 15: give({"sub-farm"}); break;
             // In the raid event with a boss of one's own, a party and the BP to strike: the lobby's way.
-            case 17:
+            case 17: {
+                // Mostly the player's own boss is the weakest, and the neighbours leave it a last blow's worth of HP:
+                // the player ends it before it escapes, to its victory and rewards. Else any boss, whose calls for
+                // help go to the guild too.
+                const bool isAllButBeaten = dice.Chance(0.7);
+                if (isAllButBeaten) give({"raid-boss", WeakestRaidBoss});
                 give({"event-join", RaidEvent, std::to_string(dice.Between(1, 40) * 50)});
                 give({"raid-ready"});
-                // Now and then the neighbours have all but beaten the first boss, so that the player's blow ends it.
-                if (dice.Chance(0.5)) give({"raid-others", "4800"});
+                if (isAllButBeaten) give({"raid-others", AllButItsLastBlow});
                 give({"bp", dice.Pick(Words{"3", "6"})});
                 _AddGoals(RaidGoals);
                 break;
+            }
             // The neighbours strike the bosses that stand, and beat some: those the player struck end with rewards.
             case 18:
                 give({"raid-others", dice.Pick(Words{"3000", "4500", "9000"})});
@@ -1198,7 +1264,7 @@ private:
                 give({"event-join", EndingEvent, std::to_string(dice.Between(2, 100) * 50)});
                 give({"event-end", EndingEvent});
                 break;
-            // Seldom: a master with a mate inside cannot simply leave, and the screens without a guild wait.
+            // Now and then: a master with a mate inside cannot simply leave, and the screens without a guild wait.
             case 22:
                 give({"guild-master"});
                 _AddGoals(GuildGoals);
@@ -1210,7 +1276,9 @@ private:
                 give({"hurt", "all", "1"});
                 _AddGoals(CaptureGoals);
                 break;
-            default: give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
+            default:
+                give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
+                _state->edgeFor = EdgeActions;
         }
         for (const Words& line : lines) _Do(line);
     }

@@ -55,30 +55,36 @@ const std::vector<MainScreen> Mains = {
 const std::vector<std::string> HubScenes = {"farm_ui_00", "menu_ui_00", "mode_menu_ui_00"};
 
 // What the runs found in the way of a scene that a player does reach.
-constexpr auto Raid = "behind a raid event's dialog, once the player has joined it and met a boss at sea";
+constexpr auto RaidLobby =
+    "behind a raid event's dialog, once the player has joined the event: the bosses found at sea, or whose finders "
+    "called";
+constexpr auto RaidAttack = "an attack from the lobby or at sea on a boss that stands, with a raid party and BP";
+constexpr auto RaidWin =
+    "the last blow on a boss before it escapes within its hour, or the lobby's ended list after others beat one struck";
+constexpr auto RaidCall = "an attack on a boss of one's own that it survives; the guild only where the boss allows it";
 constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
 
 const std::vector<LeftOut> Hints = {
-    {"raid_ui_00", Raid},
-    {"otomo_ui_hensei_raid", Raid},
-    {"modal_raid_ui_battle_log", Raid},
-    {"modal_raid_ui_battlelist00", Raid},
-    {"modal_raid_ui_failure", Raid},
-    {"modal_raid_ui_info", Raid},
-    {"modal_raid_ui_not_over", Raid},
-    {"modal_raid_ui_prepare", Raid},
-    {"modal_raid_ui_raidinfo_02", Raid},
-    {"modal_raid_ui_recive", Raid},
-    {"modal_raid_ui_rematch_01", Raid},
-    {"modal_raid_ui_rewards_01", Raid},
-    {"modal_raid_ui_rewards_02", Raid},
-    {"modal_raid_ui_support_request00", Raid},
-    {"modal_raid_ui_support_request01", Raid},
-    {"modal_raid_ui_support_request02", Raid},
-    {"modal_raid_ui_support_request03", Raid},
-    {"modal_raid_ui_support_request04", Raid},
-    {"modal_raid_ui_victory", Raid},
-    {"modal_raid_ui_weakpoint", Raid},
+    {"raid_ui_00", RaidAttack},
+    {"otomo_ui_hensei_raid", RaidAttack},
+    {"modal_raid_ui_battle_log", RaidLobby},
+    {"modal_raid_ui_battlelist00", RaidLobby},
+    {"modal_raid_ui_failure", RaidAttack},
+    {"modal_raid_ui_info", RaidLobby},
+    {"modal_raid_ui_not_over", RaidAttack},
+    {"modal_raid_ui_prepare", RaidAttack},
+    {"modal_raid_ui_raidinfo_02", RaidLobby},
+    {"modal_raid_ui_recive", RaidWin},
+    {"modal_raid_ui_rematch_01", RaidAttack},
+    {"modal_raid_ui_rewards_01", RaidWin},
+    {"modal_raid_ui_rewards_02", RaidWin},
+    {"modal_raid_ui_support_request00", RaidCall},
+    {"modal_raid_ui_support_request01", RaidCall},
+    {"modal_raid_ui_support_request02", RaidCall},
+    {"modal_raid_ui_support_request03", RaidCall},
+    {"modal_raid_ui_support_request04", RaidCall},
+    {"modal_raid_ui_victory", RaidWin},
+    {"modal_raid_ui_weakpoint", RaidLobby},
     {"otomo_ui_kyouka", Strengthen},
     {"otomo_ui_kakusei", Strengthen},
     {"modal_otomo_ui_result_kyouka", Strengthen},
