@@ -62,8 +62,8 @@ class FieldType {
 public:
     // False when the value was unusable and the field is unchanged.
     virtual bool Read(const Json& json, void* value, ReadContext& context) const = 0;
-    // The same, forgivingly, straight from the text at the cursor, which passes the value either way. This one
-    // reads the value's tree first; the types that records mostly hold need none.
+    // The same, forgivingly, straight from the text at the cursor, which moves past the value either way. This
+    // one builds the value's tree first; the types that records mostly hold need none.
     virtual bool ReadText(Detail::JsonCursor& cursor, void* value, ReadContext& context) const;
     virtual Json Write(const void* value) const = 0;
     virtual void Copy(const void* from, void* to, CopyContext& context) const = 0;
