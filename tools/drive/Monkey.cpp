@@ -129,11 +129,13 @@ struct State : Object {
     // For so many more actions after coins, a level or things to build with, the farm's edge weighs more: an area
     // for sale is what they are for.
     int edgeFor = 0;
+    // A raid boss that the player struck stood after it: the neighbours may end it, for its victory and rewards.
+    bool hasStruckStandingBoss = false;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
            sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo, inSightBefore,
            arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed, giftGoals,
-           giftGoalTaps, edgeFor);
+           giftGoalTaps, edgeFor, hasStruckStandingBoss);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -236,9 +238,11 @@ const std::vector<std::pair<double, Words>> CommandFaults = {
 };
 // What the stand-in may hand the player, so that screens past "too little" open: refills, chick cubes, things to
 // attach, timber and stone, warehouse room, the second farm, seeds, the chicks' house, a pot; herbs, treats and books
-// for companions, spyglasses and charts for the sea, crops and fruit to exchange for points.
+// for companions, spyglasses and charts for the sea, crops and fruit to exchange for points, honey drops (the small
+// refills that the AP's recovery lists apart).
 const std::vector<int> Gifts = {901,  905,  911,  915, 921, 925,  2050, 7401, 7402, 7403, 7301, 7302, 8301, 8302, 8303,
-                                1010, 4002, 6010, 814, 946, 8001, 8101, 8103, 8106, 8201, 8601, 8611, 912,  7001, 7201};
+                                1010, 4002, 6010, 814, 946, 8001, 8101, 8103, 8106, 8201, 8601, 8611, 912,  7001, 7201,
+                                906};
 // Companions that may come to stay in the deposit.
 const std::vector<int> Companions = {9010, 9020, 9030, 9040, 9050, 9060, 9070};
 // The events of the sample masters, and the guilds of the neighbours.
@@ -251,6 +255,9 @@ constexpr auto RaidEvent = "12";
 constexpr auto WeakestRaidBoss = "1";
 constexpr auto AllButItsLastBlow = "4200";
 constexpr auto EndingEvent = "11";
+// What the player sees when a boss stood after their attack, and a neighbours' blow that no sample boss outlives.
+constexpr auto RaidStoodScene = "modal_raid_ui_not_over";
+constexpr auto BeatAnyBoss = "99999";
 // Treats, skill books, a wishing star; snare nets.
 const std::vector<int> GrowthGifts = {8101, 8103, 8106};
 constexpr int SnareNet = 8501;
@@ -325,6 +332,32 @@ const Words GuildGoals = {
     "toggle_buttons/TG_02",
     "toggle_buttons/TG_03",
     "contents_menber_kanri_memberList/guild_user_list_memberKanri",
+};
+// A compass for the premium auto-play and its settings at the departure, and charts for the ocean map's search.
+constexpr int Compass = 946, SeaChart = 8611;
+const Words SeaGoals = {
+    "BTN_Tanken",
+    "explore_ui_00/BTN_search",
+    "explore_ui_01/BTN_goExplore",
+    "modal_tanken_ui_02/BTN_premium",
+    "modal_auto_premium_ui_00/BTN_use",
+    "modal_auto_premium_ui_00/base",
+    "modal_tanken_ui_02/BTN_omakase_setting",
+};
+// Honey drops, which the AP's recovery lists apart from the refills that it offers.
+constexpr int HoneyDrop = 906;
+const Words RecoveryGoals = {
+    "Own/AP_Gauge",
+    "modal_ap_recovery_ui_01/BTN_other",
+    "modal_recovery_item_ui_00/BTN_use",
+};
+// Enough of a kitchen-garden crop to start the album's first collection, whose card then opens its detail.
+constexpr int CollectionCrop = 7001;
+const Words AlbumGoals = {
+    "BTN_Menu",
+    "BTN_Album",
+    "album_ui_top/TG_Category02",
+    "album_ui_top/collection_comp",
 };
 // For so many actions after a gift that may open an area, the signs at the farm's edge weigh more.
 constexpr int EdgeActions = 200;
@@ -620,6 +653,7 @@ private:
         _NoteScenes();
         const std::vector<std::string> shown = ShownScenes();
         for (const std::string& name : shown) ++_state->looks[name];
+        if (std::ranges::find(shown, RaidStoodScene) != shown.end()) _state->hasStruckStandingBoss = true;
         _state->sameFor = shown == _state->shown ? _state->sameFor + 1 : 0;
         _state->shown = shown;
         const bool isFirstLook = _state->looksLeft == TapLooks;
@@ -1196,8 +1230,14 @@ private:
         const auto does = [](const Words& words) { return Join({"server", "do"}, words); };
         std::vector<Words> lines;
         const auto give = [&](Words words) { lines.push_back(does(words)); };
+        // The boss that the player's attack left standing is beaten by the neighbours: the lobby's ended list
+        // then opens its victory and rewards.
+        if (std::exchange(_state->hasStruckStandingBoss, false) && dice.Chance(0.7)) {
+            _Do(does({"raid-others", BeatAnyBoss}));
+            return _AddGoals(RaidGoals);
+        }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1})) {
+        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1, 1, 0.7, 0.7})) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
                 _state->edgeFor = EdgeActions;
@@ -1275,6 +1315,20 @@ private:
             case 24:
                 give({"hurt", "all", "1"});
                 _AddGoals(CaptureGoals);
+                break;
+            case 25:
+                give({"give", std::to_string(Compass), "1"});
+                give({"give", std::to_string(SeaChart), std::to_string(dice.Between(1, 3))});
+                _AddGoals(SeaGoals);
+                break;
+            case 26:
+                give({"give", std::to_string(CollectionCrop), "5"});
+                _AddGoals(AlbumGoals);
+                break;
+            case 27:
+                give({"give", std::to_string(HoneyDrop), std::to_string(dice.Between(1, 5))});
+                give({"ap", "0"});
+                _AddGoals(RecoveryGoals);
                 break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
