@@ -120,7 +120,8 @@ TEST_F(StandInSkillGrowth, ARiseTeachesTheSkillOfThatLevel) {
 TEST_F(StandInSkillGrowth, SkillsAtTheirTopRiseNoFurther) {
     // Already known, the level's skill is not taught again.
     Control("set companions.all.0.exp 9");
-    Control(R"(set companions.all.0.skills [{"is_have":true,"skill_id":1,"lv":5},{"is_have":true,"skill_id":8,"lv":5}])");
+    Control(
+        R"(set companions.all.0.skills [{"is_have":true,"skill_id":1,"lv":5},{"is_have":true,"skill_id":8,"lv":5}])");
     const auto change = WinTheFirstBattle();
     ASSERT_TRUE(change->is_lvup);
     EXPECT_FALSE(change->is_skill_new);

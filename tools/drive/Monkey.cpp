@@ -245,6 +245,15 @@ const std::vector<int> Gifts = {901,  905,  911,  915, 921, 925,  2050, 7401, 74
                                 906};
 // Companions that may come to stay in the deposit.
 const std::vector<int> Companions = {9010, 9020, 9030, 9040, 9050, 9060, 9070};
+// Hungry ones, whose detail shows the sign of their hunger; a tap on it tells what it means.
+const std::vector<int> HungryCompanions = {9011, 9021, 9031, 9041, 9051, 9061};
+const Words StatusGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Traning",
+    "otomo_ui_menu/BTN_list",
+    "otomo_ui_otomo_list/ItemBg",
+    "modal_otomo_ui_otomo_details/IMG_condition_Icon1_1",
+};
 // The events of the sample masters, and the guilds of the neighbours.
 const Words Events = {"11", "12", "13"};
 const Words Guilds = {"Clover Club", "Early Birds", "Sunny Acres"};
@@ -313,6 +322,19 @@ const Words GrowthGoals = {
     "otomo_ui_otomo_list/ItemBg",
     "BTN_NameChange",
     "modal_otomo_ui_name_input/BTN_Kettei",
+};
+constexpr int SkillBook = 8103;
+const Words SkillGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Traning",
+    "otomo_ui_menu/BTN_skill_kyouka",
+    "CV_modal_otomo_ui_select_otomo/ItemBg",
+    "BTN_SkillSelect",
+    "BTN_select",
+    "CV_material",
+    "BTN_kyouka",
+    "modal_small_02/BTN_right",
+    "BTN_GoOn",
 };
 const Words CaptureGoals = {
     "BTN_go",
@@ -1237,7 +1259,9 @@ private:
             return _AddGoals(RaidGoals);
         }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1, 1, 0.7, 0.7})) {
+        const std::vector<double> weights = {1, 1, 1, 1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,
+                                             1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1, 1, 0.7, 0.7, 0.7};
+        switch (dice.Weighted(weights)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
                 _state->edgeFor = EdgeActions;
@@ -1290,11 +1314,14 @@ private:
                 _AddGoals(RaidGoals);
                 break;
             // Things to strengthen, awaken and teach companions with, and the coins it costs.
-            case 19:
-                give({"give", std::to_string(dice.Pick(GrowthGifts)), std::to_string(dice.Between(3, 10))});
+            case 19: {
+                const int thing = dice.Pick(GrowthGifts);
+                give({"give", std::to_string(thing), std::to_string(dice.Between(3, 10))});
                 give({"money", std::to_string(dice.Between(20, 100) * 1000)});
-                _AddGoals(GrowthGoals);
+                // Books teach skills only: their way alone, else it is one of the menu's three.
+                _AddGoals(thing == SkillBook ? SkillGoals : GrowthGoals);
                 break;
+            }
             case 20:
                 give({"give", std::to_string(SnareNet), std::to_string(dice.Between(5, 20))});
                 _AddGoals(CaptureGoals);
@@ -1329,6 +1356,10 @@ private:
                 give({"give", std::to_string(HoneyDrop), std::to_string(dice.Between(1, 5))});
                 give({"ap", "0"});
                 _AddGoals(RecoveryGoals);
+                break;
+            case 28:
+                give({"lodge", std::to_string(dice.Pick(HungryCompanions)), std::to_string(dice.Between(1, 5))});
+                _AddGoals(StatusGoals);
                 break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
