@@ -36,8 +36,6 @@ constexpr PositionInt16 NoCell{-1, -1};
 constexpr int DepthStep = 2;
 // How many objects ahead the fetch of each step starts.
 constexpr int PrefetchAhead = 6;
-// The steps of fetching ahead what setting an object's sorting order reads.
-constexpr int SortingOrderSteps = 4;
 
 // The rows of one farm, by what they do to the drawn items.
 struct Changes {
@@ -401,14 +399,12 @@ Routine FarmItems::_SortCoroutine() {
         while (CountOf(_listDisplay) == count && sort.Run(_listDisplay, _viewSlots)) co_await NextFrame();
 
         // Nearly every object's place changes. They lie all over memory, so what each call reads is fetched ahead,
-        // step by step: each object so many places ahead as it has steps left.
+        // in two steps as for the keys.
         const int length = CountOf(_listDisplay);
         for (int i = 0; i < length; ++i) {
-            if (i + (SortingOrderSteps + 1) * PrefetchAhead < length)
-                IItemBase::Prefetch(_listDisplay[i + (SortingOrderSteps + 1) * PrefetchAhead].Get());
-            for (int stage = 0; stage < SortingOrderSteps; ++stage) {
-                const int ahead = i + (SortingOrderSteps - stage) * PrefetchAhead;
-                if (ahead < length) _listDisplay[ahead]->PrefetchSortingOrder(stage);
+            if (i + 2 * PrefetchAhead < length) IItemBase::Prefetch(_listDisplay[i + 2 * PrefetchAhead].Get());
+            if (i + PrefetchAhead < length) {
+                if (const IItemBase* ahead = _listDisplay[i + PrefetchAhead].Get()) ahead->PrefetchDepthKey();
             }
             _listDisplay[i]->SetSortingOrder(DepthStep * (length - i));
         }

@@ -34,9 +34,6 @@ public:
         const auto* bytes = reinterpret_cast<const char*>(object);
         for (int line = 0; line < PrefetchLines; ++line) __builtin_prefetch(bytes + line * CacheLine);
     }
-    // The same for SetSortingOrder, which reaches further: step `stage`, from 0 to 3, fetches what the step before
-    // brought into the cache points at.
-    virtual void PrefetchSortingOrder(int /*stage*/) const {}
     // Shows or hides it by the corners of the view.
     virtual void ReflectDisplayRange(Vec2 min, Vec2 max) = 0;
 

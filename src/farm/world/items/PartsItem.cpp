@@ -269,25 +269,6 @@ void PartsItem::PrefetchDepthKey() const {
     if (const HObjectFarmItem* drawn = _hObject.Get()) drawn->PrefetchResource();
 }
 
-// The drawing, its object, which takes the depth, and its children, which follow it.
-void PartsItem::PrefetchSortingOrder(int stage) const {
-    const HObjectFarmItem* drawn = _hObject.Get();
-    if (!drawn) return;
-    if (stage == 0) {
-        __builtin_prefetch(drawn);
-        return;
-    }
-    const SceneObject* object = drawn->Owner().Get();
-    if (!object) return;
-    if (stage == 1) {
-        __builtin_prefetch(object);
-    } else if (stage == 2) {
-        __builtin_prefetch(object->ChildList().data());
-    } else {
-        for (const auto& child : object->ChildList()) __builtin_prefetch(child.Get());
-    }
-}
-
 void PartsItem::SetSortingOrder(int order) {
     if (IsValid()) _hObject->SetDepth(static_cast<float>(order));
 }

@@ -107,7 +107,6 @@ public:
     void SetFlip(bool isFlip, bool isUpdatePos);
     void SetSortingOrder(int order) override;
     void PrefetchDepthKey() const override;
-    void PrefetchSortingOrder(int stage) const override;
     void ReflectDisplayRange(Vec2 min, Vec2 max) override;
     ViewBox GetViewBox() const override;
     void SetViewMark(const Common::ChangeMarks::Mark& mark) override;
