@@ -25,6 +25,11 @@ public:
     void Dispose() override;
 
     virtual Ref<UserFarmItem> UItem() { return _UItem; }
+    // Starts fetching what looking up its resource reads of it, which lies beyond its first cache line.
+    void PrefetchResource() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_Res);
+    }
     virtual Ref<FarmItem> MItem();
     // Never null.
     virtual Ref<FarmItemResource> Res();

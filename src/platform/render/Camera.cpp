@@ -8,6 +8,7 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Log.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/NearlySorted.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SortingGroup.h"
@@ -48,6 +49,8 @@ constexpr std::size_t MaxSortLevels = 3;
 struct Sighting {
     std::array<SortKey, MaxSortLevels> keys;
     Renderer* renderer;
+    // Its place in Renderer::AllLive.
+    int live;
     // Of those whose layer a camera sees, without an own sight.
     Rect bounds;
     int layer;
@@ -76,7 +79,8 @@ void SetKeys(Sighting& sighting, const Renderer& renderer, const std::vector<con
 }
 
 // The live renderers in drawing order. Each camera picks those it sees, so the walk over all of them, with its cache
-// misses, is made once. It is made again when the scene may have changed since: callbacks run between cameras.
+// misses, is made once. It is made again when the scene may have changed since: callbacks run between cameras. The
+// order is total, so the sort may start from the order of the last walk, where most renderers keep their places.
 class Sightings {
 public:
     const std::vector<Sighting>& Get(unsigned seenLayers) {
@@ -87,11 +91,14 @@ public:
         static std::vector<const SortingGroup*> groups;
         groups.clear();
         const bool hasGroups = SortingGroup::AnyLive();
-        for (Renderer* renderer : Renderer::AllLive()) {
+        const std::vector<Renderer*>& live = Renderer::AllLive();
+        for (int i = 0; i < CountOf(live); ++i) {
+            Renderer* renderer = live[i];
             const SceneObject& owner = *renderer->Owner();
             if (hasGroups) SortingGroup::GroupsAbove(owner, groups);
             Sighting& sighting = _list.emplace_back(Sighting{.keys = {},
                                                              .renderer = renderer,
+                                                             .live = i,
                                                              .bounds = {},
                                                              .layer = owner.layer,
                                                              .isOverlay = renderer->IsOverlay(),
@@ -100,7 +107,7 @@ public:
             if (!sighting.isOverlay && !sighting.hasOwnSight && ((seenLayers >> (sighting.layer & 31)) & 1))
                 sighting.bounds = renderer->WorldBounds();
         }
-        std::sort(_list.begin(), _list.end());
+        _Sort();
         _isFresh = true;
         _layers = seenLayers;
         _liveVersion = Renderer::LiveVersion();
@@ -111,7 +118,40 @@ public:
     void Forget() { _isFresh = false; }
 
 private:
+    // The sightings, in the order of the live renderers, are first put in the order of the last sort, the new ones
+    // after them.
+    void _Sort() {
+        const int count = CountOf(_list);
+        const auto lastRank = [&](int i) {
+            return i < CountOf(_ranks) && _serials[i] == _list[i].renderer->Serial() ? _ranks[i] : -1;
+        };
+        _places.assign(_ranks.size(), -1);
+        for (int i = 0; i < count; ++i) {
+            if (const int rank = lastRank(i); rank >= 0) _places[rank] = i;
+        }
+        _arranged.clear();
+        for (const int i : _places) {
+            if (i >= 0) _arranged.push_back(_list[i]);
+        }
+        for (int i = 0; i < count; ++i) {
+            if (lastRank(i) < 0) _arranged.push_back(_list[i]);
+        }
+        std::swap(_list, _arranged);
+        SortNearlySorted(_list, std::less<Sighting>());
+        _ranks.assign(count, -1);
+        _serials.assign(count, 0);
+        for (int rank = 0; rank < count; ++rank) {
+            _ranks[_list[rank].live] = rank;
+            _serials[_list[rank].live] = _list[rank].renderer->Serial();
+        }
+    }
+
     std::vector<Sighting> _list;
+    // By place among the live renderers: where the last sort put the renderer, and whose serial it had.
+    std::vector<int> _ranks;
+    std::vector<std::uint64_t> _serials;
+    std::vector<int> _places;
+    std::vector<Sighting> _arranged;
     bool _isFresh = false;
     unsigned _layers = 0;
     std::uint64_t _liveVersion = 0;

@@ -96,6 +96,41 @@ TEST_F(RenderTest, DrawsBySortingOrderThenDepthThenAge) {
     EXPECT_EQ(center(), Black);
 }
 
+// The sort starts from the last frame's order: whatever changes between frames, the top one is drawn last.
+TEST_F(RenderTest, DrawsTheOrderOfEachFrameWhateverChangedSinceTheLast) {
+    std::vector<Handle<SpriteRenderer>> squares;
+    std::vector<Pixel> colors;
+    const auto add = [&](int i) {
+        const Pixel color{static_cast<std::uint8_t>(10 + i * 7), static_cast<std::uint8_t>(250 - i * 5), 40, 255};
+        squares.push_back(AddSquare(color));
+        colors.push_back(color);
+    };
+    for (int i = 0; i < 30; ++i) add(i);
+    Random::Seed(7);
+    for (int frame = 0; frame < 40; ++frame) {
+        // New orders, a few new depths, and now and then one gone and one new, which moves the live renderers.
+        for (const auto& square : squares) square->sortingOrder = Random::Range(0, 12);
+        squares[Random::Range(0, CountOf(squares))]->Owner()->SetLocalPosition(Vec3(0, 0, Random::Range(-2, 3)));
+        if (frame % 5 == 4) {
+            const int gone = Random::Range(0, CountOf(squares));
+            squares[gone]->Owner()->Destroy();
+            squares.erase(squares.begin() + gone);
+            colors.erase(colors.begin() + gone);
+            add(30 + frame);
+            Step();
+        }
+        // By order, then the nearest (smaller z), then the newest: drawn last.
+        int top = 0;
+        for (int i = 1; i < CountOf(squares); ++i) {
+            const auto& a = *squares[i];
+            const auto& b = *squares[top];
+            const float za = a.Owner()->Position().z, zb = b.Owner()->Position().z;
+            if (a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : za <= zb) top = i;
+        }
+        ASSERT_EQ(window.Capture().At(50, 50), colors[top]) << "frame " << frame;
+    }
+}
+
 // A group of a red square behind a blue one, against a green square between their orders.
 TEST_F(RenderTest, ASortingGroupDrawsItsSubtreeAsOneUnit) {
     const auto red = AddSquare(Red), green = AddSquare(Green), blue = AddSquare(Blue);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <bit>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -184,7 +186,7 @@ WIDE __m256i LoadWide(const std::int16_t* column) {
 }
 
 [[gnu::always_inline]] WIDE inline int FirstStopWide(const View& view, int& from, const PlainCarried& carried,
-                                                    int limit) {
+                                                     int limit) {
     const __m256i carriedX0 = _mm256_set1_epi16(carried.x0), carriedY0 = _mm256_set1_epi16(carried.y0),
                   carriedX1 = _mm256_set1_epi16(carried.x1), carriedY1 = _mm256_set1_epi16(carried.y1),
                   carriedPriority = _mm256_set1_epi16(static_cast<std::int16_t>(carried.kind >> 1)),
@@ -434,7 +436,8 @@ template <class CarriedKey, class Finder>
             stop = firstStop(view, walk.from, walk.carried, limit);
             // What is left of the stretch, one key at a time.
             for (; stop < 0 && walk.from < end; ++walk.from) {
-                if (DepthSort::Compare(walk.carried.Key(), CarriedKey::At(view, walk.from).Key()) >= 0) stop = walk.from;
+                if (DepthSort::Compare(walk.carried.Key(), CarriedKey::At(view, walk.from).Key()) >= 0)
+                    stop = walk.from;
             }
         } else if (!isLast) {
             stop = -1;
@@ -456,7 +459,7 @@ template <class CarriedKey, class Finder>
 #if defined(MIRREL_DEPTH_WIDE)
 
 __attribute__((target("avx2"))) bool PassWide(const View& view, Walk<PlainCarried>& walk, int end, int passEnd,
-                                               int& last) {
+                                              int& last) {
     return PassWith(view, walk, end, passEnd, last, WideWidth, FirstStopWide);
 }
 
@@ -530,10 +533,9 @@ void RunStretch(const View& view, Stretch stretch, int passEnd, int passes, Hand
                 std::vector<int>& finals, char* swapped) {
 #if defined(MIRREL_DEPTH_WIDE)
     if (UsesWideLanes()) {
-        PassStretch<PlainCarried>(view, stretch, passEnd, passes, handedIn, handedOut, finals, swapped,
-                                  [&](Walk<PlainCarried>& walk, int& last) {
-                                      return PassWide(view, walk, stretch.end, passEnd, last);
-                                  });
+        PassStretch<PlainCarried>(
+            view, stretch, passEnd, passes, handedIn, handedOut, finals, swapped,
+            [&](Walk<PlainCarried>& walk, int& last) { return PassWide(view, walk, stretch.end, passEnd, last); });
         return;
     }
 #endif
@@ -555,13 +557,15 @@ bool Pass(const View& view, int first, int end, int& last) {
     if (UsesWideLanes())
         return run.operator()<PlainCarried>([&](Walk<PlainCarried>& walk) { PassWide(view, walk, end, end, last); });
 #endif
-    return run.operator()<Carried>([&](Walk<Carried>& walk) { PassWith(view, walk, end, end, last, Width, FirstStop); });
+    return run.operator()<Carried>(
+        [&](Walk<Carried>& walk) { PassWith(view, walk, end, end, last, Width, FirstStop); });
 }
 
 int WorkersFor(int count, int passes) {
     if (count < TogetherFrom) return 1;
-    const int most = mostWorkers > 0 ? mostWorkers
-                                     : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostWorkers);
+    const int most = mostWorkers > 0
+                         ? mostWorkers
+                         : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostWorkers);
     return std::clamp(passes / MinPassesPerWorker, 1, most);
 }
 
@@ -584,36 +588,106 @@ std::vector<Stretch> StretchesOf(int end, int passes, int count) {
     return stretches;
 }
 
+// The threads that share the passes with the caller's. They are started once and then parked between frames: a
+// frame's passes are over in a few milliseconds, and starting threads for each would cost a good part of that, and
+// more on a busy machine. Only the game's thread hands them work, and it waits until they are done with it.
+class Crew {
+public:
+    using Work = std::function<void(int worker)>;
+
+    ~Crew() {
+        _isClosing = true;
+        for (auto& hand : _hands) {
+            hand->turn.fetch_add(1, std::memory_order_release);
+            hand->turn.notify_one();
+        }
+        for (auto& thread : _threads) thread.join();
+    }
+
+    // How many threads there are to work, the caller's one of them: up to `wanted`, fewer should one not start.
+    int Gather(int wanted) {
+        while (CountOf(_threads) + 1 < wanted && !_hasFailed) {
+            auto hand = std::make_unique<Hand>();
+            Hand& mine = *hand;
+            const int worker = CountOf(_threads) + 1;
+            try {
+                _threads.emplace_back([this, &mine, worker] { _Serve(mine, worker); });
+            } catch (const std::system_error&) {
+                Log::Warning("The depth sort runs on fewer threads: one did not start");
+                _hasFailed = true;
+                break;
+            }
+            _hands.push_back(std::move(hand));
+        }
+        return std::min(wanted, CountOf(_threads) + 1);
+    }
+
+    // Runs `work` for the workers from 0 to `workers` - 1, the first on the caller's thread, and returns once all
+    // are done.
+    void Run(int workers, const Work& work) {
+        _work = &work;
+        _left.store(workers - 1, std::memory_order_relaxed);
+        for (int i = 0; i + 1 < workers; ++i) {
+            _hands[i]->turn.fetch_add(1, std::memory_order_release);
+            _hands[i]->turn.notify_one();
+        }
+        work(0);
+        for (int spins = 0;; ++spins) {
+            const int left = _left.load(std::memory_order_acquire);
+            if (left == 0) break;
+            if (spins < SpinsBeforeYield) {
+                Pause();
+            } else {
+                _left.wait(left, std::memory_order_acquire);
+            }
+        }
+        _work = nullptr;
+    }
+
+private:
+    struct Hand {
+        // Raised once for each piece of work, and once to close.
+        std::atomic<std::uint32_t> turn{0};
+    };
+
+    void _Serve(Hand& hand, int worker) {
+        for (std::uint32_t seen = 0;;) {
+            hand.turn.wait(seen, std::memory_order_acquire);
+            seen = hand.turn.load(std::memory_order_acquire);
+            if (_isClosing) return;
+            (*_work)(worker);
+            if (_left.fetch_sub(1, std::memory_order_acq_rel) == 1) _left.notify_one();
+        }
+    }
+
+    std::vector<std::unique_ptr<Hand>> _hands;
+    std::vector<std::thread> _threads;
+    const Work* _work = nullptr;
+    std::atomic<int> _left{0};
+    std::atomic<bool> _isClosing{false};
+    bool _hasFailed = false;
+};
+
+Crew& TheCrew() {
+    static Crew crew;
+    return crew;
+}
+
 // The passes from the first, `passes` of them, on up to `workers` threads, the caller's one of them; whether each
-// passed a key, by its number. The threads are joined before it returns.
-std::vector<char> PassTogether(const View& view, int end, int passes, std::vector<int>& finals, int workers) {
-    // Known once the threads have started: should one fail to start, the others share its stretch.
-    std::atomic<int> sharers{0};
-    std::vector<Stretch> stretches;
-    std::vector<std::vector<char>> swapped;
+// passed a key, by its number. The other threads are done with the passes before it returns.
+std::vector<char> PassTogether(const View& view, int end, int passes, std::vector<int>& finals, int wanted) {
+    Crew& crew = TheCrew();
+    const int workers = crew.Gather(wanted);
+    const std::vector<Stretch> stretches = StretchesOf(end, passes, workers);
+    std::vector<std::vector<char>> swapped(stretches.size(), std::vector<char>(passes));
     // Between each stretch and the next.
-    std::vector<Handovers> handovers(workers);
-    const auto work = [&](int worker) {
-        sharers.wait(0);
-        if (worker >= CountOf(stretches)) return;
+    std::vector<Handovers> handovers(stretches.size());
+    for (int i = 0; i + 1 < CountOf(stretches); ++i) handovers[i].Resize(passes);
+    crew.Run(CountOf(stretches), [&](int worker) {
         const bool isLast = worker == CountOf(stretches) - 1;
         RunStretch(view, stretches[worker], end, passes, worker > 0 ? &handovers[worker - 1] : nullptr,
                    isLast ? nullptr : &handovers[worker], finals, swapped[worker].data());
-    };
-    std::vector<std::jthread> threads;
-    int started = 1;
-    try {
-        for (; started < workers; ++started) threads.emplace_back(work, started);
-    } catch (const std::system_error&) {
-        Log::Warning("The depth sort runs on fewer threads: one did not start");
-    }
-    stretches = StretchesOf(end, passes, started);
-    swapped.assign(stretches.size(), std::vector<char>(passes));
-    for (int i = 0; i + 1 < CountOf(stretches); ++i) handovers[i].Resize(passes);
-    sharers.store(started);
-    sharers.notify_all();
-    work(0);
-    for (auto& thread : threads) thread.join();
+    });
     std::vector<char> any(passes);
     for (const auto& part : swapped) {
         for (int pass = 0; pass < passes; ++pass) any[pass] |= part[pass];
@@ -681,7 +755,7 @@ bool DepthSort::Run(std::vector<Handle<IItemBase>>& objects, std::vector<int>& c
     // The objects lie all over memory: the fetch of the next ones is started early, so that their waits overlap,
     // in two steps: the object, then what its key reads through it.
     for (int i = 0; i < _length; ++i) {
-        if (i + 2 * PrefetchAhead < _length) __builtin_prefetch(objects[i + 2 * PrefetchAhead].Get());
+        if (i + 2 * PrefetchAhead < _length) IItemBase::Prefetch(objects[i + 2 * PrefetchAhead].Get());
         if (i + PrefetchAhead < _length) {
             if (const IItemBase* ahead = objects[i + PrefetchAhead].Get()) ahead->PrefetchDepthKey();
         }

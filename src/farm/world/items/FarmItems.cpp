@@ -402,7 +402,7 @@ Routine FarmItems::_SortCoroutine() {
         // in two steps as for the keys.
         const int length = CountOf(_listDisplay);
         for (int i = 0; i < length; ++i) {
-            if (i + 2 * PrefetchAhead < length) __builtin_prefetch(_listDisplay[i + 2 * PrefetchAhead].Get());
+            if (i + 2 * PrefetchAhead < length) IItemBase::Prefetch(_listDisplay[i + 2 * PrefetchAhead].Get());
             if (i + PrefetchAhead < length) {
                 if (const IItemBase* ahead = _listDisplay[i + PrefetchAhead].Get()) ahead->PrefetchDepthKey();
             }

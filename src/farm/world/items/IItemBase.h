@@ -27,6 +27,13 @@ public:
     virtual void SetSortingOrder(int order) = 0;
     // Starts fetching from memory what its depth key and its sorting order will read, ahead of them.
     virtual void PrefetchDepthKey() const {}
+    // Starts fetching the object's first cache lines, where what those calls read of it lies. An address is only
+    // a hint, so reaching past a smaller object does no harm.
+    static void Prefetch(const IItemBase* object) {
+        if (!object) return;
+        const auto* bytes = reinterpret_cast<const char*>(object);
+        for (int line = 0; line < PrefetchLines; ++line) __builtin_prefetch(bytes + line * CacheLine);
+    }
     // Shows or hides it by the corners of the view.
     virtual void ReflectDisplayRange(Vec2 min, Vec2 max) = 0;
 
@@ -70,6 +77,8 @@ public:
     SpotRule GetSpotRule() const { return {GetAssetId(), GetSpotLen(), GetSpotAttr(), GetSpotJoin(), GetFenceNo()}; }
 
 protected:
+    static constexpr int CacheLine = 64, PrefetchLines = 3;
+
     void ViewChanged() const { _viewMark.Raise(); }
 
 private:

@@ -266,7 +266,7 @@ void PartsItem::_RemoveMapPut() {
 // Its record and its drawing.
 void PartsItem::PrefetchDepthKey() const {
     __builtin_prefetch(_userItem.Get());
-    __builtin_prefetch(_hObject.Get());
+    if (const HObjectFarmItem* drawn = _hObject.Get()) drawn->PrefetchResource();
 }
 
 void PartsItem::SetSortingOrder(int order) {
