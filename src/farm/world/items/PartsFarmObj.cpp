@@ -112,14 +112,16 @@ void PartsFarmObj::RemovePossibleExtend() {
 Routine PartsFarmObj::PlayExtendEffect() {
     const auto effect = HObjectEffect::CreateInstance(_isGround ? "fm0151" : "fm0152", Owner(), SortingOrderItem, false,
                                                       {AreaCenterOffset, EffectDepth});
-    co_await Until([&] { return effect->IsReady; });
-    effect->PlayDefAnimation(false);
-    for (float elapsed = 0; elapsed < FadeSeconds;) {
+    // A farm hidden under a screen runs no frames of the effect, which would then never be ready nor end.
+    const auto isHidden = [this] { return !Owner()->IsActive(); };
+    co_await Until([&] { return effect->IsReady || isHidden(); });
+    if (effect->IsReady) effect->PlayDefAnimation(false);
+    for (float elapsed = 0; elapsed < FadeSeconds && !isHidden();) {
         co_await NextFrame();
         elapsed += Time::Delta();
         for (const auto& sprite : _farmObjs) sprite->SetAlpha(Clamp01(1 - elapsed / FadeSeconds));
     }
-    co_await Until([&] { return !effect->IsPlay(); });
+    co_await Until([&] { return !effect->IsPlay() || isHidden(); });
     effect->Owner()->Destroy(EffectLingerSeconds);
 }
 
