@@ -129,11 +129,15 @@ struct State : Object {
     // For so many more actions after coins, a level or things to build with, the farm's edge weighs more: an area
     // for sale is what they are for.
     int edgeFor = 0;
+    // Actions until the stand-in's maintenance ends; 0 while the game is open.
+    int maintenanceFor = 0;
+    // What it typed last, which a second field (a password's re-entry) may want again.
+    std::string lastTyped;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
            sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo, inSightBefore,
            arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed, giftGoals,
-           giftGoalTaps, edgeFor);
+           giftGoalTaps, edgeFor, maintenanceFor, lastTyped);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -188,8 +192,9 @@ constexpr auto NicknameDone = "modal_nickname_input_00/BTN_Kettei";
 // The scenes under every screen of the farm.
 const Words Underneath = {"SceneGlobal", "SceneNotice", "Persistent", "SceneFarm"};
 
-// Texts that pass the checks: names, and the search keys of the first player and of two neighbours.
-const Words Plain = {"Clover", "Daisy", "Mirrel", "10000001", "20000001", "20000002", "5", "120"};
+// Texts that pass the checks: names, the search keys of the first player and of two neighbours, and ids and
+// passwords for a login of one's own.
+const Words Plain = {"Clover", "Daisy", "Mirrel", "10000001", "20000001", "20000002", "5", "120", "cloverfarm", "four-leaves"};
 // Texts that a player might type, and some that no player should.
 const Words Typed = {
     "Clover",
@@ -254,6 +259,9 @@ constexpr auto EndingEvent = "11";
 // Treats, skill books, a wishing star; snare nets.
 const std::vector<int> GrowthGifts = {8101, 8103, 8106};
 constexpr int SnareNet = 8501;
+// The gates shut for mending, and the pictures that the village's banner may show.
+constexpr auto Maintenance = "\"The fences are being mended. Back soon!\"";
+const Words BannerImages = {"../portraits/2.png", "../portraits/3.png"};
 
 // What a gift is for, as the buttons on the way there: each by the end of its path (a name, or names from the path
 // in their order). For a while after the gift they weigh more, as a player goes to use what came.
@@ -804,7 +812,7 @@ private:
             const bool isHub = isMainMissing && std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end();
             // The hub opens its screens from the bare farm: over another screen its taps may do nothing.
             if (isHub && !isBare) continue;
-            if (taps && !(isHub && !_state->leadsTo.Find(button) && *taps < 4)) continue;
+            if (taps && !(isHub && !_HasLedOfItsOwn(button) && *taps < 4)) continue;
             const std::optional<int> cost = _Cost(_Chain(button), ways);
             if (!cost) continue;
             double weight = 1. / ((1. + *cost) * (1. + *cost));
@@ -818,6 +826,18 @@ private:
         if (goals.empty()) return;
         _state->goal = goals.at(_Dice().Weighted(weights));
         _state->goalSteps = 0;
+    }
+
+    // Whether a screen came up after the button that no other button has led to. A tap that comes just after another
+    // one is lost while the first one's screen comes in, and that screen counts as the doing of both.
+    bool _HasLedOfItsOwn(const std::string& button) const {
+        const Words* leads = _state->leadsTo.Find(button);
+        if (!leads) return false;
+        return std::ranges::any_of(*leads, [&](const std::string& scene) {
+            return std::ranges::none_of(_state->leadsTo, [&](const auto& other) {
+                return other.first != button && std::ranges::find(other.second, scene) != other.second.end();
+            });
+        });
     }
 
     // The goal stands on a screen that is up, or one that is on its way there does.
@@ -1046,6 +1066,7 @@ private:
     void _Act(const Sight& sight) {
         Dice dice = _Dice();
         if (_state->downFor > 0 && --_state->downFor == 0) return _Do({"server", "up"});
+        if (_state->maintenanceFor > 0 && --_state->maintenanceFor == 0) return _EndMaintenance();
         if (_state->isPaused) {
             switch (dice.Weighted({75, 15, 5, 5})) {
                 case 0: _state->isPaused = false; return _Do({"resume"});
@@ -1124,7 +1145,10 @@ private:
             case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
             case 8: {
                 const Vec2 field = dice.Pick(sight.fields);
-                return _Do(Join(Join({"type"}, Place(field)), {dice.Pick(dice.Chance(0.5) ? Plain : Typed)}));
+                // A password is typed twice.
+                const bool isAgain = !_state->lastTyped.empty() && dice.Chance(0.3);
+                _state->lastTyped = isAgain ? _state->lastTyped : dice.Pick(dice.Chance(0.5) ? Plain : Typed);
+                return _Do(Join(Join({"type"}, Place(field)), {_state->lastTyped}));
             }
             case 9: return _Wait();
             case 10: _state->isPaused = true; return _Do({"pause"});
@@ -1197,7 +1221,7 @@ private:
         std::vector<Words> lines;
         const auto give = [&](Words words) { lines.push_back(does(words)); };
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1})) {
+        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1, 1.5})) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
                 _state->edgeFor = EdgeActions;
@@ -1276,12 +1300,37 @@ private:
                 give({"hurt", "all", "1"});
                 _AddGoals(CaptureGoals);
                 break;
+            case 25: _GiveNews(lines); break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
                 _state->edgeFor = EdgeActions;
         }
         for (const Words& line : lines) _Do(line);
     }
+
+    // What the title and the farm's arrival show only now and then: the gates shut for mending for a while, a
+    // request that goes wrong once, a regular's login bonus calendars, the village's banner.
+    void _GiveNews(std::vector<Words>& lines) {
+        Dice dice = _Dice();
+        switch (dice.Weighted({0.6, 1, 1, 1})) {
+            case 0:
+                lines.push_back({"server", "set", "@world", "service.maintenance", Maintenance});
+                _state->maintenanceFor = dice.Between(10, 60);
+                break;
+            // Dropped before they are served, so the books stay true; the title's retries meet them all.
+            case 1: lines.push_back({"server", "fail", "x4", "drop"}); break;
+            case 2:
+                lines.push_back({"server", "set", "profile.isTutorialEnd", "true"});
+                lines.push_back({"server", "do", "regular", std::to_string(dice.Between(8, 40))});
+                break;
+            default:
+                lines.push_back({"server", "set", "@world", "banner",
+                                 fmt::format(R"({{"image":"{}","infoType":{}}})", dice.Pick(BannerImages),
+                                             dice.Between(0, 1))});
+        }
+    }
+
+    void _EndMaintenance() { _Do({"server", "set", "@world", "service.maintenance", "\"\""}); }
 
     void _AddGoals(const Words& goals) {
         for (const std::string& goal : goals) {
@@ -1337,16 +1386,12 @@ private:
             _state->downFor = 0;
             return _Do({"server", "up"});
         }
+        if (std::exchange(_state->maintenanceFor, 0) > 0) return _EndMaintenance();
         if (_journey.progress.transferFrames != UsualTransferFrames)
             return _Do({"latency", std::to_string(UsualTransferFrames)});
         if (_hasFaults || IsLoaded()) {
             _hasEnded = true;
-            // A last tap's command may still be on its way out (a dialog that closes first, then sends): a player
-            // who stops has let it land before the books are compared.
-            if (!_hasFaults) {
-                _Do({"frames", "60"});
-                _Do({"matches-server"});
-            }
+            if (!_hasFaults) _Do({"matches-server"});
             return;
         }
         // A game that has gone back to its title has nothing left to flush: a new life gets to the farm from a
