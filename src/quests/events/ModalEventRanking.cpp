@@ -279,8 +279,9 @@ Routine ModalEventRanking::_OnLeft() {
 }
 
 Routine ModalEventRanking::_OnClose() {
+    // Its routines may still be laying out the pages, or waiting on a reply: they read the data until the scene
+    // has gone.
     if (std::exchange(_isClosed, true)) co_return;
-    _rankingData = nullptr;
     GameManager::SceneDelete(SceneName(_sceneArg->IsOwn));
 }
 
