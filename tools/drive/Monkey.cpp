@@ -189,6 +189,9 @@ const Words WaysToFarm = {"modal_title_ui_download_confirm_00/BTN_hai",
 constexpr auto NicknameField = "modal_nickname_input_00/InputField";
 constexpr auto NicknameDone = "modal_nickname_input_00/BTN_Kettei";
 
+// The lines that touch the screen.
+const Words Touches = {"tap", "doubletap", "hold", "tap-both", "type"};
+
 // The scenes under every screen of the farm.
 const Words Underneath = {"SceneGlobal", "SceneNotice", "Persistent", "SceneFarm"};
 
@@ -599,6 +602,12 @@ private:
 
     // Writes the line down, and runs it.
     void _Do(const Words& words) {
+        // What comes up after another touch is no longer surely the last button's doing: a tap on a button that
+        // is lost while another screen comes in would count that screen as its own.
+        if (!_isButtonTap && _state->looksLeft > 0 && std::ranges::find(Touches, words.at(0)) != Touches.end()) {
+            _NoteArrivals();
+            _state->looksLeft = 0;
+        }
         std::vector<std::string> quoted;
         for (const std::string& word : words) quoted.push_back(Quoted(word));
         const std::string text = Strings::Join(quoted, " ");
@@ -1046,7 +1055,9 @@ private:
         _state->untappedBefore = _untappedNow;
         _state->inSightBefore = _inSightNow;
         if (_state->giftGoalTaps > 0 && --_state->giftGoalTaps == 0) _state->giftGoals.clear();
+        _isButtonTap = true;
         _Tap(tappable.point);
+        _isButtonTap = false;
     }
 
     // A point of something that takes taps, of the farm, or of anywhere.
@@ -1441,6 +1452,8 @@ private:
     int _untappedNow = 0;
     // Rests in a row while a page slides.
     int _slideRests = 0;
+    // While a button's own tap is written.
+    bool _isButtonTap = false;
     bool _isFreshNow = false;
     std::vector<std::string> _inSightNow;
     bool _hasEnded = false;

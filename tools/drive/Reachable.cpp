@@ -103,7 +103,8 @@ const std::vector<LeftOut> Hints = {
      "a sign-in at the title of a device without a farm, with an id and password made before, or an outside one"},
     {"modal_account_delete", "the options' deletion, shown only for an account with a login of its own or an outside one"},
     {"modal_small_03", "a deletion that the server fails to carry out"},
-    {"modal_area_extend_ui_01", "a tap on land not for sale once the farm has bought every stage of its plan"},
+    {"modal_area_extend_ui_01",
+     "a sign whose next stage is past the hundredth area: the sample's plan ends at the hundredth, with no sign left"},
 };
 
 std::set<std::string> PackedScenes() {
