@@ -88,6 +88,8 @@ struct State : Object {
     std::string lastButton;
     std::vector<std::string> shownBefore;
     int looksLeft = 0;
+    // Whether another touch has come since that tap.
+    bool isTouchedSince = false;
     // By the scene: how often the monkey has looked at it. By the button: the screens that came up after it.
     OrderedMap<std::string, int> looks;
     OrderedMap<std::string, std::vector<std::string>> leadsTo;
@@ -134,10 +136,10 @@ struct State : Object {
     // What it typed last, which a second field (a password's re-entry) may want again.
     std::string lastTyped;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
-           windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
-           sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo, inSightBefore,
-           arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed, giftGoals,
-           giftGoalTaps, edgeFor, maintenanceFor, lastTyped);
+           windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, isTouchedSince, looks,
+           leadsTo, shown, sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo,
+           inSightBefore, arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed,
+           giftGoals, giftGoalTaps, edgeFor, maintenanceFor, lastTyped);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -197,7 +199,8 @@ const Words Underneath = {"SceneGlobal", "SceneNotice", "Persistent", "SceneFarm
 
 // Texts that pass the checks: names, the search keys of the first player and of two neighbours, and ids and
 // passwords for a login of one's own.
-const Words Plain = {"Clover", "Daisy", "Mirrel", "10000001", "20000001", "20000002", "5", "120", "cloverfarm", "four-leaves"};
+const Words Plain = {"Clover",   "Daisy", "Mirrel", "10000001",   "20000001",
+                     "20000002", "5",     "120",    "cloverfarm", "four-leaves"};
 // Texts that a player might type, and some that no player should.
 const Words Typed = {
     "Clover",
@@ -604,10 +607,7 @@ private:
     void _Do(const Words& words) {
         // What comes up after another touch is no longer surely the last button's doing: a tap on a button that
         // is lost while another screen comes in would count that screen as its own.
-        if (!_isButtonTap && _state->looksLeft > 0 && std::ranges::find(Touches, words.at(0)) != Touches.end()) {
-            _NoteArrivals();
-            _state->looksLeft = 0;
-        }
+        if (std::ranges::find(Touches, words.at(0)) != Touches.end()) _state->isTouchedSince = !_isButtonTap;
         std::vector<std::string> quoted;
         for (const std::string& word : words) quoted.push_back(Quoted(word));
         const std::string text = Strings::Join(quoted, " ");
@@ -648,10 +648,12 @@ private:
                 return std::ranges::find(_state->shownBefore, name) == _state->shownBefore.end();
             };
             if (std::ranges::any_of(shown, isNew)) {
-                ++_state->opened[_state->lastButton];
-                auto& leads = _state->leadsTo[_state->lastButton];
-                for (const std::string& name : shown) {
-                    if (isNew(name) && std::ranges::find(leads, name) == leads.end()) leads.push_back(name);
+                if (!_state->isTouchedSince) {
+                    ++_state->opened[_state->lastButton];
+                    auto& leads = _state->leadsTo[_state->lastButton];
+                    for (const std::string& name : shown) {
+                        if (isNew(name) && std::ranges::find(leads, name) == leads.end()) leads.push_back(name);
+                    }
                 }
                 _state->looksLeft = 0;
             }
@@ -1335,9 +1337,9 @@ private:
                 lines.push_back({"server", "do", "regular", std::to_string(dice.Between(8, 40))});
                 break;
             default:
-                lines.push_back({"server", "set", "@world", "banner",
-                                 fmt::format(R"({{"image":"{}","infoType":{}}})", dice.Pick(BannerImages),
-                                             dice.Between(0, 1))});
+                lines.push_back(
+                    {"server", "set", "@world", "banner",
+                     fmt::format(R"({{"image":"{}","infoType":{}}})", dice.Pick(BannerImages), dice.Between(0, 1))});
         }
     }
 
