@@ -866,11 +866,14 @@ private:
     }
 
     // A button in a list that is in sight, scrolled out of it: a slow drag brings it in.
-    bool _ScrollTo(const std::string& button, const Sight& sight) {
+    // A paged list turns only after a long drag, and snaps back after a short one: where a tap turned its page,
+    // that tap is the way.
+    bool _ScrollTo(const std::string& button, const Sight& sight, bool hasTurner) {
         const std::string* list = _state->listOf.Find(button);
         if (!list) return false;
         for (const Sight::Scrollable& it : sight.scrollables) {
             if (!it.list || ButtonKey(*it.list->Owner()) != *list) continue;
+            if (hasTurner && it.list->Owner()->GetComponent<MrlApp::MrlScrollRect>()) return false;
             const Handle<SceneObject> object = FindByKey(button);
             if (!object) return false;
             Vec2 by = UiQuery::ScreenRect(*it.list->Viewport()).Center() - UiQuery::ScreenRect(*object).Center();
@@ -948,7 +951,7 @@ private:
                 _Do({"frames", isGoal ? "30" : "20"});
                 return true;
             }
-            if (_ScrollTo(button, sight)) return true;
+            if (_ScrollTo(button, sight, &button != &chain.back())) return true;
         }
         return false;
     }
