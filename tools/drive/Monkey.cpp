@@ -865,25 +865,34 @@ private:
         _state->goal.clear();
     }
 
-    // A button in a list that is in sight, scrolled out of it: a slow drag brings it in.
-    // A paged list turns only after a long drag, and snaps back after a short one: where a tap turned its page,
-    // that tap is the way.
-    bool _ScrollTo(const std::string& button, const Sight& sight, bool hasTurner) {
+    // A button in a list that is in sight, scrolled out of it: a slow drag brings it in. A paged list turns only
+    // after a long drag, and snaps back after a short one: it is swiped a page's way, from its far entry.
+    bool _ScrollTo(const std::string& button, const Sight& sight) {
         const std::string* list = _state->listOf.Find(button);
         if (!list) return false;
         for (const Sight::Scrollable& it : sight.scrollables) {
             if (!it.list || ButtonKey(*it.list->Owner()) != *list) continue;
-            if (hasTurner && it.list->Owner()->GetComponent<MrlApp::MrlScrollRect>()) return false;
             const Handle<SceneObject> object = FindByKey(button);
             if (!object) return false;
-            Vec2 by = UiQuery::ScreenRect(*it.list->Viewport()).Center() - UiQuery::ScreenRect(*object).Center();
+            const Rect view = UiQuery::ScreenRect(*it.list->Viewport());
+            Vec2 by = view.Center() - UiQuery::ScreenRect(*object).Center();
             if (!it.list->horizontal) by.x = 0;
             if (!it.list->vertical) by.y = 0;
-            const Vec2 to = glm::clamp(it.point + glm::clamp(by, Vec2(-400), Vec2(400)), Vec2(0), Screen::Size() - 1.f);
-            by = glm::round(to - it.point);
+            Vec2 from = it.point;
+            if (it.list->Owner()->GetComponent<MrlApp::MrlScrollRect>()) {
+                const Vec2 swipe = glm::sign(by) * 0.7f * Vec2(view.width, view.height);
+                by = std::abs(by.x) >= std::abs(by.y) ? Vec2(swipe.x, 0) : Vec2(0, swipe.y);
+                for (const Sight::Scrollable& other : sight.scrollables) {
+                    if (other.list == it.list && glm::dot(other.point - from, by) < 0) from = other.point;
+                }
+            } else {
+                by = glm::clamp(by, Vec2(-400), Vec2(400));
+            }
+            const Vec2 to = glm::clamp(from + by, Vec2(0), Screen::Size() - 1.f);
+            by = glm::round(to - from);
             if (std::abs(by.x) + std::abs(by.y) < 8) return false;
             // DX DY are right and down. A tap while the list still moves would go to another entry.
-            _Do(Join(Join({"drag"}, Place(it.point)),
+            _Do(Join(Join({"drag"}, Place(from)),
                      {std::to_string(RoundToInt(by.x)), std::to_string(RoundToInt(-by.y)), "12"}));
             _Do({"frames", "30"});
             return true;
@@ -951,7 +960,7 @@ private:
                 _Do({"frames", isGoal ? "30" : "20"});
                 return true;
             }
-            if (_ScrollTo(button, sight, &button != &chain.back())) return true;
+            if (_ScrollTo(button, sight)) return true;
         }
         return false;
     }
@@ -1104,7 +1113,9 @@ private:
         // keeps on its way; a way that takes too long has gone wrong.
         if (hasThings && _state->goal.empty()) {
             const bool isDull = _untappedNow == 0 && !_isFreshNow;
-            const double often = !MainsMissed(_state->scenes).empty() && _IsOnFarm() ? 0.15 : 0.03;
+            // A main screen still missing halfway through is sought in earnest.
+            const bool isMainMissing = !MainsMissed(_state->scenes).empty() && _IsOnFarm();
+            const double often = !isMainMissing ? 0.03 : 2 * _state->frames < _frames ? 0.15 : 0.5;
             if (dice.Chance(_IsStuck() ? 0.6 : isDull ? 0.35 : often)) _PickGoal(sight);
         }
         if (!_state->goal.empty() && ++_state->goalSteps > GoalSteps) _GiveUpGoal();
