@@ -279,8 +279,7 @@ Routine ModalEventRanking::_OnLeft() {
 }
 
 Routine ModalEventRanking::_OnClose() {
-    // Its routines may still be laying out the pages, or waiting on a reply: they read the data until the scene
-    // has gone.
+    // The reply stays: a page's setup or a request still under way reads it until the scene is gone.
     if (std::exchange(_isClosed, true)) co_return;
     GameManager::SceneDelete(SceneName(_sceneArg->IsOwn));
 }
