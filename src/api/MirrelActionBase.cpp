@@ -12,6 +12,11 @@ Ref<MirrelOperation> MirrelActionBase::ASyncExecute(const Ref<MirrelActionParam>
 Ref<MirrelActionResult> MirrelActionBase::Execute(const Ref<MirrelActionParam>&) { return Make<MirrelActionResult>(); }
 
 Routine MirrelActionBase::_Run(Ref<MirrelOperation> operation) {
+    // Also when the routine is stopped.
+    struct Counted {
+        Counted() { ++_underWay; }
+        ~Counted() { --_underWay; }
+    } counted;
     try {
         co_await _ASyncExecuteCoroutine(operation);
     } catch (const ActionException& error) {

@@ -35,6 +35,10 @@ public:
 
     Ref<MirrelActionResult> Result = Make<MirrelActionResult>();
 
+    // Actions begun and not yet ended: between their requests, and while a reply is being applied, no transfer
+    // is under way, yet the game and the server may not agree.
+    static int UnderWay() { return _underWay; }
+
 protected:
     // A missing reply throws ActionException.
     static ResponseCode ErrorCodeOf(const Ref<Response::ResponseBase>& response);
@@ -57,6 +61,8 @@ protected:
 
 private:
     Routine _Run(Ref<MirrelOperation> operation);
+
+    static inline int _underWay = 0;
 };
 
 }  // namespace MrlApp::Parts

@@ -11,6 +11,7 @@ namespace {
 
 using namespace Server;
 using Code = ResponseCode;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -169,12 +170,43 @@ TEST_F(StandInAccounts, BeenAwayBringsTheWelcomeBack) {
     EXPECT_THAT(Post<ResponseComebackBonuse>("sm_comeback_bonus_get")->comeback_items, Not(IsEmpty()));
 }
 
+// A player of some weeks, come yesterday too: today brings the daily calendar and the days in a row, not the
+// newcomers' calendar, and only once.
+TEST_F(StandInAccounts, ARegularPlayerGoesOnWithTheDaysInARow) {
+    Register();
+    Post("sm_update_tutorial");
+    Post<ResponseLoginBonuses>("sm_login_bonus_get");
+    Control("do regular 12");
+    EXPECT_THAT(NoticesOf(Farm()), ElementsAre(NoticeType::LoginBonus));
+    const auto bonus = Post<ResponseLoginBonuses>("sm_login_bonus_get");
+    EXPECT_EQ(bonus->is_now_get, 1);
+    EXPECT_THAT(bonus->regist->list, IsEmpty());
+    EXPECT_THAT(bonus->daily->list, Not(IsEmpty()));
+    EXPECT_THAT(bonus->serial->list, Not(IsEmpty()));
+    EXPECT_EQ(Control("get profile.loginDays"), "13");
+    EXPECT_EQ(Post<ResponseLoginBonuses>("sm_login_bonus_get")->is_now_get, 0);
+}
+
 TEST_F(StandInAccounts, AnAnnouncementComesUntilItIsRead) {
     Register();
     Control(R"(set @world announcement.page "pages/index.html")");
     EXPECT_EQ(Farm()->notices.at(0)->data, "2,http://stand-in/pages/index.html");
     Post("sm_announce_read");
     EXPECT_THAT(NoticesOf(Farm()), IsEmpty());
+}
+
+TEST_F(StandInAccounts, ABannerComesWithTheFirstFarmOfTheDay) {
+    Register();
+    EXPECT_THAT(NoticesOf(Farm()), IsEmpty());
+    Control(R"(set @world banner {"image":"../portraits/2.png","infoType":1})");
+    const auto farm = Farm();
+    ASSERT_THAT(NoticesOf(farm), ElementsAre(NoticeType::Info));
+    EXPECT_EQ(farm->notices.at(0)->data, "1,../portraits/2.png,0,0");
+    EXPECT_THAT(NoticesOf(Farm()), IsEmpty());
+    Time::Skip(Day);
+    EXPECT_THAT(NoticesOf(Farm()), Contains(NoticeType::Info));
+    Control(R"(set @world banner.image "../portraits/3.png")");
+    EXPECT_THAT(NoticesOf(Farm()), Contains(NoticeType::Info));
 }
 
 TEST_F(StandInAccounts, TimeRefillsGaugesAndEndsItems) {

@@ -88,6 +88,8 @@ struct State : Object {
     std::string lastButton;
     std::vector<std::string> shownBefore;
     int looksLeft = 0;
+    // Whether another touch has come since that tap.
+    bool isTouchedSince = false;
     // By the scene: how often the monkey has looked at it. By the button: the screens that came up after it.
     OrderedMap<std::string, int> looks;
     OrderedMap<std::string, std::vector<std::string>> leadsTo;
@@ -129,13 +131,17 @@ struct State : Object {
     // For so many more actions after coins, a level or things to build with, the farm's edge weighs more: an area
     // for sale is what they are for.
     int edgeFor = 0;
+    // Actions until the stand-in's maintenance ends; 0 while the game is open.
+    int maintenanceFor = 0;
+    // What it typed last, which a second field (a password's re-entry) may want again.
+    std::string lastTyped;
     // A raid boss that the player struck stood after it: the neighbours may end it, for its victory and rewards.
     bool hasStruckStandingBoss = false;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
-           windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
-           sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo, inSightBefore,
-           arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed, giftGoals,
-           giftGoalTaps, edgeFor, hasStruckStandingBoss);
+           windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, isTouchedSince, looks,
+           leadsTo, shown, sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo,
+           inSightBefore, arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed,
+           giftGoals, giftGoalTaps, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -187,11 +193,16 @@ const Words WaysToFarm = {"modal_title_ui_download_confirm_00/BTN_hai",
 constexpr auto NicknameField = "modal_nickname_input_00/InputField";
 constexpr auto NicknameDone = "modal_nickname_input_00/BTN_Kettei";
 
+// The lines that touch the screen.
+const Words Touches = {"tap", "doubletap", "hold", "tap-both", "type"};
+
 // The scenes under every screen of the farm.
 const Words Underneath = {"SceneGlobal", "SceneNotice", "Persistent", "SceneFarm"};
 
-// Texts that pass the checks: names, and the search keys of the first player and of two neighbours.
-const Words Plain = {"Clover", "Daisy", "Mirrel", "10000001", "20000001", "20000002", "5", "120"};
+// Texts that pass the checks: names, the search keys of the first player and of two neighbours, and ids and
+// passwords for a login of one's own.
+const Words Plain = {"Clover",   "Daisy", "Mirrel", "10000001",   "20000001",
+                     "20000002", "5",     "120",    "cloverfarm", "four-leaves"};
 // Texts that a player might type, and some that no player should.
 const Words Typed = {
     "Clover",
@@ -270,6 +281,9 @@ constexpr auto BeatAnyBoss = "99999";
 // Treats, skill books, a wishing star; snare nets.
 const std::vector<int> GrowthGifts = {8101, 8103, 8106};
 constexpr int SnareNet = 8501;
+// The gates shut for mending, and the pictures that the village's banner may show.
+constexpr auto Maintenance = "\"The fences are being mended. Back soon!\"";
+const Words BannerImages = {"../portraits/2.png", "../portraits/3.png"};
 
 // What a gift is for, as the buttons on the way there: each by the end of its path (a name, or names from the path
 // in their order). For a while after the gift they weigh more, as a player goes to use what came.
@@ -646,6 +660,9 @@ private:
 
     // Writes the line down, and runs it.
     void _Do(const Words& words) {
+        // What comes up after another touch is no longer surely the last button's doing: a tap on a button that
+        // is lost while another screen comes in would count that screen as its own.
+        if (std::ranges::find(Touches, words.at(0)) != Touches.end()) _state->isTouchedSince = !_isButtonTap;
         std::vector<std::string> quoted;
         for (const std::string& word : words) quoted.push_back(Quoted(word));
         const std::string text = Strings::Join(quoted, " ");
@@ -687,10 +704,12 @@ private:
                 return std::ranges::find(_state->shownBefore, name) == _state->shownBefore.end();
             };
             if (std::ranges::any_of(shown, isNew)) {
-                ++_state->opened[_state->lastButton];
-                auto& leads = _state->leadsTo[_state->lastButton];
-                for (const std::string& name : shown) {
-                    if (isNew(name) && std::ranges::find(leads, name) == leads.end()) leads.push_back(name);
+                if (!_state->isTouchedSince) {
+                    ++_state->opened[_state->lastButton];
+                    auto& leads = _state->leadsTo[_state->lastButton];
+                    for (const std::string& name : shown) {
+                        if (isNew(name) && std::ranges::find(leads, name) == leads.end()) leads.push_back(name);
+                    }
                 }
                 _state->looksLeft = 0;
             }
@@ -860,7 +879,7 @@ private:
             const bool isHub = isMainMissing && std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end();
             // The hub opens its screens from the bare farm: over another screen its taps may do nothing.
             if (isHub && !isBare) continue;
-            if (taps && !(isHub && !_state->leadsTo.Find(button) && *taps < 4)) continue;
+            if (taps && !(isHub && !_HasLedOfItsOwn(button) && *taps < 4)) continue;
             const std::optional<int> cost = _Cost(_Chain(button), ways);
             if (!cost) continue;
             double weight = 1. / ((1. + *cost) * (1. + *cost));
@@ -874,6 +893,18 @@ private:
         if (goals.empty()) return;
         _state->goal = goals.at(_Dice().Weighted(weights));
         _state->goalSteps = 0;
+    }
+
+    // Whether a screen came up after the button that no other button has led to. A tap that comes just after another
+    // one is lost while the first one's screen comes in, and that screen counts as the doing of both.
+    bool _HasLedOfItsOwn(const std::string& button) const {
+        const Words* leads = _state->leadsTo.Find(button);
+        if (!leads) return false;
+        return std::ranges::any_of(*leads, [&](const std::string& scene) {
+            return std::ranges::none_of(_state->leadsTo, [&](const auto& other) {
+                return other.first != button && std::ranges::find(other.second, scene) != other.second.end();
+            });
+        });
     }
 
     // The goal stands on a screen that is up, or one that is on its way there does.
@@ -890,7 +921,8 @@ private:
         _state->goal.clear();
     }
 
-    // A button in a list that is in sight, scrolled out of it: a slow drag brings it in.
+    // A button in a list that is in sight, scrolled out of it: a slow drag brings it in. A paged list turns only
+    // after a long drag, and snaps back after a short one: it is swiped a page's way, from its far entry.
     bool _ScrollTo(const std::string& button, const Sight& sight) {
         const std::string* list = _state->listOf.Find(button);
         if (!list) return false;
@@ -898,14 +930,25 @@ private:
             if (!it.list || ButtonKey(*it.list->Owner()) != *list) continue;
             const Handle<SceneObject> object = FindByKey(button);
             if (!object) return false;
-            Vec2 by = UiQuery::ScreenRect(*it.list->Viewport()).Center() - UiQuery::ScreenRect(*object).Center();
+            const Rect view = UiQuery::ScreenRect(*it.list->Viewport());
+            Vec2 by = view.Center() - UiQuery::ScreenRect(*object).Center();
             if (!it.list->horizontal) by.x = 0;
             if (!it.list->vertical) by.y = 0;
-            const Vec2 to = glm::clamp(it.point + glm::clamp(by, Vec2(-400), Vec2(400)), Vec2(0), Screen::Size() - 1.f);
-            by = glm::round(to - it.point);
+            Vec2 from = it.point;
+            if (it.list->Owner()->GetComponent<MrlApp::MrlScrollRect>()) {
+                const Vec2 swipe = glm::sign(by) * 0.7f * Vec2(view.width, view.height);
+                by = std::abs(by.x) >= std::abs(by.y) ? Vec2(swipe.x, 0) : Vec2(0, swipe.y);
+                for (const Sight::Scrollable& other : sight.scrollables) {
+                    if (other.list == it.list && glm::dot(other.point - from, by) < 0) from = other.point;
+                }
+            } else {
+                by = glm::clamp(by, Vec2(-400), Vec2(400));
+            }
+            const Vec2 to = glm::clamp(from + by, Vec2(0), Screen::Size() - 1.f);
+            by = glm::round(to - from);
             if (std::abs(by.x) + std::abs(by.y) < 8) return false;
             // DX DY are right and down. A tap while the list still moves would go to another entry.
-            _Do(Join(Join({"drag"}, Place(it.point)),
+            _Do(Join(Join({"drag"}, Place(from)),
                      {std::to_string(RoundToInt(by.x)), std::to_string(RoundToInt(-by.y)), "12"}));
             _Do({"frames", "30"});
             return true;
@@ -1082,7 +1125,9 @@ private:
         _state->untappedBefore = _untappedNow;
         _state->inSightBefore = _inSightNow;
         if (_state->giftGoalTaps > 0 && --_state->giftGoalTaps == 0) _state->giftGoals.clear();
+        _isButtonTap = true;
         _Tap(tappable.point);
+        _isButtonTap = false;
     }
 
     // A point of something that takes taps, of the farm, or of anywhere.
@@ -1102,6 +1147,7 @@ private:
     void _Act(const Sight& sight) {
         Dice dice = _Dice();
         if (_state->downFor > 0 && --_state->downFor == 0) return _Do({"server", "up"});
+        if (_state->maintenanceFor > 0 && --_state->maintenanceFor == 0) return _EndMaintenance();
         if (_state->isPaused) {
             switch (dice.Weighted({75, 15, 5, 5})) {
                 case 0: _state->isPaused = false; return _Do({"resume"});
@@ -1123,7 +1169,9 @@ private:
         // keeps on its way; a way that takes too long has gone wrong.
         if (hasThings && _state->goal.empty()) {
             const bool isDull = _untappedNow == 0 && !_isFreshNow;
-            const double often = !MainsMissed(_state->scenes).empty() && _IsOnFarm() ? 0.15 : 0.03;
+            // A main screen still missing halfway through is sought in earnest.
+            const bool isMainMissing = !MainsMissed(_state->scenes).empty() && _IsOnFarm();
+            const double often = !isMainMissing ? 0.03 : 2 * _state->frames < _frames ? 0.15 : 0.5;
             if (dice.Chance(_IsStuck() ? 0.6 : isDull ? 0.35 : often)) _PickGoal(sight);
         }
         if (!_state->goal.empty() && ++_state->goalSteps > GoalSteps) _GiveUpGoal();
@@ -1180,7 +1228,10 @@ private:
             case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
             case 8: {
                 const Vec2 field = dice.Pick(sight.fields);
-                return _Do(Join(Join({"type"}, Place(field)), {dice.Pick(dice.Chance(0.5) ? Plain : Typed)}));
+                // A password is typed twice.
+                const bool isAgain = !_state->lastTyped.empty() && dice.Chance(0.3);
+                _state->lastTyped = isAgain ? _state->lastTyped : dice.Pick(dice.Chance(0.5) ? Plain : Typed);
+                return _Do(Join(Join({"type"}, Place(field)), {_state->lastTyped}));
             }
             case 9: return _Wait();
             case 10: _state->isPaused = true; return _Do({"pause"});
@@ -1259,8 +1310,8 @@ private:
             return _AddGoals(RaidGoals);
         }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        const std::vector<double> weights = {1, 1, 1, 1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,
-                                             1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1, 1, 0.7, 0.7, 0.7};
+        const std::vector<double> weights = {1, 1, 1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,
+                                             1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5};
         switch (dice.Weighted(weights)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
@@ -1361,12 +1412,37 @@ private:
                 give({"lodge", std::to_string(dice.Pick(HungryCompanions)), std::to_string(dice.Between(1, 5))});
                 _AddGoals(StatusGoals);
                 break;
+            case 29: _GiveNews(lines); break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
                 _state->edgeFor = EdgeActions;
         }
         for (const Words& line : lines) _Do(line);
     }
+
+    // What the title and the farm's arrival show only now and then: the gates shut for mending for a while, a
+    // request that goes wrong once, a regular's login bonus calendars, the village's banner.
+    void _GiveNews(std::vector<Words>& lines) {
+        Dice dice = _Dice();
+        switch (dice.Weighted({0.6, 1, 1, 1})) {
+            case 0:
+                lines.push_back({"server", "set", "@world", "service.maintenance", Maintenance});
+                _state->maintenanceFor = dice.Between(10, 60);
+                break;
+            // Dropped before they are served, so the books stay true; the title's retries meet them all.
+            case 1: lines.push_back({"server", "fail", "x4", "drop"}); break;
+            case 2:
+                lines.push_back({"server", "set", "profile.isTutorialEnd", "true"});
+                lines.push_back({"server", "do", "regular", std::to_string(dice.Between(8, 40))});
+                break;
+            default:
+                lines.push_back(
+                    {"server", "set", "@world", "banner",
+                     fmt::format(R"({{"image":"{}","infoType":{}}})", dice.Pick(BannerImages), dice.Between(0, 1))});
+        }
+    }
+
+    void _EndMaintenance() { _Do({"server", "set", "@world", "service.maintenance", "\"\""}); }
 
     void _AddGoals(const Words& goals) {
         for (const std::string& goal : goals) {
@@ -1422,16 +1498,12 @@ private:
             _state->downFor = 0;
             return _Do({"server", "up"});
         }
+        if (std::exchange(_state->maintenanceFor, 0) > 0) return _EndMaintenance();
         if (_journey.progress.transferFrames != UsualTransferFrames)
             return _Do({"latency", std::to_string(UsualTransferFrames)});
         if (_hasFaults || IsLoaded()) {
             _hasEnded = true;
-            // A last tap's command may still be on its way out (a dialog that closes first, then sends): a player
-            // who stops has let it land before the books are compared.
-            if (!_hasFaults) {
-                _Do({"frames", "60"});
-                _Do({"matches-server"});
-            }
+            if (!_hasFaults) _Do({"matches-server"});
             return;
         }
         // A game that has gone back to its title has nothing left to flush: a new life gets to the farm from a
@@ -1481,6 +1553,8 @@ private:
     int _untappedNow = 0;
     // Rests in a row while a page slides.
     int _slideRests = 0;
+    // While a button's own tap is written.
+    bool _isButtonTap = false;
     bool _isFreshNow = false;
     std::vector<std::string> _inSightNow;
     bool _hasEnded = false;

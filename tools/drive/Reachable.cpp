@@ -34,6 +34,9 @@ const std::vector<LeftOut> Left = {
     {"modal_mirrelstone_ui_log", NoButton},
     {"SceneRenkin", "the alchemy screen alone, for a journey's scene step; from the farm it opens over the farm"},
     {"SceneDownload", "nothing changes to it: the title downloads in a dialog of its own and goes on to the game"},
+    {"modal_title_ui_save_notice",
+     "only a save that the disk has damaged or lost brings it up (a kill leaves a sound one); journeys damage it "
+     "with a drive step"},
 };
 
 // The farm's main screens, from the hub and the mode bar, each by the scenes that show it.
@@ -62,6 +65,8 @@ constexpr auto RaidAttack = "an attack from the lobby or at sea on a boss that s
 constexpr auto RaidWin =
     "the last blow on a boss before it escapes within its hour, or the lobby's ended list after others beat one struck";
 constexpr auto RaidCall = "an attack on a boss of one's own that it survives; the guild only where the boss allows it";
+constexpr auto Login =
+    "a new login: an id and a password typed twice that the stand-in takes, in the options' data link";
 constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
 constexpr auto BattleGrowth =
     "a companion's rise at sea: the skill of its new level, or now and then a skill it knows lifted a level";
@@ -95,6 +100,15 @@ const std::vector<LeftOut> Hints = {
     {"modal_otomo_ui_select_sozai", Strengthen},
     {"modal_otomo_ui_kakusei_info", Strengthen},
     {"modal_title_ui_maintenance_00", "only while the stand-in says that the game is under maintenance"},
+    {"modal_complete_ui_00", Login},
+    {"modal_dataLinkage_00", "the options' data link once the account has a login of its own"},
+    {"modal_datalinkage_result_00",
+     "a sign-in at the title of a device without a farm, with an id and password made before, or an outside one"},
+    {"modal_account_delete",
+     "the options' deletion, shown only for an account with a login of its own or an outside one"},
+    {"modal_small_03", "a deletion that the server fails to carry out"},
+    {"modal_area_extend_ui_01",
+     "a sign whose next stage is past the hundredth area: the sample's plan ends at the hundredth, with no sign left"},
     {"modal_battle_ui_skill_learning", BattleGrowth},
     {"modal_battle_ui_skill_lvup", BattleGrowth},
     {"modal_tanken_ui_00", "the ocean map's search, with a chart of that sea in the warehouse"},

@@ -1,6 +1,7 @@
 // Whether what the game holds is what it should hold: its account after a restart, and its books after a flush.
 
 #include "api/ActionUpdate.h"
+#include "api/MirrelActionBase.h"
 #include "core/GameManager.h"
 #include "core/scenes/SceneInit.h"
 #include "data/user/UserData.h"
@@ -114,17 +115,23 @@ std::vector<std::string> Differences(Journey& journey) {
     return differences;
 }
 
+// An action's reply may have come back, with the action still applying it.
+std::string Unsettled() {
+    if (!Scenes::Init::SceneInit::IsInitialize) return "the game has not loaded the player's state";
+    if (Http::ActiveCount() > 0 || GameManager::UserData->Send->IsRequested || Parts::MirrelActionBase::UnderWay() > 0)
+        return "a request is under way";
+    return {};
+}
+
 void MatchesServer(Journey& journey, Arguments&) {
-    journey.Await([]() -> std::string {
-        if (!Scenes::Init::SceneInit::IsInitialize) return "the game has not loaded the player's state";
-        if (Http::ActiveCount() > 0 || GameManager::UserData->Send->IsRequested) return "a request is under way";
-        return {};
-    });
+    journey.Await(Unsettled);
     const auto flush = Make<Parts::ActionUpdateUser>();
     const auto operation = flush->ASyncExecute();
     journey.Await([&] { return operation->IsDone() ? "" : "the change log is still being sent"; });
     if (const auto result = flush->GetASyncResult(operation); !result || !result->IsOk())
         throw Failure("the change log could not be sent: " + (result ? result->Message : "no result"));
+    // What a last tap began while the log was on its way, such as a dialog that closes first and then sends.
+    journey.Await(Unsettled);
 
     const std::vector<std::string> differences = Differences(journey);
     if (!differences.empty()) {

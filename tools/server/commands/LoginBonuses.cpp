@@ -62,8 +62,21 @@ void BeenAway(Request& request, const std::vector<std::string>& words) {
     if (!days.empty()) days.back() -= Setting::Get().bonuses.comeback.days * 24 * 60 * 60;
 }
 
+// "regular DAYS": the player has come every day for that many days, the last of them yesterday, as after a few
+// weeks of play: today's login goes on with the daily calendar and the days in a row.
+void Regular(Request& request, const std::vector<std::string>& words) {
+    const std::optional<int> days = words.size() == 1 ? Strings::ParseInt(words.front()) : std::nullopt;
+    if (!days || *days < 1) throw DataError("regular takes a number of days");
+    const Player player(request);
+    auto& attendance = player.Part<Attendance>();
+    player.profile.loginDays = std::max(player.profile.loginDays, *days);
+    attendance.streak = *days;
+    attendance.days = {DayOf(request.now, -1)};
+}
+
 const Command ComebackCommand("sm_comeback_bonus_get.php", GetComebackBonus);
 const SetUpAction BeenAwaySetUp("been-away", BeenAway);
+const SetUpAction RegularSetUp("regular", Regular);
 
 }  // namespace
 
