@@ -210,6 +210,12 @@ const Words Typed = {
     "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz",
 };
 
+// Keys that find something, by the dialog whose field takes them: a player types the ID that a friend gave.
+const std::vector<std::pair<std::string, Words>> FieldKeys = {
+    {"modal_user_search_ui_00", {"20000001", "20000002", "20000005"}},
+    {"modal_guild_ui_search_input", {"30000001", "30000002", "30000003"}},
+};
+
 // The ways to fail a command, some more often than others.
 const std::vector<std::pair<double, Words>> CommandFaults = {
     {3, {"drop"}},
@@ -254,6 +260,10 @@ constexpr auto EndingEvent = "11";
 // Treats, skill books, a wishing star; snare nets.
 const std::vector<int> GrowthGifts = {8101, 8103, 8106};
 constexpr int SnareNet = 8501;
+// A straw hat, a flower crown, a sun charm: worn by the player, so an item's detail has their effects.
+const std::vector<int> Accessories = {8203, 8204, 8206};
+// The soup for the harbour and the gift of wool, whose tasks are hand-ins.
+const Words SupplyQuests = {"4", "5"};
 
 // What a gift is for, as the buttons on the way there: each by the end of its path (a name, or names from the path
 // in their order). For a while after the gift they weigh more, as a player goes to use what came.
@@ -325,6 +335,35 @@ const Words GuildGoals = {
     "toggle_buttons/TG_02",
     "toggle_buttons/TG_03",
     "contents_menber_kanri_memberList/guild_user_list_memberKanri",
+    "guild_kaisan/BTN_kaisan",
+};
+// Out of a guild: the list of guilds, and the search by a guild's ID.
+const Words GuildSeekGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Guide_R",
+    "MenuSet/BTN_Guild",
+    "contents_mikanyuu1/BTN_join",
+    "CV_modal_guild_ui_join/BTN_search",
+    "CV_modal_guild_ui_search_input/BTN_search",
+    "CV_modal_guild_ui_search_result/guild_list",
+};
+// A quest with a task to hand things in for: its list, and the task's supply.
+const Words SupplyGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Quest",
+    "CV_EventList_00/ItemBg",
+    "CV_QuestList00/ItemBg",
+    "CV_QuestList00/BTN_jutaku",
+    "CV_TaskList00/BTN_nouhin",
+};
+// Something to wear, in the warehouse: an item's detail tells of its effects.
+const Words AccessoryGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Guide_R",
+    "MenuSet/BTN_warehouse",
+    "CV_WarehouseUI_00/ItemBg",
+    "modal_item_detail_00/BTN_Guide_R",
+    "BTN_accesary_spec",
 };
 // For so many actions after a gift that may open an area, the signs at the farm's edge weigh more.
 constexpr int EdgeActions = 200;
@@ -452,7 +491,9 @@ struct Sight {
         Handle<ScrollView> list;
     };
     std::vector<View::Tappable> tappables;
-    std::vector<Vec2> fields;
+    std::vector<View::Tappable> fields;
+    // A field in sight that nothing has been typed into yet.
+    bool hasEmptyField = false;
     // Buttons within lists, where a drag scrolls the list to what is out of sight.
     std::vector<Scrollable> scrollables;
     std::vector<Vec2> farmPoints;
@@ -519,7 +560,10 @@ Sight Look() {
     Sight sight;
     sight.tappables = View::Tappables();
     for (const View::Tappable& tappable : sight.tappables) {
-        if (tappable.object->GetComponent<InputField>()) sight.fields.push_back(tappable.point);
+        if (const auto field = tappable.object->GetComponent<InputField>()) {
+            sight.fields.push_back(tappable);
+            if (field->GetText().empty()) sight.hasEmptyField = true;
+        }
         if (const auto scroll = ListOf(*tappable.object)) {
             sight.scrollables.push_back({tappable.point, scroll->horizontal && !scroll->vertical, scroll});
             const auto paged = scroll->Owner()->GetComponent<MrlApp::MrlScrollRect>();
@@ -1075,6 +1119,8 @@ private:
         if (hasThings && !_state->goal.empty() && dice.Chance(0.85) && _StepTowardsGoal(sight)) return;
         const double faults = _hasFaults ? 1 : 0;
         const bool isEdgeWeighed = _state->edgeFor > 0 && --_state->edgeFor > 0;
+        // A player fills an empty field before pressing on.
+        const double typing = sight.fields.empty() ? 0. : sight.hasEmptyField ? 60 : 6;
         switch (dice.Weighted({
             // More while a button not yet tapped is in sight, or the monkey is lost.
             hasThings ? (_IsStuck() || _untappedNow > 0 ? 120. : 40.) : 0,  // 0: something that takes taps
@@ -1085,7 +1131,7 @@ private:
             5,                                                              // 5: a long press
             7,                                                              // 6: a drag or a flick
             2,                                                              // 7: a pinch
-            sight.fields.empty() ? 0. : 6,                                  // 8: typing
+            typing,                                                         // 8: typing
             8,                                                              // 9: a rest
             0.7,                                                            // 10: minimising
             0.1,                                                            // 11: a clean restart
@@ -1123,8 +1169,8 @@ private:
             case 6: return _Drag(sight);
             case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
             case 8: {
-                const Vec2 field = dice.Pick(sight.fields);
-                return _Do(Join(Join({"type"}, Place(field)), {dice.Pick(dice.Chance(0.5) ? Plain : Typed)}));
+                const View::Tappable& field = dice.Pick(sight.fields);
+                return _Do(Join(Join({"type"}, Place(field.point)), {_TextFor(field)}));
             }
             case 9: return _Wait();
             case 10: _state->isPaused = true; return _Do({"pause"});
@@ -1197,7 +1243,8 @@ private:
         std::vector<Words> lines;
         const auto give = [&](Words words) { lines.push_back(does(words)); };
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        switch (dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1})) {
+        switch (
+            dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1, 1, 1})) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
                 _state->edgeFor = EdgeActions;
@@ -1226,7 +1273,10 @@ private:
             case 11: give({"raid-boss", dice.Pick(Words{"1", "2"})}); break;
             case 12: give({"quest", dice.Pick(Words{"1", "2", "3", "4", "5", "6", "7"})}); break;
             // Out of the guild, to look for one, or asked into another.
-            case 13: give(dice.Chance(0.5) ? Words{"leave-guild"} : Words{"guild-invite", dice.Pick(Guilds)}); break;
+            case 13:
+                give(dice.Chance(0.5) ? Words{"leave-guild"} : Words{"guild-invite", dice.Pick(Guilds)});
+                _AddGoals(GuildSeekGoals);
+                break;
             case 14: give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))}); break;
             // The second farm, which its frame and the move between farms show.
             case 15: give({"sub-farm"}); break;
@@ -1276,6 +1326,16 @@ private:
                 give({"hurt", "all", "1"});
                 _AddGoals(CaptureGoals);
                 break;
+            // Something to wear, whose effects the warehouse's detail tells.
+            case 25:
+                give({"give", std::to_string(dice.Pick(Accessories)), "1"});
+                _AddGoals(AccessoryGoals);
+                break;
+            // A quest whose task takes things handed in.
+            case 26:
+                give({"quest", dice.Pick(SupplyQuests)});
+                _AddGoals(SupplyGoals);
+                break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
                 _state->edgeFor = EdgeActions;
@@ -1302,6 +1362,16 @@ private:
                            {std::to_string(RoundToInt(to.x - from.x)), std::to_string(RoundToInt(from.y - to.y))});
         if (dice.Chance(0.4)) words.push_back(std::to_string(dice.Between(2, 8)));
         _Do(words);
+    }
+
+    // Mostly a key that the field's dialog finds something by, else names and keys, or odd texts.
+    std::string _TextFor(const View::Tappable& field) {
+        Dice dice = _Dice();
+        const Handle<Scene> scene = field.object->GetScene();
+        const auto keys =
+            std::ranges::find_if(FieldKeys, [&](const auto& it) { return scene && it.first == scene->Name(); });
+        if (keys != FieldKeys.end() && dice.Chance(0.6)) return dice.Pick(keys->second);
+        return dice.Pick(dice.Chance(0.5) ? Plain : Typed);
     }
 
     void _Wait() {

@@ -32,6 +32,8 @@ const std::vector<LeftOut> Left = {
     {"SeaFoes", Gallery},
     {"modal_otherMenu_ui_00", NoButton},
     {"modal_mirrelstone_ui_log", NoButton},
+    {"modal_event_ui_result", NoButton},
+    {"modal_notice_ui_01", "the web view that hands its page's last message back: nothing in the game opens it"},
     {"SceneRenkin", "the alchemy screen alone, for a journey's scene step; from the farm it opens over the farm"},
     {"SceneDownload", "nothing changes to it: the title downloads in a dialog of its own and goes on to the game"},
 };
