@@ -1243,8 +1243,8 @@ private:
         std::vector<Words> lines;
         const auto give = [&](Words words) { lines.push_back(does(words)); };
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        switch (
-            dice.Weighted({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1, 1, 1})) {
+        switch (dice.Weighted(
+            {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 1, 0.5, 1, 1.5, 2, 1.5})) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
                 _state->edgeFor = EdgeActions;
@@ -1335,6 +1335,11 @@ private:
             case 26:
                 give({"quest", dice.Pick(SupplyQuests)});
                 _AddGoals(SupplyGoals);
+                break;
+            // A new player is in a guild: out of it, to look for another.
+            case 27:
+                give({"leave-guild"});
+                _AddGoals(GuildSeekGoals);
                 break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
