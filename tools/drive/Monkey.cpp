@@ -361,8 +361,10 @@ const Words AccessoryGoals = {
     "BTN_Menu",
     "MenuSet/BTN_Guide_R",
     "MenuSet/BTN_warehouse",
+    "safe_area/BTN_Warehouse",
     "CV_WarehouseUI_00/ItemBg",
     "modal_item_detail_00/BTN_Guide_R",
+    "modal_item_detail_00/BTN_Guide_L",
     "BTN_accesary_spec",
 };
 // For so many actions after a gift that may open an area, the signs at the farm's edge weigh more.
@@ -1244,7 +1246,7 @@ private:
         const auto give = [&](Words words) { lines.push_back(does(words)); };
         // The everyday gifts one share each, and those that ready a whole screen's way more.
         switch (dice.Weighted(
-            {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 1, 0.5, 1, 1.5, 2, 1.5})) {
+            {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1.5, 2, 1.5})) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
                 _state->edgeFor = EdgeActions;

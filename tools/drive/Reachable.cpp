@@ -64,6 +64,8 @@ constexpr auto RaidAttack = "an attack from the lobby or at sea on a boss that s
 constexpr auto RaidWin =
     "the last blow on a boss before it escapes within its hour, or the lobby's ended list after others beat one struck";
 constexpr auto RaidCall = "an attack on a boss of one's own that it survives; the guild only where the boss allows it";
+constexpr auto GuildSearch =
+    "out of a guild (a new player is in one), the guild list's search, with a guild's ID typed";
 constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
 
 const std::vector<LeftOut> Hints = {
@@ -95,6 +97,16 @@ const std::vector<LeftOut> Hints = {
     {"modal_otomo_ui_select_sozai", Strengthen},
     {"modal_otomo_ui_kakusei_info", Strengthen},
     {"modal_title_ui_maintenance_00", "only while the stand-in says that the game is under maintenance"},
+    {"modal_guild_ui_kaisan", "a guild that the player masters (none at first), then its members tab's management"},
+    {"modal_guild_ui_search_input", GuildSearch},
+    {"modal_guild_ui_search_result", GuildSearch},
+    {"modal_user_search_ui_01", "the visit's search, with a farmer's ID typed into it"},
+    {"modal_profile_ui_notice_detail",
+     "a notice of more than one line, as a level that opened offers leaves, in the profile"},
+    {"modal_myhome_ui_accessary_detail",
+     "something to wear, which the sample hands out only at level 16: the warehouse's item detail, or a long press in "
+     "my home"},
+    {"modal_quest_ui_03", "a quest with a hand-in task taken, then the task's supply in its list"},
 };
 
 std::set<std::string> PackedScenes() {
