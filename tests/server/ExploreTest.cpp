@@ -89,6 +89,46 @@ TEST_F(StandInExplore, AVoyageIsChargedOnceAndOutlivesARestart) {
     EXPECT_EQ(end->explore_progress->event_order, 3);
 }
 
+// The first battle on the beach brings 8 experience, its first foe being 303; the second level takes 10.
+struct StandInSkillGrowth : StandInExplore {
+    Ref<BattleResultChangeData> WinTheFirstBattle() {
+        const auto start = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}, {"deck_no", "1"}});
+        Move();
+        Meet();
+        const int companion = start->explore_otomos.front()->object_id;
+        const auto won = Post<BattleOut>(
+            "sm_explore_battle_out",
+            Report("battle_out", fmt::format(R"({{"update_progress":{{"battle_of_issue":1}},"update_otomos":[)"
+                                             R"({{"object_id":{},"vit_cur":30}}],"down_enemies":[303]}})",
+                                             companion)));
+        return won->changes_data.front();
+    }
+};
+
+TEST_F(StandInSkillGrowth, ARiseTeachesTheSkillOfThatLevel) {
+    Control("set companions.all.0.exp 9");
+    const auto change = WinTheFirstBattle();
+    ASSERT_TRUE(change->is_lvup);
+    EXPECT_TRUE(change->is_skill_new);
+    EXPECT_FALSE(change->is_skill_lvup);
+    EXPECT_EQ(change->new_skill_id, 8);
+    EXPECT_EQ(change->new_skill_lv, 1);
+    EXPECT_EQ(Control("get companions.all.0.skills.1.skill_id"), "8");
+    EXPECT_EQ(CountOf(Json::Parse(Control("get companions.all.0.skills")).Items()), 2);
+}
+
+TEST_F(StandInSkillGrowth, SkillsAtTheirTopRiseNoFurther) {
+    // Already known, the level's skill is not taught again.
+    Control("set companions.all.0.exp 9");
+    Control(
+        R"(set companions.all.0.skills [{"is_have":true,"skill_id":1,"lv":5},{"is_have":true,"skill_id":8,"lv":5}])");
+    const auto change = WinTheFirstBattle();
+    ASSERT_TRUE(change->is_lvup);
+    EXPECT_FALSE(change->is_skill_new);
+    EXPECT_FALSE(change->is_skill_lvup);
+    EXPECT_EQ(Control("get companions.all.0.skills.1.lv"), "5");
+}
+
 TEST_F(StandInExplore, TheWornAccessoriesSailAlong) {
     Control("do give 8517");
     const auto list = Post<Response::MyHome::ResponseMyHomeGetAccessory>("sm_myhome_get_accessories");

@@ -129,11 +129,13 @@ struct State : Object {
     // For so many more actions after coins, a level or things to build with, the farm's edge weighs more: an area
     // for sale is what they are for.
     int edgeFor = 0;
+    // A raid boss that the player struck stood after it: the neighbours may end it, for its victory and rewards.
+    bool hasStruckStandingBoss = false;
     FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, looks, leadsTo, shown,
            sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo, inSightBefore,
            arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed, giftGoals,
-           giftGoalTaps, edgeFor);
+           giftGoalTaps, edgeFor, hasStruckStandingBoss);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -242,11 +244,22 @@ const std::vector<std::pair<double, Words>> CommandFaults = {
 };
 // What the stand-in may hand the player, so that screens past "too little" open: refills, chick cubes, things to
 // attach, timber and stone, warehouse room, the second farm, seeds, the chicks' house, a pot; herbs, treats and books
-// for companions, spyglasses and charts for the sea, crops and fruit to exchange for points.
-const std::vector<int> Gifts = {901,  905,  911,  915, 921, 925,  2050, 7401, 7402, 7403, 7301, 7302, 8301, 8302, 8303,
-                                1010, 4002, 6010, 814, 946, 8001, 8101, 8103, 8106, 8201, 8601, 8611, 912,  7001, 7201};
+// for companions, spyglasses and charts for the sea, crops and fruit to exchange for points, honey drops (the small
+// refills that the AP's recovery lists apart).
+const std::vector<int> Gifts = {901,  905,  911,  915,  921,  925,  2050, 7401, 7402, 7403, 7301,
+                                7302, 8301, 8302, 8303, 1010, 4002, 6010, 814,  946,  8001, 8101,
+                                8103, 8106, 8201, 8601, 8611, 912,  7001, 7201, 906};
 // Companions that may come to stay in the deposit.
 const std::vector<int> Companions = {9010, 9020, 9030, 9040, 9050, 9060, 9070};
+// Hungry ones, whose detail shows the sign of their hunger; a tap on it tells what it means.
+const std::vector<int> HungryCompanions = {9011, 9021, 9031, 9041, 9051, 9061};
+const Words StatusGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Traning",
+    "otomo_ui_menu/BTN_list",
+    "otomo_ui_otomo_list/ItemBg",
+    "modal_otomo_ui_otomo_details/IMG_condition_Icon1_1",
+};
 // The events of the sample masters, and the guilds of the neighbours.
 const Words Events = {"11", "12", "13"};
 const Words Guilds = {"Clover Club", "Early Birds", "Sunny Acres"};
@@ -257,6 +270,9 @@ constexpr auto RaidEvent = "12";
 constexpr auto WeakestRaidBoss = "1";
 constexpr auto AllButItsLastBlow = "4200";
 constexpr auto EndingEvent = "11";
+// What the player sees when a boss stood after their attack, and a neighbours' blow that no sample boss outlives.
+constexpr auto RaidStoodScene = "modal_raid_ui_not_over";
+constexpr auto BeatAnyBoss = "99999";
 // Treats, skill books, a wishing star; snare nets.
 const std::vector<int> GrowthGifts = {8101, 8103, 8106};
 constexpr int SnareNet = 8501;
@@ -317,6 +333,19 @@ const Words GrowthGoals = {
     "BTN_NameChange",
     "modal_otomo_ui_name_input/BTN_Kettei",
 };
+constexpr int SkillBook = 8103;
+const Words SkillGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Traning",
+    "otomo_ui_menu/BTN_skill_kyouka",
+    "CV_modal_otomo_ui_select_otomo/ItemBg",
+    "BTN_SkillSelect",
+    "BTN_select",
+    "CV_material",
+    "BTN_kyouka",
+    "modal_small_02/BTN_right",
+    "BTN_GoOn",
+};
 const Words CaptureGoals = {
     "BTN_go",
     "BTN_approach",
@@ -366,6 +395,32 @@ const Words AccessoryGoals = {
     "modal_item_detail_00/BTN_Guide_R",
     "modal_item_detail_00/BTN_Guide_L",
     "BTN_accesary_spec",
+};
+// A compass for the premium auto-play and its settings at the departure, and charts for the ocean map's search.
+constexpr int Compass = 946, SeaChart = 8611;
+const Words SeaGoals = {
+    "BTN_Tanken",
+    "explore_ui_00/BTN_search",
+    "explore_ui_01/BTN_goExplore",
+    "modal_tanken_ui_02/BTN_premium",
+    "modal_auto_premium_ui_00/BTN_use",
+    "modal_auto_premium_ui_00/base",
+    "modal_tanken_ui_02/BTN_omakase_setting",
+};
+// Honey drops, which the AP's recovery lists apart from the refills that it offers.
+constexpr int HoneyDrop = 906;
+const Words RecoveryGoals = {
+    "Own/AP_Gauge",
+    "modal_ap_recovery_ui_01/BTN_other",
+    "modal_recovery_item_ui_00/BTN_use",
+};
+// Enough of a kitchen-garden crop to start the album's first collection, whose card then opens its detail.
+constexpr int CollectionCrop = 7001;
+const Words AlbumGoals = {
+    "BTN_Menu",
+    "BTN_Album",
+    "album_ui_top/TG_Category02",
+    "album_ui_top/collection_comp",
 };
 // For so many actions after a gift that may open an area, the signs at the farm's edge weigh more.
 constexpr int EdgeActions = 200;
@@ -666,6 +721,7 @@ private:
         _NoteScenes();
         const std::vector<std::string> shown = ShownScenes();
         for (const std::string& name : shown) ++_state->looks[name];
+        if (std::ranges::find(shown, RaidStoodScene) != shown.end()) _state->hasStruckStandingBoss = true;
         _state->sameFor = shown == _state->shown ? _state->sameFor + 1 : 0;
         _state->shown = shown;
         const bool isFirstLook = _state->looksLeft == TapLooks;
@@ -1244,9 +1300,16 @@ private:
         const auto does = [](const Words& words) { return Join({"server", "do"}, words); };
         std::vector<Words> lines;
         const auto give = [&](Words words) { lines.push_back(does(words)); };
+        // The boss that the player's attack left standing is beaten by the neighbours: the lobby's ended list
+        // then opens its victory and rewards.
+        if (std::exchange(_state->hasStruckStandingBoss, false) && dice.Chance(0.7)) {
+            _Do(does({"raid-others", BeatAnyBoss}));
+            return _AddGoals(RaidGoals);
+        }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        switch (dice.Weighted(
-            {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1.5, 2, 1.5})) {
+        const std::vector<double> weights = {1, 1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1, 1,
+                                             2, 3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 2, 1.5};
+        switch (dice.Weighted(weights)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
                 _state->edgeFor = EdgeActions;
@@ -1302,11 +1365,14 @@ private:
                 _AddGoals(RaidGoals);
                 break;
             // Things to strengthen, awaken and teach companions with, and the coins it costs.
-            case 19:
-                give({"give", std::to_string(dice.Pick(GrowthGifts)), std::to_string(dice.Between(3, 10))});
+            case 19: {
+                const int thing = dice.Pick(GrowthGifts);
+                give({"give", std::to_string(thing), std::to_string(dice.Between(3, 10))});
                 give({"money", std::to_string(dice.Between(20, 100) * 1000)});
-                _AddGoals(GrowthGoals);
+                // Books teach skills only: their way alone, else it is one of the menu's three.
+                _AddGoals(thing == SkillBook ? SkillGoals : GrowthGoals);
                 break;
+            }
             case 20:
                 give({"give", std::to_string(SnareNet), std::to_string(dice.Between(5, 20))});
                 _AddGoals(CaptureGoals);
@@ -1328,18 +1394,36 @@ private:
                 give({"hurt", "all", "1"});
                 _AddGoals(CaptureGoals);
                 break;
-            // Something to wear, whose effects the warehouse's detail tells.
             case 25:
+                give({"give", std::to_string(Compass), "1"});
+                give({"give", std::to_string(SeaChart), std::to_string(dice.Between(1, 3))});
+                _AddGoals(SeaGoals);
+                break;
+            case 26:
+                give({"give", std::to_string(CollectionCrop), "5"});
+                _AddGoals(AlbumGoals);
+                break;
+            case 27:
+                give({"give", std::to_string(HoneyDrop), std::to_string(dice.Between(1, 5))});
+                give({"ap", "0"});
+                _AddGoals(RecoveryGoals);
+                break;
+            case 28:
+                give({"lodge", std::to_string(dice.Pick(HungryCompanions)), std::to_string(dice.Between(1, 5))});
+                _AddGoals(StatusGoals);
+                break;
+            // Something to wear, whose effects the warehouse's detail tells.
+            case 29:
                 give({"give", std::to_string(dice.Pick(Accessories)), "1"});
                 _AddGoals(AccessoryGoals);
                 break;
             // A quest whose task takes things handed in.
-            case 26:
+            case 30:
                 give({"quest", dice.Pick(SupplyQuests)});
                 _AddGoals(SupplyGoals);
                 break;
             // A new player is in a guild: out of it, to look for another.
-            case 27:
+            case 31:
                 give({"leave-guild"});
                 _AddGoals(GuildSeekGoals);
                 break;

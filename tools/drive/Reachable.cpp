@@ -67,6 +67,8 @@ constexpr auto RaidCall = "an attack on a boss of one's own that it survives; th
 constexpr auto GuildSearch =
     "out of a guild (a new player is in one), the guild list's search, with a guild's ID typed";
 constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
+constexpr auto BattleGrowth =
+    "a companion's rise at sea: the skill of its new level, or now and then a skill it knows lifted a level";
 
 const std::vector<LeftOut> Hints = {
     {"raid_ui_00", RaidAttack},
@@ -107,6 +109,14 @@ const std::vector<LeftOut> Hints = {
      "something to wear, which the sample hands out only at level 16: the warehouse's item detail, or a long press in "
      "my home"},
     {"modal_quest_ui_03", "a quest with a hand-in task taken, then the task's supply in its list"},
+    {"modal_battle_ui_skill_learning", BattleGrowth},
+    {"modal_battle_ui_skill_lvup", BattleGrowth},
+    {"modal_tanken_ui_00", "the ocean map's search, with a chart of that sea in the warehouse"},
+    {"modal_tanken_ui_03", "a departure with no companion fit to sail: every one hungry or starved, or none left"},
+    {"modal_tanken_ui_auto_setting", "the departure's auto-play settings, while a compass's premium auto-play runs"},
+    {"modal_status_detail_ui_00", "the icon of a companion's detail while it is hungry, starved or out of sorts"},
+    {"modal_recovery_item_ui_00", "the AP recovery's other refills, with honey drops in the warehouse"},
+    {"modal_album_ui_detail", "the album's collections tab, then the card of a collection begun"},
 };
 
 std::set<std::string> PackedScenes() {

@@ -279,8 +279,8 @@ Routine ModalEventRanking::_OnLeft() {
 }
 
 Routine ModalEventRanking::_OnClose() {
+    // The reply stays: a page's setup or a request still under way reads it until the scene is gone.
     if (std::exchange(_isClosed, true)) co_return;
-    _rankingData = nullptr;
     GameManager::SceneDelete(SceneName(_sceneArg->IsOwn));
 }
 

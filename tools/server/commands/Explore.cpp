@@ -447,6 +447,38 @@ bool LevelUp(Companion& companion) {
     return true;
 }
 
+// A companion that rose a level learns the first skill of its kind whose level it has reached; else one of its
+// skills may rise a level, at that skill's own rate. The reply carries one skill a companion, so one at a time:
+// a second skill due at the same level comes with the next rise.
+void GrowSkills(Companion& companion, BattleResultChangeData& change) {
+    const auto master = Masters().Otomos->GetItem(companion.explore_item_id);
+    if (!master) return;
+    const auto report = [&](const UserOtomoSkill& skill) {
+        change.new_skill_id = skill.skill_id;
+        change.new_skill_lv = skill.lv;
+        change.new_skill_rank = skill.rank;
+    };
+    for (const auto& learnt : master->addLearnSkills) {
+        if (learnt.value > companion.lvl_cur ||
+            std::ranges::find(companion.skills, learnt.skillId, &UserOtomoSkill::skill_id) != companion.skills.end())
+            continue;
+        if (!Masters().OtomoSkills->GetItem(learnt.skillId)) continue;
+        const auto skill = companion.skills.emplace_back(Make<UserOtomoSkill>());
+        skill->is_have = true;
+        skill->skill_id = learnt.skillId;
+        skill->lv = std::max<std::int16_t>(learnt.initLv, 1);
+        change.is_skill_new = true;
+        return report(*skill);
+    }
+    for (const auto& skill : companion.skills) {
+        const auto known = Masters().OtomoSkills->GetItem(skill->skill_id);
+        if (!known || skill->lv >= known->maxLv || Random::Range(0, 100) >= known->lvupBaseRate) continue;
+        ++skill->lv;
+        change.is_skill_lvup = true;
+        return report(*skill);
+    }
+}
+
 // ---- Battle out: the client's outcome, checked against the enemies it met
 
 Ref<Explore::BattleOut> BattleOut(Request& request) {
@@ -523,6 +555,7 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
         change->before = ParamsOf(*companion);
         change->is_lvup = LevelUp(*companion);
         change->after = ParamsOf(*companion);
+        if (change->is_lvup) GrowSkills(*companion, *change);
         unit->lv = companion->lvl_cur;
         if (change->is_lvup) unit->vit_cur = companion->vit_cur;
     }
