@@ -68,12 +68,22 @@ void HObjectIcon::_ScaleBy(float rate) { SetScale(_scale.x * rate, _scale.y * ra
 
 void HObjectIcon::_Turn(float degrees) { GameExtention::SetEulerAngleZ(Owner(), degrees); }
 
+bool HObjectIcon::_IsUnseen() const {
+    const auto item = Owner()->Parent();
+    return item && !item->IsActive();
+}
+
 void HObjectIcon::MoveIn(float x, float y, float sx, float sy, bool isRot) {
     _Aim({x, y}, {sx, sy}, isRot);
     _Turn(_toRot);
     _ScaleBy(0);
     SetPosition(_toPos);
     Owner()->SetActive(true);
+    if (_IsUnseen()) {
+        _ScaleBy(1);
+        _isDone = true;
+        return;
+    }
     Tweens::Value(Owner(), 0, 1, Bounce, Bind(this, &HObjectIcon::_ScaleBy), Bind(this, [this] { _isDone = true; }));
 }
 
@@ -81,10 +91,13 @@ void HObjectIcon::MoveTo(float x, float y, float sx, float sy, bool isRot) {
     _fromPos = GetPosition();
     _Aim({x, y}, {sx, sy}, isRot);
     _ScaleBy(1);
-    Tweens::Value(Owner(), 0, 1, Bounce, Bind(this, [this](float rate) {
-                      SetPosition(Lerp(_fromPos, _toPos, rate));
-                      _Turn(_toRot * rate);
-                  }));
+    const auto step = [this](float rate) {
+        SetPosition(Lerp(_fromPos, _toPos, rate));
+        _Turn(_toRot * rate);
+    };
+    // A move still under way ends here too: its steps read the aim.
+    if (_IsUnseen()) return step(1);
+    Tweens::Value(Owner(), 0, 1, Bounce, Bind(this, step));
 }
 
 void HObjectIcon::MoveOut() {

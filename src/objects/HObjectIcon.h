@@ -31,7 +31,8 @@ public:
     // From the end of MoveIn to the end of MoveOut.
     bool IsDone() const override { return _isDone; }
 
-    // With isRot it leans away from the item's origin.
+    // With isRot it leans away from the item's origin. An icon of a hidden item comes to rest at once: nobody sees
+    // it move, and a farm builds thousands of them hidden.
     void MoveIn(float x, float y, float sx, float sy, bool isRot);
     void MoveTo(float x, float y, float sx, float sy, bool isRot);
     // Shrinks, then destroys itself.
@@ -47,6 +48,7 @@ private:
     void _Aim(Vec2 position, Vec2 scale, bool isRot);
     void _ScaleBy(float rate);
     void _Turn(float degrees);
+    bool _IsUnseen() const;
 
     Parts::StateIcon _stateIcon{};
     Handle<SceneObject> _iconGo;

@@ -95,6 +95,35 @@ TEST_F(FarmItemDrawingTest, IconsLineUpAndKeepTheirSizeUnderZoom) {
     for (const StateIcon state : EnumValues<StateIcon>()) item->AddIcon(state);
 }
 
+// Where the tweens of a shown item leave its icons, those of a hidden one are at once, also after a move that was
+// under way when it was hidden.
+TEST_F(FarmItemDrawingTest, IconsOfAHiddenItemComeToRestAtOnceWhereTheyWouldHaveStopped) {
+    const auto master = Define(Tree);
+    LookOf(master).Param.ofsIcon = {10, -90};
+    const auto rest = [](const Handle<HObjectFarmItem>& item) {
+        std::vector<std::tuple<Vec2, Vec3, Vec3, bool>> icons;
+        for (const auto& icon : item->StateIcons())
+            icons.emplace_back(icon->GetPosition(), icon->Owner()->LocalScale(), icon->Owner()->EulerAngles(),
+                               icon->IsDone());
+        return icons;
+    };
+    const auto shown = Shown(Create(master)), hidden = Shown(Create(master)), halfway = Shown(Create(master));
+    hidden->Hide();
+    for (const auto& item : {shown, hidden, halfway}) {
+        item->AddIcon(StateIcon::Water);
+        item->AddIcon(StateIcon::Egg);
+    }
+    Step(3);
+    halfway->Hide();
+    for (const auto& item : {shown, hidden, halfway}) item->AddIcon(StateIcon::Harvest);
+    const auto atOnce = rest(hidden);
+    Step(40);
+    EXPECT_EQ(atOnce, rest(shown));
+    EXPECT_EQ(rest(hidden), rest(shown));
+    EXPECT_EQ(rest(halfway), rest(shown));
+    EXPECT_EQ(CountOf(rest(shown)), 3);
+}
+
 TEST_F(FarmItemDrawingTest, ARunningLoopIsNotRestarted) {
     const auto item = Shown(Create(Define(Cow)));
     const auto drawing = item->DrawObject.As<SpineObject>();

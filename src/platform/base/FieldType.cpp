@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/base/JsonCursor.h"
 #include "platform/base/Strings.h"
 
 namespace Platform {
@@ -39,6 +40,10 @@ std::vector<std::string> FieldList::Names() const {
         }
     }
     return names;
+}
+
+bool FieldType::ReadText(Detail::JsonCursor& cursor, void* value, ReadContext& context) const {
+    return Read(cursor.ReadValue(), value, context);
 }
 
 namespace Detail {
@@ -206,6 +211,18 @@ Json ParseObject(std::string_view text) {
     return json;
 }
 
+void ReadObjectText(std::string_view text, const FieldType& type, void* record) {
+    JsonCursor cursor(text);
+    if (cursor.Peek() != JsonCursor::Kind::Object) {
+        const Json json = cursor.ReadValue();
+        cursor.ExpectEnd();
+        throw DataError("expected a JSON object", json.Line());
+    }
+    ReadContext forgiving;
+    type.ReadText(cursor, record, forgiving);
+    cursor.ExpectEnd();
+}
+
 std::int64_t ParseMapKey(const std::string& key) {
     const auto number = Strings::ParseInt64(key);
     if (!number) throw DataError(fmt::format("expected a number as key, not \"{}\"", key));
@@ -215,6 +232,39 @@ std::int64_t ParseMapKey(const std::string& key) {
 template <class T>
 bool PlainType<T>::Read(const Json& json, void* value, ReadContext& context) const {
     return ReadValue(json, *static_cast<T*>(value), context);
+}
+
+template <class T>
+bool PlainType<T>::ReadText(JsonCursor& cursor, void* value, ReadContext& context) const {
+    using Kind = JsonCursor::Kind;
+    const Kind kind = cursor.Peek();
+    if constexpr (std::is_same_v<T, bool>) {
+        if (kind == Kind::Bool) {
+            *static_cast<bool*>(value) = cursor.ReadBool();
+            return true;
+        }
+        if (kind == Kind::Number) {
+            // Only a whole number stands for a bool.
+            const JsonCursor::Number number = cursor.ReadNumber();
+            if (number.isInteger) *static_cast<bool*>(value) = number.integer != 0;
+            return number.isInteger;
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (kind == Kind::Number) {
+            *static_cast<T*>(value) = static_cast<T>(cursor.ReadNumber().AsDouble());
+            return true;
+        }
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (kind == Kind::String) {
+            cursor.ReadString(*static_cast<std::string*>(value));
+            return true;
+        }
+    } else {
+        return FieldType::ReadText(cursor, value, context);
+    }
+    if (context.isStrict) return FieldType::ReadText(cursor, value, context);
+    cursor.Skip();
+    return false;
 }
 
 template <class T>
@@ -250,6 +300,18 @@ bool IntegerType::Read(const Json& json, void* value, ReadContext& context) cons
     return true;
 }
 
+bool IntegerType::ReadText(JsonCursor& cursor, void* value, ReadContext& context) const {
+    if (context.isStrict) return FieldType::ReadText(cursor, value, context);
+    std::int64_t number = 0;
+    switch (cursor.Peek()) {
+        case JsonCursor::Kind::Number: number = cursor.ReadNumber().AsInteger(); break;
+        case JsonCursor::Kind::Bool: number = cursor.ReadBool() ? 1 : 0; break;
+        default: cursor.Skip(); return false;
+    }
+    std::memcpy(value, &number, size);
+    return true;
+}
+
 Json IntegerType::Write(const void* value) const {
     std::int64_t number = 0;
     std::memcpy(&number, value, size);
@@ -279,6 +341,28 @@ bool RecordType::Read(const Json& json, void* value, ReadContext& context) const
         const FieldList::Field& field = fields.Fields()[*index];
         const bool isRead = field.type().Read(member, field.value, context);
         if (isRead && asWire && !member.IsNull()) asWire(value)->MarkPresent(field.value);
+    }
+    if (afterRead) afterRead(value);
+    return true;
+}
+
+bool RecordType::ReadText(JsonCursor& cursor, void* value, ReadContext& context) const {
+    if (context.isStrict || cursor.Peek() != JsonCursor::Kind::Object) return FieldType::ReadText(cursor, value, context);
+    const FieldList fields = FieldsOf(*this, value);
+    std::size_t hint = 0;
+    std::string key;
+    cursor.OpenObject();
+    while (cursor.NextKey(key)) {
+        const auto index = IndexOf(names, key, hint);
+        if (!index) {
+            cursor.Skip();
+            continue;
+        }
+        hint = *index + 1;
+        const FieldList::Field& field = fields.Fields()[*index];
+        const bool isNull = cursor.Peek() == JsonCursor::Kind::Null;
+        const bool isRead = field.type().ReadText(cursor, field.value, context);
+        if (isRead && asWire && !isNull) asWire(value)->MarkPresent(field.value);
     }
     if (afterRead) afterRead(value);
     return true;
@@ -318,6 +402,19 @@ bool NullableType::Read(const Json& json, void* value, ReadContext& context) con
     return isRead;
 }
 
+bool NullableType::ReadText(JsonCursor& cursor, void* value, ReadContext& context) const {
+    if (cursor.Peek() == JsonCursor::Kind::Null) {
+        cursor.ReadNull();
+        reset(value, false);
+        return true;
+    }
+    const bool wasEmpty = !get(value);
+    if (wasEmpty) reset(value, true);
+    const bool isRead = inner().ReadText(cursor, get(value), context);
+    if (!isRead && wasEmpty) reset(value, false);
+    return isRead;
+}
+
 Json NullableType::Write(const void* value) const {
     const void* held = get(const_cast<void*>(value));
     return held ? inner().Write(held) : Json();
@@ -343,6 +440,27 @@ bool ListType::Read(const Json& json, void* value, ReadContext& context) const {
     return true;
 }
 
+bool ListType::ReadText(JsonCursor& cursor, void* value, ReadContext& context) const {
+    if (context.isStrict) return FieldType::ReadText(cursor, value, context);
+    if (cursor.Peek() != JsonCursor::Kind::Array) {
+        cursor.Skip();
+        return false;
+    }
+    reset(value, 0);
+    cursor.OpenArray();
+    for (std::size_t i = 0; cursor.NextItem(); ++i) {
+        if (i >= size(value)) {
+            if (!grow) {
+                cursor.Skip();
+                continue;
+            }
+            grow(value, i + 1);
+        }
+        Visit(*this, value, i, [&](void* item) { element().ReadText(cursor, item, context); });
+    }
+    return true;
+}
+
 Json ListType::Write(const void* value) const {
     Json::Array items(size(value));
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -364,6 +482,19 @@ bool MapType::Read(const Json& json, void* value, ReadContext& context) const {
     if (!json.IsObject()) return Reject(json, context, "keys and values");
     clear(value);
     for (const auto& [key, member] : json.Entries()) element().Read(member, add(value, key), context);
+    return true;
+}
+
+bool MapType::ReadText(JsonCursor& cursor, void* value, ReadContext& context) const {
+    if (context.isStrict) return FieldType::ReadText(cursor, value, context);
+    if (cursor.Peek() != JsonCursor::Kind::Object) {
+        cursor.Skip();
+        return false;
+    }
+    clear(value);
+    std::string key;
+    cursor.OpenObject();
+    while (cursor.NextKey(key)) element().ReadText(cursor, add(value, key), context);
     return true;
 }
 

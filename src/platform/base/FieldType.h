@@ -54,10 +54,17 @@ private:
     std::vector<int> _presentOffsets;
 };
 
+namespace Detail {
+class JsonCursor;
+}
+
 class FieldType {
 public:
     // False when the value was unusable and the field is unchanged.
     virtual bool Read(const Json& json, void* value, ReadContext& context) const = 0;
+    // The same, forgivingly, straight from the text at the cursor, which moves past the value either way. This
+    // one builds the value's tree first; the types that records mostly hold need none.
+    virtual bool ReadText(Detail::JsonCursor& cursor, void* value, ReadContext& context) const;
     virtual Json Write(const void* value) const = 0;
     virtual void Copy(const void* from, void* to, CopyContext& context) const = 0;
 
@@ -98,11 +105,17 @@ concept HasFields = requires(T& record, FieldList& list) { record.ListFields(lis
 namespace Detail {
 
 Json ParseObject(std::string_view text);
+// Reads a JSON object's text into a record of that type, forgivingly, with no tree in between. Throws DataError
+// when the text is no JSON object.
+void ReadObjectText(std::string_view text, const FieldType& type, void* record);
 
 #define PLATFORM_FIELD_OPERATIONS                                                  \
     bool Read(const Json& json, void* value, ReadContext& context) const override; \
     Json Write(const void* value) const override;                                  \
     void Copy(const void* from, void* to, CopyContext& context) const override
+
+#define PLATFORM_FIELD_TEXT_READ \
+    bool ReadText(JsonCursor& cursor, void* value, ReadContext& context) const override
 
 using TypeGetter = const FieldType& (*)();
 
@@ -110,10 +123,12 @@ using TypeGetter = const FieldType& (*)();
 template <class T>
 struct PlainType final : FieldType {
     PLATFORM_FIELD_OPERATIONS;
+    PLATFORM_FIELD_TEXT_READ;
 };
 
 struct IntegerType final : FieldType {
     PLATFORM_FIELD_OPERATIONS;
+    PLATFORM_FIELD_TEXT_READ;
     int size;
     bool isSigned;
     const EnumInfo* names = nullptr;
@@ -121,6 +136,7 @@ struct IntegerType final : FieldType {
 
 struct RecordType final : FieldType {
     PLATFORM_FIELD_OPERATIONS;
+    PLATFORM_FIELD_TEXT_READ;
     const std::type_info* type;
     void (*list)(void* record, FieldList& fields);
     WireRecord* (*asWire)(void* record) = nullptr;
@@ -132,6 +148,7 @@ struct RecordType final : FieldType {
 // An optional, or a Ref to a record.
 struct NullableType final : FieldType {
     PLATFORM_FIELD_OPERATIONS;
+    PLATFORM_FIELD_TEXT_READ;
     TypeGetter inner;
     void* (*get)(void* holder);
     void (*reset)(void* holder, bool isFilled);
@@ -139,15 +156,19 @@ struct NullableType final : FieldType {
 
 struct ListType final : FieldType {
     PLATFORM_FIELD_OPERATIONS;
+    PLATFORM_FIELD_TEXT_READ;
     TypeGetter element;
     std::size_t (*size)(const void* list);
     void (*reset)(void* list, std::size_t size);
+    // Keeps the elements it has; null for a list of a fixed size.
+    void (*grow)(void* list, std::size_t size) = nullptr;
     // Hands `use` the element. An indirection, because a vector<bool> has no addressable elements.
     void (*visit)(void* list, std::size_t index, void* state, void (*use)(void* element, void* state));
 };
 
 struct MapType final : FieldType {
     PLATFORM_FIELD_OPERATIONS;
+    PLATFORM_FIELD_TEXT_READ;
     TypeGetter element;
     std::vector<std::pair<std::string, void*>> (*entries)(void* map);
     void (*clear)(void* map);
@@ -163,6 +184,7 @@ struct LinkType final : FieldType {
 };
 
 #undef PLATFORM_FIELD_OPERATIONS
+#undef PLATFORM_FIELD_TEXT_READ
 
 std::int64_t ParseMapKey(const std::string& key);
 
@@ -254,6 +276,9 @@ ListType DescribeList() {
         *static_cast<List*>(list) = List{};
         if constexpr (requires(List& growable) { growable.resize(0); }) static_cast<List*>(list)->resize(size);
     };
+    if constexpr (requires(List& growable) { growable.resize(0); }) {
+        type.grow = [](void* list, std::size_t size) { static_cast<List*>(list)->resize(size); };
+    }
     type.visit = [](void* list, std::size_t index, void* state, void (*use)(void*, void*)) {
         auto&& element = (*static_cast<List*>(list))[index];
         if constexpr (std::is_same_v<Element, bool>) {

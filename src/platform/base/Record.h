@@ -55,7 +55,7 @@ void ReadJson(const Json& json, T& into) {
 template <std::derived_from<Object> T>
 Ref<T> FromJson(std::string_view text) {
     auto record = Make<T>();
-    ReadJson(Detail::ParseObject(text), *record);
+    Detail::ReadObjectText(text, FieldTypeOf<T>(), record.Get());
     return record;
 }
 

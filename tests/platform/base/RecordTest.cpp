@@ -64,6 +64,64 @@ TEST(RecordTest, ForgivesWhatAServerSends) {
     }
 }
 
+struct Farm : WireRecord {
+    std::vector<Ref<Plot>> plots;
+    std::vector<Plot> kept;
+    std::array<int, 2> pair{3, 4};
+    std::optional<Plot> spare;
+    Json extra;
+    Vec2 at;
+    double weight = 0;
+    std::uint64_t big = 0;
+    FIELDS(plots, kept, pair, spare, extra, at, weight, big);
+};
+
+// What the text reader leaves, to be compared with what a tree read leaves.
+std::string Outcome(const Farm& farm) {
+    std::string marks;
+    for (const auto& plot : farm.plots) {
+        if (plot) marks += fmt::format("{}{}{} ", plot->Has(plot->id), plot->Has(plot->count), plot->Has(plot->cells));
+    }
+    return ToJson(farm) + marks + fmt::format("{}{}{}", farm.Has(farm.plots), farm.Has(farm.spare), farm.Has(farm.big));
+}
+
+std::string TreeOutcome(std::string_view text) {
+    Farm farm;
+    ReadJson(Detail::ParseObject(text), farm);
+    return Outcome(farm);
+}
+
+TEST(RecordTest, ReadsTextAsATreeReadWould) {
+    const std::vector<std::string> texts = {
+        R"({})",
+        "\xEF\xBB\xBF {\"weight\": 2.5e-3}\n",
+        R"({"plots":[{"id":1,"count":3,"cells":[1,2]},null,5,{"id":"x","cells":null},{}],"kept":[{"_name":"\u00e9\ud83d\ude00\n"}]})",
+        R"({"pair":[9],"spare":{"flags":[1,0,true,2.5,"x"]},"extra":{"a":[1,{"b":null}],"c":"d"},"at":[1,2]})",
+        R"({"pair":[1,2,3,4],"spare":null,"at":"x","weight":"heavy","big":18446744073709551615})",
+        R"({"plots":{"id":1},"kept":3,"pair":null,"spare":7,"extra":null,"weight":true,"big":-1.9e3})",
+        R"({"plots":[{"count":1e2,"rate":true,"season":1.5,"delete":1,"parts":{"3":{"id":2},"4":[]}}]})",
+        R"({"plots":[{"id":9223372036854775808,"count":-9223372036854775809,"delete":0.5}]})",
+        R"({"plots":[{"id":1,"id":2,"count":3,"count":null}],"plots":[{"count":4}],"unknown":[[{"x":[]}]]})",
+        R"({"plots":[{"parts":{"1":{"parts":{"2":{"_name":"\"\\\/\b\f\r\t"}}}}}]})",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(Outcome(*FromJson<Farm>(text)), TreeOutcome(text)) << text;
+    }
+
+    const std::vector<std::string> bad = {
+        "", " ", "[]", "3", "{} {}", "{\"plots\":[1,]}", "{\"plots\":[,1]}", "{\"a\":1,}", "{,}", "{\"a\" 1}",
+        "{\"a\":01}", "{\"a\":1.}", "{\"a\":.5}", "{\"a\":-}", "{\"a\":1e}", "{\"a\":+1}", "{\"a\":1e400}",
+        "{\"a\":tru}", "{\"a\":nul}", "{\"a\":\"\x01\"}", "{\"a\":\"\\x\"}", "{\"a\":\"\\u12\"}", "{\"a\":\"\\ud800\"}",
+        "{\"a\":\"\\udc00\"}", "{\"a\":\"\xC0\xAF\"}", "{\"a\":\"\xED\xA0\x80\"}", "{\"a\":\"\xF4\x90\x80\x80\"}",
+        "{\"a\":\"\xE2\x82\"}", "{\"a\":\"x", "{\"plots\":[{\"parts\":{\"x\":{}}}]}", "{'a':1}", "{\"a\":[}",
+        "{\"a\":" + std::string(Json::MaxDepth, '[') + std::string(Json::MaxDepth, ']') + "}",
+    };
+    for (const std::string& text : bad) {
+        EXPECT_THROW(FromJson<Farm>(text), DataError) << text;
+        EXPECT_THROW(TreeOutcome(text), DataError) << text;
+    }
+}
+
 TEST(RecordTest, WrittenSourcesFailWithTheirLine) {
     EXPECT_EQ(LineOfFailure(R"({"name":"x","season":"Summer","count":"3","cells":"1 2 3"})"), 0);
     EXPECT_EQ(LineOfFailure("{\n\"nmae\":1\n}"), 2);
