@@ -1,4 +1,5 @@
 #include "data/response/FarmReplies.h"
+#include "data/response/ProfileReplies.h"
 #include "data/response/QuestReplies.h"
 #include "data/user/RecordLists.h"
 #include "support/WireTest.h"
@@ -15,9 +16,12 @@ constexpr int SoupHarvest = 5, SoupCarrots = 6;
 struct StandInQuests : Testing::WireTest {
     StandInQuests() { Register(); }
 
-    static Fields Quest(int questId) { return {{"quest_id", std::to_string(questId)}, {"event_id", "10"}, {"sort_type", "20"}}; }
+    static Fields Quest(int questId) {
+        return {{"quest_id", std::to_string(questId)}, {"event_id", "10"}, {"sort_type", "20"}};
+    }
     static Fields Task(int questId, int taskId, int quantity = 0) {
-        return {{"quest_id", std::to_string(questId)}, {"task_id", std::to_string(taskId)},
+        return {{"quest_id", std::to_string(questId)},
+                {"task_id", std::to_string(taskId)},
                 {"quantity", std::to_string(quantity)}};
     }
     int Pending(const ResponseBase& reply, NoticeType type, const std::string& data) {
@@ -83,6 +87,23 @@ TEST_F(StandInQuests, SuppliesFinishAQuestWhoseRewardIsThenCollected) {
     ASSERT_TRUE(soup);
     EXPECT_GT(soup->clear_time, 0);
     EXPECT_EQ(soup->complete_comic_id, 4);
+}
+
+// A level that opens offers says which in its notice's second line, so that the notice has a detail to show.
+TEST_F(StandInQuests, AQuestsRewardLevelsTheFarmAndItsNoticeTellsWhatWentOnSale) {
+    Post("sm_quest_receive", Quest(Soup));
+    Post("sm_quest_task_skip", Task(Soup, SoupHarvest));
+    Control("do give 7001 2");
+    Post("sm_quest_task_supply", Task(Soup, SoupCarrots, 5));
+    EXPECT_EQ(Post<ResponseQuestClear>("sm_quest_clear", Quest(Soup))->user_profile->farm_level, 2);
+
+    const auto notices =
+        Post<ResponseUserProfilePlayNotice>("sm_user_profile_play_notice", {{"start", "0"}, {"count", "20"}});
+    const auto levelUp = FirstWhere(notices->play_notice->play_notices,
+                                    [](const ResponsePlayNotice& notice) { return notice.subject == "Level up"; });
+    ASSERT_TRUE(levelUp);
+    EXPECT_THAT(levelUp->text, testing::StartsWith("Your farm reached level 2.\nNow on sale: Tomato seeds, "));
+    EXPECT_EQ(levelUp->is_detail, 1);
 }
 
 TEST_F(StandInQuests, ASkipCostsGemsAndNeedsEnough) {

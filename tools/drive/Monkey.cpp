@@ -223,6 +223,12 @@ const Words Typed = {
     "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz",
 };
 
+// Keys that find something, by the dialog whose field takes them: a player types the ID that a friend gave.
+const std::vector<std::pair<std::string, Words>> FieldKeys = {
+    {"modal_user_search_ui_00", {"20000001", "20000002", "20000005"}},
+    {"modal_guild_ui_search_input", {"30000001", "30000002", "30000003"}},
+};
+
 // The ways to fail a command, some more often than others.
 const std::vector<std::pair<double, Words>> CommandFaults = {
     {3, {"drop"}},
@@ -251,9 +257,9 @@ const std::vector<std::pair<double, Words>> CommandFaults = {
 // attach, timber and stone, warehouse room, the second farm, seeds, the chicks' house, a pot; herbs, treats and books
 // for companions, spyglasses and charts for the sea, crops and fruit to exchange for points, honey drops (the small
 // refills that the AP's recovery lists apart).
-const std::vector<int> Gifts = {901,  905,  911,  915, 921, 925,  2050, 7401, 7402, 7403, 7301, 7302, 8301, 8302, 8303,
-                                1010, 4002, 6010, 814, 946, 8001, 8101, 8103, 8106, 8201, 8601, 8611, 912,  7001, 7201,
-                                906};
+const std::vector<int> Gifts = {901,  905,  911,  915,  921,  925,  2050, 7401, 7402, 7403, 7301,
+                                7302, 8301, 8302, 8303, 1010, 4002, 6010, 814,  946,  8001, 8101,
+                                8103, 8106, 8201, 8601, 8611, 912,  7001, 7201, 906};
 // Companions that may come to stay in the deposit.
 const std::vector<int> Companions = {9010, 9020, 9030, 9040, 9050, 9060, 9070};
 // Hungry ones, whose detail shows the sign of their hunger; a tap on it tells what it means.
@@ -284,6 +290,10 @@ constexpr int SnareNet = 8501;
 // The gates shut for mending, and the pictures that the village's banner may show.
 constexpr auto Maintenance = "\"The fences are being mended. Back soon!\"";
 const Words BannerImages = {"../portraits/2.png", "../portraits/3.png"};
+// A straw hat, a flower crown, a sun charm: worn by the player, so an item's detail has their effects.
+const std::vector<int> Accessories = {8203, 8204, 8206};
+// The soup for the harbour and the gift of wool, whose tasks are hand-ins.
+const Words SupplyQuests = {"4", "5"};
 
 // What a gift is for, as the buttons on the way there: each by the end of its path (a name, or names from the path
 // in their order). For a while after the gift they weigh more, as a player goes to use what came.
@@ -368,6 +378,37 @@ const Words GuildGoals = {
     "toggle_buttons/TG_02",
     "toggle_buttons/TG_03",
     "contents_menber_kanri_memberList/guild_user_list_memberKanri",
+    "guild_kaisan/BTN_kaisan",
+};
+// Out of a guild: the list of guilds, and the search by a guild's ID.
+const Words GuildSeekGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Guide_R",
+    "MenuSet/BTN_Guild",
+    "contents_mikanyuu1/BTN_join",
+    "CV_modal_guild_ui_join/BTN_search",
+    "CV_modal_guild_ui_search_input/BTN_search",
+    "CV_modal_guild_ui_search_result/guild_list",
+};
+// A quest with a task to hand things in for: its list, and the task's supply.
+const Words SupplyGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Quest",
+    "CV_EventList_00/ItemBg",
+    "CV_QuestList00/ItemBg",
+    "CV_QuestList00/BTN_jutaku",
+    "CV_TaskList00/BTN_nouhin",
+};
+// Something to wear, in the warehouse: an item's detail tells of its effects.
+const Words AccessoryGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Guide_R",
+    "MenuSet/BTN_warehouse",
+    "safe_area/BTN_Warehouse",
+    "CV_WarehouseUI_00/ItemBg",
+    "modal_item_detail_00/BTN_Guide_R",
+    "modal_item_detail_00/BTN_Guide_L",
+    "BTN_accesary_spec",
 };
 // A compass for the premium auto-play and its settings at the departure, and charts for the ocean map's search.
 constexpr int Compass = 946, SeaChart = 8611;
@@ -521,7 +562,9 @@ struct Sight {
         Handle<ScrollView> list;
     };
     std::vector<View::Tappable> tappables;
-    std::vector<Vec2> fields;
+    std::vector<View::Tappable> fields;
+    // A field in sight that nothing has been typed into yet.
+    bool hasEmptyField = false;
     // Buttons within lists, where a drag scrolls the list to what is out of sight.
     std::vector<Scrollable> scrollables;
     std::vector<Vec2> farmPoints;
@@ -588,7 +631,10 @@ Sight Look() {
     Sight sight;
     sight.tappables = View::Tappables();
     for (const View::Tappable& tappable : sight.tappables) {
-        if (tappable.object->GetComponent<InputField>()) sight.fields.push_back(tappable.point);
+        if (const auto field = tappable.object->GetComponent<InputField>()) {
+            sight.fields.push_back(tappable);
+            if (field->GetText().empty()) sight.hasEmptyField = true;
+        }
         if (const auto scroll = ListOf(*tappable.object)) {
             sight.scrollables.push_back({tappable.point, scroll->horizontal && !scroll->vertical, scroll});
             const auto paged = scroll->Owner()->GetComponent<MrlApp::MrlScrollRect>();
@@ -1179,6 +1225,8 @@ private:
         if (hasThings && !_state->goal.empty() && dice.Chance(0.85) && _StepTowardsGoal(sight)) return;
         const double faults = _hasFaults ? 1 : 0;
         const bool isEdgeWeighed = _state->edgeFor > 0 && --_state->edgeFor > 0;
+        // A player fills an empty field before pressing on.
+        const double typing = sight.fields.empty() ? 0. : sight.hasEmptyField ? 60 : 6;
         switch (dice.Weighted({
             // More while a button not yet tapped is in sight, or the monkey is lost.
             hasThings ? (_IsStuck() || _untappedNow > 0 ? 120. : 40.) : 0,  // 0: something that takes taps
@@ -1189,7 +1237,7 @@ private:
             5,                                                              // 5: a long press
             7,                                                              // 6: a drag or a flick
             2,                                                              // 7: a pinch
-            sight.fields.empty() ? 0. : 6,                                  // 8: typing
+            typing,                                                         // 8: typing
             8,                                                              // 9: a rest
             0.7,                                                            // 10: minimising
             0.1,                                                            // 11: a clean restart
@@ -1227,11 +1275,11 @@ private:
             case 6: return _Drag(sight);
             case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
             case 8: {
-                const Vec2 field = dice.Pick(sight.fields);
+                const View::Tappable& field = dice.Pick(sight.fields);
                 // A password is typed twice.
                 const bool isAgain = !_state->lastTyped.empty() && dice.Chance(0.3);
-                _state->lastTyped = isAgain ? _state->lastTyped : dice.Pick(dice.Chance(0.5) ? Plain : Typed);
-                return _Do(Join(Join({"type"}, Place(field)), {_state->lastTyped}));
+                _state->lastTyped = isAgain ? _state->lastTyped : _TextFor(field);
+                return _Do(Join(Join({"type"}, Place(field.point)), {_state->lastTyped}));
             }
             case 9: return _Wait();
             case 10: _state->isPaused = true; return _Do({"pause"});
@@ -1310,8 +1358,8 @@ private:
             return _AddGoals(RaidGoals);
         }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        const std::vector<double> weights = {1, 1, 1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,
-                                             1, 2, 3, 1, 2, 1, 0.7, 0.6, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5};
+        const std::vector<double> weights = {1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,  2,
+                                             3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5};
         switch (dice.Weighted(weights)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
@@ -1341,7 +1389,10 @@ private:
             case 11: give({"raid-boss", dice.Pick(Words{"1", "2"})}); break;
             case 12: give({"quest", dice.Pick(Words{"1", "2", "3", "4", "5", "6", "7"})}); break;
             // Out of the guild, to look for one, or asked into another.
-            case 13: give(dice.Chance(0.5) ? Words{"leave-guild"} : Words{"guild-invite", dice.Pick(Guilds)}); break;
+            case 13:
+                give(dice.Chance(0.5) ? Words{"leave-guild"} : Words{"guild-invite", dice.Pick(Guilds)});
+                _AddGoals(GuildSeekGoals);
+                break;
             case 14: give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))}); break;
             // The second farm, which its frame and the move between farms show.
             case 15: give({"sub-farm"}); break;
@@ -1413,6 +1464,21 @@ private:
                 _AddGoals(StatusGoals);
                 break;
             case 29: _GiveNews(lines); break;
+            // Something to wear, whose effects the warehouse's detail tells.
+            case 30:
+                give({"give", std::to_string(dice.Pick(Accessories)), "1"});
+                _AddGoals(AccessoryGoals);
+                break;
+            // A quest whose task takes things handed in.
+            case 31:
+                give({"quest", dice.Pick(SupplyQuests)});
+                _AddGoals(SupplyGoals);
+                break;
+            // A new player is in a guild: out of it, to look for another.
+            case 32:
+                give({"leave-guild"});
+                _AddGoals(GuildSeekGoals);
+                break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
                 _state->edgeFor = EdgeActions;
@@ -1463,6 +1529,16 @@ private:
                            {std::to_string(RoundToInt(to.x - from.x)), std::to_string(RoundToInt(from.y - to.y))});
         if (dice.Chance(0.4)) words.push_back(std::to_string(dice.Between(2, 8)));
         _Do(words);
+    }
+
+    // Mostly a key that the field's dialog finds something by, else names and keys, or odd texts.
+    std::string _TextFor(const View::Tappable& field) {
+        Dice dice = _Dice();
+        const Handle<Scene> scene = field.object->GetScene();
+        const auto keys =
+            std::ranges::find_if(FieldKeys, [&](const auto& it) { return scene && it.first == scene->Name(); });
+        if (keys != FieldKeys.end() && dice.Chance(0.6)) return dice.Pick(keys->second);
+        return dice.Pick(dice.Chance(0.5) ? Plain : Typed);
     }
 
     void _Wait() {

@@ -32,6 +32,8 @@ const std::vector<LeftOut> Left = {
     {"SeaFoes", Gallery},
     {"modal_otherMenu_ui_00", NoButton},
     {"modal_mirrelstone_ui_log", NoButton},
+    {"modal_event_ui_result", NoButton},
+    {"modal_notice_ui_01", "the web view that hands its page's last message back: nothing in the game opens it"},
     {"SceneRenkin", "the alchemy screen alone, for a journey's scene step; from the farm it opens over the farm"},
     {"SceneDownload", "nothing changes to it: the title downloads in a dialog of its own and goes on to the game"},
     {"modal_title_ui_save_notice",
@@ -67,6 +69,8 @@ constexpr auto RaidWin =
 constexpr auto RaidCall = "an attack on a boss of one's own that it survives; the guild only where the boss allows it";
 constexpr auto Login =
     "a new login: an id and a password typed twice that the stand-in takes, in the options' data link";
+constexpr auto GuildSearch =
+    "out of a guild (a new player is in one), the guild list's search, with a guild's ID typed";
 constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
 constexpr auto BattleGrowth =
     "a companion's rise at sea: the skill of its new level, or now and then a skill it knows lifted a level";
@@ -109,6 +113,16 @@ const std::vector<LeftOut> Hints = {
     {"modal_small_03", "a deletion that the server fails to carry out"},
     {"modal_area_extend_ui_01",
      "a sign whose next stage is past the hundredth area: the sample's plan ends at the hundredth, with no sign left"},
+    {"modal_guild_ui_kaisan", "a guild that the player masters (none at first), then its members tab's management"},
+    {"modal_guild_ui_search_input", GuildSearch},
+    {"modal_guild_ui_search_result", GuildSearch},
+    {"modal_user_search_ui_01", "the visit's search, with a farmer's ID typed into it"},
+    {"modal_profile_ui_notice_detail",
+     "a notice of more than one line, as a level that opened offers leaves, in the profile"},
+    {"modal_myhome_ui_accessary_detail",
+     "something to wear, which the sample hands out only at level 16: the warehouse's item detail, or a long press in "
+     "my home"},
+    {"modal_quest_ui_03", "a quest with a hand-in task taken, then the task's supply in its list"},
     {"modal_battle_ui_skill_learning", BattleGrowth},
     {"modal_battle_ui_skill_lvup", BattleGrowth},
     {"modal_tanken_ui_00", "the ocean map's search, with a chart of that sea in the warehouse"},

@@ -229,8 +229,8 @@ void OtModalKakusei::_BindButtons() {
                      _Close(false, 2);
                  }));
     _menuBeneath = Parts::UI::MenuUIFarm::GetSelectCallback();
-    Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, [this] {
-        if (!CheckPushEnable()) return;
+    // Even while busy: the hub opens the next screen regardless, which this one would cover.
+    Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, [] {
         _actionMenu.CallIfSet();
         GameManager::SceneDelete(SceneName);
     }));

@@ -282,7 +282,7 @@ void GrowthMaterialScreen<Self, ItemList, Result>::BtnFuncRtnMenu() {
 
 template <class Self, class ItemList, class Result>
 void GrowthMaterialScreen<Self, ItemList, Result>::BtnFuncMenuEnd() {
-    if (!CheckPushEnable()) return;
+    // Even while busy (its help open, say): the hub opens the next screen regardless, which this one would cover.
     if (_sceneArg) _sceneArg->ActionMenu.CallIfSet();
     ClearBuf();
     GameManager::SceneDelete(Self::SceneName);

@@ -32,11 +32,12 @@ void LevelUp(const Player& player) {
     const int level = ++player.profile.level;
     const std::string number = std::to_string(level);
     for (const auto& reward : LevelMaster(level).GetFarmItems) player.Send(*reward, "Level " + number);
-    if (const std::string text = NewOffersText(level); !text.empty())
-        player.Notify(NoticeType::MarketNew, number, text);
+    const std::string offers = NewOffersText(level);
+    if (!offers.empty()) player.Notify(NoticeType::MarketNew, number, offers);
     player.Notify(NoticeType::LevelUp, number);
+    // What the level opened is the notice's second line, which its detail shows.
     player.Part<Diary>().Write(Diary::LevelUp, player.request.now, "Level up",
-                               "Your farm reached level " + number + ".");
+                               "Your farm reached level " + number + "." + (offers.empty() ? "" : "\n" + offers));
 }
 
 }  // namespace
