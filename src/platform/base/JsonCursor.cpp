@@ -76,7 +76,9 @@ std::int64_t JsonCursor::Number::AsInteger() const {
     return std::abs(real) < 0x1p63 ? static_cast<std::int64_t>(real) : 0;
 }
 
-void JsonCursor::_Fail(std::string_view reason) const { throw DataError("malformed JSON: " + std::string(reason), _line); }
+void JsonCursor::_Fail(std::string_view reason) const {
+    throw DataError("malformed JSON: " + std::string(reason), _line);
+}
 
 void JsonCursor::_SkipSpace() {
     while (_at != _end) {
@@ -264,38 +266,30 @@ void JsonCursor::OpenArray() {
     _Open();
 }
 
-bool JsonCursor::NextKey(std::string& key) {
+bool JsonCursor::_NextInside(char close, std::string_view expected) {
     const char c = _Next();
-    if (c == '}') {
+    if (c == close) {
         ++_at;
         --_depth;
         _isFirstInside = false;
         return false;
     }
     if (!std::exchange(_isFirstInside, false)) {
-        if (c != ',') _Fail("expected ',' or '}'");
+        if (c != ',') _Fail(expected);
         ++_at;
     }
+    return true;
+}
+
+bool JsonCursor::NextKey(std::string& key) {
+    if (!_NextInside('}', "expected ',' or '}'")) return false;
     ReadString(key);
     if (_Next() != ':') _Fail("expected ':'");
     ++_at;
     return true;
 }
 
-bool JsonCursor::NextItem() {
-    const char c = _Next();
-    if (c == ']') {
-        ++_at;
-        --_depth;
-        _isFirstInside = false;
-        return false;
-    }
-    if (!std::exchange(_isFirstInside, false)) {
-        if (c != ',') _Fail("expected ',' or ']'");
-        ++_at;
-    }
-    return true;
-}
+bool JsonCursor::NextItem() { return _NextInside(']', "expected ',' or ']'"); }
 
 Json JsonCursor::ReadValue() {
     const Kind kind = Peek();

@@ -55,6 +55,8 @@ private:
     char _Next();
     void _Expect(std::string_view word);
     void _Open();
+    // Past the separator to the next member or item; false, and out of it, at its end.
+    bool _NextInside(char close, std::string_view expected);
     [[noreturn]] void _Fail(std::string_view reason) const;
     void _AppendEscape(std::string& into);
 
