@@ -1546,8 +1546,8 @@ private:
         for (const Words& line : lines) _Do(line);
     }
 
-    // In the raid event with the strongest boss of one's own, a party and BP for a few attacks: it stands after
-    // each, and its finder calls the guild and other players; half the time every neighbour is in it already, and
+    // In the raid event with the strongest boss of one's own, a party, a guild and BP for a few attacks: it stands
+    // after each, and its finder calls the guild and other players; half the time every neighbour is in it already, and
     // the calls find nobody. The walker goes that way again, as a player goes back to a boss that stood.
     void _ReadyStrongRaid(std::vector<Words>& lines) {
         Dice dice = _Dice();
@@ -1555,6 +1555,7 @@ private:
         give({"raid-boss", StrongRaidBoss});
         give({"event-join", RaidEvent, std::to_string(dice.Between(1, 40) * 50)});
         give({"raid-ready"});
+        give({"in-a-guild"});
         if (dice.Chance(0.5)) give({"raid-called"});
         give({"bp", "6"});
         _AddGoals(RaidGoals);
