@@ -354,6 +354,13 @@ const Words RaidCallWay = {
     "CV_modal_raid_ui_support_request00/BTN_guild",
     "CV_modal_raid_ui_support_request00/BTN_otherUser",
 };
+// And to a boss that ended after the player struck it: the lobby's ended list, whose entry opens its outcome.
+const Words RaidEndWay = {
+    "BTN_RaidBattle",
+    "BTN_raidboss_list",
+    "mylist_window/tab/tab02",
+    "endlist_window/raid_panel",
+};
 const Words GrowthGoals = {
     "BTN_Menu",
     "MenuSet/BTN_Traning",
@@ -1406,10 +1413,11 @@ private:
         // then opens its victory and rewards.
         // Now and then it escapes instead, and the ended list opens its failure.
         if (std::exchange(_state->hasStruckStandingBoss, false)) {
-            const int fate = dice.Weighted({0.7, 0.15, 0.15});
+            const int fate = dice.Weighted({0.7, 0.2, 0.1});
             if (fate < 2) {
                 _Do(fate == 0 ? does({"raid-others", BeatAnyBoss}) : Words{"skip", PastAnyEscape});
-                return _AddGoals(RaidGoals);
+                _AddGoals(RaidGoals);
+                return _AddWay(RaidEndWay);
             }
         }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
@@ -1560,8 +1568,12 @@ private:
         give({"bp", "6"});
         _AddGoals(RaidGoals);
         _AddGoals(RaidCallGoals);
-        for (const std::string& way : RaidCallWay)
-            if (std::ranges::find(_state->wayGoals, way) == _state->wayGoals.end()) _state->wayGoals.push_back(way);
+        _AddWay(RaidCallWay);
+    }
+
+    void _AddWay(const Words& way) {
+        for (const std::string& button : way)
+            if (std::ranges::find(_state->wayGoals, button) == _state->wayGoals.end()) _state->wayGoals.push_back(button);
     }
 
     // What the title and the farm's arrival show only now and then: the gates shut for mending for a while, a
