@@ -578,8 +578,6 @@ struct Sight {
     bool farmTakesTouches = false;
     // A paged list in sight still slides to its page.
     bool isSliding = false;
-    // The gauges that a player sees, uncovered by another screen.
-    std::vector<DeadScreen::Gauge> gauges;
 
     bool IsDead() const { return tappables.empty() && !farmTakesTouches; }
 };
@@ -634,7 +632,8 @@ void LookAtFarm(Sight& sight) {
 
 // A gauge is a slider that takes no touch. One under another screen's cover (a farm's timer beneath a dialog)
 // says nothing of what is in front.
-void LookAtGauges(Sight& sight) {
+std::vector<DeadScreen::Gauge> GaugesInSight() {
+    std::vector<DeadScreen::Gauge> gauges;
     // Namesakes, as the entries of a list, count apart.
     OrderedMap<std::string, int> namesakes;
     for (const Handle<SceneObject>& root : Scene::AllRoots()) {
@@ -647,9 +646,10 @@ void LookAtGauges(Sight& sight) {
             if (cover && cover->GetScene() != object.GetScene()) continue;
             const std::string path = object.Path();
             const int place = namesakes[path]++;
-            sight.gauges.push_back({place == 0 ? path : fmt::format("{}[{}]", path, place), slider->NormalizedValue()});
+            gauges.push_back({place == 0 ? path : fmt::format("{}[{}]", path, place), slider->NormalizedValue()});
         }
     }
+    return gauges;
 }
 
 Sight Look() {
@@ -667,7 +667,6 @@ Sight Look() {
         }
     }
     LookAtFarm(sight);
-    LookAtGauges(sight);
     return sight;
 }
 
@@ -805,7 +804,9 @@ private:
         _state->staleFor = isAnyFresh || untapped > 0 ? 0 : _state->staleFor + 1;
         DeadScreen& dead = _state->deadScreen;
         const bool takesTaps = _state->isPaused || !sight.IsDead();
-        dead.Look(takesTaps, sight.gauges, takesTaps ? 0 : std::exchange(_lastFrames, 0));
+        // Gauges matter only where nothing takes a tap; a farm has thousands of objects to look through.
+        dead.Look(takesTaps, takesTaps ? std::vector<DeadScreen::Gauge>() : GaugesInSight(),
+                  takesTaps ? 0 : std::exchange(_lastFrames, 0));
         if (dead.frames > DeadScreenFrames) {
             _replay << "responsive\n" << std::flush;
             throw Failure(fmt::format("nothing has taken a tap, nor has a gauge filled, for {} s",
