@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <bit>
-#include <functional>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
