@@ -147,8 +147,8 @@ struct State : Object {
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, isTouchedSince, looks,
            leadsTo, shown, sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo,
            inSightBefore, arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed,
-           giftGoals, giftGoalTaps, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss, loginId,
-           loginPassword, newLoginId, newLoginPassword);
+           giftGoals, giftGoalTaps, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss, loginId, loginPassword,
+           newLoginId, newLoginPassword);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -450,6 +450,7 @@ constexpr auto SignInScene = "modal_login_ui_00";
 constexpr auto LoginMadeScene = "modal_complete_ui_00";
 constexpr auto DeletionScene = "modal_account_delete";
 constexpr auto DeletionPath = "/account/delete";
+constexpr auto PasswordStem = "haystack";
 const Words OptionsWay = {"BTN_Menu", "MenuSet/BTN_Guide_R", "MenuSet/BTN_Option"};
 const Words DataLinkGoals = {
     "other_menu/BTN_data",
@@ -462,13 +463,8 @@ const Words MakeLoginGoals = {
     "modal_complete_ui_00/BTN_ok",
 };
 const Words DeletionGoals = {
-    "other_menu/BTN_delete",
-    "Note001/IMG_select_base",
-    "Note002/IMG_select_base",
-    "Note003/IMG_select_base",
-    "modal_account_delete/BTN_Delete",
-    "modal_small_00/BTN_right",
-    "modal_small_03/BTN_OK",
+    "other_menu/BTN_delete",           "Note001/IMG_select_base",  "Note002/IMG_select_base", "Note003/IMG_select_base",
+    "modal_account_delete/BTN_Delete", "modal_small_00/BTN_right", "modal_small_03/BTN_OK",
 };
 const Words SignInGoals = {
     "modal_gamestart_01/BTN_login",
@@ -1605,7 +1601,7 @@ private:
         } else if (_state->loginId.empty()) {
             // The replay's line count makes it one that no earlier gift took.
             _state->loginId = fmt::format("orchard{}", _state->lines);
-            _state->loginPassword = fmt::format("haystack{:04}", dice.Below(10000));
+            _state->loginPassword = fmt::format("{}{:04}", PasswordStem, dice.Below(10000));
             lines.push_back({"server", "do", "login", _state->loginId, _state->loginPassword});
         }
         lines.push_back({"server", "do", "leave-guild"});
@@ -1665,8 +1661,10 @@ private:
         if (names.front() == MakeLoginScene) {
             Dice dice = _Dice();
             if (box == "user_id") return fmt::format("meadow{:05}", dice.Below(100000));
-            if (box == "re_enter" && !_state->newLoginPassword.empty()) return _state->newLoginPassword;
-            return fmt::format("haystack{:04}", dice.Below(10000));
+            // The password field keeps one of its own that it holds, so that the re-entry still matches it.
+            const bool isOwn = _state->newLoginPassword.starts_with(PasswordStem);
+            if (isOwn || (box == "re_enter" && !_state->newLoginPassword.empty())) return _state->newLoginPassword;
+            return fmt::format("{}{:04}", PasswordStem, dice.Below(10000));
         }
         if (names.front() != SignInScene || _state->loginId.empty()) return std::nullopt;
         if (names.back() == "IF_Input_guild_name") return _state->loginId;
