@@ -450,7 +450,7 @@ constexpr auto SignInScene = "modal_login_ui_00";
 constexpr auto LoginMadeScene = "modal_complete_ui_00";
 constexpr auto DeletionScene = "modal_account_delete";
 constexpr auto DeletionPath = "/account/delete";
-constexpr auto PasswordStem = "haystack";
+constexpr auto IdStem = "meadow", PasswordStem = "haystack";
 const Words OptionsWay = {"BTN_Menu", "MenuSet/BTN_Guide_R", "MenuSet/BTN_Option"};
 const Words DataLinkGoals = {
     "other_menu/BTN_data",
@@ -822,6 +822,8 @@ private:
             if (std::ranges::find(_state->errors, text) == _state->errors.end()) _state->errors.push_back(text);
         }
         Sight sight = Look();
+        // A login's making that its fields would not pass waits on them as an empty one does.
+        if (_LoginFieldToMend(sight)) sight.hasEmptyField = true;
         const int untapped = _Untapped(sight);
         // Over the looks after a tap, since a menu or a page may take a moment to come in.
         if (isAfterTap) {
@@ -1334,7 +1336,8 @@ private:
             case 6: return _Drag(sight);
             case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
             case 8: {
-                const View::Tappable& field = dice.Pick(sight.fields);
+                const std::optional<View::Tappable> mend = _LoginFieldToMend(sight);
+                const View::Tappable& field = mend ? *mend : dice.Pick(sight.fields);
                 // A password is typed twice.
                 const std::optional<std::string> login = _LoginTextFor(field);
                 const bool isAgain = !_state->lastTyped.empty() && dice.Chance(0.3);
@@ -1660,7 +1663,7 @@ private:
         const std::string& box = names.size() >= 2 ? names[names.size() - 2] : names.back();
         if (names.front() == MakeLoginScene) {
             Dice dice = _Dice();
-            if (box == "user_id") return fmt::format("meadow{:05}", dice.Below(100000));
+            if (box == "user_id") return fmt::format("{}{:05}", IdStem, dice.Below(100000));
             // The password field keeps one of its own that it holds, so that the re-entry still matches it.
             const bool isOwn = _state->newLoginPassword.starts_with(PasswordStem);
             if (isOwn || (box == "re_enter" && !_state->newLoginPassword.empty())) return _state->newLoginPassword;
@@ -1669,6 +1672,20 @@ private:
         if (names.front() != SignInScene || _state->loginId.empty()) return std::nullopt;
         if (names.back() == "IF_Input_guild_name") return _state->loginId;
         if (names.back() == "IF_Input_guild_PR") return _state->loginPassword;
+        return std::nullopt;
+    }
+
+    // The first field of a login's making in sight that does not hold the login that it is making.
+    std::optional<View::Tappable> _LoginFieldToMend(const Sight& sight) const {
+        for (const View::Tappable& field : sight.fields) {
+            const Words names = PathNames(ButtonKey(*field.object));
+            if (names.front() != MakeLoginScene || names.size() < 2) continue;
+            const std::string& box = names[names.size() - 2];
+            const std::string text = field.object->GetComponent<InputField>()->GetText();
+            const bool isMade = box == "user_id" ? text == _state->newLoginId && text.starts_with(IdStem)
+                                                 : text == _state->newLoginPassword && text.starts_with(PasswordStem);
+            if (!isMade) return field;
+        }
         return std::nullopt;
     }
 
