@@ -462,9 +462,12 @@ const Words MakeLoginGoals = {
     "modal_createnew_ui_00/BTN_touroku",
     "modal_complete_ui_00/BTN_ok",
 };
+// Not its notes: a tap on one ticked takes the tick away, and weighed they are tapped over and over.
 const Words DeletionGoals = {
-    "other_menu/BTN_delete",           "Note001/IMG_select_base",  "Note002/IMG_select_base", "Note003/IMG_select_base",
-    "modal_account_delete/BTN_Delete", "modal_small_00/BTN_right", "modal_small_03/BTN_OK",
+    "other_menu/BTN_delete",
+    "modal_account_delete/BTN_Delete",
+    "modal_small_00/BTN_right",
+    "modal_small_03/BTN_OK",
 };
 const Words SignInGoals = {
     "modal_gamestart_01/BTN_login",
