@@ -1,3 +1,4 @@
+#include "data/DataLinkage.h"
 #include "data/response/AccountReplies.h"
 #include "data/response/BonusReplies.h"
 #include "data/response/FarmReplies.h"
@@ -71,6 +72,34 @@ TEST_F(StandInAccounts, AnIdAndPasswordLeadToTheSameFarm) {
     EXPECT_EQ(
         Post<ResponseAccount>("sm_init", {{"nickname", "Thistle"}, {"user_key", unnamed->user_key}})->account->view_id,
         unnamed->view_id);
+}
+
+// What the monkey hands a player: a login of their own, which signs in elsewhere and shows in the version check.
+TEST_F(StandInAccounts, AGivenLoginSignsInLikeAMadeOne) {
+    const Phone first = Register();
+    EXPECT_EQ(Check()->account_type, ToInt(AccountType::None));
+    Control("do login meadow01234 haystack0042");
+    EXPECT_EQ(Check()->account_type, ToInt(AccountType::Talvora));
+    EXPECT_EQ(Check()->name, "meadow01234");
+    EXPECT_FALSE(Strings::Contains(StoredState(), "haystack0042"));
+    // A second one takes the first one's place.
+    Control("do login meadow56789 haystack0043");
+    ExpectRefusal(Code::NgAccountNotFound, "sm_account", {{"username", "meadow01234"}, {"password", "haystack0042"}});
+    EXPECT_EQ(Post<ResponseAccount>("sm_account", {{"username", "meadow56789"}, {"password", "haystack0043"}})
+                  ->account->user_key,
+              first.userKey);
+    // The same checks as the game's own registration, and no taking of another's id.
+    const auto refuses = [&](const std::string& line) {
+        return standIn->Answer({true, "/test/control", line}).status != 200;
+    };
+    for (const char* line : {"do login meadow56789", "do login short haystack0042", "do login meadow99999 short",
+                             "do login sameasthat sameasthat"})
+        EXPECT_TRUE(refuses(line)) << line;
+    phone = {};
+    Register();
+    EXPECT_TRUE(refuses("do login meadow56789 haystack0044"));
+    Control("do login meadow00000 haystack0044");
+    EXPECT_EQ(Check()->name, "meadow00000");
 }
 
 TEST_F(StandInAccounts, DeletionTakesTheKeyAndThePasscode) {

@@ -143,11 +143,18 @@ struct State : Object {
     std::string lastTyped;
     // A raid boss that the player struck stood after it: the neighbours may end it, for its victory and rewards.
     bool hasStruckStandingBoss = false;
+    // The login of one's own that it made or was given, for a new device's sign-in; the one that it is typing into
+    // the making's dialog, which counts once that dialog says it is made.
+    std::string loginId;
+    std::string loginPassword;
+    std::string newLoginId;
+    std::string newLoginPassword;
     FIELDS(dice, life, frames, taps, deadScreen, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, isTouchedSince, looks,
            leadsTo, shown, sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo,
            inSightBefore, arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed,
-           giftGoals, giftGoalTaps, wayGoals, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss);
+           giftGoals, giftGoalTaps, wayGoals, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss, loginId,
+           loginPassword, newLoginId, newLoginPassword);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -474,6 +481,58 @@ const Words AlbumGoals = {
     "BTN_Album",
     "album_ui_top/TG_Category02",
     "album_ui_top/collection_comp",
+};
+// A login of one's own: made in the data link of the options or the title, which then shows the link; the options'
+// deletion, which the stand-in refuses once; a new device's sign-in with it, after which the device is linked.
+constexpr auto MakeLoginScene = "modal_createnew_ui_00";
+constexpr auto SignInScene = "modal_login_ui_00";
+constexpr auto LoginMadeScene = "modal_complete_ui_00";
+constexpr auto DeletionScene = "modal_account_delete";
+constexpr auto DeletionPath = "/account/delete";
+constexpr auto IdStem = "meadow", PasswordStem = "haystack";
+const Words OptionsWay = {"BTN_Menu", "MenuSet/BTN_Guide_R", "MenuSet/BTN_Option"};
+const Words DataLinkGoals = {
+    "other_menu/BTN_data",
+    "title_ui_top/BTN_renkei",
+    "modal_dataLinkage_00/BTN_ok",
+};
+const Words MakeLoginGoals = {
+    "modal_login_ui_00/BTN_sasou",
+    "modal_createnew_ui_00/BTN_touroku",
+    "modal_complete_ui_00/BTN_ok",
+};
+// Not its notes: a tap on one ticked takes the tick away, and weighed they are tapped over and over.
+const Words DeletionGoals = {
+    "other_menu/BTN_delete",
+    "modal_account_delete/BTN_Delete",
+    "modal_small_00/BTN_right",
+    "modal_small_03/BTN_OK",
+};
+const Words SignInGoals = {
+    "modal_gamestart_01/BTN_login",
+    "title_ui_top/BTN_renkei",
+    "modal_login_ui_00/BTN_login",
+    "modal_datalinkage_result_00/BTN_ok",
+};
+// A neighbour's ID, which the visit's search finds.
+const std::vector<std::pair<std::string, std::string>> NeighbourKeys = {
+    {"Bramble", "20000002"}, {"Juniper", "20000003"}, {"Poppy", "20000005"}};
+const Words VisitSearchGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_user",
+    "modal_visit_ui_00/BTN_search",
+    "modal_user_search_ui_00/BTN_search",
+    "modal_user_search_ui_01/BTN_visit",
+};
+// Points to spend: the exchange's offers, whose detail buys one.
+const Words PointGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Point",
+    "point_ui_menu/BTN_item_koukan",
+    "point_ui_list/TG_Category01",
+    "point_ui_list/CV_ItemThumbnail_00/ItemBg",
+    "modal_point_ui_detail/DD_num",
+    "modal_point_ui_detail/BTN_buy",
 };
 // For so many actions after a gift that may open an area, the signs at the farm's edge weigh more.
 constexpr int EdgeActions = 200;
@@ -804,6 +863,7 @@ private:
         const std::vector<std::string> shown = ShownScenes();
         for (const std::string& name : shown) ++_state->looks[name];
         if (std::ranges::find(shown, RaidStoodScene) != shown.end()) _state->hasStruckStandingBoss = true;
+        _NoteLogin(shown);
         _state->sameFor = shown == _state->shown ? _state->sameFor + 1 : 0;
         _state->shown = shown;
         const bool isFirstLook = _state->looksLeft == TapLooks;
@@ -830,6 +890,8 @@ private:
             if (std::ranges::find(_state->errors, text) == _state->errors.end()) _state->errors.push_back(text);
         }
         Sight sight = Look();
+        // A login's making that its fields would not pass waits on them as an empty one does.
+        if (_LoginFieldToMend(sight)) sight.hasEmptyField = true;
         const int untapped = _Untapped(sight);
         // Over the looks after a tap, since a menu or a page may take a moment to come in.
         if (isAfterTap) {
@@ -1290,7 +1352,9 @@ private:
         }
 
         // At the title a player has come to play; its side dialogs are seen soon enough, or on purpose.
-        if (!IsLoaded() && !_IsGoalHere() && !_IsFresh("title_ui_top") && dice.Chance(0.5) && _TowardsFarm()) return;
+        if (!IsLoaded() && !_IsGoalHere() && !_IsFresh("title_ui_top") && !_IsSigningIn(sight) && dice.Chance(0.5) &&
+            _TowardsFarm())
+            return;
         // Lost for long, a player closes the game and starts it again.
         if (std::max(_state->sameFor, _state->staleFor) >= 2 * StuckActions) {
             _state->sameFor = _state->staleFor = 0;
@@ -1362,10 +1426,13 @@ private:
             case 6: return _Drag(sight);
             case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
             case 8: {
-                const View::Tappable& field = dice.Pick(sight.fields);
+                const std::optional<View::Tappable> mend = _LoginFieldToMend(sight);
+                const View::Tappable& field = mend ? *mend : dice.Pick(sight.fields);
                 // A password is typed twice.
+                const std::optional<std::string> login = _LoginTextFor(field);
                 const bool isAgain = !_state->lastTyped.empty() && dice.Chance(0.3);
-                _state->lastTyped = isAgain ? _state->lastTyped : _TextFor(field);
+                _state->lastTyped = login && dice.Chance(0.8) ? *login : isAgain ? _state->lastTyped : _TextFor(field);
+                _NoteTyped(field, _state->lastTyped);
                 return _Do(Join(Join({"type"}, Place(field.point)), {_state->lastTyped}));
             }
             case 9: return _Wait();
@@ -1423,14 +1490,18 @@ private:
                });
     }
 
-    // Only for an account the stand-in knows, and while it listens.
-    bool _CanGift() const { return _state->downFor == 0 && !Journey::AccountFingerprint().empty(); }
+    // Only for an account the stand-in knows, and while it listens: a device without one (a new one, or after its
+    // account's deletion) would hand the gift to whoever the stand-in heard from last, which may be gone.
+    bool _CanGift() const {
+        const std::string account = Journey::AccountFingerprint();
+        return _state->downFor == 0 && !account.empty() && account != "unregistered";
+    }
 
     // The game sees a gift when it next loads the farm, so a restart follows at once and the books stay true.
     // A few come together: each restart costs the way back from the title.
     void _Gift() {
         for (int i = _Dice().Between(1, 3); i > 0; --i) _GiftOne();
-        _Do({"restart"});
+        _Do({std::exchange(_isNewDevice, false) ? "wipe" : "restart"});
     }
 
     void _GiftOne() {
@@ -1451,7 +1522,8 @@ private:
         }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
         const std::vector<double> weights = {1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,  2,
-                                             3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 1};
+                                             3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 1,
+                                             1.5, 0.7, 0.7};
         switch (dice.Weighted(weights)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
@@ -1576,6 +1648,18 @@ private:
                 break;
             // A boss of one's own that outlives the attack, for the calls for help.
             case 33: _ReadyStrongRaid(lines); break;
+            case 34: _GiveLogin(lines); break;
+            // A neighbour's ID on the board, for the visit's search.
+            case 35: {
+                const auto& [name, key] = dice.Pick(NeighbourKeys);
+                give({"message", name, fmt::format("My farm's ID is {}. Come and visit!", key)});
+                _AddGoals(VisitSearchGoals);
+                break;
+            }
+            case 36:
+                lines.push_back({"server", "set", "profile.point", std::to_string(dice.Between(2, 40) * 50)});
+                _AddGoals(PointGoals);
+                break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
                 _state->edgeFor = EdgeActions;
@@ -1627,6 +1711,40 @@ private:
         }
     }
 
+    // A login of one's own, made in the data link or handed over, with the deletion refused once and the player out
+    // of the guild so that its notes can be ticked; with one made, now and then a new device that signs in by it.
+    void _GiveLogin(std::vector<Words>& lines) {
+        Dice dice = _Dice();
+        _AddGoals(OptionsWay);
+        _AddGoals(DataLinkGoals);
+        if (!_state->loginId.empty() && dice.Chance(0.5)) {
+            _isNewDevice = true;
+            return _AddGoals(SignInGoals);
+        }
+        if (_state->loginId.empty() && dice.Chance(0.5)) {
+            _AddGoals(MakeLoginGoals);
+        } else if (_state->loginId.empty()) {
+            // The replay's line count makes it one that no earlier gift took.
+            _state->loginId = fmt::format("orchard{}", _state->lines);
+            _state->loginPassword = fmt::format("{}{:04}", PasswordStem, dice.Below(10000));
+            lines.push_back({"server", "do", "login", _state->loginId, _state->loginPassword});
+        }
+        lines.push_back({"server", "do", "leave-guild"});
+        lines.push_back({"server", "fail", DeletionPath, "http", "500"});
+        _AddGoals(DeletionGoals);
+    }
+
+    // A device without an account, with a login to sign in by: the title's sign-in is what it came for.
+    bool _IsSigningIn(const Sight& sight) const {
+        if (_state->loginId.empty() || _state->giftGoalTaps <= 0) return false;
+        if (std::ranges::find(_state->giftGoals, SignInGoals.front()) == _state->giftGoals.end()) return false;
+        const std::string account = Journey::AccountFingerprint();
+        if (!account.empty() && account != "unregistered") return false;
+        return std::ranges::any_of(sight.tappables, [this](const View::Tappable& tappable) {
+            return _IsGiftGoal(ButtonKey(*tappable.object));
+        });
+    }
+
     void _EndMaintenance() { _Do({"server", "set", "@world", "service.maintenance", "\"\""}); }
 
     void _AddGoals(const Words& goals) {
@@ -1658,6 +1776,61 @@ private:
             std::ranges::find_if(FieldKeys, [&](const auto& it) { return scene && it.first == scene->Name(); });
         if (keys != FieldKeys.end() && dice.Chance(0.6)) return dice.Pick(keys->second);
         return dice.Pick(dice.Chance(0.5) ? Plain : Typed);
+    }
+
+    // What a login's fields want: a new id, a password and the same again where one is made, the one made where it
+    // signs in.
+    std::optional<std::string> _LoginTextFor(const View::Tappable& field) {
+        const Words names = PathNames(ButtonKey(*field.object));
+        const std::string& box = names.size() >= 2 ? names[names.size() - 2] : names.back();
+        if (names.front() == MakeLoginScene) {
+            Dice dice = _Dice();
+            if (box == "user_id") return fmt::format("{}{:05}", IdStem, dice.Below(100000));
+            // The password field keeps one of its own that it holds, so that the re-entry still matches it.
+            const bool isOwn = _state->newLoginPassword.starts_with(PasswordStem);
+            if (isOwn || (box == "re_enter" && !_state->newLoginPassword.empty())) return _state->newLoginPassword;
+            return fmt::format("{}{:04}", PasswordStem, dice.Below(10000));
+        }
+        if (names.front() != SignInScene || _state->loginId.empty()) return std::nullopt;
+        if (names.back() == "IF_Input_guild_name") return _state->loginId;
+        if (names.back() == "IF_Input_guild_PR") return _state->loginPassword;
+        return std::nullopt;
+    }
+
+    // The first field of a login's making in sight that does not hold the login that it is making.
+    std::optional<View::Tappable> _LoginFieldToMend(const Sight& sight) const {
+        for (const View::Tappable& field : sight.fields) {
+            const Words names = PathNames(ButtonKey(*field.object));
+            if (names.front() != MakeLoginScene || names.size() < 2) continue;
+            const std::string& box = names[names.size() - 2];
+            const std::string text = field.object->GetComponent<InputField>()->GetText();
+            const bool isMade = box == "user_id" ? text == _state->newLoginId && text.starts_with(IdStem)
+                                                 : text == _state->newLoginPassword && text.starts_with(PasswordStem);
+            if (!isMade) return field;
+        }
+        return std::nullopt;
+    }
+
+    // What the making's fields hold, which is the login once it is made.
+    void _NoteTyped(const View::Tappable& field, const std::string& text) {
+        const Words names = PathNames(ButtonKey(*field.object));
+        if (names.front() != MakeLoginScene || names.size() < 2) return;
+        if (names[names.size() - 2] == "user_id") _state->newLoginId = text;
+        if (names[names.size() - 2] == "password") _state->newLoginPassword = text;
+    }
+
+    // A login made is remembered; one deleted with its account is forgotten.
+    void _NoteLogin(const std::vector<std::string>& shown) {
+        const auto isShown = [&](const char* scene) { return std::ranges::find(shown, scene) != shown.end(); };
+        if (isShown(LoginMadeScene) && !_state->newLoginId.empty()) {
+            _state->loginId = std::exchange(_state->newLoginId, "");
+            _state->loginPassword = std::exchange(_state->newLoginPassword, "");
+        }
+        // The deletion takes the keys at once, while its dialog is still up.
+        if (isShown(DeletionScene) && Journey::AccountFingerprint() == "unregistered") {
+            _state->loginId.clear();
+            _state->loginPassword.clear();
+        }
     }
 
     void _Wait() {
@@ -1750,6 +1923,8 @@ private:
     int _slideRests = 0;
     // While a button's own tap is written.
     bool _isButtonTap = false;
+    // The gifts end in a new device rather than a restart.
+    bool _isNewDevice = false;
     bool _isFreshNow = false;
     std::vector<std::string> _inSightNow;
     bool _hasEnded = false;

@@ -72,7 +72,8 @@ constexpr auto RaidNobody =
 constexpr auto RaidInfo = "the raid screen's boss button, while its attacks wait for a choice of power";
 constexpr auto RaidEscaped = "the lobby's ended list, for a boss that the player struck and that escaped";
 constexpr auto Login =
-    "a new login: an id and a password typed twice that the stand-in takes, in the options' data link";
+    "a new login: an id and a password typed twice that the stand-in takes, in the data link of the options or the "
+    "title";
 constexpr auto GuildSearch =
     "out of a guild (a new player is in one), the guild list's search, with a guild's ID typed";
 constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
@@ -109,12 +110,13 @@ const std::vector<LeftOut> Hints = {
     {"modal_otomo_ui_kakusei_info", Strengthen},
     {"modal_title_ui_maintenance_00", "only while the stand-in says that the game is under maintenance"},
     {"modal_complete_ui_00", Login},
-    {"modal_dataLinkage_00", "the options' data link once the account has a login of its own"},
+    {"modal_dataLinkage_00",
+     "the data link of the options or the title, once this device has made a login or signed in"},
     {"modal_datalinkage_result_00",
      "a sign-in at the title of a device without a farm, with an id and password made before, or an outside one"},
     {"modal_account_delete",
      "the options' deletion, shown only for an account with a login of its own or an outside one"},
-    {"modal_small_03", "a deletion that the server fails to carry out"},
+    {"modal_small_03", "a deletion that the server fails to carry out: out of a guild, with its three notes ticked"},
     {"modal_area_extend_ui_01",
      "a sign whose next stage is past the hundredth area: the sample's plan ends at the hundredth, with no sign left"},
     {"modal_guild_ui_kaisan", "a guild that the player masters (none at first), then its members tab's management"},
