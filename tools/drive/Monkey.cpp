@@ -403,6 +403,15 @@ const Words SupplyGoals = {
     "modal_quest_ui_05_supplies/BTN_OK",
     "CV_TaskList00/BTN_nouhin",
 };
+// The second farm, by the profile, and its seasons.
+const Words SubFarmGoals = {
+    "UserSTatus/Image/avatarFrame01",
+    "modal_profile_ui_profile/BTN_sub_farm",
+    "Farm_ui_01/BTN_seasonChange",
+    "modal_seasonSelect_ui_00/BTN_summer",
+    "modal_seasonSelect_ui_00/BTN_autumn",
+    "modal_seasonSelect_ui_00/BTN_winter",
+};
 // The soup for the harbour is the sample's quest whose taking hands over supplies.
 constexpr auto SuppliedQuest = "4";
 // Parcels enough to fill more than the small dialogs' rows: all of a page chosen and collected, or everything.
@@ -1412,7 +1421,10 @@ private:
                 break;
             case 14: give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))}); break;
             // The second farm, which its frame and the move between farms show.
-            case 15: give({"sub-farm"}); break;
+            case 15:
+                give({"sub-farm"});
+                _AddGoals(SubFarmGoals);
+                break;
             // In the raid event with a boss of one's own, a party and the BP to strike: the lobby's way.
             case 17: {
                 // Mostly the player's own boss is the weakest, and the neighbours leave it a last blow's worth of HP:
@@ -1521,7 +1533,9 @@ private:
     // request that goes wrong once, a regular's login bonus calendars, the village's banner.
     void _GiveNews(std::vector<Words>& lines) {
         Dice dice = _Dice();
-        switch (dice.Weighted({0.6, 1, 1, 1})) {
+        // A regular's calendars come with the next farm: a voyage that the restart resumes would have them wait,
+        // and the monkey seldom goes home before its next restart, after which today's bonus is long taken.
+        switch (dice.Weighted({0.6, 1, _IsOnFarm() ? 1. : 0, 1})) {
             case 0:
                 lines.push_back({"server", "set", "@world", "service.maintenance", Maintenance});
                 _state->maintenanceFor = dice.Between(10, 60);
