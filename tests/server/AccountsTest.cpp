@@ -288,7 +288,7 @@ TEST_F(StandInAccounts, AFarmOfFullSizeSellsNoMoreLand) {
     EXPECT_EQ(info->extend->after_stage, 101);
     EXPECT_EQ(info->extend->area->areas, next.areas);
     ExpectRefusal(Code::NgOver, "sm_user_farm_extend",
-                  {{"pay_jewel", std::to_string(next.jewel)}, {"farm_no", "1"}, {"area_no", "47"}});
+                  {{"pay_jewel", std::to_string(next.jewel)}, {"farm_no", "1"}, {"area_no", "193"}});
     EXPECT_EQ(Farm()->farm_infos.at(0)->farm_area->areas.size(), 100u);
 }
 
