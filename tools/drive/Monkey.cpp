@@ -407,10 +407,10 @@ const Words SupplyGoals = {
 const Words SubFarmGoals = {
     "UserSTatus/Image/avatarFrame01",
     "modal_profile_ui_profile/BTN_sub_farm",
-    "Farm_ui_01/BTN_seasonChange",
-    "modal_seasonSelect_ui_00/BTN_summer",
-    "modal_seasonSelect_ui_00/BTN_autumn",
-    "modal_seasonSelect_ui_00/BTN_winter",
+    "BTN_seasonChange",
+    "BTN_summer",
+    "BTN_autumn",
+    "BTN_winter",
 };
 // The soup for the harbour is the sample's quest whose taking hands over supplies.
 constexpr auto SuppliedQuest = "4";
