@@ -303,6 +303,24 @@ TEST_F(StandInAccounts, LandIsSoldAreaByAreaForItsPriceOrForJewels) {
     EXPECT_EQ(reply->farm_items.at(0)->quantity, 1);
 }
 
+// The plan goes on beyond the hundredth area: its signs stand, the offer says there is no further stage, and
+// nothing is sold, however rich the player.
+TEST_F(StandInAccounts, AFarmOfFullSizeSellsNoMoreLand) {
+    Register();
+    Control("do farm-full");
+    Control("do level 20");
+    Control("do gems 900");
+    const auto& next = Setting::Get().mainFarm.stages.back();
+    const auto info = Farm()->farm_infos.at(0);
+    EXPECT_EQ(info->farm_area->areas.size(), 100u);
+    EXPECT_EQ(info->extend->now_stage, 100);
+    EXPECT_EQ(info->extend->after_stage, 101);
+    EXPECT_EQ(info->extend->area->areas, next.areas);
+    ExpectRefusal(Code::NgOver, "sm_user_farm_extend",
+                  {{"pay_jewel", std::to_string(next.jewel)}, {"farm_no", "1"}, {"area_no", "193"}});
+    EXPECT_EQ(Farm()->farm_infos.at(0)->farm_area->areas.size(), 100u);
+}
+
 TEST_F(StandInAccounts, ASubFarmsSeasonCostsMoney) {
     Register();
     const Fields winter{{"farm_no", "2"}, {"season", "4"}};

@@ -436,14 +436,40 @@ const Words GuildSeekGoals = {
     "CV_modal_guild_ui_search_input/BTN_search",
     "CV_modal_guild_ui_search_result/guild_list",
 };
-// A quest with a task to hand things in for: its list, and the task's supply.
+// A quest with a task to hand things in for: its list, and the task's supply; or one to take, whose taking hands
+// over supplies after its comic.
 const Words SupplyGoals = {
     "BTN_Menu",
     "MenuSet/BTN_Quest",
     "CV_EventList_00/ItemBg",
     "CV_QuestList00/ItemBg",
     "CV_QuestList00/BTN_jutaku",
+    "quest_ui_02/BTN_jutaku",
+    "modal_quest_ui_01/Window",
+    "modal_quest_ui_05_supplies/BTN_OK",
     "CV_TaskList00/BTN_nouhin",
+};
+// The second farm, by the profile, and its seasons.
+const Words SubFarmGoals = {
+    "UserSTatus/Image/avatarFrame01",
+    "modal_profile_ui_profile/BTN_sub_farm",
+    "BTN_seasonChange",
+    "BTN_summer",
+    "BTN_autumn",
+    "BTN_winter",
+};
+// The soup for the harbour is the sample's quest whose taking hands over supplies.
+constexpr auto SuppliedQuest = "4";
+// Parcels enough to fill more than the small dialogs' rows: all of a page chosen and collected, or everything.
+const Words PostGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Post",
+    "Left/BTN_Post",
+    "post_ui_00/BTN_SelectAll",
+    "post_ui_00/BTN_ReceiveAll",
+    "post_list/base_normal",
+    "modal_small_02/BTN_right",
+    "modal_receive_ui_03b/BTN_Uketoru",
 };
 // Something to wear, in the warehouse: an item's detail tells of its effects.
 const Words AccessoryGoals = {
@@ -1523,7 +1549,7 @@ private:
         // The everyday gifts one share each, and those that ready a whole screen's way more.
         const std::vector<double> weights = {1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,  2,
                                              3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 1,
-                                             1.5, 0.7, 0.7};
+                                             1.5, 0.7, 0.7, 1, 0.5};
         switch (dice.Weighted(weights)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
@@ -1559,7 +1585,10 @@ private:
                 break;
             case 14: give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))}); break;
             // The second farm, which its frame and the move between farms show.
-            case 15: give({"sub-farm"}); break;
+            case 15:
+                give({"sub-farm"});
+                _AddGoals(SubFarmGoals);
+                break;
             // In the raid event with a boss of one's own, a party and the BP to strike: the lobby's way.
             case 17: {
                 // Mostly the player's own boss is the weakest, and the neighbours leave it a last blow's worth of HP:
@@ -1636,11 +1665,14 @@ private:
                 give({"give", std::to_string(dice.Pick(Accessories)), "1"});
                 _AddGoals(AccessoryGoals);
                 break;
-            // A quest whose task takes things handed in.
-            case 31:
-                give({"quest", dice.Pick(SupplyQuests)});
+            // A quest whose task takes things handed in; or, forgotten, the one whose taking hands over supplies,
+            // which the gift must not take for the player.
+            case 31: {
+                const std::string quest = dice.Pick(SupplyQuests);
+                give({quest == SuppliedQuest ? "forget-quest" : "quest", quest});
                 _AddGoals(SupplyGoals);
                 break;
+            }
             // A new player is in a guild: out of it, to look for another.
             case 32:
                 give({"leave-guild"});
@@ -1659,6 +1691,17 @@ private:
             case 36:
                 lines.push_back({"server", "set", "profile.point", std::to_string(dice.Between(2, 40) * 50)});
                 _AddGoals(PointGoals);
+                break;
+            // Parcels of one kind, more than a small dialog lists.
+            case 37:
+                give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5)),
+                      std::to_string(dice.Between(5, 9))});
+                _AddGoals(PostGoals);
+                break;
+            // A farm as large as it grows, whose signs beyond its edge tell so.
+            case 38:
+                give({"farm-full"});
+                _state->edgeFor = EdgeActions;
                 break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
@@ -1693,7 +1736,9 @@ private:
     // request that goes wrong once, a regular's login bonus calendars, the village's banner.
     void _GiveNews(std::vector<Words>& lines) {
         Dice dice = _Dice();
-        switch (dice.Weighted({0.6, 1, 1, 1})) {
+        // A regular's calendars come with the next farm: a voyage that the restart resumes would have them wait,
+        // and the monkey seldom goes home before its next restart, after which today's bonus is long taken.
+        switch (dice.Weighted({0.6, 1, _IsOnFarm() ? 1. : 0, 1})) {
             case 0:
                 lines.push_back({"server", "set", "@world", "service.maintenance", Maintenance});
                 _state->maintenanceFor = dice.Between(10, 60);
