@@ -10,6 +10,7 @@
 
 #include "core/GameManager.h"
 #include "core/scenes/SceneInit.h"
+#include "drive/DeadScreen.h"
 #include "drive/Reachable.h"
 #include "drive/View.h"
 #include "farm/world/FarmCamera.h"
@@ -24,6 +25,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiQuery.h"
 #include "ui/paging/MrlScrollRect.h"
 
@@ -37,7 +39,8 @@ namespace fs = std::filesystem;
 using MrlApp::GameManager;
 using Words = std::vector<std::string>;
 
-// Longer than any load takes, even over the slowest network that the monkey makes.
+// Longer than any load stands still, even over the slowest network that the monkey makes: a full download then
+// takes longer, but its gauge fills all the while.
 constexpr int DeadScreenFrames = 30 * Time::FramesPerSecond;
 constexpr int UsualTransferFrames = 3;
 // The comment and the include at the top of the replay.
@@ -67,8 +70,8 @@ struct State : Object {
     int life = 0;
     int frames = 0;
     int taps = 0;
-    // Since something last offered to take a tap.
-    int deadFrames = 0;
+    // Since something last offered to take a tap, or a gauge last filled.
+    DeadScreen deadScreen;
     int lines = 0;
     bool isPaused = false;
     // Actions until the stand-in comes back up; 0 while it is up.
@@ -140,7 +143,7 @@ struct State : Object {
     std::string lastTyped;
     // A raid boss that the player struck stood after it: the neighbours may end it, for its victory and rewards.
     bool hasStruckStandingBoss = false;
-    FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
+    FIELDS(dice, life, frames, taps, deadScreen, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, isTouchedSince, looks,
            leadsTo, shown, sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo,
            inSightBefore, arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed,
@@ -667,6 +670,28 @@ void LookAtFarm(Sight& sight) {
     }
 }
 
+// A gauge is a slider that takes no touch. One under another screen's cover (a farm's timer beneath a dialog)
+// says nothing of what is in front.
+std::vector<DeadScreen::Gauge> GaugesInSight() {
+    std::vector<DeadScreen::Gauge> gauges;
+    // Namesakes, as the entries of a list, count apart.
+    OrderedMap<std::string, int> namesakes;
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+        for (const Handle<Slider>& slider : root->GetComponentsInChildren<Slider>()) {
+            const SceneObject& object = *slider->Owner();
+            if (slider->IsInteractable() || !UiQuery::IsVisible(object)) continue;
+            const Rect shown = UiQuery::ShownRect(object);
+            if (shown.IsEmpty()) continue;
+            const Handle<SceneObject> cover = UiQuery::Raycast(shown.Min() + shown.Size() / 2.f);
+            if (cover && cover->GetScene() != object.GetScene()) continue;
+            const std::string path = object.Path();
+            const int place = namesakes[path]++;
+            gauges.push_back({place == 0 ? path : fmt::format("{}[{}]", path, place), slider->NormalizedValue()});
+        }
+    }
+    return gauges;
+}
+
 Sight Look() {
     Sight sight;
     sight.tappables = View::Tappables();
@@ -817,11 +842,15 @@ private:
         const bool isAnyFresh = std::ranges::any_of(shown, [this](const std::string& name) { return _IsFresh(name); });
         _isFreshNow = isAnyFresh;
         _state->staleFor = isAnyFresh || untapped > 0 ? 0 : _state->staleFor + 1;
-        const bool isDead = !_state->isPaused && sight.IsDead();
-        _state->deadFrames = isDead ? _state->deadFrames + std::exchange(_lastFrames, 0) : 0;
-        if (_state->deadFrames > DeadScreenFrames) {
+        DeadScreen& dead = _state->deadScreen;
+        const bool takesTaps = _state->isPaused || !sight.IsDead();
+        // Gauges matter only where nothing takes a tap; a farm has thousands of objects to look through.
+        dead.Look(takesTaps, takesTaps ? std::vector<DeadScreen::Gauge>() : GaugesInSight(),
+                  takesTaps ? 0 : std::exchange(_lastFrames, 0));
+        if (dead.frames > DeadScreenFrames) {
             _replay << "responsive\n" << std::flush;
-            throw Failure(fmt::format("nothing has taken a tap for {} s", _state->deadFrames / Time::FramesPerSecond));
+            throw Failure(fmt::format("nothing has taken a tap, nor has a gauge filled, for {} s",
+                                      dead.frames / Time::FramesPerSecond));
         }
         return sight;
     }
