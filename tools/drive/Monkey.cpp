@@ -350,7 +350,9 @@ const Words GrowthGoals = {
 };
 // A fox kit awakens with a wishing star alone; the first companions want materials that no gift hands out.
 constexpr int FoxKit = 9070;
+// A net is thrown by the player's own command: out of the auto battle first.
 const Words CaptureGoals = {
+    "command_omakase/BTN_omakase_out",
     "BTN_go",
     "BTN_approach",
     "BTN_attack",
