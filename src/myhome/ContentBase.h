@@ -31,8 +31,12 @@ public:
     Routine ContentEnable(bool isEnable) { return isEnable ? OnContentEnable() : OnContentDisable(); }
     bool IsShown() const { return Owner()->IsActiveSelf(); }
 
-    // Once a second while the tab is shown.
-    void RegistEveryTimer(const Callback<>& action) { _timerActions.Add(action); }
+    // Once a second while the tab is shown, until the returned job stops or the owner's life ends. A cell keeps
+    // the job rather than its bound action: an action bound to the cell and kept by it would keep the cell for good.
+    Ref<Job> RegistEveryTimer(const Callback<>& action) { return _timerActions.Add(action); }
+    Ref<Job> RegistEveryTimer(const Handle<Object>& owner, const Callback<>& action) {
+        return _timerActions.Add(owner, action);
+    }
     void RemoveEveryTimer(const Callback<>& action) { _timerActions.Remove(action); }
     void ClearEveryTimer() { _timerActions.Clear(); }
 

@@ -75,9 +75,9 @@ void MyHomeEquipItemSlot::SetEquip(const Ref<UserAccessory>& accessory) {
     const bool isExpiring = ModalAccessoryInfo::DrawAccessoryInfo(ItemGO, accessory, scene.Thumbnail());
     if (isExpiring) {
         _textLimitTimer = ItemGO->Find<Text>("Erase_limit/TX_time");
-        _timerAction = Bind(this, &MyHomeEquipItemSlot::_UpdateLimitTimer);
+        _timerJob =
+            ParentPage.ParentContent.RegistEveryTimer(ItemGO, Bind(this, &MyHomeEquipItemSlot::_UpdateLimitTimer));
         _UpdateLimitTimer();
-        ParentPage.ParentContent.RegistEveryTimer(_timerAction);
     }
     _gestureLongPress = ItemGO->GetOrAddComponent<LongPressGesture>();
     _longPressJob = _gestureLongPress->onLongPressed.Add(ItemGO, [accessory, thumbnails = scene.Thumbnail()] {
@@ -113,10 +113,8 @@ void MyHomeEquipItemSlot::SetNone() {
 }
 
 void MyHomeEquipItemSlot::Reset() {
-    if (_timerAction) ParentPage.ParentContent.RemoveEveryTimer(_timerAction);
-    _timerAction = nullptr;
-    if (_longPressJob) _longPressJob->Stop();
-    _longPressJob = nullptr;
+    StopAndClear(_timerJob);
+    StopAndClear(_longPressJob);
     RemoveClick(ItemGO);
     RemoveClick(EmptyGO);
     _userAccessory = nullptr;

@@ -52,8 +52,8 @@ private:
     Ref<UserAccessory> _userAccessory;
     Handle<Text> _textLimitTimer;
     Handle<LongPressGesture> _gestureLongPress;
-    Ref<Job> _longPressJob;
-    Callback<> _timerAction;
+    // Both end with the item's object, so that a tab torn down without being left lets the slot go.
+    Ref<Job> _longPressJob, _timerJob;
     bool _timeUpFlag = false;
     bool _isEndModal = false;
     Farm::CommonModeReturnType _farmResultType = Farm::CommonModeReturnType::ModeCancel;

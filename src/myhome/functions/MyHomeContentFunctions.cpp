@@ -76,10 +76,9 @@ void MyHomeFunctionItemSlot::UpdateUserFunction() {
         if (const auto info = _canvasGroup->Find("Info")) {
             _textLimitTimer = info->Find<Text>("TX_infoNum");
             _UpdateLimitTimer();
-            auto& content = ParentPage.ParentContent;
-            if (_timerAction) content.RemoveEveryTimer(_timerAction);
-            _timerAction = Bind(this, &MyHomeFunctionItemSlot::_UpdateLimitTimer);
-            content.RegistEveryTimer(_timerAction);
+            StopAndClear(_timerJob);
+            _timerJob = ParentPage.ParentContent.RegistEveryTimer(
+                _baseObj, Bind(this, &MyHomeFunctionItemSlot::_UpdateLimitTimer));
             // It may stand in a row of the card's lines: those above it show too.
             for (auto object = info; object && object != _canvasGroup; object = object->Parent()) object->SetActive(true);
         }
@@ -118,10 +117,8 @@ void MyHomeFunctionItemSlot::_LongPressedHandler() {
 }
 
 void MyHomeFunctionItemSlot::Destroy() {
-    if (_timerAction) ParentPage.ParentContent.RemoveEveryTimer(_timerAction);
-    _timerAction = nullptr;
-    if (_longPressJob) _longPressJob->Stop();
-    _longPressJob = nullptr;
+    StopAndClear(_timerJob);
+    StopAndClear(_longPressJob);
     _userFunction = nullptr;
 }
 

@@ -45,8 +45,8 @@ private:
     Ref<Parts::MyHome::UserLimitItemFunction> _userFunction;
     bool _isVisible = false;
     Handle<Text> _textLimitTimer;
-    Ref<Job> _longPressJob;
-    Callback<> _timerAction;
+    // Both end with the cell's object, so that a tab torn down without being left lets the slot go.
+    Ref<Job> _longPressJob, _timerJob;
     bool _isExpired = false;
 };
 
