@@ -915,20 +915,15 @@ private:
         return cost;
     }
 
-    // Only the hubs and what lies beneath them are shown: the bare farm, its menu open or not.
-    bool _IsBare() const {
-        return std::ranges::all_of(_state->shown, [](const std::string& scene) {
-            return std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end() ||
-                   std::ranges::find(Underneath, scene) != Underneath.end();
-        });
-    }
-
     // A button not yet tapped, most often one near at hand; while a main screen is missing, the hubs' first,
     // and again those of a hub that have led nowhere yet (a tutorial, or a load, may have stood in the way).
     void _PickGoal(const Sight& sight) {
         const Ways ways = _Ways(sight);
         const bool isMainMissing = !MainsMissed(_state->scenes).empty();
-        const bool isBare = _IsBare();
+        const bool isBare = std::ranges::all_of(_state->shown, [](const std::string& scene) {
+            return std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end() ||
+                   std::ranges::find(Underneath, scene) != Underneath.end();
+        });
         Words goals;
         std::vector<double> weights;
         for (const auto& [button, scene] : _state->standsOn) {
@@ -1151,12 +1146,6 @@ private:
     // A button, most often one that has been tapped least, that has led to a screen still new, or that stands on
     // one. The ways out wait until a new screen has been looked over, and are sought once the monkey is stuck.
     const View::Tappable& _PickButton(const std::vector<View::Tappable>& tappables) {
-        const bool isBare = _IsBare();
-        // What brought buttons now in sight into it (an open menu's button): another tap would fold them away.
-        std::set<std::string> openers;
-        for (const View::Tappable& tappable : tappables) {
-            if (const std::string* by = _state->shownBy.Find(ButtonKey(*tappable.object))) openers.insert(*by);
-        }
         std::vector<double> weights;
         for (const View::Tappable& tappable : tappables) {
             const std::string path = ButtonKey(*tappable.object);
@@ -1172,10 +1161,7 @@ private:
             weight *= leadsToFresh || (revealed && *revealed > 0) ? 4 : leads ? 1.5 : 1;
             if (isOnFresh) weight *= 2;
             if (IsWayOut(path)) weight *= _IsStuck() ? 20 : isOnFresh ? 0.3 : 1;
-            // A hub's button is on a gift's way from the bare farm only: over the screen it led to, its tap closes
-            // that screen and leaves the way. Nor is a menu's button once the menu is open.
-            const bool isHub = scene && std::ranges::find(Reachable::Hubs(), scene->Name()) != Reachable::Hubs().end();
-            if (_IsGiftGoal(path) && (!isHub || isBare) && !openers.contains(path)) weight *= GiftGoalWeight;
+            if (_IsGiftGoal(path)) weight *= GiftGoalWeight;
             weights.push_back(weight);
         }
         return tappables.at(_Dice().Weighted(weights));
