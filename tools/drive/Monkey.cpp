@@ -1364,7 +1364,7 @@ private:
             return _AddGoals(RaidGoals);
         }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        const std::vector<double> weights = {1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,  2,
+        const std::vector<double> weights = {1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,   2,
                                              3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 0.5};
         switch (dice.Weighted(weights)) {
             case 0:
