@@ -116,6 +116,20 @@ TEST_F(StandInGuilds, AGuildOfOnesOwnWithANeighbourInside) {
     EXPECT_EQ(second->member_num, 2);
 }
 
+// What the monkey asks for before a guild's call: the guild one is in stays; out of one, a guild of one's own.
+TEST_F(StandInGuilds, InAGuildKeepsTheOneThePlayerIsIn) {
+    const auto before = Own();
+    Control("do in-a-guild");
+    EXPECT_EQ(Own()->organize_hq_id, before->organize_hq_id);
+    EXPECT_NE(Own()->master_id, phone.memberId);
+
+    Control("do leave-guild");
+    Control("do in-a-guild");
+    EXPECT_NE(Own()->organize_hq_id, before->organize_hq_id);
+    EXPECT_EQ(Own()->master_id, phone.memberId);
+    EXPECT_EQ(Own()->member_num, 2);
+}
+
 TEST_F(StandInGuilds, OnlyTheWriterOrTheMasterDeletesAPost) {
     const auto posted = Post<ResponseGuildBoard>("sm_guild_add_board", Ask(R"({"text":"Hello 🌻"})"));
     EXPECT_EQ(posted->boards.front()->body_text, "Hello 🌻");

@@ -182,6 +182,28 @@ TEST_F(StandInRaids, HelpIsCalledByTheBossesCallTypeOnceEachWay) {
                   Raid(fmt::format(R"({{"member_raidboss_id":{},"calll_target":1}})", giant)));
 }
 
+// A call reaches those not in the raid yet: the guild's mates, then the others; once all are in, nobody. Those
+// called who never struck take no room.
+TEST_F(StandInRaids, ACallReachesThoseNotInTheRaidYet) {
+    const auto call = [this](int boss, int target) {
+        return Post<ResponseRaidBattleCallhelp>(
+            "sm_raid_battle_help",
+            Raid(fmt::format(R"({{"member_raidboss_id":{},"calll_target":{}}})", boss, target)));
+    };
+    const int first = MeetAtSea(Serpent);
+    const auto mates = call(first, 1)->call_members;
+    ASSERT_FALSE(mates.empty());
+    EXPECT_TRUE(std::ranges::all_of(mates, [](const auto& member) { return member->is_guild; }));
+    EXPECT_EQ(call(first, 0)->call_members.size(), 6u);
+
+    Control("do raid-find 3");
+    const int second = first + 1;
+    Control("do raid-called");
+    EXPECT_TRUE(call(second, 1)->call_members.empty());
+    EXPECT_TRUE(call(second, 0)->call_members.empty());
+    EXPECT_EQ(Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(second))->raidboss->entry_num, 0);
+}
+
 // A call may be passed for free once an hour; a pass that is not free is refused.
 TEST_F(StandInRaids, ACallIsPassedWithTheFreePass) {
     const auto entry = List(1);

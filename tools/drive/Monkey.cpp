@@ -10,6 +10,7 @@
 
 #include "core/GameManager.h"
 #include "core/scenes/SceneInit.h"
+#include "drive/DeadScreen.h"
 #include "drive/Reachable.h"
 #include "drive/View.h"
 #include "farm/world/FarmCamera.h"
@@ -24,6 +25,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiQuery.h"
 #include "ui/paging/MrlScrollRect.h"
 
@@ -37,7 +39,8 @@ namespace fs = std::filesystem;
 using MrlApp::GameManager;
 using Words = std::vector<std::string>;
 
-// Longer than any load takes, even over the slowest network that the monkey makes.
+// Longer than any load stands still, even over the slowest network that the monkey makes: a full download then
+// takes longer, but its gauge fills all the while.
 constexpr int DeadScreenFrames = 30 * Time::FramesPerSecond;
 constexpr int UsualTransferFrames = 3;
 // The comment and the include at the top of the replay.
@@ -67,8 +70,8 @@ struct State : Object {
     int life = 0;
     int frames = 0;
     int taps = 0;
-    // Since something last offered to take a tap.
-    int deadFrames = 0;
+    // Since something last offered to take a tap, or a gauge last filled.
+    DeadScreen deadScreen;
     int lines = 0;
     bool isPaused = false;
     // Actions until the stand-in comes back up; 0 while it is up.
@@ -128,6 +131,9 @@ struct State : Object {
     // The buttons on the way to what the last gifts are for, and for how many more button taps they count.
     std::vector<std::string> giftGoals;
     int giftGoalTaps = 0;
+    // Of those, the buttons that it walks to by the map though it has tapped them before: a way that must be
+    // gone again, as to a boss that stood after the attack.
+    std::vector<std::string> wayGoals;
     // For so many more actions after coins, a level or things to build with, the farm's edge weighs more: an area
     // for sale is what they are for.
     int edgeFor = 0;
@@ -137,11 +143,11 @@ struct State : Object {
     std::string lastTyped;
     // A raid boss that the player struck stood after it: the neighbours may end it, for its victory and rewards.
     bool hasStruckStandingBoss = false;
-    FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
+    FIELDS(dice, life, frames, taps, deadScreen, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, isTouchedSince, looks,
            leadsTo, shown, sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo,
            inSightBefore, arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed,
-           giftGoals, giftGoalTaps, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss);
+           giftGoals, giftGoalTaps, wayGoals, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -284,6 +290,11 @@ constexpr auto EndingEvent = "11";
 // What the player sees when a boss stood after their attack, and a neighbours' blow that no sample boss outlives.
 constexpr auto RaidStoodScene = "modal_raid_ui_not_over";
 constexpr auto BeatAnyBoss = "99999";
+// Longer than any sample boss stays: one that stood after the player's blow escapes, for the lobby's failure.
+constexpr auto PastAnyEscape = "3h";
+// The sample's strongest boss, which outlives a first party's attack and lets its finder call both other players
+// and the guild.
+constexpr auto StrongRaidBoss = "3";
 // Treats, skill books, a wishing star; snare nets.
 const std::vector<int> GrowthGifts = {8101, 8103, 8106};
 constexpr int SnareNet = 8501;
@@ -317,13 +328,41 @@ const Words RaidGoals = {
     "CV_modal_raid_ui_support_request01/BTN_hai",
     "CV_modal_raid_ui_rewards_01/BTN_detail",
     "CV_modal_raid_ui_rewards_01/BTN_receive",
-    "CV_modal_raid_ui_rematch_01/BTN_hai",
+    "CV_modal_raid_ui_rematch_01/BTN_continue",
     "raid_ui_00/BTN_raid",
     "massage_skip",
     "CV_modal_raid_ui_not_over/BTN_continue",
     "CV_modal_raid_ui_not_over/BTN_support_request",
     "CV_modal_raid_ui_victory/BTN_OK",
     "CV_modal_raid_ui_rewards_02/BTN_OK",
+};
+// A boss that outlives the attack: the calls for help, what they found, and the rematch.
+const Words RaidCallGoals = {
+    "BTN_support_request",
+    "CV_modal_raid_ui_support_request00/BTN_guild",
+    "CV_modal_raid_ui_support_request00/BTN_otherUser",
+    "CV_modal_raid_ui_support_request02/BTN_OK",
+    "CV_modal_raid_ui_support_request03/BTN_otherUser",
+    "CV_modal_raid_ui_support_request04/BTN_OK",
+    "CV_modal_raid_ui_rematch_01/BTN_continue",
+    "raid_ui_00/BTN_raid",
+};
+// The names on that way that the walker goes again, though tapped before.
+const Words RaidCallWay = {
+    "BTN_RaidBattle",
+    "BTN_raidboss_list",
+    "mylist/raid_panel",
+    "battle_btn/BTN_powerx1",
+    "BTN_support_request",
+    "CV_modal_raid_ui_support_request00/BTN_guild",
+    "CV_modal_raid_ui_support_request00/BTN_otherUser",
+};
+// And to a boss that ended after the player struck it: the lobby's ended list, whose entry opens its outcome.
+const Words RaidEndWay = {
+    "BTN_RaidBattle",
+    "BTN_raidboss_list",
+    "mylist_window/tab/tab02",
+    "endlist_window/raid_panel",
 };
 // Each entry of the materials' lists takes its taps on its background, and so does a candidate for an awakening's slot.
 const Words GrowthGoals = {
@@ -447,6 +486,10 @@ constexpr int EdgeActions = 200;
 // Buttons that a gift makes worth going to this many taps after it.
 constexpr int GiftGoalTaps = 150;
 constexpr double GiftGoalWeight = 30;
+// How much more the walker heads for a button on a gift's way than for one not yet tapped, and how often it sets
+// out while such a way is open.
+constexpr double WayGoalWeight = 20;
+constexpr double WayGoalChance = 0.3;
 
 // The names of a path, without their places among namesakes.
 Words PathNames(const std::string& path) {
@@ -633,6 +676,28 @@ void LookAtFarm(Sight& sight) {
     }
 }
 
+// A gauge is a slider that takes no touch. One under another screen's cover (a farm's timer beneath a dialog)
+// says nothing of what is in front.
+std::vector<DeadScreen::Gauge> GaugesInSight() {
+    std::vector<DeadScreen::Gauge> gauges;
+    // Namesakes, as the entries of a list, count apart.
+    OrderedMap<std::string, int> namesakes;
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+        for (const Handle<Slider>& slider : root->GetComponentsInChildren<Slider>()) {
+            const SceneObject& object = *slider->Owner();
+            if (slider->IsInteractable() || !UiQuery::IsVisible(object)) continue;
+            const Rect shown = UiQuery::ShownRect(object);
+            if (shown.IsEmpty()) continue;
+            const Handle<SceneObject> cover = UiQuery::Raycast(shown.Min() + shown.Size() / 2.f);
+            if (cover && cover->GetScene() != object.GetScene()) continue;
+            const std::string path = object.Path();
+            const int place = namesakes[path]++;
+            gauges.push_back({place == 0 ? path : fmt::format("{}[{}]", path, place), slider->NormalizedValue()});
+        }
+    }
+    return gauges;
+}
+
 Sight Look() {
     Sight sight;
     sight.tappables = View::Tappables();
@@ -783,11 +848,15 @@ private:
         const bool isAnyFresh = std::ranges::any_of(shown, [this](const std::string& name) { return _IsFresh(name); });
         _isFreshNow = isAnyFresh;
         _state->staleFor = isAnyFresh || untapped > 0 ? 0 : _state->staleFor + 1;
-        const bool isDead = !_state->isPaused && sight.IsDead();
-        _state->deadFrames = isDead ? _state->deadFrames + std::exchange(_lastFrames, 0) : 0;
-        if (_state->deadFrames > DeadScreenFrames) {
+        DeadScreen& dead = _state->deadScreen;
+        const bool takesTaps = _state->isPaused || !sight.IsDead();
+        // Gauges matter only where nothing takes a tap; a farm has thousands of objects to look through.
+        dead.Look(takesTaps, takesTaps ? std::vector<DeadScreen::Gauge>() : GaugesInSight(),
+                  takesTaps ? 0 : std::exchange(_lastFrames, 0));
+        if (dead.frames > DeadScreenFrames) {
             _replay << "responsive\n" << std::flush;
-            throw Failure(fmt::format("nothing has taken a tap for {} s", _state->deadFrames / Time::FramesPerSecond));
+            throw Failure(fmt::format("nothing has taken a tap, nor has a gauge filled, for {} s",
+                                      dead.frames / Time::FramesPerSecond));
         }
         return sight;
     }
@@ -931,10 +1000,12 @@ private:
             const bool isHub = isMainMissing && std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end();
             // The hub opens its screens from the bare farm: over another screen its taps may do nothing.
             if (isHub && !isBare) continue;
-            if (taps && !(isHub && !_HasLedOfItsOwn(button) && *taps < 4)) continue;
+            const bool isWay = _IsWayGoal(button);
+            if (taps && !isWay && !(isHub && !_HasLedOfItsOwn(button) && *taps < 4)) continue;
             const std::optional<int> cost = _Cost(_Chain(button), ways);
             if (!cost) continue;
             double weight = 1. / ((1. + *cost) * (1. + *cost));
+            if (isWay) weight *= WayGoalWeight;
             if (IsLateEntry(button)) weight *= 0.15;
             if (IsWayOut(button)) weight *= 0.3;
             if (isHub) weight *= 20;
@@ -1124,23 +1195,35 @@ private:
 
     bool _IsStuck() const { return std::max(_state->sameFor, _state->staleFor) >= StuckActions; }
 
+    // Whether the button is on a way that a gift readied, which the walker goes again.
+    bool _IsWayGoal(const std::string& path) const {
+        if (_state->giftGoalTaps <= 0) return false;
+        const Words names = PathNames(path);
+        return std::ranges::any_of(_state->wayGoals,
+                                   [&](const std::string& goal) { return IsOnGoal(names, goal); });
+    }
+
     // Whether the button is on the way to what the last gifts are for: its path ends in a goal's last name and
     // holds the goal's other names above it, in their order.
     bool _IsGiftGoal(const std::string& path) const {
         if (_state->giftGoalTaps <= 0) return false;
         const Words names = PathNames(path);
-        return std::ranges::any_of(_state->giftGoals, [&](const std::string& goal) {
-            const Words wanted = Strings::Split(goal, '/');
-            // Entries of a list may carry their number after the name.
-            if (names.empty() || !names.back().starts_with(wanted.back())) return false;
-            auto at = names.begin();
-            for (std::size_t i = 0; i + 1 < wanted.size(); ++i) {
-                at = std::find(at, names.end() - 1, wanted[i]);
-                if (at == names.end() - 1) return false;
-                ++at;
-            }
-            return true;
-        });
+        return std::ranges::any_of(_state->giftGoals,
+                                   [&](const std::string& goal) { return IsOnGoal(names, goal); });
+    }
+
+    // The path's names end in the goal's last name and hold its other names above it, in their order.
+    static bool IsOnGoal(const Words& names, const std::string& goal) {
+        const Words wanted = Strings::Split(goal, '/');
+        // Entries of a list may carry their number after the name.
+        if (names.empty() || !names.back().starts_with(wanted.back())) return false;
+        auto at = names.begin();
+        for (std::size_t i = 0; i + 1 < wanted.size(); ++i) {
+            at = std::find(at, names.end() - 1, wanted[i]);
+            if (at == names.end() - 1) return false;
+            ++at;
+        }
+        return true;
     }
 
     // A button, most often one that has been tapped least, that has led to a screen still new, or that stands on
@@ -1176,7 +1259,10 @@ private:
         _state->looksLeft = TapLooks;
         _state->untappedBefore = _untappedNow;
         _state->inSightBefore = _inSightNow;
-        if (_state->giftGoalTaps > 0 && --_state->giftGoalTaps == 0) _state->giftGoals.clear();
+        if (_state->giftGoalTaps > 0 && --_state->giftGoalTaps == 0) {
+            _state->giftGoals.clear();
+            _state->wayGoals.clear();
+        }
         _isButtonTap = true;
         _Tap(tappable.point);
         _isButtonTap = false;
@@ -1223,7 +1309,8 @@ private:
             const bool isDull = _untappedNow == 0 && !_isFreshNow;
             // A main screen still missing halfway through is sought in earnest.
             const bool isMainMissing = !MainsMissed(_state->scenes).empty() && _IsOnFarm();
-            const double often = !isMainMissing ? 0.03 : 2 * _state->frames < _frames ? 0.15 : 0.5;
+            double often = !isMainMissing ? 0.03 : 2 * _state->frames < _frames ? 0.15 : 0.5;
+            if (!_state->wayGoals.empty() && _state->giftGoalTaps > 0) often = std::max(often, WayGoalChance);
             if (dice.Chance(_IsStuck() ? 0.6 : isDull ? 0.35 : often)) _PickGoal(sight);
         }
         if (!_state->goal.empty() && ++_state->goalSteps > GoalSteps) _GiveUpGoal();
@@ -1359,13 +1446,18 @@ private:
         const auto give = [&](Words words) { lines.push_back(does(words)); };
         // The boss that the player's attack left standing is beaten by the neighbours: the lobby's ended list
         // then opens its victory and rewards.
-        if (std::exchange(_state->hasStruckStandingBoss, false) && dice.Chance(0.7)) {
-            _Do(does({"raid-others", BeatAnyBoss}));
-            return _AddGoals(RaidGoals);
+        // Now and then it escapes instead, and the ended list opens its failure.
+        if (std::exchange(_state->hasStruckStandingBoss, false)) {
+            const int fate = dice.Weighted({0.7, 0.2, 0.1});
+            if (fate < 2) {
+                _Do(fate == 0 ? does({"raid-others", BeatAnyBoss}) : Words{"skip", PastAnyEscape});
+                _AddGoals(RaidGoals);
+                return _AddWay(RaidEndWay);
+            }
         }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        const std::vector<double> weights = {1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,   2,
-                                             3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 0.5};
+        const std::vector<double> weights = {1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,   1, 2,  3,
+                                             1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 1, 0.5};
         switch (dice.Weighted(weights)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
@@ -1405,13 +1497,16 @@ private:
             // In the raid event with a boss of one's own, a party and the BP to strike: the lobby's way.
             case 17: {
                 // Mostly the player's own boss is the weakest, and the neighbours leave it a last blow's worth of HP:
-                // the player ends it before it escapes, to its victory and rewards. Else any boss, whose calls for
-                // help go to the guild too.
-                const bool isAllButBeaten = dice.Chance(0.7);
-                if (isAllButBeaten) give({"raid-boss", WeakestRaidBoss});
+                // the player ends it before it escapes, to its victory and rewards. Else the strongest, which
+                // stands after the attack, for the calls for help.
+                if (!dice.Chance(0.7)) {
+                    _ReadyStrongRaid(lines);
+                    break;
+                }
+                give({"raid-boss", WeakestRaidBoss});
                 give({"event-join", RaidEvent, std::to_string(dice.Between(1, 40) * 50)});
                 give({"raid-ready"});
-                if (isAllButBeaten) give({"raid-others", AllButItsLastBlow});
+                give({"raid-others", AllButItsLastBlow});
                 give({"bp", dice.Pick(Words{"3", "6"})});
                 _AddGoals(RaidGoals);
                 break;
@@ -1485,8 +1580,10 @@ private:
                 give({"leave-guild"});
                 _AddGoals(GuildSeekGoals);
                 break;
+            // A boss of one's own that outlives the attack, for the calls for help.
+            case 33: _ReadyStrongRaid(lines); break;
             // Every companion on the farm spent, until a day heals them.
-            case 33:
+            case 34:
                 give({"hurt", "all", "0"});
                 _AddGoals(NoneFitGoals);
                 break;
@@ -1495,6 +1592,28 @@ private:
                 _state->edgeFor = EdgeActions;
         }
         for (const Words& line : lines) _Do(line);
+    }
+
+    // In the raid event with the strongest boss of one's own, a party, a guild and BP for a few attacks: it stands
+    // after each, and its finder calls the guild and other players; half the time every neighbour is in it already, and
+    // the calls find nobody. The walker goes that way again, as a player goes back to a boss that stood.
+    void _ReadyStrongRaid(std::vector<Words>& lines) {
+        Dice dice = _Dice();
+        const auto give = [&](Words words) { lines.push_back(Join({"server", "do"}, words)); };
+        give({"raid-boss", StrongRaidBoss});
+        give({"event-join", RaidEvent, std::to_string(dice.Between(1, 40) * 50)});
+        give({"raid-ready"});
+        give({"in-a-guild"});
+        if (dice.Chance(0.5)) give({"raid-called"});
+        give({"bp", "6"});
+        _AddGoals(RaidGoals);
+        _AddGoals(RaidCallGoals);
+        _AddWay(RaidCallWay);
+    }
+
+    void _AddWay(const Words& way) {
+        for (const std::string& button : way)
+            if (std::ranges::find(_state->wayGoals, button) == _state->wayGoals.end()) _state->wayGoals.push_back(button);
     }
 
     // What the title and the farm's arrival show only now and then: the gates shut for mending for a while, a

@@ -67,6 +67,10 @@ constexpr auto RaidAttack = "an attack from the lobby or at sea on a boss that s
 constexpr auto RaidWin =
     "the last blow on a boss before it escapes within its hour, or the lobby's ended list after others beat one struck";
 constexpr auto RaidCall = "an attack on a boss of one's own that it survives; the guild only where the boss allows it";
+constexpr auto RaidNobody =
+    "a call for help on a boss of one's own that survived, once every neighbour is in it; the guild's where allowed";
+constexpr auto RaidInfo = "the raid screen's boss button, while its attacks wait for a choice of power";
+constexpr auto RaidEscaped = "the lobby's ended list, for a boss that the player struck and that escaped";
 constexpr auto Login =
     "a new login: an id and a password typed twice that the stand-in takes, in the options' data link";
 constexpr auto GuildSearch =
@@ -85,20 +89,20 @@ const std::vector<LeftOut> Hints = {
     {"otomo_ui_hensei_raid", RaidAttack},
     {"modal_raid_ui_battle_log", RaidLobby},
     {"modal_raid_ui_battlelist00", RaidLobby},
-    {"modal_raid_ui_failure", RaidAttack},
+    {"modal_raid_ui_failure", RaidEscaped},
     {"modal_raid_ui_info", RaidLobby},
     {"modal_raid_ui_not_over", RaidAttack},
     {"modal_raid_ui_prepare", RaidAttack},
-    {"modal_raid_ui_raidinfo_02", RaidLobby},
+    {"modal_raid_ui_raidinfo_02", RaidInfo},
     {"modal_raid_ui_recive", RaidWin},
-    {"modal_raid_ui_rematch_01", RaidAttack},
+    {"modal_raid_ui_rematch_01", RaidCall},
     {"modal_raid_ui_rewards_01", RaidWin},
     {"modal_raid_ui_rewards_02", RaidWin},
     {"modal_raid_ui_support_request00", RaidCall},
     {"modal_raid_ui_support_request01", RaidCall},
     {"modal_raid_ui_support_request02", RaidCall},
-    {"modal_raid_ui_support_request03", RaidCall},
-    {"modal_raid_ui_support_request04", RaidCall},
+    {"modal_raid_ui_support_request03", RaidNobody},
+    {"modal_raid_ui_support_request04", RaidNobody},
     {"modal_raid_ui_victory", RaidWin},
     {"modal_raid_ui_weakpoint", RaidLobby},
     {"otomo_ui_kyouka", Strengthen},

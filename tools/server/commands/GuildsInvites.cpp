@@ -193,8 +193,15 @@ void MastersOwnGuild(Request& request, const Words& words) {
     if (mate) hall.Join(guild, *mate);
 }
 
+// "in-a-guild": out of a guild, the player masters one of their own as "guild-master" does; in one, nothing changes.
+void InAGuild(Request& request, const Words& words) {
+    if (!words.empty()) throw DataError("in-a-guild takes no arguments");
+    if (!GuildHall::Of(Player(request)).GuildOf(Player(request).account.Id())) MastersOwnGuild(request, words);
+}
+
 const SetUpAction Actions[] = {
     {"guild-master", MastersOwnGuild},
+    {"in-a-guild", InAGuild},
     {"guild-apply", OtherApplies},
     {"guild-accept", OtherAccepts},
     {"guild-invite", GuildInvites},

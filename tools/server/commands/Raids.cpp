@@ -165,7 +165,8 @@ Ref<ResponseRaidBattleCallhelp> CallHelp(Request& request) {
     if (isGuild && player.profile.guild.empty()) Refuse(ResponseCode::Ng_no_guild, "You are in no guild.");
     if (std::ranges::count(boss.callTypesUsed, ask->calll_target) > 0)
         Refuse(ResponseCode::NgRequestInvalid, "Help was called that way already.");
-    if (CountOf(boss.entrants) >= boss.Master().maxEntryNum && boss.Master().maxEntryNum > 0)
+    // Its room is for those who fight, as the game counts it: the called who never struck take none.
+    if (boss.FighterCount() >= boss.Master().maxEntryNum && boss.Master().maxEntryNum > 0)
         Refuse(ResponseCode::NgRequestInvalid, "The raid is full.");
     boss.callTypesUsed.push_back(ask->calll_target);
 

@@ -11,6 +11,7 @@
 #include "server/game/PostBoxState.h"
 #include "server/game/Raids.h"
 #include "server/game/Replies.h"
+#include "server/game/Village.h"
 #include "server/game/Voyage.h"
 
 namespace Server {
@@ -216,7 +217,8 @@ const Command BattleEnterCommand("sm_raid_battle_enter.php", BattleEnter);
 
 // ---- For journeys: "raid-boss ID" brings that boss with the next raid event; "raid-find ID" has the player find
 // it now, as a voyage would; "raid-others DAMAGE" has a neighbour strike every standing boss; "raid-ready" readies a
-// player who has never sailed for a raid.
+// player who has never sailed for a raid; "raid-called" has every neighbour called to the player's standing finds
+// already, so that a call for help reaches nobody new.
 
 int NumberOf(const std::vector<std::string>& words, std::size_t at) {
     const auto number = at < words.size() ? Strings::ParseInt(words[at]) : std::nullopt;
@@ -259,7 +261,21 @@ void ReadyForRaid(Request& request, const std::vector<std::string>& words) {
     }
 }
 
+void AllCalled(Request& request, const std::vector<std::string>& words) {
+    if (!words.empty()) throw DataError("raid-called takes no arguments");
+    const Player player(request);
+    for (RaidBossState& boss : Raids::World(request).bosses) {
+        if (boss.finder != player.account.Id() || boss.IsOver(request.now)) continue;
+        for (const Player& farmer : Village::Farmers(request)) {
+            if (farmer.Is(player)) continue;
+            auto& entrant = boss.Join(farmer.account.Id());
+            if (entrant.calledAs == 0) entrant.calledAs = player.IsGuildMateOf(farmer) ? 2 : 1;
+        }
+    }
+}
+
 const SetUpAction ForceBossAction("raid-boss", ForceBoss);
+const SetUpAction CalledAction("raid-called", AllCalled);
 const SetUpAction FindBossAction("raid-find", FindBoss);
 const SetUpAction OthersStrikeAction("raid-others", OthersStrike);
 const SetUpAction ReadyAction("raid-ready", ReadyForRaid);

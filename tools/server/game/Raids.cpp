@@ -1,5 +1,7 @@
 #include "server/game/Raids.h"
 
+#include <algorithm>
+
 #include "data/master/Event.h"
 #include "data/master/GameMasterData.h"
 #include "platform/base/Random.h"
@@ -32,6 +34,10 @@ const RaidBossState::Entrant* RaidBossState::EntrantOf(int account) const {
 RaidBossState::Entrant& RaidBossState::Join(int account) {
     if (Entrant* entrant = EntrantOf(account)) return *entrant;
     return entrants.emplace_back(Entrant{.account = account});
+}
+
+int RaidBossState::FighterCount() const {
+    return static_cast<int>(std::ranges::count_if(entrants, [](const Entrant& each) { return each.attacks > 0; }));
 }
 
 namespace Raids {
@@ -136,9 +142,7 @@ Ref<Response::UserRaidboss> Row(const Player& viewer, const RaidBossState& boss)
     row->discover_nickname = NameOf(viewer.request, boss.finder);
     row->combo_last_nickname = boss.lastBlowBy ? NameOf(viewer.request, boss.lastBlowBy) : "";
     row->cp_bg_name = RaidBackground;
-    int joined = 0;
-    for (const auto& each : boss.entrants) joined += each.attacks > 0 ? 1 : 0;
-    row->entry_num = static_cast<std::int16_t>(joined);
+    row->entry_num = static_cast<std::int16_t>(boss.FighterCount());
     row->empty_call_num = static_cast<std::int16_t>(3 - CountOf(boss.callTypesUsed));
     for (int i = 0; i < CountOf(boss.weaks); ++i) {
         const auto point = row->weak_points.emplace_back(Make<Response::UserRaidboss::WeakPoint>());

@@ -64,6 +64,8 @@ struct RaidBossState {
     Entrant* EntrantOf(int account);
     const Entrant* EntrantOf(int account) const;
     Entrant& Join(int account);
+    // Those who have struck it: the entry count the game shows against its room.
+    int FighterCount() const;
 };
 
 struct RaidWorld : Object {
