@@ -382,42 +382,34 @@ const Words RaidEndWay = {
     "mylist_window/tab/tab02",
     "endlist_window/raid_panel",
 };
+// Each entry of the materials' lists takes its taps on its background, and so does a candidate for an awakening's slot.
 const Words GrowthGoals = {
     "BTN_Menu",
     "MenuSet/BTN_Traning",
     "otomo_ui_menu/BTN_kyouka",
     "otomo_ui_menu/BTN_kakusei",
     "otomo_ui_menu/BTN_skill_kyouka",
-    "otomo_ui_menu/BTN_list",
     "CV_modal_otomo_ui_select_otomo/ItemBg",
-    "CV_material",
+    "CV_material/ItemBg",
     "BTN_kyouka",
     "BTN_kakusei",
     "modal_small_02/BTN_right",
     "BTN_SkillSelect",
     "BTN_select",
-    "BTN_switch",
-    "cv_item_icon",
-    "CV_modal_otomo_ui_select_sozai/CV_ItemThumbnail_00",
+    "kakusei_sozai/cv_item_icon",
+    "CV_modal_otomo_ui_select_sozai/ItemBg",
+    "kakusei_go/IMG_hatena",
     "BTN_GoOn",
+    "otomo_ui_menu/BTN_list",
     "otomo_ui_otomo_list/ItemBg",
     "BTN_NameChange",
     "modal_otomo_ui_name_input/BTN_Kettei",
 };
-constexpr int SkillBook = 8103;
-const Words SkillGoals = {
-    "BTN_Menu",
-    "MenuSet/BTN_Traning",
-    "otomo_ui_menu/BTN_skill_kyouka",
-    "CV_modal_otomo_ui_select_otomo/ItemBg",
-    "BTN_SkillSelect",
-    "BTN_select",
-    "CV_material",
-    "BTN_kyouka",
-    "modal_small_02/BTN_right",
-    "BTN_GoOn",
-};
+// A fox kit awakens with a wishing star alone; the first companions want materials that no gift hands out.
+constexpr int FoxKit = 9070;
+// A net is thrown by the player's own command: out of the auto battle first.
 const Words CaptureGoals = {
+    "command_omakase/BTN_omakase_out",
     "BTN_go",
     "BTN_approach",
     "BTN_attack",
@@ -495,14 +487,28 @@ const Words AccessoryGoals = {
 };
 // A compass for the premium auto-play and its settings at the departure, and charts for the ocean map's search.
 constexpr int Compass = 946, SeaChart = 8611;
+// The ocean map's flags and the island's move lead to the departure without a voyage first; the compass is used
+// once its question is answered yes.
 const Words SeaGoals = {
     "BTN_Tanken",
     "explore_ui_00/BTN_search",
+    "cv_select_area/IMG_flag",
+    "explore_ui_00/BTN_move",
     "explore_ui_01/BTN_goExplore",
     "modal_tanken_ui_02/BTN_premium",
     "modal_auto_premium_ui_00/BTN_use",
     "modal_auto_premium_ui_00/base",
+    "modal_small_00/BTN_right",
     "modal_tanken_ui_02/BTN_omakase_setting",
+};
+// A party spent to the last HP on the farm, which the stand-in lets no one sail with: the departure says so.
+const Words NoneFitGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Tanken",
+    "cv_select_area/IMG_flag",
+    "explore_ui_00/BTN_move",
+    "explore_ui_01/BTN_goExplore",
+    "modal_tanken_ui_02/BTN_departure",
 };
 // Honey drops, which the AP's recovery lists apart from the refills that it offers.
 constexpr int HoneyDrop = 906;
@@ -1616,7 +1622,7 @@ private:
         // The everyday gifts one share each, and those that ready a whole screen's way more.
         const std::vector<double> weights = {1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,  2,
                                              3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 1,
-                                             1.5, 0.7, 0.7, 1, 0.5};
+                                             1.5, 0.7, 0.7, 1, 0.5, 0.5};
         std::vector<double> favoured = weights;
         for (int kind = 0; kind < CountOf(favoured); ++kind) favoured[kind] *= GiftFavour(_journey.options.seed, kind);
         switch (dice.Weighted(favoured)) {
@@ -1680,15 +1686,15 @@ private:
                 give({"raid-others", dice.Pick(Words{"3000", "4500", "9000"})});
                 _AddGoals(RaidGoals);
                 break;
-            // Things to strengthen, awaken and teach companions with, and the coins it costs.
-            case 19: {
-                const int thing = dice.Pick(GrowthGifts);
-                give({"give", std::to_string(thing), std::to_string(dice.Between(3, 10))});
-                give({"money", std::to_string(dice.Between(20, 100) * 1000)});
-                // Books teach skills only: their way alone, else it is one of the menu's three.
-                _AddGoals(thing == SkillBook ? SkillGoals : GrowthGoals);
+            // Treats, books and a wishing star, a fox kit that the star awakens, and the coins that it all costs:
+            // each of the menu's three ways, to its result, with one restart.
+            case 19:
+                for (const int thing : GrowthGifts)
+                    give({"give", std::to_string(thing), std::to_string(dice.Between(3, 10))});
+                give({"lodge", std::to_string(FoxKit), std::to_string(dice.Between(1, 5))});
+                give({"money", std::to_string(dice.Between(50, 150) * 1000)});
+                _AddGoals(GrowthGoals);
                 break;
-            }
             case 20:
                 give({"give", std::to_string(SnareNet), std::to_string(dice.Between(5, 20))});
                 _AddGoals(CaptureGoals);
@@ -1771,6 +1777,11 @@ private:
             case 38:
                 give({"farm-full"});
                 _state->edgeFor = EdgeActions;
+                break;
+            // Every companion on the farm spent, until a day heals them.
+            case 39:
+                give({"hurt", "all", "0"});
+                _AddGoals(NoneFitGoals);
                 break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
