@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "data/response/ResponseCode.h"
+#include "platform/net/Gzip.h"
 
 // The wrapping of a payload: Base64 of the digest, salt, IV and ciphertext of its gzip stream.
 // The pass phrase is that of the settings. A payload that cannot be unwrapped throws DataError.
@@ -15,7 +16,7 @@ constexpr std::size_t HashSize = 32;
 SerializeType GetSerializeType(SerializeType inType);
 
 // Only JsonGzip has a wrapping; any other type leaves the text as it is.
-std::string Serialize(std::string_view data, SerializeType inType);
+std::string Serialize(std::string_view data, SerializeType inType, int gzipLevel = Platform::Gzip::DefaultLevel);
 std::string DeserializeText(std::string_view response, SerializeType inType);
 
 template <class T>

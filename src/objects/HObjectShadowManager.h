@@ -18,6 +18,8 @@ private:
     void OnLateFrame() override;
 
     std::vector<Handle<HObjectShadow>> _shadows;
+    // Removed shadows whose places are still in the list.
+    int _holes = 0;
 };
 
 }  // namespace MrlApp::Parts

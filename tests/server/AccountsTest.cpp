@@ -1,3 +1,4 @@
+#include "data/DataLinkage.h"
 #include "data/response/AccountReplies.h"
 #include "data/response/BonusReplies.h"
 #include "data/response/FarmReplies.h"
@@ -71,6 +72,34 @@ TEST_F(StandInAccounts, AnIdAndPasswordLeadToTheSameFarm) {
     EXPECT_EQ(
         Post<ResponseAccount>("sm_init", {{"nickname", "Thistle"}, {"user_key", unnamed->user_key}})->account->view_id,
         unnamed->view_id);
+}
+
+// What the monkey hands a player: a login of their own, which signs in elsewhere and shows in the version check.
+TEST_F(StandInAccounts, AGivenLoginSignsInLikeAMadeOne) {
+    const Phone first = Register();
+    EXPECT_EQ(Check()->account_type, ToInt(AccountType::None));
+    Control("do login meadow01234 haystack0042");
+    EXPECT_EQ(Check()->account_type, ToInt(AccountType::Talvora));
+    EXPECT_EQ(Check()->name, "meadow01234");
+    EXPECT_FALSE(Strings::Contains(StoredState(), "haystack0042"));
+    // A second one takes the first one's place.
+    Control("do login meadow56789 haystack0043");
+    ExpectRefusal(Code::NgAccountNotFound, "sm_account", {{"username", "meadow01234"}, {"password", "haystack0042"}});
+    EXPECT_EQ(Post<ResponseAccount>("sm_account", {{"username", "meadow56789"}, {"password", "haystack0043"}})
+                  ->account->user_key,
+              first.userKey);
+    // The same checks as the game's own registration, and no taking of another's id.
+    const auto refuses = [&](const std::string& line) {
+        return standIn->Answer({true, "/test/control", line}).status != 200;
+    };
+    for (const char* line : {"do login meadow56789", "do login short haystack0042", "do login meadow99999 short",
+                             "do login sameasthat sameasthat"})
+        EXPECT_TRUE(refuses(line)) << line;
+    phone = {};
+    Register();
+    EXPECT_TRUE(refuses("do login meadow56789 haystack0044"));
+    Control("do login meadow00000 haystack0044");
+    EXPECT_EQ(Check()->name, "meadow00000");
 }
 
 TEST_F(StandInAccounts, DeletionTakesTheKeyAndThePasscode) {
@@ -272,6 +301,24 @@ TEST_F(StandInAccounts, LandIsSoldAreaByAreaForItsPriceOrForJewels) {
     reply = Post<ResponseFarmExtend>("sm_user_farm_extend", order(third, 0));
     EXPECT_EQ(reply->user_profile->deny, 9000 - stages.at(2).deny);
     EXPECT_EQ(reply->farm_items.at(0)->quantity, 1);
+}
+
+// The plan goes on beyond the hundredth area: its signs stand, the offer says there is no further stage, and
+// nothing is sold, however rich the player.
+TEST_F(StandInAccounts, AFarmOfFullSizeSellsNoMoreLand) {
+    Register();
+    Control("do farm-full");
+    Control("do level 20");
+    Control("do gems 900");
+    const auto& next = Setting::Get().mainFarm.stages.back();
+    const auto info = Farm()->farm_infos.at(0);
+    EXPECT_EQ(info->farm_area->areas.size(), 100u);
+    EXPECT_EQ(info->extend->now_stage, 100);
+    EXPECT_EQ(info->extend->after_stage, 101);
+    EXPECT_EQ(info->extend->area->areas, next.areas);
+    ExpectRefusal(Code::NgOver, "sm_user_farm_extend",
+                  {{"pay_jewel", std::to_string(next.jewel)}, {"farm_no", "1"}, {"area_no", "193"}});
+    EXPECT_EQ(Farm()->farm_infos.at(0)->farm_area->areas.size(), 100u);
 }
 
 TEST_F(StandInAccounts, ASubFarmsSeasonCostsMoney) {

@@ -53,6 +53,23 @@ TEST_F(StandInQuests, TakingAQuestHandsOverItsSuppliesOnce) {
     EXPECT_EQ(Listed(Letters)->status, QuestStatus::Locked);
 }
 
+// A quest forgotten is offered again, tasks and all, and taking it hands the supplies over a second time.
+TEST_F(StandInQuests, AForgottenQuestIsTakenAgainWithItsSupplies) {
+    Post("sm_quest_receive", Quest(Soup));
+    Post("sm_quest_task_skip", Task(Soup, SoupHarvest));
+    Control("do forget-quest 4");
+    EXPECT_EQ(Listed(Soup)->status, QuestStatus::Open);
+
+    const auto again = Post<ResponseQuestReceive>("sm_quest_receive", Quest(Soup));
+    EXPECT_EQ(again->result->reward.size(), 2u);
+    EXPECT_EQ(again->user_profile->deny, 1400);
+    const auto harvest =
+        FirstWhere(again->tasks, [](const ResponseUserTask& task) { return task.task_id == SoupHarvest; });
+    ASSERT_TRUE(harvest);
+    EXPECT_EQ(harvest->status, TaskStatus::Received);
+    ExpectRefusal(Code::NgQuestReceived, "sm_quest_receive", Quest(Soup));
+}
+
 // The clear notice stands on every reply from the moment the quest is done until its reward is collected.
 TEST_F(StandInQuests, SuppliesFinishAQuestWhoseRewardIsThenCollected) {
     Post("sm_quest_receive", Quest(Soup));

@@ -10,6 +10,7 @@
 
 #include "core/GameManager.h"
 #include "core/scenes/SceneInit.h"
+#include "drive/DeadScreen.h"
 #include "drive/Reachable.h"
 #include "drive/View.h"
 #include "farm/world/FarmCamera.h"
@@ -24,6 +25,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiQuery.h"
 #include "ui/paging/MrlScrollRect.h"
 
@@ -37,7 +39,8 @@ namespace fs = std::filesystem;
 using MrlApp::GameManager;
 using Words = std::vector<std::string>;
 
-// Longer than any load takes, even over the slowest network that the monkey makes.
+// Longer than any load stands still, even over the slowest network that the monkey makes: a full download then
+// takes longer, but its gauge fills all the while.
 constexpr int DeadScreenFrames = 30 * Time::FramesPerSecond;
 constexpr int UsualTransferFrames = 3;
 // The comment and the include at the top of the replay.
@@ -67,8 +70,8 @@ struct State : Object {
     int life = 0;
     int frames = 0;
     int taps = 0;
-    // Since something last offered to take a tap.
-    int deadFrames = 0;
+    // Since something last offered to take a tap, or a gauge last filled.
+    DeadScreen deadScreen;
     int lines = 0;
     bool isPaused = false;
     // Actions until the stand-in comes back up; 0 while it is up.
@@ -140,11 +143,18 @@ struct State : Object {
     std::string lastTyped;
     // A raid boss that the player struck stood after it: the neighbours may end it, for its victory and rewards.
     bool hasStruckStandingBoss = false;
-    FIELDS(dice, life, frames, taps, deadFrames, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
+    // The login of one's own that it made or was given, for a new device's sign-in; the one that it is typing into
+    // the making's dialog, which counts once that dialog says it is made.
+    std::string loginId;
+    std::string loginPassword;
+    std::string newLoginId;
+    std::string newLoginPassword;
+    FIELDS(dice, life, frames, taps, deadScreen, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, isTouchedSince, looks,
            leadsTo, shown, sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo,
            inSightBefore, arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed,
-           giftGoals, giftGoalTaps, wayGoals, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss);
+           giftGoals, giftGoalTaps, wayGoals, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss, loginId,
+           loginPassword, newLoginId, newLoginPassword);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -426,14 +436,40 @@ const Words GuildSeekGoals = {
     "CV_modal_guild_ui_search_input/BTN_search",
     "CV_modal_guild_ui_search_result/guild_list",
 };
-// A quest with a task to hand things in for: its list, and the task's supply.
+// A quest with a task to hand things in for: its list, and the task's supply; or one to take, whose taking hands
+// over supplies after its comic.
 const Words SupplyGoals = {
     "BTN_Menu",
     "MenuSet/BTN_Quest",
     "CV_EventList_00/ItemBg",
     "CV_QuestList00/ItemBg",
     "CV_QuestList00/BTN_jutaku",
+    "quest_ui_02/BTN_jutaku",
+    "modal_quest_ui_01/Window",
+    "modal_quest_ui_05_supplies/BTN_OK",
     "CV_TaskList00/BTN_nouhin",
+};
+// The second farm, by the profile, and its seasons.
+const Words SubFarmGoals = {
+    "UserSTatus/Image/avatarFrame01",
+    "modal_profile_ui_profile/BTN_sub_farm",
+    "BTN_seasonChange",
+    "BTN_summer",
+    "BTN_autumn",
+    "BTN_winter",
+};
+// The soup for the harbour is the sample's quest whose taking hands over supplies.
+constexpr auto SuppliedQuest = "4";
+// Parcels enough to fill more than the small dialogs' rows: all of a page chosen and collected, or everything.
+const Words PostGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Post",
+    "Left/BTN_Post",
+    "post_ui_00/BTN_SelectAll",
+    "post_ui_00/BTN_ReceiveAll",
+    "post_list/base_normal",
+    "modal_small_02/BTN_right",
+    "modal_receive_ui_03b/BTN_Uketoru",
 };
 // Something to wear, in the warehouse: an item's detail tells of its effects.
 const Words AccessoryGoals = {
@@ -471,6 +507,58 @@ const Words AlbumGoals = {
     "BTN_Album",
     "album_ui_top/TG_Category02",
     "album_ui_top/collection_comp",
+};
+// A login of one's own: made in the data link of the options or the title, which then shows the link; the options'
+// deletion, which the stand-in refuses once; a new device's sign-in with it, after which the device is linked.
+constexpr auto MakeLoginScene = "modal_createnew_ui_00";
+constexpr auto SignInScene = "modal_login_ui_00";
+constexpr auto LoginMadeScene = "modal_complete_ui_00";
+constexpr auto DeletionScene = "modal_account_delete";
+constexpr auto DeletionPath = "/account/delete";
+constexpr auto IdStem = "meadow", PasswordStem = "haystack";
+const Words OptionsWay = {"BTN_Menu", "MenuSet/BTN_Guide_R", "MenuSet/BTN_Option"};
+const Words DataLinkGoals = {
+    "other_menu/BTN_data",
+    "title_ui_top/BTN_renkei",
+    "modal_dataLinkage_00/BTN_ok",
+};
+const Words MakeLoginGoals = {
+    "modal_login_ui_00/BTN_sasou",
+    "modal_createnew_ui_00/BTN_touroku",
+    "modal_complete_ui_00/BTN_ok",
+};
+// Not its notes: a tap on one ticked takes the tick away, and weighed they are tapped over and over.
+const Words DeletionGoals = {
+    "other_menu/BTN_delete",
+    "modal_account_delete/BTN_Delete",
+    "modal_small_00/BTN_right",
+    "modal_small_03/BTN_OK",
+};
+const Words SignInGoals = {
+    "modal_gamestart_01/BTN_login",
+    "title_ui_top/BTN_renkei",
+    "modal_login_ui_00/BTN_login",
+    "modal_datalinkage_result_00/BTN_ok",
+};
+// A neighbour's ID, which the visit's search finds.
+const std::vector<std::pair<std::string, std::string>> NeighbourKeys = {
+    {"Bramble", "20000002"}, {"Juniper", "20000003"}, {"Poppy", "20000005"}};
+const Words VisitSearchGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_user",
+    "modal_visit_ui_00/BTN_search",
+    "modal_user_search_ui_00/BTN_search",
+    "modal_user_search_ui_01/BTN_visit",
+};
+// Points to spend: the exchange's offers, whose detail buys one.
+const Words PointGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Point",
+    "point_ui_menu/BTN_item_koukan",
+    "point_ui_list/TG_Category01",
+    "point_ui_list/CV_ItemThumbnail_00/ItemBg",
+    "modal_point_ui_detail/DD_num",
+    "modal_point_ui_detail/BTN_buy",
 };
 // For so many actions after a gift that may open an area, the signs at the farm's edge weigh more.
 constexpr int EdgeActions = 200;
@@ -667,6 +755,28 @@ void LookAtFarm(Sight& sight) {
     }
 }
 
+// A gauge is a slider that takes no touch. One under another screen's cover (a farm's timer beneath a dialog)
+// says nothing of what is in front.
+std::vector<DeadScreen::Gauge> GaugesInSight() {
+    std::vector<DeadScreen::Gauge> gauges;
+    // Namesakes, as the entries of a list, count apart.
+    OrderedMap<std::string, int> namesakes;
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+        for (const Handle<Slider>& slider : root->GetComponentsInChildren<Slider>()) {
+            const SceneObject& object = *slider->Owner();
+            if (slider->IsInteractable() || !UiQuery::IsVisible(object)) continue;
+            const Rect shown = UiQuery::ShownRect(object);
+            if (shown.IsEmpty()) continue;
+            const Handle<SceneObject> cover = UiQuery::Raycast(shown.Min() + shown.Size() / 2.f);
+            if (cover && cover->GetScene() != object.GetScene()) continue;
+            const std::string path = object.Path();
+            const int place = namesakes[path]++;
+            gauges.push_back({place == 0 ? path : fmt::format("{}[{}]", path, place), slider->NormalizedValue()});
+        }
+    }
+    return gauges;
+}
+
 Sight Look() {
     Sight sight;
     sight.tappables = View::Tappables();
@@ -779,6 +889,7 @@ private:
         const std::vector<std::string> shown = ShownScenes();
         for (const std::string& name : shown) ++_state->looks[name];
         if (std::ranges::find(shown, RaidStoodScene) != shown.end()) _state->hasStruckStandingBoss = true;
+        _NoteLogin(shown);
         _state->sameFor = shown == _state->shown ? _state->sameFor + 1 : 0;
         _state->shown = shown;
         const bool isFirstLook = _state->looksLeft == TapLooks;
@@ -805,6 +916,8 @@ private:
             if (std::ranges::find(_state->errors, text) == _state->errors.end()) _state->errors.push_back(text);
         }
         Sight sight = Look();
+        // A login's making that its fields would not pass waits on them as an empty one does.
+        if (_LoginFieldToMend(sight)) sight.hasEmptyField = true;
         const int untapped = _Untapped(sight);
         // Over the looks after a tap, since a menu or a page may take a moment to come in.
         if (isAfterTap) {
@@ -817,11 +930,15 @@ private:
         const bool isAnyFresh = std::ranges::any_of(shown, [this](const std::string& name) { return _IsFresh(name); });
         _isFreshNow = isAnyFresh;
         _state->staleFor = isAnyFresh || untapped > 0 ? 0 : _state->staleFor + 1;
-        const bool isDead = !_state->isPaused && sight.IsDead();
-        _state->deadFrames = isDead ? _state->deadFrames + std::exchange(_lastFrames, 0) : 0;
-        if (_state->deadFrames > DeadScreenFrames) {
+        DeadScreen& dead = _state->deadScreen;
+        const bool takesTaps = _state->isPaused || !sight.IsDead();
+        // Gauges matter only where nothing takes a tap; a farm has thousands of objects to look through.
+        dead.Look(takesTaps, takesTaps ? std::vector<DeadScreen::Gauge>() : GaugesInSight(),
+                  takesTaps ? 0 : std::exchange(_lastFrames, 0));
+        if (dead.frames > DeadScreenFrames) {
             _replay << "responsive\n" << std::flush;
-            throw Failure(fmt::format("nothing has taken a tap for {} s", _state->deadFrames / Time::FramesPerSecond));
+            throw Failure(fmt::format("nothing has taken a tap, nor has a gauge filled, for {} s",
+                                      dead.frames / Time::FramesPerSecond));
         }
         return sight;
     }
@@ -1261,7 +1378,9 @@ private:
         }
 
         // At the title a player has come to play; its side dialogs are seen soon enough, or on purpose.
-        if (!IsLoaded() && !_IsGoalHere() && !_IsFresh("title_ui_top") && dice.Chance(0.5) && _TowardsFarm()) return;
+        if (!IsLoaded() && !_IsGoalHere() && !_IsFresh("title_ui_top") && !_IsSigningIn(sight) && dice.Chance(0.5) &&
+            _TowardsFarm())
+            return;
         // Lost for long, a player closes the game and starts it again.
         if (std::max(_state->sameFor, _state->staleFor) >= 2 * StuckActions) {
             _state->sameFor = _state->staleFor = 0;
@@ -1333,10 +1452,13 @@ private:
             case 6: return _Drag(sight);
             case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
             case 8: {
-                const View::Tappable& field = dice.Pick(sight.fields);
+                const std::optional<View::Tappable> mend = _LoginFieldToMend(sight);
+                const View::Tappable& field = mend ? *mend : dice.Pick(sight.fields);
                 // A password is typed twice.
+                const std::optional<std::string> login = _LoginTextFor(field);
                 const bool isAgain = !_state->lastTyped.empty() && dice.Chance(0.3);
-                _state->lastTyped = isAgain ? _state->lastTyped : _TextFor(field);
+                _state->lastTyped = login && dice.Chance(0.8) ? *login : isAgain ? _state->lastTyped : _TextFor(field);
+                _NoteTyped(field, _state->lastTyped);
                 return _Do(Join(Join({"type"}, Place(field.point)), {_state->lastTyped}));
             }
             case 9: return _Wait();
@@ -1394,14 +1516,18 @@ private:
                });
     }
 
-    // Only for an account the stand-in knows, and while it listens.
-    bool _CanGift() const { return _state->downFor == 0 && !Journey::AccountFingerprint().empty(); }
+    // Only for an account the stand-in knows, and while it listens: a device without one (a new one, or after its
+    // account's deletion) would hand the gift to whoever the stand-in heard from last, which may be gone.
+    bool _CanGift() const {
+        const std::string account = Journey::AccountFingerprint();
+        return _state->downFor == 0 && !account.empty() && account != "unregistered";
+    }
 
     // The game sees a gift when it next loads the farm, so a restart follows at once and the books stay true.
     // A few come together: each restart costs the way back from the title.
     void _Gift() {
         for (int i = _Dice().Between(1, 3); i > 0; --i) _GiftOne();
-        _Do({"restart"});
+        _Do({std::exchange(_isNewDevice, false) ? "wipe" : "restart"});
     }
 
     void _GiftOne() {
@@ -1422,7 +1548,8 @@ private:
         }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
         const std::vector<double> weights = {1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,  2,
-                                             3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 1};
+                                             3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 1,
+                                             1.5, 0.7, 0.7, 1, 0.5};
         switch (dice.Weighted(weights)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
@@ -1458,7 +1585,10 @@ private:
                 break;
             case 14: give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))}); break;
             // The second farm, which its frame and the move between farms show.
-            case 15: give({"sub-farm"}); break;
+            case 15:
+                give({"sub-farm"});
+                _AddGoals(SubFarmGoals);
+                break;
             // In the raid event with a boss of one's own, a party and the BP to strike: the lobby's way.
             case 17: {
                 // Mostly the player's own boss is the weakest, and the neighbours leave it a last blow's worth of HP:
@@ -1535,11 +1665,14 @@ private:
                 give({"give", std::to_string(dice.Pick(Accessories)), "1"});
                 _AddGoals(AccessoryGoals);
                 break;
-            // A quest whose task takes things handed in.
-            case 31:
-                give({"quest", dice.Pick(SupplyQuests)});
+            // A quest whose task takes things handed in; or, forgotten, the one whose taking hands over supplies,
+            // which the gift must not take for the player.
+            case 31: {
+                const std::string quest = dice.Pick(SupplyQuests);
+                give({quest == SuppliedQuest ? "forget-quest" : "quest", quest});
                 _AddGoals(SupplyGoals);
                 break;
+            }
             // A new player is in a guild: out of it, to look for another.
             case 32:
                 give({"leave-guild"});
@@ -1547,6 +1680,29 @@ private:
                 break;
             // A boss of one's own that outlives the attack, for the calls for help.
             case 33: _ReadyStrongRaid(lines); break;
+            case 34: _GiveLogin(lines); break;
+            // A neighbour's ID on the board, for the visit's search.
+            case 35: {
+                const auto& [name, key] = dice.Pick(NeighbourKeys);
+                give({"message", name, fmt::format("My farm's ID is {}. Come and visit!", key)});
+                _AddGoals(VisitSearchGoals);
+                break;
+            }
+            case 36:
+                lines.push_back({"server", "set", "profile.point", std::to_string(dice.Between(2, 40) * 50)});
+                _AddGoals(PointGoals);
+                break;
+            // Parcels of one kind, more than a small dialog lists.
+            case 37:
+                give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5)),
+                      std::to_string(dice.Between(5, 9))});
+                _AddGoals(PostGoals);
+                break;
+            // A farm as large as it grows, whose signs beyond its edge tell so.
+            case 38:
+                give({"farm-full"});
+                _state->edgeFor = EdgeActions;
+                break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
                 _state->edgeFor = EdgeActions;
@@ -1580,7 +1736,9 @@ private:
     // request that goes wrong once, a regular's login bonus calendars, the village's banner.
     void _GiveNews(std::vector<Words>& lines) {
         Dice dice = _Dice();
-        switch (dice.Weighted({0.6, 1, 1, 1})) {
+        // A regular's calendars come with the next farm: a voyage that the restart resumes would have them wait,
+        // and the monkey seldom goes home before its next restart, after which today's bonus is long taken.
+        switch (dice.Weighted({0.6, 1, _IsOnFarm() ? 1. : 0, 1})) {
             case 0:
                 lines.push_back({"server", "set", "@world", "service.maintenance", Maintenance});
                 _state->maintenanceFor = dice.Between(10, 60);
@@ -1596,6 +1754,40 @@ private:
                     {"server", "set", "@world", "banner",
                      fmt::format(R"({{"image":"{}","infoType":{}}})", dice.Pick(BannerImages), dice.Between(0, 1))});
         }
+    }
+
+    // A login of one's own, made in the data link or handed over, with the deletion refused once and the player out
+    // of the guild so that its notes can be ticked; with one made, now and then a new device that signs in by it.
+    void _GiveLogin(std::vector<Words>& lines) {
+        Dice dice = _Dice();
+        _AddGoals(OptionsWay);
+        _AddGoals(DataLinkGoals);
+        if (!_state->loginId.empty() && dice.Chance(0.5)) {
+            _isNewDevice = true;
+            return _AddGoals(SignInGoals);
+        }
+        if (_state->loginId.empty() && dice.Chance(0.5)) {
+            _AddGoals(MakeLoginGoals);
+        } else if (_state->loginId.empty()) {
+            // The replay's line count makes it one that no earlier gift took.
+            _state->loginId = fmt::format("orchard{}", _state->lines);
+            _state->loginPassword = fmt::format("{}{:04}", PasswordStem, dice.Below(10000));
+            lines.push_back({"server", "do", "login", _state->loginId, _state->loginPassword});
+        }
+        lines.push_back({"server", "do", "leave-guild"});
+        lines.push_back({"server", "fail", DeletionPath, "http", "500"});
+        _AddGoals(DeletionGoals);
+    }
+
+    // A device without an account, with a login to sign in by: the title's sign-in is what it came for.
+    bool _IsSigningIn(const Sight& sight) const {
+        if (_state->loginId.empty() || _state->giftGoalTaps <= 0) return false;
+        if (std::ranges::find(_state->giftGoals, SignInGoals.front()) == _state->giftGoals.end()) return false;
+        const std::string account = Journey::AccountFingerprint();
+        if (!account.empty() && account != "unregistered") return false;
+        return std::ranges::any_of(sight.tappables, [this](const View::Tappable& tappable) {
+            return _IsGiftGoal(ButtonKey(*tappable.object));
+        });
     }
 
     void _EndMaintenance() { _Do({"server", "set", "@world", "service.maintenance", "\"\""}); }
@@ -1629,6 +1821,61 @@ private:
             std::ranges::find_if(FieldKeys, [&](const auto& it) { return scene && it.first == scene->Name(); });
         if (keys != FieldKeys.end() && dice.Chance(0.6)) return dice.Pick(keys->second);
         return dice.Pick(dice.Chance(0.5) ? Plain : Typed);
+    }
+
+    // What a login's fields want: a new id, a password and the same again where one is made, the one made where it
+    // signs in.
+    std::optional<std::string> _LoginTextFor(const View::Tappable& field) {
+        const Words names = PathNames(ButtonKey(*field.object));
+        const std::string& box = names.size() >= 2 ? names[names.size() - 2] : names.back();
+        if (names.front() == MakeLoginScene) {
+            Dice dice = _Dice();
+            if (box == "user_id") return fmt::format("{}{:05}", IdStem, dice.Below(100000));
+            // The password field keeps one of its own that it holds, so that the re-entry still matches it.
+            const bool isOwn = _state->newLoginPassword.starts_with(PasswordStem);
+            if (isOwn || (box == "re_enter" && !_state->newLoginPassword.empty())) return _state->newLoginPassword;
+            return fmt::format("{}{:04}", PasswordStem, dice.Below(10000));
+        }
+        if (names.front() != SignInScene || _state->loginId.empty()) return std::nullopt;
+        if (names.back() == "IF_Input_guild_name") return _state->loginId;
+        if (names.back() == "IF_Input_guild_PR") return _state->loginPassword;
+        return std::nullopt;
+    }
+
+    // The first field of a login's making in sight that does not hold the login that it is making.
+    std::optional<View::Tappable> _LoginFieldToMend(const Sight& sight) const {
+        for (const View::Tappable& field : sight.fields) {
+            const Words names = PathNames(ButtonKey(*field.object));
+            if (names.front() != MakeLoginScene || names.size() < 2) continue;
+            const std::string& box = names[names.size() - 2];
+            const std::string text = field.object->GetComponent<InputField>()->GetText();
+            const bool isMade = box == "user_id" ? text == _state->newLoginId && text.starts_with(IdStem)
+                                                 : text == _state->newLoginPassword && text.starts_with(PasswordStem);
+            if (!isMade) return field;
+        }
+        return std::nullopt;
+    }
+
+    // What the making's fields hold, which is the login once it is made.
+    void _NoteTyped(const View::Tappable& field, const std::string& text) {
+        const Words names = PathNames(ButtonKey(*field.object));
+        if (names.front() != MakeLoginScene || names.size() < 2) return;
+        if (names[names.size() - 2] == "user_id") _state->newLoginId = text;
+        if (names[names.size() - 2] == "password") _state->newLoginPassword = text;
+    }
+
+    // A login made is remembered; one deleted with its account is forgotten.
+    void _NoteLogin(const std::vector<std::string>& shown) {
+        const auto isShown = [&](const char* scene) { return std::ranges::find(shown, scene) != shown.end(); };
+        if (isShown(LoginMadeScene) && !_state->newLoginId.empty()) {
+            _state->loginId = std::exchange(_state->newLoginId, "");
+            _state->loginPassword = std::exchange(_state->newLoginPassword, "");
+        }
+        // The deletion takes the keys at once, while its dialog is still up.
+        if (isShown(DeletionScene) && Journey::AccountFingerprint() == "unregistered") {
+            _state->loginId.clear();
+            _state->loginPassword.clear();
+        }
     }
 
     void _Wait() {
@@ -1721,6 +1968,8 @@ private:
     int _slideRests = 0;
     // While a button's own tap is written.
     bool _isButtonTap = false;
+    // The gifts end in a new device rather than a restart.
+    bool _isNewDevice = false;
     bool _isFreshNow = false;
     std::vector<std::string> _inSightNow;
     bool _hasEnded = false;

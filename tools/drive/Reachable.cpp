@@ -72,7 +72,8 @@ constexpr auto RaidNobody =
 constexpr auto RaidInfo = "the raid screen's boss button, while its attacks wait for a choice of power";
 constexpr auto RaidEscaped = "the lobby's ended list, for a boss that the player struck and that escaped";
 constexpr auto Login =
-    "a new login: an id and a password typed twice that the stand-in takes, in the options' data link";
+    "a new login: an id and a password typed twice that the stand-in takes, in the data link of the options or the "
+    "title";
 constexpr auto GuildSearch =
     "out of a guild (a new player is in one), the guild list's search, with a guild's ID typed";
 constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
@@ -109,14 +110,15 @@ const std::vector<LeftOut> Hints = {
     {"modal_otomo_ui_kakusei_info", Strengthen},
     {"modal_title_ui_maintenance_00", "only while the stand-in says that the game is under maintenance"},
     {"modal_complete_ui_00", Login},
-    {"modal_dataLinkage_00", "the options' data link once the account has a login of its own"},
+    {"modal_dataLinkage_00",
+     "the data link of the options or the title, once this device has made a login or signed in"},
     {"modal_datalinkage_result_00",
      "a sign-in at the title of a device without a farm, with an id and password made before, or an outside one"},
     {"modal_account_delete",
      "the options' deletion, shown only for an account with a login of its own or an outside one"},
-    {"modal_small_03", "a deletion that the server fails to carry out"},
+    {"modal_small_03", "a deletion that the server fails to carry out: out of a guild, with its three notes ticked"},
     {"modal_area_extend_ui_01",
-     "a sign whose next stage is past the hundredth area: the sample's plan ends at the hundredth, with no sign left"},
+     "a sign of the plan beyond a farm of a hundred areas, as large as a farm grows: the sample's plan goes on past it"},
     {"modal_guild_ui_kaisan", "a guild that the player masters (none at first), then its members tab's management"},
     {"modal_guild_ui_search_input", GuildSearch},
     {"modal_guild_ui_search_result", GuildSearch},
@@ -135,6 +137,20 @@ const std::vector<LeftOut> Hints = {
     {"modal_status_detail_ui_00", "the icon of a companion's detail while it is hungry, starved or out of sorts"},
     {"modal_recovery_item_ui_00", "the AP recovery's other refills, with honey drops in the warehouse"},
     {"modal_album_ui_detail", "the album's collections tab, then the card of a collection begun"},
+    {"modal_guild_ui_member",
+     "a guild that the player masters, with another member in it: its management's members list, that member's row"},
+    {"modal_login_ui_series_loginbonus",
+     "the first farm of a day after some days in a row, past the newcomers' calendar; a login that resumes a voyage "
+     "shows it only back home, and a restart before that takes the day's bonus unseen"},
+    {"modal_quest_ui_05_supplies",
+     "taking by its own button a quest that hands over supplies (the soup for the harbour), after its comic"},
+    {"modal_quest_ui_clear_00", "the last task of a quest done, or its last things handed in: the farm then says so"},
+    {"modal_receive_ui_02a",
+     "the post's collect-all with nothing chosen, its question answered, when the box holds four kinds or fewer"},
+    {"modal_receive_ui_03b", "more than four parcels of the post chosen (a page's select-all), then collected"},
+    {"modal_seasonSelect_ui_00", "the second farm (by the profile's button), then the season on its frame"},
+    {"modal_event_ui_ranking_01",
+     "an event's situation, then the details of the guild's place, while the player's guild takes part in it"},
 };
 
 std::set<std::string> PackedScenes() {

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -24,7 +25,17 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+// A farm's reply is built in buffers of megabytes. Kept by the allocator between requests, in place of being handed
+// back to the system and faulted in afresh, they cost the next request nothing.
+void KeepLargeBuffers() {
+    constexpr int LargestHeapBlock = 32 << 20;
+    constexpr int KeptFreeBytes = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, KeptFreeBytes);
+}
+
 void Run(int port, StandIn::Options options) {
+    KeepLargeBuffers();
     const char* passphrase = std::getenv("MIRREL_PASSPHRASE");
     if (!passphrase || !*passphrase) throw std::runtime_error("set MIRREL_PASSPHRASE to the game's pass phrase");
     Settings::Current().passphrase = passphrase;

@@ -32,7 +32,7 @@ Ref<Object>& Account::Part(const PartType& type) const {
         const auto rows =
             _store->_database.Run("SELECT json FROM parts WHERE account = ? AND name = ?", {_id, type.name});
         const std::string json = rows.empty() ? "{}" : rows[0].at(0);
-        _store->_parts[key] = {&type, type.read(Json::Parse(json)), json};
+        _store->_parts[key] = {&type, type.readText(json), json};
     }
     return _store->_parts.at(key).record;
 }

@@ -17,6 +17,8 @@ using namespace MrlApp;
 struct PartType {
     std::string name;
     Ref<Object> (*read)(const Json& json);
+    // The same from stored text, without a tree of values between: a player's items can be thousands.
+    Ref<Object> (*readText)(std::string_view text);
     Json (*write)(const Object& part);
 
     static const PartType* Find(std::string_view name);
@@ -31,6 +33,7 @@ inline const PartType& PartTypeOf = PartType::Register({
         ReadJson(json, *part);
         return part;
     },
+    [](std::string_view text) -> Ref<Object> { return FromJson<T>(text); },
     [](const Object& part) { return ToJsonValue(static_cast<const T&>(part)); },
 });
 

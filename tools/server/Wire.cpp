@@ -21,7 +21,9 @@ WebForm ReadRequest(std::string_view body) {
 std::string Wrapped(std::string_view replyJson) {
     Response::ResponseHeader envelope;
     envelope.st = SerializeType::JsonGzip;
-    envelope.data = Serializer::Serialize(replyJson, envelope.st);
+    // A journey waits for the reply within a frame, so the stand-in's time shows as the game's: a farm of thousands
+    // of items is sent a little larger rather than much later.
+    envelope.data = Serializer::Serialize(replyJson, envelope.st, Platform::Gzip::FastestLevel);
     return ToJson(envelope);
 }
 

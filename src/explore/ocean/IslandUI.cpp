@@ -569,6 +569,7 @@ Routine CallIsland::CallIsLandUI_Raid() {
             IslandUI::CreateIslandUI(
                 [farm] {
                     if (farm) farm->FarmFunction->EndScene();
+                    FarmManager::FarmFadeIn();
                 },
                 result);
             IsCallCreateIsland = true;

@@ -159,7 +159,14 @@ Routine SceneFarm::_ReturnToCheckPoint() {
     GameManager::RemoveVolatilityData(VolatilityKey::ExpReturnNow);
     GameManager::SetTouchDisable(false);
     UI::MenuUIFarm::GetComponent()->PushUIBtn(UI::MenuUIFarm::SelectType::Explore);
-    UI::CheckPointUI::Create([farm = FarmMgr] { farm->FarmFunction->EndScene(); }, nullptr, false);
+    // A way home that leaves the screen faded out (the departure's, when nobody can sail) relies on the home
+    // action to bring the farm back in.
+    UI::CheckPointUI::Create(
+        [farm = FarmMgr] {
+            farm->FarmFunction->EndScene();
+            FarmManager::FarmFadeIn();
+        },
+        nullptr, false);
 }
 
 // The player went visiting from the message board, and gets it back where they left it.

@@ -149,9 +149,11 @@ bool LoadUnitSpine::IsSafeName(std::string_view name) {
 }
 
 Ref<LoadUnitTemplate> LoadUnitPack::CreateLoadUnitPack(int packNo) {
-    const int sheet = PackObject::GetResouceId(packNo) ? packNo : FallbackPackNo;
-    if (!PackObject::GetResouceId(sheet)) return LoadUnitTemplate::CreateMissing();
-    return LoadUnitTemplate::Create(PackObject::AssetBundleName, PackObject::SheetName(sheet));
+    // Every still item of a farm asks, so the name is made once.
+    std::string sheet = PackObject::SheetName(packNo);
+    if (!PackObject::HasSheet(sheet)) sheet = PackObject::SheetName(FallbackPackNo);
+    if (!PackObject::HasSheet(sheet)) return LoadUnitTemplate::CreateMissing();
+    return LoadUnitTemplate::Create(PackObject::AssetBundleName, sheet);
 }
 
 }  // namespace MrlApp::Parts

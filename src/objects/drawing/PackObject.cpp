@@ -22,10 +22,7 @@ Routine PackObject::ResouceInitialize() { return sheets.Load(); }
 
 void PackObject::ResouceDelete() { sheets.Release(); }
 
-std::optional<int> PackObject::GetResouceId(int packNo) {
-    const std::string name = SheetName(packNo);
-    return sheets.Find(name) ? std::optional(GameResource::GetHashCode(name)) : std::nullopt;
-}
+bool PackObject::HasSheet(const std::string& sheetName) { return sheets.Find(sheetName) != nullptr; }
 
 Routine PackObject::Initialize(Handle<SceneObject> parent, Ref<LoadUnitTemplate> unit, int resNo, bool isFlip) {
     // Makers go on setting an object up after they have started its load.

@@ -30,8 +30,8 @@ public:
     static Routine ResouceInitialize();
     static void ResouceDelete();
     static std::string SheetName(int packNo) { return fmt::format("{:04}.prefab", packNo); }
-    // The sheet's key in GameResource.
-    static std::optional<int> GetResouceId(int packNo);
+    // Whether the bundle holds the sheet of that name.
+    static bool HasSheet(const std::string& sheetName);
 
     // Takes at least a frame and ends hidden.
     Routine Initialize(Handle<SceneObject> parent, Ref<LoadUnitTemplate> unit, int resNo, bool isFlip);

@@ -27,6 +27,12 @@ void WireRecord::MarkPresent(const void* field) {
 bool WireRecord::_Has(const void* field) const { return std::ranges::count(_presentOffsets, _OffsetOf(field)) > 0; }
 
 void FieldList::_Add(const char* names, std::initializer_list<Field> fields) {
+    // A record is listed each time it is read, written or copied: room for its bases' fields is made at once.
+    constexpr std::size_t UsualLists = 4, UsualFields = 24;
+    if (_nameLists.empty()) {
+        _nameLists.reserve(UsualLists);
+        _fields.reserve(std::max(UsualFields, fields.size()));
+    }
     _nameLists.push_back(names);
     _fields.insert(_fields.end(), fields);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Strings.h"
@@ -17,24 +18,33 @@ const T& OrEmpty(const Variant& value) {
     return held ? *held : empty;
 }
 
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' '; }
+
 void DumpString(const std::string& text, std::string& out) {
+    // Malformed UTF-8 would make the whole text unreadable. ASCII, most of what is written, is sound as it is.
+    const std::string mended = IsAscii(text) ? std::string() : Utf8::Encode(Utf8::Decode(text));
+    const std::string_view sound = mended.empty() ? std::string_view(text) : std::string_view(mended);
     out += '"';
-    // Malformed UTF-8 would make the whole text unreadable.
-    for (const char c : Utf8::Encode(Utf8::Decode(text))) {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        const char c = sound[i];
+        if (!NeedsEscape(c)) continue;
+        out.append(sound.substr(plain, i - plain));
+        plain = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < ' ') {
-                    out += fmt::format("\\u{:04x}", static_cast<int>(c));
-                } else {
-                    out += c;
-                }
+            default: out += fmt::format("\\u{:04x}", static_cast<int>(c));
         }
     }
+    out.append(sound.substr(plain));
     out += '"';
 }
 

@@ -33,9 +33,9 @@ int Pump(z_stream& stream, int (*step)(z_streamp, int), int flush, std::string& 
 
 }  // namespace
 
-std::string Compress(std::string_view data) {
+std::string Compress(std::string_view data, int level) {
     z_stream state = Reading(data);
-    if (deflateInit2(&state, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY)) {
+    if (deflateInit2(&state, level, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY)) {
         throw std::bad_alloc();
     }
     const ScopeExit ender([&state] { deflateEnd(&state); });

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -17,10 +18,17 @@ Vec3 WrapDegrees(Vec3 degrees) { return {WrapDegrees(degrees.x), WrapDegrees(deg
 float Foreshortening(float degrees) { return degrees == 0 ? 1 : std::cos(degrees * std::numbers::pi_v<float> / 180); }
 
 std::uint64_t placementChanges = 0;
+// Depths may be handed out on several threads at once: they only raise this, which is counted when asked, so that
+// the threads share no line that each writes.
+std::atomic<bool> hasNewDepths{false};
 
 }  // namespace
 
-std::uint64_t SceneObject::PlacementChanges() { return placementChanges; }
+std::uint64_t SceneObject::PlacementChanges() {
+    if (hasNewDepths.load(std::memory_order_relaxed) && hasNewDepths.exchange(false, std::memory_order_relaxed))
+        ++placementChanges;
+    return placementChanges;
+}
 
 // A fresh object has only fresh ancestors, so a stale one's descendants are stale already.
 void SceneObject::_MarkStale() {
@@ -60,7 +68,7 @@ void SceneObject::SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3(positi
 // A farm hands a new depth to every object at once, and nothing else of their placement changes.
 void SceneObject::SetLocalZ(float z) {
     if (!(std::exchange(_position.z, z) != z)) return;
-    ++placementChanges;
+    if (!hasNewDepths.load(std::memory_order_relaxed)) hasNewDepths.store(true, std::memory_order_relaxed);
     _FollowZ();
 }
 

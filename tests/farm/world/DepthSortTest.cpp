@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
 #include <numeric>
+#include <stdexcept>
+#include <thread>
 
 #include "common/collections/ListExtension.h"
 
@@ -190,6 +194,13 @@ TEST(DepthSort, GivesTheResultOfThePlainPasses) {
             Common::ListExtension::bubbleSort(plain, &DepthSort::Compare);
             EXPECT_EQ(Order(packed), Order(plain)) << count;
         }
+        // However its frames share the passes, a sort over keys that stay as they are gives the plain result.
+        for (const auto& farm : {FullFarm(6400, 64), StackedFarm(6400, 64)}) {
+            auto packed = farm, plain = farm;
+            Sort(packed);
+            Common::ListExtension::bubbleSort(plain, &DepthSort::Compare);
+            EXPECT_EQ(Order(packed), Order(plain));
+        }
     });
 }
 
@@ -249,10 +260,10 @@ TEST(DepthSort, SpreadsALongListOverFrames) {
     }
 }
 
-TEST(DepthSort, SharesTheWorkEvenlyBetweenFrames) {
+TEST(DepthSort, SharesTheWorkEvenlyBetweenFramesButTheLast) {
     // A frame's work: the keys that it makes, then the slots that its passes visit.
     constexpr std::int64_t KeyCost = 100;
-    for (const int count : {200, 209, 500, 999, 1000, 6400, 6543}) {
+    for (const int count : {200, 209, 500, 999, 1000, 1459, 6400, 6543}) {
         const std::vector<int> ends = DepthSort::FrameEnds(count);
         std::vector<std::int64_t> work;
         for (int frame = 0, first = count; frame <= CountOf(ends); ++frame) {
@@ -263,10 +274,15 @@ TEST(DepthSort, SharesTheWorkEvenlyBetweenFrames) {
             work.push_back(slots);
             first = last - 1;
         }
+        // The last one also hands out the depths, and its short passes share out poorly between threads.
+        const std::int64_t lastWork = work.back();
+        work.pop_back();
         const double mean = std::accumulate(work.begin(), work.end(), 0.0) / CountOf(work);
         // The old fixed step put a fifth of a long sort's work into one of eleven frames.
         EXPECT_LT(*std::ranges::max_element(work), mean * 1.05) << count;
         EXPECT_GT(*std::ranges::min_element(work), mean * 0.8) << count;
+        EXPECT_LE(lastWork, mean * 0.52) << count;
+        EXPECT_GT(lastWork, mean * 0.4) << count;
     }
 }
 
@@ -313,5 +329,43 @@ TEST(DepthSort, GivesTheSameOrderOnSeveralThreads) {
             }
         }
     });
+    DepthSort::SetMostWorkers(0);
+}
+
+// Work shared as the depths are handed out: every place once, on one thread or several, the crew of the passes
+// woken again each time; what a stretch throws comes out once every other stretch is done.
+TEST(DepthSort, SharesWorkPlaceByPlace) {
+    for (const int workers : {1, 2, 3, 4}) {
+        DepthSort::SetMostWorkers(workers);
+        for (const int count : {0, 1, 999, 1000, 1001, 6400, 6543}) {
+            std::vector<int> visits(count);
+            DepthSort::Share(count, [&](int begin, int end) {
+                for (int place = begin; place < end; ++place) ++visits[place];
+            });
+            EXPECT_EQ(std::ranges::count(visits, 1), count) << count << " places, " << workers << " threads";
+        }
+        // The caller's stretch throws, or another thread's, at once; the others are still at work.
+        for (const bool isCallers : {true, false}) {
+            std::mutex guard;
+            std::vector<std::pair<int, int>> stretches;
+            const auto failing = [&](int begin, int end) {
+                const bool throws = isCallers ? begin == 0 : end == 6400;
+                if (!throws) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                {
+                    const std::lock_guard lock(guard);
+                    stretches.emplace_back(begin, end);
+                }
+                if (throws) throw std::runtime_error("stretch");
+            };
+            EXPECT_THROW(DepthSort::Share(6400, failing), std::runtime_error) << workers << " threads";
+            std::ranges::sort(stretches);
+            int covered = 0;
+            for (const auto& [begin, end] : stretches) {
+                EXPECT_EQ(begin, covered) << workers << " threads";
+                covered = end;
+            }
+            EXPECT_EQ(covered, 6400) << workers << " threads";
+        }
+    }
     DepthSort::SetMostWorkers(0);
 }

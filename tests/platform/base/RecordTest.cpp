@@ -49,6 +49,24 @@ TEST(RecordTest, WritesCompactlyInOrderAndCopiesDeeply) {
     EXPECT_EQ(copy->unlisted, 0);
 }
 
+// Plain text is passed through in runs; anything else as before: escaped, and malformed UTF-8 replaced.
+TEST(RecordTest, WritesStringsEscapedAndSound) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", R"("")"},
+        {"plain text, 1 2 3", R"("plain text, 1 2 3")"},
+        {"a\"b\\c\nd\re\tf", R"("a\"b\\c\nd\re\tf")"},
+        {std::string("\x01x\x1f\0", 4), R"("\u0001x\u001f\u0000")"},
+        {"\"\"", R"("\"\"")"},
+        {"\x7f~", "\"\x7f~\""},
+        {"畑\n🐔", "\"畑\\n🐔\""},
+        {"\xc0\xafz\"\xe7\x95", "\"\xef\xbf\xbd\xef\xbf\xbdz\\\"\xef\xbf\xbd\xef\xbf\xbd\""},
+    };
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(Json(text).Dump(), written) << text;
+        EXPECT_EQ(Json(Json::Members{{text, Json(text)}}).Dump(), "{" + written + ":" + written + "}") << text;
+    }
+}
+
 TEST(RecordTest, ForgivesWhatAServerSends) {
     const auto plot = FromJson<Plot>(
         R"({"ID":1,"id":"x","count":65537,"rate":null,"_name":4,"flags":{},"cells":3,"parts":[],"extra":[{}]})");

@@ -24,6 +24,7 @@ TEST(Gzip, IsBoundedAndNoticesDamage) {
     const std::string data(100'000, 'x');
     const std::string stream = Gzip::Compress(data);
     EXPECT_EQ(Gzip::Decompress(stream), data);
+    EXPECT_EQ(Gzip::Decompress(Gzip::Compress(data, Gzip::FastestLevel)), data);
     EXPECT_THROW(Gzip::Decompress(stream, data.size() - 1), DataError);
     for (const std::string& bad : {std::string(), stream.substr(0, stream.size() - 1), stream + "junk"}) {
         EXPECT_THROW(Gzip::Decompress(bad), DataError);

@@ -100,6 +100,22 @@ Outgoing Delete(Request& request, const std::string&) {
     return {.body = "OK"};
 }
 
+// "login ID PASSWORD": the player's account takes that id and password, in place of any it had, as if made in the
+// game; the next version check tells the game so. Another account's id is refused.
+void GiveLogin(Request& request, const std::vector<std::string>& words) {
+    if (words.size() != 2) throw DataError("login takes an id and a password");
+    const std::string& loginId = words[0];
+    const std::string& password = words[1];
+    if (!HasLoginLength(loginId) || !HasLoginLength(password) || password == loginId)
+        throw DataError("that id or password cannot be used");
+    const Player player(request);
+    const auto owner = Credentials::Find(request, &Credentials::loginId, loginId);
+    if (owner && !owner->Is(player)) throw DataError("another account has the id " + loginId);
+    auto& credentials = player.Part<Credentials>();
+    credentials.loginId = loginId;
+    credentials.SetPassword(password);
+}
+
 const Command InitCommand("sm_init.php", Init);
 const Command LoginCommand("sm_login.php", Login);
 const Command LoginCheckCommand("sm_login_check.php", CheckLogin);
@@ -107,6 +123,7 @@ const Command RegistCommand("sm_regist.php", Link);
 const Command AccountCommand("sm_account.php", TakeOver);
 const Command PreDeleteCommand("sm_pre_delete_account.php", PrepareDeletion);
 const Endpoint DeletionEndpoint(DeletionPath, Delete);
+const SetUpAction LoginSetUp("login", GiveLogin);
 
 }  // namespace
 

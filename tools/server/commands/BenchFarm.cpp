@@ -1,4 +1,4 @@
-// "bench-farm COUNT": the farm that `mirrel-drive --bench` measures. Every area of the main farm is opened, and
+// "bench-farm COUNT": the farm that `mirrel-drive --bench` measures. The main farm is opened to its full size, and
 // COUNT items of every kind are scattered over its land, a tenth of them animals that wander. When a few tries
 // find no free spot, an item is stacked on one that stands already, so a farm of any size can be made; cells
 // are kept free for the animals to walk on.
@@ -117,7 +117,7 @@ void FillFarm(Request& request, const Words& words) {
         player.TakeItem(item, item->quantity, UserFarmItemDeletedFlg::Manager);
     OpenFarm(player, FarmNo::Main);
     auto& farm = *player.Part<Land>().Find(FarmNo::Main);
-    farm.stage = CountOf(Setting::Get().PlanOf(FarmNo::Main).stages);
+    farm.stage = FullStage(FarmNo::Main);
     farm.bought.clear();
 
     Ground land(AreasOf(farm));

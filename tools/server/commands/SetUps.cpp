@@ -69,6 +69,22 @@ void AddVisitor(Request& request, const Words& words) {
     throw DataError("nobody is called " + words.at(0));
 }
 
+// The quest drops out of the log, as if never taken: its list offers it again, with what taking it hands over.
+void ForgetQuest(Request& request, const Words& words) {
+    const int questId = NumberAt(words, 0);
+    auto& log = request.Part<QuestLog>();
+    const auto isOfQuest = [questId](const auto& row) { return row->quest_id == questId; };
+    std::erase_if(log.quests, isOfQuest);
+    std::erase_if(log.tasks, isOfQuest);
+}
+
+// The main farm as large as it grows: the plan's signs beyond it then tell so.
+void FullFarm(Request& request, const Words&) {
+    Land::Farm& farm = *Player(request).Part<Land>().Find(FarmNo::Main);
+    farm.stage = FullStage(FarmNo::Main);
+    farm.bought.clear();
+}
+
 void LeaveGuild(Request& request, const Words&) {
     const Player player(request);
     GuildHall& hall = GuildHall::Of(player);
@@ -91,6 +107,8 @@ const SetUpAction Actions[] = {
     {"leave-guild", LeaveGuild},
     {"sub-farm", [](Request& request, const Words&) { OpenFarm(Player(request), FarmNo::Sub); }},
     {"quest", [](Request& request, const Words& words) { Player(request).StartQuest(NumberAt(words, 0)); }},
+    {"forget-quest", ForgetQuest},
+    {"farm-full", FullFarm},
 };
 
 }  // namespace

@@ -110,6 +110,7 @@ Ref<ResponseFarmExtend> Extend(Request& request) {
     const int area = request.Int("area_no");
     if (std::ranges::count(AreasForSale(*farm), area) == 0)
         Refuse(ResponseCode::NgCannnot, "That land is not for sale.");
+    if (CountOf(AreasOf(*farm)) >= MostAreas) Refuse(ResponseCode::NgOver, "Your farm is as large as it grows.");
     const Setting::Stage& next = Setting::Get().PlanOf(farm->no).stages.at(farm->stage);
     if (player.profile.level < next.level) Refuse(ResponseCode::NgCannnot, "Your farm's level is too low.");
     PayForArea(player, next, request.Int("pay_jewel"));

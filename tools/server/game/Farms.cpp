@@ -47,6 +47,14 @@ std::vector<int> AreasForSale(const Land::Farm& farm) {
     return areas;
 }
 
+int FullStage(FarmNo no) {
+    const auto& stages = Setting::Get().PlanOf(no).stages;
+    int stage = 0, areas = 0;
+    while (stage < CountOf(stages) && areas + CountOf(stages.at(stage).areas) <= MostAreas)
+        areas += CountOf(stages.at(stage++).areas);
+    return stage;
+}
+
 bool IsOnOwnLand(const Player& player, UserFarmItemLocate locate, int farmItemId, Cell cell) {
     const auto& farms = player.Part<Land>().farms;
     const auto farm = std::ranges::find(farms, locate, [](const Land::Farm& each) { return LocationOf(each.no); });

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int NeutralPercent = 100;
 // The client takes any stage above 100 for the end.
-constexpr int NoFurtherStage = 101;
+constexpr int NoFurtherStage = MostAreas + 1;
 
 void FillGauge(const Player& player, GaugeKind kind, int& value, int& span, int& left, int& since) {
     const Gauge& gauge = player.GaugeOf(kind);
@@ -124,7 +124,7 @@ Ref<ResponseUserFarmExtend> NextExtension(const Land::Farm& farm) {
     offer->now_stage = CountOf(AreasOf(farm));
     offer->after_stage = NoFurtherStage;
     offer->area = AreaList(AreasForSale(farm));
-    if (offer->area->areas.empty()) return offer;
+    if (offer->area->areas.empty() || offer->now_stage >= MostAreas) return offer;
 
     const Setting::Stage& next = Setting::Get().PlanOf(farm.no).stages.at(farm.stage);
     offer->after_stage = offer->now_stage + 1;

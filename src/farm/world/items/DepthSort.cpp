@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <bit>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -37,6 +39,8 @@ constexpr int PrefetchAhead = 6;
 // A frame's work, in slots that its passes visit: making the key of an object from it costs about as much as this
 // many, as measured on a full farm.
 constexpr std::int64_t KeyCost = 100;
+// The last frame of a sort does 1 / this of another frame's work.
+constexpr std::int64_t LastFrameShare = 2;
 
 constexpr std::int16_t KindOf(int priority, bool isGround) {
     return static_cast<std::int16_t>(priority * 2 + (isGround ? 1 : 0));
@@ -326,15 +330,32 @@ int LastPass(int first, std::int64_t budget) {
     return low;
 }
 
-// The frame ends when each frame does as much as fits into `budget`.
+// The work of the frame that starts with a pass of length `first` and runs to the sort's end.
+std::int64_t RestFrom(int first) { return KeyCost * first + Slots(first, 2); }
+
+// The frame ends when each frame does as much as fits into `budget`, and the last one at most a part of it: its
+// passes are short and share out poorly between threads, and it hands out every object's depth besides.
 std::vector<int> EndsWithin(int count, std::int64_t budget) {
     std::vector<int> ends;
-    for (int first = count;;) {
-        const int last = LastPass(first, budget);
-        if (last <= 2) return ends;
+    for (int first = count; first > 2 && RestFrom(first) * LastFrameShare > budget;) {
+        int last = LastPass(first, budget);
+        if (last <= 2) {
+            // The rest fits into one frame, but not into the last: this frame leaves it as much as it may take.
+            int low = 3, high = first;
+            while (low < high) {
+                const int middle = low + (high - low + 1) / 2;
+                if (RestFrom(middle - 1) * LastFrameShare <= budget) {
+                    low = middle;
+                } else {
+                    high = middle - 1;
+                }
+            }
+            last = low;
+        }
         ends.push_back(last);
         first = last - 1;
     }
+    return ends;
 }
 
 }  // namespace
@@ -345,7 +366,7 @@ std::vector<int> DepthSort::FrameEnds(int count) {
     const int step = count / std::min(count / MinPassesPerFrame, MaxFrames);
     const int wanted = count / step;
     // The least work per frame that still gets through in so many frames.
-    std::int64_t low = 0, high = KeyCost * count + Slots(count, 2);
+    std::int64_t low = 0, high = LastFrameShare * RestFrom(count);
     while (low < high) {
         const std::int64_t middle = low + (high - low) / 2;
         if (CountOf(EndsWithin(count, middle)) <= wanted) {
@@ -561,12 +582,14 @@ bool Pass(const View& view, int first, int end, int& last) {
         [&](Walk<Carried>& walk) { PassWith(view, walk, end, end, last, Width, FirstStop); });
 }
 
+int MostThreads() {
+    return mostWorkers > 0 ? mostWorkers
+                           : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostWorkers);
+}
+
 int WorkersFor(int count, int passes) {
     if (count < TogetherFrom) return 1;
-    const int most = mostWorkers > 0
-                         ? mostWorkers
-                         : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostWorkers);
-    return std::clamp(passes / MinPassesPerWorker, 1, most);
+    return std::clamp(passes / MinPassesPerWorker, 1, MostThreads());
 }
 
 // Stretches of about equal work: pass k visits the slots from k on.
@@ -623,15 +646,17 @@ public:
     }
 
     // Runs `work` for the workers from 0 to `workers` - 1, the first on the caller's thread, and returns once all
-    // are done.
+    // are done. What one of them throws is thrown here, once all are done: until then they may use what the caller
+    // holds.
     void Run(int workers, const Work& work) {
         _work = &work;
+        _failure = nullptr;
         _left.store(workers - 1, std::memory_order_relaxed);
         for (int i = 0; i + 1 < workers; ++i) {
             _hands[i]->turn.fetch_add(1, std::memory_order_release);
             _hands[i]->turn.notify_one();
         }
-        work(0);
+        _Do(0);
         for (int spins = 0;; ++spins) {
             const int left = _left.load(std::memory_order_acquire);
             if (left == 0) break;
@@ -642,6 +667,7 @@ public:
             }
         }
         _work = nullptr;
+        if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
     }
 
 private:
@@ -655,14 +681,25 @@ private:
             hand.turn.wait(seen, std::memory_order_acquire);
             seen = hand.turn.load(std::memory_order_acquire);
             if (_isClosing) return;
-            (*_work)(worker);
+            _Do(worker);
             if (_left.fetch_sub(1, std::memory_order_acq_rel) == 1) _left.notify_one();
+        }
+    }
+
+    void _Do(int worker) {
+        try {
+            (*_work)(worker);
+        } catch (...) {
+            const std::lock_guard lock(_failing);
+            if (!_failure) _failure = std::current_exception();
         }
     }
 
     std::vector<std::unique_ptr<Hand>> _hands;
     std::vector<std::thread> _threads;
     const Work* _work = nullptr;
+    std::mutex _failing;
+    std::exception_ptr _failure;
     std::atomic<int> _left{0};
     std::atomic<bool> _isClosing{false};
     bool _hasFailed = false;
@@ -698,6 +735,18 @@ std::vector<char> PassTogether(const View& view, int end, int passes, std::vecto
 }  // namespace
 
 void DepthSort::AllowWideLanes(bool isAllowed) { allowsWideLanes = isAllowed; }
+
+void DepthSort::Share(int count, const std::function<void(int begin, int end)>& work) {
+    if (count <= 0) return;
+    if (count < TogetherFrom) {
+        work(0, count);
+        return;
+    }
+    Crew& crew = TheCrew();
+    const int workers = crew.Gather(MostThreads());
+    const auto at = [&](int worker) { return static_cast<int>(std::int64_t{count} * worker / workers); };
+    crew.Run(workers, [&](int worker) { work(at(worker), at(worker + 1)); });
+}
 
 void DepthSort::SetMostWorkers(int count) { mostWorkers = count; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/Prelude.h"
 #include "farm/world/FarmFwd.h"
 
@@ -41,6 +43,11 @@ public:
     // many as the processor has, up to a few. The result is the same either way. The threads are joined before Run
     // returns.
     static void SetMostWorkers(int count);
+
+    // Runs `work` over stretches of the places from 0 to `count`, each place once, on the threads that share the
+    // passes, the caller's one of them; it returns once all are done, and throws what one of them threw. For work
+    // in which each place touches memory of its own only.
+    static void Share(int count, const std::function<void(int begin, int end)>& work);
 
     // One frame's passes. True when the sort goes on in the next frame, over as many objects.
     bool Run(std::vector<DepthKey>& keys);
