@@ -65,6 +65,8 @@ Handle<SceneObject> GameManager::AddSystemTouchDisable(const std::string& name) 
     const auto parent = ForefrontObject2();
     const auto original = parent ? parent->Find(PanelTemplateName) : nullptr;
     if (!original) return nullptr;
+    // An error's dialog hides this canvas to let its taps through; a panel asked for later must block again.
+    parent->SetActive(true);
     const auto panel = original->Clone(parent);
     panel->name = "Panel_" + name;
     panel->SetActive(true);

@@ -14,6 +14,7 @@
 #include "platform/device/LocalServices.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiQuery.h"
 #include "support/GlobalSceneTest.h"
 #include "texts/Common.h"
 
@@ -69,6 +70,18 @@ TEST_F(GameManagerTest, TheTouchBlockerGoesBackToTheOrderOfTheHoldsStillUp) {
         EXPECT_TRUE(IsBlocked());
     }
     EXPECT_FALSE(IsBlocked());
+}
+
+// A voyage's error hides the canvas of these panels; the next scene that starts must still hold taps off the one
+// beneath, or a tap there can close that screen while its dialog is still on its way.
+TEST_F(GameManagerTest, AScenesStartPanelBlocksAgainAfterAnErrorHidItsCanvas) {
+    GameManager::ClearSystemTouchDisable();
+    GameManager::ForefrontObject2()->SetActive(false);
+    const auto panel = GameManager::AddSystemTouchDisable("modal");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_EQ(UiQuery::Raycast({56, 706}), panel);
+    GameManager::ClearSystemTouchDisable();
 }
 
 TEST_F(GameManagerTest, ARestartAfterTheStartUpLoadBeginsAfresh) {

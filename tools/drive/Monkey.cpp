@@ -192,6 +192,17 @@ private:
     std::int64_t& _state;
 };
 
+// A run goes deep into a few kinds of gift rather than thin over all of them, and runs of different seeds go
+// into different kinds: by the seed alone, each kind is favoured in three of any ten seeds in a row, and
+// neglected in three.
+constexpr double FavouredGift = 3, NeglectedGift = 1. / 3;
+
+double GiftFavour(std::uint64_t seed, int kind) {
+    std::int64_t state = kind;
+    const std::uint64_t turn = (seed + Dice(state).Next() % 10) % 10;
+    return turn < 3 ? FavouredGift : turn < 6 ? NeglectedGift : 1;
+}
+
 // From a title that shows nothing else to the farm, the first that takes a tap each time: the download, a new
 // player's look, a new game and the consent of a device that has agreed to nothing, the title.
 const Words WaysToFarm = {"modal_title_ui_download_confirm_00/BTN_hai",
@@ -371,42 +382,34 @@ const Words RaidEndWay = {
     "mylist_window/tab/tab02",
     "endlist_window/raid_panel",
 };
+// Each entry of the materials' lists takes its taps on its background, and so does a candidate for an awakening's slot.
 const Words GrowthGoals = {
     "BTN_Menu",
     "MenuSet/BTN_Traning",
     "otomo_ui_menu/BTN_kyouka",
     "otomo_ui_menu/BTN_kakusei",
     "otomo_ui_menu/BTN_skill_kyouka",
-    "otomo_ui_menu/BTN_list",
     "CV_modal_otomo_ui_select_otomo/ItemBg",
-    "CV_material",
+    "CV_material/ItemBg",
     "BTN_kyouka",
     "BTN_kakusei",
     "modal_small_02/BTN_right",
     "BTN_SkillSelect",
     "BTN_select",
-    "BTN_switch",
-    "cv_item_icon",
-    "CV_modal_otomo_ui_select_sozai/CV_ItemThumbnail_00",
+    "kakusei_sozai/cv_item_icon",
+    "CV_modal_otomo_ui_select_sozai/ItemBg",
+    "kakusei_go/IMG_hatena",
     "BTN_GoOn",
+    "otomo_ui_menu/BTN_list",
     "otomo_ui_otomo_list/ItemBg",
     "BTN_NameChange",
     "modal_otomo_ui_name_input/BTN_Kettei",
 };
-constexpr int SkillBook = 8103;
-const Words SkillGoals = {
-    "BTN_Menu",
-    "MenuSet/BTN_Traning",
-    "otomo_ui_menu/BTN_skill_kyouka",
-    "CV_modal_otomo_ui_select_otomo/ItemBg",
-    "BTN_SkillSelect",
-    "BTN_select",
-    "CV_material",
-    "BTN_kyouka",
-    "modal_small_02/BTN_right",
-    "BTN_GoOn",
-};
+// A fox kit awakens with a wishing star alone; the first companions want materials that no gift hands out.
+constexpr int FoxKit = 9070;
+// A net is thrown by the player's own command: out of the auto battle first.
 const Words CaptureGoals = {
+    "command_omakase/BTN_omakase_out",
     "BTN_go",
     "BTN_approach",
     "BTN_attack",
@@ -484,14 +487,28 @@ const Words AccessoryGoals = {
 };
 // A compass for the premium auto-play and its settings at the departure, and charts for the ocean map's search.
 constexpr int Compass = 946, SeaChart = 8611;
+// The ocean map's flags and the island's move lead to the departure without a voyage first; the compass is used
+// once its question is answered yes.
 const Words SeaGoals = {
     "BTN_Tanken",
     "explore_ui_00/BTN_search",
+    "cv_select_area/IMG_flag",
+    "explore_ui_00/BTN_move",
     "explore_ui_01/BTN_goExplore",
     "modal_tanken_ui_02/BTN_premium",
     "modal_auto_premium_ui_00/BTN_use",
     "modal_auto_premium_ui_00/base",
+    "modal_small_00/BTN_right",
     "modal_tanken_ui_02/BTN_omakase_setting",
+};
+// A party spent to the last HP on the farm, which the stand-in lets no one sail with: the departure says so.
+const Words NoneFitGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Tanken",
+    "cv_select_area/IMG_flag",
+    "explore_ui_00/BTN_move",
+    "explore_ui_01/BTN_goExplore",
+    "modal_tanken_ui_02/BTN_departure",
 };
 // Honey drops, which the AP's recovery lists apart from the refills that it offers.
 constexpr int HoneyDrop = 906;
@@ -565,6 +582,24 @@ constexpr int EdgeActions = 200;
 // Buttons that a gift makes worth going to this many taps after it.
 constexpr int GiftGoalTaps = 150;
 constexpr double GiftGoalWeight = 30;
+// The buttons on the way to each main screen, by the ends of their paths as a gift's goals are: while the screen
+// is missing they are sought from wherever the monkey is, and weigh as much as a gift's goals.
+const std::vector<std::pair<std::string, Words>> MainWays = {
+    {"market", {"MenuSet/BTN_Sundries"}},
+    {"shop", {"MenuSet/BTN_Shop"}},
+    {"warehouse", {"MenuSet/BTN_warehouse", "safe_area/BTN_Warehouse"}},
+    {"post", {"MenuSet/BTN_Post"}},
+    {"quests", {"MenuSet/BTN_Quest"}},
+    {"ocean", {"MenuSet/BTN_Tanken"}},
+    {"voyage", {"MenuSet/BTN_Tanken", "explore_ui_01/BTN_goExplore", "modal_tanken_ui_02/BTN_departure"}},
+    {"companions", {"MenuSet/BTN_Traning"}},
+    {"guild", {"MenuSet/BTN_Guild"}},
+    {"my home", {"MenuSet/BTN_Myhome"}},
+    {"alchemy", {"MenuSet/BTN_Alchemy"}},
+    {"a neighbour's farm", {"MenuSet/BTN_user", "modal_visit_ui_00/info_bg"}},
+};
+// A way to a missing main screen is sought again until it has been tapped so often.
+constexpr int MainWayTaps = 4;
 // How much more the walker heads for a button on a gift's way than for one not yet tapped, and how often it sets
 // out while such a way is open.
 constexpr double WayGoalWeight = 20;
@@ -968,12 +1003,18 @@ private:
             if (!scene) continue;
             const std::string key = ButtonKey(*tappable.object);
             if (!_state->standsOn.TryAdd(key, scene->Name())) continue;
-            const bool isShownByTap = isAfterTap && !_state->lastButton.empty() && _state->lastButton != key;
+            // Only where no other touch came after the tap: a menu that a stray tap opened is no doing of the
+            // button tapped before it, and the way to its entries would lead through that button.
+            const bool isShownByTap = isAfterTap && !_state->isTouchedSince && !_state->lastButton.empty() &&
+                                      _state->lastButton != key;
             if (isShownByTap) _state->shownBy.Add(key, _state->lastButton);
             if (const auto list = ListOf(*tappable.object)) {
                 const std::string listKey = ButtonKey(*list->Owner());
                 _state->listOf.Add(key, listKey);
-                if (isShownByTap) _state->listShownBy.TryAdd(listKey, _state->lastButton);
+                // A list is not brought into sight by one of its own entries.
+                const std::string* lastList = _state->listOf.Find(_state->lastButton);
+                if (isShownByTap && !(lastList && *lastList == listKey))
+                    _state->listShownBy.TryAdd(listKey, _state->lastButton);
             }
         }
     }
@@ -1067,30 +1108,33 @@ private:
     }
 
     // A button not yet tapped, most often one near at hand; while a main screen is missing, the hubs' first,
-    // and again those of a hub that have led nowhere yet (a tutorial, or a load, may have stood in the way).
+    // and again those of a hub that have led nowhere yet (a tutorial, or a load, may have stood in the way), and
+    // the ways to the missing screen most of all, from wherever it is, until they have had a few taps: a tap
+    // lost while another screen came in counts that screen as its own doing.
     void _PickGoal(const Sight& sight) {
         const Ways ways = _Ways(sight);
-        const bool isMainMissing = !MainsMissed(_state->scenes).empty();
-        const bool isBare = std::ranges::all_of(_state->shown, [](const std::string& scene) {
-            return std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end() ||
-                   std::ranges::find(Underneath, scene) != Underneath.end();
-        });
+        const Words missed = MainsMissed(_state->scenes);
+        const bool isBare = _IsBare();
         Words goals;
         std::vector<double> weights;
         for (const auto& [button, scene] : _state->standsOn) {
             const int* taps = _state->tapped.Find(button);
-            const bool isHub = isMainMissing && std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end();
-            // The hub opens its screens from the bare farm: over another screen its taps may do nothing.
-            if (isHub && !isBare) continue;
+            const bool isHub =
+                !missed.empty() && std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end();
+            const bool isMainWay = !missed.empty() && IsMainWay(button, missed);
+            // The hub opens its screens from the bare farm: over another screen its taps may do nothing, and
+            // the way there closes what covers it first.
+            if (isHub && !isBare && !isMainWay) continue;
             const bool isWay = _IsWayGoal(button);
-            if (taps && !isWay && !(isHub && !_HasLedOfItsOwn(button) && *taps < 4)) continue;
+            if (taps && !isWay && !((isMainWay || (isHub && !_HasLedOfItsOwn(button))) && *taps < MainWayTaps))
+                continue;
             const std::optional<int> cost = _Cost(_Chain(button), ways);
             if (!cost) continue;
             double weight = 1. / ((1. + *cost) * (1. + *cost));
             if (isWay) weight *= WayGoalWeight;
             if (IsLateEntry(button)) weight *= 0.15;
             if (IsWayOut(button)) weight *= 0.3;
-            if (isHub) weight *= 20;
+            weight *= isMainWay ? 100 : isHub ? 20 : 1;
             if (const int* failed = _state->goalFailed.Find(button)) weight /= 1. + 2. * *failed;
             goals.push_back(button);
             weights.push_back(weight);
@@ -1109,6 +1153,14 @@ private:
             return std::ranges::none_of(_state->leadsTo, [&](const auto& other) {
                 return other.first != button && std::ranges::find(other.second, scene) != other.second.end();
             });
+        });
+    }
+
+    // Nothing but the hubs over the farm.
+    bool _IsBare() const {
+        return std::ranges::all_of(_state->shown, [](const std::string& scene) {
+            return std::ranges::find(Reachable::Hubs(), scene) != Reachable::Hubs().end() ||
+                   std::ranges::find(Underneath, scene) != Underneath.end();
         });
     }
 
@@ -1204,11 +1256,9 @@ private:
             for (const View::Tappable& tappable : sight.tappables) {
                 if (ButtonKey(*tappable.object) != button) continue;
                 // A menu that its last tap opens may still be coming in: a moment first, or the tap closes it.
-                if (button != _state->goal && button == _state->lastButton) {
-                    if (std::exchange(_state->hasWaitedOnGoal, true)) {
-                        _GiveUpGoal();
-                        return false;
-                    }
+                // When it has not come after that, the last tap closed it, or something else did: it opens again.
+                if (button != _state->goal && button == _state->lastButton &&
+                    !std::exchange(_state->hasWaitedOnGoal, true)) {
                     _Do({"frames", "20"});
                     return true;
                 }
@@ -1230,6 +1280,7 @@ private:
     // screen, a restart where that leads there, or a way out of what covers it. False where there is none.
     bool _StepTowardsGoal(const Sight& sight) {
         const Words chain = _Chain(_state->goal);
+        if (_IsOnHub(_state->goal) && !_IsBare() && _TapWayOut(sight)) return true;
         if (_TapOnChain(chain, sight)) return true;
         const Ways ways = _Ways(sight);
         const Way* best = nullptr;
@@ -1242,15 +1293,8 @@ private:
             if (_TapOnChain(_Chain(best->first), sight)) return true;
             if (_state->goal.empty()) return false;
         }
-        std::vector<const View::Tappable*> outs;
-        for (const View::Tappable& tappable : sight.tappables) {
-            if (IsWayOut(ButtonKey(*tappable.object))) outs.push_back(&tappable);
-        }
         // Out of what covers it, and only when that has not helped, by a restart.
-        if (!outs.empty() && !(best && best->isRestart && _state->goalSteps > GoalSteps / 2)) {
-            _TapButton(*_Dice().Pick(outs));
-            return true;
-        }
+        if (!(best && best->isRestart && _state->goalSteps > GoalSteps / 2) && _TapWayOut(sight)) return true;
         if (best && best->isRestart) {
             _Do({"restart"});
             return true;
@@ -1258,6 +1302,21 @@ private:
         // Early in a life the way is still loading.
         if (_state->lifeLooks > FirstLooks) _GiveUpGoal();
         return false;
+    }
+
+    bool _TapWayOut(const Sight& sight) {
+        std::vector<const View::Tappable*> outs;
+        for (const View::Tappable& tappable : sight.tappables) {
+            if (IsWayOut(ButtonKey(*tappable.object))) outs.push_back(&tappable);
+        }
+        if (outs.empty()) return false;
+        _TapButton(*_Dice().Pick(outs));
+        return true;
+    }
+
+    bool _IsOnHub(const std::string& button) const {
+        const std::string* on = _state->standsOn.Find(button);
+        return on && std::ranges::find(Reachable::Hubs(), *on) != Reachable::Hubs().end();
     }
 
     int _Untapped(const Sight& sight) const {
@@ -1308,9 +1367,19 @@ private:
         return true;
     }
 
+    // Whether the button is on the way to a main screen that is still missing.
+    static bool IsMainWay(const std::string& path, const Words& missed) {
+        const Words names = PathNames(path);
+        return std::ranges::any_of(MainWays, [&](const auto& main) {
+            return std::ranges::find(missed, main.first) != missed.end() &&
+                   std::ranges::any_of(main.second, [&](const std::string& goal) { return IsOnGoal(names, goal); });
+        });
+    }
+
     // A button, most often one that has been tapped least, that has led to a screen still new, or that stands on
     // one. The ways out wait until a new screen has been looked over, and are sought once the monkey is stuck.
     const View::Tappable& _PickButton(const std::vector<View::Tappable>& tappables) {
+        const Words missed = MainsMissed(_state->scenes);
         std::vector<double> weights;
         for (const View::Tappable& tappable : tappables) {
             const std::string path = ButtonKey(*tappable.object);
@@ -1326,7 +1395,7 @@ private:
             weight *= leadsToFresh || (revealed && *revealed > 0) ? 4 : leads ? 1.5 : 1;
             if (isOnFresh) weight *= 2;
             if (IsWayOut(path)) weight *= _IsStuck() ? 20 : isOnFresh ? 0.3 : 1;
-            if (_IsGiftGoal(path)) weight *= GiftGoalWeight;
+            if (_IsGiftGoal(path) || (!missed.empty() && IsMainWay(path, missed))) weight *= GiftGoalWeight;
             weights.push_back(weight);
         }
         return tappables.at(_Dice().Weighted(weights));
@@ -1424,7 +1493,7 @@ private:
             faults,                                                         // 15: a slower or faster network
             hasThings ? 4. : 0,                                             // 16: taps on what was there a moment ago
             hasThings ? 2. : 0,                                             // 17: two fingers at once
-            _CanGift() ? 0.25 : 0,                                          // 18: gifts from the stand-in
+            _CanGift() && !_AreGiftsWaiting() ? 0.25 : 0,                   // 18: gifts from the stand-in
             0.015,                                                          // 19: a new device
             0.5,                                                            // 20: a while away
             _IsOnOpenFarm() ? 1.5 : 0,           // 21: out to sea, as the departure will send it
@@ -1523,6 +1592,10 @@ private:
         return _state->downFor == 0 && !account.empty() && account != "unregistered";
     }
 
+    // The main screens come first, as a player finds them in the first minutes: while one is missing, early in
+    // the run, the gifts wait, and their goals with them.
+    bool _AreGiftsWaiting() const { return 3 * _state->frames < _frames && !MainsMissed(_state->scenes).empty(); }
+
     // The game sees a gift when it next loads the farm, so a restart follows at once and the books stay true.
     // A few come together: each restart costs the way back from the title.
     void _Gift() {
@@ -1549,8 +1622,10 @@ private:
         // The everyday gifts one share each, and those that ready a whole screen's way more.
         const std::vector<double> weights = {1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,  2,
                                              3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 1,
-                                             1.5, 0.7, 0.7, 1, 0.5};
-        switch (dice.Weighted(weights)) {
+                                             1.5, 0.7, 0.7, 1, 0.5, 0.5};
+        std::vector<double> favoured = weights;
+        for (int kind = 0; kind < CountOf(favoured); ++kind) favoured[kind] *= GiftFavour(_journey.options.seed, kind);
+        switch (dice.Weighted(favoured)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
                 _state->edgeFor = EdgeActions;
@@ -1611,15 +1686,15 @@ private:
                 give({"raid-others", dice.Pick(Words{"3000", "4500", "9000"})});
                 _AddGoals(RaidGoals);
                 break;
-            // Things to strengthen, awaken and teach companions with, and the coins it costs.
-            case 19: {
-                const int thing = dice.Pick(GrowthGifts);
-                give({"give", std::to_string(thing), std::to_string(dice.Between(3, 10))});
-                give({"money", std::to_string(dice.Between(20, 100) * 1000)});
-                // Books teach skills only: their way alone, else it is one of the menu's three.
-                _AddGoals(thing == SkillBook ? SkillGoals : GrowthGoals);
+            // Treats, books and a wishing star, a fox kit that the star awakens, and the coins that it all costs:
+            // each of the menu's three ways, to its result, with one restart.
+            case 19:
+                for (const int thing : GrowthGifts)
+                    give({"give", std::to_string(thing), std::to_string(dice.Between(3, 10))});
+                give({"lodge", std::to_string(FoxKit), std::to_string(dice.Between(1, 5))});
+                give({"money", std::to_string(dice.Between(50, 150) * 1000)});
+                _AddGoals(GrowthGoals);
                 break;
-            }
             case 20:
                 give({"give", std::to_string(SnareNet), std::to_string(dice.Between(5, 20))});
                 _AddGoals(CaptureGoals);
@@ -1702,6 +1777,11 @@ private:
             case 38:
                 give({"farm-full"});
                 _state->edgeFor = EdgeActions;
+                break;
+            // Every companion on the farm spent, until a day heals them.
+            case 39:
+                give({"hurt", "all", "0"});
+                _AddGoals(NoneFitGoals);
                 break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});

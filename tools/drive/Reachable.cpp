@@ -76,7 +76,12 @@ constexpr auto Login =
     "title";
 constexpr auto GuildSearch =
     "out of a guild (a new player is in one), the guild list's search, with a guild's ID typed";
-constexpr auto Strengthen = "the companions' list, then a companion with treats, books or a twin to spend on it";
+constexpr auto Strengthen =
+    "the companion menu's strengthening or skill, a companion, then treats or books chosen and paid for, seven taps "
+    "in a row";
+constexpr auto Awaken =
+    "the companion menu's awakening of a fox kit with a wishing star (the first companions want materials that "
+    "nobody hands out): the star's slot, the new trait's mark, or the awakening paid for";
 constexpr auto BattleGrowth =
     "a companion's rise at sea: the skill of its new level, or now and then a skill it knows lifted a level";
 
@@ -102,12 +107,12 @@ const std::vector<LeftOut> Hints = {
     {"modal_raid_ui_victory", RaidWin},
     {"modal_raid_ui_weakpoint", RaidLobby},
     {"otomo_ui_kyouka", Strengthen},
-    {"otomo_ui_kakusei", Strengthen},
+    {"otomo_ui_kakusei", Awaken},
     {"modal_otomo_ui_result_kyouka", Strengthen},
-    {"modal_otomo_ui_result_kakusei", Strengthen},
+    {"modal_otomo_ui_result_kakusei", Awaken},
     {"modal_otomo_ui_result_skill_kyouka", Strengthen},
-    {"modal_otomo_ui_select_sozai", Strengthen},
-    {"modal_otomo_ui_kakusei_info", Strengthen},
+    {"modal_otomo_ui_select_sozai", Awaken},
+    {"modal_otomo_ui_kakusei_info", Awaken},
     {"modal_title_ui_maintenance_00", "only while the stand-in says that the game is under maintenance"},
     {"modal_complete_ui_00", Login},
     {"modal_dataLinkage_00",
@@ -132,7 +137,11 @@ const std::vector<LeftOut> Hints = {
     {"modal_battle_ui_skill_learning", BattleGrowth},
     {"modal_battle_ui_skill_lvup", BattleGrowth},
     {"modal_tanken_ui_00", "the ocean map's search, with a chart of that sea in the warehouse"},
-    {"modal_tanken_ui_03", "a departure with no companion fit to sail: every one hungry or starved, or none left"},
+    {"modal_tanken_ui_03",
+     "a departure with no companion fit to sail: every one hungry, fallen or spent to its last HP, or none left"},
+    {"modal_battle_ui_capture",
+     "a net that catches the one foe left standing, an animal that can be caught, in a battle fought by the player's "
+     "own commands: a throw catches one time in five or so, and half of the misses let it flee"},
     {"modal_tanken_ui_auto_setting", "the departure's auto-play settings, while a compass's premium auto-play runs"},
     {"modal_status_detail_ui_00", "the icon of a companion's detail while it is hungry, starved or out of sorts"},
     {"modal_recovery_item_ui_00", "the AP recovery's other refills, with honey drops in the warehouse"},

@@ -1,5 +1,8 @@
 #include "drive/View.h"
 
+#include "explore/ui/PointInfo.h"
+#include "ui/bases/TouchPoints.h"
+
 #include "platform/input/Gestures.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -49,10 +52,19 @@ bool Serves(const Handle<SceneObject>& hit, const Handle<SceneObject>& object) {
     return object->IsWithin(hit) || object->IsWithin(UiQuery::HandlerOf(hit, Interest::Press));
 }
 
-bool TakesTaps(const Handle<SceneObject>& object) {
-    const bool listens = UiQuery::HandlerOf(object, Interest::Press) == object || object->GetComponent<TapGesture>();
-    return listens && ReachOf(object).point;
+// A map's flags and check points take their presses by a numbered point that the screen looks for under the finger,
+// with no handler of their own; a point numbered for no place takes none.
+bool IsPoint(const SceneObject& object) {
+    const auto point = object.GetComponent<MrlApp::Scenes::Explore::PointInfo>();
+    return point && point->pointNo != MrlApp::Scenes::Explore::TouchPoints::NoPoint;
 }
+
+bool Listens(const Handle<SceneObject>& object) {
+    return UiQuery::HandlerOf(object, Interest::Press) == object || object->GetComponent<TapGesture>() ||
+           IsPoint(*object);
+}
+
+bool TakesTaps(const Handle<SceneObject>& object) { return Listens(object) && ReachOf(object).point; }
 
 struct Description {
     std::string text;
@@ -139,9 +151,7 @@ std::vector<Tappable> Tappables() {
     std::vector<Tappable> found;
     const auto visit = [&found](const auto& self, const Handle<SceneObject>& object) -> void {
         if (!object->IsActive()) return;
-        const bool listens =
-            UiQuery::HandlerOf(object, Interest::Press) == object || object->GetComponent<TapGesture>();
-        if (listens && UiQuery::IsVisible(*object)) {
+        if (Listens(object) && UiQuery::IsVisible(*object)) {
             if (const auto point = ReachOf(object).point) found.push_back({object, glm::round(*point)});
         }
         for (const auto& child : object->Children()) self(self, child);

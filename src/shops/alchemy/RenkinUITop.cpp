@@ -298,7 +298,8 @@ void RenkinUITop::_OnShopChange(Ref<Shop> shop) {
 }
 
 void RenkinUITop::UpdateButton(Ref<Shop> shop) {
-    if (!shop) return;
+    // A confirmation closed after the screen itself (the menu's hub opened another) finds nothing left to update.
+    if (!shop || !renkinDetail) return;
     int buttonIndex = 0;
     PayType possession = PayType::Jewel;
     for (const auto& price : shop->Prices) {
