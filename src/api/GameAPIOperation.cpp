@@ -176,6 +176,10 @@ bool AnyGameAPIOperation::_ShowError(const std::exception& error) {
                                    Localize("いいえ"), Bind(this, &AnyGameAPIOperation::_Retry), toTitle);
 }
 
+bool AnyGameAPIOperation::IsSessionOver() const {
+    return _sessionNo && _sessionNo != GameManager::SessionNo;
+}
+
 bool AnyGameAPIOperation::_IsSessionOver() {
     if (_sessionNo == GameManager::SessionNo) return false;
     Error = Failed;

@@ -19,6 +19,8 @@ public:
     // Ends it as failed, unless it was posted or is over.
     void OnDropped() override;
     const std::string& Command() const { return _command; }
+    // A title restart has closed the session that it was started in: what it brought belongs to the old game.
+    bool IsSessionOver() const;
 
     // Runs when OnDropped has ended it before it was ever posted: not for a retry that waits.
     Callback<> OnDroppedUnsent;
@@ -61,8 +63,9 @@ public:
         : AnyGameAPIOperation(std::move(command), std::move(form), isRetry,
                               [](std::string_view json) -> Ref<Object> { return FromJson<T>(json); }) {}
 
-    // Null until a reply has been taken.
-    Ref<T> GetResponse() const { return _response.As<T>(); }
+    // Null until a reply has been taken, and again once its session is over: the tables and the user data that
+    // the reply would be applied to are the new game's, however late its reader wakes.
+    Ref<T> GetResponse() const { return IsSessionOver() ? nullptr : _response.As<T>(); }
 };
 
 }  // namespace MrlApp::Scenes::Global

@@ -1,3 +1,4 @@
+#include "api/GameAPIOperation.h"
 #include "api/LoadUnitGameAPI.h"
 #include "core/GameManager.h"
 #include "core/loader/LoaderMain.h"
@@ -13,9 +14,11 @@ Routine AwaitAnswer(Ref<LoadRetryOperation> request, Callback<> onReply,
     co_await request;
     if (request->IsError()) {
         onError.CallIfSet(request->Error, request->ErrorMessage);
-    } else {
-        onReply();
+        co_return;
     }
+    // A reply whose session a title restart has closed is nobody's any more.
+    const auto api = request.As<AnyGameAPIOperation>();
+    if (!api || !api->IsSessionOver()) onReply();
 }
 
 }  // namespace

@@ -255,6 +255,23 @@ TEST_F(Requests, ATitleRestartEndsTheRequestsOfItsSession) {
     EXPECT_EQ(Total(), "1");
 }
 
+// The reply came in the old session and its reader wakes only after the restart: it would be applied to the new
+// session's tables, which the start-up load has not filled yet.
+TEST_F(Requests, AReplyTakenBeforeATitleRestartIsNotReadAfterIt) {
+    const auto request = Send(1);
+    Finish(request);
+    ASSERT_FALSE(request->IsError());
+    ASSERT_TRUE(request->GetResponse());
+    ++GameManager::SessionNo;
+    EXPECT_FALSE(request->GetResponse());
+    EXPECT_EQ(Total(), "1");
+
+    // One of the new session reads its reply.
+    const auto next = Send(2);
+    Finish(next);
+    EXPECT_TRUE(next->GetResponse());
+}
+
 TEST_F(Requests, ADroppedDialogDoesNotHoldUpTheReportOfTheOpenOne) {
     standIn.Control("fail sm_test_add maintenance");
     const auto request = Send(1);

@@ -90,6 +90,7 @@ Routine ModalLoginUI::_OnSendLogin() {
     co_await request;
     if (request->IsError()) co_return Tell(request->ErrorMessage);
     const auto reply = request->GetResponse();
+    if (!reply) co_return;
     if (reply->ErrorCode() != ResponseCode::Ok || !AccountLink::IsUsable(reply->account))
         co_return Tell(reply->Message());
     co_await _Link(reply->account);
