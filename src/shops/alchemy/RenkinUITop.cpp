@@ -298,8 +298,7 @@ void RenkinUITop::_OnShopChange(Ref<Shop> shop) {
 }
 
 void RenkinUITop::UpdateButton(Ref<Shop> shop) {
-    // A confirmation closed after the screen itself (the menu's hub opened another) finds nothing left to update.
-    if (!shop || !renkinDetail) return;
+    if (!shop) return;
     int buttonIndex = 0;
     PayType possession = PayType::Jewel;
     for (const auto& price : shop->Prices) {
@@ -336,15 +335,26 @@ void RenkinUITop::SetPossessionNum(PayType type, int itemId) {
 }
 
 void RenkinUITop::_OnExecuteRenkin(Ref<Shop> shop, Ref<Price> price) {
-    if (!price) return;
+    // A draw shares the gate with Home: two fingers in one frame could otherwise leave for the farm and ask too.
+    if (!price || _isClosed || !CheckPushEnable()) return;
     if (price->PayType != PayType::Jewel) {
+        SetPushEnable(true);
         StartRoutine(this, ExecuteAction(price));
         return;
     }
     ModalRenkinUIConfirm::Create(
-        _MrlAlchemyAction, Bind(this, [this](Ref<SceneArgument>) { UpdateButton(CurrentShop); }),
-        Bind(this, [this](Ref<Price> confirmed) { StartRoutine(this, ExecuteAction(confirmed)); }), ConfirmOrder, shop,
-        price);
+        _MrlAlchemyAction,
+        Bind(this,
+             [this](Ref<SceneArgument>) {
+                 SetPushEnable(true);
+                 UpdateButton(CurrentShop);
+             }),
+        Bind(this,
+             [this](Ref<Price> confirmed) {
+                 SetPushEnable(true);
+                 StartRoutine(this, ExecuteAction(confirmed));
+             }),
+        ConfirmOrder, shop, price);
 }
 
 Routine RenkinUITop::ExecuteAction(Ref<Price> price) {
