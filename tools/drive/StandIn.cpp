@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "platform/base/Files.h"
@@ -52,8 +53,14 @@ std::string StandIn::Control(const std::string& line) const {
     httplib::Client client(_url.substr(0, _url.size() - 1));
     client.set_tcp_nodelay(true);
     client.set_read_timeout(std::chrono::minutes(1));
+    const auto start = std::chrono::steady_clock::now();
     const httplib::Result reply = client.Post("/test/control", line, "text/plain");
-    if (!reply) throw std::runtime_error("the stand-in does not answer");
+    if (!reply) {
+        // How long it took tells a stand-in that has gone, which fails at once, from one that is there but silent.
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        throw std::runtime_error(fmt::format("the stand-in does not answer ({} after {:.1f} s)",
+                                             httplib::to_string(reply.error()), waited.count()));
+    }
     if (reply->status != 200) throw std::runtime_error("the stand-in refuses: " + reply->body);
     return reply->body;
 }
