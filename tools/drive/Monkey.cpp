@@ -149,12 +149,14 @@ struct State : Object {
     std::string loginPassword;
     std::string newLoginId;
     std::string newLoginPassword;
+    // What the last gifts brought by the name that its entry in a list shows, as a player looks for what came.
+    Words giftNames;
     FIELDS(dice, life, frames, taps, deadScreen, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, isTouchedSince, looks,
            leadsTo, shown, sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo,
            inSightBefore, arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed,
            giftGoals, giftGoalTaps, wayGoals, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss, loginId,
-           loginPassword, newLoginId, newLoginPassword);
+           loginPassword, newLoginId, newLoginPassword, giftNames);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -407,6 +409,37 @@ const Words GrowthGoals = {
 };
 // A fox kit awakens with a wishing star alone; the first companions want materials that no gift hands out.
 constexpr int FoxKit = 9070;
+constexpr auto FoxKitName = "Fox kit";
+// The awakening's way, which the walker goes again: the list holds the first companions too, and only the kit's
+// choice leads on to the star's slot and the awakening's yes.
+const Words AwakeningWay = {
+    "otomo_ui_menu/BTN_kakusei",  "CV_modal_otomo_ui_select_otomo/ItemBg",
+    "kakusei_sozai/cv_item_icon", "otomo_ui_kakusei/BTN_kakusei",
+    "modal_small_02/BTN_right",
+};
+// A departure with nobody fit, which the walker goes to though the departure was made before.
+const Words NoneFitWay = {"explore_ui_01/BTN_goExplore", "modal_tanken_ui_02/BTN_departure"};
+// A parcel in the post, all of which is collected with nothing chosen: what came, by its kinds.
+const Words CollectAllGoals = {
+    "MenuSet/BTN_Post",
+    "Left/BTN_Post",
+    "post_ui_00/BTN_ReceiveAll",
+    "modal_small_02/BTN_right",
+};
+const Words CollectAllWay = {"post_ui_00/BTN_ReceiveAll"};
+// A companion in the deposit: its screen, and the room bought for more.
+const Words DepositGoals = {
+    "BTN_Menu",
+    "MenuSet/BTN_Traning",
+    "otomo_ui_menu/BTN_azukarijo",
+    "StockNum/BTN_Plus",
+};
+const Words DepositWay = {"otomo_ui_menu/BTN_azukarijo", "StockNum/BTN_Plus"};
+// The gifts whose way starts on the farm, given only there: a restart at sea resumes the voyage, whose battles
+// would spend the goals' taps. Snare nets are the other way round: a restart at sea goes back to a battle.
+enum GiftKind { LodgeGift = 7, GrowthGift = 19, NetGift = 20, SeaGift = 25, NoneFitGift = 39 };
+const std::vector<int> FarmWayGifts = {LodgeGift, GrowthGift, SeaGift, NoneFitGift};
+constexpr double NetsAtSea = 4;
 // A net is thrown by the player's own command: out of the auto battle first.
 const Words CaptureGoals = {
     "command_omakase/BTN_omakase_out",
@@ -417,6 +450,9 @@ const Words CaptureGoals = {
     "CV_modal_battle_ui_item/ItemBg",
     "modal_item_detail_00/BTN_use",
 };
+// The net's own way in the battle, which the walker goes again for each throw.
+const Words CaptureWay = {"command_omakase/BTN_omakase_out", "BTN_capture", "CV_modal_battle_ui_item/ItemBg",
+                          "modal_item_detail_00/BTN_use"};
 const Words GuildGoals = {
     "BTN_Menu",
     "MenuSet/BTN_Guide_R",
@@ -501,6 +537,9 @@ const Words SeaGoals = {
     "modal_small_00/BTN_right",
     "modal_tanken_ui_02/BTN_omakase_setting",
 };
+// The search and the settings, which the walker goes to though the ocean map's buttons were tapped before.
+const Words SeaWay = {"explore_ui_00/BTN_search", "modal_tanken_ui_02/BTN_premium",
+                      "modal_tanken_ui_02/BTN_omakase_setting"};
 // A party spent to the last HP on the farm, which the stand-in lets no one sail with: the departure says so.
 const Words NoneFitGoals = {
     "BTN_Menu",
@@ -1136,6 +1175,9 @@ private:
             if (IsWayOut(button)) weight *= 0.3;
             weight *= isMainWay ? 100 : isHub ? 20 : 1;
             if (const int* failed = _state->goalFailed.Find(button)) weight /= 1. + 2. * *failed;
+            if (isWay) {
+                if (const Handle<SceneObject> object = FindByKey(button)) weight *= _NameFactor(*object);
+            }
             goals.push_back(button);
             weights.push_back(weight);
         }
@@ -1336,6 +1378,21 @@ private:
 
     bool _IsStuck() const { return std::max(_state->sameFor, _state->staleFor) >= StuckActions; }
 
+    // An entry of a list in sight that shows what the last gifts brought is the one to take, and the others of
+    // its list hardly: the awakening's list holds the first companions too, which no gift can awaken.
+    double _NameFactor(const SceneObject& object) const {
+        if (_state->giftNames.empty() || !ListOf(object) || !UiQuery::IsVisible(object)) return 1;
+        const Handle<SceneObject> entry = object.Parent();
+        const std::string text = entry ? View::TextOf(*entry) : "";
+        const bool isNamed = std::ranges::any_of(
+            _state->giftNames, [&](const std::string& name) { return text.find(name) != std::string::npos; });
+        const bool isListOfNames = std::ranges::any_of(_state->giftNames, [&](const std::string& name) {
+            const Handle<SceneObject> list = ListOf(object)->Owner();
+            return View::TextOf(*list).find(name) != std::string::npos;
+        });
+        return isNamed ? GiftGoalWeight : isListOfNames ? 1. / GiftGoalWeight : 1;
+    }
+
     // Whether the button is on a way that a gift readied, which the walker goes again.
     bool _IsWayGoal(const std::string& path) const {
         if (_state->giftGoalTaps <= 0) return false;
@@ -1356,8 +1413,10 @@ private:
     // The path's names end in the goal's last name and hold its other names above it, in their order.
     static bool IsOnGoal(const Words& names, const std::string& goal) {
         const Words wanted = Strings::Split(goal, '/');
-        // Entries of a list may carry their number after the name.
+        // Entries of a list may carry their number after the name; a button's grey stand-in, shown while it
+        // cannot be pressed, is no way on.
         if (names.empty() || !names.back().starts_with(wanted.back())) return false;
+        if (names.back() == wanted.back() + "_off") return false;
         auto at = names.begin();
         for (std::size_t i = 0; i + 1 < wanted.size(); ++i) {
             at = std::find(at, names.end() - 1, wanted[i]);
@@ -1396,6 +1455,7 @@ private:
             if (isOnFresh) weight *= 2;
             if (IsWayOut(path)) weight *= _IsStuck() ? 20 : isOnFresh ? 0.3 : 1;
             if (_IsGiftGoal(path) || (!missed.empty() && IsMainWay(path, missed))) weight *= GiftGoalWeight;
+            weight *= _NameFactor(*tappable.object);
             weights.push_back(weight);
         }
         return tappables.at(_Dice().Weighted(weights));
@@ -1413,6 +1473,7 @@ private:
         if (_state->giftGoalTaps > 0 && --_state->giftGoalTaps == 0) {
             _state->giftGoals.clear();
             _state->wayGoals.clear();
+            _state->giftNames.clear();
         }
         _isButtonTap = true;
         _Tap(tappable.point);
@@ -1625,6 +1686,10 @@ private:
                                              1.5, 0.7, 0.7, 1, 0.5, 0.5};
         std::vector<double> favoured = weights;
         for (int kind = 0; kind < CountOf(favoured); ++kind) favoured[kind] *= GiftFavour(_journey.options.seed, kind);
+        const bool isAtSea = std::ranges::find(_state->shown, "SceneExplore") != _state->shown.end();
+        for (const int kind : FarmWayGifts)
+            if (!_IsOnFarm()) favoured.at(kind) = 0;
+        if (isAtSea) favoured.at(NetGift) *= NetsAtSea;
         switch (dice.Weighted(favoured)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
@@ -1641,7 +1706,11 @@ private:
             // The end of the tutorial, after which the login bonuses come.
             case 6: lines.push_back({"server", "set", "profile.isTutorialEnd", "true"}); break;
             // A companion in the deposit, for the companions' screens and a party at sea.
-            case 7: give({"lodge", std::to_string(dice.Pick(Companions)), std::to_string(dice.Between(1, 10))}); break;
+            case 7:
+                give({"lodge", std::to_string(dice.Pick(Companions)), std::to_string(dice.Between(1, 10))});
+                _AddGoals(DepositGoals);
+                _ReadyWay(DepositWay);
+                break;
             case 8: give({"ep", dice.Pick(Words{"0", "5", "50"})}); break;
             case 9: give({"bp", dice.Pick(Words{"0", "3", "6"})}); break;
             // An event to take part in, and a raid boss that the next voyage meets.
@@ -1658,7 +1727,11 @@ private:
                 give(dice.Chance(0.5) ? Words{"leave-guild"} : Words{"guild-invite", dice.Pick(Guilds)});
                 _AddGoals(GuildSeekGoals);
                 break;
-            case 14: give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))}); break;
+            case 14:
+                give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))});
+                _AddGoals(CollectAllGoals);
+                _ReadyWay(CollectAllWay);
+                break;
             // The second farm, which its frame and the move between farms show.
             case 15:
                 give({"sub-farm"});
@@ -1694,10 +1767,13 @@ private:
                 give({"lodge", std::to_string(FoxKit), std::to_string(dice.Between(1, 5))});
                 give({"money", std::to_string(dice.Between(50, 150) * 1000)});
                 _AddGoals(GrowthGoals);
+                _ReadyWay(AwakeningWay);
+                _state->giftNames = {FoxKitName};
                 break;
             case 20:
                 give({"give", std::to_string(SnareNet), std::to_string(dice.Between(5, 20))});
                 _AddGoals(CaptureGoals);
+                _ReadyWay(CaptureWay);
                 break;
             // The harvest ends with the player placed, whose notice comes with a later reply.
             case 21:
@@ -1720,6 +1796,7 @@ private:
                 give({"give", std::to_string(Compass), "1"});
                 give({"give", std::to_string(SeaChart), std::to_string(dice.Between(1, 3))});
                 _AddGoals(SeaGoals);
+                _ReadyWay(SeaWay);
                 break;
             case 26:
                 give({"give", std::to_string(CollectionCrop), "5"});
@@ -1782,6 +1859,7 @@ private:
             case 39:
                 give({"hurt", "all", "0"});
                 _AddGoals(NoneFitGoals);
+                _ReadyWay(NoneFitWay);
                 break;
             default:
                 give({"give", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 20))});
@@ -1805,6 +1883,13 @@ private:
         _AddGoals(RaidGoals);
         _AddGoals(RaidCallGoals);
         _AddWay(RaidCallWay);
+    }
+
+    // A way that a gift readied is what the walker heads for next: a way begun before the restart that followed
+    // the gift is let go.
+    void _ReadyWay(const Words& way) {
+        _AddWay(way);
+        _state->goal.clear();
     }
 
     void _AddWay(const Words& way) {
