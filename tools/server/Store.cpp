@@ -85,7 +85,7 @@ std::vector<Account> Store::Accounts() {
 void Store::Commit() {
     for (const auto& [key, part] : _parts) {
         const auto& [account, name] = key;
-        const std::string json = part.type->write(*part.record).Dump();
+        const std::string json = part.type->writeText(*part.record);
         const bool isDeleted = account != World().Id() && !FindAccount(account);
         if (json == part.storedJson || isDeleted) continue;
         _database.Run("INSERT OR REPLACE INTO parts VALUES (?, ?, ?)", {account, name, json});

@@ -20,6 +20,8 @@ struct PartType {
     // The same from stored text, without a tree of values between: a player's items can be thousands.
     Ref<Object> (*readText)(std::string_view text);
     Json (*write)(const Object& part);
+    // The same as text, again with no tree: each commit writes every part it read, to see whether it changed.
+    std::string (*writeText)(const Object& part);
 
     static const PartType* Find(std::string_view name);
     static const PartType& Register(PartType type);
@@ -35,6 +37,7 @@ inline const PartType& PartTypeOf = PartType::Register({
     },
     [](std::string_view text) -> Ref<Object> { return FromJson<T>(text); },
     [](const Object& part) { return ToJsonValue(static_cast<const T&>(part)); },
+    [](const Object& part) { return ToJson(static_cast<const T&>(part)); },
 });
 
 class Store;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 
 #include "platform/base/JsonCursor.h"
@@ -51,6 +52,8 @@ std::vector<std::string> FieldList::Names() const {
 bool FieldType::ReadText(Detail::JsonCursor& cursor, void* value, ReadContext& context) const {
     return Read(cursor.ReadValue(), value, context);
 }
+
+void FieldType::WriteText(const void* value, std::string& out) const { Write(value).DumpTo(out); }
 
 namespace Detail {
 
@@ -279,6 +282,15 @@ Json PlainType<T>::Write(const void* value) const {
 }
 
 template <class T>
+void PlainType<T>::WriteText(const void* value, std::string& out) const {
+    if constexpr (std::is_same_v<T, std::string>) {
+        Json::DumpString(*static_cast<const std::string*>(value), out);
+    } else {
+        Write(value).DumpTo(out);
+    }
+}
+
+template <class T>
 void PlainType<T>::Copy(const void* from, void* to, CopyContext&) const {
     *static_cast<T*>(to) = *static_cast<const T*>(from);
 }
@@ -322,6 +334,14 @@ Json IntegerType::Write(const void* value) const {
     std::int64_t number = 0;
     std::memcpy(&number, value, size);
     return Wrap(number, size, isSigned);
+}
+
+void IntegerType::WriteText(const void* value, std::string& out) const {
+    std::int64_t number = 0;
+    std::memcpy(&number, value, size);
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), Wrap(number, size, isSigned));
+    out.append(digits.data(), written.ptr);
 }
 
 void IntegerType::Copy(const void* from, void* to, CopyContext&) const { std::memcpy(to, from, size); }
@@ -385,6 +405,19 @@ Json RecordType::Write(const void* value) const {
     return members;
 }
 
+void RecordType::WriteText(const void* value, std::string& out) const {
+    if (beforeWrite) beforeWrite(const_cast<void*>(value));
+    const FieldList fields = FieldsOf(*this, value);
+    out += '{';
+    for (std::size_t i = 0; i < fields.Fields().size(); ++i) {
+        if (i > 0) out += ',';
+        Json::DumpString(names[i], out);
+        out += ':';
+        fields.Fields()[i].type().WriteText(fields.Fields()[i].value, out);
+    }
+    out += '}';
+}
+
 void RecordType::Copy(const void* from, void* to, CopyContext& context) const {
     if (beforeWrite) beforeWrite(const_cast<void*>(from));
     const FieldList source = FieldsOf(*this, from);
@@ -424,6 +457,15 @@ bool NullableType::ReadText(JsonCursor& cursor, void* value, ReadContext& contex
 Json NullableType::Write(const void* value) const {
     const void* held = get(const_cast<void*>(value));
     return held ? inner().Write(held) : Json();
+}
+
+void NullableType::WriteText(const void* value, std::string& out) const {
+    const void* held = get(const_cast<void*>(value));
+    if (held) {
+        inner().WriteText(held, out);
+    } else {
+        out += "null";
+    }
 }
 
 void NullableType::Copy(const void* from, void* to, CopyContext& context) const {
@@ -475,6 +517,15 @@ Json ListType::Write(const void* value) const {
     return items;
 }
 
+void ListType::WriteText(const void* value, std::string& out) const {
+    out += '[';
+    for (std::size_t i = 0; i < size(value); ++i) {
+        if (i > 0) out += ',';
+        Visit(*this, value, i, [&](void* item) { element().WriteText(item, out); });
+    }
+    out += ']';
+}
+
 void ListType::Copy(const void* from, void* to, CopyContext& context) const {
     reset(to, size(from));
     for (std::size_t i = 0; i < size(from); ++i) {
@@ -508,6 +559,18 @@ Json MapType::Write(const void* value) const {
     Json::Members members;
     for (auto& [key, item] : entries(const_cast<void*>(value))) members.emplace_back(key, element().Write(item));
     return members;
+}
+
+void MapType::WriteText(const void* value, std::string& out) const {
+    out += '{';
+    bool isFirst = true;
+    for (auto& [key, item] : entries(const_cast<void*>(value))) {
+        if (!std::exchange(isFirst, false)) out += ',';
+        Json::DumpString(key, out);
+        out += ':';
+        element().WriteText(item, out);
+    }
+    out += '}';
 }
 
 void MapType::Copy(const void* from, void* to, CopyContext& context) const {

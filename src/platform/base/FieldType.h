@@ -66,6 +66,8 @@ public:
     // one builds the value's tree first; the types that records mostly hold need none.
     virtual bool ReadText(Detail::JsonCursor& cursor, void* value, ReadContext& context) const;
     virtual Json Write(const void* value) const = 0;
+    // The same, written as compact text onto `out`. The types that records mostly hold build no tree for it.
+    virtual void WriteText(const void* value, std::string& out) const;
     virtual void Copy(const void* from, void* to, CopyContext& context) const = 0;
 
 protected:
@@ -114,8 +116,9 @@ void ReadObjectText(std::string_view text, const FieldType& type, void* record);
     Json Write(const void* value) const override;                                  \
     void Copy(const void* from, void* to, CopyContext& context) const override
 
-#define PLATFORM_FIELD_TEXT_READ \
-    bool ReadText(JsonCursor& cursor, void* value, ReadContext& context) const override
+#define PLATFORM_FIELD_TEXT_READ                                                      \
+    bool ReadText(JsonCursor& cursor, void* value, ReadContext& context) const override; \
+    void WriteText(const void* value, std::string& out) const override
 
 using TypeGetter = const FieldType& (*)();
 

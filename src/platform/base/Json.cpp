@@ -24,7 +24,20 @@ bool IsAscii(std::string_view text) {
 
 bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' '; }
 
-void DumpString(const std::string& text, std::string& out) {
+bool IsPlain(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80 && !NeedsEscape(c); });
+}
+
+}  // namespace
+
+void Json::DumpString(const std::string& text, std::string& out) {
+    // Most of what is written, every key of a record included, goes out as it is.
+    if (IsPlain(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
     // Malformed UTF-8 would make the whole text unreadable. ASCII, most of what is written, is sound as it is.
     const std::string mended = IsAscii(text) ? std::string() : Utf8::Encode(Utf8::Decode(text));
     const std::string_view sound = mended.empty() ? std::string_view(text) : std::string_view(mended);
@@ -47,8 +60,6 @@ void DumpString(const std::string& text, std::string& out) {
     out.append(sound.substr(plain));
     out += '"';
 }
-
-}  // namespace
 
 Json::Json() = default;
 Json::Json(bool value) : _value(value) {}

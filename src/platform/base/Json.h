@@ -39,6 +39,10 @@ public:
     static Json Parse(std::string_view text);
     // Compact: no spaces, members in order.
     std::string Dump() const;
+    // The same text, appended.
+    void DumpTo(std::string& out) const { _Dump(out); }
+    // A string as Dump writes it.
+    static void DumpString(const std::string& text, std::string& out);
 
     bool IsNull() const;
     bool IsBool() const;

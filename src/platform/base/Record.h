@@ -64,10 +64,13 @@ Json ToJsonValue(const T& value) {
     return FieldTypeOf<T>().Write(&value);
 }
 
-// Compact text, fields in declaration order, enums as numbers.
+// Compact text, fields in declaration order, enums as numbers: what ToJsonValue(value).Dump() gives, written
+// with no tree of values between.
 template <class T>
 std::string ToJson(const T& value) {
-    return ToJsonValue(value).Dump();
+    std::string text;
+    FieldTypeOf<T>().WriteText(&value, text);
+    return text;
 }
 
 // A deep copy of the listed fields; the others are as in a new record. Null gives null.

@@ -140,6 +140,36 @@ TEST(RecordTest, ReadsTextAsATreeReadWould) {
     }
 }
 
+// Records are written as text with no tree between: the same bytes as the tree's dump, for every kind of field.
+TEST(RecordTest, WritesTextAsTheTreeDumps) {
+    const std::vector<std::string> texts = {
+        R"({})",
+        R"({"plots":[{"id":1,"count":-3,"cells":[1,2]},null,{"cells":null,"flags":[true,false]}],"kept":[{}]})",
+        R"({"spare":{"_name":"\u00e9\ud83d\ude00\n\"\\\u0001","parts":{"3":{"id":2},"-4":null}},"pair":[-1,0]})",
+        R"({"extra":{"a":[1,{"b":null,"":-0.5}],"c":"d\t","e":[],"f":{}},"at":[1.5,-2e-7],"big":18446744073709551615})",
+        R"({"extra":[true,false,null,1e300,-9223372036854775808],"weight":0.1,"at":[3.4e38,1e-45]})",
+    };
+    std::vector<Ref<Farm>> farms;
+    for (const std::string& text : texts) farms.push_back(FromJson<Farm>(text));
+    const auto odd = Make<Farm>();
+    for (const float rate :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -0.f, 0.1f, 16777217.f}) {
+        const auto plot = Make<Plot>();
+        plot->rate = rate;
+        plot->season = Season::Summer;
+        plot->_name = "\xc0\xafz\"\xe7\x95";
+        plot->count = std::numeric_limits<std::int16_t>::min();
+        plot->parts[2] = nullptr;
+        plot->parts[-1] = Make<Plot>();
+        plot->parts.at(-1)->flags = {true, true, false};
+        odd->plots.push_back(plot);
+    }
+    odd->weight = std::numeric_limits<double>::infinity();
+    odd->extra = Json(Json::Members{{"\x01\xff", Json("\xfe")}, {"x", Json(std::numeric_limits<double>::quiet_NaN())}});
+    farms.push_back(odd);
+    for (const auto& farm : farms) EXPECT_EQ(ToJson(*farm), ToJsonValue(*farm).Dump());
+}
+
 TEST(RecordTest, WrittenSourcesFailWithTheirLine) {
     EXPECT_EQ(LineOfFailure(R"({"name":"x","season":"Summer","count":"3","cells":"1 2 3"})"), 0);
     EXPECT_EQ(LineOfFailure("{\n\"nmae\":1\n}"), 2);

@@ -173,10 +173,13 @@ void Run(Journey& journey, Arguments& arguments) {
     const int frames = RoundToInt(arguments.Number());
     if (frames < 1) throw std::invalid_argument("a bench needs frames");
     journey.Await([] { return TakesTaps(GameManager::FarmMgr()) ? "" : "the farm does not take taps"; });
+    Window& window = journey.application.GetWindow();
+    // A player leaves a farm that has been on the screen. The drive draws only for shots, so without this the
+    // first frame measured would be the first ever drawn, its screen's every letter new to the glyph atlas.
+    window.Draw();
     const double enterMs = Enter(journey);
     GameManager::FarmMgr()->FarmCamera->SetPosition(FarmTools::GridToPos(MiddleCell, MiddleCell));
 
-    Window& window = journey.application.GetWindow();
     std::vector<double> cpu, whole, floor;
     double drawCalls = 0;
     Choreography touches;
