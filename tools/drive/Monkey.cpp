@@ -25,6 +25,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiQuery.h"
 #include "ui/paging/MrlScrollRect.h"
@@ -307,11 +308,25 @@ constexpr auto RaidEvent = "12";
 constexpr auto WeakestRaidBoss = "1";
 constexpr auto AllButItsLastBlow = "4200";
 constexpr auto EndingEvent = "11";
+// The harvest is also the guilds' event: its situation's guild tab ranks the player's guild, which takes part while
+// the player is in one.
+constexpr auto GuildEvent = "11";
+const Words GuildRankGoals = {
+    "BTN_EVP",
+    "tab_off/tab02",
+    "ranking_guild/BTN_Detail",
+};
 // What the player sees when a boss stood after their attack, and a neighbours' blow that no sample boss outlives.
 constexpr auto RaidStoodScene = "modal_raid_ui_not_over";
 constexpr auto BeatAnyBoss = "99999";
 // Longer than any sample boss stays: one that stood after the player's blow escapes, for the lobby's failure.
 constexpr auto PastAnyEscape = "3h";
+// How often, beside the other actions, the gift after such a blow comes: a hundred actions or so after it, once its
+// calls for help are done.
+constexpr double StruckBossGift = 2;
+// A companion on the main farm, which a raid party takes when it has nobody: a player may have left every companion
+// in the deposit, and the attack would find nobody in the party.
+const Words RaidCompanion = {"lodge", "9010", "5", "0", "12", "14"};
 // The sample's strongest boss, which outlives a first party's attack and lets its finder call both other players
 // and the guild.
 constexpr auto StrongRaidBoss = "3";
@@ -323,8 +338,11 @@ constexpr auto Maintenance = "\"The fences are being mended. Back soon!\"";
 const Words BannerImages = {"../portraits/2.png", "../portraits/3.png"};
 // A straw hat, a flower crown, a sun charm: worn by the player, so an item's detail has their effects.
 const std::vector<int> Accessories = {8203, 8204, 8206};
-// The soup for the harbour and the gift of wool, whose tasks are hand-ins.
+// The soup for the harbour and the gift of wool, whose tasks are hand-ins; wool enough for the gift's one task, so
+// that handing it in finishes the quest.
 const Words SupplyQuests = {"4", "5"};
+constexpr auto WoolQuest = "5";
+constexpr int Wool = 7103;
 
 // What a gift is for, as the buttons on the way there: each by the end of its path (a name, or names from the path
 // in their order). For a while after the gift they weigh more, as a player goes to use what came.
@@ -332,6 +350,7 @@ const Words RaidGoals = {
     "BTN_RaidBattle",
     "buttons_raid_event/BTN_raidboss_list",
     "mylist/raid_panel",
+    "calllist/raid_panel",
     "endlist_window/raid_panel",
     "tab/tab02",
     "tab/tab03",
@@ -339,7 +358,7 @@ const Words RaidGoals = {
     "BTN_powerx1",
     "BTN_powerx4",
     "BTN_powerx9",
-    "BTN_prepare",
+    "buttons_raid_event/BTN_prepare",
     "raid_detail_01/BTN_detail",
     "BTN_pass",
     "BTN_support_request",
@@ -376,6 +395,15 @@ const Words RaidCallWay = {
     "BTN_support_request",
     "CV_modal_raid_ui_support_request00/BTN_guild",
     "CV_modal_raid_ui_support_request00/BTN_otherUser",
+};
+// To the weakest boss of one's own, whose attack ends it: its victory and rewards, and the ended list's collect-all;
+// and to the neighbours' finds that the first lobby calls the player to, one of which a free pass leaves.
+const Words RaidStrikeWay = {
+    "BTN_RaidBattle",
+    "BTN_raidboss_list",
+    "mylist/raid_panel",
+    "battle_btn/BTN_powerx1",
+    "calllist/raid_panel",
 };
 // And to a boss that ended after the player struck it: the lobby's ended list, whose entry opens its outcome.
 const Words RaidEndWay = {
@@ -480,12 +508,22 @@ const Words GuildSeekGoals = {
 const Words SupplyGoals = {
     "BTN_Menu",
     "MenuSet/BTN_Quest",
+    "Left/BTN_Quest",
     "CV_EventList_00/ItemBg",
     "CV_QuestList00/ItemBg",
     "CV_QuestList00/BTN_jutaku",
     "quest_ui_02/BTN_jutaku",
     "modal_quest_ui_01/Window",
     "modal_quest_ui_05_supplies/BTN_OK",
+    "CV_TaskList00/BTN_nouhin",
+    "modal_quest_ui_03/BTN_nouhin",
+    "modal_quest_ui_clear_00/BTN_OK",
+};
+// The quests, and a hand-in task's supply, which the walker goes to again: the card and the quest that lead there
+// are one of several alike.
+const Words SupplyWay = {
+    "MenuSet/BTN_Quest",
+    "Left/BTN_Quest",
     "CV_TaskList00/BTN_nouhin",
 };
 // The second farm, by the profile, and its seasons.
@@ -860,7 +898,10 @@ Sight Look() {
             if (field->GetText().empty()) sight.hasEmptyField = true;
         }
         if (const auto scroll = ListOf(*tappable.object)) {
-            sight.scrollables.push_back({tappable.point, scroll->horizontal && !scroll->vertical, scroll});
+            // A drag on the list's scroll bar moves the list the other way: the list is dragged by what it shows.
+            const bool isBar = static_cast<bool>(tappable.object->GetComponent<Scrollbar>());
+            const Vec2 point = isBar ? glm::round(UiQuery::ScreenRect(*scroll->Viewport()).Center()) : tappable.point;
+            sight.scrollables.push_back({point, scroll->horizontal && !scroll->vertical, scroll});
             const auto paged = scroll->Owner()->GetComponent<MrlApp::MrlScrollRect>();
             if (paged && paged->IsGliding()) sight.isSliding = true;
         }
@@ -1554,7 +1595,7 @@ private:
             faults,                                                         // 15: a slower or faster network
             hasThings ? 4. : 0,                                             // 16: taps on what was there a moment ago
             hasThings ? 2. : 0,                                             // 17: two fingers at once
-            _CanGift() && !_AreGiftsWaiting() ? 0.25 : 0,                   // 18: gifts from the stand-in
+            _GiftWeight(),                                                  // 18: gifts from the stand-in
             0.015,                                                          // 19: a new device
             0.5,                                                            // 20: a while away
             _IsOnOpenFarm() ? 1.5 : 0,           // 21: out to sea, as the departure will send it
@@ -1657,6 +1698,18 @@ private:
     // the run, the gifts wait, and their goals with them.
     bool _AreGiftsWaiting() const { return 3 * _state->frames < _frames && !MainsMissed(_state->scenes).empty(); }
 
+    // A gift's way that the walker goes again is open: another gift's restart would take the player off it.
+    bool _IsWayOpen() const { return _state->giftGoalTaps > 0 && !_state->wayGoals.empty(); }
+
+    // A boss that stood after the player's blow soon ends, by the neighbours or its escape, so that the lobby's ended
+    // list has it while its way is fresh: its end is the way's next step, which nothing holds back.
+    double _GiftWeight() const {
+        if (!_CanGift() || _AreGiftsWaiting()) return 0;
+        if (_state->hasStruckStandingBoss)
+            return std::ranges::find(_state->shown, RaidStoodScene) == _state->shown.end() ? StruckBossGift : 0;
+        return _IsWayOpen() ? 0 : 0.25;
+    }
+
     // The game sees a gift when it next loads the farm, so a restart follows at once and the books stay true.
     // A few come together: each restart costs the way back from the title.
     void _Gift() {
@@ -1673,7 +1726,7 @@ private:
         // then opens its victory and rewards.
         // Now and then it escapes instead, and the ended list opens its failure.
         if (std::exchange(_state->hasStruckStandingBoss, false)) {
-            const int fate = dice.Weighted({0.7, 0.2, 0.1});
+            const int fate = dice.Weighted({0.55, 0.35, 0.1});
             if (fate < 2) {
                 _Do(fate == 0 ? does({"raid-others", BeatAnyBoss}) : Words{"skip", PastAnyEscape});
                 _AddGoals(RaidGoals);
@@ -1718,6 +1771,10 @@ private:
                 const std::string event = dice.Pick(Events);
                 give({"event-join", event, std::to_string(dice.Between(0, 40) * 50)});
                 if (event == RaidEvent) _AddGoals(RaidGoals);
+                if (event == GuildEvent) {
+                    give({"in-a-guild"});
+                    _AddGoals(GuildRankGoals);
+                }
                 break;
             }
             case 11: give({"raid-boss", dice.Pick(Words{"1", "2"})}); break;
@@ -1748,10 +1805,12 @@ private:
                 }
                 give({"raid-boss", WeakestRaidBoss});
                 give({"event-join", RaidEvent, std::to_string(dice.Between(1, 40) * 50)});
+                give(RaidCompanion);
                 give({"raid-ready"});
                 give({"raid-others", AllButItsLastBlow});
                 give({"bp", dice.Pick(Words{"3", "6"})});
                 _AddGoals(RaidGoals);
+                _AddWay(RaidStrikeWay);
                 break;
             }
             // The neighbours strike the bosses that stand, and beat some: those the player struck end with rewards.
@@ -1779,6 +1838,8 @@ private:
             case 21:
                 give({"event-join", EndingEvent, std::to_string(dice.Between(2, 100) * 50)});
                 give({"event-end", EndingEvent});
+                give({"in-a-guild"});
+                _AddGoals(GuildRankGoals);
                 break;
             // Now and then: a master with a mate inside cannot simply leave, and the screens without a guild wait.
             case 22:
@@ -1822,7 +1883,9 @@ private:
             case 31: {
                 const std::string quest = dice.Pick(SupplyQuests);
                 give({quest == SuppliedQuest ? "forget-quest" : "quest", quest});
+                if (quest == WoolQuest) give({"give", std::to_string(Wool), std::to_string(dice.Between(2, 6))});
                 _AddGoals(SupplyGoals);
+                _AddWay(SupplyWay);
                 break;
             }
             // A new player is in a guild: out of it, to look for another.
@@ -1876,6 +1939,7 @@ private:
         const auto give = [&](Words words) { lines.push_back(Join({"server", "do"}, words)); };
         give({"raid-boss", StrongRaidBoss});
         give({"event-join", RaidEvent, std::to_string(dice.Between(1, 40) * 50)});
+        give(RaidCompanion);
         give({"raid-ready"});
         give({"in-a-guild"});
         if (dice.Chance(0.5)) give({"raid-called"});
