@@ -614,6 +614,11 @@ const SureWay PointWay = {
     {"point_ui_menu/BTN_item_koukan", ""},
     {"point_ui_list/CV_ItemThumbnail_00/ItemBg", "modal_point_ui_detail"},
 };
+// The search dialogs of those ways, and the result that a key which finds someone brings.
+const std::vector<std::pair<std::string, std::string>> SearchResults = {
+    {"modal_user_search_ui_00", "modal_user_search_ui_01"},
+    {"modal_guild_ui_search_input", "modal_guild_ui_search_result"},
+};
 // Longer than a gift's goals: the way is walked between whatever else the monkey does, and a restart sets it back.
 constexpr int SureWayTaps = 400;
 // How much more the walker heads for a step of such a way than for a button not yet tapped, how often it heads for
@@ -998,6 +1003,8 @@ private:
         Sight sight = Look();
         // A login's making that its fields would not pass waits on them as an empty one does.
         if (_LoginFieldToMend(sight)) sight.hasEmptyField = true;
+        // So does a search whose result a sure way wants, while its field holds nothing that finds someone.
+        if (_SearchFieldToMend(sight)) sight.hasEmptyField = true;
         const int untapped = _Untapped(sight);
         // Over the looks after a tap, since a menu or a page may take a moment to come in.
         if (isAfterTap) {
@@ -1166,6 +1173,8 @@ private:
     // lost while another screen came in counts that screen as its own doing.
     void _PickGoal(const Sight& sight) {
         const Ways ways = _Ways(sight);
+        // A search whose result a sure way wants is typed into first: a walk elsewhere would close it.
+        if (_SearchFieldToMend(sight)) return;
         if (_HasSureWay() && _Dice().Chance(SureStepShare) && _PickSureStep(ways)) return;
         const Words missed = MainsMissed(_state->scenes);
         const bool isBare = _IsBare();
@@ -1582,12 +1591,16 @@ private:
             case 6: return _Drag(sight);
             case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
             case 8: {
-                const std::optional<View::Tappable> mend = _LoginFieldToMend(sight);
+                const std::optional<View::Tappable> search = _SearchFieldToMend(sight);
+                const std::optional<View::Tappable> mend = search ? search : _LoginFieldToMend(sight);
                 const View::Tappable& field = mend ? *mend : dice.Pick(sight.fields);
                 // A password is typed twice.
                 const std::optional<std::string> login = _LoginTextFor(field);
                 const bool isAgain = !_state->lastTyped.empty() && dice.Chance(0.3);
-                _state->lastTyped = login && dice.Chance(0.8) ? *login : isAgain ? _state->lastTyped : _TextFor(field);
+                _state->lastTyped = login && dice.Chance(0.8) ? *login
+                                    : search                  ? _FindingKey(field)
+                                    : isAgain                 ? _state->lastTyped
+                                                              : _TextFor(field);
                 _NoteTyped(field, _state->lastTyped);
                 return _Do(Join(Join({"type"}, Place(field.point)), {_state->lastTyped}));
             }
@@ -2054,6 +2067,39 @@ private:
         if (names.back() == "IF_Input_guild_name") return _state->loginId;
         if (names.back() == "IF_Input_guild_PR") return _state->loginPassword;
         return std::nullopt;
+    }
+
+    // The keys that find someone in the field's dialog, if it has any.
+    static const Words* KeysFor(const View::Tappable& field) {
+        const Handle<Scene> scene = field.object->GetScene();
+        const auto keys =
+            std::ranges::find_if(FieldKeys, [&](const auto& it) { return scene && it.first == scene->Name(); });
+        return keys == FieldKeys.end() ? nullptr : &keys->second;
+    }
+
+    std::string _FindingKey(const View::Tappable& field) {
+        const Words* keys = KeysFor(field);
+        return keys ? _Dice().Pick(*keys) : _TextFor(field);
+    }
+
+    // A search field in sight that holds no key that finds someone, while a sure way wants the search's result.
+    std::optional<View::Tappable> _SearchFieldToMend(const Sight& sight) const {
+        for (const View::Tappable& field : sight.fields) {
+            const Words* keys = KeysFor(field);
+            if (!keys) continue;
+            const auto result = std::ranges::find_if(
+                SearchResults, [&](const auto& it) { return it.first == field.object->GetScene()->Name(); });
+            if (result == SearchResults.end() || !_IsWanted(result->second)) continue;
+            const std::string text = field.object->GetComponent<InputField>()->GetText();
+            if (std::ranges::find(*keys, text) == keys->end()) return field;
+        }
+        return std::nullopt;
+    }
+
+    // Whether a sure way's step is for that screen, which the run has not reached yet.
+    bool _IsWanted(const std::string& scene) const {
+        return _HasSureWay() && !_IsReached(scene) &&
+               std::ranges::any_of(_state->sureWay, [&](const auto& step) { return step.second == scene; });
     }
 
     // The first field of a login's making in sight that does not hold the login that it is making.
