@@ -152,12 +152,17 @@ struct State : Object {
     std::string newLoginPassword;
     // What the last gifts brought by the name that its entry in a list shows, as a player looks for what came.
     Words giftNames;
+    // A way that a gift readied, step by step, by the end of each step's path and the screen that it is for, which
+    // the walker goes though tapped before; by the step, its taps since the gift; for so many more button taps.
+    OrderedMap<std::string, std::string> sureWay;
+    OrderedMap<std::string, int> sureStepTaps;
+    int sureWayTaps = 0;
     FIELDS(dice, life, frames, taps, deadScreen, lines, isPaused, downFor, isWindingDown, hasRestartedToEnd,
            windDownFrames, scenes, errors, tapped, opened, lastButton, shownBefore, looksLeft, isTouchedSince, looks,
            leadsTo, shown, sameFor, untappedBefore, reveals, staleFor, standsOn, shownBy, listOf, listShownBy, goesTo,
            inSightBefore, arrived, listScrolls, firstShown, lifeLooks, goal, goalSteps, hasWaitedOnGoal, goalFailed,
            giftGoals, giftGoalTaps, wayGoals, edgeFor, maintenanceFor, lastTyped, hasStruckStandingBoss, loginId,
-           loginPassword, newLoginId, newLoginPassword, giftNames);
+           loginPassword, newLoginId, newLoginPassword, giftNames, sureWay, sureStepTaps, sureWayTaps);
 };
 
 // Its own dice, apart from the game's, so that looking at the screen changes nothing that the game draws.
@@ -654,6 +659,51 @@ const Words PointGoals = {
     "modal_point_ui_detail/DD_num",
     "modal_point_ui_detail/BTN_buy",
 };
+// The ways that the guild's gifts, a neighbour's ID and points ready, each step with the screen that it is for ("" for
+// one on the way). Their entries are on the menu's second page, which the gifts' weights alone seldom turn to, and
+// each dialog lies a few taps further: the walker goes there by the map.
+using SureWay = std::vector<std::pair<std::string, std::string>>;
+const SureWay GuildMasterWay = {
+    {"MenuSet/BTN_Guild", ""},
+    {"contents/tab_off/tab06a", ""},
+    {"contents_menber_kanri_memberList/guild_user_list_memberKanri", "modal_guild_ui_member"},
+    {"contents_kanri_memberList/toggle_buttons/TG_02", ""},
+    {"guild_kaisan/BTN_kaisan", "modal_guild_ui_kaisan"},
+};
+// Out of a guild: founding one, the list and its search by ID, a guild's detail, and an application withdrawn.
+const SureWay GuildSeekWay = {
+    {"MenuSet/BTN_Guild", ""},
+    {"contents_mikanyuu1/BTN_build", "modal_guild_ui_build"},
+    {"contents_mikanyuu1/BTN_join", ""},
+    {"CV_modal_guild_ui_join/BTN_search", "modal_guild_ui_search_input"},
+    {"CV_modal_guild_ui_search_input/BTN_search", "modal_guild_ui_search_result"},
+    {"CV_modal_guild_ui_join/item_set/guild_list", "modal_guild_ui_detail"},
+    {"CV_modal_guild_ui_detail/BTN_shinsei", ""},
+    {"contents_mikanyuu2/BTN_torikeshi", "modal_guild_ui_shinsei_cansel"},
+};
+const SureWay VisitSearchWay = {
+    {"MenuSet/BTN_user", ""},
+    {"modal_visit_ui_00/BTN_search", "modal_user_search_ui_00"},
+    {"modal_user_search_ui_00/BTN_search", "modal_user_search_ui_01"},
+};
+const SureWay PointWay = {
+    {"MenuSet/BTN_Point", ""},
+    {"point_ui_menu/BTN_item_koukan", ""},
+    {"point_ui_list/CV_ItemThumbnail_00/ItemBg", "modal_point_ui_detail"},
+};
+// The search dialogs of those ways, and the result that a key which finds someone brings.
+const std::vector<std::pair<std::string, std::string>> SearchResults = {
+    {"modal_user_search_ui_00", "modal_user_search_ui_01"},
+    {"modal_guild_ui_search_input", "modal_guild_ui_search_result"},
+};
+// Longer than a gift's goals: the way is walked between whatever else the monkey does, and a restart sets it back.
+constexpr int SureWayTaps = 400;
+// How much more the walker heads for a step of such a way than for a button not yet tapped, how often it heads for
+// one alone, how much more for each step further along, and how many taps since the gift a step is worth.
+constexpr double SureStepWeight = 60;
+constexpr double SureStepShare = 0.6;
+constexpr double SureStepDepthWeight = 4;
+constexpr int SureStepTaps = 6;
 // For so many actions after a gift that may open an area, the signs at the farm's edge weigh more.
 constexpr int EdgeActions = 200;
 // Buttons that a gift makes worth going to this many taps after it.
@@ -1033,6 +1083,8 @@ private:
         Sight sight = Look();
         // A login's making that its fields would not pass waits on them as an empty one does.
         if (_LoginFieldToMend(sight)) sight.hasEmptyField = true;
+        // So does a search whose result a sure way wants, while its field holds nothing that finds someone.
+        if (_SearchFieldToMend(sight)) sight.hasEmptyField = true;
         const int untapped = _Untapped(sight);
         // Over the looks after a tap, since a menu or a page may take a moment to come in.
         if (isAfterTap) {
@@ -1078,25 +1130,33 @@ private:
                     _state->firstShown.push_back(name);
             }
         }
+        Words buttonsNow;
         for (const View::Tappable& tappable : sight.tappables) {
             const Handle<Scene> scene = tappable.object->GetScene();
             if (!scene) continue;
             const std::string key = ButtonKey(*tappable.object);
-            if (!_state->standsOn.TryAdd(key, scene->Name())) continue;
+            buttonsNow.push_back(key);
+            const bool isNew = _state->standsOn.TryAdd(key, scene->Name());
             // Only where no other touch came after the tap: a menu that a stray tap opened is no doing of the
             // button tapped before it, and the way to its entries would lead through that button.
             const bool isShownByTap = isAfterTap && !_state->isTouchedSince && !_state->lastButton.empty() &&
                                       _state->lastButton != key;
-            if (isShownByTap) _state->shownBy.Add(key, _state->lastButton);
+            // One first seen with no tap of its own before it (the menu as the tutorial left it open, a page that a
+            // drag turned) has no way there: it learns one when a tap next brings it into sight.
+            const bool isFoundAgain = !isNew && isShownByTap && !_state->shownBy.Find(key) &&
+                                      std::ranges::find(_buttonsBeforeTap, key) == _buttonsBeforeTap.end();
+            if (!isNew && !isFoundAgain) continue;
+            if (isShownByTap) _state->shownBy.TryAdd(key, _state->lastButton);
             if (const auto list = ListOf(*tappable.object)) {
                 const std::string listKey = ButtonKey(*list->Owner());
-                _state->listOf.Add(key, listKey);
+                _state->listOf.TryAdd(key, listKey);
                 // A list is not brought into sight by one of its own entries.
                 const std::string* lastList = _state->listOf.Find(_state->lastButton);
                 if (isShownByTap && !(lastList && *lastList == listKey))
                     _state->listShownBy.TryAdd(listKey, _state->lastButton);
             }
         }
+        _buttonsNow = std::move(buttonsNow);
     }
 
     void _NoteArrivals() {
@@ -1193,6 +1253,9 @@ private:
     // lost while another screen came in counts that screen as its own doing.
     void _PickGoal(const Sight& sight) {
         const Ways ways = _Ways(sight);
+        // A search whose result a sure way wants is typed into first: a walk elsewhere would close it.
+        if (_SearchFieldToMend(sight)) return;
+        if (_HasSureWay() && _Dice().Chance(SureStepShare) && _PickSureStep(ways)) return;
         const Words missed = MainsMissed(_state->scenes);
         const bool isBare = _IsBare();
         Words goals;
@@ -1206,12 +1269,15 @@ private:
             // the way there closes what covers it first.
             if (isHub && !isBare && !isMainWay) continue;
             const bool isWay = _IsWayGoal(button);
-            if (taps && !isWay && !((isMainWay || (isHub && !_HasLedOfItsOwn(button))) && *taps < MainWayTaps))
+            const bool isSureStep = _IsSureStep(button);
+            if (taps && !isWay && !isSureStep &&
+                !((isMainWay || (isHub && !_HasLedOfItsOwn(button))) && *taps < MainWayTaps))
                 continue;
             const std::optional<int> cost = _Cost(_Chain(button), ways);
             if (!cost) continue;
             double weight = 1. / ((1. + *cost) * (1. + *cost));
             if (isWay) weight *= WayGoalWeight;
+            if (isSureStep) weight *= SureStepWeight;
             if (IsLateEntry(button)) weight *= 0.15;
             if (IsWayOut(button)) weight *= 0.3;
             weight *= isMainWay ? 100 : isHub ? 20 : 1;
@@ -1445,6 +1511,7 @@ private:
     // Whether the button is on the way to what the last gifts are for: its path ends in a goal's last name and
     // holds the goal's other names above it, in their order.
     bool _IsGiftGoal(const std::string& path) const {
+        if (_IsSureStep(path)) return true;
         if (_state->giftGoalTaps <= 0) return false;
         const Words names = PathNames(path);
         return std::ranges::any_of(_state->giftGoals,
@@ -1511,11 +1578,13 @@ private:
         _state->looksLeft = TapLooks;
         _state->untappedBefore = _untappedNow;
         _state->inSightBefore = _inSightNow;
+        _buttonsBeforeTap = _buttonsNow;
         if (_state->giftGoalTaps > 0 && --_state->giftGoalTaps == 0) {
             _state->giftGoals.clear();
             _state->wayGoals.clear();
             _state->giftNames.clear();
         }
+        _NoteSureStep(path);
         _isButtonTap = true;
         _Tap(tappable.point);
         _isButtonTap = false;
@@ -1566,6 +1635,7 @@ private:
             const bool isMainMissing = !MainsMissed(_state->scenes).empty() && _IsOnFarm();
             double often = !isMainMissing ? 0.03 : 2 * _state->frames < _frames ? 0.15 : 0.5;
             if (!_state->wayGoals.empty() && _state->giftGoalTaps > 0) often = std::max(often, WayGoalChance);
+            if (_HasSureWay()) often = std::max(often, WayGoalChance);
             if (dice.Chance(_IsStuck() ? 0.6 : isDull ? 0.35 : often)) _PickGoal(sight);
         }
         if (!_state->goal.empty() && ++_state->goalSteps > GoalSteps) _GiveUpGoal();
@@ -1623,12 +1693,16 @@ private:
             case 6: return _Drag(sight);
             case 7: return _Do({"pinch", dice.Pick(Words{"0.5", "0.7", "1.4", "2"})});
             case 8: {
-                const std::optional<View::Tappable> mend = _LoginFieldToMend(sight);
+                const std::optional<View::Tappable> search = _SearchFieldToMend(sight);
+                const std::optional<View::Tappable> mend = search ? search : _LoginFieldToMend(sight);
                 const View::Tappable& field = mend ? *mend : dice.Pick(sight.fields);
                 // A password is typed twice.
                 const std::optional<std::string> login = _LoginTextFor(field);
                 const bool isAgain = !_state->lastTyped.empty() && dice.Chance(0.3);
-                _state->lastTyped = login && dice.Chance(0.8) ? *login : isAgain ? _state->lastTyped : _TextFor(field);
+                _state->lastTyped = login && dice.Chance(0.8) ? *login
+                                    : search                  ? _FindingKey(field)
+                                    : isAgain                 ? _state->lastTyped
+                                                              : _TextFor(field);
                 _NoteTyped(field, _state->lastTyped);
                 return _Do(Join(Join({"type"}, Place(field.point)), {_state->lastTyped}));
             }
@@ -1783,6 +1857,7 @@ private:
             case 13:
                 give(dice.Chance(0.5) ? Words{"leave-guild"} : Words{"guild-invite", dice.Pick(Guilds)});
                 _AddGoals(GuildSeekGoals);
+                _AddSureWay(GuildSeekWay);
                 break;
             case 14:
                 give({"post", std::to_string(dice.Pick(Gifts)), std::to_string(dice.Between(1, 5))});
@@ -1845,6 +1920,7 @@ private:
             case 22:
                 give({"guild-master"});
                 _AddGoals(GuildGoals);
+                _AddSureWay(GuildMasterWay);
                 break;
             // Back after a long while, to a welcome back.
             case 23: give({"been-away"}); break;
@@ -1892,6 +1968,7 @@ private:
             case 32:
                 give({"leave-guild"});
                 _AddGoals(GuildSeekGoals);
+                _AddSureWay(GuildSeekWay);
                 break;
             // A boss of one's own that outlives the attack, for the calls for help.
             case 33: _ReadyStrongRaid(lines); break;
@@ -1901,11 +1978,13 @@ private:
                 const auto& [name, key] = dice.Pick(NeighbourKeys);
                 give({"message", name, fmt::format("My farm's ID is {}. Come and visit!", key)});
                 _AddGoals(VisitSearchGoals);
+                _AddSureWay(VisitSearchWay);
                 break;
             }
             case 36:
                 lines.push_back({"server", "set", "profile.point", std::to_string(dice.Between(2, 40) * 50)});
                 _AddGoals(PointGoals);
+                _AddSureWay(PointWay);
                 break;
             // Parcels of one kind, more than a small dialog lists.
             case 37:
@@ -1959,6 +2038,74 @@ private:
     void _AddWay(const Words& way) {
         for (const std::string& button : way)
             if (std::ranges::find(_state->wayGoals, button) == _state->wayGoals.end()) _state->wayGoals.push_back(button);
+    }
+
+    // The steps of a way whose screens the run has not reached yet, each with no taps since the gift.
+    void _AddSureWay(const SureWay& way) {
+        for (const auto& [step, scene] : way) {
+            if (!_IsReached(scene)) _state->sureWay[step] = scene;
+            _state->sureStepTaps[step] = 0;
+        }
+        _state->sureWayTaps = SureWayTaps;
+    }
+
+    bool _IsReached(const std::string& scene) const {
+        return !scene.empty() && std::ranges::find(_state->scenes, scene) != _state->scenes.end();
+    }
+
+    bool _HasSureWay() const {
+        return _state->sureWayTaps > 0 && std::ranges::any_of(_state->sureWay, [this](const auto& step) {
+                   return !step.second.empty() && !_IsReached(step.second);
+               });
+    }
+
+    // How far along its way the step of this path lies, if it is one still to be gone: a screen's step until the
+    // screen has come up, one on the way while any screen is still wanted; either for a few taps since the gift,
+    // since what they lead to may have changed (a guild joined meanwhile).
+    std::optional<int> _SureStep(const std::string& path) const {
+        if (!_HasSureWay()) return std::nullopt;
+        const Words names = PathNames(path);
+        for (const auto& [step, scene] : _state->sureWay) {
+            const bool isSpent = _state->sureStepTaps.Get(step) >= SureStepTaps;
+            if (_IsReached(scene) || isSpent || !IsOnGoal(names, step)) continue;
+            for (const SureWay* way : {&GuildMasterWay, &GuildSeekWay, &VisitSearchWay, &PointWay}) {
+                const auto at = std::ranges::find(*way, step, [](const auto& it) { return it.first; });
+                if (at != way->end()) return static_cast<int>(at - way->begin());
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool _IsSureStep(const std::string& path) const { return _SureStep(path).has_value(); }
+
+    void _NoteSureStep(const std::string& path) {
+        if (_state->sureWayTaps <= 0) return;
+        if (--_state->sureWayTaps == 0) return _state->sureWay.clear();
+        const Words names = PathNames(path);
+        for (const std::string& step : _state->sureWay.Keys()) {
+            if (IsOnGoal(names, step)) ++_state->sureStepTaps[step];
+        }
+    }
+
+    // Mostly the walker heads for a step of that way that the map knows a way to, the further along the more: the
+    // steps before it are on its way, and matter only while nothing beyond them is known.
+    bool _PickSureStep(const Ways& ways) {
+        Words goals;
+        std::vector<double> weights;
+        for (const auto& [button, scene] : _state->standsOn) {
+            const std::optional<int> depth = _SureStep(button);
+            if (!depth) continue;
+            const std::optional<int> cost = _Cost(_Chain(button), ways);
+            if (!cost) continue;
+            double weight = std::pow(SureStepDepthWeight, *depth) / ((1. + *cost) * (1. + *cost));
+            if (const int* failed = _state->goalFailed.Find(button)) weight /= 1. + 2. * *failed;
+            goals.push_back(button);
+            weights.push_back(weight);
+        }
+        if (goals.empty()) return false;
+        _state->goal = goals.at(_Dice().Weighted(weights));
+        _state->goalSteps = 0;
+        return true;
     }
 
     // What the title and the farm's arrival show only now and then: the gates shut for mending for a while, a
@@ -2069,6 +2216,39 @@ private:
         if (names.back() == "IF_Input_guild_name") return _state->loginId;
         if (names.back() == "IF_Input_guild_PR") return _state->loginPassword;
         return std::nullopt;
+    }
+
+    // The keys that find someone in the field's dialog, if it has any.
+    static const Words* KeysFor(const View::Tappable& field) {
+        const Handle<Scene> scene = field.object->GetScene();
+        const auto keys =
+            std::ranges::find_if(FieldKeys, [&](const auto& it) { return scene && it.first == scene->Name(); });
+        return keys == FieldKeys.end() ? nullptr : &keys->second;
+    }
+
+    std::string _FindingKey(const View::Tappable& field) {
+        const Words* keys = KeysFor(field);
+        return keys ? _Dice().Pick(*keys) : _TextFor(field);
+    }
+
+    // A search field in sight that holds no key that finds someone, while a sure way wants the search's result.
+    std::optional<View::Tappable> _SearchFieldToMend(const Sight& sight) const {
+        for (const View::Tappable& field : sight.fields) {
+            const Words* keys = KeysFor(field);
+            if (!keys) continue;
+            const auto result = std::ranges::find_if(
+                SearchResults, [&](const auto& it) { return it.first == field.object->GetScene()->Name(); });
+            if (result == SearchResults.end() || !_IsWanted(result->second)) continue;
+            const std::string text = field.object->GetComponent<InputField>()->GetText();
+            if (std::ranges::find(*keys, text) == keys->end()) return field;
+        }
+        return std::nullopt;
+    }
+
+    // Whether a sure way's step is for that screen, which the run has not reached yet.
+    bool _IsWanted(const std::string& scene) const {
+        return _HasSureWay() && !_IsReached(scene) &&
+               std::ranges::any_of(_state->sureWay, [&](const auto& step) { return step.second == scene; });
     }
 
     // The first field of a login's making in sight that does not hold the login that it is making.
@@ -2201,6 +2381,9 @@ private:
     bool _isNewDevice = false;
     bool _isFreshNow = false;
     std::vector<std::string> _inSightNow;
+    // The buttons in sight now, and at the last button's tap.
+    Words _buttonsNow;
+    Words _buttonsBeforeTap;
     bool _hasEnded = false;
 };
 

@@ -304,8 +304,10 @@ void PtModalExchangeList::btnFuncSellExe() {
     GameManager::PlaySE_OK();
     std::vector<Ref<IItemDataData>> slots;
     for (const auto& cell : _selectList) slots.push_back(cell->Data);
+    // Above the hub's menu, as the warehouse's: under it the menu opened another screen while the list, waiting on
+    // the answer, would not close, and both stayed up.
     ModalSaleCheck::Create(slots, ThumbMgr(), Bind(this, &PtModalExchangeList::_ActionItemForPointModalEnd),
-                           _sceneArg->OnModalOrder, {}, total);
+                           UISortOrder::ItemDetail, {}, total);
 }
 
 void PtModalExchangeList::_ActionItemForPointModalEnd(bool isOk) {
@@ -360,7 +362,7 @@ Routine PtModalExchangeList::ConnectFunc_UpdateExchangeList(std::string msg, boo
     _pageInfo->tglEnable(true);
     if (isErr) {
         GameManager::PlaySE(MrlSE::se0003);
-        ModalCommon::Create(msg, Bind(this, &PtModalExchangeList::BtnFuncModalCom_End), true, _sceneArg->OnModalOrder);
+        ModalCommon::Create(msg, Bind(this, &PtModalExchangeList::BtnFuncModalCom_End), true, UISortOrder::ItemDetail);
         co_return;
     }
     UICommonMessage::Create(msg, {}, _sceneArg->OnModalOrder);
