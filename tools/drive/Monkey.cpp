@@ -321,6 +321,8 @@ constexpr auto Maintenance = "\"The fences are being mended. Back soon!\"";
 const Words BannerImages = {"../portraits/2.png", "../portraits/3.png"};
 // A straw hat, a flower crown, a sun charm: worn by the player, so an item's detail has their effects.
 const std::vector<int> Accessories = {8203, 8204, 8206};
+// The kind of gift, by its place in `_GiftOne`'s weights, that brings a welcome back.
+constexpr int WelcomeBackGift = 23;
 // The soup for the harbour and the gift of wool, whose tasks are hand-ins.
 const Words SupplyQuests = {"4", "5"};
 
@@ -519,8 +521,10 @@ const Words RecoveryGoals = {
 };
 // Enough of a kitchen-garden crop to start the album's first collection, whose card then opens its detail.
 constexpr int CollectionCrop = 7001;
+// The album is on the menu's second page.
 const Words AlbumGoals = {
     "BTN_Menu",
+    "MenuSet/BTN_Guide_R",
     "BTN_Album",
     "album_ui_top/TG_Category02",
     "album_ui_top/collection_comp",
@@ -544,6 +548,8 @@ const Words MakeLoginGoals = {
     "modal_createnew_ui_00/BTN_touroku",
     "modal_complete_ui_00/BTN_ok",
 };
+// The deletion's notes are ticked apart from its goals, each by its box while it shows no tick.
+constexpr auto DeletionNote = "IMG_select_base", DeletionTick = "IMG_select_check";
 // Not its notes: a tap on one ticked takes the tick away, and weighed they are tapped over and over.
 const Words DeletionGoals = {
     "other_menu/BTN_delete",
@@ -591,7 +597,10 @@ const std::vector<std::pair<std::string, Words>> MainWays = {
     {"post", {"MenuSet/BTN_Post"}},
     {"quests", {"MenuSet/BTN_Quest"}},
     {"ocean", {"MenuSet/BTN_Tanken"}},
-    {"voyage", {"MenuSet/BTN_Tanken", "explore_ui_01/BTN_goExplore", "modal_tanken_ui_02/BTN_departure"}},
+    // The ocean map's flag, or its move, opens the island whose check point sets out.
+    {"voyage",
+     {"MenuSet/BTN_Tanken", "cv_select_area/IMG_flag", "explore_ui_00/BTN_move", "explore_ui_01/BTN_goExplore",
+      "modal_tanken_ui_02/BTN_departure"}},
     {"companions", {"MenuSet/BTN_Traning"}},
     {"guild", {"MenuSet/BTN_Guild"}},
     {"my home", {"MenuSet/BTN_Myhome"}},
@@ -1017,6 +1026,35 @@ private:
                     _state->listShownBy.TryAdd(listKey, _state->lastButton);
             }
         }
+        if (isAfterTap) _LearnListsShown(sight);
+    }
+
+    // A list whose entries were first seen without a tap of their own (a stray touch opened the menu while it came
+    // in, or it was up when the life began) has no way into sight, and the walker could never open it: the first
+    // button tap after which it comes into sight from out of it, with no other touch between, is that way.
+    void _LearnListsShown(const Sight& sight) {
+        if (_state->isTouchedSince || _state->lastButton.empty()) return;
+        const std::string* lastList = _state->listOf.Find(_state->lastButton);
+        for (const Sight::Scrollable& it : sight.scrollables) {
+            if (!it.list) continue;
+            const std::string listKey = ButtonKey(*it.list->Owner());
+            if (lastList && *lastList == listKey) continue;
+            if (std::ranges::find(_listsUpBefore, listKey) != _listsUpBefore.end()) continue;
+            _state->listShownBy.TryAdd(listKey, _state->lastButton);
+        }
+    }
+
+    // The lists on the map with no known way into sight that are up now, covered or not: a dialog's close that
+    // uncovers one does not bring it.
+    Words _ListsUp() const {
+        Words lists, looked;
+        for (const auto& [button, list] : _state->listOf) {
+            if (_state->listShownBy.Find(list) || std::ranges::find(looked, list) != looked.end()) continue;
+            looked.push_back(list);
+            const Handle<SceneObject> object = FindByKey(list);
+            if (object && UiQuery::IsVisible(*object)) lists.push_back(list);
+        }
+        return lists;
     }
 
     void _NoteArrivals() {
@@ -1410,6 +1448,7 @@ private:
         _state->looksLeft = TapLooks;
         _state->untappedBefore = _untappedNow;
         _state->inSightBefore = _inSightNow;
+        _listsUpBefore = _ListsUp();
         if (_state->giftGoalTaps > 0 && --_state->giftGoalTaps == 0) {
             _state->giftGoals.clear();
             _state->wayGoals.clear();
@@ -1455,6 +1494,8 @@ private:
             _state->sameFor = _state->staleFor = 0;
             return _Do({"restart"});
         }
+        // The deletion's button takes taps once all its notes are ticked, and a note tapped again loses its tick.
+        if (const auto note = _NoteToTick(sight); note && dice.Chance(0.7)) return _TapButton(*note);
         const bool hasThings = !sight.tappables.empty();
         // With nothing new in sight, or now and then, it sets out for a button that it has not tapped, and mostly
         // keeps on its way; a way that takes too long has gone wrong.
@@ -1625,6 +1666,8 @@ private:
                                              1.5, 0.7, 0.7, 1, 0.5, 0.5};
         std::vector<double> favoured = weights;
         for (int kind = 0; kind < CountOf(favoured); ++kind) favoured[kind] *= GiftFavour(_journey.options.seed, kind);
+        // A welcome back comes with the next farm, as a regular's calendars do: a restart in a voyage resumes it.
+        if (!_IsOnFarm()) favoured.at(WelcomeBackGift) = 0;
         switch (dice.Weighted(favoured)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
@@ -1638,8 +1681,14 @@ private:
                 break;
             case 4: give({"visitor", "Bramble"}); break;
             case 5: give({"message", "Bramble", "Fine weather for carrots"}); break;
-            // The end of the tutorial, after which the login bonuses come.
-            case 6: lines.push_back({"server", "set", "profile.isTutorialEnd", "true"}); break;
+            // The end of the tutorial, after which the login bonuses come, and now and then with a welcome back.
+            case 6:
+                if (_IsOnFarm() && dice.Chance(0.5)) {
+                    _ReadyWelcomeBack(lines);
+                } else {
+                    lines.push_back({"server", "set", "profile.isTutorialEnd", "true"});
+                }
+                break;
             // A companion in the deposit, for the companions' screens and a party at sea.
             case 7: give({"lodge", std::to_string(dice.Pick(Companions)), std::to_string(dice.Between(1, 10))}); break;
             case 8: give({"ep", dice.Pick(Words{"0", "5", "50"})}); break;
@@ -1710,7 +1759,7 @@ private:
                 _AddGoals(GuildGoals);
                 break;
             // Back after a long while, to a welcome back.
-            case 23: give({"been-away"}); break;
+            case WelcomeBackGift: _ReadyWelcomeBack(lines); break;
             // A party all but spent, which the next foe at sea beats.
             case 24:
                 give({"hurt", "all", "1"});
@@ -1805,6 +1854,14 @@ private:
         _AddGoals(RaidGoals);
         _AddGoals(RaidCallGoals);
         _AddWay(RaidCallWay);
+    }
+
+    // A welcome back follows a login bonus, which wants the tutorial ended and a day of play behind: a new player has
+    // neither, and an absence alone would change nothing. A newcomer's calendar still comes before it.
+    static void _ReadyWelcomeBack(std::vector<Words>& lines) {
+        lines.push_back({"server", "set", "profile.isTutorialEnd", "true"});
+        lines.push_back({"server", "do", "regular", "1"});
+        lines.push_back({"server", "do", "been-away"});
     }
 
     void _AddWay(const Words& way) {
@@ -1936,6 +1993,20 @@ private:
         return std::nullopt;
     }
 
+    // A note of the deletion in sight that is not ticked yet, while a gift's way leads through the deletion.
+    std::optional<View::Tappable> _NoteToTick(const Sight& sight) const {
+        if (_state->giftGoalTaps <= 0 ||
+            std::ranges::find(_state->giftGoals, DeletionGoals.at(1)) == _state->giftGoals.end())
+            return std::nullopt;
+        for (const View::Tappable& tappable : sight.tappables) {
+            const Words names = PathNames(ButtonKey(*tappable.object));
+            if (names.front() != DeletionScene || names.back() != DeletionNote) continue;
+            const Handle<SceneObject> tick = tappable.object->FindDirectChild(DeletionTick);
+            if (tick && !tick->IsActiveSelf()) return tappable;
+        }
+        return std::nullopt;
+    }
+
     // What the making's fields hold, which is the login once it is made.
     void _NoteTyped(const View::Tappable& field, const std::string& text) {
         const Words names = PathNames(ButtonKey(*field.object));
@@ -2052,6 +2123,8 @@ private:
     bool _isNewDevice = false;
     bool _isFreshNow = false;
     std::vector<std::string> _inSightNow;
+    // The lists with no known way into sight that were up before the last button tap; a new life begins without.
+    std::vector<std::string> _listsUpBefore;
     bool _hasEnded = false;
 };
 
