@@ -529,6 +529,10 @@ const Words AlbumGoals = {
     "album_ui_top/TG_Category02",
     "album_ui_top/collection_comp",
 };
+// Five taps from the farm, one of them the menu's page: a way that the walker goes, though tapped before, until the
+// collection's detail has come up.
+const Words AlbumWay = {"BTN_Album", "album_ui_top/TG_Category02", "album_ui_top/collection_comp"};
+constexpr auto AlbumDetailScene = "modal_album_ui_detail";
 // A login of one's own: made in the data link of the options or the title, which then shows the link; the options'
 // deletion, which the stand-in refuses once; a new device's sign-in with it, after which the device is linked.
 constexpr auto MakeLoginScene = "modal_createnew_ui_00";
@@ -557,6 +561,10 @@ const Words DeletionGoals = {
     "modal_small_00/BTN_right",
     "modal_small_03/BTN_OK",
 };
+// The way to the deletion, which the walker goes with a login to delete, until the refusal has come up. Not the
+// question's yes: the same dialog asks everywhere.
+const Words DeletionWay = {"MenuSet/BTN_Option", "other_menu/BTN_delete", "modal_account_delete/BTN_Delete"};
+constexpr auto DeletionRefusedScene = "modal_small_03";
 const Words SignInGoals = {
     "modal_gamestart_01/BTN_login",
     "title_ui_top/BTN_renkei",
@@ -933,6 +941,7 @@ private:
         const std::vector<std::string> shown = ShownScenes();
         for (const std::string& name : shown) ++_state->looks[name];
         if (std::ranges::find(shown, RaidStoodScene) != shown.end()) _state->hasStruckStandingBoss = true;
+        _EndWaysAt(shown);
         _NoteLogin(shown);
         _state->sameFor = shown == _state->shown ? _state->sameFor + 1 : 0;
         _state->shown = shown;
@@ -1773,6 +1782,7 @@ private:
             case 26:
                 give({"give", std::to_string(CollectionCrop), "5"});
                 _AddGoals(AlbumGoals);
+                _AddWayUntil(AlbumWay, AlbumDetailScene);
                 break;
             case 27:
                 give({"give", std::to_string(HoneyDrop), std::to_string(dice.Between(1, 5))});
@@ -1914,6 +1924,23 @@ private:
         lines.push_back({"server", "do", "leave-guild"});
         lines.push_back({"server", "fail", DeletionPath, "http", "500"});
         _AddGoals(DeletionGoals);
+        // Only a login made or given shows the deletion.
+        if (!_state->loginId.empty()) _AddWayUntil(DeletionWay, DeletionRefusedScene);
+    }
+
+    // A way for the walker that ends where it leads: once that screen has come up, the way's taps are wasted.
+    void _AddWayUntil(const Words& way, const std::string& scene) {
+        if (std::ranges::find(_state->scenes, scene) == _state->scenes.end()) _AddWay(way);
+    }
+
+    // The ways that end at a screen that is up now are gone.
+    void _EndWaysAt(const std::vector<std::string>& shown) {
+        for (const auto& [way, scene] :
+             {std::pair{&AlbumWay, AlbumDetailScene}, {&DeletionWay, DeletionRefusedScene}}) {
+            if (std::ranges::find(shown, scene) == shown.end()) continue;
+            std::erase_if(_state->wayGoals,
+                          [&](const std::string& goal) { return std::ranges::find(*way, goal) != way->end(); });
+        }
     }
 
     // A device without an account, with a login to sign in by: the title's sign-in is what it came for.
