@@ -321,8 +321,8 @@ constexpr auto Maintenance = "\"The fences are being mended. Back soon!\"";
 const Words BannerImages = {"../portraits/2.png", "../portraits/3.png"};
 // A straw hat, a flower crown, a sun charm: worn by the player, so an item's detail has their effects.
 const std::vector<int> Accessories = {8203, 8204, 8206};
-// The kind of gift, by its place in `_GiftOne`'s weights, that brings a welcome back.
-constexpr int WelcomeBackGift = 23;
+// The kinds of gift, by their places in `_GiftOne`'s weights, that bring a welcome back, and that spend the party.
+constexpr int WelcomeBackGift = 23, SpentPartyGift = 39;
 // The soup for the harbour and the gift of wool, whose tasks are hand-ins.
 const Words SupplyQuests = {"4", "5"};
 
@@ -1677,6 +1677,9 @@ private:
         for (int kind = 0; kind < CountOf(favoured); ++kind) favoured[kind] *= GiftFavour(_journey.options.seed, kind);
         // A welcome back comes with the next farm, as a regular's calendars do: a restart in a voyage resumes it.
         if (!_IsOnFarm()) favoured.at(WelcomeBackGift) = 0;
+        // A party spent to its last HP lets nobody sail until a day heals it: not while the voyage is still missing.
+        const Words missed = MainsMissed(_state->scenes);
+        if (std::ranges::find(missed, "voyage") != missed.end()) favoured.at(SpentPartyGift) = 0;
         switch (dice.Weighted(favoured)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
@@ -1838,7 +1841,7 @@ private:
                 _state->edgeFor = EdgeActions;
                 break;
             // Every companion on the farm spent, until a day heals them.
-            case 39:
+            case SpentPartyGift:
                 give({"hurt", "all", "0"});
                 _AddGoals(NoneFitGoals);
                 break;
