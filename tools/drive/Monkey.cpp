@@ -343,6 +343,8 @@ constexpr auto Maintenance = "\"The fences are being mended. Back soon!\"";
 const Words BannerImages = {"../portraits/2.png", "../portraits/3.png"};
 // A straw hat, a flower crown, a sun charm: worn by the player, so an item's detail has their effects.
 const std::vector<int> Accessories = {8203, 8204, 8206};
+// The kinds of gift, by their places in `_GiftOne`'s weights, that bring a welcome back, and that spend the party.
+constexpr int WelcomeBackGift = 23, SpentPartyGift = 39;
 // The soup for the harbour and the gift of wool, whose tasks are hand-ins; wool enough for the gift's one task, so
 // that handing it in finishes the quest.
 const Words SupplyQuests = {"4", "5"};
@@ -601,12 +603,18 @@ const Words RecoveryGoals = {
 };
 // Enough of a kitchen-garden crop to start the album's first collection, whose card then opens its detail.
 constexpr int CollectionCrop = 7001;
+// The album is on the menu's second page.
 const Words AlbumGoals = {
     "BTN_Menu",
+    "MenuSet/BTN_Guide_R",
     "BTN_Album",
     "album_ui_top/TG_Category02",
     "album_ui_top/collection_comp",
 };
+// Five taps from the farm, one of them the menu's page: a way that the walker goes, though tapped before, until the
+// collection's detail has come up.
+const Words AlbumWay = {"BTN_Album", "album_ui_top/TG_Category02", "album_ui_top/collection_comp"};
+constexpr auto AlbumDetailScene = "modal_album_ui_detail";
 // A login of one's own: made in the data link of the options or the title, which then shows the link; the options'
 // deletion, which the stand-in refuses once; a new device's sign-in with it, after which the device is linked.
 constexpr auto MakeLoginScene = "modal_createnew_ui_00";
@@ -626,6 +634,8 @@ const Words MakeLoginGoals = {
     "modal_createnew_ui_00/BTN_touroku",
     "modal_complete_ui_00/BTN_ok",
 };
+// The deletion's notes are ticked apart from its goals, each by its box while it shows no tick.
+constexpr auto DeletionNote = "IMG_select_base", DeletionTick = "IMG_select_check";
 // Not its notes: a tap on one ticked takes the tick away, and weighed they are tapped over and over.
 const Words DeletionGoals = {
     "other_menu/BTN_delete",
@@ -633,6 +643,10 @@ const Words DeletionGoals = {
     "modal_small_00/BTN_right",
     "modal_small_03/BTN_OK",
 };
+// The way to the deletion, which the walker goes with a login to delete, until the refusal has come up. Not the
+// question's yes: the same dialog asks everywhere.
+const Words DeletionWay = {"MenuSet/BTN_Option", "other_menu/BTN_delete", "modal_account_delete/BTN_Delete"};
+constexpr auto DeletionRefusedScene = "modal_small_03";
 const Words SignInGoals = {
     "modal_gamestart_01/BTN_login",
     "title_ui_top/BTN_renkei",
@@ -718,7 +732,10 @@ const std::vector<std::pair<std::string, Words>> MainWays = {
     {"post", {"MenuSet/BTN_Post"}},
     {"quests", {"MenuSet/BTN_Quest"}},
     {"ocean", {"MenuSet/BTN_Tanken"}},
-    {"voyage", {"MenuSet/BTN_Tanken", "explore_ui_01/BTN_goExplore", "modal_tanken_ui_02/BTN_departure"}},
+    // The ocean map's flag, or its move, opens the island whose check point sets out.
+    {"voyage",
+     {"MenuSet/BTN_Tanken", "cv_select_area/IMG_flag", "explore_ui_00/BTN_move", "explore_ui_01/BTN_goExplore",
+      "modal_tanken_ui_02/BTN_departure"}},
     {"companions", {"MenuSet/BTN_Traning"}},
     {"guild", {"MenuSet/BTN_Guild"}},
     {"my home", {"MenuSet/BTN_Myhome"}},
@@ -1054,6 +1071,7 @@ private:
         const std::vector<std::string> shown = ShownScenes();
         for (const std::string& name : shown) ++_state->looks[name];
         if (std::ranges::find(shown, RaidStoodScene) != shown.end()) _state->hasStruckStandingBoss = true;
+        _EndWaysAt(shown);
         _NoteLogin(shown);
         _state->sameFor = shown == _state->shown ? _state->sameFor + 1 : 0;
         _state->shown = shown;
@@ -1157,6 +1175,35 @@ private:
             }
         }
         _buttonsNow = std::move(buttonsNow);
+        if (isAfterTap) _LearnListsShown(sight);
+    }
+
+    // A list whose entries were first seen without a tap of their own (a stray touch opened the menu while it came
+    // in, or it was up when the life began) has no way into sight, and the walker could never open it: the first
+    // button tap after which it comes into sight from out of it, with no other touch between, is that way.
+    void _LearnListsShown(const Sight& sight) {
+        if (_state->isTouchedSince || _state->lastButton.empty()) return;
+        const std::string* lastList = _state->listOf.Find(_state->lastButton);
+        for (const Sight::Scrollable& it : sight.scrollables) {
+            if (!it.list) continue;
+            const std::string listKey = ButtonKey(*it.list->Owner());
+            if (lastList && *lastList == listKey) continue;
+            if (std::ranges::find(_listsUpBefore, listKey) != _listsUpBefore.end()) continue;
+            _state->listShownBy.TryAdd(listKey, _state->lastButton);
+        }
+    }
+
+    // The lists on the map with no known way into sight that are up now, covered or not: a dialog's close that
+    // uncovers one does not bring it.
+    Words _ListsUp() const {
+        Words lists, looked;
+        for (const auto& [button, list] : _state->listOf) {
+            if (_state->listShownBy.Find(list) || std::ranges::find(looked, list) != looked.end()) continue;
+            looked.push_back(list);
+            const Handle<SceneObject> object = FindByKey(list);
+            if (object && UiQuery::IsVisible(*object)) lists.push_back(list);
+        }
+        return lists;
     }
 
     void _NoteArrivals() {
@@ -1579,6 +1626,7 @@ private:
         _state->untappedBefore = _untappedNow;
         _state->inSightBefore = _inSightNow;
         _buttonsBeforeTap = _buttonsNow;
+        _listsUpBefore = _ListsUp();
         if (_state->giftGoalTaps > 0 && --_state->giftGoalTaps == 0) {
             _state->giftGoals.clear();
             _state->wayGoals.clear();
@@ -1626,6 +1674,8 @@ private:
             _state->sameFor = _state->staleFor = 0;
             return _Do({"restart"});
         }
+        // The deletion's button takes taps once all its notes are ticked, and a note tapped again loses its tick.
+        if (const auto note = _NoteToTick(sight); note && dice.Chance(0.7)) return _TapButton(*note);
         const bool hasThings = !sight.tappables.empty();
         // With nothing new in sight, or now and then, it sets out for a button that it has not tapped, and mostly
         // keeps on its way; a way that takes too long has gone wrong.
@@ -1817,6 +1867,11 @@ private:
         for (const int kind : FarmWayGifts)
             if (!_IsOnFarm()) favoured.at(kind) = 0;
         if (isAtSea) favoured.at(NetGift) *= NetsAtSea;
+        // A welcome back comes with the next farm, as a regular's calendars do: a restart in a voyage resumes it.
+        if (!_IsOnFarm()) favoured.at(WelcomeBackGift) = 0;
+        // A party spent to its last HP lets nobody sail until a day heals it: not while the voyage is still missing.
+        const Words missed = MainsMissed(_state->scenes);
+        if (std::ranges::find(missed, "voyage") != missed.end()) favoured.at(SpentPartyGift) = 0;
         switch (dice.Weighted(favoured)) {
             case 0:
                 give({"money", std::to_string(dice.Between(1, 500) * 1000)});
@@ -1830,8 +1885,14 @@ private:
                 break;
             case 4: give({"visitor", "Bramble"}); break;
             case 5: give({"message", "Bramble", "Fine weather for carrots"}); break;
-            // The end of the tutorial, after which the login bonuses come.
-            case 6: lines.push_back({"server", "set", "profile.isTutorialEnd", "true"}); break;
+            // The end of the tutorial, after which the login bonuses come, and now and then with a welcome back.
+            case 6:
+                if (_IsOnFarm() && dice.Chance(0.5)) {
+                    _ReadyWelcomeBack(lines);
+                } else {
+                    lines.push_back({"server", "set", "profile.isTutorialEnd", "true"});
+                }
+                break;
             // A companion in the deposit, for the companions' screens and a party at sea.
             case 7:
                 give({"lodge", std::to_string(dice.Pick(Companions)), std::to_string(dice.Between(1, 10))});
@@ -1923,7 +1984,7 @@ private:
                 _AddSureWay(GuildMasterWay);
                 break;
             // Back after a long while, to a welcome back.
-            case 23: give({"been-away"}); break;
+            case WelcomeBackGift: _ReadyWelcomeBack(lines); break;
             // A party all but spent, which the next foe at sea beats.
             case 24:
                 give({"hurt", "all", "1"});
@@ -1938,6 +1999,7 @@ private:
             case 26:
                 give({"give", std::to_string(CollectionCrop), "5"});
                 _AddGoals(AlbumGoals);
+                _AddWayUntil(AlbumWay, AlbumDetailScene);
                 break;
             case 27:
                 give({"give", std::to_string(HoneyDrop), std::to_string(dice.Between(1, 5))});
@@ -1998,7 +2060,7 @@ private:
                 _state->edgeFor = EdgeActions;
                 break;
             // Every companion on the farm spent, until a day heals them.
-            case 39:
+            case SpentPartyGift:
                 give({"hurt", "all", "0"});
                 _AddGoals(NoneFitGoals);
                 _ReadyWay(NoneFitWay);
@@ -2033,6 +2095,14 @@ private:
     void _ReadyWay(const Words& way) {
         _AddWay(way);
         _state->goal.clear();
+    }
+
+    // A welcome back follows a login bonus, which wants the tutorial ended and a day of play behind: a new player has
+    // neither, and an absence alone would change nothing. A newcomer's calendar still comes before it.
+    static void _ReadyWelcomeBack(std::vector<Words>& lines) {
+        lines.push_back({"server", "set", "profile.isTutorialEnd", "true"});
+        lines.push_back({"server", "do", "regular", "1"});
+        lines.push_back({"server", "do", "been-away"});
     }
 
     void _AddWay(const Words& way) {
@@ -2153,6 +2223,23 @@ private:
         lines.push_back({"server", "do", "leave-guild"});
         lines.push_back({"server", "fail", DeletionPath, "http", "500"});
         _AddGoals(DeletionGoals);
+        // Only a login made or given shows the deletion.
+        if (!_state->loginId.empty()) _AddWayUntil(DeletionWay, DeletionRefusedScene);
+    }
+
+    // A way for the walker that ends where it leads: once that screen has come up, the way's taps are wasted.
+    void _AddWayUntil(const Words& way, const std::string& scene) {
+        if (std::ranges::find(_state->scenes, scene) == _state->scenes.end()) _AddWay(way);
+    }
+
+    // The ways that end at a screen that is up now are gone.
+    void _EndWaysAt(const std::vector<std::string>& shown) {
+        for (const auto& [way, scene] :
+             {std::pair{&AlbumWay, AlbumDetailScene}, {&DeletionWay, DeletionRefusedScene}}) {
+            if (std::ranges::find(shown, scene) == shown.end()) continue;
+            std::erase_if(_state->wayGoals,
+                          [&](const std::string& goal) { return std::ranges::find(*way, goal) != way->end(); });
+        }
     }
 
     // A device without an account, with a login to sign in by: the title's sign-in is what it came for.
@@ -2261,6 +2348,20 @@ private:
             const bool isMade = box == "user_id" ? text == _state->newLoginId && text.starts_with(IdStem)
                                                  : text == _state->newLoginPassword && text.starts_with(PasswordStem);
             if (!isMade) return field;
+        }
+        return std::nullopt;
+    }
+
+    // A note of the deletion in sight that is not ticked yet, while a gift's way leads through the deletion.
+    std::optional<View::Tappable> _NoteToTick(const Sight& sight) const {
+        if (_state->giftGoalTaps <= 0 ||
+            std::ranges::find(_state->giftGoals, DeletionGoals.at(1)) == _state->giftGoals.end())
+            return std::nullopt;
+        for (const View::Tappable& tappable : sight.tappables) {
+            const Words names = PathNames(ButtonKey(*tappable.object));
+            if (names.front() != DeletionScene || names.back() != DeletionNote) continue;
+            const Handle<SceneObject> tick = tappable.object->FindDirectChild(DeletionTick);
+            if (tick && !tick->IsActiveSelf()) return tappable;
         }
         return std::nullopt;
     }
@@ -2384,6 +2485,8 @@ private:
     // The buttons in sight now, and at the last button's tap.
     Words _buttonsNow;
     Words _buttonsBeforeTap;
+    // The lists with no known way into sight that were up before the last button tap; a new life begins without.
+    std::vector<std::string> _listsUpBefore;
     bool _hasEnded = false;
 };
 
