@@ -399,17 +399,18 @@ Routine FarmItems::_SortCoroutine() {
         while (CountOf(_listDisplay) == count && sort.Run(_listDisplay, _viewSlots)) co_await NextFrame();
 
         // Nearly every object's place changes. They lie all over memory, so what each call reads is fetched ahead,
-        // as for the keys. On one thread: shared out between the passes' threads, it took longer on a busy machine,
-        // as a thread that waits for a descheduled one waits for the scheduler. A depth is carried down the object's
-        // own drawing only: the drawings hang side by side from the farm's object.
+        // in two steps as for the keys; and the calls are shared between threads. A depth is carried down the
+        // object's own drawing only: the drawings hang side by side from the farm's object.
         const int length = CountOf(_listDisplay);
-        for (int i = 0; i < length; ++i) {
-            if (i + 2 * PrefetchAhead < length) IItemBase::Prefetch(_listDisplay[i + 2 * PrefetchAhead].Get());
-            if (i + PrefetchAhead < length) {
-                if (const IItemBase* ahead = _listDisplay[i + PrefetchAhead].Get()) ahead->PrefetchDepthKey();
+        DepthSort::Share(length, [&](int begin, int end) {
+            for (int i = begin; i < end; ++i) {
+                if (i + 2 * PrefetchAhead < end) IItemBase::Prefetch(_listDisplay[i + 2 * PrefetchAhead].Get());
+                if (i + PrefetchAhead < end) {
+                    if (const IItemBase* ahead = _listDisplay[i + PrefetchAhead].Get()) ahead->PrefetchDepthKey();
+                }
+                _listDisplay[i]->SetSortingOrder(DepthStep * (length - i));
             }
-            _listDisplay[i]->SetSortingOrder(DepthStep * (length - i));
-        }
+        });
     }
 }
 
