@@ -105,6 +105,20 @@ TEST_F(StandInEvents, AnEndWithoutARewardRaisesNoNotice) {
     ExpectRefusal(Code::Input_data_fault, "sm_event", Of(999));
 }
 
+// The ranking's window, asked for pages far past its end: the rows' first index would wrap.
+struct HostileClientEvents : StandInEvents {};
+
+TEST_F(HostileClientEvents, PagesFarPastTheRankingsEndAreEmpty) {
+    Control("do event-join 11 5000");
+    for (const int page : {2147483647, 858993460, 429496730, 11}) {
+        const auto far = Ranking(Window(1, page, 1));
+        EXPECT_TRUE(far->rank_list.empty()) << page;
+        EXPECT_EQ(far->num, 0) << page;
+        EXPECT_EQ(far->page, page);
+    }
+    EXPECT_TRUE(Ranking(Window(1, 2147483647, 20))->rank_list.empty());
+}
+
 struct StandInMissions : Testing::WireTest {
     StandInMissions() { Register(); }
 

@@ -378,8 +378,10 @@ Ref<ResponseEventRanking> GetRanking(Request& request) {
         first = own ? pageOf(own->rank - 1) : 1;
     }
     ranking->page = first;
-    const int end = std::min((first - 1 + num) * RowsPerPage, CountOf(rows));
-    for (int i = (first - 1) * RowsPerPage; i < end; ++i) {
+    // In 64 bits: a page far past the end would wrap into the rows, or before them.
+    const std::int64_t start = std::min<std::int64_t>((std::int64_t{first} - 1) * RowsPerPage, CountOf(rows));
+    const int end = static_cast<int>(std::min<std::int64_t>(start + std::int64_t{num} * RowsPerPage, CountOf(rows)));
+    for (int i = static_cast<int>(start); i < end; ++i) {
         const RankRow& row = rows.at(i);
         const auto item = ranking->rank_list.emplace_back(Make<ResponseEventRankItem>());
         item->rank = row.rank;
@@ -389,8 +391,7 @@ Ref<ResponseEventRanking> GetRanking(Request& request) {
         item->title = row.entrant.name;
         item->desc = row.desc;
     }
-    ranking->num = end > (first - 1) * RowsPerPage ? (end - (first - 1) * RowsPerPage + RowsPerPage - 1) / RowsPerPage
-                                                   : 0;
+    ranking->num = (end - static_cast<int>(start) + RowsPerPage - 1) / RowsPerPage;
 
     const auto reply = Make<ResponseEventRanking>();
     reply->ranking = ranking;
