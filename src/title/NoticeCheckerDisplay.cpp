@@ -128,12 +128,13 @@ void NoticeChecker::_UpdateNotices() {
     const auto note = [&types](NoticeType type) {
         if (!IsAmong(type, types)) types.push_back(type);
     };
-    // A level-up lists what the market has gained with it.
+    // A level-up lists what the market has gained with it, and only that: several level-ups in one reply each
+    // take their own level's offers.
     std::string marketNews;
     for (const auto& notice : std::vector(GameManager::UserData->Notice->notices)) {
         if (_IsSameNotice(notice)) continue;
         switch (notice->type) {
-            case LevelUp: notice->text = marketNews; break;
+            case LevelUp: notice->text = std::exchange(marketNews, {}); break;
             case MarketNew: marketNews += notice->text; break;
             case QuestComplete:
                 if (const auto farm = LoadedFarm()) farm->FarmFunction->SetModifyLockQuest(true);

@@ -1,5 +1,8 @@
 #include "data/response/EventReplies.h"
+#include "data/response/ExploreReplies.h"
 #include "data/response/QuestReplies.h"
+#include "data/response/RaidReplies.h"
+#include "data/user/RecordLists.h"
 #include "support/WireTest.h"
 
 namespace {
@@ -7,8 +10,11 @@ namespace {
 using namespace Server;
 using Code = ResponseCode;
 
-// The sample guild event, which runs from June to July 2025.
-constexpr int Harvest = 11;
+// The sample guild event, which runs from June to July 2025; the raid at sea beside it; the village's requests,
+// which run all year round.
+constexpr int Harvest = 11, StormySeas = 12, Village = 10;
+// 2 July 2025, within the harvest's results, and back to the tests' 15 June.
+constexpr auto Results = "clock set 1751414400", Midsummer = "clock set 1749988800";
 
 struct StandInEvents : Testing::WireTest {
     StandInEvents() { Register(); }
@@ -19,7 +25,16 @@ struct StandInEvents : Testing::WireTest {
                 {"num", std::to_string(num)},          {"rank", std::to_string(rank)}, {"name", std::move(name)},
                 {"search_index", "0"}};
     }
-    Ref<ResponseEventStateData> State() { return Post<ResponseEventState>("sm_event_state", Of(Harvest))->evs; }
+    Ref<ResponseEventStateData> State(int eventId = Harvest) {
+        return Post<ResponseEventState>("sm_event_state", Of(eventId))->evs;
+    }
+    static Fields Reward(int eventId, int rewardId) {
+        return {{"event_id", std::to_string(eventId)}, {"event_reward_id", std::to_string(rewardId)}};
+    }
+    static int Pending(const ResponseBase& reply, NoticeType type, const std::string& data) {
+        return static_cast<int>(std::ranges::count_if(
+            reply.notices, [&](const auto& notice) { return notice->type == type && notice->data == data; }));
+    }
     Ref<ResponseEventRankingData> Ranking(const Fields& fields) {
         return Post<ResponseEventRanking>("sm_event_rank", fields)->ranking;
     }
@@ -103,6 +118,111 @@ TEST_F(StandInEvents, AnEndWithoutARewardRaisesNoNotice) {
     Control("do event-end 11");
     EXPECT_TRUE(Post<ResponseEventState>("sm_event_state", Of(Harvest))->notices.empty());
     ExpectRefusal(Code::Input_data_fault, "sm_event", Of(999));
+}
+
+// Points that reach a point reward raise its notice until the reward is collected, once.
+TEST_F(StandInEvents, APointRewardIsNoticedUntilCollectedOnce) {
+    // Taking part with points counts the rewards on the way there as had.
+    Control("do event-join 11 150");
+    EXPECT_EQ(Pending(*Post("sm_event", Of(Harvest)), NoticeType::EventRewardPoint, "11,1"), 0);
+    ExpectRefusal(Code::NgCannnot, "sm_event_reward_point", Reward(Harvest, 1));
+
+    Control("set event_entries.entries.0.points 650");
+    const auto raised = Post("sm_event", Of(Harvest));
+    EXPECT_EQ(Pending(*raised, NoticeType::EventRewardPoint, "11,2"), 1);
+    EXPECT_EQ(Pending(*raised, NoticeType::EventRewardPoint, "11,3"), 1);
+    EXPECT_EQ(Pending(*raised, NoticeType::EventRewardPoint, "11,4"), 0);
+
+    const auto reward = Post<ResponseEventReward>("sm_event_reward_point", Reward(Harvest, 2));
+    // Two fertiliser and 800 coins.
+    ASSERT_EQ(reward->reward.size(), 2u);
+    EXPECT_EQ(reward->user->deny, 1000 + 800);
+    ASSERT_FALSE(reward->warehouse.empty());
+    EXPECT_EQ(reward->evs->event_point, 650);
+    EXPECT_EQ(Pending(*reward, NoticeType::EventRewardPoint, "11,2"), 0);
+    EXPECT_EQ(Pending(*reward, NoticeType::EventRewardPoint, "11,3"), 1);
+
+    ExpectRefusal(Code::NgCannnot, "sm_event_reward_point", Reward(Harvest, 2));
+    ExpectRefusal(Code::NgCannnot, "sm_event_reward_point", Reward(Harvest, 4));
+    // A rank reward's id, and one that is none of the event's.
+    ExpectRefusal(Code::Input_data_fault, "sm_event_reward_point", Reward(Harvest, 9));
+    ExpectRefusal(Code::Input_data_fault, "sm_event_reward_point", Reward(Harvest, 99));
+    ExpectRefusal(Code::Input_data_fault, "sm_event_reward_point", Reward(999, 1));
+}
+
+// A finished request earns the village's points: the player takes part, is ranked, and its first reward waits.
+TEST_F(StandInEvents, PointsEarnedInPlayCountInTheirEvent) {
+    constexpr int FirstHarvest = 1;
+    const Fields quest{{"quest_id", std::to_string(FirstHarvest)}, {"event_id", "10"}, {"sort_type", "20"}};
+    Post("sm_quest_task_skip", {{"quest_id", "1"}, {"task_id", "1"}, {"quantity", "0"}});
+    Post("sm_quest_task_skip", {{"quest_id", "1"}, {"task_id", "2"}, {"quantity", "0"}});
+    const auto cleared = Post<ResponseQuestClear>("sm_quest_clear", quest);
+    EXPECT_EQ(Pending(*cleared, NoticeType::EventRewardPoint, "10,1"), 1);
+
+    const auto state = State(Village);
+    EXPECT_EQ(state->is_join, 1);
+    EXPECT_EQ(state->event_point, 30);
+    EXPECT_EQ(state->next_evp, 60);
+    EXPECT_GT(state->rank, 1);
+    const auto ranking = Ranking({{"event_id", "10"}, {"type", "1"}, {"page", "0"}, {"num", "1"}, {"rank", "0"},
+                                  {"name", ""}, {"search_index", "0"}});
+    EXPECT_EQ(ranking->myvrank, state->rank);
+    const auto own = FirstWhere(ranking->rank_list, [&](const auto& row) { return row.rank == ranking->myrank; });
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->point, 30);
+}
+
+// A raid's blow earns the points of the raid event it came in.
+TEST_F(StandInEvents, ARaidsBlowEarnsTheRaidEventsPoints) {
+    Control("do ep 30");
+    Control("do bp 6");
+    Control("do lodge 9020 3 0 12 14");
+    Control("do party 11 9010 9020");
+    Control("do raid-boss 1");
+    Post("sm_explore_start", {{"checkpoint_id", "10"}, {"deck_no", "11"}});
+    const auto move = Post<Response::Explore::ExploreMove>("sm_explore_move");
+    ASSERT_TRUE(move->raidboss_data);
+    EXPECT_EQ(State(StormySeas)->is_join, 0);
+    const auto blow = Post<ResponseRaidBattleEnter>(
+        "sm_raid_battle_enter",
+        {{"raid_battle", fmt::format(R"({{"member_raidboss_id":{},"use_bp":1,"deck_no":11,"is_after":false}})",
+                                     move->raidboss_data->member_raid_boss_data_id)}});
+    ASSERT_GT(blow->points_info->event_point, 0);
+    const auto state = State(StormySeas);
+    EXPECT_EQ(state->is_join, 1);
+    EXPECT_EQ(state->event_point, blow->points_info->event_point);
+    EXPECT_GT(state->rank, 0);
+    EXPECT_EQ(State(Harvest)->event_point, 0);
+}
+
+// Only a place that earns a rank reward raises the end notice, once the results are out. Out of a guild, the
+// harvest's fewest points for a place are the player's own.
+TEST_F(StandInEvents, TheResultsNoticeOnlyAPlaceThatEarnsAReward) {
+    Control("do leave-guild");
+    const struct {
+        int points;
+        int notices;
+    } cases[] = {{0, 0}, {50, 0}, {100, 1}, {5000, 1}};
+    for (const auto& each : cases) {
+        Control(fmt::format("do event-join 11 {}", each.points));
+        Control(Results);
+        EXPECT_EQ(Pending(*Post("sm_user_quest"), NoticeType::EventRewardRank, "11"), each.notices) << each.points;
+        Control(Midsummer);
+    }
+}
+
+// The ranking's window, asked for pages far past its end: the rows' first index would wrap.
+struct HostileClientEvents : StandInEvents {};
+
+TEST_F(HostileClientEvents, PagesFarPastTheRankingsEndAreEmpty) {
+    Control("do event-join 11 5000");
+    for (const int page : {2147483647, 858993460, 429496730, 11}) {
+        const auto far = Ranking(Window(1, page, 1));
+        EXPECT_TRUE(far->rank_list.empty()) << page;
+        EXPECT_EQ(far->num, 0) << page;
+        EXPECT_EQ(far->page, page);
+    }
+    EXPECT_TRUE(Ranking(Window(1, 2147483647, 20))->rank_list.empty());
 }
 
 struct StandInMissions : Testing::WireTest {

@@ -68,6 +68,15 @@ TEST_F(NoticeCheckerTest, FillsFromAReply) {
     EXPECT_FALSE(GameManager::UserData->IsNoticeAdd());
 }
 
+// Three levels at once: each level-up lists its own level's offers, none of those before it.
+TEST_F(NoticeCheckerTest, EachLevelUpTakesItsOwnOffers) {
+    Receive({Notice(MarketNew, "2", "A"), Notice(LevelUp, "2"), Notice(MarketNew, "3", "B"), Notice(LevelUp, "3"),
+             Notice(LevelUp, "4"), Notice(MarketNew, "5", "C"), Notice(MarketNew, "5", "D"), Notice(LevelUp, "5")});
+    ASSERT_EQ(Queued(), (Kinds{LevelUp, LevelUp, LevelUp, LevelUp}));
+    const std::vector<std::string> texts{"A", "B", "", "CD"};
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(checker->Queued().at(i)->text, texts.at(i)) << i;
+}
+
 TEST_F(NoticeCheckerTest, DropsDuplicatesByTheRuleOfTheirType) {
     const struct {
         Ref<UserNotice> first, second;

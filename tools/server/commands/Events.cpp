@@ -195,21 +195,47 @@ public:
         const auto rewards = RankRewards();
         if (rewards.empty()) Refuse(ResponseCode::NgCannnot, "Your place earns no reward.");
         std::vector<DataTypeValue> given;
-        for (const auto& reward : rewards) {
-            const auto package = Masters().PrizePackages->GetItem(reward->packageNo);
-            if (!package) continue;
-            for (const auto& prize : package->Prizes) {
-                player.Grant(*prize->PrizeItem, {JewelUsePlace::Quest, event.title});
-                given.push_back(*prize->PrizeItem);
-            }
-        }
+        for (const auto& reward : rewards) std::ranges::copy(_Give(*reward), std::back_inserter(given));
         _entry.isRankRewardTaken = true;
         return given;
     }
 
+    // The point rewards that the points have reached and that wait to be collected.
+    std::vector<Ref<Event::RewardData>> PointRewardsDue() const {
+        std::vector<Ref<Event::RewardData>> due;
+        if (!IsJoined() || Clock() >= event.resultETime) return due;
+        for (const auto& reward : event.GetRewardTypeList(RewardType::MyPoint)) {
+            if (reward->value <= _entry.points && std::ranges::count(_entry.pointRewardsTaken, reward->id) == 0)
+                due.push_back(reward);
+        }
+        return due;
+    }
+
+    std::vector<DataTypeValue> ReceivePointReward(int rewardId) const {
+        const auto rewards = event.GetRewardTypeList(RewardType::MyPoint);
+        const auto reward = std::ranges::find(rewards, rewardId, &Event::RewardData::id);
+        if (reward == rewards.end()) Refuse(ResponseCode::Input_data_fault, "The event has no such point reward.");
+        if (std::ranges::count(_entry.pointRewardsTaken, rewardId) > 0)
+            Refuse(ResponseCode::NgCannnot, "That reward is collected already.");
+        if (Clock() >= event.resultETime) Refuse(ResponseCode::NgCannnot, "The time to collect it is over.");
+        if (Points() < (*reward)->value) Refuse(ResponseCode::NgCannnot, "Your points have not reached it yet.");
+        _entry.pointRewardsTaken.push_back(rewardId);
+        return _Give(**reward);
+    }
+
+    void Earn(int points) const {
+        if (Status() != EventStatus::Started || points <= 0) return;
+        _entry.isJoin = true;
+        _entry.points += points;
+    }
+
+    // As if the point rewards on the way there had been collected, so that a journey starts without their notices.
     void Join(int points) const {
         _entry.isJoin = true;
         _entry.points = points;
+        _entry.pointRewardsTaken.clear();
+        for (const auto& reward : event.GetRewardTypeList(RewardType::MyPoint))
+            if (reward->value <= points) _entry.pointRewardsTaken.push_back(reward->id);
     }
     void EndNow() const {
         _shift = std::max(event.eTime - player.request.now, _shift);
@@ -220,6 +246,17 @@ public:
     const Event& event;
 
 private:
+    std::vector<DataTypeValue> _Give(const Event::RewardData& reward) const {
+        std::vector<DataTypeValue> given;
+        const auto package = Masters().PrizePackages->GetItem(reward.packageNo);
+        if (!package) return given;
+        for (const auto& prize : package->Prizes) {
+            player.Grant(*prize->PrizeItem, {JewelUsePlace::Quest, event.title});
+            given.push_back(*prize->PrizeItem);
+        }
+        return given;
+    }
+
     std::vector<Entrant> _Entrants() const {
         std::vector<Entrant> entrants;
         const auto& neighbours = Setting::Get().neighbours;
@@ -319,14 +356,23 @@ Ref<ResponseEventState> GetState(Request& request) {
     return reply;
 }
 
-Ref<ResponseEventReward> ReceiveRankReward(Request& request) {
-    const Standing standing(request, EventMaster(request.Int("event_id")));
+Ref<ResponseEventReward> RewardReply(const Standing& standing, const std::vector<DataTypeValue>& given) {
     const auto reply = Make<ResponseEventReward>();
-    for (const DataTypeValue& prize : standing.Receive()) reply->reward.push_back(Replies::Amount(prize));
+    for (const DataTypeValue& prize : given) reply->reward.push_back(Replies::Amount(prize));
     reply->user = Replies::ShortProfile(standing.player);
     Replies::AddItems(reply->warehouse, standing.player.ChangedItems());
     reply->evs = standing.State();
     return reply;
+}
+
+Ref<ResponseEventReward> ReceiveRankReward(Request& request) {
+    const Standing standing(request, EventMaster(request.Int("event_id")));
+    return RewardReply(standing, standing.Receive());
+}
+
+Ref<ResponseEventReward> ReceivePointReward(Request& request) {
+    const Standing standing(request, EventMaster(request.Int("event_id")));
+    return RewardReply(standing, standing.ReceivePointReward(request.Int("event_reward_id")));
 }
 
 // Page 0 asks for the window around the player's own place; a search for the one around its first hit.
@@ -378,8 +424,10 @@ Ref<ResponseEventRanking> GetRanking(Request& request) {
         first = own ? pageOf(own->rank - 1) : 1;
     }
     ranking->page = first;
-    const int end = std::min((first - 1 + num) * RowsPerPage, CountOf(rows));
-    for (int i = (first - 1) * RowsPerPage; i < end; ++i) {
+    // In 64 bits: a page far past the end would wrap into the rows, or before them.
+    const std::int64_t start = std::min<std::int64_t>((std::int64_t{first} - 1) * RowsPerPage, CountOf(rows));
+    const int end = static_cast<int>(std::min<std::int64_t>(start + std::int64_t{num} * RowsPerPage, CountOf(rows)));
+    for (int i = static_cast<int>(start); i < end; ++i) {
         const RankRow& row = rows.at(i);
         const auto item = ranking->rank_list.emplace_back(Make<ResponseEventRankItem>());
         item->rank = row.rank;
@@ -389,8 +437,7 @@ Ref<ResponseEventRanking> GetRanking(Request& request) {
         item->title = row.entrant.name;
         item->desc = row.desc;
     }
-    ranking->num = end > (first - 1) * RowsPerPage ? (end - (first - 1) * RowsPerPage + RowsPerPage - 1) / RowsPerPage
-                                                   : 0;
+    ranking->num = (end - static_cast<int>(start) + RowsPerPage - 1) / RowsPerPage;
 
     const auto reply = Make<ResponseEventRanking>();
     reply->ranking = ranking;
@@ -417,13 +464,45 @@ void EndEvent(Request& request, const std::vector<std::string>& words) {
     Standing(request, EventMaster(EventOf(words, 1, "event-end takes an event"))).EndNow();
 }
 
+// A point reward stands until it is collected, so that a reply that went astray loses nothing.
+void RaisePointRewards(Request& request, ResponseBase& reply) {
+    for (const auto& entry : std::vector(request.Part<EventEntries>().entries)) {
+        const auto event = Masters().Events->GetItem(entry.eventId);
+        if (!event || !entry.isJoin) continue;
+        const Standing standing(request, *event);
+        for (const auto& reward : standing.PointRewardsDue()) {
+            const std::string data = fmt::format("{},{}", event->eventId, reward->id);
+            const bool waiting = std::ranges::any_of(reply.notices, [&](const auto& notice) {
+                return notice->type == NoticeType::EventRewardPoint && notice->data == data;
+            });
+            if (waiting) continue;
+            const auto notice = reply.notices.emplace_back(Make<Notice>());
+            notice->type = NoticeType::EventRewardPoint;
+            notice->data = data;
+            notice->time = request.now;
+        }
+    }
+}
+
 const Command EventCommand("sm_event.php", GetEvent);
 const Command EventStateCommand("sm_event_state.php", GetState);
 const Command EventRewardRankCommand("sm_event_reward_rank.php", ReceiveRankReward);
 const Command EventRankCommand("sm_event_rank.php", GetRanking);
+const Command EventRewardPointCommand("sm_event_reward_point.php", ReceivePointReward);
+const ReplyHook PointRewardHook(RaisePointRewards);
 const SetUpAction EventJoinSetUp("event-join", JoinEvent);
 const SetUpAction EventEndSetUp("event-end", EndEvent);
 
 }  // namespace
+
+void EventEntries::Earn(Request& request, int eventId, int points) {
+    if (const auto event = Masters().Events->GetItem(eventId)) Standing(request, *event).Earn(points);
+}
+
+bool EventEntries::IsRankRewardDue(Request& request, const Master::Event& event) {
+    const Entry entry = Find(request, event.eventId);
+    if (!entry.isJoin || entry.isRankRewardTaken || StatusOf(event, request.now) != EventStatus::Result) return false;
+    return !Standing(request, event).RankRewards().empty();
+}
 
 }  // namespace Server

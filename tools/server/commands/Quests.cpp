@@ -373,6 +373,7 @@ Ref<ResponseQuestClear> Clear(Request& request) {
     if (const auto package = Masters().PrizePackages->GetItem(quest.Reward.RPackageNo))
         rewards.push_back(package->Lot());
     for (const auto& reward : rewards) book.player.Grant(*reward, {JewelUsePlace::Manage, quest.title});
+    EventEntries::Earn(request, quest.eventId, quest.Reward.evp);
     held->status = QuestStatus::ClearedReward;
     QuestHistory::Entry& history = request.Part<QuestHistory>().Of(quest.questId);
     ++history.completeCount;

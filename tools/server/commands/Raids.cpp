@@ -6,6 +6,7 @@
 #include "data/response/RaidReplies.h"
 #include "platform/base/Random.h"
 #include "server/Command.h"
+#include "server/game/EventEntries.h"
 #include "server/game/Masters.h"
 #include "server/game/PostBoxState.h"
 #include "server/game/Raids.h"
@@ -219,6 +220,7 @@ Claim TakeReward(const Player& player, Boss& boss) {
     }
     if (master.maxRp > 0) claim.addRp = std::min(claim.addRp, master.maxRp);
     player.profile.evp += claim.addEvp;
+    EventEntries::Earn(player.request, boss.eventId, claim.addEvp);
     player.profile.rp += claim.addRp;
     for (const auto& thing : claim.treasure) PostTo(player, thing, RestrictRoute::Raid, master.name);
     return claim;

@@ -7,6 +7,7 @@
 #include "data/user/RecordLists.h"
 #include "platform/base/Random.h"
 #include "server/Command.h"
+#include "server/game/EventEntries.h"
 #include "server/game/Masters.h"
 #include "server/game/PostBoxState.h"
 #include "server/game/Raids.h"
@@ -169,6 +170,7 @@ void Fight(const Player& player, Boss& boss, std::vector<Fighter>& party, int po
     points->before_cp = entrant.damage - dealt;
     points->event_point = dealt / 100 + 1;
     player.profile.evp += points->event_point;
+    EventEntries::Earn(player.request, boss.eventId, points->event_point);
     points->after_evp = player.profile.evp;
     points->after_cp = points->total_cp = entrant.damage;
     points->rank = Raids::RankOf(boss, entrant);

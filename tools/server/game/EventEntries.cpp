@@ -27,10 +27,4 @@ EventStatus EventEntries::StatusOf(const Master::Event& event, int now) {
     return EventStatus::Over;
 }
 
-bool EventEntries::IsRankRewardDue(Request& request, const Master::Event& event) {
-    const Entry entry = Find(request, event.eventId);
-    return entry.isJoin && !entry.isRankRewardTaken && StatusOf(event, request.now) == EventStatus::Result &&
-           event.IsRewardType(Master::Event::RewardType::MyRank);
-}
-
 }  // namespace Server

@@ -19,7 +19,9 @@ struct EventEntries : Object {
         int points = 0;
         int pointsGuild = 0;
         bool isRankRewardTaken = false;
-        FIELDS(eventId, isJoin, points, pointsGuild, isRankRewardTaken);
+        // The ids of the point rewards collected.
+        std::vector<int> pointRewardsTaken;
+        FIELDS(eventId, isJoin, points, pointsGuild, isRankRewardTaken, pointRewardsTaken);
     };
 
     std::vector<Entry> entries;
@@ -31,7 +33,11 @@ struct EventEntries : Object {
     static Entry Find(Request& request, int eventId);
     // By the clock alone.
     static EventStatus StatusOf(const Master::Event& event, int now);
-    // A joined event whose results are out and whose rank reward waits.
+    // These two need the player's own clock of the event and the ranking, and are defined with them in
+    // commands/Events.cpp.
+    // Points earned in play count while the event runs; earning them is taking part.
+    static void Earn(Request& request, int eventId, int points);
+    // A joined event whose results are out, whose rank reward waits and whose place earns one.
     static bool IsRankRewardDue(Request& request, const Master::Event& event);
 };
 
