@@ -39,7 +39,7 @@ Routine ModalNoOtomoErr::OnStart(Ref<SceneArgument> args) {
     // An empty party says what it lacks and where to fill it; raid parties are apart from the normal ones.
     using namespace TextLabel;
     const bool isEmpty = _argument->IsEmptyParty;
-    const int warn = !isEmpty ? ISTEXT_NO_OTOMO_ERR_WARN
+    const int warn = !isEmpty            ? ISTEXT_NO_OTOMO_ERR_WARN
                      : _argument->IsRaid ? ISTEXT_NO_OTOMO_ERR_EMPTY_RAID_WARN
                                          : ISTEXT_NO_OTOMO_ERR_EMPTY_WARN;
     SetTextMesh("TX_Message00", GetGameText(isEmpty ? ISTEXT_NO_OTOMO_ERR_EMPTY_PARTY : ISTEXT_NO_OTOMO_ERR_MAIN),
