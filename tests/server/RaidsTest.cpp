@@ -104,6 +104,26 @@ TEST_F(StandInRaids, ABossMetAtSeaIsTheFindersToFightAndFalls) {
     EXPECT_EQ(report->battle_report_lines.front()->text, "Clover beat the boss!");
 }
 
+// A voyage that meets a kind of boss the player found and left standing meets that boss again, wounds and all; another
+// kind is a find of its own, and a beaten boss is no longer met.
+TEST_F(StandInRaids, AStandingBossIsMetAgainWithItsWounds) {
+    const int boss = MeetAtSea(Serpent);
+    const auto struck = Post<ResponseRaidBattleEnter>("sm_raid_battle_enter", Attack(boss, 1));
+    const int left = struck->afterRaidboss->raidboss_cur_hp;
+    ASSERT_LT(left, struck->beforeRaidboss->raidboss_cur_hp);
+
+    EXPECT_EQ(MeetAtSea(Serpent), boss);
+    EXPECT_EQ(Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(boss))->raidboss->raidboss_cur_hp, left);
+    const int giant = MeetAtSea(Giant);
+    EXPECT_NE(giant, boss);
+    EXPECT_EQ(List(1)->entries->entry->discovery_num, 2);
+
+    // The neighbours beat both; the next serpent is a new one.
+    Control(fmt::format("do raid-others {}", left));
+    EXPECT_NE(MeetAtSea(Serpent), boss);
+    EXPECT_EQ(List(1)->entries->entry->discovery_num, 1);
+}
+
 // What the monkey asks for at any time: finds up to the limit, and a party only where there was none.
 TEST_F(StandInRaids, ReadyingForARaidNeverRefuses) {
     const auto bosses = [this] { return CountOf(Json::Parse(Control("get @world raids.bosses")).Items()); };

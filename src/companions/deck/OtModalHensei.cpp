@@ -11,6 +11,8 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
+#include "data/user/UserOtomos.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
@@ -377,9 +379,26 @@ Routine OtModalHensei::_UpdateSlot() {
     SetActiveObject(CanvasName, true);
     GameManager::PlaySE(_updateId < 1 ? MrlSE::se0002 : MrlSE::se0010);
     MrlAction()->SetDeck(static_cast<OtomoDeckNoType>(_ShownDeckNo()), _changeSlotNo, _updateId);
-    co_await MrlAction()->ASyncExecute();
+    const auto operation = MrlAction()->ASyncExecute();
+    co_await operation;
+    const auto result = ActionOtomo::GetCopySetResult(operation);
     co_await _ReadDecks();
     SetOtomoPage();
+    // The selection offers every companion; one that may not stand in a party is refused here, and says why.
+    if (!result->IsOk()) co_return _ShowRefusal(result->Message);
+    SetPushEnable(true);
+}
+
+void OtModalHensei::_ShowRefusal(const std::string& message) {
+    const auto otomo = GameManager::UserData->Otomo->GetOtomo(_updateId);
+    const auto item = otomo ? otomo->UserFarmItem() : nullptr;
+    const bool isResting = item && item->locate == UserFarmItemLocate::Deposit;
+    const std::string text =
+        isResting ? Strings::Replace(Localize("#name#は預かり所で休んでいます\n預かり所から出すと編成できます"),
+                                     "#name#", otomo->Name())
+                  : Localize(message);
+    GameManager::PlaySE(MrlSE::se0003);
+    Parts::UI::UICommonMessage::Create(text, {}, _sceneArg->OnModalOrder);
     SetPushEnable(true);
 }
 

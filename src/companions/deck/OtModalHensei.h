@@ -71,6 +71,7 @@ private:
     void SetChangeId(int id);
     void OnModal_ListClose(bool isChosen, int no);
     Routine _UpdateSlot();
+    void _ShowRefusal(const std::string& message);
     void BtnFuncOmakase();
     Routine _Omakase();
     void OtomoDetail_Close(int endType, std::string message);

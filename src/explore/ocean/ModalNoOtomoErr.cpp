@@ -19,6 +19,15 @@ void ModalNoOtomoErr::Create(const Callback<void(bool)>& actionDel, int sortOrde
     AddScene<ModalNoOtomoErr>(argument);
 }
 
+void ModalNoOtomoErr::CreateEmptyParty(const Callback<void(bool)>& actionDel, int sortOrder, bool isRaid) {
+    const auto argument = Make<NoOtomoModalArgument>();
+    argument->ActionDel = actionDel;
+    argument->SortOrder = sortOrder;
+    argument->IsEmptyParty = true;
+    argument->IsRaid = isRaid;
+    AddScene<ModalNoOtomoErr>(argument);
+}
+
 Routine ModalNoOtomoErr::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
     co_await GetTextUnitData(TextLabel::FILE_ISLAND);
@@ -27,8 +36,15 @@ Routine ModalNoOtomoErr::OnStart(Ref<SceneArgument> args) {
     SetModalSceneData(SceneName, CanvasName, _argument->SortOrder);
     SetPushButon("BTN_right", Bind(this, &ModalNoOtomoErr::BtnFuncClose));
     SetPushButon("BTN_left", Bind(this, &ModalNoOtomoErr::BtnFuncHome));
-    SetTextMesh("TX_Message00", GetGameText(TextLabel::ISTEXT_NO_OTOMO_ERR_MAIN), CanvasName);
-    SetTextMesh("TX_warning00", GetGameText(TextLabel::ISTEXT_NO_OTOMO_ERR_WARN), CanvasName);
+    // An empty party says what it lacks and where to fill it; raid parties are apart from the normal ones.
+    using namespace TextLabel;
+    const bool isEmpty = _argument->IsEmptyParty;
+    const int warn = !isEmpty            ? ISTEXT_NO_OTOMO_ERR_WARN
+                     : _argument->IsRaid ? ISTEXT_NO_OTOMO_ERR_EMPTY_RAID_WARN
+                                         : ISTEXT_NO_OTOMO_ERR_EMPTY_WARN;
+    SetTextMesh("TX_Message00", GetGameText(isEmpty ? ISTEXT_NO_OTOMO_ERR_EMPTY_PARTY : ISTEXT_NO_OTOMO_ERR_MAIN),
+                CanvasName);
+    SetTextMesh("TX_warning00", GetGameText(warn), CanvasName);
     SetTextMesh("TXM_assist", GetGameText(TextLabel::ISTEXT_NO_OTOMO_ERR_BTN_FARM), "BTN_left", CanvasName);
     SetTextMesh("TXM_positive", GetGameText(TextLabel::ISTEXT_NO_OTOMO_ERR_BTN_RTN), "BTN_right", CanvasName);
     _modalcanvas->Owner()->SetActive(true);

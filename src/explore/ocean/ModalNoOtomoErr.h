@@ -9,6 +9,9 @@ struct NoOtomoModalArgument : Scenes::SceneArgument {
     // True goes home to the farm.
     Callback<void(bool)> ActionDel;
     int SortOrder = 0;
+    // The chosen party is there but empty: the player has companions and only needs to pick them.
+    bool IsEmptyParty = false;
+    bool IsRaid = false;
 };
 
 // No companion can go out: home to the farm, or stay.
@@ -19,6 +22,7 @@ public:
     static constexpr auto CanvasName = "CV_modal_tanken_ui_03";
 
     static void Create(const Callback<void(bool)>& actionDel, int sortOrder);
+    static void CreateEmptyParty(const Callback<void(bool)>& actionDel, int sortOrder, bool isRaid);
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;

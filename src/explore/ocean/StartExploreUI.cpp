@@ -137,6 +137,8 @@ void StartExploreUI::SetOmatan() {
     if (StartExpInfo().IsRaidMode) {
         for (const auto* name : {"BTN_omakase_on", "BTN_omakase_off", "BTN_premium", "BTN_omakase_setting"})
             SetActiveObject(name, false, CanvasName);
+        // The box says why it is empty.
+        SetActiveObject("TX_omakase_raid", true, CanvasName);
         return;
     }
     _SetOmatanOnOff(GameManager::UserData->Option->isOmaTanOn);
@@ -323,9 +325,11 @@ Routine StartExploreUI::CheckExploreStart() {
                 Bind(this, [this] { SetPushEnable(true); }), false, Parts::UI::OceanRules::CommonMessageOrder);
             break;
         case ResultCode::NgOtomoNotFound:
+            // The party exists but holds nobody who can sail.
             GameManager::PlaySE(MrlSE::se0003);
-            Parts::UI::ModalNoOtomoErr::Create(Bind(this, &StartExploreUI::CloseFunc_NoOtomoModal),
-                                               Parts::UI::OceanRules::CommonMessageOrder);
+            Parts::UI::ModalNoOtomoErr::CreateEmptyParty(Bind(this, &StartExploreUI::CloseFunc_NoOtomoModal),
+                                                         Parts::UI::OceanRules::CommonMessageOrder,
+                                                         StartExpInfo().IsRaidMode);
             break;
         default: break;
     }

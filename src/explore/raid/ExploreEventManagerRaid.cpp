@@ -350,7 +350,7 @@ Routine ExploreEventManager::RaidFunc_BattleResult() {
         if (RaidBossItem) RaidBossItem->EscapeAnimation();
         PlaySE_RaidWin();
         co_await manager->WaitTimeScaleToSec(TIME_END);
-        co_await WaitForSecond_TouchSkip(TIME_WIN);
+        co_await _WaitTouchSkipNoted(TIME_WIN);
         RaidModalVictory::Create(GetExpEvMgr(), Bind(this, &ExploreEventManager::EndFunc_VictoryModalClose),
                                  VictoryOrder);
     } else {
@@ -359,11 +359,19 @@ Routine ExploreEventManager::RaidFunc_BattleResult() {
         if (effects) effects->SpineEffect_Play(ToInt(effect));
         PlaySE_RaidLose();
         co_await manager->WaitTimeScaleToSec(TIME_END);
-        co_await WaitForSecond_TouchSkip(TIME_WIN);
+        co_await _WaitTouchSkipNoted(TIME_WIN);
         if (effects) effects->SpineEffect_Stop(ToInt(effect), EffectEndFrame);
         RaidModalNotOver::Create(GetExpEvMgr(), GetNextSortOrder());
     }
     if (menu) menu->InitSkip();
+}
+
+// The result's wait ends at a touch; the skip note says so, as it does while the turns play.
+Routine ExploreEventManager::_WaitTouchSkipNoted(float seconds) {
+    const auto menu = RaidMenuMgr();
+    if (menu) menu->SetSkip(true);
+    co_await WaitForSecond_TouchSkip(seconds);
+    if (const auto shown = RaidMenuMgr()) shown->SetSkip(false);
 }
 
 void ExploreEventManager::EndFunc_VictoryModalClose() {

@@ -670,6 +670,7 @@ private:
     Routine RaidFunc_BattleAction();
     Routine RaidFunc_BattleSkip();
     Routine RaidFunc_BattleResult();
+    Routine _WaitTouchSkipNoted(float seconds);
     Routine RaidFunc_BattleAfter();
     Routine RaidFunc_BattleEnd();
     Routine RaidFunc_RaidRetry();

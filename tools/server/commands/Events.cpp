@@ -92,8 +92,9 @@ public:
           event(event),
           _entry(EventEntries::Of(request, event.eventId)),
           _shift(player.Part<EventClocks>().SecondsOf(event.eventId)) {
-        // Holding one of its quests is taking part.
-        if (!_entry.isJoin && _HoldsAQuest()) _entry.isJoin = true;
+        // Holding one of its quests is taking part. A raid at sea has no quests to take: while it runs, every
+        // player takes part, so that its standing, with the raid lobby and the raid party, opens from the farm.
+        if (!_entry.isJoin && (_HoldsAQuest() || _IsRaidUnderWay())) _entry.isJoin = true;
     }
 
     int Clock() const { return player.request.now + _shift; }
@@ -328,6 +329,10 @@ private:
                 for (const auto& prize : package->Prizes) items.push_back(Replies::Amount(*prize->PrizeItem));
             return;
         }
+    }
+
+    bool _IsRaidUnderWay() const {
+        return event.eventType == Event::EventType::ExploreRaid && Status() == EventStatus::Started;
     }
 
     bool _HoldsAQuest() const {

@@ -83,12 +83,17 @@ bool HasTreasure(EventType type) {
 // Chance that a raid event brings a boss, when the player has room for one more find.
 constexpr int RaidAppearPercent = 50;
 
-// A raid event brings a new boss now and then, or the one a journey asked for; else the boss has gone already.
+// A raid event brings a boss now and then, or the one a journey asked for; else the boss has gone already. A kind
+// that the player found and that still stands is met again, with its wounds, rather than found a second time.
 Ref<Response::UserRaidboss> MeetRaidBoss(const Voyage& voyage) {
     auto& world = Raids::World(voyage.player.request);
     if (world.forcedBossId == 0 && Random::Range(0, 100) >= RaidAppearPercent) return nullptr;
-    const RaidBossState* boss = Raids::Discover(voyage.player);
+    const int bossId = Raids::NextKind(voyage.player);
+    if (bossId == 0) return nullptr;
+    RaidBossState* boss = Raids::OwnStanding(voyage.player, bossId);
+    if (!boss) boss = Raids::Discover(voyage.player, bossId);
     if (!boss) return nullptr;
+    world.forcedBossId = 0;
     voyage.log.raidMemberId = boss->memberId;
     return Raids::Row(voyage.player, *boss);
 }

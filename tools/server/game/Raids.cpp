@@ -95,6 +95,22 @@ int OwnCount(Request& request, const Player& player) {
     return count;
 }
 
+int NextKind(const Player& player) {
+    Request& request = player.request;
+    const auto& world = World(request);
+    if (world.forcedBossId > 0) return world.forcedBossId;
+    const auto& masters = Masters().RaidBosses->Items;
+    if (OwnCount(request, player) >= RaidWorld::DiscoveryMax || masters.empty()) return 0;
+    return masters.at(Random::Range(0, CountOf(masters)))->raidbossId;
+}
+
+RaidBossState* OwnStanding(const Player& player, int bossId) {
+    Request& request = player.request;
+    for (auto& boss : World(request).bosses)
+        if (boss.bossId == bossId && boss.finder == player.account.Id() && !boss.IsOver(request.now)) return &boss;
+    return nullptr;
+}
+
 RaidBossState* Discover(const Player& player, int bossId) {
     Request& request = player.request;
     auto& world = World(request);

@@ -102,6 +102,11 @@ RaidBossState& Find(Request& request, int memberId);
 int OwnCount(Request& request, const Player& player);
 // A new boss found by the player, or null when the player holds as many as allowed.
 RaidBossState* Discover(const Player& player, int bossId = 0);
+// The kind of boss the player's next find would be: the one a journey asked for, else any while the player has
+// room for a find; 0 when none comes.
+int NextKind(const Player& player);
+// A boss of that kind that the player found and that still stands, or null.
+RaidBossState* OwnStanding(const Player& player, int bossId);
 // The boss as this player sees it.
 Ref<Response::UserRaidboss> Row(const Player& viewer, const RaidBossState& boss);
 
