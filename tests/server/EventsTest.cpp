@@ -182,7 +182,8 @@ TEST_F(StandInEvents, ARaidsBlowEarnsTheRaidEventsPoints) {
     Post("sm_explore_start", {{"checkpoint_id", "10"}, {"deck_no", "11"}});
     const auto move = Post<Response::Explore::ExploreMove>("sm_explore_move");
     ASSERT_TRUE(move->raidboss_data);
-    EXPECT_EQ(State(StormySeas)->is_join, 0);
+    // While the raid runs every player takes part in it, with no points until a blow.
+    EXPECT_EQ(State(StormySeas)->event_point, 0);
     const auto blow = Post<ResponseRaidBattleEnter>(
         "sm_raid_battle_enter",
         {{"raid_battle", fmt::format(R"({{"member_raidboss_id":{},"use_bp":1,"deck_no":11,"is_after":false}})",
