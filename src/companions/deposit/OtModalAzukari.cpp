@@ -79,6 +79,8 @@ void OtModalAzukari::UpDatePageInfo() {
                 ReplaceTextMinMax(GetGameText(OTOMOMENU_STATUS_MIN_MAX), OtomoList()->GetListCount(),
                                   GameManager::UserData->Profile->otomoStoreMax),
                 "StockNum");
+    // An empty lodge says how it fills, rather than showing a bare shelf.
+    SetActiveObject("NoLodger", OtomoList()->GetListCount() == 0, CanvasName);
 }
 
 Ref<OtModalAzukari::DisplayItemData> OtModalAzukari::SetListModalThumnail(const Handle<SceneObject>& itemObj,

@@ -42,6 +42,7 @@ Routine OtModalKyouka::OnStart(Ref<SceneArgument> args) {
     SetTextMesh("TXM_ScreenTitle", GetGameText(OTOMOMENU_KYOUKA_TITLE), CanvasName);
     SetOtomoDetail(_Target());
     SetActiveObject("sozai_non", false, "kyouka_sozai");
+    SetActiveObject("filter_non", false, "kyouka_sozai");
     _SetUpButtons(HelpId::Otomo_Kyouka);
     SetPushButon("BTN_Refine_otomo", Bind(this, &OtModalKyouka::BtnFuncSelMaterial), 1, CanvasName);
     SetPushButon("BTN_Refine_item", Bind(this, &OtModalKyouka::BtnFuncSelMaterial), 2, CanvasName);
@@ -156,6 +157,8 @@ void OtModalKyouka::SetMaterialList(int filter, bool isReload) {
         default: break;
     }
     KyoukaItem()->SetData(CreateGetList(materials));
+    // A filter that leaves nothing says so; with nothing at all, the no-material notice speaks instead.
+    SetActiveObject("filter_non", materials.empty() && _kyoukaResult->Count() > 0, "kyouka_sozai");
     _UpdateKyoukaCover();
     SetDropDownFunc();
 }

@@ -231,8 +231,10 @@ Handle<SceneObject> EpModalExploreEnd::AddItemIcon(const ExploreTreasureItem& it
     const Handle<SceneObject> icon = _itemIcon->Instantiate(GoesToPost(item.state) ? _raidItemBase : _itemBase);
     icon->SetLocalPosition(Vec3(0, 0, 1));
     icon->SetLocalScale(Vec3(1));
-    if (const auto data = Utility::GetUtilityItemData(item.type, item.value); data && !data->Thumbnail.empty()) {
-        SetThumnailImage(GetRawImageComponent(ImgNameItemIcon, icon), data->Thumbnail);
+    if (const auto data = Utility::GetUtilityItemData(item.type, item.value)) {
+        if (!data->Thumbnail.empty()) SetThumnailImage(GetRawImageComponent(ImgNameItemIcon, icon), data->Thumbnail);
+        // The name under the picture, so that a find reads without a tap.
+        SetTextMesh("TX_itemName", data->Name, icon);
     }
     if (item.quantity > 1) {
         SetTextMesh(PartsIconGetNum, ReplaceTextNum("x#num#", item.quantity), icon);

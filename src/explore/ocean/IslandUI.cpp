@@ -374,6 +374,8 @@ void IslandUI::_SetOceanPanel() {
     for (const auto* name : {"BTN_Binoculars", "BTN_reset", "BTN_detail"})
         SetActiveObject(name, !ocean->is_complete, OceanPanel);
     SetTextMesh("TX_rateNum", ocean->is_complete ? std::string("---") : std::to_string(GetDiscoverRate()), OceanPanel);
+    // A complete sea has no rate left to find: its dashes stand alone.
+    SetActiveObject("TX_ratePercent", !ocean->is_complete, OceanPanel);
 }
 
 int IslandUI::GetDiscoverRate() {

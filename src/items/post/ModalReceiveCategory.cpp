@@ -21,8 +21,10 @@ void ModalReceiveCategory::Create(const Ref<UserPostReceiveInfo>& info, const Sc
 std::pair<std::string, std::string> ModalReceiveCategory::LineOf(DataType type, int quantity) {
     using namespace TextLabel;
     const auto text = [](int id) { return Utility::GetCommonText(id); };
-    const auto with = [quantity](const std::string& format) {
-        return TextLayout::WordCounts(Strings::Replace(format, "#num#", std::to_string(quantity)));
+    // Amounts read with thousands separators, as the rest of the game shows them.
+    const std::string amount = Format::Grouped(quantity);
+    const auto with = [&amount](const std::string& format) {
+        return TextLayout::WordCounts(Strings::Replace(format, "#num#", amount));
     };
     switch (type) {
         case DataType::Farm: return {text(COMMON_FARM), with(text(COMMON_QUANTITIY_PIECE))};
@@ -33,7 +35,7 @@ std::pair<std::string, std::string> ModalReceiveCategory::LineOf(DataType type, 
         case DataType::FriendShip: return {text(COMMON_FRIENDSHIP), with(text(COMMON_QUANTITIY_PIECE))};
         case DataType::Exp: return {text(COMMON_EXP), with(text(COMMON_QUANTITY_EXP))};
         case DataType::GachaTicket: return {text(COMMON_TICKET), with(text(COMMON_QUANTITIY_SHEET))};
-        case DataType::Point: return {text(COMMON_MPOINT), std::to_string(quantity)};
+        case DataType::Point: return {text(COMMON_MPOINT), amount};
         default: return {};
     }
 }

@@ -98,7 +98,7 @@ Routine ModalReceiveItem::OnStart(Ref<SceneArgument> args) {
         if (index >= CountOf(lines)) continue;
         slot->Require<Text>("TX_Name")->SetText(lines[index].Name);
         slot->Require<Text>("TX_Num")->SetText(
-            Strings::Replace(format, "#num#", std::to_string(lines[index].Quantity)));
+            Strings::Replace(format, "#num#", Format::Grouped(lines[index].Quantity)));
     }
 
     const auto bind = [this](const char* name, std::optional<bool> answer, MrlSE sound) {

@@ -158,6 +158,8 @@ private:
     std::vector<Ref<PostItem>> _tmpList;
     int _curPage = -1;
     int _firstPage = -1;
+    // The last page request was refused: what is shown is not the box's content.
+    bool _isPageRefused = false;
     bool _isSellMode = false;
     bool _isModalWait = false;
     Ref<Job> _disposable;

@@ -3,6 +3,7 @@
 
 #include "actions/PostActions.h"
 #include "api/LoadUnitActions.h"
+#include "core/dialogs/ModalCommon.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -42,6 +43,9 @@ Routine ScenePost::_ConnectActionUserPost(int pageNo) {
                                              _RequestSort(), _RequestPeriod(), _GetCategory(), _RequestRoute());
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
+    // A page that did not come is no empty box: the player hears why, and the box claims nothing.
+    _isPageRefused = !action->Result->IsOk();
+    if (_isPageRefused) UI::ModalCommon::Create(action->Result->Message, {}, true, UISortOrder::ItemDetail);
 }
 
 int ScenePost::_CalcReadMinPage() const { return _LoadPageNum * (std::max(_curPage, 0) / _LoadPageNum) + 1; }
@@ -56,7 +60,7 @@ void ScenePost::_UpdatePage() {
     _firstPage = std::max(_postData->page - 1, 0);
     const auto& items = _postData->Items;
     if (items.empty()) {
-        if (_dicItems.empty()) Require("Message")->SetActive(true);
+        if (_dicItems.empty()) Require("Message")->SetActive(!_isPageRefused);
         _UpdateItemSelected();
         _UpdateArrows();
         return;

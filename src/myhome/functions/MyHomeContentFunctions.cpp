@@ -155,6 +155,8 @@ Routine MyHomeFunctionsCategoryListPage::OnPage() {
         if (!child->GetComponent<Canvas>()) child->Destroy();
     }
     co_await _SetupScrollView(0);
+    // Blank cells alone would read as a screen still loading.
+    if (const auto none = _canvasTop->Find("NoEffect")) none->SetActive(_Count() == 0);
     co_await NextFrame();
 }
 

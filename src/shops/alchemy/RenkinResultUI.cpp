@@ -18,9 +18,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 #include "quests/ModalGetItem.h"
 #include "shops/alchemy/ModalRenkinUIConfirm.h"
 #include "texts/Alchemy.h"
+#include "texts/Common.h"
 #include "title/NoticeChecker.h"
 #include "ui/LoadTemplate.h"
 #include "ui/hub/MenuUIFarm.h"
@@ -99,6 +101,17 @@ int Held(PayType type, int itemId) {
 
 void Show(const Handle<SceneObject>& object, bool isShown) {
     if (object) object->SetActive(isShown);
+}
+
+// The prize's name, and its amount in the count format: a currency's amount is its value.
+void ShowPrizeText(const Handle<SceneObject>& card, int rarity, const Utility::ItemData& shown) {
+    const auto frame = FrameOf(card, rarity);
+    if (!frame) return;
+    if (const auto name = frame->Find<Text>("TX_name")) name->SetText(shown.Name);
+    if (const auto num = frame->Find<Text>("TX_num")) {
+        num->SetText(Strings::Replace(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), "#num#",
+                                      Format::Grouped(shown.Quantitiy)));
+    }
 }
 
 }  // namespace
@@ -266,6 +279,7 @@ Routine RenkinResultUI::OnStart(Ref<SceneArgument> args) {
     const auto camera = Owner()->Require<Camera>("ProductCamera");
     _screenObj = canvas->Owner()->Require("Screen");
     _skip = canvas->Owner()->Require("BTN_skip");
+    _tapPrompt = canvas->Owner()->Find("TapPrompt");
 
     ProductSpine = Make<Parts::SpineObject>();
     co_await ProductSpine->Initialize(_center, Parts::LoadUnitSpine::CreateLoadUnitSpine(SpineBundle, "rk0000.prefab"),
@@ -310,7 +324,7 @@ Routine RenkinResultUI::OnStart(Ref<SceneArgument> args) {
     _ok->GetComponent<Button>()->onClick.Add(this, Bind(this, &RenkinResultUI::_OnReturnTop));
     _screenObj->GetComponent<Button>()->onClick.Add(this, Bind(this, &RenkinResultUI::_OnScreen));
     for (const auto& layout : _layouts) Show(layout, false);
-    for (const auto& object : {_toPost, _oneMore, _ok, _skip}) Show(object, false);
+    for (const auto& object : {_toPost, _oneMore, _ok, _skip, _tapPrompt}) Show(object, false);
 
     MenuUIFarm::SetSelectCallback(Bind(this, [this] {
         _SceneDelete();
@@ -390,12 +404,14 @@ void RenkinResultUI::StartProduct() {
 }
 
 void RenkinResultUI::_OnSecondTapWait() {
+    _isSecondTapWait = true;
     _SkipTargetTime = *SkipPoint(_animList.at(animCount));
     _Play(_animList.at(animCount), Bind(this, &RenkinResultUI::_OnSecondTapWait), _SkipTargetTime);
     _screenAction = Bind(this, &RenkinResultUI::StartScond);
 }
 
 void RenkinResultUI::StartScond() {
+    _isSecondTapWait = false;
     _screenAction = Bind(this, &RenkinResultUI::_OnSkip);
     _SkipTargetTime = 0;
     ++animCount;
@@ -424,13 +440,21 @@ void RenkinResultUI::OnAllSkip() {
     const float point = SkipPoint(last).value_or(0);
     if (_IsPlaying(last) && _TrackTime() >= point) return;
     animCount = CountOf(_animList) - 1;
+    _isSecondTapWait = false;
     _SkipTargetTime = point;
     _Play(last, Bind(this, &RenkinResultUI::ProductEnd), point);
     _screenAction = nullptr;
     _ProductState = ProductState::Playing;
 }
 
+bool RenkinResultUI::_IsWaitingForTap() const {
+    if (!ProductSpine) return false;
+    if (_ProductState == ProductState::TapWait) return _TrackTime() >= TapFrom;
+    return _ProductState == ProductState::TapWait2 && _isSecondTapWait;
+}
+
 void RenkinResultUI::OnFrame() {
+    if (_tapPrompt && _tapPrompt->IsActiveSelf() != _IsWaitingForTap()) _tapPrompt->SetActive(_IsWaitingForTap());
     if (_ProductState != ProductState::Playing || !ProductSpine) return;
     const auto point = SkipPoint(ProductSpine->PlayAnimationName());
     if (!point || _TrackTime() < *point) return;
@@ -481,6 +505,7 @@ Routine RenkinResultUI::SetLotteryResultPrize() {
         const auto object = (*card)->Instantiate(row);
         prizeItems.push_back(object);
         const auto data = Utility::GetUtilityItemData(prize->Type, prize->Value, 1);
+        ShowPrizeText(object, rarity, *Utility::GetUtilityItemData(prize->Type, prize->Value, prize->Quantity));
         if (const auto image = LotteryItemIconUtility::GetIconRawImage(object, rarity)) {
             _thumbMgr->LoadImage(image, data->Thumbnail);
             image->Owner()->SetActive(true);
@@ -626,6 +651,7 @@ void RenkinResultUI::_RestertProduct() {
     animCount = 0;
     _SkipTargetTime = 0;
     _IsAllSkiped = false;
+    _isSecondTapWait = false;
     for (const auto& layout : _layouts) Show(layout, false);
     for (const auto& object : {_toPost, _oneMore, _ok}) Show(object, false);
     // Nothing was drawn: there is nothing to play or to open.

@@ -119,6 +119,7 @@ private:
     Routine SetLotteryResultPrize();
     void OnResultSkip();
     void _OpenPrizeDetail(int index);
+    bool _IsWaitingForTap() const;
 
     void _OnOneMore();
     Routine ExecuteAction(Ref<Parts::Alchemy::Price> price);
@@ -130,7 +131,7 @@ private:
     Ref<RenkinResultArgument> _arg;
     Ref<ThumbnailManager> _thumbMgr;
     Ref<Parts::SpineObject> ProductSpine;
-    Handle<SceneObject> InEffect, _center, _screenObj, _skip, _oneMore, _ok, _toPost;
+    Handle<SceneObject> InEffect, _center, _screenObj, _skip, _oneMore, _ok, _toPost, _tapPrompt;
     std::array<Handle<SceneObject>, 3> _layouts;
     Handle<Button> _oneMoreButton;
     Callback<> _screenAction;
@@ -139,6 +140,8 @@ private:
     ProductState _ProductState = ProductState::Start;
     float _SkipTargetTime = 0;
     bool _IsAllSkiped = false;
+    // The stop animation has ended, and only a tap goes on.
+    bool _isSecondTapWait = false;
     OrderedMap<int, Ref<Template>> RarityIcons;
     std::vector<Handle<SceneObject>> prizeItems;
     int _OpenCount = 0, _SetCount = 0, _SkipedCount = 0;

@@ -133,8 +133,9 @@ std::string ItemThumbnailCom::DescribeStat(const UserOtomo& otomo, int info) {
     }
 }
 
+// The words after the count agree with it: "5 times", "1 time".
 std::string ItemThumbnailCom::WithNum(std::string_view format, int num) {
-    return Scenes::Explore::ScreenOperations::ReplaceTextNum(format, num);
+    return TextLayout::WordCounts(Scenes::Explore::ScreenOperations::ReplaceTextNum(format, num));
 }
 
 std::string ItemThumbnailCom::CommonText(int label) { return Utility::GetCommonText(label); }

@@ -57,6 +57,11 @@ TEST_F(PostRulesTest, ACategoryLineNamesItsKindAndSkipsWhatItDoesNotList) {
     EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 300).first, "300 coins");
     EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 300).second, "");
     EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Point, 30).second, "30");
+    // Large amounts are grouped in every kind of line.
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 3000).first, "3,000 coins");
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Point, 1800).second, "1,800");
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::FriendShip, 12000).second, "x12,000");
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Exp, 1200).second, "1,200 EXP");
     for (const DataType unlisted : {DataType::Package, DataType::Quest, DataType::Unknown})
         EXPECT_EQ(ModalReceiveCategory::LineOf(unlisted, 1).first, "") << EnumName(unlisted);
 }
