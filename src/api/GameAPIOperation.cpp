@@ -25,6 +25,9 @@ namespace {
 using Dialog = SceneSystemErrorConfirm;
 
 constexpr auto ToTitleLabel = "タイトルへ";
+// Every command carries the account (the login key, the user key, at sign-up the password), and a redirect
+// would post all of it again to wherever it points.
+constexpr HttpLimits AccountLimits{.followsRedirects = false};
 
 UserAccount& Account() { return *GameManager::UserData->Account; }
 
@@ -106,7 +109,8 @@ Routine AnyGameAPIOperation::_Coroutine() {
     ScopeExit onCancel([this] { ErrorMessage = Localize("キャンセルしました"); });
     try {
         const auto progress = GameManager::UserData->Tutorial->SendPacks();
-        const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form));
+        const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form),
+                                            AccountLimits);
         co_await post;
         if (_IsSessionOver()) co_return;
         if (!post->IsOk()) throw std::runtime_error(post->Error());
