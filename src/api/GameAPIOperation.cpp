@@ -59,7 +59,7 @@ void TakeLoginKey(const std::string& svkey, const std::string& command) {
 }
 
 void TakeBodyHeader(const Response::ResponseBase& reply, const std::string& command) {
-    if (!reply.Has(reply.header)) throw APIWarningException(MirrelException::ErrorGeneral, "the reply has no header");
+    if (!reply.Has(reply.header)) throw APIBrokenReplyException("the reply has no header");
     const Response::Header& header = *reply.header;
     if (header.time != 0) {
         GameManager::ServerTime = header.time;
@@ -133,7 +133,7 @@ Ref<Object> AnyGameAPIOperation::_ExchangeJson(const std::string& text) const {
     } catch (const DataError& error) {
         // Read as it stands, a damaged wrapped reply would pass for an empty success.
         if (envelope->st != SerializeType::JsonGzip) return _readRecord(text);
-        throw APIWarningException(MirrelException::ErrorGeneral, error.what());
+        throw APIBrokenReplyException(error.what());
     }
     if (const auto reply = record.As<Response::ResponseBase>()) TakeBodyHeader(*reply, _command);
     return record;
@@ -157,6 +157,8 @@ void AnyGameAPIOperation::SetNoticeResponse() {
 void AnyGameAPIOperation::_WWWError(const std::exception& error) {
     Error = Failed;
     ErrorMessage = error.what();
+    if (const auto* broken = dynamic_cast<const APIBrokenReplyException*>(&error))
+        Log::Warning(fmt::format("{}: a broken reply: {}", _command, broken->OrgMessage()));
     _isWWW = false;
     if (_ShowError(error)) return;
     // No button will end this request, and all others wait for it.
