@@ -57,4 +57,14 @@ struct APIWarningException : MirrelException {
         : MirrelException(code, Strings::Replace(message, "\\n", "")) {}
 };
 
+// A reply that cannot be what any server meant, such as one without its header. The player reads a plain sentence;
+// what was wrong goes to the log and into the error report.
+struct APIBrokenReplyException : APIWarningException {
+    static constexpr auto Text = "通信データが不正です";
+
+    explicit APIBrokenReplyException(std::string_view detail) : APIWarningException(ErrorGeneral, detail) {}
+
+    std::string Message() const override { return Localize(Text); }
+};
+
 }  // namespace MrlApp::Scenes::Global

@@ -25,6 +25,9 @@ namespace {
 using Dialog = SceneSystemErrorConfirm;
 
 constexpr auto ToTitleLabel = "タイトルへ";
+// Every command carries the account (the login key, the user key, at sign-up the password), and a redirect
+// would post all of it again to wherever it points.
+constexpr HttpLimits AccountLimits{.followsRedirects = false};
 
 UserAccount& Account() { return *GameManager::UserData->Account; }
 
@@ -56,7 +59,7 @@ void TakeLoginKey(const std::string& svkey, const std::string& command) {
 }
 
 void TakeBodyHeader(const Response::ResponseBase& reply, const std::string& command) {
-    if (!reply.Has(reply.header)) throw APIWarningException(MirrelException::ErrorGeneral, "the reply has no header");
+    if (!reply.Has(reply.header)) throw APIBrokenReplyException("the reply has no header");
     const Response::Header& header = *reply.header;
     if (header.time != 0) {
         GameManager::ServerTime = header.time;
@@ -106,7 +109,8 @@ Routine AnyGameAPIOperation::_Coroutine() {
     ScopeExit onCancel([this] { ErrorMessage = Localize("キャンセルしました"); });
     try {
         const auto progress = GameManager::UserData->Tutorial->SendPacks();
-        const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form));
+        const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form),
+                                            AccountLimits);
         co_await post;
         if (_IsSessionOver()) co_return;
         if (!post->IsOk()) throw std::runtime_error(post->Error());
@@ -129,7 +133,7 @@ Ref<Object> AnyGameAPIOperation::_ExchangeJson(const std::string& text) const {
     } catch (const DataError& error) {
         // Read as it stands, a damaged wrapped reply would pass for an empty success.
         if (envelope->st != SerializeType::JsonGzip) return _readRecord(text);
-        throw APIWarningException(MirrelException::ErrorGeneral, error.what());
+        throw APIBrokenReplyException(error.what());
     }
     if (const auto reply = record.As<Response::ResponseBase>()) TakeBodyHeader(*reply, _command);
     return record;
@@ -153,6 +157,8 @@ void AnyGameAPIOperation::SetNoticeResponse() {
 void AnyGameAPIOperation::_WWWError(const std::exception& error) {
     Error = Failed;
     ErrorMessage = error.what();
+    if (const auto* broken = dynamic_cast<const APIBrokenReplyException*>(&error))
+        Log::Warning(fmt::format("{}: a broken reply: {}", _command, broken->OrgMessage()));
     _isWWW = false;
     if (_ShowError(error)) return;
     // No button will end this request, and all others wait for it.

@@ -1,3 +1,4 @@
+#include "api/BrokenReply.h"
 #include "api/MirrelActionBase.h"
 #include "common/Localize.h"
 #include "data/response/ResponseBase.h"
@@ -69,6 +70,11 @@ constexpr Failure Failures[] = {
 constexpr Failure Unclassified{{}, Code::NgServerError, "原因未分類のサーバーエラー:{0}:{1}"};
 
 }  // namespace
+
+ActionException BrokenReply(const std::string& detail) {
+    Log::Warning("a broken reply: " + detail);
+    return ActionException(Code::NgDataError, 0, Localize("通信データが不正です"));
+}
 
 ResponseCode MirrelActionBase::ErrorCodeOf(const Ref<ResponseBase>& response) {
     if (!response) throw ActionException(Code::NgServerError, Localize("サーバーエラー"));

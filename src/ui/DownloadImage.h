@@ -9,7 +9,8 @@ class Texture;
 
 namespace MrlApp::Parts {
 
-// Shows a picture from the web: PNG, JPEG, or the first frame of a GIF.
+// Shows a picture from the web: PNG, JPEG, or the first frame of a GIF. One of too many pixels is refused, and a
+// larger one than the image shows is kept at the size it is shown.
 class DownloadImage {
 public:
     using TextureCallback = Callback<void(Ref<Texture>)>;
@@ -22,8 +23,8 @@ public:
 
 private:
     static Routine _loadImage(Handle<RawImage> rawImage, std::string url, TextureCallback callback);
-    static void _SetTexture(RawImage& rawImage, const std::string& url, const Ref<Texture>& texture,
-                            const TextureCallback& callback);
+    static void _SetTexture(RawImage& rawImage, const std::string& url, const std::string& cacheName,
+                            const Ref<Texture>& texture, const TextureCallback& callback);
 };
 
 }  // namespace MrlApp::Parts

@@ -335,8 +335,9 @@ const FatalCase FatalCases[] = {
     {"code 77 a\\nb", "error code : 77", "To the title", "errType=1 errString=77:ab "},
     {"refuse -50001 why", "error code : -50001", "To the title", "errString=-50001:why"},
     {"no-svkey", "error code : -40001", "To the title", "svkeyが不正です"},
-    // The new login key is lost with the reply, so this report is refused in its turn.
-    {"bad-digest", "error code : -1", "To the title", "The data received is not valid"},
+    // A broken reply has no code of the server's to show. The new login key is lost with it, so this report is
+    // refused in its turn.
+    {"bad-digest", "The data received is not valid", "To the title", "-1:The data received is not valid"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, FatalReplies, testing::ValuesIn(FatalCases));

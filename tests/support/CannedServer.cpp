@@ -9,6 +9,7 @@ namespace Testing {
 CannedServer::CannedServer(std::string assetFolder)
     : _assetFolder(std::move(assetFolder)), _server(std::make_unique<httplib::Server>()) {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        if (const auto location = _RedirectOf(request.path)) return response.set_redirect(*location, 307);
         response.body = _Serve(request.path, request.body);
         if (response.body.empty()) response.status = 404;
     };
@@ -26,6 +27,19 @@ CannedServer::~CannedServer() {
 void CannedServer::Answer(const std::string& command, const std::string& reply) {
     const std::lock_guard lock(_mutex);
     _replies[command] = reply;
+}
+
+void CannedServer::Redirect(const std::string& command, const std::string& location) {
+    const std::lock_guard lock(_mutex);
+    _redirects[command] = location;
+}
+
+std::optional<std::string> CannedServer::_RedirectOf(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    const auto found = _redirects.find(path.substr(path.rfind('/') + 1));
+    if (found == _redirects.end()) return std::nullopt;
+    _requests.push_back(found->first);
+    return found->second;
 }
 
 void CannedServer::SetDown(bool isDown) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,8 @@ public:
 
     // A command without a reply is not found.
     void Answer(const std::string& command, const std::string& reply);
+    // Answers the command with a redirect that keeps the method and the body.
+    void Redirect(const std::string& command, const std::string& location);
     // While it is down, every request fails.
     void SetDown(bool isDown);
     // The commands and bundles asked for since the last call, without their folders.
@@ -32,6 +35,7 @@ public:
     std::string LastBody();
 
 private:
+    std::optional<std::string> _RedirectOf(const std::string& path);
     // Empty for a failure.
     std::string _Serve(const std::string& path, const std::string& body);
 
@@ -42,6 +46,7 @@ private:
 
     std::mutex _mutex;
     std::map<std::string, std::string> _replies;
+    std::map<std::string, std::string> _redirects;
     std::vector<std::string> _requests;
     std::string _lastBody;
     bool _isDown = false;

@@ -2,6 +2,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/device/Device.h"
+#include "platform/net/Url.h"
 #include "platform/storage/LocalStore.h"
 
 namespace Common::Loader {
@@ -21,6 +22,15 @@ const char* PlatformApiFolder() {
 }  // namespace
 
 std::string LoadConfig::DefaultApiURL() { return Settings::Current().server; }
+
+bool LoadConfig::IsUsableBase(const std::string& url) {
+    if (url.empty()) return true;
+    const auto isHttps = [](const std::string& address) {
+        return Strings::EqualsIgnoreCase(Url::Scheme(address), "https");
+    };
+    if (!Url::IsWeb(url) || url.find_first_of("?#") != std::string::npos) return false;
+    return isHttps(url) || !isHttps(DefaultApiURL());
+}
 
 void LoadConfig::SetApiUrl(const std::string& url) {
     ApiURL = (url.empty() ? DefaultApiURL() : url) + PlatformApiFolder();

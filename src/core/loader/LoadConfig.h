@@ -26,6 +26,9 @@ public:
 
     // The server of the settings, which is asked for the URL set.
     static std::string DefaultApiURL();
+    // Whether an address from the server may take the place of one of the above: a web address that a name can be
+    // appended to, and never plain http once the game started on https. Empty is left alone.
+    static bool IsUsableBase(const std::string& url);
     // Empty stands for the default.
     static void SetApiUrl(const std::string& url);
     static void SetResUrl(const std::string& url, const std::string& ver, const std::string& iurl);

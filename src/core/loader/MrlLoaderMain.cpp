@@ -53,6 +53,24 @@ Ref<ResponseURL> Unwrap(const std::string& text) {
     }
 }
 
+std::array<std::string*, 4> Addresses() {
+    return {&LoadConfig::ApiURL, &LoadConfig::DownloadURL, &LoadConfig::AssetDownloadURL, &LoadConfig::ImageURL};
+}
+
+// All or none: every later request and bundle goes to these.
+void TakeAddresses(const ResponseURL& reply) {
+    std::array<std::string, 4> before;
+    std::ranges::transform(Addresses(), before.begin(), [](const std::string* address) { return *address; });
+    LoadConfig::SetApiUrl(reply.api_url);
+    LoadConfig::SetResUrl(reply.res_url, reply.res_ver, reply.img_url);
+    for (const std::string* address : Addresses()) {
+        if (LoadConfig::IsUsableBase(*address)) continue;
+        const std::string refused = *address;
+        for (std::size_t i = 0; i < before.size(); ++i) *Addresses()[i] = before[i];
+        throw MirrelException("an address that cannot be used: " + refused);  // never shown
+    }
+}
+
 // False for a reply that holds no URL set.
 bool TakeUrlSet(const std::string& text) {
     try {
@@ -62,8 +80,7 @@ bool TakeUrlSet(const std::string& text) {
             Utility::SetServerTime(reply->header->time);
         }
         if (reply->ErrorCode() != ResponseCode::Ok) throw MirrelException(reply->ErrorCode(), reply->Message());
-        LoadConfig::SetApiUrl(reply->api_url);
-        LoadConfig::SetResUrl(reply->res_url, reply->res_ver, reply->img_url);
+        TakeAddresses(*reply);
         LoadConfig::SetDataVersion(reply->data_version);
         return true;
     } catch (const MirrelException& error) {

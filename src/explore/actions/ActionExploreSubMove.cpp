@@ -2,6 +2,7 @@
 
 #include "explore/actions/ActionExploreSubMove.h"
 
+#include "api/BrokenReply.h"
 #include "api/UserDataResponse.h"
 #include "common/Localize.h"
 #include "data/master/Enemy.h"
@@ -26,6 +27,8 @@ using EventType = Master::EventPattern::Type;
 namespace {
 
 constexpr int NoEventType = 102;
+// The battle field has places for so many foes.
+constexpr int EnemiesMax = 5;
 constexpr auto RaidbossGoneText = "レイドボスが去ったあとのようだ・・・";
 
 const Master::ExploreTable& Explores() { return *GameManager::MasterData->Explores; }
@@ -168,6 +171,8 @@ Routine ActionExploreSubBattleIn::UpdateAction(Ref<MirrelOperation>) {
 }
 
 void ActionExploreSubBattleIn::Apply(const Ref<Response::Explore::BattleIn>& reply) {
+    if (CountOf(reply->explore_enemies) > EnemiesMax)
+        throw BrokenReply(fmt::format("a battle of {} enemies", CountOf(reply->explore_enemies)));
     const auto facade = ExParent();
     const auto em = facade->ExMan();
     facade->ImportUserExplore(reply->explore_progress);

@@ -1,5 +1,6 @@
 #include "explore/battle/BattleUnitParams.h"
 
+#include "api/BrokenReply.h"
 #include "common/GameExtention.h"
 #include "common/Localize.h"
 #include "core/GameManager.h"
@@ -53,11 +54,9 @@ void BattleUnitParams::_UpdateBattleUnitOtomos(Battle::IExploreState& explore, b
         if (unit->unitType == UnitType::Otomo) units.TryAdd(unit->objectId, unit);
     for (const auto& [id, unit] : units) {
         const auto otomo = user && user->Otomo ? user->Otomo->GetOtomo(id) : nullptr;
-        if (!otomo) throw ActionException(Code::NgDataError, 0, fmt::format("otomo object_id={} not found", id));
+        if (!otomo) throw BrokenReply(fmt::format("otomo object_id={} not found", id));
         const auto master = tables && tables->Otomos ? tables->Otomos->GetItem(unit->exploreItemId) : nullptr;
-        if (!master)
-            throw ActionException(Code::NgDataError, 0,
-                                  fmt::format("otomo explore_item_id={} not found", unit->exploreItemId));
+        if (!master) throw BrokenReply(fmt::format("otomo explore_item_id={} not found", unit->exploreItemId));
         if (!otomo->MItem) otomo->MItem = master;
         unit->UsrOtomo = otomo;
         unit->UsrUnit = otomo;
@@ -114,8 +113,7 @@ void BattleUnitParams::UpdateBattleUnitFromOtomo(const Ref<UserBattleOtomo>& ite
                                                  const std::vector<Ref<UserBattleAccessory>>* battleAccessories,
                                                  bool /*isExploreFirst*/) {
     const auto& source = item->UsrUnit;
-    if (!source || !item->MstOtomo)
-        throw ActionException(Code::NgDataError, 0, fmt::format("unit object_id={} has no source", item->objectId));
+    if (!source || !item->MstOtomo) throw BrokenReply(fmt::format("unit object_id={} has no source", item->objectId));
     const CharactersTable table = otomoCharacters ? *otomoCharacters : GetOtomoCharactersTable(units);
 
     Bonus base{};
@@ -215,8 +213,7 @@ void BattleUnitParams::UpdateBattleUnitFromOtomo(const Ref<UserBattleOtomo>& ite
 Ref<UserEnemy> BattleUnitParams::CreateUserEnemy(int exploreItemId) {
     const auto& tables = GameManager::MasterData;
     const auto master = tables && tables->Enemies ? tables->Enemies->GetItem(exploreItemId) : nullptr;
-    if (!master)
-        throw ActionException(Code::NgDataError, 0, fmt::format("enemy explore_item_id={} not found", exploreItemId));
+    if (!master) throw BrokenReply(fmt::format("enemy explore_item_id={} not found", exploreItemId));
     const auto enemy = Make<UserEnemy>();
     enemy->mstItem = master;
     const int lv = master->initLv;

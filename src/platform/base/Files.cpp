@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,9 +32,23 @@ std::optional<std::string> Read(const std::string& path) {
     return bytes;
 }
 
+void MakeFolders(const std::string& folder) {
+    constexpr mode_t OwnerOnly = 0700;
+    std::filesystem::path made;
+    for (const auto& part : std::filesystem::absolute(folder).lexically_normal()) {
+        made /= part;
+        if (mkdir(made.c_str(), OwnerOnly) == 0) continue;
+        const int error = errno;
+        std::error_code ignored;
+        if (std::filesystem::is_directory(made, ignored)) continue;
+        throw std::system_error(error == EEXIST ? ENOTDIR : error, std::generic_category(),
+                                "cannot make " + made.string());
+    }
+}
+
 void Write(const std::string& path, std::string_view bytes) {
     const auto fail = [&path] { throw std::system_error(errno, std::generic_category(), "cannot write " + path); };
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    MakeFolders(std::filesystem::absolute(path).parent_path());
 
     std::string temporary = path + ".XXXXXX";
     const int file = mkostemp(temporary.data(), O_CLOEXEC);
@@ -52,7 +67,7 @@ void Write(const std::string& path, std::string_view bytes) {
 
 void Append(const std::string& path, std::string_view bytes) {
     const auto fail = [&path] { throw std::system_error(errno, std::generic_category(), "cannot write " + path); };
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    MakeFolders(std::filesystem::absolute(path).parent_path());
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (file < 0) fail();
     const ScopeExit closer([file] { close(file); });

@@ -31,6 +31,7 @@ Application::Application(const Settings& settings, Window::Kind kind, const std:
     Settings::Current() = settings;
     Log::SetVerbose(settings.verbose);
     Device::SetHeadless(kind == Window::Kind::Headless);
+    Device::MakeDataFolder();
     LocalStore::Open(Device::DataFolder() + "/save.db");
     Resources::BuiltIn();
     Scene::SetSource(Resources::Everything());

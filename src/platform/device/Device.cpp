@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/base/Files.h"
 #include "platform/base/FrameLoop.h"
+#include "platform/base/Log.h"
 #include "platform/net/Url.h"
 
 namespace Platform::Device {
@@ -58,6 +60,18 @@ std::string DataFolder() {
 }
 
 std::string CacheFolder() { return DataFolder() + "/cache"; }
+
+void MakeDataFolder() {
+    const std::string folder = DataFolder();
+    try {
+        Files::MakeFolders(folder);
+    } catch (const std::system_error& failure) {
+        return Log::Warning(failure.what());  // opening the save reports it to the player
+    }
+    std::error_code error;
+    if (std::filesystem::equivalent(folder, DefaultDataFolder(), error))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+}
 
 bool IsHeadless() { return isHeadless; }
 void SetHeadless(bool value) { isHeadless = value; }

@@ -57,11 +57,6 @@ std::string VariableFor(std::string_view name) {
     return "MIRREL_" + Strings::ToUpper(Strings::Replace(name, "-", "_"));
 }
 
-std::string DefaultDataFolder() {
-    const std::string dataHome = Variable("XDG_DATA_HOME");
-    return (dataHome.empty() ? Variable("HOME") + "/.local/share" : dataHome) + "/mirrel";
-}
-
 void AddOptions(CLI::App& app, Given& given) {
     const auto add = [&](const std::string& name, const char* type, const char* help) {
         const auto store = [&given, name](const std::string& value) { given[name] = value; };
@@ -114,6 +109,11 @@ Settings Interpret(const Given& given) {
 }
 
 }  // namespace
+
+std::string DefaultDataFolder() {
+    const std::string dataHome = Variable("XDG_DATA_HOME");
+    return (dataHome.empty() ? Variable("HOME") + "/.local/share" : dataHome) + "/mirrel";
+}
 
 Settings& Settings::Current() {
     static Settings current;

@@ -57,6 +57,9 @@ struct LoadedSettings {
     std::optional<int> exitCode;
 };
 
+// $XDG_DATA_HOME/mirrel, where the data folder is when the settings name none.
+std::string DefaultDataFolder();
+
 // From the flags, the MIRREL_* variables and settings.json in the data folder, in that order.
 LoadedSettings LoadSettings(int argc, const char* const* argv);
 

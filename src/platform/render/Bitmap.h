@@ -24,13 +24,17 @@ struct Pixel {
 class Bitmap {
 public:
     static constexpr int MaxSide = 8192;
+    // Enough for any picture that a screen shows whole. A small file can claim far more pixels than it holds,
+    // and each takes four bytes once decoded.
+    static constexpr std::int64_t MaxDownloadedPixels = 2048 * 2048;
 
     Bitmap() = default;
     // A side below zero or above MaxSide throws DataError.
     Bitmap(int width, int height, Pixel fill = {});
 
-    // PNG, JPEG or the first frame of a GIF. Anything corrupt, unknown or too large throws DataError.
-    static Bitmap Decode(std::string_view bytes);
+    // PNG, JPEG or the first frame of a GIF. Anything corrupt, unknown or too large throws DataError, and so
+    // does a picture of more than `maxPixels`, before anything is decoded.
+    static Bitmap Decode(std::string_view bytes, std::int64_t maxPixels = std::int64_t{MaxSide} * MaxSide);
     // The size that Decode would give, from the header alone.
     static IVec2 MeasureEncoded(std::string_view bytes);
     std::string EncodePng() const;

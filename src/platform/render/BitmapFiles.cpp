@@ -124,8 +124,10 @@ IVec2 Bitmap::MeasureEncoded(std::string_view bytes) {
     return size;
 }
 
-Bitmap Bitmap::Decode(std::string_view bytes) {
-    MeasureEncoded(bytes);
+Bitmap Bitmap::Decode(std::string_view bytes, std::int64_t maxPixels) {
+    const IVec2 size = MeasureEncoded(bytes);
+    if (std::int64_t{size.x} * size.y > maxPixels)
+        throw DataError(fmt::format("a picture of {} x {} pixels is too large to show", size.x, size.y));
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) ThrowSdlError("read a picture");
     const SdlPtr<SDL_Surface> surface(FormatOf(bytes).load(stream));

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/base/Files.h"
+
 namespace Platform {
 
 namespace {
@@ -19,8 +21,11 @@ constexpr mode_t OwnerOnly = 0600;
 
 // SQLite gives its side files the mode of the main one.
 void MakeOwnerOnlyFile(const std::string& path) {
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), reportedByOpen);
+    try {
+        Files::MakeFolders(std::filesystem::absolute(path).parent_path());
+    } catch (const std::system_error&) {
+        // The open below reports it.
+    }
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OwnerOnly);
     if (file >= 0) {
         close(file);

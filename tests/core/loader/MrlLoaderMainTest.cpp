@@ -3,6 +3,7 @@
 #include "core/loader/LoadConfig.h"
 #include "data/rules/Utility.h"
 #include "platform/base/Json.h"
+#include "platform/device/Settings.h"
 #include "support/GlobalSceneTest.h"
 
 namespace {
@@ -70,6 +71,49 @@ TEST_F(UrlSetTest, TakesTheAddressesTheVersionFolderAndTheClock) {
     EXPECT_EQ(LoadConfig::DataVersion, "d7");
     EXPECT_EQ(GameManager::ServerTime, 1234);
     EXPECT_NEAR(Utility::NowUT(), 1234, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every later command and bundle goes where the URL set points, so it must point at web addresses, which keep
+// the command's name at their end.
+struct HostileServerUrlSet : UrlSetTest {};
+
+TEST_F(HostileServerUrlSet, MovesNoAddressOutsideTheWeb) {
+    const std::string start = LoadConfig::ApiURL;
+    for (const char* urls : {R"({"api_url": "file:///etc/", "res_url": "http://res/"})",
+                             R"({"api_url": "http://api/", "res_url": "ftp://res/"})",
+                             R"({"api_url": "http://api/?command=", "res_url": "http://res/"})",
+                             R"({"api_url": "http://api/", "res_url": "http://res/", "res_ver": "v1#"})",
+                             R"({"api_url": "http://api/", "res_url": "http://res/", "img_url": "javascript:go"})",
+                             R"({"api_url": "http://a pi/", "res_url": "http://res/"})"}) {
+        server.Answer("sm_url.php", Wrapped(urls));
+        Finish(Hooks()->GetStartUrl());
+        EXPECT_TRUE(Hooks()->IsError) << urls;
+        EXPECT_EQ(LoadConfig::ApiURL, start) << urls;
+        EXPECT_EQ(LoadConfig::DownloadURL, server.AssetUrl()) << urls;
+        EXPECT_EQ(LoadConfig::ImageURL, server.AssetUrl()) << urls;
+    }
+}
+
+TEST_F(HostileServerUrlSet, CannotTakeAGameThatStartedOnHttpsBackToHttp) {
+    struct Case {
+        const char* start;
+        const char* address;
+        bool isUsable;
+    };
+    for (const Case& c :
+         {Case{"https://game.example/", "https://other.example/api/", true},
+          Case{"https://game.example/", "http://game.example/", false},
+          Case{"https://game.example/", "HTTP://other.example/", false}, Case{"https://game.example/", "", true},
+          Case{"http://127.0.0.1:8080/", "http://other.example/", true},
+          Case{"http://127.0.0.1:8080/", "https://other.example/", true},
+          Case{"http://127.0.0.1:8080/", "other.example/", false}}) {
+        Settings::Current().server = c.start;
+        EXPECT_EQ(LoadConfig::IsUsableBase(c.address), c.isUsable) << c.start << " " << c.address;
+    }
 }
 
 }  // namespace

@@ -344,3 +344,59 @@ TEST_F(ExploreStepsTest, ArgumentErrorsFailTheExecute) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game against a server that lies about a voyage: the player sees the usual error dialog with a plain
+// sentence, and what was wrong goes to the log.
+struct HostileServerVoyage : ExploreStepsTest {
+    HostileServerVoyage() {
+        em->ExProgress->latestEventId = 2;
+        Log::SetEnabled(true);  // the game switches it off as it starts
+        receiver = Log::AddReceiver([this](const std::string& text, const std::string&, LogType type) {
+            if (type == LogType::Warning) warnings.push_back(text);
+        });
+    }
+    ~HostileServerVoyage() override { receiver->Stop(); }
+
+    void AnswerBattle(int enemyCount, int exploreItemId = 101) {
+        std::string enemies;
+        for (int i = 0; i < enemyCount; ++i)
+            enemies += fmt::format(R"({}{{"object_id": {}, "explore_item_id": {}, "no": {}}})", i ? "," : "", 30 + i,
+                                   exploreItemId, i % 5 + 1);
+        server.Answer("sm_explore_battle_in.php",
+                      R"({"explore_battle_progress": {"is_battle": true, "enemy_party_id": 1}, "explore_enemies": [)" +
+                          enemies + "]}");
+    }
+
+    Ref<Job> receiver;
+    std::vector<std::string> warnings;
+};
+
+// So many foes left the player on the beach, with neither a battle nor a word, while the field made room for them.
+TEST_F(HostileServerVoyage, ABattleOfMoreFoesThanTheFieldHoldsEndsTheStep) {
+    AnswerBattle(20'000);
+    facade->BattleApproach();
+    const auto result = Run();
+    EXPECT_EQ(result->ResultCode, Code::NgDataError);
+    EXPECT_EQ(result->Message, Localize("通信データが不正です"));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("20000 enemies")));
+    EXPECT_TRUE(facade->GetEnemyUnits().empty());
+    EXPECT_FALSE(em->BtProgress->isBattle) << "nothing of the reply is taken";
+
+    AnswerBattle(5);
+    facade->BattleApproach();
+    ASSERT_TRUE(Run()->IsOk());
+    EXPECT_EQ(CountOf(facade->GetEnemyUnits()), 5);
+}
+
+TEST_F(HostileServerVoyage, AFoeThatNoTableKnowsIsAPlainSentenceForThePlayer) {
+    AnswerBattle(1, 999'999);
+    facade->BattleApproach();
+    const auto result = Run();
+    EXPECT_EQ(result->ResultCode, Code::NgDataError);
+    EXPECT_EQ(result->Message, Localize("通信データが不正です"));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("explore_item_id=999999")));
+}
+
+}  // namespace

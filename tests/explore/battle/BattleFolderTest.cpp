@@ -13,6 +13,7 @@ TEST(BattleFolderTest, IncludesOnlyTheRulesItMayUse) {
         "data/",
         "platform/base/",
         "explore/battle/",
+        "api/BrokenReply.h",
         "api/MirrelException.h",
         "api/MirrelActionResultCode.h",
         // The hub of the tables and the user data, as the data layer reaches them.

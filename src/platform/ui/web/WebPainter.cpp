@@ -160,7 +160,7 @@ void WebPainter::Provide(const std::string& url, const std::string& bytes) {
         return;
     }
     try {
-        resource.picture = Make<Texture>(Bitmap::Decode(bytes));
+        resource.picture = Make<Texture>(Bitmap::Decode(bytes, Bitmap::MaxDownloadedPixels));
     } catch (const DataError& error) {
         Log::Warning(std::string("A picture of a web page is left out: ") + error.what());
     }

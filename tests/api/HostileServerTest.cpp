@@ -1,0 +1,69 @@
+#include "api/GameAPIOperation.h"
+#include "api/SceneSystemErrorConfirm.h"
+#include "core/loader/LoadConfig.h"
+#include "data/response/ResponseBase.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "support/GlobalSceneTest.h"
+
+// The game against a server that lies: what it answers must not move secrets, memory or the player anywhere.
+namespace {
+
+using namespace MrlApp;
+using Response::ResponseBase;
+
+struct HostileServer : Testing::GlobalSceneTest {
+    HostileServer() { LoadConfig::SetApiUrl(server.Url()); }
+
+    static Ref<GameAPIOperation<ResponseBase>> Send(const std::string& command, bool isRetry = false) {
+        WebForm form;
+        form.AddField("user_key", "the player's own key");
+        form.AddField("password", "secret");
+        return GameManager::GetAPI<ResponseBase>(command, form, isRetry);
+    }
+
+    // Another host, which a lying reply may point at.
+    Testing::CannedServer elsewhere{""};
+};
+
+// A 307 keeps the method and the body: followed, the whole enciphered form would go to the other host.
+TEST_F(HostileServer, ARequestThatCarriesTheAccountFollowsNoRedirect) {
+    for (const std::string command : {"sm_login.php", "sm_regist.php", "sm_update_user.php"}) {
+        elsewhere.Answer(command, R"({"code": 0})");
+        server.Redirect(command, elsewhere.Url() + command);
+        const auto request = Send(command);
+        Finish(request);
+        EXPECT_TRUE(request->IsError()) << command;
+        EXPECT_THAT(elsewhere.TakeRequests(), testing::IsEmpty()) << command;
+        EXPECT_THAT(server.TakeRequests(), testing::ElementsAre(command));
+    }
+}
+
+// Read the reply's own code, the player could look it up; a reply that is broken has none to give.
+TEST_F(HostileServer, ABrokenReplyIsAPlainSentenceAndTheDetailGoesToTheLog) {
+    std::vector<std::string> warnings;
+    Log::SetEnabled(true);  // the game switches it off as it starts
+    const auto receiver = Log::AddReceiver([&warnings](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(text);
+    });
+    const ScopeExit stop([receiver] { receiver->Stop(); });
+    server.Answer("sm_test_broken.php", R"({"st": 1, "data": "{\"notices\": []}"})");
+    const auto broken = Send("sm_test_broken.php");
+    ASSERT_TRUE(StepUntil([] {
+        const auto button = Scene::FindActive("BTN_center");
+        return button && button->GetComponent<Button>()->IsInteractable();
+    }));
+    const std::string shown = Scene::FindActive("TX_Message00")->GetComponent<Text>()->GetText();
+    EXPECT_EQ(shown, "The data received is not valid");
+    EXPECT_EQ(broken->ErrorMessage, shown);
+    EXPECT_THAT(warnings,
+                testing::Contains(testing::HasSubstr("sm_test_broken.php: a broken reply: the reply has no header")));
+
+    // While that dialog is up, the next failure ends without one, with what its dialog would have said.
+    server.Answer("sm_test_refused.php", R"({"st": 1, "data": "{\"header\": {\"error\": {\"code\": -50001}}}"})");
+    const auto refused = Send("sm_test_refused.php");
+    Finish(refused);
+    EXPECT_EQ(refused->ErrorMessage, "error code : -50001");
+}
+
+}  // namespace
