@@ -230,6 +230,10 @@ void CheckPointUI::InitCheckPointMap(const Ref<::Common::Loader::LoadOperation>&
     SetPushEnable(false);
 
     SetTextMesh("TX_islandName", _mIsland->name, CanvasName);
+    // An island with a picture of its own shows it in place of the common one.
+    const auto shape = GetGameObject(fmt::format("IMG_island_{}", _mIsland->islandId), CanvasName);
+    if (shape) shape->SetActive(true);
+    SetActiveObject("IMG_island", !shape, CanvasName);
     const std::array found{_userIsland->is_treasure_item1, _userIsland->is_treasure_item2,
                            _userIsland->is_treasure_item3};
     for (int i = 0; i < 3; ++i) SetActiveObject(fmt::format("IMG_otakara0{}", i + 1), found[i], CanvasName);
