@@ -27,11 +27,18 @@ sigset_t BlockStopSignals() {
 
 // A farm's reply is built in buffers of megabytes. Kept by the allocator between requests, in place of being handed
 // back to the system and faulted in afresh, they cost the next request nothing.
+constexpr std::size_t KeptFreeBytes = 256 << 20;
+
 void KeepLargeBuffers() {
     constexpr int LargestHeapBlock = 32 << 20;
-    constexpr int KeptFreeBytes = 256 << 20;
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
-    mallopt(M_TRIM_THRESHOLD, KeptFreeBytes);
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(KeptFreeBytes));
+}
+
+// But no more than that: large requests, one after another on many threads, leave free memory in each thread's
+// arena, which no trim threshold hands back.
+void HandBackBeyondKept() {
+    if (mallinfo2().fordblks > KeptFreeBytes) malloc_trim(KeptFreeBytes);
 }
 
 void Run(int port, StandIn::Options options) {
@@ -47,8 +54,13 @@ void Run(int port, StandIn::Options options) {
     StandIn standIn(options);
 
     std::cout << "listening on " << options.baseUrl << std::endl;
-    host.Serve([&](const Incoming& incoming) { return standIn.Answer(incoming); },
-               [&] { return sigtimedwait(&stopSignals, nullptr, &ParentCheckInterval) > 0 || getppid() != parent; });
+    host.Serve(
+        [&](const Incoming& incoming) {
+            Outgoing answer = standIn.Answer(incoming);
+            HandBackBeyondKept();
+            return answer;
+        },
+        [&] { return sigtimedwait(&stopSignals, nullptr, &ParentCheckInterval) > 0 || getppid() != parent; });
 }
 
 }  // namespace

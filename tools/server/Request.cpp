@@ -14,8 +14,8 @@ T Required(std::optional<T> value, std::string_view name) {
 
 void Refuse(ResponseCode code, const std::string& message) { throw Refusal(code, message); }
 
-Request::Request(Store& store, WebForm form, std::string baseUrl)
-    : store(store), form(std::move(form)), baseUrl(std::move(baseUrl)) {}
+Request::Request(Store& store, WebForm form, std::string baseUrl, SenderLimits& limits, std::string address)
+    : store(store), form(std::move(form)), baseUrl(std::move(baseUrl)), limits(limits), address(std::move(address)) {}
 
 std::string Request::Text(std::string_view name) const { return Required(form.Find(name), name); }
 
@@ -36,8 +36,9 @@ std::vector<int> Request::IntList(std::string_view name, char separator) const {
 Json Request::JsonValue(std::string_view name) const {
     try {
         return Json::Parse(Text(name));
-    } catch (const DataError& error) {
-        Refuse(ResponseCode::Input_data_fault, fmt::format("the field {} is no JSON: {}", name, error.what()));
+    } catch (const DataError&) {
+        // The parser's words would quote the sender's text back.
+        Refuse(ResponseCode::Input_data_fault, fmt::format("the field {} is no JSON", name));
     }
 }
 
