@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
     app.add_option_function<std::uint64_t>("--seed", Random::Seed, "Makes the dice repeatable");
     app.add_flag("--test", options.isTest, "Accepts control lines at /test/control");
     CLI11_PARSE(app, argc, argv);
+    // The monkey lives many lives, each a new farm, on one stand-in.
+    if (options.isTest) options.senderRules.newAccounts.times = 10'000;
 
     try {
         Run(port, options);
