@@ -328,6 +328,11 @@ TEST_F(HostileClientWire, NumbersOutOfRangeAndProbesGetNothing) {
     EXPECT_EQ(std::to_string(won->after_otomos.front()->vit_cur), Control("get companions.all.0.vit_max"));
     EXPECT_EQ(Control("get voyage.otomos.0.vit_cur"), Control("get companions.all.0.vit_max"));
 
+    // A whole number is taken as sent or not at all: neither cut to 1 nor wrapped to 11.
+    Control("do gems 100");
+    for (const char* option : {R"({"gacha_price_id":11,"num":1.5})", R"({"gacha_price_id":4294967307,"num":1})"})
+        ExpectRefusal(Code::Input_data_fault, "sm_alchemy_lottery", {{"option", option}});
+
     // The parser's words, and the sender's digits with them, stay with the stand-in.
     const Outgoing refused = Send("sm_alchemy_lottery", Wrapped({{"option", std::string(400, '9')}}));
     EXPECT_EQ(CodeOf(refused), ToInt(Code::Input_data_fault));

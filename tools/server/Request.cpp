@@ -42,6 +42,19 @@ Json Request::JsonValue(std::string_view name) const {
     }
 }
 
+void Request::_RequireKept(const Json& sent, const Json& kept, std::string_view name) const {
+    if (sent.IsNumber() && kept.IsInteger()) {
+        if (!sent.IsInteger() || sent.AsInteger() != kept.AsInteger())
+            Refuse(ResponseCode::Input_data_fault, fmt::format("the field {} holds a number out of range", name));
+    } else if (sent.IsObject() && kept.IsObject()) {
+        for (const auto& [key, value] : sent.Entries()) {
+            if (const Json* keptValue = kept.Find(key)) _RequireKept(value, *keptValue, name);
+        }
+    } else if (sent.IsArray() && kept.IsArray() && sent.Items().size() == kept.Items().size()) {
+        for (std::size_t i = 0; i < sent.Items().size(); ++i) _RequireKept(sent.Items()[i], kept.Items()[i], name);
+    }
+}
+
 std::string Request::TextOr(std::string_view name, std::string fallback) const {
     const std::string text = form.Find(name).value_or("");
     return text.empty() ? fallback : text;

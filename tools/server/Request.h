@@ -31,10 +31,13 @@ public:
     std::vector<int> IntList(std::string_view name, char separator = ',') const;
     // A field that holds JSON text.
     Json JsonValue(std::string_view name) const;
+    // A whole number that the record could not keep as sent, 1.5 or one too large for its field, refuses the command.
     template <class T>
     Ref<T> Record(std::string_view name) const {
+        const Json sent = JsonValue(name);
         const auto record = Make<T>();
-        ReadJson(JsonValue(name), *record);
+        ReadJson(sent, *record);
+        _RequireKept(sent, ToJsonValue(*record), name);
         return record;
     }
     // For a field that may be missing or empty.
@@ -62,6 +65,8 @@ public:
     const std::string address;
 
 private:
+    void _RequireKept(const Json& sent, const Json& kept, std::string_view name) const;
+
     std::optional<Account> _player;
 };
 
