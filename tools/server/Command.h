@@ -61,7 +61,7 @@ struct Endpoint {
 // out reaches the command through the thread, which runs the command next.
 struct Preparation {
     using Look = Callback<void(const Callback<void(Request&)>&)>;
-    using Function = void (*)(const WebForm& form, const Look& look);
+    using Function = void (*)(const WebForm& form, const std::string& address, const Look& look);
 
     Preparation(const char* command, Function function);
     static Function Find(std::string_view command);

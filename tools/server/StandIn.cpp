@@ -80,7 +80,7 @@ Outgoing StandIn::_Command(const std::string& name, const Incoming& incoming) {
         return {.contentType = JsonType, .body = Wire::Rejected(ResponseCode::Input_data_fault, Undecipherable)};
     }
     if (const Preparation::Function prepare = Preparation::Find(name)) {
-        prepare(form, [this](const Callback<void(Request&)>& function) {
+        prepare(form, incoming.address, [this](const Callback<void(Request&)>& function) {
             const std::scoped_lock lock(_oneAtATime);
             _service.Look(function);
         });

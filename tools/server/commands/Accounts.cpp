@@ -89,14 +89,18 @@ Ref<ResponseAccount> TakeOver(Request& request) {
     return AccountReply(*player);
 }
 
-// The hash is the slow part, and needs only the salt.
-void PrepareTakeOver(const WebForm& form, const Preparation::Look& look) {
+// The hash is the slow part, and needs only the salt. A guesser who has had their tries costs no hash at all.
+void PrepareTakeOver(const WebForm& form, const std::string& address, const Preparation::Look& look) {
     const auto loginId = form.Find("username");
     const auto password = form.Find("password");
     if (!loginId || !password) return;
     std::string salt;
-    look([&](Request& request) { salt = Credentials::SaltFor(request, *loginId); });
-    Credentials::PrepareHash(*loginId, *password, salt);
+    bool mayTry = false;
+    look([&](Request& request) {
+        mayTry = request.limits.MayTrySignIn(address, *loginId);
+        salt = Credentials::SaltFor(request, *loginId);
+    });
+    if (mayTry) Credentials::PrepareHash(*loginId, *password, salt);
 }
 
 Ref<ResponseDeleteAccount> PrepareDeletion(Request& request) {
