@@ -180,7 +180,10 @@ TEST_F(HostileClientWire, ReplaysAreAnsweredAsBeforeAndStaleOnesRefused) {
     EXPECT_EQ(Send("sm_alchemy_lottery", Wrapped(Draw(), 3, now - 2)).body, lost.body);
     EXPECT_EQ(Gems(), 940);
     // One whose first go never arrived is run; a request like another, but new, is run too.
-    EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", Wrapped(Draw(), 2, now - 5))), 0);
+    const Outgoing retried = Send("sm_alchemy_lottery", Wrapped(Draw(), 2, now - 5));
+    EXPECT_EQ(CodeOf(retried), 0);
+    // Should that first go come after all, it gets the retry's reply.
+    EXPECT_EQ(Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now - 5)).body, retried.body);
     EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now - 2))), 0);
     EXPECT_EQ(Gems(), 880);
 

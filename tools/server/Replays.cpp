@@ -19,6 +19,8 @@ std::vector<std::size_t> CommonStarts(const std::vector<WebForm::Field>& fields)
     return starts;
 }
 
+std::string Retried(const std::string& firstGo) { return "retried " + firstGo; }
+
 }  // namespace
 
 Replays::Check Replays::Look(std::string_view wrapped, const WebForm& form, int now) const {
@@ -38,7 +40,9 @@ Replays::Check Replays::Look(std::string_view wrapped, const WebForm& form, int 
         return check;
     }
     check.time = *seconds;
-    if (_IsKnown(check.name) || (starts.size() > 1 && _IsKnown(check.firstGo))) {
+    check.isRetry = starts.size() > 1;
+    const bool isLateFirstGo = !check.isRetry && _IsKnown(Retried(check.firstGo));
+    if (_IsKnown(check.name) || (check.isRetry && _IsKnown(check.firstGo)) || isLateFirstGo) {
         check.verdict = Verdict::Seen;
         if (const auto reply = _replies.find(check.firstGo); reply != _replies.end()) check.reply = reply->second;
     }
@@ -48,6 +52,7 @@ Replays::Check Replays::Look(std::string_view wrapped, const WebForm& form, int 
 void Replays::Keep(const Check& check, const std::string& reply) {
     _Remember(check.name, check.time);
     _Remember(check.firstGo, check.time);
+    if (check.isRetry) _Remember(Retried(check.firstGo), check.time);
     if (const auto old = _replies.find(check.firstGo); old != _replies.end()) {
         _replyBytes -= old->second.size();
         _replies.erase(old);

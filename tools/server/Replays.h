@@ -26,7 +26,8 @@ struct ReplayLimits {
 // Every message is wrapped with a salt of its own, so its wrapped text names it. A retry is wrapped anew, but its
 // form is the first go's with the common fields, the time among them, appended once more: what stands before the
 // second "time" is the first go. A request whose first time lies further from the clock than the window is stale:
-// whether it was run can no longer be told.
+// whether it was run can no longer be told. A first go that arrives only after its retry has been run gets the
+// retry's reply.
 class Replays {
 public:
     using Limits = ReplayLimits;
@@ -38,6 +39,7 @@ public:
         std::string name;
         std::string firstGo;
         int time = 0;
+        bool isRetry = false;
     };
 
     explicit Replays(Limits limits = {}) : _limits(limits) {}
