@@ -116,6 +116,15 @@ TEST(HostileClient, ARequestThatNeverEndsIsLetGoAtItsDeadline) {
     }
 }
 
+TEST(HostileClient, AHeadThatReadsTwoWaysIsRefused) {
+    Host host;
+    const int socket = Connect(host.Port());
+    const std::string_view request = "POST /x.php HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 30\r\n\r\nabc";
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    EXPECT_TRUE(IsClosedWithin(socket, 500ms));
+    close(socket);
+}
+
 struct HostileClientWire : Testing::WireTest {
     // The body that the game would post, the common fields once for each go.
     std::string Wrapped(const Fields& fields, int goes = 1, std::optional<int> time = {}) const {

@@ -232,6 +232,7 @@ private:
     bool _ReadHead(int socket, Waiting& waiting) {
         std::string kept;
         bool wantsGoOn = false;
+        bool hasLength = false;
         std::size_t lineStart = 0;
         while (lineStart < waiting.headEnd) {
             const std::size_t lineEnd = waiting.bytes.find("\r\n", lineStart);
@@ -245,6 +246,8 @@ private:
                 std::size_t length = 0;
                 const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
                 if (error != std::errc() || end != value.data() + value.size()) return false;
+                // Two lengths would let the gate and httplib see different requests in the same bytes.
+                if (std::exchange(hasLength, true)) return false;
                 if (length > _limits.requestBytes) {
                     SendAll(socket, "HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
                     return false;
