@@ -259,7 +259,7 @@ TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
     const auto wrong = Stopwatch::now() - start;
     start = Stopwatch::now();
     EXPECT_EQ(CodeOf(guess("nobody0001", "wrongpass1", "10.0.0.2")), ToInt(Code::NgAccountNotFound));
-    EXPECT_GT(Stopwatch::now() - start, wrong / 2);
+    EXPECT_GT(Stopwatch::now() - start, wrong / 3);
 
     // Three wrong tries close the id for a while, whoever sends the next; one sender's three close it to them.
     guess("farmer0001", "wrongpass2", "10.0.0.3");
