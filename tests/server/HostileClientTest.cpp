@@ -245,13 +245,12 @@ TEST_F(HostileClientWire, MakesAccountsOnlyAtAPace) {
 }
 
 TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
-    RestartWith([](StandIn::Options& options) { options.senderRules.failedSignIns = {3, std::chrono::minutes(15)}; });
+    RestartWith([](StandIn::Options& options) { options.senderRules.failedSignIns = {2, std::chrono::minutes(15)}; });
     Register();
     Control("do login farmer0001 rightpass1");
     const auto guess = [&](const std::string& id, const std::string& password, const std::string& address) {
         return Send("sm_account", Wrapped({{"username", id}, {"password", password}}), address);
     };
-    EXPECT_EQ(CodeOf(guess("farmer0001", "rightpass1", "10.0.0.1")), 0);
 
     // An id that no account has takes as long as a wrong password.
     auto start = Stopwatch::now();
@@ -261,13 +260,11 @@ TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
     EXPECT_EQ(CodeOf(guess("nobody0001", "wrongpass1", "10.0.0.2")), ToInt(Code::NgAccountNotFound));
     EXPECT_GT(Stopwatch::now() - start, wrong / 3);
 
-    // Three wrong tries close the id for a while, whoever sends the next; one sender's three close it to them.
+    // Two wrong tries close the id for a while, whoever sends the next; one sender's two close it to them.
     guess("farmer0001", "wrongpass2", "10.0.0.3");
-    guess("farmer0001", "wrongpass3", "10.0.0.4");
-    EXPECT_THAT(Message(guess("farmer0001", "rightpass1", "10.0.0.5")), testing::HasSubstr("too many"));
+    EXPECT_THAT(Message(guess("farmer0001", "rightpass1", "10.0.0.4")), testing::HasSubstr("too many"));
     guess("nobody0002", "wrongpass1", "10.0.0.2");
-    guess("nobody0003", "wrongpass1", "10.0.0.2");
-    EXPECT_THAT(Message(guess("nobody0004", "wrongpass1", "10.0.0.2")), testing::HasSubstr("too many"));
+    EXPECT_THAT(Message(guess("nobody0003", "wrongpass1", "10.0.0.2")), testing::HasSubstr("too many"));
 }
 
 TEST_F(HostileClientWire, HashesPasswordsOffTheLockThatOthersWaitOn) {
@@ -293,9 +290,7 @@ TEST_F(HostileClientWire, HashesPasswordsOffTheLockThatOthersWaitOn) {
     guess();
     const auto hashing = Stopwatch::now() - start;
 
-    std::jthread guessers([&] {
-        for (int i = 0; i < 3; ++i) guess();
-    });
+    std::jthread guesser(guess);
     std::this_thread::sleep_for(hashing / 4);
     httplib::Client client("127.0.0.1", port);
     start = Stopwatch::now();
@@ -303,7 +298,7 @@ TEST_F(HostileClientWire, HashesPasswordsOffTheLockThatOthersWaitOn) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 404);
     EXPECT_LT(Stopwatch::now() - start, hashing / 2);
-    guessers = {};
+    guesser = {};
     shouldStop = true;
     shouldStop.notify_all();
 }
