@@ -62,6 +62,8 @@ std::string WireTest::_Exchange(const std::string& command, const Fields& fields
     WebForm inner, outer;
     inner.AddField("svkey", phone.loginKey);
     for (const auto& [name, value] : fields) inner.AddField(name, value);
+    // The stand-in refuses a request without its time, as a replay.
+    inner.AddField("time", Clock::UnixSeconds());
     outer.AddField("st", SerializeType::JsonGzip);
     outer.AddField("data", Serializer::Serialize(inner.Encode(), SerializeType::JsonGzip));
 

@@ -45,6 +45,9 @@ const Endpoint* Endpoint::Find(std::string_view path) {
     return found == Endpoints().end() ? nullptr : *found;
 }
 
+Preparation::Preparation(const char* command, Function function) { Registry<Function>::Add(command, function); }
+Preparation::Function Preparation::Find(std::string_view command) { return Registry<Function>::Find(command); }
+
 SetUpAction::SetUpAction(const char* name, Function function) { Registry<Function>::Add(name, function); }
 SetUpAction::Function SetUpAction::Find(std::string_view name) { return Registry<Function>::Find(name); }
 

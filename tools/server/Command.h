@@ -56,6 +56,17 @@ struct Endpoint {
     const Function run;
 };
 
+// Slow work that a command needs done before it runs, such as hashing a password, outside the lock that every
+// request waits on. `look` runs its function on the state, and keeps nothing it changes. What the preparation works
+// out reaches the command through the thread, which runs the command next.
+struct Preparation {
+    using Look = Callback<void(const Callback<void(Request&)>&)>;
+    using Function = void (*)(const WebForm& form, const std::string& address, const Look& look);
+
+    Preparation(const char* command, Function function);
+    static Function Find(std::string_view command);
+};
+
 // A short cut for journeys, which run it with "server do NAME ARGUMENTS". The request has no fields, and is signed
 // in as the player who was last heard from, if any.
 struct SetUpAction {

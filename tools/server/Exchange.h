@@ -9,6 +9,8 @@ struct Incoming {
     // Decoded, with its leading "/" and without the query.
     std::string path;
     std::string body;
+    // The sender's, as the connection tells it.
+    std::string address = {};
 };
 
 struct Outgoing {

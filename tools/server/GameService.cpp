@@ -22,25 +22,29 @@ std::string LoginKeyOf(const Request& request) { return request.IsSignedIn() ? r
 
 }  // namespace
 
-GameService::GameService(const std::string& databasePath, std::string baseUrl)
-    : _database(databasePath), _baseUrl(std::move(baseUrl)) {
+GameService::GameService(const std::string& databasePath, std::string baseUrl, QuietLog::Limits logLimits,
+                         SenderLimits::Rules senderRules)
+    : _database(databasePath), _baseUrl(std::move(baseUrl)), _log(logLimits), _limits(senderRules) {
     Store::CreateTables(_database);
 }
 
-std::string GameService::Execute(const std::string& name, const WebForm& form, const Refusal* refusal) {
+std::string GameService::Execute(const std::string& name, const WebForm& form, const Refusal* refusal,
+                                 const std::string& address) {
     const Command* command = Command::Find(name);
     if (!command) return Wire::Rejected(ResponseCode::NotSupportAction, "there is no command " + name);
     try {
-        return _Run(*command, NeedsLogin(name), form, refusal);
+        return _Run(*command, NeedsLogin(name), form, refusal, address);
     } catch (const std::exception& error) {
-        Log::Exception(std::current_exception());
-        return Wire::Rejected(ResponseCode::NgFatalError, fmt::format("{}: {}", name, error.what()));
+        // The cause stays in the log: it may quote what the sender sent, or tell them how the stand-in is made.
+        _log.Exception(std::current_exception());
+        return Wire::Rejected(ResponseCode::NgFatalError, name + " failed");
     }
 }
 
-std::string GameService::_Run(const Command& command, bool needsLogin, const WebForm& form, const Refusal* refusal) {
+std::string GameService::_Run(const Command& command, bool needsLogin, const WebForm& form, const Refusal* refusal,
+                              const std::string& address) {
     Store store(_database);
-    Request request(store, form, _baseUrl);
+    Request request(store, form, _baseUrl, _limits, address);
     if (const auto player = store.FindByLoginKey(request.TextOr(GameAPIUtility::RequestKeySvkey))) {
         request.SignIn(*player);
     } else if (needsLogin) {
@@ -73,22 +77,31 @@ std::string GameService::_Run(const Command& command, bool needsLogin, const Web
 Outgoing GameService::Answer(const Endpoint& endpoint, const Incoming& incoming) {
     try {
         Store store(_database);
-        Request request(store, WebForm::Parse(incoming.body), _baseUrl);
+        Request request(store, WebForm::Parse(incoming.body), _baseUrl, _limits, incoming.address);
         const Outgoing answer = endpoint.run(request, incoming.path.substr(endpoint.prefix.size()));
         store.Commit();
         return answer;
-    } catch (const std::exception& error) {
-        return {.status = 400, .body = error.what()};
+    } catch (const Refusal& refusal) {
+        return {.status = 400, .body = refusal.what()};
+    } catch (const std::exception&) {
+        _log.Exception(std::current_exception());
+        return {.status = 400, .body = "the request cannot be served"};
     }
 }
 
 void GameService::Edit(const Callback<void(Request&)>& function) {
     Store store(_database);
-    Request request(store, {}, _baseUrl);
+    Request request(store, {}, _baseUrl, _limits);
     if (const auto player = store.FindAccount(_lastPlayerId)) request.SignIn(*player);
     function(request);
     store.Commit();
     if (request.IsSignedIn()) _lastPlayerId = request.Player().Id();
+}
+
+void GameService::Look(const Callback<void(Request&)>& function) {
+    Store store(_database);
+    Request request(store, {}, _baseUrl, _limits);
+    function(request);
 }
 
 }  // namespace Server

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -8,20 +10,36 @@
 #include "server/Exchange.h"
 
 namespace httplib {
-class Server;
 struct Response;
 }  // namespace httplib
 
 namespace Server {
 
-// Listens on the loopback address, and hands requests over one at a time. A sender that is silent or slow is let
-// go after a read timeout, so that it holds no thread that others need.
+struct HttpHostLimits {
+    // Threads that answer requests already read: more than the game's parallel transfers.
+    std::size_t threads = 16;
+    // The game sends a request whole, at once.
+    std::chrono::milliseconds deadline = std::chrono::seconds(10);
+    std::chrono::milliseconds silence = std::chrono::seconds(2);
+    // Connections whose request is still coming in; one more is turned away.
+    std::size_t waiting = 512;
+    std::size_t requestBytes = 16 << 20;
+    // Of all requests still coming in together: a new byte beyond it lets its sender go.
+    std::size_t waitingBytes = 256 << 20;
+};
+
+// Listens on the loopback address, and hands requests over to the handler, from several threads at once. A request
+// is read whole before any thread takes it, so that senders who are silent or slow hold no thread that others
+// need; one that takes longer than its deadline, or pauses too long, is let go.
 class HttpHost {
 public:
     using Handler = std::function<Outgoing(const Incoming&)>;
+    using Duration = std::chrono::milliseconds;
+
+    using Limits = HttpHostLimits;
 
     // Port 0 takes a free one. Throws when the port cannot be had.
-    explicit HttpHost(int port);
+    explicit HttpHost(int port, Limits limits = {});
     ~HttpHost();
 
     // Ends in "/".
@@ -30,13 +48,16 @@ public:
     void Serve(Handler handler, const std::function<bool()>& shouldStop);
 
 private:
+    class Gate;
+    class GatedServer;
+
     void _Respond(const Incoming& incoming, httplib::Response& response);
 
-    std::unique_ptr<httplib::Server> _server;
+    Limits _limits;
+    std::unique_ptr<GatedServer> _server;
     int _socket = -1;
     int _port;
     Handler _handler;
-    std::mutex _oneAtATime;
     std::atomic<bool> _isStopping = false;
 };
 

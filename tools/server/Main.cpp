@@ -27,11 +27,18 @@ sigset_t BlockStopSignals() {
 
 // A farm's reply is built in buffers of megabytes. Kept by the allocator between requests, in place of being handed
 // back to the system and faulted in afresh, they cost the next request nothing.
+constexpr std::size_t KeptFreeBytes = 256 << 20;
+
 void KeepLargeBuffers() {
     constexpr int LargestHeapBlock = 32 << 20;
-    constexpr int KeptFreeBytes = 256 << 20;
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
-    mallopt(M_TRIM_THRESHOLD, KeptFreeBytes);
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(KeptFreeBytes));
+}
+
+// But no more than that: large requests, one after another on many threads, leave free memory in each thread's
+// arena, which no trim threshold hands back.
+void HandBackBeyondKept() {
+    if (mallinfo2().fordblks > KeptFreeBytes) malloc_trim(KeptFreeBytes);
 }
 
 void Run(int port, StandIn::Options options) {
@@ -47,8 +54,13 @@ void Run(int port, StandIn::Options options) {
     StandIn standIn(options);
 
     std::cout << "listening on " << options.baseUrl << std::endl;
-    host.Serve([&](const Incoming& incoming) { return standIn.Answer(incoming); },
-               [&] { return sigtimedwait(&stopSignals, nullptr, &ParentCheckInterval) > 0 || getppid() != parent; });
+    host.Serve(
+        [&](const Incoming& incoming) {
+            Outgoing answer = standIn.Answer(incoming);
+            HandBackBeyondKept();
+            return answer;
+        },
+        [&] { return sigtimedwait(&stopSignals, nullptr, &ParentCheckInterval) > 0 || getppid() != parent; });
 }
 
 }  // namespace
@@ -67,6 +79,8 @@ int main(int argc, char** argv) {
     app.add_option_function<std::uint64_t>("--seed", Random::Seed, "Makes the dice repeatable");
     app.add_flag("--test", options.isTest, "Accepts control lines at /test/control");
     CLI11_PARSE(app, argc, argv);
+    // The monkey lives many lives, each a new farm, on one stand-in.
+    if (options.isTest) options.senderRules.newAccounts.times = 10'000;
 
     try {
         Run(port, options);

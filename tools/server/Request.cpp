@@ -14,8 +14,8 @@ T Required(std::optional<T> value, std::string_view name) {
 
 void Refuse(ResponseCode code, const std::string& message) { throw Refusal(code, message); }
 
-Request::Request(Store& store, WebForm form, std::string baseUrl)
-    : store(store), form(std::move(form)), baseUrl(std::move(baseUrl)) {}
+Request::Request(Store& store, WebForm form, std::string baseUrl, SenderLimits& limits, std::string address)
+    : store(store), form(std::move(form)), baseUrl(std::move(baseUrl)), limits(limits), address(std::move(address)) {}
 
 std::string Request::Text(std::string_view name) const { return Required(form.Find(name), name); }
 
@@ -36,8 +36,22 @@ std::vector<int> Request::IntList(std::string_view name, char separator) const {
 Json Request::JsonValue(std::string_view name) const {
     try {
         return Json::Parse(Text(name));
-    } catch (const DataError& error) {
-        Refuse(ResponseCode::Input_data_fault, fmt::format("the field {} is no JSON: {}", name, error.what()));
+    } catch (const DataError&) {
+        // The parser's words would quote the sender's text back.
+        Refuse(ResponseCode::Input_data_fault, fmt::format("the field {} is no JSON", name));
+    }
+}
+
+void Request::_RequireKept(const Json& sent, const Json& kept, std::string_view name) const {
+    if (sent.IsNumber() && kept.IsInteger()) {
+        if (!sent.IsInteger() || sent.AsInteger() != kept.AsInteger())
+            Refuse(ResponseCode::Input_data_fault, fmt::format("the field {} holds a number out of range", name));
+    } else if (sent.IsObject() && kept.IsObject()) {
+        for (const auto& [key, value] : sent.Entries()) {
+            if (const Json* keptValue = kept.Find(key)) _RequireKept(value, *keptValue, name);
+        }
+    } else if (sent.IsArray() && kept.IsArray() && sent.Items().size() == kept.Items().size()) {
+        for (std::size_t i = 0; i < sent.Items().size(); ++i) _RequireKept(sent.Items()[i], kept.Items()[i], name);
     }
 }
 

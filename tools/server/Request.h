@@ -3,6 +3,7 @@
 #include "common/Prelude.h"
 #include "data/response/ResponseCode.h"
 #include "platform/net/WebForm.h"
+#include "server/SenderLimits.h"
 #include "server/Store.h"
 
 namespace Server {
@@ -19,7 +20,7 @@ struct Refusal : std::runtime_error {
 // One command as its handler sees it. Dice come from Random, which --seed seeds.
 class Request {
 public:
-    Request(Store& store, WebForm form, std::string baseUrl);
+    Request(Store& store, WebForm form, std::string baseUrl, SenderLimits& limits, std::string address = {});
 
     // Of a repeated field the last value counts. One that is missing or malformed refuses the command.
     bool Has(std::string_view name) const { return form.Find(name).has_value(); }
@@ -30,10 +31,13 @@ public:
     std::vector<int> IntList(std::string_view name, char separator = ',') const;
     // A field that holds JSON text.
     Json JsonValue(std::string_view name) const;
+    // A whole number that the record could not keep as sent, 1.5 or one too large for its field, refuses the command.
     template <class T>
     Ref<T> Record(std::string_view name) const {
+        const Json sent = JsonValue(name);
         const auto record = Make<T>();
-        ReadJson(JsonValue(name), *record);
+        ReadJson(sent, *record);
+        _RequireKept(sent, ToJsonValue(*record), name);
         return record;
     }
     // For a field that may be missing or empty.
@@ -56,8 +60,13 @@ public:
     const std::string baseUrl;
     // Unix seconds.
     const int now = static_cast<int>(Clock::UnixSeconds());
+    SenderLimits& limits;
+    // The sender's, as the connection tells it; empty for the stand-in's own requests.
+    const std::string address;
 
 private:
+    void _RequireKept(const Json& sent, const Json& kept, std::string_view name) const;
+
     std::optional<Account> _player;
 };
 

@@ -37,11 +37,20 @@ Outgoing ReadFile(const std::string& folder, const std::string& name) {
 
 StandIn::StandIn(Options options)
     : _options(std::move(options)),
-      _service(_options.dataFolder.empty() ? "" : _options.dataFolder + "/server.db", _options.baseUrl) {
+      _service(_options.dataFolder.empty() ? "" : _options.dataFolder + "/server.db", _options.baseUrl,
+               _options.logLimits, _options.senderRules) {
     SetContentFolder(_options.contentFolder);
 }
 
 Outgoing StandIn::Answer(const Incoming& incoming) {
+    const std::string name = incoming.path.substr(incoming.path.rfind('/') + 1);
+    const bool isCommand = incoming.isPost && name.ends_with(".php") && !Endpoint::Find(incoming.path);
+    if (isCommand) return _Command(name, incoming);
+    const std::scoped_lock lock(_oneAtATime);
+    return _Answer(incoming);
+}
+
+Outgoing StandIn::_Answer(const Incoming& incoming) {
     if (const Endpoint* endpoint = Endpoint::Find(incoming.path)) {
         const auto answer = [&](const Refusal*) { return _service.Answer(*endpoint, incoming); };
         return _options.isTest ? _control.Intercept(incoming.path, {}, answer) : answer(nullptr);
@@ -54,21 +63,43 @@ Outgoing StandIn::Answer(const Incoming& incoming) {
             return {.status = 400, .body = error.what()};
         }
     }
-    const std::string name = incoming.path.substr(incoming.path.rfind('/') + 1);
-    return name.ends_with(".php") ? _Command(name, incoming.body) : NotFound;
+    return NotFound;
 }
 
-Outgoing StandIn::_Command(const std::string& name, const std::string& body) {
+Outgoing StandIn::_Command(const std::string& name, const Incoming& incoming) {
     WebForm form;
+    std::string wrapped;
     try {
-        form = Wire::ReadRequest(body);
+        _unwrapping.acquire();
+        const ScopeExit release([this] { _unwrapping.release(); });
+        form = Wire::ReadRequest(incoming.body, &wrapped);
     } catch (const std::exception&) {
         // Which step failed stays in the log: told to the sender, it would let them read a captured request.
-        Log::Exception(std::current_exception());
+        const std::scoped_lock lock(_oneAtATime);
+        _log.Exception(std::current_exception());
         return {.contentType = JsonType, .body = Wire::Rejected(ResponseCode::Input_data_fault, Undecipherable)};
     }
+    if (const Preparation::Function prepare = Preparation::Find(name)) {
+        prepare(form, incoming.address, [this](const Callback<void(Request&)>& function) {
+            const std::scoped_lock lock(_oneAtATime);
+            _service.Look(function);
+        });
+    }
+
+    const std::scoped_lock lock(_oneAtATime);
     const auto execute = [&](const Refusal* refusal) {
-        return Outgoing{.contentType = JsonType, .body = _service.Execute(name, form, refusal)};
+        // A request that came before is answered as it was then, and run only once.
+        const Replays::Check check = _replays.Look(wrapped, form, static_cast<int>(Clock::UnixSeconds()));
+        if (check.verdict == Replays::Verdict::Stale)
+            return Outgoing{.contentType = JsonType,
+                            .body = Wire::Rejected(ResponseCode::SecurityTimeError, "the request is out of date")};
+        if (check.verdict == Replays::Verdict::Seen)
+            return Outgoing{.contentType = JsonType,
+                            .body = check.reply.value_or(
+                                Wire::Rejected(ResponseCode::SecurityError, "the request has been received before"))};
+        Outgoing answer{.contentType = JsonType, .body = _service.Execute(name, form, refusal, incoming.address)};
+        _replays.Keep(check, answer.body);
+        return answer;
     };
     return _options.isTest ? _control.Intercept(name, form, execute) : execute(nullptr);
 }

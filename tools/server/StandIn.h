@@ -1,12 +1,18 @@
 #pragma once
 
+#include <mutex>
+#include <semaphore>
+
 #include "server/Exchange.h"
 #include "server/GameService.h"
+#include "server/QuietLog.h"
+#include "server/Replays.h"
 #include "server/control/Control.h"
 
 namespace Server {
 
-// The whole stand-in but for its sockets. Not thread-safe.
+// The whole stand-in but for its sockets. Requests may come from several threads: each is unwrapped on its own
+// thread, and then answered one at a time.
 //
 //     POST [/android|/ios]/sm_*.php   commands
 //     GET  /assets/...                the packed bundles
@@ -22,6 +28,10 @@ public:
         std::string pagesFolder;
         std::string baseUrl;
         bool isTest = false;
+        Control::Limits controlLimits;
+        QuietLog::Limits logLimits;
+        Replays::Limits replayLimits;
+        SenderLimits::Rules senderRules;
     };
 
     explicit StandIn(Options options);
@@ -29,12 +39,18 @@ public:
     Outgoing Answer(const Incoming& incoming);
 
 private:
-    Outgoing _Command(const std::string& name, const std::string& body);
+    Outgoing _Answer(const Incoming& incoming);
+    Outgoing _Command(const std::string& name, const Incoming& incoming);
     Outgoing _File(const std::string& path);
 
     Options _options;
+    std::mutex _oneAtATime;
+    // Unwrapping takes a request's whole inflated size in memory, so only a few at a time.
+    std::counting_semaphore<> _unwrapping{4};
     GameService _service;
-    Control _control{_service};
+    Control _control{_service, _options.controlLimits};
+    QuietLog _log{_options.logLimits};
+    Replays _replays{_options.replayLimits};
 };
 
 }  // namespace Server

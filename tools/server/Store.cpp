@@ -50,12 +50,30 @@ void Account::RenewLoginKey() const {
 void Account::Delete() const {
     _store->_database.Run("DELETE FROM accounts WHERE id = ?", {_id});
     _store->_database.Run("DELETE FROM parts WHERE account = ?", {_id});
+    _store->_database.Run("DELETE FROM lookups WHERE account = ?", {_id});
 }
 
 void Store::CreateTables(Database& database) {
     database.Run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, login_key TEXT UNIQUE)");
     database.Run(
         "CREATE TABLE IF NOT EXISTS parts (account INTEGER, name TEXT, json TEXT, PRIMARY KEY (account, name))");
+    // A state kept before there were lookups gets them from its parts.
+    if (database.Run("SELECT name FROM sqlite_master WHERE name = 'lookups'").empty()) {
+        Database::Transaction transaction(database);
+        database.Run("CREATE TABLE lookups (lookup TEXT, account INTEGER, part TEXT)");
+        database.Run("CREATE INDEX lookups_by_lookup ON lookups (lookup, account)");
+        for (const auto& row : database.Run("SELECT account, name, json FROM parts")) {
+            const PartType* type = PartType::Find(row.at(1));
+            if (type && type->lookups) _Index(database, std::stoi(row.at(0)), *type, *type->readText(row.at(2)));
+        }
+        transaction.Commit();
+    }
+}
+
+void Store::_Index(Database& database, int account, const PartType& type, const Object& part) {
+    database.Run("DELETE FROM lookups WHERE account = ? AND part = ?", {account, type.name});
+    for (const std::string& lookup : type.lookups(part))
+        database.Run("INSERT INTO lookups VALUES (?, ?, ?)", {lookup, account, type.name});
 }
 
 Account Store::CreateAccount() {
@@ -66,6 +84,10 @@ std::optional<Account> Store::FindAccount(int id) { return _FindOne("SELECT id F
 
 std::optional<Account> Store::FindByLoginKey(std::string_view loginKey) {
     return _FindOne("SELECT id FROM accounts WHERE login_key = ?", loginKey);
+}
+
+std::optional<Account> Store::FindByLookup(std::string_view lookup) {
+    return _FindOne("SELECT account FROM lookups WHERE lookup = ? ORDER BY account LIMIT 1", lookup);
 }
 
 std::optional<Account> Store::_FindOne(std::string_view sql, Database::Parameter parameter) {
@@ -89,6 +111,7 @@ void Store::Commit() {
         const bool isDeleted = account != World().Id() && !FindAccount(account);
         if (json == part.storedJson || isDeleted) continue;
         _database.Run("INSERT OR REPLACE INTO parts VALUES (?, ?, ?)", {account, name, json});
+        if (part.type->lookups) _Index(_database, account, *part.type, *part.record);
     }
     _transaction.Commit();
 }

@@ -22,6 +22,8 @@ struct PartType {
     Json (*write)(const Object& part);
     // The same as text, again with no tree: each commit writes every part it read, to see whether it changed.
     std::string (*writeText)(const Object& part);
+    // What the part can be found by (see Store::FindByLookup); none for most.
+    std::vector<std::string> (*lookups)(const Object& part) = nullptr;
 
     static const PartType* Find(std::string_view name);
     static const PartType& Register(PartType type);
@@ -38,6 +40,12 @@ inline const PartType& PartTypeOf = PartType::Register({
     [](std::string_view text) -> Ref<Object> { return FromJson<T>(text); },
     [](const Object& part) { return ToJsonValue(static_cast<const T&>(part)); },
     [](const Object& part) { return ToJson(static_cast<const T&>(part)); },
+    [] {
+        std::vector<std::string> (*lookups)(const Object&) = nullptr;
+        if constexpr (requires(const T& part) { T::Lookups(part); })
+            lookups = [](const Object& part) { return T::Lookups(static_cast<const T&>(part)); };
+        return lookups;
+    }(),
 });
 
 class Store;
@@ -78,6 +86,8 @@ public:
     Account CreateAccount();
     std::optional<Account> FindAccount(int id);
     std::optional<Account> FindByLoginKey(std::string_view loginKey);
+    // The account with the lowest id of those whose parts give that lookup, at their last commit.
+    std::optional<Account> FindByLookup(std::string_view lookup);
     std::vector<Account> Accounts();
 
     void Commit();
@@ -91,6 +101,7 @@ private:
     };
 
     std::optional<Account> _FindOne(std::string_view sql, Database::Parameter parameter);
+    static void _Index(Database& database, int account, const PartType& type, const Object& part);
 
     Database& _database;
     Database::Transaction _transaction;

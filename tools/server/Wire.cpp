@@ -1,21 +1,31 @@
 #include "server/Wire.h"
 
 #include "api/GameAPIUtility.h"
+#include "api/MirrelCryptor.h"
 #include "api/MirrelSerializer.h"
 #include "data/response/ResponseBase.h"
+#include "platform/device/Settings.h"
+#include "platform/net/Base64.h"
+#include "platform/net/Gzip.h"
 
 namespace Server::Wire {
 
 namespace Serializer = Common::Utility::MirrelSerializer;
 
-WebForm ReadRequest(std::string_view body) {
+WebForm ReadRequest(std::string_view body, std::string* wrapped) {
     const WebForm outer = WebForm::Parse(body);
     const auto data = outer.Find(GameAPIUtility::RequestKeySerializeData);
     if (!data ||
         outer.Find(GameAPIUtility::RequestKeySerializeType) != std::to_string(ToInt(SerializeType::JsonGzip))) {
         throw DataError("the request is not wrapped");
     }
-    return WebForm::Parse(Serializer::DeserializeText(*data, SerializeType::JsonGzip));
+    // The steps of Serializer::DeserializeText, with the stand-in's own limit on the inflated size.
+    std::string payload = Base64::Decode(*data);
+    if (!Serializer::CheckHash(payload)) throw DataError("the request's digest is wrong");
+    const std::string inner = Gzip::Decompress(
+        Common::Utility::MirrelCryptor::Decrypt(payload, Settings::Current().passphrase), MaxRequestBytes);
+    if (wrapped) *wrapped = *data;
+    return WebForm::Parse(inner);
 }
 
 std::string Wrapped(std::string_view replyJson) {

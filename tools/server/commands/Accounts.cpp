@@ -77,10 +77,30 @@ Ref<ResponseAccount> Link(Request& request) {
 }
 
 Ref<ResponseAccount> TakeOver(Request& request) {
-    const auto player = Credentials::Find(request, &Credentials::loginId, request.Text("username"));
-    if (!player || !player->Part<Credentials>().IsPassword(request.Text("password")))
+    const std::string loginId = request.Text("username");
+    const std::string password = request.Text("password");
+    if (!request.limits.MayTrySignIn(request.address, loginId))
+        Refuse(ResponseCode::NgAccountNotFound, "There were too many wrong tries. Try again later.");
+    const auto player = Credentials::Find(request, &Credentials::loginId, loginId);
+    if (!Credentials::IsPasswordOf(player, loginId, password)) {
+        request.limits.CountFailedSignIn(request.address, loginId);
         Refuse(ResponseCode::NgAccountNotFound, "The id or the password is wrong.");
+    }
     return AccountReply(*player);
+}
+
+// The hash is the slow part, and needs only the salt. A guesser who has had their tries costs no hash at all.
+void PrepareTakeOver(const WebForm& form, const std::string& address, const Preparation::Look& look) {
+    const auto loginId = form.Find("username");
+    const auto password = form.Find("password");
+    if (!loginId || !password) return;
+    std::string salt;
+    bool mayTry = false;
+    look([&](Request& request) {
+        mayTry = request.limits.MayTrySignIn(address, *loginId);
+        salt = Credentials::SaltFor(request, *loginId);
+    });
+    if (mayTry) Credentials::PrepareHash(*loginId, *password, salt);
 }
 
 Ref<ResponseDeleteAccount> PrepareDeletion(Request& request) {
@@ -121,6 +141,7 @@ const Command LoginCommand("sm_login.php", Login);
 const Command LoginCheckCommand("sm_login_check.php", CheckLogin);
 const Command RegistCommand("sm_regist.php", Link);
 const Command AccountCommand("sm_account.php", TakeOver);
+const Preparation AccountPreparation("sm_account.php", PrepareTakeOver);
 const Command PreDeleteCommand("sm_pre_delete_account.php", PrepareDeletion);
 const Endpoint DeletionEndpoint(DeletionPath, Delete);
 const SetUpAction LoginSetUp("login", GiveLogin);

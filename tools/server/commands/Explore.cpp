@@ -240,6 +240,9 @@ Ref<Explore::ExploreStart> Start(Request& request) {
             Refuse(ResponseCode::NgNotFound, "There is no such check point.");
         const auto ocean = Masters().Explores->GetOcean(where->oceanId);
         const int deckNo = request.Int("deck_no");
+        // Cut to a byte, a number out of range would name another party.
+        if (deckNo < 0 || deckNo > std::numeric_limits<std::uint8_t>::max())
+            Refuse(ResponseCode::NgRequestInvalid, "There is no such party.");
         const bool isNormalDeck = deckNo < ToInt(OtomoDeckNoType::Raid1);
         if (!ocean || isNormalDeck != (ocean->type != OceanType::Raid))
             Refuse(ResponseCode::NgRequestInvalid, "That party cannot sail on this sea.");

@@ -91,6 +91,11 @@ Ref<ResponseInvitedUsers> InviteRequestCancel(Request& request) {
     Guild& guild = OwnGuild(player);
     const Player invitee = Player::Find(request, request.Record<InviteField>("guild")->member_id);
     if (!guild.HasInvite(invitee.account.Id())) Refuse(ResponseCode{10007}, "That player has not been invited.");
+    // Only the master, or the member who sent it, may take an invitation back.
+    const auto invite = std::ranges::find(guild.invites, invitee.account.Id(), &GuildHall::Entry::account);
+    if (player.account.Id() != guild.master && player.account.Id() != invite->from)
+        Refuse(ResponseCode::Ng_not_guild_master,
+               "Only the master or the member who sent it can cancel that invitation.");
     std::erase_if(guild.invites, [&](const auto& entry) { return entry.account == invitee.account.Id(); });
     return Invited<ResponseInvitedUsers>(player, guild);
 }
@@ -155,7 +160,8 @@ void GuildInvites(Request& request, const Words& words) {
     GuildHall& hall = GuildHall::Of(player);
     Guild* guild = hall.FindByName(Strings::Join(words, " "));
     if (!guild) throw DataError("there is no guild called " + Strings::Join(words, " "));
-    if (!guild->HasInvite(player.account.Id())) guild->invites.push_back({player.account.Id(), request.now, guild->master});
+    if (!guild->HasInvite(player.account.Id()))
+        guild->invites.push_back({player.account.Id(), request.now, guild->master});
 }
 
 // "guild-master": the player masters a guild of their own, which a neighbour who masters none has joined; nothing
@@ -200,11 +206,8 @@ void InAGuild(Request& request, const Words& words) {
 }
 
 const SetUpAction Actions[] = {
-    {"guild-master", MastersOwnGuild},
-    {"in-a-guild", InAGuild},
-    {"guild-apply", OtherApplies},
-    {"guild-accept", OtherAccepts},
-    {"guild-invite", GuildInvites},
+    {"guild-master", MastersOwnGuild}, {"in-a-guild", InAGuild},       {"guild-apply", OtherApplies},
+    {"guild-accept", OtherAccepts},    {"guild-invite", GuildInvites},
 };
 
 }  // namespace

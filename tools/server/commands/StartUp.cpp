@@ -104,7 +104,9 @@ Ref<TextReply> GetTerms(Request&) { return Notation("tos"); }
 Ref<TextReply> GetSalesTerms(Request&) { return Notation("st"); }
 
 Outgoing NotationPage(Request&, const std::string& key) {
-    return Page("Legal notices", "<p>" + Setting::Get().notations.at(key) + "</p>");
+    const auto& notations = Setting::Get().notations;
+    if (!notations.contains(key)) return {.status = 404, .body = "not found"};
+    return Page("Legal notices", "<p>" + notations.at(key) + "</p>");
 }
 
 const Endpoint NotationEndpoint("/legal/", NotationPage);

@@ -38,11 +38,14 @@ bool Matches(const std::string& target, const std::string& name) {
     return target == "/" ? isFile : name.ends_with(target);
 }
 
-std::string Describe(const std::string& name, const WebForm& form) {
+// A value longer than `valueBytes` keeps its beginning, which is what a journey looks at.
+std::string Describe(const std::string& name, const WebForm& form, std::size_t valueBytes) {
     std::string line = name;
     for (const auto& [key, value] : form.Fields()) {
-        if (key != GameAPIUtility::RequestKeySvkey)
-            line += fmt::format(" {}={}", key, Strings::Replace(value, "\n", "\\n"));
+        if (key == GameAPIUtility::RequestKeySvkey) continue;
+        const bool isLong = value.size() > valueBytes;
+        line += fmt::format(" {}={}", key, Strings::Replace(isLong ? value.substr(0, valueBytes) : value, "\n", "\\n"));
+        if (isLong) line += "...";
     }
     return line;
 }
@@ -127,6 +130,7 @@ std::string Control::Run(const std::string& line) {
         _Do(words);
     } else if (verb == "forget") {
         _received.clear();
+        _receivedBytes = 0;
     } else if (verb == "down" || verb == "up") {
         _isDown = verb == "down";
         _faults.clear();
@@ -138,7 +142,12 @@ std::string Control::Run(const std::string& line) {
 
 Outgoing Control::Intercept(const std::string& name, const WebForm& form, const Serve& serve) {
     if (_isDown) return {.delivery = Outgoing::Delivery::Dropped};
-    _received.push_back({name, Describe(name, form)});
+    _received.push_back({name, Describe(name, form, _limits.valueBytes)});
+    _receivedBytes += _received.back().line.size();
+    while (_received.size() > _limits.receivedLines || _receivedBytes > _limits.receivedBytes) {
+        _receivedBytes -= _received.front().line.size();
+        _received.pop_front();
+    }
 
     const auto waiting =
         std::ranges::find_if(_faults, [&](const WaitingFault& it) { return Matches(it.target, name); });

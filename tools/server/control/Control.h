@@ -1,9 +1,17 @@
 #pragma once
 
+#include <deque>
+
 #include "server/GameService.h"
 #include "server/control/Fault.h"
 
 namespace Server {
+
+struct ControlLimits {
+    std::size_t receivedLines = 20'000;
+    std::size_t receivedBytes = 32 << 20;
+    std::size_t valueBytes = 16 << 10;
+};
 
 // What tests can do to the stand-in, a line at a time. A TARGET is a command ("sm_url", with or without ".php") or
 // the end of a file's path, beginning with "/"; without one, any command is meant.
@@ -20,13 +28,17 @@ namespace Server {
 //     last [TARGET]            the newest of those lines
 //     count [TARGET]           their number; "count /" counts all files
 //     forget                   empties that record
+// The record keeps only the newest requests (see Limits), and a long value only in part, so that a long run or a
+// flood cannot fill the memory with it.
 //     get [@WHO] PART[.KEY]... a piece of state as JSON. WHO is an account id or "world"; by default the last player
 //     set [@WHO] PART[.KEY]... JSON
 //     stock [@WHO] [ITEM]      the warehouse's fill, "14/150"; with an item id, "5 stored, 3 placed" (on the main farm)
 //     do NAME [ARGUMENT]...    runs a SetUpAction
 class Control {
 public:
-    explicit Control(GameService& service) : _service(service) {}
+    using Limits = ControlLimits;
+
+    explicit Control(GameService& service, Limits limits = {}) : _service(service), _limits(limits) {}
 
     // Gives the line's answer, or throws.
     std::string Run(const std::string& line);
@@ -50,8 +62,10 @@ private:
     void _Do(Words words);
 
     GameService& _service;
+    Limits _limits;
     std::vector<WaitingFault> _faults;
-    std::vector<Received> _received;
+    std::deque<Received> _received;
+    std::size_t _receivedBytes = 0;
     bool _isDown = false;
 };
 

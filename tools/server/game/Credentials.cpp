@@ -12,20 +12,58 @@ constexpr std::size_t SecretBytes = 16;
 constexpr std::size_t HashBytes = 20;
 constexpr int HashRounds = 600'000;
 
+constexpr std::pair<std::string Credentials::*, const char*> Fields[] = {
+    {&Credentials::userKey, "user_key"},
+    {&Credentials::loginId, "login_id"},
+    {&Credentials::passcode, "passcode"},
+    {&Credentials::signInTicket, "sign_in_ticket"},
+};
+
+std::string LookupOf(std::string Credentials::* field, const std::string& value) {
+    const auto named = std::ranges::find(Fields, field, &std::pair<std::string Credentials::*, const char*>::first);
+    return Crypto::Sha256Hex(fmt::format("{}={}", named->second, value));
+}
+
 std::string SlowHash(const std::string& password, const std::string& salt) {
     return Crypto::Hex(Crypto::Pbkdf2Sha1(password, salt, HashRounds, HashBytes));
+}
+
+struct PreparedHash {
+    std::string loginId, password, salt, hash;
+};
+// Left by a preparation for the command that this thread runs next.
+thread_local std::optional<PreparedHash> Prepared;
+
+std::string HashFor(const std::string& loginId, const std::string& password, const std::string& salt) {
+    std::optional<PreparedHash> prepared = std::exchange(Prepared, std::nullopt);
+    if (prepared && prepared->loginId == loginId && prepared->password == password && prepared->salt == salt)
+        return prepared->hash;
+    return SlowHash(password, salt);
+}
+
+// An id that no account has is checked against a salt of its own, made from a secret of this process, as if it had one.
+std::string UnknownSalt(const std::string& loginId) {
+    static const std::string Secret = Crypto::RandomBytes(SecretBytes);
+    return Crypto::Hex(Crypto::Sha256(Secret + loginId).substr(0, SecretBytes));
 }
 
 }  // namespace
 
 std::string Credentials::NewSecret() { return Crypto::Hex(Crypto::RandomBytes(SecretBytes)); }
 
+std::vector<std::string> Credentials::Lookups(const Credentials& credentials) {
+    std::vector<std::string> lookups;
+    for (const auto& [field, name] : Fields) {
+        if (!(credentials.*field).empty()) lookups.push_back(LookupOf(field, credentials.*field));
+    }
+    return lookups;
+}
+
 std::optional<Player> Credentials::Find(Request& request, std::string Credentials::* field, const std::string& value) {
     if (value.empty()) return std::nullopt;
-    for (const Account& account : request.store.Accounts()) {
-        if (Crypto::AreEqual(account.Part<Credentials>().*field, value)) return Player(request, account);
-    }
-    return std::nullopt;
+    const auto account = request.store.FindByLookup(LookupOf(field, value));
+    if (!account || !Crypto::AreEqual(account->Part<Credentials>().*field, value)) return std::nullopt;
+    return Player(request, *account);
 }
 
 std::optional<Player> Credentials::Sender(Request& request) {
@@ -33,6 +71,8 @@ std::optional<Player> Credentials::Sender(Request& request) {
 }
 
 Player Credentials::NewPlayer(Request& request) {
+    if (!request.limits.TakeNewAccount(request.address))
+        Refuse(ResponseCode::User_regist_limit, "Too many farms have been made from here. Try again later.");
     const Player player = Village::Settle(request);
     player.Part<Credentials>().userKey = NewSecret();
     return player;
@@ -51,8 +91,23 @@ void Credentials::SetPassword(const std::string& password) {
     passwordHash = SlowHash(password, salt);
 }
 
-bool Credentials::IsPassword(const std::string& password) const {
-    return Crypto::AreEqual(SlowHash(password, salt), passwordHash);
+bool Credentials::IsPasswordOf(const std::optional<Player>& holder, const std::string& loginId,
+                               const std::string& password) {
+    if (!holder) {
+        HashFor(loginId, password, UnknownSalt(loginId));
+        return false;
+    }
+    const auto& credentials = holder->Part<Credentials>();
+    return Crypto::AreEqual(HashFor(loginId, password, credentials.salt), credentials.passwordHash);
+}
+
+std::string Credentials::SaltFor(Request& request, const std::string& loginId) {
+    const auto holder = Find(request, &Credentials::loginId, loginId);
+    return holder ? holder->Part<Credentials>().salt : UnknownSalt(loginId);
+}
+
+void Credentials::PrepareHash(const std::string& loginId, const std::string& password, const std::string& salt) {
+    Prepared = PreparedHash{loginId, password, salt, SlowHash(password, salt)};
 }
 
 }  // namespace Server

@@ -21,17 +21,25 @@ struct Credentials : Object {
     FIELDS(userKey, loginId, salt, passwordHash, passcode, signInTicket);
 
     static std::string NewSecret();
+    // Each field that is not empty, under a digest of its value: a lookup tells nothing by its timing.
+    static std::vector<std::string> Lookups(const Credentials& credentials);
     // The first account with that value, which is not empty, in that field.
     static std::optional<Player> Find(Request& request, std::string Credentials::* field, const std::string& value);
     // The owner of the field "user_key".
     static std::optional<Player> Sender(Request& request);
-    // With a farm and a user key, but no nickname yet.
+    // With a farm and a user key, but no nickname yet. One sender can make only so many in a while.
     static Player NewPlayer(Request& request);
     // What a device keeps of the account.
     static Ref<Response::Account> Identity(const Player& player);
 
     void SetPassword(const std::string& password);
-    bool IsPassword(const std::string& password) const;
+    // Whether the password is the holder's. Without a holder it is false, after as long a wait as with one.
+    static bool IsPasswordOf(const std::optional<Player>& holder, const std::string& loginId,
+                             const std::string& password);
+    // Works out, on this thread and ahead of the command, the hash that IsPasswordOf will need.
+    static void PrepareHash(const std::string& loginId, const std::string& password, const std::string& salt);
+    // The salt that a check of the password of this id hashes with.
+    static std::string SaltFor(Request& request, const std::string& loginId);
 };
 
 }  // namespace Server

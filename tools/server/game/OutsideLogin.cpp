@@ -22,10 +22,10 @@ constexpr std::array Services{
     OutsideService{AccountType::Siwa, &ResponseCheck::url_siwa},
 };
 
+std::string LookupOf(AccountType type) { return fmt::format("outside login {}", ToInt(type)); }
+
 Player FarmOf(Request& request, AccountType type, const std::string& ticket) {
-    for (const Account& account : request.store.Accounts()) {
-        if (account.Part<OutsideLogin>().type == type) return Player(request, account);
-    }
+    if (const auto linked = request.store.FindByLookup(LookupOf(type))) return Player(request, *linked);
     const auto holder = Credentials::Find(request, &Credentials::signInTicket, ticket);
     const Player player = holder ? *holder : Credentials::NewPlayer(request);
     player.Part<OutsideLogin>().type = type;
@@ -49,6 +49,11 @@ Outgoing SignInPage(Request& request, const std::string& rest) {
 const Endpoint SignInEndpoint("/signin/", SignInPage);
 
 }  // namespace
+
+std::vector<std::string> OutsideLogin::Lookups(const OutsideLogin& login) {
+    if (login.type == AccountType::None) return {};
+    return {LookupOf(login.type)};
+}
 
 void OutsideLogin::FillAddresses(ResponseCheck& reply, Request& request, const std::optional<Player>& player) {
     std::string ticket;

@@ -14,6 +14,9 @@ struct OutsideLogin : Object {
     AccountType type = AccountType::None;
     FIELDS(type);
 
+    // The service that a farm is linked to, so that its farm is found without looking at every account.
+    static std::vector<std::string> Lookups(const OutsideLogin& login);
+
     // The services' pages. For a player they carry a ticket, so that the page knows whose farm to link.
     static void FillAddresses(ResponseCheck& reply, Request& request, const std::optional<Player>& player);
 };

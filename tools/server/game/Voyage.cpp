@@ -106,7 +106,9 @@ void Voyage::TakeUnits(const std::vector<UnitReport>& reports, bool isEnemy) con
                               : Master::Lookup::First(units, &Response::UserBattleOtomo::object_id, report.object_id);
         if (!unit) Refuse(ResponseCode::NgRequestInvalid, "That unit is not in the party.");
         const bool isMain = IsMainCondition(report.condition_state);
-        unit->vit_cur = std::max(report.vit_cur, 0);
+        // A companion's life goes no higher than its maximum, whatever the report says.
+        const auto companion = isEnemy ? Ref<Companion>() : player.FindCompanion(unit->object_id);
+        unit->vit_cur = std::clamp(report.vit_cur, 0, companion ? companion->vit_max : std::numeric_limits<int>::max());
         unit->cond_state = static_cast<std::uint8_t>(isMain ? report.condition_state : 0);
         unit->cond_turn = static_cast<std::uint8_t>(isMain ? report.condition_turn : 0);
         unit->hero_charge = report.hero_skill_charge_up;
@@ -114,7 +116,7 @@ void Voyage::TakeUnits(const std::vector<UnitReport>& reports, bool isEnemy) con
         unit->fc_num = static_cast<std::int16_t>(report.fc_num);
         if (isEnemy) continue;
         unit->condition = unit->cond_state;
-        if (const auto companion = player.FindCompanion(unit->object_id)) {
+        if (companion) {
             companion->vit_cur = std::min(unit->vit_cur, companion->vit_max);
             companion->condition_state = unit->cond_state;
         }

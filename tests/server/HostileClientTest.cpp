@@ -1,0 +1,376 @@
+// The stand-in against a client that means it harm: floods, replays, guesses and numbers out of range.
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "api/MirrelSerializer.h"
+#include "data/response/AccountReplies.h"
+#include "data/response/AlchemyReplies.h"
+#include "data/response/ExploreReplies.h"
+#include "data/response/GuildReplies.h"
+#include "platform/assets/Resources.h"
+#include "platform/device/Device.h"
+#include "platform/net/Gzip.h"
+#include "server/HttpHost.h"
+#include "server/Wire.h"
+#include "support/WireTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Server;
+using Code = ResponseCode;
+using Stopwatch = std::chrono::steady_clock;
+namespace Serializer = Common::Utility::MirrelSerializer;
+
+int Connect(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return socket;
+}
+
+// Whether the stand-in has closed the connection within that time.
+bool IsClosedWithin(int socket, std::chrono::milliseconds patience) {
+    const auto end = Stopwatch::now() + patience;
+    std::array<char, 512> bytes{};
+    while (Stopwatch::now() < end) {
+        pollfd in{.fd = socket, .events = POLLIN, .revents = 0};
+        if (poll(&in, 1, 20) > 0 && recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT) <= 0) return true;
+    }
+    return false;
+}
+
+// A host with a trivial handler, serving on a thread of its own.
+class Host {
+public:
+    explicit Host(HttpHost::Limits limits = {}) : _host(0, limits) {}
+    ~Host() {
+        _shouldStop = true;
+        _shouldStop.notify_all();
+    }
+    int Port() const { return std::stoi(_host.BaseUrl().substr(_host.BaseUrl().rfind(':') + 1)); }
+
+private:
+    HttpHost _host;
+    std::atomic<bool> _shouldStop = false;
+    std::jthread _thread{[this] {
+        _host.Serve([](const Incoming& incoming) { return Outgoing{.body = "hello " + incoming.path}; },
+                    [this] {
+                        _shouldStop.wait(false);
+                        return true;
+                    });
+    }};
+};
+
+TEST(HostileClient, SlowSendersLockNobodyOut) {
+    Host host;
+    std::vector<int> drippers;
+    for (int i = 0; i < 200; ++i) {
+        drippers.push_back(Connect(host.Port()));
+        const std::string_view head =
+            i % 2 == 0 ? "GET /sm_url.php HTTP/1.1\r\n" : "POST /x.php HTTP/1.1\r\nContent-Length: 100000\r\n\r\nst=";
+        send(drippers.back(), head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    std::atomic<bool> isDripping = true;
+    std::jthread drip([&] {
+        while (isDripping) {
+            for (const int socket : drippers) send(socket, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(300ms);
+        }
+    });
+    std::this_thread::sleep_for(200ms);
+
+    httplib::Client client("127.0.0.1", host.Port());
+    client.set_read_timeout(1s);
+    const auto start = Stopwatch::now();
+    const auto answer = client.Get("/sm_url.php");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->body, "hello /sm_url.php");
+    EXPECT_LT(Stopwatch::now() - start, 1s);
+    isDripping = false;
+    drip = {};
+    for (const int socket : drippers) close(socket);
+}
+
+TEST(HostileClient, ARequestThatNeverEndsIsLetGoAtItsDeadline) {
+    Host host({.deadline = 1s, .silence = 2s});
+    for (const std::string_view head :
+         {"GET /sm_url.php HTTP/1.1\r\nX-", "POST /x.php HTTP/1.1\r\nContent-Length: 9\r\n\r\n"}) {
+        const int socket = Connect(host.Port());
+        send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+        // A byte well within the pause allowed, again and again: only the deadline ends it.
+        bool isClosed = false;
+        for (int i = 0; i < 8 && !isClosed; ++i) {
+            send(socket, "a", 1, MSG_NOSIGNAL);
+            isClosed = IsClosedWithin(socket, 250ms);
+        }
+        EXPECT_TRUE(isClosed) << head;
+        close(socket);
+    }
+}
+
+TEST(HostileClient, AHeadThatReadsTwoWaysIsRefused) {
+    Host host;
+    const int socket = Connect(host.Port());
+    const std::string_view request = "POST /x.php HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 30\r\n\r\nabc";
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    EXPECT_TRUE(IsClosedWithin(socket, 500ms));
+    close(socket);
+}
+
+struct HostileClientWire : Testing::WireTest {
+    // The body that the game would post, the common fields once for each go.
+    std::string Wrapped(const Fields& fields, int goes = 1, std::optional<int> time = {}) const {
+        WebForm inner, outer;
+        inner.AddField("svkey", phone.loginKey);
+        for (const auto& [name, value] : fields) inner.AddField(name, value);
+        for (int go = 0; go < goes; ++go) {
+            inner.AddField("time", time.value_or(static_cast<int>(Clock::UnixSeconds())) + go);
+            inner.AddField("pt", 2);
+            inner.AddField("version", 140);
+        }
+        outer.AddField("st", SerializeType::JsonGzip);
+        outer.AddField("data", Serializer::Serialize(inner.Encode(), SerializeType::JsonGzip));
+        return outer.Encode();
+    }
+    Outgoing Send(const std::string& command, const std::string& body, const std::string& address = "127.0.0.1") {
+        return standIn->Answer({.isPost = true, .path = "/" + command + ".php", .body = body, .address = address});
+    }
+    // The code of a reply, wherever the stand-in put it.
+    static int CodeOf(const Outgoing& answer) {
+        const auto envelope = FromJson<ResponseHeader>(answer.body);
+        if (envelope->code != Code::Ok) return ToInt(envelope->code);
+        return ToInt(FromJson<ResponseBase>(Serializer::DeserializeText(envelope->data, envelope->st))->ErrorCode());
+    }
+    int Gems() { return std::stoi(Control("get profile.jewel")); }
+
+    static Fields Draw() { return {{"option", R"({"gacha_price_id":11,"num":1})"}}; }
+
+    // A new stand-in on the same data, with these options.
+    void RestartWith(const Callback<void(StandIn::Options&)>& change) {
+        StandIn::Options options{.dataFolder = Device::DataFolder(),
+                                 .contentFolder = Resources::ContentFolder(),
+                                 .baseUrl = "http://stand-in/",
+                                 .isTest = true};
+        change(options);
+        standIn.emplace(options);
+    }
+    std::string Message(const Outgoing& answer) {
+        const auto envelope = FromJson<ResponseHeader>(answer.body);
+        if (envelope->code != Code::Ok) return envelope->message;
+        return FromJson<ResponseBase>(Serializer::DeserializeText(envelope->data, envelope->st))->Message();
+    }
+};
+
+TEST_F(HostileClientWire, ReplaysAreAnsweredAsBeforeAndStaleOnesRefused) {
+    Register();
+    Control("do gems 1000");
+    const int now = static_cast<int>(Clock::UnixSeconds());
+
+    // A captured request posted again gets the reply it had, and draws once.
+    const std::string captured = Wrapped(Draw(), 1, now - 3);
+    const Outgoing first = Send("sm_alchemy_lottery", captured);
+    ASSERT_EQ(CodeOf(first), 0);
+    EXPECT_EQ(Gems(), 970);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Send("sm_alchemy_lottery", captured).body, first.body);
+    EXPECT_EQ(Gems(), 970);
+
+    // The game's retry of a request whose reply was lost: its first go, then the common fields again.
+    const Outgoing lost = Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now - 2));
+    ASSERT_EQ(CodeOf(lost), 0);
+    EXPECT_EQ(Send("sm_alchemy_lottery", Wrapped(Draw(), 2, now - 2)).body, lost.body);
+    EXPECT_EQ(Send("sm_alchemy_lottery", Wrapped(Draw(), 3, now - 2)).body, lost.body);
+    EXPECT_EQ(Gems(), 940);
+    // One whose first go never arrived is run; a request like another, but new, is run too.
+    const Outgoing retried = Send("sm_alchemy_lottery", Wrapped(Draw(), 2, now - 5));
+    EXPECT_EQ(CodeOf(retried), 0);
+    // Should that first go come after all, it gets the retry's reply.
+    EXPECT_EQ(Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now - 5)).body, retried.body);
+    EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now - 2))), 0);
+    EXPECT_EQ(Gems(), 880);
+
+    // Without a time, with one long gone, and a week later: stale.
+    const int beforeStale = Gems();
+    WebForm timeless, outer;
+    timeless.AddField("svkey", phone.loginKey);
+    timeless.AddField("option", Draw().at(0).second);
+    outer.AddField("st", SerializeType::JsonGzip);
+    outer.AddField("data", Serializer::Serialize(timeless.Encode(), SerializeType::JsonGzip));
+    EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", outer.Encode())), ToInt(Code::SecurityTimeError));
+    EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", Wrapped(Draw(), 1, 1))), ToInt(Code::SecurityTimeError));
+    const std::string late = Wrapped(Draw());
+    Clock::SetVirtual(Clock::UnixSeconds() + 7 * 24 * 60 * 60);
+    EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", late)), ToInt(Code::SecurityTimeError));
+    EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", captured)), ToInt(Code::SecurityTimeError));
+    EXPECT_EQ(Gems(), beforeStale);
+}
+
+TEST_F(HostileClientWire, BombsInflateNoFurtherThanABodyMayHold) {
+    Register();
+    const std::string bomb = Wrapped({{"guild", R"({"text":")" + std::string(Wire::MaxRequestBytes + 1, 'a') + "\"}"}});
+    ASSERT_LT(bomb.size(), 100'000u);
+    EXPECT_THROW(Wire::ReadRequest(bomb), DataError);
+    EXPECT_EQ(CodeOf(Send("sm_guild_add_board", bomb)), ToInt(Code::Input_data_fault));
+    TakeExceptions();
+    // Large, but within what a body may hold.
+    EXPECT_EQ(Wire::ReadRequest(Wrapped({{"text", std::string(1 << 20, 'a')}})).Find("text")->size(), 1u << 20);
+}
+
+TEST_F(HostileClientWire, MakesAccountsOnlyAtAPace) {
+    RestartWith([](StandIn::Options& options) { options.senderRules.newAccounts = {3, std::chrono::hours(1)}; });
+    const auto init = [&](const std::string& address) {
+        return CodeOf(Send("sm_init", Wrapped({{"nickname", "Clover"}}), address));
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(init("10.0.0.1"), 0);
+    EXPECT_EQ(init("10.0.0.1"), ToInt(Code::User_regist_limit));
+    EXPECT_EQ(init("10.0.0.2"), 0);
+
+    // A state kept before accounts were found by an index gets the index when it is opened.
+    const Phone first = Register();
+    {
+        Database database(Device::DataFolder() + "/server.db");
+        database.Run("DROP TABLE lookups");
+    }
+    Restart();
+    phone = first;
+    Login();
+    EXPECT_EQ(phone.memberId, first.memberId);
+}
+
+TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
+    RestartWith([](StandIn::Options& options) { options.senderRules.failedSignIns = {2, std::chrono::minutes(15)}; });
+    Register();
+    Control("do login farmer0001 rightpass1");
+    const auto guess = [&](const std::string& id, const std::string& password, const std::string& address) {
+        return Send("sm_account", Wrapped({{"username", id}, {"password", password}}), address);
+    };
+
+    // An id that no account has takes as long as a wrong password.
+    auto start = Stopwatch::now();
+    EXPECT_EQ(CodeOf(guess("farmer0001", "wrongpass1", "10.0.0.1")), ToInt(Code::NgAccountNotFound));
+    const auto wrong = Stopwatch::now() - start;
+    start = Stopwatch::now();
+    EXPECT_EQ(CodeOf(guess("nobody0001", "wrongpass1", "10.0.0.2")), ToInt(Code::NgAccountNotFound));
+    EXPECT_GT(Stopwatch::now() - start, wrong / 3);
+
+    // Two wrong tries close the id for a while, whoever sends the next; one sender's two close it to them.
+    guess("farmer0001", "wrongpass2", "10.0.0.3");
+    EXPECT_THAT(Message(guess("farmer0001", "rightpass1", "10.0.0.4")), testing::HasSubstr("too many"));
+    guess("nobody0002", "wrongpass1", "10.0.0.2");
+    EXPECT_THAT(Message(guess("nobody0003", "wrongpass1", "10.0.0.2")), testing::HasSubstr("too many"));
+}
+
+TEST_F(HostileClientWire, HashesPasswordsOffTheLockThatOthersWaitOn) {
+    Register();
+    Control("do login farmer0001 rightpass1");
+    HttpHost host(0);
+    std::atomic<bool> shouldStop = false;
+    std::jthread serving([&] {
+        host.Serve([&](const Incoming& incoming) { return standIn->Answer(incoming); },
+                   [&] {
+                       shouldStop.wait(false);
+                       return true;
+                   });
+    });
+    const int port = std::stoi(host.BaseUrl().substr(host.BaseUrl().rfind(':') + 1));
+    const auto guess = [&] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(30s);
+        client.Post("/sm_account.php", Wrapped({{"username", "farmer0001"}, {"password", "wrongpass1"}}),
+                    "application/x-www-form-urlencoded");
+    };
+    auto start = Stopwatch::now();
+    guess();
+    const auto hashing = Stopwatch::now() - start;
+
+    std::jthread guesser(guess);
+    std::this_thread::sleep_for(hashing / 4);
+    httplib::Client client("127.0.0.1", port);
+    start = Stopwatch::now();
+    const auto answer = client.Get("/pages/none.html");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 404);
+    EXPECT_LT(Stopwatch::now() - start, hashing / 2);
+    guesser = {};
+    shouldStop = true;
+    shouldStop.notify_all();
+}
+
+TEST_F(HostileClientWire, FloodsNeitherTheLogNorTheRecord) {
+    RestartWith([](StandIn::Options& options) {
+        options.logLimits.burst = 3;
+        options.controlLimits = {.receivedLines = 5, .receivedBytes = 1 << 20, .valueBytes = 100};
+    });
+    Register();
+    for (int i = 0; i < 20; ++i) Send("sm_login", "st=11&data=AAAA");
+    EXPECT_EQ(TakeExceptions().size(), 3u);
+    for (int i = 0; i < 20; ++i) Send("sm_url", Wrapped({{"n", std::to_string(i)}, {"long", std::string(1000, 'x')}}));
+    EXPECT_EQ(Control("count"), "5");
+    const std::string last = Control("last");
+    EXPECT_THAT(last, testing::HasSubstr("n=19"));
+    EXPECT_LT(last.size(), 300u);
+}
+
+TEST_F(HostileClientWire, NumbersOutOfRangeAndProbesGetNothing) {
+    Register();
+    Control("do ep 30");
+    ExpectRefusal(Code::NgRequestInvalid, "sm_explore_start", {{"checkpoint_id", "1"}, {"deck_no", "-255"}});
+    ExpectRefusal(Code::NgRequestInvalid, "sm_explore_start", {{"checkpoint_id", "1"}, {"deck_no", "257"}});
+    const auto start =
+        Post<Response::Explore::ExploreStart>("sm_explore_start", {{"checkpoint_id", "1"}, {"deck_no", "1"}});
+    Post("sm_explore_move");
+    Post("sm_explore_battle_in", {{"battle_select", "1"}});
+    const auto won = Post<Response::Explore::BattleOut>(
+        "sm_explore_battle_out",
+        {{"battle_out", fmt::format(R"({{"update_progress":{{"battle_of_issue":1}},"update_otomos":[)"
+                                    R"({{"object_id":{},"vit_cur":2147483647}}],"down_enemies":[303]}})",
+                                    start->explore_otomos.front()->object_id)}});
+    EXPECT_EQ(std::to_string(won->after_otomos.front()->vit_cur), Control("get companions.all.0.vit_max"));
+    EXPECT_EQ(Control("get voyage.otomos.0.vit_cur"), Control("get companions.all.0.vit_max"));
+
+    // A whole number is taken as sent or not at all: neither cut to 1 nor wrapped to 11.
+    Control("do gems 100");
+    for (const char* option : {R"({"gacha_price_id":11,"num":1.5})", R"({"gacha_price_id":4294967307,"num":1})"})
+        ExpectRefusal(Code::Input_data_fault, "sm_alchemy_lottery", {{"option", option}});
+
+    // The parser's words, and the sender's digits with them, stay with the stand-in.
+    const Outgoing refused = Send("sm_alchemy_lottery", Wrapped({{"option", std::string(400, '9')}}));
+    EXPECT_EQ(CodeOf(refused), ToInt(Code::Input_data_fault));
+    EXPECT_THAT(Message(refused), testing::Not(testing::HasSubstr("999")));
+    const Outgoing page = standIn->Answer({.path = "/legal/nope"});
+    EXPECT_EQ(page.status, 404);
+    EXPECT_THAT(page.body, testing::Not(testing::HasSubstr("unordered_map")));
+}
+
+TEST_F(HostileClientWire, CancelsNoInvitationThatTheMasterSent) {
+    const Phone outsider = Register("Outsider");
+    Control("do leave-guild");
+    const Phone member = Register("Member");
+    const Fields invite{{"guild", R"({"member_id":")" + outsider.memberId + R"("})"}};
+    Post("sm_guild_invite_request_send", invite);
+    // One's own invitation may be taken back.
+    Post("sm_guild_invite_request_cancel", invite);
+    Post("sm_guild_invite_request_send", invite);
+
+    // The master's may not.
+    const Json guilds = Json::Parse(Control("get @world guilds.guilds"));
+    for (std::size_t i = 0; i < guilds.Items().size(); ++i) {
+        const Json& guild = guilds.Items()[i];
+        const auto& invites = guild["invites"].Items();
+        for (std::size_t j = 0; j < invites.size(); ++j) {
+            if (std::to_string(invites[j]["account"].AsInteger()) != outsider.memberId) continue;
+            ASSERT_EQ(std::to_string(invites[j]["from"].AsInteger()), member.memberId);
+            Control(fmt::format("set @world guilds.guilds.{}.invites.{}.from {}", i, j, guild["master"].AsInteger()));
+        }
+    }
+    ExpectRefusal(Code::Ng_not_guild_master, "sm_guild_invite_request_cancel", invite);
+}
+
+}  // namespace

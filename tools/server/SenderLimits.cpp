@@ -1,0 +1,45 @@
+#include "server/SenderLimits.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Server {
+
+namespace {
+
+// Beyond this many keys, those whose times have all passed are let go.
+constexpr std::size_t KeysBeforeSweep = 4096;
+
+}  // namespace
+
+bool SenderLimits::TakeNewAccount(const std::string& address) {
+    auto& times = _Times("new " + address, _rules.newAccounts);
+    if (std::ssize(times) >= _rules.newAccounts.times) return false;
+    times.push_back(Clock::now());
+    return true;
+}
+
+bool SenderLimits::MayTrySignIn(const std::string& address, const std::string& loginId) {
+    const Rule& rule = _rules.failedSignIns;
+    return std::ssize(_Times("from " + address, rule)) < rule.times &&
+           std::ssize(_Times("id " + loginId, rule)) < rule.times;
+}
+
+void SenderLimits::CountFailedSignIn(const std::string& address, const std::string& loginId) {
+    for (const std::string& key : {"from " + address, "id " + loginId})
+        _Times(key, _rules.failedSignIns).push_back(Clock::now());
+}
+
+std::deque<SenderLimits::Clock::time_point>& SenderLimits::_Times(const std::string& key, const Rule& rule) {
+    const auto now = Clock::now();
+    if (_times.size() > KeysBeforeSweep) {
+        const auto longest = std::max(_rules.newAccounts.window, _rules.failedSignIns.window);
+        std::erase_if(_times,
+                      [&](const auto& entry) { return entry.second.empty() || now - entry.second.back() > longest; });
+    }
+    auto& times = _times[key];
+    while (!times.empty() && now - times.front() > rule.window) times.pop_front();
+    return times;
+}
+
+}  // namespace Server

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+namespace Server {
+
+// Of something done at most `times` in any `window`.
+struct SenderRule {
+    int times;
+    std::chrono::steady_clock::duration window;
+};
+
+struct SenderRules {
+    // A player makes a farm or two; the journeys make one each, on a stand-in of their own.
+    SenderRule newAccounts{30, std::chrono::hours(1)};
+    // Wrong passwords, counted for the sender and for the id alike.
+    SenderRule failedSignIns{10, std::chrono::minutes(15)};
+};
+
+// How often one sender, or one login id, may do what an attacker would do a great many times. Kept in memory: a
+// restart forgets it.
+class SenderLimits {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    using Rule = SenderRule;
+    using Rules = SenderRules;
+
+    explicit SenderLimits(Rules rules = {}) : _rules(rules) {}
+
+    // Counts it, unless the sender has made as many as the rule allows.
+    bool TakeNewAccount(const std::string& address);
+    bool MayTrySignIn(const std::string& address, const std::string& loginId);
+    void CountFailedSignIn(const std::string& address, const std::string& loginId);
+
+private:
+    // The times within the rule's window.
+    std::deque<Clock::time_point>& _Times(const std::string& key, const Rule& rule);
+
+    Rules _rules;
+    std::unordered_map<std::string, std::deque<Clock::time_point>> _times;
+};
+
+}  // namespace Server
