@@ -287,11 +287,13 @@ TEST(DepthSort, SharesTheWorkEvenlyBetweenFramesButTheLast) {
 }
 
 // The passes of a frame shared between threads, each following the one before, against the same passes on one
-// thread: frame by frame while objects wander, on the benchmark's farms, crowded random ones, pairs that lie side by
-// side (no pass ever settles) and a list nearly in order, which a pass settles in the middle of a frame.
+// thread: frame by frame while objects wander, on farms as crowded as the benchmark's, crowded random ones, pairs that
+// lie side by side (no pass ever settles) and a list nearly in order, which a pass settles in the middle of a frame.
+// The lists are long enough for the threads to share them and short enough for the test to take seconds: a thread's
+// stretch of a quarter or more of a list meets every handover that a longer one does.
 TEST(DepthSort, GivesTheSameOrderOnSeveralThreads) {
     std::vector<DepthKey> sideBySide, inOrder;
-    for (int i = 0; i < 3000; ++i) sideBySide.push_back(Key(i % 60, 3000 - i, 1, 1, i));
+    for (int i = 0; i < 1500; ++i) sideBySide.push_back(Key(i % 60, 1500 - i, 1, 1, i));
     // Each pass brings a key one place nearer the back, so these two take so many passes to reach theirs.
     for (int i = 0; i < 1200; ++i) inOrder.push_back(Key(i, 0, 1, 1, i));
     std::rotate(inOrder.begin(), inOrder.begin() + 1, inOrder.begin() + 150);
@@ -299,8 +301,8 @@ TEST(DepthSort, GivesTheSameOrderOnSeveralThreads) {
     const struct {
         const char* what;
         std::vector<DepthKey> keys;
-    } farms[] = {{"full", FullFarm(6400, 64)},  {"stacked", StackedFarm(6400, 64)}, {"mixed", MixedFarm(1500, 4)},
-                 {"mixed", MixedFarm(2345, 5)}, {"side by side", sideBySide},       {"nearly in order", inOrder}};
+    } farms[] = {{"full", FullFarm(1600, 32)},  {"stacked", StackedFarm(1600, 32)}, {"mixed", MixedFarm(1500, 4)},
+                 {"mixed", MixedFarm(1101, 5)}, {"side by side", sideBySide},       {"nearly in order", inOrder}};
     // Each frame's order and whether the sort goes on.
     using Frames = std::vector<std::pair<bool, std::vector<int>>>;
     const auto play = [](std::vector<DepthKey> keys, int workers) {
