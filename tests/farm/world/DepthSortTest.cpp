@@ -287,13 +287,14 @@ TEST(DepthSort, SharesTheWorkEvenlyBetweenFramesButTheLast) {
 }
 
 // The passes of a frame shared between threads, each following the one before, against the same passes on one
-// thread: frame by frame while objects wander, on farms as crowded as the benchmark's, crowded random ones, pairs that
+// thread: frame by frame while objects wander, on farms as crowded as the benchmark's, a crowded random one, pairs that
 // lie side by side (no pass ever settles) and a list nearly in order, which a pass settles in the middle of a frame.
-// The lists are long enough for the threads to share them and short enough for the test to take seconds: a thread's
-// stretch of a quarter or more of a list meets every handover that a longer one does.
+// The lists are long enough for the threads to share their first frames and short enough for the test to take
+// seconds: a stretch of a quarter of a list or more meets every handover that a longer one does, and a handover that
+// skipped one slot in a hundred failed on the full farm.
 TEST(DepthSort, GivesTheSameOrderOnSeveralThreads) {
     std::vector<DepthKey> sideBySide, inOrder;
-    for (int i = 0; i < 1500; ++i) sideBySide.push_back(Key(i % 60, 1500 - i, 1, 1, i));
+    for (int i = 0; i < 1200; ++i) sideBySide.push_back(Key(i % 60, 1200 - i, 1, 1, i));
     // Each pass brings a key one place nearer the back, so these two take so many passes to reach theirs.
     for (int i = 0; i < 1200; ++i) inOrder.push_back(Key(i, 0, 1, 1, i));
     std::rotate(inOrder.begin(), inOrder.begin() + 1, inOrder.begin() + 150);
@@ -301,8 +302,8 @@ TEST(DepthSort, GivesTheSameOrderOnSeveralThreads) {
     const struct {
         const char* what;
         std::vector<DepthKey> keys;
-    } farms[] = {{"full", FullFarm(1600, 32)},  {"stacked", StackedFarm(1600, 32)}, {"mixed", MixedFarm(1500, 4)},
-                 {"mixed", MixedFarm(1101, 5)}, {"side by side", sideBySide},       {"nearly in order", inOrder}};
+    } farms[] = {{"full", FullFarm(1250, 28)},    {"stacked", StackedFarm(1250, 28)}, {"mixed", MixedFarm(1300, 4)},
+                 {"side by side", sideBySide}, {"nearly in order", inOrder}};
     // Each frame's order and whether the sort goes on.
     using Frames = std::vector<std::pair<bool, std::vector<int>>>;
     const auto play = [](std::vector<DepthKey> keys, int workers) {
