@@ -221,7 +221,7 @@ Routine TitleUITop::_TellOfSaveTrouble() {
     using namespace TextLabel;
     const SaveTrouble trouble = std::exchange(GameUserData::Trouble, {});
     const bool offersSignIn = !GameManager::UserData->Account->IsRegistUser();
-    const int textId = trouble.setAsideFile   ? (offersSignIn ? TITLE_SAVE_SET_ASIDE_LOST : TITLE_SAVE_SET_ASIDE_RESTORED)
+    const int textId = trouble.setAsideFile ? (offersSignIn ? TITLE_SAVE_SET_ASIDE_LOST : TITLE_SAVE_SET_ASIDE_RESTORED)
                        : trouble.spareSetAside ? TITLE_SAVE_SPARE_SET_ASIDE_LOST
                                                : TITLE_SAVE_ACCOUNT_LOST;
     const std::string path = trouble.setAsideFile ? *trouble.setAsideFile : trouble.spareSetAside.value_or("");

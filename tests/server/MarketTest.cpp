@@ -44,13 +44,12 @@ TEST_F(StandInMarket, MoneyGoesAndGoodsArrive) {
 // is refused, and the money stays.
 TEST_F(StandInMarket, AnAttachPlacesOneBesideItsTargetAndNamesBoth) {
     Control("do money 1000");
-    const int target =
-        Post<ResponseMarketBuyFarmPick>("sm_market_buy_farm_pick", Placing(Fence, R"({"x":80,"y":100})"))
-            ->farm_insert_items.at(0)
-            ->id;
+    const int target = Post<ResponseMarketBuyFarmPick>("sm_market_buy_farm_pick", Placing(Fence, R"({"x":80,"y":100})"))
+                           ->farm_insert_items.at(0)
+                           ->id;
     const auto attaching = [&](int offer, int uid, const std::string& cells) {
-        return Fields{{"id", std::to_string(offer)}, {"uid", std::to_string(uid)},
-                      {"deploy", R"({"items":[)" + cells + "]}"}};
+        return Fields{
+            {"id", std::to_string(offer)}, {"uid", std::to_string(uid)}, {"deploy", R"({"items":[)" + cells + "]}"}};
     };
     ExpectRefusal(Code::NgItemNotFound, "sm_market_buy_farm_attach", attaching(Fence, 777777, R"({"x":82,"y":100})"));
     ExpectRefusal(Code::NgMarketQuantityInvalid, "sm_market_buy_farm_attach",

@@ -59,7 +59,8 @@ public:
     static void Create(const Callback<void(bool)>& actionHome, const SceneArgument::Handler& actionEnd);
     // What receiving these would overflow: the warehouse, the tickets, or nothing but the start of an expiry.
     // Entries without an item count for nothing.
-    static CheckResult CheckReceiveOverflow(const UserProfile& profile, const std::vector<const IItemDataData*>& entries);
+    static CheckResult CheckReceiveOverflow(const UserProfile& profile,
+                                            const std::vector<const IItemDataData*>& entries);
 
     void StartTutorial(Tutorial::SceneNo sceneNo);
 
