@@ -34,6 +34,9 @@ std::optional<Json> Decode(const std::string& prefsKey, const std::optional<std:
 
 void SerializePlayerPrefs::KeepSpare(const std::string& prefsKey) { LocalStore::KeepSpare(prefsKey); }
 void SerializePlayerPrefs::RefreshSpare(const std::string& prefsKey) { LocalStore::RefreshSpare(prefsKey); }
+std::optional<std::string> SerializePlayerPrefs::SetSpareAside(const std::string& prefsKey) {
+    return LocalStore::SetSpareAside(prefsKey);
+}
 
 std::optional<std::string> SerializePlayerPrefs::SetAsideFile() { return LocalStore::SetAsideFile(); }
 

@@ -32,6 +32,8 @@ public:
         return record;
     }
     static void KeepSpare(const std::string& prefsKey);
+    // Where a spare that cannot be used now lies, out of the way of the next write (LocalStore::SetSpareAside).
+    static std::optional<std::string> SetSpareAside(const std::string& prefsKey);
     // After the store's record of the key was read whole (LocalStore::RefreshSpare).
     static void RefreshSpare(const std::string& prefsKey);
     // Where the store found at start-up was set aside, being damaged.

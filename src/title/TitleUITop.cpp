@@ -221,13 +221,15 @@ Routine TitleUITop::_TellOfSaveTrouble() {
     using namespace TextLabel;
     const SaveTrouble trouble = std::exchange(GameUserData::Trouble, {});
     const bool offersSignIn = !GameManager::UserData->Account->IsRegistUser();
-    const int textId = !trouble.setAsideFile ? TITLE_SAVE_ACCOUNT_LOST
-                       : offersSignIn        ? TITLE_SAVE_SET_ASIDE_LOST
-                                             : TITLE_SAVE_SET_ASIDE_RESTORED;
-    const std::string message = Strings::Replace(TitleText(textId), "#path#", trouble.setAsideFile.value_or(""));
+    const int textId = trouble.setAsideFile ? (offersSignIn ? TITLE_SAVE_SET_ASIDE_LOST : TITLE_SAVE_SET_ASIDE_RESTORED)
+                       : trouble.spareSetAside ? TITLE_SAVE_SPARE_SET_ASIDE_LOST
+                                               : TITLE_SAVE_ACCOUNT_LOST;
+    const std::string path = trouble.setAsideFile ? *trouble.setAsideFile : trouble.spareSetAside.value_or("");
+    const std::string message = Strings::Replace(TitleText(textId), "#path#", path);
     const auto answer = UI::UIUtility::CreateWaitProcedure();
     ModalTitleUISaveNotice::Create(answer->EndInt(), StopDialogOrder, message, offersSignIn);
     co_await answer;
+    GameUserData::SettleTrouble();
     if (answer->IntArgument() == ModalTitleUISaveNotice::SignIn) _OnRenkei();
 }
 

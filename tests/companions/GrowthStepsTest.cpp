@@ -79,6 +79,13 @@ TEST_F(GrowthStepsTest, StrengthenMaterialsCostInSinglePrecisionAndPreviewUpToTh
     EXPECT_THAT(listed, ElementsAre(std::pair{30, 500}, std::pair{31, 17}, std::pair{22, 717}));
     EXPECT_EQ(result->materialOrgDeny, 500);
     EXPECT_EQ(result->materialDeny, 400);
+    // A cost whose single-precision product is not whole is rounded up: 0.333 of 500 is 166.5.
+    for (const auto& [rate, deny] : {std::pair{0.333f, 167}, {1.f, 500}}) {
+        const auto again = Make<ActionOtomo>();
+        again->Work()->SetDenyCostRate(rate);
+        again->GetStrengthenMaterials(target);
+        EXPECT_EQ(ActionOtomo::GetStrengthenMaterialsResult(Execute(again))->materialDeny, deny) << rate;
+    }
 
     EXPECT_EQ(result->Simulation(0)->lv, 9);
     EXPECT_EQ(result->Simulation(332)->lv, 9);

@@ -40,6 +40,34 @@ TEST_F(StandInMarket, MoneyGoesAndGoodsArrive) {
     EXPECT_EQ(ToJson(Post<ResponseFarm>("sm_user_farm")->farm_items.back()), ToJson(fences->farm_insert_items.at(1)));
 }
 
+// The purchase stands at the one cell given, beside the target, and the reply names both; what cannot be done
+// is refused, and the money stays.
+TEST_F(StandInMarket, AnAttachPlacesOneBesideItsTargetAndNamesBoth) {
+    Control("do money 1000");
+    const int target = Post<ResponseMarketBuyFarmPick>("sm_market_buy_farm_pick", Placing(Fence, R"({"x":80,"y":100})"))
+                           ->farm_insert_items.at(0)
+                           ->id;
+    const auto attaching = [&](int offer, int uid, const std::string& cells) {
+        return Fields{
+            {"id", std::to_string(offer)}, {"uid", std::to_string(uid)}, {"deploy", R"({"items":[)" + cells + "]}"}};
+    };
+    ExpectRefusal(Code::NgItemNotFound, "sm_market_buy_farm_attach", attaching(Fence, 777777, R"({"x":82,"y":100})"));
+    ExpectRefusal(Code::NgMarketQuantityInvalid, "sm_market_buy_farm_attach",
+                  attaching(Fence, target, R"({"x":82,"y":100},{"x":84,"y":100})"));
+    ExpectRefusal(Code::NgMarketShiftInvalid, "sm_market_buy_farm_attach",
+                  attaching(Timber, target, R"({"x":82,"y":100})"));
+    ExpectRefusal(Code::NgMarketPosInvalid, "sm_market_buy_farm_attach",
+                  attaching(Fence, target, R"({"x":103,"y":101})"));
+
+    const auto reply =
+        Post<ResponseMarketBuyFarmAttach>("sm_market_buy_farm_attach", attaching(Fence, target, R"({"x":82,"y":100})"));
+    ASSERT_EQ(reply->farm_update_items.size(), 2u);
+    EXPECT_EQ(reply->farm_update_items[0]->id, target);
+    EXPECT_EQ(reply->farm_update_items[1]->x, 82);
+    EXPECT_EQ(reply->user->deny, 1000 - 2 * Listed(Fence)->price);
+    EXPECT_EQ(ToJson(Post<ResponseFarm>("sm_user_farm")->farm_items.back()), ToJson(reply->farm_update_items[1]));
+}
+
 // The control line that journeys compare the warehouse and the farm with.
 TEST_F(StandInMarket, StockCountsTheWarehouseAndTheFarm) {
     const auto number = [](const std::string& text, char end) { return std::stoi(text.substr(0, text.find(end))); };
@@ -100,6 +128,11 @@ TEST_F(StandInMarket, TheShopKeepsALedgerAndSendsCompanionsWhole) {
     const auto spent = Post<ResponseJewelHistoryOutgo>("sm_jewel_history_outgo", {{"start", "0"}, {"count", "10"}});
     EXPECT_EQ(spent->count_all, 1);
     EXPECT_EQ(spent->items.at(0)->use_point, before->user_profile->jewel - left);
+    // Every gem here is a free one that never expires.
+    const auto expiring = Post<ResponseJewelExpireList>("sm_jewel_expire_list", {{"start", "0"}, {"count", "10"}});
+    EXPECT_EQ(expiring->free_balance, left);
+    EXPECT_EQ(expiring->count_all, 0);
+    EXPECT_TRUE(expiring->items.empty());
 
     const auto after = Post<ResponseFarm>("sm_user_farm");
     ASSERT_EQ(after->otomos.size(), before->otomos.size() + 1);

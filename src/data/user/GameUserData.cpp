@@ -97,6 +97,18 @@ void ReadAccount(UserData& data) {
         return;
     }
     const auto spare = SerializePlayerPrefs::LoadSpare<UserAccount>(GameUserData::DataKeyAccount);
+    // A spare that is there but cannot be read held an account, which the next one would write over.
+    if (!spare || !IsWhole(*spare)) {
+        try {
+            GameUserData::Trouble.spareSetAside = SerializePlayerPrefs::SetSpareAside(GameUserData::DataKeyAccount);
+        } catch (const std::exception& error) {
+            Log::Warning(fmt::format("the damaged spare of the account stays: {}", error.what()));
+        }
+        if (GameUserData::Trouble.spareSetAside) {
+            GameUserData::Trouble.isAccountLost = true;
+            return;
+        }
+    }
     if (!spare || !spare->IsRegistUser() || !IsWhole(*spare)) {
         GameUserData::Trouble.isAccountLost = wasThere;
         return;
@@ -106,6 +118,34 @@ void ReadAccount(UserData& data) {
     spare->SetModify();
     data.Account = spare;
     GameUserData::Trouble.isAccountRestored = true;
+}
+
+struct PendingTrouble : Object {
+    std::string setAsideFile;
+    std::string spareSetAside;
+    bool isAccountLost = false;
+    bool isAccountRestored = false;
+    FIELDS(setAsideFile, spareSetAside, isAccountLost, isAccountRestored);
+};
+
+std::optional<std::string> Given(const std::string& path) { return path.empty() ? std::nullopt : std::optional(path); }
+
+// Kept in the store until the player has read of it: a life that ends first tells it again. New trouble wins.
+void KeepTroubleUntilRead() {
+    SaveTrouble& trouble = GameUserData::Trouble;
+    if (trouble.IsAny()) {
+        const auto pending = Make<PendingTrouble>();
+        pending->setAsideFile = trouble.setAsideFile.value_or("");
+        pending->spareSetAside = trouble.spareSetAside.value_or("");
+        pending->isAccountLost = trouble.isAccountLost;
+        pending->isAccountRestored = trouble.isAccountRestored;
+        SerializePlayerPrefs::Save(GameUserData::DataKeySaveTrouble, pending);
+    } else if (const auto pending = SerializePlayerPrefs::Load<PendingTrouble>(GameUserData::DataKeySaveTrouble)) {
+        trouble = {.setAsideFile = Given(pending->setAsideFile),
+                   .spareSetAside = Given(pending->spareSetAside),
+                   .isAccountLost = pending->isAccountLost,
+                   .isAccountRestored = pending->isAccountRestored};
+    }
 }
 
 Ref<UserOption> DefaultOption() {
@@ -147,6 +187,7 @@ void GameUserData::Load(const Ref<UserData>& userData) {
         StartChangeLog(*data.Send);
     }
     ReadAccount(data);
+    KeepTroubleUntilRead();
     Read(DataKeyOption, data.Option);
     if (IsUserDataSave) Read(DataKeyNotice, data.Notice);
 
@@ -182,6 +223,12 @@ void GameUserData::Save(const Ref<UserData>& userData) {
     SaveQuest(userData->Quest);
     SaveNotice(userData->Notice);
     SaveSend(userData->Send);
+    SerializePlayerPrefs::Comit();
+}
+
+void GameUserData::SettleTrouble() {
+    if (!SerializePlayerPrefs::HasKey(DataKeySaveTrouble)) return;
+    SerializePlayerPrefs::Delete(DataKeySaveTrouble);
     SerializePlayerPrefs::Comit();
 }
 

@@ -9,11 +9,13 @@ namespace MrlApp::Types {
 struct SaveTrouble {
     // Where the damaged store now lies.
     std::optional<std::string> setAsideFile;
+    // Where the account's damaged spare now lies, so that the next account does not write over it.
+    std::optional<std::string> spareSetAside;
     // The account was there, but could be read neither from the store nor from its spare.
     bool isAccountLost = false;
     bool isAccountRestored = false;
 
-    bool IsAny() const { return setAsideFile || isAccountLost; }
+    bool IsAny() const { return setAsideFile || spareSetAside || isAccountLost; }
 };
 
 // The local save. The server owns the player's state, so this keeps only what is needed before the first reply.
@@ -40,10 +42,15 @@ public:
     static constexpr const char* DataKeyNotice = "Notice";
     static constexpr const char* DataKeySend = "Send";
     static constexpr const char* DataKeyTutorial = "Tutorial";
+    // What Load found amiss, until the player has read of it.
+    static constexpr const char* DataKeySaveTrouble = "SaveTrouble";
 
     // The account also has a spare file of its own, from which Load restores it when the store's copy is lost.
     static void Load(const Ref<UserData>& userData);
+    // Trouble found by an earlier life whose player never read of it comes again, until SettleTrouble.
     static inline SaveTrouble Trouble;
+    // The player has read of the trouble.
+    static void SettleTrouble();
     // Writes every modified part and commits them together.
     static void Save(const Ref<UserData>& userData);
     static bool IsSaveDataValid(const Ref<UserData>& userData);

@@ -15,6 +15,8 @@ Routine SceneExplore::_Start() {
     managerObject->SetActive(true);
     co_await managerObject->GetComponent<ExploreManager>()->Initialize();
     co_await managerObject->GetComponent<ExploreEventManager>()->Init();
+    // A pause is reported here as on the farm, also in a voyage resumed straight from the title, where no farm was.
+    GameManager::IsApplicationPauseWatching = true;
     GameManager::SetSceneInStartOk();
 }
 

@@ -230,10 +230,8 @@ void PartsBattleItem::TweenMoveCurve(const Handle<SceneObject>& obj, float time,
     timing.seconds = Converted(time);
     timing.delay = Converted(delayTime);
     timing.ease = EaseNamed(easeType).value_or(Ease::EaseOutSine);
-    // The path is in world points; the tween moves the object within its parent.
-    const auto parent = obj->Parent();
-    if (parent)
-        for (auto& point : pathList) point = Vec3(parent->ToLocal(Vec2(point)), obj->LocalPosition().z);
+    // The path is in world points, as the tween moves; the figure keeps its depth.
+    for (auto& point : pathList) point.z = obj->Position().z;
     Tweens::MovePath(obj, std::move(pathList), timing);
 }
 

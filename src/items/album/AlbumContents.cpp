@@ -24,14 +24,23 @@ namespace {
 
 constexpr int DefaultCategories = 0x3C000004;
 constexpr float ColumnWidth = 142, RowHeight = 150;
+// The first entry's centre, from the content's origin; y points up.
+constexpr Vec2 FirstEntry{73, 90.75f};
 
-Vec2 EntryPosition(int index) {
-    return {(index / 2) * ColumnWidth + ColumnWidth / 2, (index % 2) * RowHeight + RowHeight / 2};
+// Anchored at the content's origin, so that it stays put as the content grows by pages.
+void PlaceEntry(const Handle<SceneObject>& icon, int index) {
+    const Vec2 origin = icon->Parent()->Pivot();
+    icon->SetAnchors(origin, origin);
+    icon->SetLocalPosition(AlbumContents::EntryPosition(index));
 }
 
 int PageCount(int entries) { return (entries + AlbumContents::PageInMaxNum - 1) / AlbumContents::PageInMaxNum; }
 
 }  // namespace
+
+Vec2 AlbumContents::EntryPosition(int index) {
+    return FirstEntry + Vec2(static_cast<float>(index / 2) * ColumnWidth, static_cast<float>(index % 2) * -RowHeight);
+}
 
 // ---- An icon
 
@@ -135,8 +144,7 @@ Routine AlbumContents::OnStart(int order) {
         }
         icon->Initialize(AlbumQuestionObj, _thumbMgr);
         icon->SetData(albumItems[i], i);
-        const Vec2 place = EntryPosition(i);
-        MrlScrollRect::Place(icon->Owner(), place.x, place.y);
+        PlaceEntry(icon->Owner(), i);
     }
     // Icons past the first fill are initialised as they come into use.
     for (int i = CountOf(albumItems); i < PoolNum; ++i) itemIcons[i]->Initialize(AlbumQuestionObj, _thumbMgr);
@@ -165,8 +173,7 @@ void AlbumContents::UpdateItems(int index) {
         }
         icon->Owner()->SetActive(true);
         icon->SetData(albumItems[idx], idx);
-        const Vec2 place = EntryPosition(idx);
-        MrlScrollRect::Place(icon->Owner(), place.x, place.y);
+        PlaceEntry(icon->Owner(), idx);
         icon->Select(SelectItemId == albumItems[idx]->id);
     }
     Require("BTN_Guide_L")->SetActive(index > 0);

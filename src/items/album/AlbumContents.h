@@ -57,6 +57,10 @@ public:
     static constexpr int PoolNum = 16;
     static constexpr float _ParPageWideth = 994.0f;
 
+    // The centre of list index `index` in the scroll content, from the content's origin: two rows, a column for
+    // each pair of entries.
+    static Vec2 EntryPosition(int index);
+
     void Initialize(const Ref<ThumbnailManager>& thumbMgr) { _thumbMgr = thumbMgr; }
     Routine OnStart(int order);
     void UpdateItems(int index);

@@ -12,6 +12,7 @@ class Template;
 }
 
 namespace MrlApp::Types {
+struct IItemDataData;
 struct ListboxData;
 struct TextList;
 }  // namespace MrlApp::Types
@@ -56,6 +57,10 @@ public:
     static constexpr int _DeletePageNum = 10;
 
     static void Create(const Callback<void(bool)>& actionHome, const SceneArgument::Handler& actionEnd);
+    // What receiving these would overflow: the warehouse, the tickets, or nothing but the start of an expiry.
+    // Entries without an item count for nothing.
+    static CheckResult CheckReceiveOverflow(const UserProfile& profile,
+                                            const std::vector<const IItemDataData*>& entries);
 
     void StartTutorial(Tutorial::SceneNo sceneNo);
 

@@ -54,30 +54,32 @@ std::vector<int> PostIds(const std::vector<Ref<PostItem>>& items) {
 
 }  // namespace
 
-ScenePost::CheckResult ScenePost::_CheckReceiveOverflow(const Ref<PostItem>& item) const {
-    const UserProfile& profile = *GameManager::UserData->Profile;
+ScenePost::CheckResult ScenePost::CheckReceiveOverflow(const UserProfile& profile,
+                                                       const std::vector<const IItemDataData*>& entries) {
     int wh = 0, timed = 0, tickets = 0;
-    const auto count = [&](const PostItem& entry) {
-        if (entry.GetDataType() == DataType::GachaTicket) ++tickets;
-        if (entry.GetDataType() != DataType::Farm) return;
-        const Ref<FarmItem> master = Utility::GetItemData(entry.GetId());
-        if (!master) return;
+    for (const IItemDataData* entry : entries) {
+        if (entry->GetId() < 0) continue;
+        if (entry->GetDataType() == DataType::GachaTicket) ++tickets;
+        if (entry->GetDataType() != DataType::Farm) continue;
+        const Ref<FarmItem> master = Utility::GetItemData(entry->GetId());
+        if (!master) continue;
         if (!master->Attribute.isExclusion) ++wh;
         if (master->Info.expirationMinute > 0) ++timed;
-    };
-    if (item) {
-        if (!item->Data) return CheckResult::Ok;
-        if (item->GetDataType() == DataType::GachaTicket)
-            return profile.gachaTicket + 1 > TicketMax ? CheckResult::TicketOverflow : CheckResult::Ok;
-        count(*item);
-    } else {
-        for (const auto& entry : _tmpList) {
-            if (entry->GetId() >= 0) count(*entry);
-        }
     }
     if (wh > 0 && profile.warehouseNum + wh > profile.warehouseMax) return CheckResult::WarehouseOverflow;
     if (tickets >= 1 && tickets + profile.gachaTicket > TicketMax) return CheckResult::TicketOverflow;
     return timed > 0 ? CheckResult::StartExpireCount : CheckResult::Ok;
+}
+
+ScenePost::CheckResult ScenePost::_CheckReceiveOverflow(const Ref<PostItem>& item) const {
+    std::vector<const IItemDataData*> entries;
+    if (item) {
+        // A ticket alone asks only whether it fits.
+        if (item->Data) entries.push_back(item.Get());
+    } else {
+        for (const auto& entry : _tmpList) entries.push_back(entry.Get());
+    }
+    return CheckReceiveOverflow(*GameManager::UserData->Profile, entries);
 }
 
 void ScenePost::_CreatePageItemSelectedList() {

@@ -44,6 +44,7 @@ struct HttpRequest::Transfer {
     ~Transfer();
 
     static std::size_t Receive(char* data, std::size_t, std::size_t count, void* self);
+    void Start();
     void WatchForStall();
     void End(CURLcode code);
     void Fail(std::string reason);
@@ -62,6 +63,7 @@ struct HttpRequest::Transfer {
     std::string received;
     std::string failure;
     bool isOver = false;
+    bool isStarted = false;
 
     int ageInFrames = 0;
     curl_off_t movedBytes = 0;
@@ -98,6 +100,13 @@ HttpRequest::Transfer::Transfer(const std::string& url, const std::optional<std:
         curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     }
+    // In lockstep the frames start it, in its turn.
+    if (lockstepFrames == 0) Start();
+}
+
+void HttpRequest::Transfer::Start() {
+    if (std::exchange(isStarted, true) || isOver) return;
+    lastPoll = RealClock::now();
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) Fail("the transfer cannot be started");
 }
 
@@ -114,7 +123,7 @@ std::size_t HttpRequest::Transfer::Receive(char* data, std::size_t, std::size_t 
 }
 
 void HttpRequest::Transfer::WatchForStall() {
-    if (isOver) return;
+    if (isOver || !isStarted) return;
     const auto now = RealClock::now();
     const std::chrono::duration<double> gap = now - std::exchange(lastPoll, now);
     const curl_off_t moved = Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
@@ -145,6 +154,7 @@ class HttpSystem {
 public:
     static void Step() {
         if (active.empty()) return;
+        _RunInTurn();
         _Poll();
         for (HttpRequest* request : std::vector(active)) {
             HttpRequest::Transfer& transfer = *request->_transfer;
@@ -158,6 +168,7 @@ public:
     }
 
     static void Settle() {
+        _RunInTurn();
         const auto isUnderWay = [] {
             return std::ranges::any_of(active, [](const HttpRequest* request) { return !request->_transfer->isOver; });
         };
@@ -172,6 +183,21 @@ public:
     }
 
 private:
+    // In lockstep the server meets the transfers one at a time, each run to its end in the order that they were
+    // made: otherwise the real timing would decide which of two meets a fault first, or a change that a control
+    // line makes between two frames. Their replies still wait for their frame.
+    static void _RunInTurn() {
+        for (HttpRequest* request : std::vector(active)) {
+            HttpRequest::Transfer& transfer = *request->_transfer;
+            if (transfer.isStarted) continue;
+            transfer.Start();
+            while (!transfer.isOver) {
+                curl_multi_poll(Multi(), nullptr, 0, LockstepPollMilliseconds, nullptr);
+                _Poll();
+            }
+        }
+    }
+
     static void _Poll() {
         int count = 0;
         curl_multi_perform(Multi(), &count);

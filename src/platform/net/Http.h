@@ -72,8 +72,9 @@ private:
 
 namespace Http {
 
-// For repeatable runs: every transfer takes exactly this many frames, the last of which waits for the real
-// one, and a stalled one fails after `stallSeconds`. 0 frames turns it off.
+// For repeatable runs: every transfer takes exactly this many frames, and a stalled one fails after `stallSeconds`.
+// The transfers run one at a time, in the order they were made, at the first frame after each was made. 0 frames
+// turns it off.
 void SetLockstep(int frames, double stallSeconds = HttpLimits().stallSeconds);
 // How many transfers are under way.
 int ActiveCount();

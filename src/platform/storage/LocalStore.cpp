@@ -78,6 +78,18 @@ std::optional<std::string> FindSpare(std::string_view key) {
     return filePath.empty() ? std::nullopt : Files::Read(SparePath(key));
 }
 
+std::optional<std::string> SetSpareAside(std::string_view key) {
+    namespace fs = std::filesystem;
+    const std::string spare = filePath.empty() ? "" : SparePath(key);
+    std::error_code error;
+    if (spare.empty() || !fs::exists(spare, error)) return std::nullopt;
+    std::string aside = spare + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged.{}", spare, number);
+    fs::rename(spare, aside, error);
+    if (error) throw StorageError(fmt::format("{}: {}", spare, error.message()));
+    return aside;
+}
+
 void RefreshSpare(std::string_view key) {
     const auto found = values.find(key);
     if (filePath.empty() || !spareKeys.contains(key) || found == values.end()) return;

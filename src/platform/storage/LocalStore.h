@@ -22,6 +22,9 @@ std::optional<std::string> SetAsideFile();
 void KeepSpare(std::string_view key);
 // The spare's value, or nothing.
 std::optional<std::string> FindSpare(std::string_view key);
+// Moves a spare that cannot be used out of the way of the next write, as Open does with a damaged file, and
+// says where it lies now; nothing when there is no spare.
+std::optional<std::string> SetSpareAside(std::string_view key);
 // Once the store's copy has been read whole: a spare left behind by a kill between the commit and its own write,
 // or lost, is written again from it. Else it stays behind until the entry next changes.
 void RefreshSpare(std::string_view key);

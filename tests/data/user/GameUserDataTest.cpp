@@ -63,7 +63,8 @@ TEST_F(GameUserDataTest, FirstRunWritesOnlyVersionAndOptions) {
 
 // Closing the store without a commit is what a kill leaves on the disk.
 TEST_F(GameUserDataTest, SavedPartsOutliveAKilledProcess) {
-    const std::string path = fmt::format("{}mirrel-save-{}", testing::TempDir(), getpid());
+    // A folder of its own, so that the account's spare goes with the store.
+    const std::string path = fmt::format("{}mirrel-save-{}/save.db", testing::TempDir(), getpid());
     LocalStore::Open(path);
     const auto data = Start();
     Register(data);
@@ -87,7 +88,7 @@ TEST_F(GameUserDataTest, SavedPartsOutliveAKilledProcess) {
     EXPECT_EQ(reborn->Version->DataVersion(), "201901010000000000");
     EXPECT_TRUE(reborn->Explore->exploreProgress->IsValid());
     LocalStore::Close();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 // The account's spare brings it back when the store's copy is lost, as one entry or with the whole store; without
@@ -120,7 +121,8 @@ TEST_F(GameUserDataTest, TheAccountComesBackFromItsSpare) {
         EXPECT_EQ(trouble.isAccountRestored, loss.hasSpare);
         EXPECT_EQ(trouble.isAccountLost, !loss.hasSpare);
         EXPECT_EQ(trouble.setAsideFile.has_value(), loss.isWholeStore);
-        // Written back into the store, and into the spare.
+        // Written back into the store, and into the spare. The player has read of it.
+        GameUserData::SettleTrouble();
         LocalStore::Close();
         LocalStore::Open(path);
         EXPECT_EQ(Start()->Account->user_key, loss.hasSpare ? "key" : "");
@@ -128,6 +130,44 @@ TEST_F(GameUserDataTest, TheAccountComesBackFromItsSpare) {
         LocalStore::Close();
         std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     }
+}
+
+// A spare that cannot be read, beside a store that holds no account (its log lost): the spare is set aside rather than
+// written over by the next account, and the title tells of it in every life until the player has read it.
+TEST_F(GameUserDataTest, ADamagedSpareIsSetAsideAndToldOfUntilRead) {
+    const std::string path = fmt::format("{}mirrel-bad-spare-{}/save.db", testing::TempDir(), getpid());
+    LocalStore::Open(path);
+    Play();
+    LocalStore::Close();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    Files::Write(path + ".Account", "junk");
+
+    const std::string aside = path + ".Account.damaged";
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(fmt::format("life {}", life));
+        LocalStore::Open(path);
+        const auto data = Start();
+        const SaveTrouble& trouble = GameUserData::Trouble;
+        EXPECT_TRUE(trouble.isAccountLost);
+        EXPECT_EQ(trouble.spareSetAside, std::optional(aside));
+        EXPECT_FALSE(trouble.setAsideFile);
+        EXPECT_EQ(Files::Read(aside), std::optional<std::string>("junk"));
+        // A new account's spare.
+        if (life == 1) Register(data);
+        LocalStore::Close();
+    }
+    EXPECT_EQ(Files::Read(aside), std::optional<std::string>("junk"));
+    EXPECT_TRUE(Files::Read(path + ".Account"));
+
+    LocalStore::Open(path);
+    Start();
+    GameUserData::SettleTrouble();
+    LocalStore::Close();
+    LocalStore::Open(path);
+    Start();
+    EXPECT_FALSE(GameUserData::Trouble.IsAny());
+    LocalStore::Close();
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 TEST_F(GameUserDataTest, DamageCostsOnlyTheDamagedEntry) {

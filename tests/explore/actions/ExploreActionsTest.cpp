@@ -158,6 +158,19 @@ TEST_F(ExploreActionsTest, AStartThatFailsItsChecksSpendsNothing) {
     EXPECT_EQ(Execute()->ResultCode, Code::NgNotFound);
 }
 
+// The ocean's cut of half leaves 1.5 of the beach's 3 EP, rounded down: one EP sails, none does not.
+TEST_F(ExploreActionsTest, AnEpCutThatLeavesAFractionIsRoundedDown) {
+    standIn.Control("set profile.exploreEpCutPercent 50");
+    for (const auto& [ep, code] : {std::pair{0, Code::NgEpShortage}, {1, Code::Ok}}) {
+        SetUpOnServer(fmt::format("ep {}", ep));
+        user->reduceExploreActionPoint = 50;
+        facade->StartExplore(Beach, 1, 0);
+        const auto result = Execute();
+        EXPECT_EQ(result->ResultCode, code) << ep << " EP: " << result->Message;
+    }
+    EXPECT_EQ(Ep(), 0);
+}
+
 TEST_F(ExploreActionsTest, DepartureAndTheSceneStartChargeOnce) {
     Start();
     EXPECT_EQ(Ep(), 47);

@@ -92,6 +92,22 @@ TEST_F(BattleViewTest, ASpecialWhoseEffectWasNeverMadeDoesNotWaitForIt) {
     EXPECT_TRUE(StepUntil([wait] { return wait->IsDone(); }, 2));
 }
 
+// The arcs' points are in world space, and the tween moves in world space too: under a stage that is moved and
+// scaled, a figure still lands on them.
+TEST_F(BattleViewTest, AnArcEndsOnItsWorldPointUnderAMovedAndScaledParent) {
+    const auto stage = SceneObject::Create("Stage");
+    stage->SetLocalPosition(Vec2(300, -120));
+    stage->SetLocalScale(2);
+    const auto figure = SceneObject::Create("Figure", stage);
+    figure->SetLocalPosition(Vec3(10, 5, 3));
+    const Vec3 start = figure->Position();
+    Unit()->TweenMoveCurve(figure, 0.2f, {{start.x + 40, start.y + 60, 0}, {start.x + 80, start.y, 0}}, "easeOutSine",
+                           0.01f);
+    ASSERT_TRUE(StepUntil([&] { return Vec2(figure->Position()) == Vec2(start.x + 80, start.y); }, 60))
+        << figure->Position().x << " " << figure->Position().y;
+    EXPECT_EQ(figure->Position().z, start.z);
+}
+
 class BattleQueueTest : public BattleViewTest {
 public:
     BattleQueueTest() { director->SceneFunc = Make<SceneDataFunc>(); }

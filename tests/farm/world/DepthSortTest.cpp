@@ -194,14 +194,28 @@ TEST(DepthSort, GivesTheResultOfThePlainPasses) {
             Common::ListExtension::bubbleSort(plain, &DepthSort::Compare);
             EXPECT_EQ(Order(packed), Order(plain)) << count;
         }
-        // However its frames share the passes, a sort over keys that stay as they are gives the plain result.
-        for (const auto& farm : {FullFarm(6400, 64), StackedFarm(6400, 64)}) {
-            auto packed = farm, plain = farm;
-            Sort(packed);
-            Common::ListExtension::bubbleSort(plain, &DepthSort::Compare);
-            EXPECT_EQ(Order(packed), Order(plain));
-        }
     });
+}
+
+namespace {
+
+// However its frames share the passes, a sort over keys that stay as they are gives the plain result. A test a farm,
+// so that each stays well within its time under the sanitizers.
+void ExpectThePlainResult(const std::vector<DepthKey>& farm) {
+    WithEachLaneWidth([&] {
+        auto packed = farm, plain = farm;
+        Sort(packed);
+        Common::ListExtension::bubbleSort(plain, &DepthSort::Compare);
+        EXPECT_EQ(Order(packed), Order(plain));
+    });
+}
+
+}  // namespace
+
+TEST(DepthSort, GivesTheResultOfThePlainPassesOnTheLargestFarm) { ExpectThePlainResult(FullFarm(6400, 64)); }
+
+TEST(DepthSort, GivesTheResultOfThePlainPassesOnTheLargestFarmStackedInTwins) {
+    ExpectThePlainResult(StackedFarm(6400, 64));
 }
 
 TEST(DepthSort, GivesTheOrderOfThePlainPassesWhileObjectsMove) {
@@ -225,30 +239,35 @@ TEST(DepthSort, GivesTheOrderOfThePlainPassesWhileObjectsMove) {
     });
 }
 
+namespace {
+
 // The benchmark's farm: a full sort, then the next one over what it left while animals wander, as the farm sorts
 // again whenever something moves. Also stacked in twins, where the passes look at the ids.
-TEST(DepthSort, GivesTheOrderOfThePlainPassesOnTheLargestFarm) {
-    constexpr int Count = 6400;
-    const struct {
-        const char* what;
-        std::vector<DepthKey> keys;
-    } farms[] = {{"full", FullFarm(Count, 64)}, {"stacked", StackedFarm(Count, 64)}};
+void ExpectThePlainOrderWhileObjectsMove(const std::vector<DepthKey>& farm) {
     WithEachLaneWidth([&] {
-        for (const auto& farm : farms) {
-            auto keys = farm.keys, plain = keys;
-            for (int sortNo = 0; sortNo < 2; ++sortNo) {
-                DepthSort sort(Count);
-                PlainSort reference(Count);
-                for (int frame = 0;; ++frame) {
-                    const bool goesOn = sort.Run(keys);
-                    ASSERT_EQ(goesOn, reference.Run(plain)) << farm.what << ": sort " << sortNo << ", frame " << frame;
-                    ASSERT_EQ(Order(keys), Order(plain)) << farm.what << ": sort " << sortNo << ", frame " << frame;
-                    if (!goesOn) break;
-                    Wander(keys, plain, sortNo * 100 + frame);
-                }
+        auto keys = farm, plain = keys;
+        for (int sortNo = 0; sortNo < 2; ++sortNo) {
+            DepthSort sort(CountOf(keys));
+            PlainSort reference(CountOf(keys));
+            for (int frame = 0;; ++frame) {
+                const bool goesOn = sort.Run(keys);
+                ASSERT_EQ(goesOn, reference.Run(plain)) << "sort " << sortNo << ", frame " << frame;
+                ASSERT_EQ(Order(keys), Order(plain)) << "sort " << sortNo << ", frame " << frame;
+                if (!goesOn) break;
+                Wander(keys, plain, sortNo * 100 + frame);
             }
         }
     });
+}
+
+}  // namespace
+
+TEST(DepthSort, GivesTheOrderOfThePlainPassesOnTheLargestFarm) {
+    ExpectThePlainOrderWhileObjectsMove(FullFarm(6400, 64));
+}
+
+TEST(DepthSort, GivesTheOrderOfThePlainPassesOnTheLargestFarmStackedInTwins) {
+    ExpectThePlainOrderWhileObjectsMove(StackedFarm(6400, 64));
 }
 
 TEST(DepthSort, SpreadsALongListOverFrames) {
@@ -286,21 +305,18 @@ TEST(DepthSort, SharesTheWorkEvenlyBetweenFramesButTheLast) {
     }
 }
 
+namespace {
+
 // The passes of a frame shared between threads, each following the one before, against the same passes on one
-// thread: frame by frame while objects wander, on the benchmark's farms, crowded random ones, pairs that lie side by
-// side (no pass ever settles) and a list nearly in order, which a pass settles in the middle of a frame.
-TEST(DepthSort, GivesTheSameOrderOnSeveralThreads) {
-    std::vector<DepthKey> sideBySide, inOrder;
-    for (int i = 0; i < 3000; ++i) sideBySide.push_back(Key(i % 60, 3000 - i, 1, 1, i));
-    // Each pass brings a key one place nearer the back, so these two take so many passes to reach theirs.
-    for (int i = 0; i < 1200; ++i) inOrder.push_back(Key(i, 0, 1, 1, i));
-    std::rotate(inOrder.begin(), inOrder.begin() + 1, inOrder.begin() + 150);
-    std::rotate(inOrder.begin() + 150, inOrder.begin() + 151, inOrder.begin() + 400);
-    const struct {
-        const char* what;
-        std::vector<DepthKey> keys;
-    } farms[] = {{"full", FullFarm(6400, 64)},  {"stacked", StackedFarm(6400, 64)}, {"mixed", MixedFarm(1500, 4)},
-                 {"mixed", MixedFarm(2345, 5)}, {"side by side", sideBySide},       {"nearly in order", inOrder}};
+// thread: frame by frame while objects wander. The lists are long enough for the threads to share their first frames
+// and short enough for a test to take seconds: a stretch of a quarter of a list or more meets every handover that a
+// longer one does, and a handover that skipped one slot in a hundred failed on the full farm.
+struct NamedFarm {
+    const char* what;
+    std::vector<DepthKey> keys;
+};
+
+void ExpectTheSameOrderOnSeveralThreads(const std::vector<NamedFarm>& farms) {
     // Each frame's order and whether the sort goes on.
     using Frames = std::vector<std::pair<bool, std::vector<int>>>;
     const auto play = [](std::vector<DepthKey> keys, int workers) {
@@ -330,6 +346,26 @@ TEST(DepthSort, GivesTheSameOrderOnSeveralThreads) {
         }
     });
     DepthSort::SetMostWorkers(0);
+}
+
+}  // namespace
+
+// On farms as crowded as the benchmark's, and a crowded random one.
+TEST(DepthSort, GivesTheSameOrderOnSeveralThreads) {
+    ExpectTheSameOrderOnSeveralThreads(
+        {{"full", FullFarm(1250, 28)}, {"stacked", StackedFarm(1250, 28)}, {"mixed", MixedFarm(1300, 4)}});
+}
+
+// Pairs that lie side by side, where no pass ever settles, and a list nearly in order, which a pass settles in the
+// middle of a frame.
+TEST(DepthSort, GivesTheSameOrderOnSeveralThreadsWhetherThePassesSettleOrNot) {
+    std::vector<DepthKey> sideBySide, inOrder;
+    for (int i = 0; i < 1200; ++i) sideBySide.push_back(Key(i % 60, 1200 - i, 1, 1, i));
+    // Each pass brings a key one place nearer the back, so these two take so many passes to reach theirs.
+    for (int i = 0; i < 1200; ++i) inOrder.push_back(Key(i, 0, 1, 1, i));
+    std::rotate(inOrder.begin(), inOrder.begin() + 1, inOrder.begin() + 150);
+    std::rotate(inOrder.begin() + 150, inOrder.begin() + 151, inOrder.begin() + 400);
+    ExpectTheSameOrderOnSeveralThreads({{"side by side", sideBySide}, {"nearly in order", inOrder}});
 }
 
 // Work shared as the depths are handed out: every place once, on one thread or several, the crew of the passes

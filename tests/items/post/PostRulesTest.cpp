@@ -1,15 +1,17 @@
+#include "data/user/UserProfile.h"
 #include "items/post/ModalPostLog.h"
 #include "items/post/ModalReceiveCategory.h"
 #include "items/post/ModalReceiveItem.h"
 #include "items/post/PostItem.h"
 #include "items/post/PostPages.h"
+#include "items/post/ScenePost.h"
 #include "support/GameDataTest.h"
 #include "texts/Post.h"
 
 namespace MrlApp::Scenes::Post {
 namespace {
 
-constexpr int Turnip = 1, Fence = 2;
+constexpr int Turnip = 1, Fence = 2, Ribbon = 3, Milk = 4;
 
 struct Entry : IItemDataData {
     Entry(DataType type, int id, int quantity) : type(type), id(id), quantity(quantity) {}
@@ -29,7 +31,9 @@ protected:
     PostRulesTest() {
         UseTables(R"({"items": [
             {"farmItemId": 1, "Info": {"farmItemName": "Turnip"}},
-            {"farmItemId": 2, "Info": {"farmItemName": "Fence"}}]})");
+            {"farmItemId": 2, "Info": {"farmItemName": "Fence"}},
+            {"farmItemId": 3, "Info": {"farmItemName": "Ribbon"}, "Attribute": {"isExclusion": true}},
+            {"farmItemId": 4, "Info": {"farmItemName": "Milk", "expirationMinute": 60}}]})");
     }
 
     // Each line as "name x quantity".
@@ -50,6 +54,41 @@ TEST_F(PostRulesTest, LinesMergeItemsByIdAndMoneyByKind) {
     std::vector<Ref<IItemDataData>> five;
     for (int i = 0; i < 5; ++i) five.push_back(Make<Entry>(DataType::Farm, Turnip, 1));
     EXPECT_EQ(CountOf(ModalReceiveItem::_MakeDataList(five)), 1);
+}
+
+// Exactly full is still room enough, for the warehouse and for the tickets alike.
+TEST_F(PostRulesTest, AReceiveOverflowsOnlyPastTheLimits) {
+    using Result = ScenePost::CheckResult;
+    const auto farm = [](int id) { return Make<Entry>(DataType::Farm, id, 1); };
+    const auto ticket = [] { return Make<Entry>(DataType::GachaTicket, 0, 1); };
+    struct Case {
+        int stored, room, tickets;
+        std::vector<Ref<Entry>> entries;
+        Result result;
+    } const cases[] = {
+        {149, 150, 0, {farm(Turnip)}, Result::Ok},
+        {150, 150, 0, {farm(Turnip)}, Result::WarehouseOverflow},
+        {148, 150, 0, {farm(Turnip), farm(Fence)}, Result::Ok},
+        {149, 150, 0, {farm(Turnip), farm(Fence)}, Result::WarehouseOverflow},
+        // Kept apart from the warehouse's count.
+        {150, 150, 0, {farm(Ribbon)}, Result::Ok},
+        {149, 150, 0, {farm(Milk)}, Result::StartExpireCount},
+        {0, 150, 998, {ticket()}, Result::Ok},
+        {0, 150, 999, {ticket()}, Result::TicketOverflow},
+        {0, 150, 997, {ticket(), ticket()}, Result::Ok},
+        {0, 150, 998, {ticket(), ticket()}, Result::TicketOverflow},
+        {150, 150, 999, {Make<Entry>(DataType::Farm, -1, 1)}, Result::Ok},
+    };
+    for (const auto& c : cases) {
+        const auto profile = Make<UserProfile>();
+        profile->warehouseNum = c.stored;
+        profile->warehouseMax = c.room;
+        profile->gachaTicket = c.tickets;
+        std::vector<const IItemDataData*> entries;
+        for (const auto& entry : c.entries) entries.push_back(entry.Get());
+        EXPECT_EQ(ScenePost::CheckReceiveOverflow(*profile, entries), c.result)
+            << c.stored << "/" << c.room << " stored, " << c.tickets << " tickets, " << c.entries.size() << " entries";
+    }
 }
 
 TEST_F(PostRulesTest, ACategoryLineNamesItsKindAndSkipsWhatItDoesNotList) {

@@ -97,6 +97,20 @@ TEST_F(Transfers, RefuseARedirectWhenAskedTo) {
     TakeExceptions();
 }
 
+// The server meets them one at a time, in the order they were made: a fault meets the first, though a long upload
+// keeps it on the wire while a short one after it could have arrived whole.
+TEST_F(Transfers, ReachTheServerInTheOrderTheyWereMade) {
+    const std::string picture = standIn.Url() + "portraits/none";
+    standIn.Control("fail /portraits/none http 599");
+    WebForm large;
+    large.AddField("data", std::string(15 << 20, 'x'));
+    const auto first = HttpRequest::Post(picture, large);
+    const auto second = HttpRequest::Get(picture);
+    Step();
+    EXPECT_EQ(first->Status(), 599);
+    EXPECT_EQ(second->Status(), 404);
+}
+
 TEST_F(Transfers, AreAbortedWithTheirLastRef) {
     auto request = HttpRequest::Get(table);
     EXPECT_EQ(Http::ActiveCount(), 1);

@@ -60,6 +60,10 @@ void DamageSave(const std::string& folder, Arguments& arguments) {
         cutInHalf();
     } else if (how == "account") {
         Database(path).Run("UPDATE entries SET value = '%%' WHERE key = 'Account'");
+    } else if (how == "spare") {
+        // Without its log, the file holds no account that was written since the last checkpoint.
+        Files::Write(path + ".Account", "junk");
+        dropLog();
     } else if (how == "log") {
         // In the page of the first frame, so that those after it no longer count.
         constexpr std::size_t FirstPage = 32 + 24 + 100;
@@ -93,7 +97,7 @@ const StepDefinition Steps[] = {
          std::filesystem::remove_all(journey.options.settings.dataFolder);
          journey.ending = Journey::Ending::Kill;
      }},
-    {"damage-save garbage|cut|cut-main|log|account [no-spare]",
+    {"damage-save garbage|cut|cut-main|log|account|spare [no-spare]",
      [](Journey& journey, Arguments& arguments) {
          DamageSave(journey.options.settings.dataFolder, arguments);
          journey.ending = Journey::Ending::Kill;

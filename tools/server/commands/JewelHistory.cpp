@@ -31,10 +31,18 @@ Ref<Reply> GetHistory(Request& request) {
     return reply;
 }
 
+// No gem expires, so the list is always empty.
+Ref<ResponseJewelExpireList> GetExpiring(Request& request) {
+    const auto reply = Make<ResponseJewelExpireList>();
+    reply->free_balance = request.Part<Profile>().jewel;
+    return reply;
+}
+
 const Command IncomeCommand("sm_jewel_history_income.php",
                             GetHistory<ResponseJewelHistoryIncome, ResponseJewelHistoryIncomeItem, true>);
 const Command OutgoCommand("sm_jewel_history_outgo.php",
                            GetHistory<ResponseJewelHistoryOutgo, ResponseJewelHistoryOutgoItem, false>);
+const Command ExpireCommand("sm_jewel_expire_list.php", GetExpiring);
 
 }  // namespace
 

@@ -170,23 +170,44 @@ Ref<ResponseShopBuy> BuyAtShop(Request& request) {
     return reply;
 }
 
-Ref<ResponseMarketBuyFarmPick> BuyAndPlace(Request& request) {
-    const Stall market(request, DataType::Deny);
-    const auto locate = static_cast<UserFarmItemLocate>(request.Int("locate"));
-    const std::vector<Cell> cells = request.Record<Deployment>("deploy")->items;
+// Sells one unit for each cell and puts each on the land there.
+OwnedItems SellAndPlace(const Stall& market, UserFarmItemLocate locate, const std::vector<Cell>& cells) {
     const Offer& offer = market.Sell(CountOf(cells));
     if (offer.quantity != 1 || !ItemMaster(offer.farmItemId).Attribute.isShift)
         Refuse(ResponseCode::NgMarketShiftInvalid, "That cannot be placed straight away.");
-
-    const auto reply = Make<ResponseMarketBuyFarmPick>();
+    OwnedItems placed;
     for (const Cell& cell : cells) {
         if (!IsOnOwnLand(market.player, locate, offer.farmItemId, cell))
             Refuse(ResponseCode::NgMarketPosInvalid, "That place is not on your land.");
-        Replies::AddItems(reply->farm_insert_items, {market.player.PlaceItem(offer.farmItemId, locate, cell)});
+        placed.push_back(market.player.PlaceItem(offer.farmItemId, locate, cell));
     }
+    return placed;
+}
+
+Ref<ResponseMarketBuyFarmPick> BuyAndPlace(Request& request) {
+    const Stall market(request, DataType::Deny);
+    const auto locate = static_cast<UserFarmItemLocate>(request.Int("locate"));
+    const auto reply = Make<ResponseMarketBuyFarmPick>();
+    Replies::AddItems(reply->farm_insert_items,
+                      SellAndPlace(market, locate, request.Record<Deployment>("deploy")->items));
     reply->market = market.List();
     reply->deny = market.player.profile.deny;
     reply->locate = locate;
+    return reply;
+}
+
+// The purchase is placed beside an item of the player's farm, which the reply names too, as it stands.
+Ref<ResponseMarketBuyFarmAttach> BuyAndAttach(Request& request) {
+    const Stall market(request, DataType::Deny);
+    const auto target = market.player.Item(request.Int("uid"), UserFarmItemLocate::Farm);
+    const std::vector<Cell> cells = request.Record<Deployment>("deploy")->items;
+    if (CountOf(cells) != 1) Refuse(ResponseCode::NgMarketQuantityInvalid, "One is attached at a time.");
+
+    const auto reply = Make<ResponseMarketBuyFarmAttach>();
+    Replies::AddItems(reply->farm_update_items, {target});
+    Replies::AddItems(reply->farm_update_items, SellAndPlace(market, UserFarmItemLocate::Farm, cells));
+    reply->market = market.List();
+    reply->user = Replies::ShortProfile(market.player);
     return reply;
 }
 
@@ -194,6 +215,7 @@ const Command MarketCommand("sm_market.php", List<ResponseMarket, DataType::Deny
 const Command MarketReadCommand("sm_market_read.php", Read<DataType::Deny>);
 const Command MarketBuyCommand("sm_market_buy.php", BuyAtMarket);
 const Command MarketPlaceCommand("sm_market_buy_farm_pick.php", BuyAndPlace);
+const Command MarketAttachCommand("sm_market_buy_farm_attach.php", BuyAndAttach);
 const Command ShopCommand("sm_shop.php", List<ResponseShop, DataType::Jewel>);
 const Command ShopReadCommand("sm_shop_read.php", Read<DataType::Jewel>);
 const Command ShopBuyCommand("sm_shop_buy.php", BuyAtShop);
