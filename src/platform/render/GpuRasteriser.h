@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/render/DrawList.h"
 #include "platform/render/Sdl.h"
 
@@ -12,7 +14,9 @@ public:
     static Ref<GpuRasteriser> TryCreate(SDL_Window& window);
     explicit GpuRasteriser(SdlPtr<SDL_Renderer> renderer);
 
-    void Present(const DrawList& list);
+    // Draws the list again within each area, over the last picture, and shows the whole. An area that is all of
+    // the target draws everything; only such an area may hold a blur.
+    void Present(const DrawList& list, std::span<const DrawList::Clip> areas);
 
 private:
     class Upload;
@@ -25,13 +29,14 @@ private:
 
     SDL_Texture* _Uploaded(Texture& texture, int level);
     SDL_Texture* _Sized(Target& target, IVec2 size);
-    void _Clear(Pixel color);
-    void _FillTriangles(const DrawList& list, const DrawList::Command& command);
+    void _Clear(Pixel color, const DrawList::Clip& area);
+    void _FillTriangles(const DrawList& list, const DrawList::Command& command, const DrawList::Clip& area);
     void _Blur(int shrink);
     void _BlurPass(const Target& from, const Target& to, IVec2 direction);
     void _Copy(SDL_Texture* from, SDL_Texture* to);
 
     SdlPtr<SDL_Renderer> _renderer;
+    // What the window shows, kept so that a frame may draw only what changed.
     Target _frame;
     std::array<Target, 3> _halvings;
     Target _small;
