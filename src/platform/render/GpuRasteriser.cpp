@@ -35,6 +35,8 @@ public:
 
     Handle<GpuRasteriser> owner;
     SDL_Texture* texture;
+    // The present that last drew with it.
+    int lastUsed = 0;
 };
 
 Ref<GpuRasteriser> GpuRasteriser::TryCreate(SDL_Window& window) {
@@ -64,17 +66,34 @@ void GpuRasteriser::Present(const DrawList& list, std::span<const DrawList::Clip
     }
     _Copy(frame, nullptr);
     SDL_RenderPresent(_renderer.get());
+    if (++_presents % UnusedPresents == 0) _DropUnused();
 }
 
 SDL_Texture* GpuRasteriser::_Uploaded(Texture& texture, int level) {
-    // Asked first, so that pixels let go of are not made again.
-    if (const auto* upload = static_cast<Upload*>(texture.UploadOf(level)); upload && upload->owner == this)
+    // Asked first, so that pixels let go of are not made again. Pixels made again since, as for a screenshot, go again.
+    if (auto* upload = static_cast<Upload*>(texture.UploadOf(level)); upload && upload->owner == this) {
+        upload->lastUsed = _presents;
+        texture.SetUpload(level, Ref<Object>(upload));
         return upload->texture;
+    }
     auto upload = Make<Upload>(*this, texture.GetLevel(level).pixels);
     SDL_SetTextureScaleMode(upload->texture, texture.isSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    upload->lastUsed = _presents;
+    _uploads.push_back({&texture, level, upload});
     SDL_Texture* uploaded = upload->texture;
     texture.SetUpload(level, std::move(upload));
     return uploaded;
+}
+
+// A texture that a cache keeps, but that has not been drawn for a while, leaves the card: what the screens of a long
+// play have shown would otherwise all stay there.
+void GpuRasteriser::_DropUnused() {
+    std::erase_if(_uploads, [this](const Kept& kept) {
+        if (!kept.upload || !kept.texture) return true;
+        if (_presents - kept.upload->lastUsed < UnusedPresents) return false;
+        if (kept.texture->UploadOf(kept.level) == kept.upload.Get()) kept.texture->SetUpload(kept.level, nullptr);
+        return true;
+    });
 }
 
 SDL_Texture* GpuRasteriser::_Sized(Target& target, IVec2 size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Sdl.h"
@@ -27,7 +28,17 @@ private:
         IVec2 size{0, 0};
     };
 
+    // So many presents after a texture was last drawn, its upload goes.
+    static constexpr int UnusedPresents = 1200;
+
+    struct Kept {
+        Handle<Texture> texture;
+        int level;
+        Handle<Upload> upload;
+    };
+
     SDL_Texture* _Uploaded(Texture& texture, int level);
+    void _DropUnused();
     SDL_Texture* _Sized(Target& target, IVec2 size);
     void _Clear(Pixel color, const DrawList::Clip& area);
     void _FillTriangles(const DrawList& list, const DrawList::Command& command, const DrawList::Clip& area);
@@ -41,6 +52,8 @@ private:
     std::array<Target, 3> _halvings;
     Target _small;
     Target _halfBlurred;
+    std::vector<Kept> _uploads;
+    int _presents = 0;
 };
 
 }  // namespace Platform
