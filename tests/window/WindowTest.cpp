@@ -66,5 +66,41 @@ TEST(WindowTest, ClicksTypingAndAResizeReachTheGallery) {
     EXPECT_EQ(field->GetText(), "Clover");
 }
 
+// A screen on which nothing moves is rasterised once; whatever changes it, or uncovers the window, is shown in the
+// frame that it happens in.
+TEST(WindowTest, AStillScreenIsShownOnceAndEveryChangeInItsFrame) {
+    Application application({}, Window::Kind::Desktop, "Mirrel");
+    Window& window = application.GetWindow();
+    Scene::Load("Gallery");
+    const auto frame = [&] {
+        window.PollEvents();
+        FrameLoop::Step();
+        window.Draw();
+        const int before = window.PresentedCount();
+        window.Present();
+        return window.PresentedCount() > before;
+    };
+    // Until the dialogs have popped open and nothing moves.
+    const auto settle = [&] {
+        int still = 0;
+        for (int i = 0; i < 600 && still < 30; ++i) still = frame() ? 0 : still + 1;
+        return still == 30;
+    };
+    ASSERT_TRUE(settle());
+    const int shown = window.PresentedCount();
+    ASSERT_GT(shown, 0);
+
+    const auto hints = Scene::FindActive("TG_Hints")->GetComponent<Toggle>();
+    hints->SetIsOn(false);
+    EXPECT_TRUE(frame());
+    ASSERT_TRUE(settle());
+
+    window.PollEvents();
+    Send("windowunmap --sync %1 windowmap --sync %1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+}
+
 }  // namespace
 }  // namespace Testing

@@ -11,8 +11,9 @@ Options ReadCommandLine(int argc, char** argv) {
     const auto bench = app.add_option("--bench", options.benchItems,
                                       "Measure a farm of so many items, in place of a script (docs/benchmark.md)");
     bench->excludes(script)->check(CLI::NonNegativeNumber);
-    const auto battle = app.add_flag("--bench-battle", options.isBattleBench,
-                                     "Measure a battle of three against five, in place of a script (docs/benchmark.md)");
+    const auto battle =
+        app.add_flag("--bench-battle", options.isBattleBench,
+                     "Measure a battle of three against five, in place of a script (docs/benchmark.md)");
     battle->excludes(script)->excludes(bench);
     app.add_option("--frames", options.benchFrames, "How many frames --bench or --bench-battle measures")
         ->check(CLI::PositiveNumber);
@@ -34,7 +35,8 @@ Options ReadCommandLine(int argc, char** argv) {
                    "FROM:TO[:BY] in place of the range of the script's sweep line, as for a full sweep of kills")
         ->needs(script);
     app.add_flag("--faults", options.hasFaults, "With --monkey: the stand-in fails now and then");
-    app.add_option("--runs", options.runs, "With --monkey: so many seeds from --seed on, and what they reached together")
+    app.add_option("--runs", options.runs,
+                   "With --monkey: so many seeds from --seed on, and what they reached together")
         ->check(CLI::PositiveNumber);
     app.add_option("--jobs", options.jobs, "With --runs: so many at a time")->check(CLI::PositiveNumber);
     app.add_flag("--reachable", options.isListingReachable,
@@ -42,6 +44,8 @@ Options ReadCommandLine(int argc, char** argv) {
     app.add_option("--listen", options.listenFolder,
                    "Record what is heard into this folder, in real time, with marks of when each scene, music and "
                    "sound began (docs/journeys.md)");
+    app.add_flag("--window", options.hasWindow,
+                 "Draw every frame in a window, as the game does, and show it (needs a display)");
     app.add_flag("--verbose", options.settings.verbose, "Print each step, and the game's log");
 
     std::string steps = "Steps (see docs/journeys.md):\n  include FILE";

@@ -7,8 +7,8 @@
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
 #include "drive/View.h"
-#include "platform/base/FrameLoop.h"
 #include "platform/base/Files.h"
+#include "platform/base/FrameLoop.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
@@ -52,7 +52,7 @@ std::string Arguments::Rest() { return Strings::Join(std::exchange(_words, {}), 
 Journey::Journey(const Options& runOptions, const StandIn& server, Progress& soFar)
     : options(runOptions),
       progress(soFar),
-      application(options.settings, Window::Kind::Headless, "Mirrel"),
+      application(options.settings, options.hasWindow ? Window::Kind::Desktop : Window::Kind::Headless, "Mirrel"),
       isNotingScenes(options.monkeyFrames > 0),
       _server(server) {
     Random::Seed(options.seed + progress.lives++);
@@ -159,7 +159,18 @@ void Journey::_Report(const ScriptLine& line, const std::string& problem) {
 }
 
 void Journey::Step(int frames) {
-    for (int i = 0; i < frames; ++i) StepWith(FrameLoop::Step);
+    for (int i = 0; i < frames; ++i) {
+        if (!options.hasWindow) {
+            StepWith(FrameLoop::Step);
+            continue;
+        }
+        StepWith([this] {
+            FrameLoop::Step();
+            Window& window = application.GetWindow();
+            window.Draw();
+            window.Present();
+        });
+    }
 }
 
 void Journey::StepWith(const Callback<void()>& frame) {

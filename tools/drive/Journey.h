@@ -57,6 +57,8 @@ struct Options {
     std::string listenFolder;
     // --sweep FROM:TO:BY, in place of the range of the script's `sweep` line.
     std::string sweep;
+    // --window: each frame is drawn in a window, as the game draws it, and shown.
+    bool hasWindow = false;
     Settings settings;
 };
 
@@ -74,7 +76,8 @@ public:
     // Runs lines until the script or this life ends. False, after a report, when a step was not met.
     bool Run(const Script& script);
     // Kills the process once so many frames have passed, or at the save that reaches the disk as the so many-th
-    // (in the middle of the frame that makes it), whichever step runs then; 0 is never; the next life goes on after the next `killed` line.
+    // (in the middle of the frame that makes it), whichever step runs then; 0 is never; the next life goes on after the
+    // next `killed` line.
     void ArmKill(int frames, int saves);
     // At a `killed` line that the armed kill has not yet reached: it comes now.
     void KillIfArmed();

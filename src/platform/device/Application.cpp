@@ -59,9 +59,16 @@ void Application::SetPaused(bool isPaused) {
 
 void Application::Run() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isSignalled = 1; });
+    _Run(std::nullopt);
+}
 
+void Application::RunFor(double seconds) { _Run(seconds); }
+
+void Application::_Run(std::optional<double> seconds) {
     auto due = SteadyClock::now();
-    while (!isSignalled && !Device::IsQuitRequested()) {
+    const auto end =
+        due + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds.value_or(0)));
+    while (!isSignalled && !Device::IsQuitRequested() && (!seconds || SteadyClock::now() < end)) {
         _window.PollEvents();
         if (Device::IsPaused()) {
             std::this_thread::sleep_for(PausedPollInterval);
@@ -75,7 +82,8 @@ void Application::Run() {
         }
         due = std::max(due, SteadyClock::now() - FrameLength);
         Guarded([this] { _window.Draw(); });
-        _window.Present();
+        // Without a window nothing is shown: the drive rasterises only for its shots.
+        if (!Device::IsHeadless()) _window.Present();
         std::this_thread::sleep_until(due);
     }
 }

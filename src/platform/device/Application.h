@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/device/Settings.h"
 #include "platform/render/Window.h"
 
@@ -17,12 +19,16 @@ public:
 
     // Runs frames in real time until the window is closed, the game asks to quit, or SIGINT or SIGTERM arrives.
     void Run();
+    // The same for so many seconds at most: how a screen that is left alone costs is measured through it.
+    void RunFor(double seconds);
     // What minimising and restoring the window do.
     void SetPaused(bool isPaused);
 
     Window& GetWindow() { return _window; }
 
 private:
+    void _Run(std::optional<double> seconds);
+
     Window _window;
 };
 

@@ -35,6 +35,8 @@ public:
 
     Handle<GpuRasteriser> owner;
     SDL_Texture* texture;
+    // The present that last drew with it.
+    int lastUsed = 0;
 };
 
 Ref<GpuRasteriser> GpuRasteriser::TryCreate(SDL_Window& window) {
@@ -48,30 +50,50 @@ Ref<GpuRasteriser> GpuRasteriser::TryCreate(SDL_Window& window) {
 
 GpuRasteriser::GpuRasteriser(SdlPtr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {}
 
-void GpuRasteriser::Present(const DrawList& list) {
-    // A blur reads the picture back, which the window itself does not allow.
-    const bool hasBlur =
-        std::ranges::any_of(list.Commands(), [](const auto& command) { return command.kind == Kind::Blur; });
-    SDL_SetRenderTarget(_renderer.get(), hasBlur ? _Sized(_frame, list.TargetSize()) : nullptr);
-    for (const DrawList::Command& command : list.Commands()) {
-        switch (command.kind) {
-            case Kind::Triangles: _FillTriangles(list, command); break;
-            case Kind::Clear: _Clear(command.clearColor); break;
-            case Kind::Blur: _Blur(command.blurShrink); break;
+void GpuRasteriser::Present(const DrawList& list, std::span<const DrawList::Clip> areas) {
+    // Into a texture of its own, which keeps the picture for the next frame; a blur also reads it back, which the
+    // window itself does not allow.
+    SDL_Texture* frame = _Sized(_frame, list.TargetSize());
+    SDL_SetRenderTarget(_renderer.get(), frame);
+    for (const DrawList::Clip& area : areas) {
+        for (const DrawList::Command& command : list.Commands()) {
+            switch (command.kind) {
+                case Kind::Triangles: _FillTriangles(list, command, area); break;
+                case Kind::Clear: _Clear(command.clearColor, area); break;
+                case Kind::Blur: _Blur(command.blurShrink); break;
+            }
         }
     }
-    if (hasBlur) _Copy(_frame.texture.get(), nullptr);
+    _Copy(frame, nullptr);
     SDL_RenderPresent(_renderer.get());
+    if (++_presents % UnusedPresents == 0) _DropUnused();
 }
 
 SDL_Texture* GpuRasteriser::_Uploaded(Texture& texture, int level) {
-    Texture::Level& picture = texture.GetLevel(level);
-    const auto upload = [&] { return static_cast<Upload*>(picture.upload.Get()); };
-    if (!upload() || upload()->owner != this) {
-        picture.upload = Make<Upload>(*this, picture.pixels);
-        SDL_SetTextureScaleMode(upload()->texture, texture.isSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    // Asked first, so that pixels let go of are not made again. Pixels made again since, as for a screenshot, go again.
+    if (auto* upload = static_cast<Upload*>(texture.UploadOf(level)); upload && upload->owner == this) {
+        upload->lastUsed = _presents;
+        texture.SetUpload(level, Ref<Object>(upload));
+        return upload->texture;
     }
-    return upload()->texture;
+    auto upload = Make<Upload>(*this, texture.GetLevel(level).pixels);
+    SDL_SetTextureScaleMode(upload->texture, texture.isSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    upload->lastUsed = _presents;
+    _uploads.push_back({&texture, level, upload});
+    SDL_Texture* uploaded = upload->texture;
+    texture.SetUpload(level, std::move(upload));
+    return uploaded;
+}
+
+// A texture that a cache keeps, but that has not been drawn for a while, leaves the card: what the screens of a long
+// play have shown would otherwise all stay there.
+void GpuRasteriser::_DropUnused() {
+    std::erase_if(_uploads, [this](const Kept& kept) {
+        if (!kept.upload || !kept.texture) return true;
+        if (_presents - kept.upload->lastUsed < UnusedPresents) return false;
+        if (kept.texture->UploadOf(kept.level) == kept.upload.Get()) kept.texture->SetUpload(kept.level, nullptr);
+        return true;
+    });
 }
 
 SDL_Texture* GpuRasteriser::_Sized(Target& target, IVec2 size) {
@@ -85,14 +107,24 @@ SDL_Texture* GpuRasteriser::_Sized(Target& target, IVec2 size) {
     return target.texture.get();
 }
 
-void GpuRasteriser::_Clear(Pixel color) {
+void GpuRasteriser::_Clear(Pixel color, const DrawList::Clip& area) {
     SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
-    SDL_RenderClear(_renderer.get());
+    if (area == DrawList::Clip{0, 0, _frame.size.x, _frame.size.y}) {
+        SDL_RenderClear(_renderer.get());
+        return;
+    }
+    // Clearing ignores the clip.
+    const SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer.get(), &rect);
 }
 
-void GpuRasteriser::_FillTriangles(const DrawList& list, const DrawList::Command& command) {
+void GpuRasteriser::_FillTriangles(const DrawList& list, const DrawList::Command& command, const DrawList::Clip& area) {
     const DrawList::Clip& clip = command.clip;
-    const SDL_Rect clipRect{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
+    const int left = std::max(clip.left, area.left), top = std::max(clip.top, area.top);
+    const SDL_Rect clipRect{left, top, std::min(clip.right, area.right) - left,
+                            std::min(clip.bottom, area.bottom) - top};
     if (command.indexCount == 0 || SDL_RectEmpty(&clipRect)) return;
     SDL_RenderSetClipRect(_renderer.get(), &clipRect);
 

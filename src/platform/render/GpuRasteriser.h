@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/render/DrawList.h"
 #include "platform/render/Sdl.h"
 
@@ -12,7 +15,9 @@ public:
     static Ref<GpuRasteriser> TryCreate(SDL_Window& window);
     explicit GpuRasteriser(SdlPtr<SDL_Renderer> renderer);
 
-    void Present(const DrawList& list);
+    // Draws the list again within each area, over the last picture, and shows the whole. An area that is all of
+    // the target draws everything; only such an area may hold a blur.
+    void Present(const DrawList& list, std::span<const DrawList::Clip> areas);
 
 private:
     class Upload;
@@ -23,19 +28,32 @@ private:
         IVec2 size{0, 0};
     };
 
+    // So many presents after a texture was last drawn, its upload goes.
+    static constexpr int UnusedPresents = 1200;
+
+    struct Kept {
+        Handle<Texture> texture;
+        int level;
+        Handle<Upload> upload;
+    };
+
     SDL_Texture* _Uploaded(Texture& texture, int level);
+    void _DropUnused();
     SDL_Texture* _Sized(Target& target, IVec2 size);
-    void _Clear(Pixel color);
-    void _FillTriangles(const DrawList& list, const DrawList::Command& command);
+    void _Clear(Pixel color, const DrawList::Clip& area);
+    void _FillTriangles(const DrawList& list, const DrawList::Command& command, const DrawList::Clip& area);
     void _Blur(int shrink);
     void _BlurPass(const Target& from, const Target& to, IVec2 direction);
     void _Copy(SDL_Texture* from, SDL_Texture* to);
 
     SdlPtr<SDL_Renderer> _renderer;
+    // What the window shows, kept so that a frame may draw only what changed.
     Target _frame;
     std::array<Target, 3> _halvings;
     Target _small;
     Target _halfBlurred;
+    std::vector<Kept> _uploads;
+    int _presents = 0;
 };
 
 }  // namespace Platform

@@ -44,6 +44,8 @@ Bitmap Texture::Read() {
 void Texture::Write(Bitmap picture, int x, int y) {
     Premultiply(picture);
     GetLevel(0).pixels.Paste(picture, x, y);
+    // Decoding again would lose what was written.
+    _load = nullptr;
     _DropDerived();
 }
 
@@ -66,11 +68,26 @@ Texture::Level& Texture::GetLevel(int level) {
     return wanted;
 }
 
+void Texture::SetUpload(int level, Ref<Object> upload) {
+    _levels.at(level).upload = std::move(upload);
+    for (int i = 0; i < LevelCount; ++i) {
+        const bool canMakeAgain = i > 0 || _load;
+        if (_levels[i].upload && canMakeAgain) _levels[i].pixels = Bitmap();
+    }
+}
+
 void Texture::_Resolve() {
     Bitmap& pixels = _levels.front().pixels;
-    if (const auto load = std::exchange(_load, nullptr)) {
-        Guarded([&] { pixels = load(); });
+    // Kept, to decode again what is let go of once uploaded. Failing once, it would fail again.
+    if (_load && pixels.IsEmpty()) {
+        bool isLoaded = false;
+        Guarded([&] {
+            pixels = _load();
+            isLoaded = true;
+        });
+        if (!isLoaded) _load = nullptr;
         Premultiply(pixels);
+        ++_revision;
     }
     if (pixels.IsEmpty()) pixels = Bitmap(_size.x, _size.y);
     // Taken out first: two targets may show each other.
@@ -83,6 +100,7 @@ void Texture::_Resolve() {
 }
 
 void Texture::_DropDerived() {
+    ++_revision;
     _levels.front().upload = nullptr;
     std::fill(_levels.begin() + 1, _levels.end(), Level{});
 }

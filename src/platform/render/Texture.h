@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace Platform {
 class DrawList;
 
 // A picture that can be drawn. Texture coordinates run from 0 to 1, from the lower left corner.
-// Nothing is decoded, rasterised or uploaded until the texture is first drawn or read.
+// Nothing is decoded, rasterised or uploaded until the texture is first drawn or read, and a decoded picture
+// that the graphics card holds is decoded again when it is read.
 class Texture final : public Asset {
 public:
     // Level 0 is the picture itself; each further one has half the size, for drawing it small.
@@ -53,6 +55,13 @@ public:
         Ref<Object> upload;
     };
     Level& GetLevel(int level);
+    // The graphics card's copy of a level, if any, without making its pixels.
+    Object* UploadOf(int level) const { return _levels.at(level).upload.Get(); }
+    // The card holds a copy of the level now. Pixels that the texture can make again (decoded, or derived from
+    // another level) are let go of, to be made again when next wanted.
+    void SetUpload(int level, Ref<Object> upload);
+    // Rises whenever the pixels change, so that a picture on the screen can be told from a newer one.
+    std::uint64_t Revision() const { return _revision; }
 
 private:
     void _Resolve();
@@ -62,6 +71,7 @@ private:
     Callback<Bitmap()> _load;
     std::unique_ptr<DrawList> _drawing;
     std::array<Level, LevelCount> _levels;
+    std::uint64_t _revision = 0;
 };
 
 }  // namespace Platform

@@ -50,8 +50,8 @@ public:
         _gpu = GpuRasteriser::TryCreate(*_window);
     }
 
-    void Present(const DrawList& drawing) {
-        if (_gpu) return _gpu->Present(drawing);
+    void Present(const DrawList& drawing, std::span<const DrawList::Clip> areas) {
+        if (_gpu) return _gpu->Present(drawing, areas);
         RasteriseInto(_frame, drawing);
         SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
         if (!shown) return;
@@ -96,10 +96,14 @@ void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             onQuit();
-        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
-            _desktop->RestartGpu();
+        } else if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+            if (event.type == SDL_RENDER_DEVICE_RESET) _desktop->RestartGpu();
+            _shown.Forget();
         } else if (event.type == SDL_WINDOWEVENT) {
             const int change = event.window.event;
+            if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN)
+                _shown.Forget();
             if (change == SDL_WINDOWEVENT_SIZE_CHANGED) _desktop->UpdateScreenSize();
             if (change == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(_isMinimized, true)) onMinimized();
             const bool isBack = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED;
@@ -111,14 +115,20 @@ void Window::PollEvents() {
     UpdateTextInput();
 }
 
-void Window::Draw() { Camera::DrawScreen(_drawing); }
+void Window::Draw() {
+    Camera::DrawScreen(_drawing);
+    _latest = &_drawing;
+}
 
 void Window::Present() {
-    if (_desktop) {
-        _desktop->Present(_drawing);
-    } else {
-        RasteriseInto(_headlessFrame, _drawing);
-    }
+    if (!_desktop) return RasteriseInto(_headlessFrame, *_latest);
+    if (_latest != &_drawing) return;
+    const std::vector<DrawList::Clip> areas = _shown.ChangedAreas(_drawing);
+    if (areas.empty()) return;
+    _desktop->Present(_drawing, areas);
+    _shown.Take(_drawing);
+    _latest = &_shown.Drawing();
+    ++_presentedCount;
 }
 
 Bitmap Window::Capture() {

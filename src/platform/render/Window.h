@@ -5,6 +5,7 @@
 
 #include "platform/base/Listeners.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/ShownFrame.h"
 
 namespace Platform {
 
@@ -30,9 +31,13 @@ public:
 
     // Builds the frame's draw list, touching no pixels.
     void Draw();
-    const DrawList& LastDrawing() const { return _drawing; }
+    const DrawList& LastDrawing() const { return *_latest; }
     // Rasterises the last drawing and shows it. It does not wait for the display: the caller paces the frames.
+    // A window passes over a drawing that would show just what it shows, so a still screen costs no
+    // rasterising; without one every call rasterises.
     void Present();
+    // How many drawings a window has shown.
+    int PresentedCount() const { return _presentedCount; }
 
     // Draws the scene as it is now.
     Bitmap Capture();
@@ -46,6 +51,9 @@ private:
 
     std::unique_ptr<Desktop> _desktop;
     DrawList _drawing;
+    ShownFrame _shown;
+    const DrawList* _latest = &_drawing;
+    int _presentedCount = 0;
     Bitmap _headlessFrame;
     bool _isMinimized = false;
 };

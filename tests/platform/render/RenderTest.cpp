@@ -4,6 +4,8 @@
 #include "platform/render/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ShownFrame.h"
+#include "platform/render/SoftwareRasteriser.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Window.h"
@@ -186,6 +188,110 @@ TEST_F(RenderTest, CullsBatchesAndDecodesOnlyWhatIsRasterised) {
     EXPECT_THAT(TakeExceptions(), ::testing::IsEmpty());
     window.Present();
     window.Present();
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
+// What a window shows again only where the screen would change: a drawing like the last one is passed over, whatever
+// changes the picture (a point, a colour, the order, a texture's pixels, the size, a lost screen) is shown, and every
+// pixel that changed lies in the areas drawn again.
+TEST_F(RenderTest, AShownFrameDrawsAgainAllThatChangedAndNothingElse) {
+    const auto texture = FourColors();
+    const auto square = AddSquare(texture);
+    const auto other = AddSquare(Blue, {10, 0, 0});
+    const auto far = AddSquare(Green, {35, 30, 0});
+    const auto later = AddSquare(Make<Texture>(IVec2(2, 2), [] { return Bitmap(2, 2, Green); }), {-30, 0, 0});
+    later->Owner()->SetActive(false);
+    ShownFrame shown;
+    DrawList drawing;
+    Bitmap picture;
+    std::int64_t drawnAgain = 0;
+    // As a window presents: rasterised, which loads what is drawn for the first time, and then taken as shown.
+    const auto isShown = [&] {
+        Camera::DrawScreen(drawing);
+        const std::vector<ShownFrame::Area> areas = shown.ChangedAreas(drawing);
+        if (areas.empty()) return false;
+        Bitmap frame(drawing.TargetSize().x, drawing.TargetSize().y);
+        Rasterise(drawing, frame);
+        drawnAgain = 0;
+        for (const ShownFrame::Area& area : areas) drawnAgain += (area.right - area.left) * (area.bottom - area.top);
+        int strays = 0;
+        for (int y = 0; picture.Size() == frame.Size() && y < frame.Height(); ++y) {
+            for (int x = 0; x < frame.Width(); ++x) {
+                const bool isWithin = std::ranges::any_of(areas, [&](const ShownFrame::Area& area) {
+                    return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+                });
+                strays += frame.At(x, y) != picture.At(x, y) && !isWithin;
+            }
+        }
+        EXPECT_EQ(strays, 0) << "pixels that changed outside the areas drawn again";
+        picture = std::move(frame);
+        shown.Take(drawing);
+        return true;
+    };
+    EXPECT_TRUE(isShown());
+    EXPECT_FALSE(isShown());
+    Step();
+    EXPECT_FALSE(isShown());
+
+    const std::pair<std::string_view, Callback<void()>> changes[] = {
+        {"moved by a hair", [&] { square->Owner()->SetLocalPosition(Vec2(0.001f, 0)); }},
+        {"moved", [&] { square->Owner()->SetLocalPosition(Vec2(-7, 3)); }},
+        {"two apart moved",
+         [&] {
+             square->Owner()->SetLocalPosition(Vec2(-9, 2));
+             far->Owner()->SetLocalPosition(Vec2(33, 31));
+         }},
+        {"tinted", [&] { other->color = Color::Bytes(0, 0, 254); }},
+        {"drawn over", [&] { square->sortingOrder = 1; }},
+        {"its pixels written", [&] { texture->Write(Bitmap(1, 1, Green), 1, 1); }},
+        {"hidden", [&] { other->Owner()->SetActive(false); }},
+        {"a picture that loads as it is first drawn", [&] { later->Owner()->SetActive(true); }},
+        {"a larger screen", [] { Screen::SetSize(120, 100); }},
+        {"the screen lost", [&] { shown.Forget(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(isShown()) << what;
+        // A square that moved is drawn again around where it was and is, not the whole screen.
+        if (what.starts_with("moved") || what.starts_with("two")) EXPECT_LT(drawnAgain, 100 * 100 / 2) << what;
+        Step();
+        EXPECT_FALSE(isShown()) << what;
+    }
+}
+
+// Once the graphics card holds a level, a decoded picture lets its pixels go and is decoded again when read; one that
+// was written, or that failed to decode, keeps what it has.
+TEST_F(RenderTest, AnUploadedPictureIsDecodedAgainWhenRead) {
+    int loads = 0;
+    const auto decoded = Make<Texture>(IVec2(2, 2), [&loads] {
+        ++loads;
+        return Bitmap(2, 2, Red);
+    });
+    EXPECT_EQ(decoded->Read().At(1, 1), Red);
+    EXPECT_EQ(decoded->Read().At(1, 1), Red);
+    EXPECT_EQ(loads, 1);
+    decoded->GetLevel(1);
+    decoded->SetUpload(0, Make<Object>());
+    decoded->SetUpload(1, Make<Object>());
+    EXPECT_NE(decoded->UploadOf(0), nullptr);
+    EXPECT_EQ(decoded->Read().At(1, 1), Red);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(decoded->GetLevel(1).pixels.At(0, 0), Red);
+
+    const auto written = Make<Texture>(IVec2(2, 2), [&loads] {
+        ++loads;
+        return Bitmap(2, 2, Red);
+    });
+    written->Write(Bitmap(1, 1, Green), 1, 1);
+    written->SetUpload(0, Make<Object>());
+    EXPECT_EQ(written->Read().At(1, 1), Green);
+    EXPECT_EQ(written->Read().At(0, 0), Red);
+    EXPECT_EQ(loads, 3);
+
+    const auto broken = Make<Texture>(IVec2(2, 2), []() -> Bitmap { throw DataError("corrupt"); });
+    EXPECT_EQ(broken->Read().At(0, 0), Pixel{});
+    broken->SetUpload(0, Make<Object>());
+    EXPECT_EQ(broken->Read().At(0, 0), Pixel{});
     EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 

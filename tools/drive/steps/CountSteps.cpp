@@ -1,4 +1,8 @@
-// How much is alive, for journeys that look for leaks.
+// How much is alive, for journeys that look for leaks, and what the game costs.
+
+#include <sys/resource.h>
+
+#include <chrono>
 
 #include "drive/Journey.h"
 #include "platform/device/SystemInfo.h"
@@ -94,11 +98,9 @@ void MemoryUnder(Journey& journey, Arguments& arguments) {
     if (!arguments.Take("under")) throw std::invalid_argument("memory under MEGABYTES");
     const double limit = arguments.Number();
     if (limit <= 0) throw std::invalid_argument("memory under wants megabytes");
-    const std::int64_t bytes =
-        std::max(journey.progress.peakMemoryBytes, Platform::SystemInfo::PeakResidentBytes());
+    const std::int64_t bytes = std::max(journey.progress.peakMemoryBytes, Platform::SystemInfo::PeakResidentBytes());
     const double peak = static_cast<double>(bytes) / BytesPerMegabyte;
-    const double heap =
-        static_cast<double>(Platform::SystemInfo::MemoryInUse().allocatedBytes) / BytesPerMegabyte;
+    const double heap = static_cast<double>(Platform::SystemInfo::MemoryInUse().allocatedBytes) / BytesPerMegabyte;
     fmt::print("peak memory {:.0f} MB, heap in use {:.0f} MB\n", peak, heap);
     // The address sanitizer's shadow and quarantine more than double what the process holds: the game's own
     // figure is the one of a build without it.
@@ -106,9 +108,34 @@ void MemoryUnder(Journey& journey, Arguments& arguments) {
     if (peak >= limit) throw Failure(fmt::format("the game's peak memory is {:.0f} MB, not under {:g}", peak, limit));
 }
 
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// As a player who touches nothing would leave the game: in real time, at its own pace. The processors' time is
+// that of all the game's threads, the graphics driver's among them; the stand-in's is not in it.
+void Idle(Journey& journey, Arguments& arguments) {
+    const double seconds = arguments.Number();
+    if (seconds <= 0) throw std::invalid_argument("idle wants seconds");
+    journey.Step();
+    const Window& window = journey.application.GetWindow();
+    const std::int64_t firstFrame = Time::Frame();
+    const int firstShown = window.PresentedCount();
+    const double firstUsed = ProcessorSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    journey.application.RunFor(seconds);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fmt::print("idle {:g} s: {:.2f} cores, {} frames, {} shown\n", seconds, (ProcessorSeconds() - firstUsed) / wall,
+               Time::Frame() - firstFrame, window.PresentedCount() - firstShown);
+}
+
 const StepDefinition Steps[] = {
     {"counts [keep NAME | flat NAME [SLACK]]", RunCounts},
     {"memory under MEGABYTES", MemoryUnder},
+    {"idle SECONDS", Idle},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "farm/world/items/DepthSort.h"
 
+#include <array>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -732,6 +734,46 @@ std::vector<char> PassTogether(const View& view, int end, int passes, std::vecto
     return any;
 }
 
+// Whether sharing a frame's passes pays. A thread that must wait for a processor waits for the scheduler, and its
+// neighbours wait for it: on a busy machine one thread does the passes faster than several. The result is the same
+// either way, so each frame goes the way that has lately been faster, and now and then the other, to see whether
+// that has changed.
+class WayChooser {
+public:
+    bool ShouldShare() {
+        ++_frames;
+        if (_secondsPerVisit[Shared] == 0) return true;
+        if (_secondsPerVisit[Alone] == 0) return false;
+        const bool isSharedFaster = _secondsPerVisit[Shared] < _secondsPerVisit[Alone];
+        return _frames % TryOtherEvery == 0 ? !isSharedFaster : isSharedFaster;
+    }
+
+    void Timed(bool isShared, std::chrono::steady_clock::duration took, double visits) {
+        const double perVisit = std::chrono::duration<double>(took).count() / std::max(visits, 1.0);
+        double& known = _secondsPerVisit[isShared ? Shared : Alone];
+        known = known == 0 ? perVisit : known + Weight * (perVisit - known);
+    }
+
+private:
+    static constexpr int Alone = 0, Shared = 1;
+    static constexpr int TryOtherEvery = 16;
+    static constexpr double Weight = 0.25;
+
+    // 0 until timed.
+    std::array<double, 2> _secondsPerVisit{0, 0};
+    int _frames = 0;
+};
+
+WayChooser& TheWayChooser() {
+    static WayChooser chooser;
+    return chooser;
+}
+
+// Pass k visits the slots from k to `end`.
+double VisitsOf(int end, int passes) {
+    return static_cast<double>(passes) * end - static_cast<double>(passes) * (passes - 1) / 2;
+}
+
 }  // namespace
 
 void DepthSort::AllowWideLanes(bool isAllowed) { allowsWideLanes = isAllowed; }
@@ -759,7 +801,11 @@ bool DepthSort::Run(std::vector<DepthKey>& keys) {
                     _columns.kind.data(), _columns.assetIds.data(), _columns.origins.data()};
     // The frame's passes, down to the frame's end or to the last.
     const int planned = end - (_frameEnds.empty() ? 2 : _frameEnds.back()) + 1;
-    const int workers = WorkersFor(end, planned);
+    int workers = WorkersFor(end, planned);
+    // Unless a number was set, as the tests do.
+    const bool isChosen = workers > 1 && mostWorkers == 0;
+    if (isChosen && !TheWayChooser().ShouldShare()) workers = 1;
+    const auto start = std::chrono::steady_clock::now();
     // Those whose work the slots now hold.
     int passes = 0;
     bool endsFrame = false;
@@ -783,6 +829,7 @@ bool DepthSort::Run(std::vector<DepthKey>& keys) {
         }
         passes = end - _length;
     }
+    if (isChosen) TheWayChooser().Timed(workers > 1, std::chrono::steady_clock::now() - start, VisitsOf(end, passes));
 
     // The keys still in the slots come first, in slot order; then those that passes left at the end.
     const std::vector<DepthKey> before(keys.begin(), keys.begin() + end);

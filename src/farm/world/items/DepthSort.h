@@ -40,8 +40,8 @@ public:
     // result is the same either way.
     static void AllowWideLanes(bool isAllowed);
     // At most so many threads share a frame's passes of a long list, the caller's one of them; 0, the default, as
-    // many as the processor has, up to a few. The result is the same either way. The threads are joined before Run
-    // returns.
+    // many as the processor has, up to a few, or one alone in the frames where that has lately been faster, as on a
+    // busy machine. The result is the same either way. The threads are joined before Run returns.
     static void SetMostWorkers(int count);
 
     // Runs `work` over stretches of the places from 0 to `count`, each place once, on the threads that share the

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+namespace Platform {
+
+// What a window shows now. A drawing that would show the same again need not be rasterised, and one in which
+// only a few shapes moved needs only their places drawn again.
+class ShownFrame {
+public:
+    using Area = DrawList::Clip;
+
+    // Where `drawing` would show something else than what is shown, in its pixels: none when it would show the
+    // very same picture (the same commands, points and textures, none of whose pixels changed since), the whole
+    // target when it differs in more than its points or covers a blur. Drawing the new list again within these
+    // areas, over what is shown, gives its whole picture.
+    std::vector<Area> ChangedAreas(const DrawList& drawing) const;
+    bool WouldChange(const DrawList& drawing) const { return !ChangedAreas(drawing).empty(); }
+    // Once `drawing` is on the screen. It is taken, and `drawing` left with what was shown before, so that
+    // building the next one reuses its memory. What it draws with stays alive until the next.
+    void Take(DrawList& drawing);
+    const DrawList& Drawing() const { return _drawing; }
+    // The screen lost its picture: uncovered, resized, or a new renderer.
+    void Forget() { _isKnown = false; }
+
+private:
+    DrawList _drawing;
+    // Of each command's texture, in order.
+    std::vector<std::uint64_t> _revisions;
+    bool _isKnown = false;
+};
+
+}  // namespace Platform
