@@ -1,8 +1,11 @@
+#include "data/master/Event.h"
+#include "data/master/GameMasterData.h"
 #include "data/response/EventReplies.h"
 #include "data/response/ExploreReplies.h"
 #include "data/response/QuestReplies.h"
 #include "data/response/RaidReplies.h"
 #include "data/user/RecordLists.h"
+#include "server/game/Masters.h"
 #include "support/WireTest.h"
 
 namespace {
@@ -10,11 +13,11 @@ namespace {
 using namespace Server;
 using Code = ResponseCode;
 
-// The sample guild event, which runs from June to July 2025; the raid at sea beside it; the village's requests,
-// which run all year round.
-constexpr int Harvest = 11, StormySeas = 12, Village = 10;
-// 2 July 2025, within the harvest's results, and back to the tests' 15 June.
-constexpr auto Results = "clock set 1751414400", Midsummer = "clock set 1749988800";
+// The sample guild event, which runs from June 2025 to December 2037; the raid at sea and the flower fair beside it;
+// the village's requests, which run as long.
+constexpr int Harvest = 11, StormySeas = 12, FlowerFair = 13, Village = 10;
+// 2 December 2037, within the harvest's results, and back to the tests' 15 June 2025.
+constexpr auto Results = "clock set 2143324800", Midsummer = "clock set 1749988800";
 
 struct StandInEvents : Testing::WireTest {
     StandInEvents() { Register(); }
@@ -209,6 +212,23 @@ TEST_F(StandInEvents, TheResultsNoticeOnlyAPlaceThatEarnsAReward) {
         Control(Results);
         EXPECT_EQ(Pending(*Post("sm_user_quest"), NoticeType::EventRewardRank, "11"), each.notices) << each.points;
         Control(Midsummer);
+    }
+}
+
+// A player who starts long after the sample's events began meets them running, by the stand-in's account and by
+// the client's rule over the same master record.
+TEST_F(StandInEvents, TheSampleEventsRunLongAfterTheyBegan) {
+    // 29 December 2026 and 1 March 2033.
+    for (const int now : {1798545600, 1993291200}) {
+        Control(fmt::format("clock set {}", now));
+        for (const int id : {Village, Harvest, StormySeas, FlowerFair}) {
+            const Master::Event& event = *Masters().Events->GetItem(id);
+            EXPECT_TRUE(event.IsOpening(now)) << id << " at " << now;
+            const auto running = Post<ResponseEvent>("sm_event", Of(id))->ev;
+            EXPECT_EQ(running->is_exist, 1) << id << " at " << now;
+            const bool hasQuests = event.eventType != Master::Event::EventType::NoQuest;
+            EXPECT_EQ(running->status, hasQuests ? EventStatus::Started : EventStatus::Open) << id << " at " << now;
+        }
     }
 }
 

@@ -182,10 +182,11 @@ TEST_F(StandInRaids, WeakPointsOpenAsTheBarFalls) {
 
 // A boss found an hour before the sample's raid event ends belongs to it, and ends with it, before it escapes.
 TEST_F(StandInRaids, ABossOfARaidEventEndsWithIt) {
-    Control("clock set 1902438000");
+    // 30 November 2037 at 23:00, and half an hour after the raid at sea's end.
+    Control("clock set 2143234800");
     const int boss = MeetAtSea(Serpent);
-    EXPECT_EQ(Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(boss))->raidboss->event_id, 2);
-    Control("clock set 1902443400");
+    EXPECT_EQ(Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(boss))->raidboss->event_id, 12);
+    Control("clock set 2143240200");
     ExpectRefusal(Code::Ng_event_end_explore_kick, "sm_raid_battle_enter", Attack(boss, 1));
 }
 
