@@ -50,13 +50,14 @@ Ref<GpuRasteriser> GpuRasteriser::TryCreate(SDL_Window& window) {
 
 GpuRasteriser::GpuRasteriser(SdlPtr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {}
 
-void GpuRasteriser::Present(const DrawList& list, std::span<const DrawList::Clip> areas) {
+void GpuRasteriser::Present(const DrawList& list, std::span<const ShownFrame::Redraw> redraws) {
     // Into a texture of its own, which keeps the picture for the next frame; a blur also reads it back, which the
     // window itself does not allow.
     SDL_Texture* frame = _Sized(_frame, list.TargetSize());
     SDL_SetRenderTarget(_renderer.get(), frame);
-    for (const DrawList::Clip& area : areas) {
-        for (const DrawList::Command& command : list.Commands()) {
+    const auto& commands = list.Commands();
+    for (const auto& [area, firstCommand] : redraws) {
+        for (const DrawList::Command& command : std::span(commands).subspan(firstCommand)) {
             switch (command.kind) {
                 case Kind::Triangles: _FillTriangles(list, command, area); break;
                 case Kind::Clear: _Clear(command.clearColor, area); break;

@@ -5,6 +5,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Sdl.h"
+#include "platform/render/ShownFrame.h"
 
 namespace Platform {
 
@@ -15,9 +16,9 @@ public:
     static Ref<GpuRasteriser> TryCreate(SDL_Window& window);
     explicit GpuRasteriser(SdlPtr<SDL_Renderer> renderer);
 
-    // Draws the list again within each area, over the last picture, and shows the whole. An area that is all of
-    // the target draws everything; only such an area may hold a blur.
-    void Present(const DrawList& list, std::span<const DrawList::Clip> areas);
+    // Draws the list again within each area from its first command, over the last picture, and shows the whole.
+    // An area that is all of the target draws everything; only such an area may hold a blur.
+    void Present(const DrawList& list, std::span<const ShownFrame::Redraw> redraws);
 
 private:
     class Upload;

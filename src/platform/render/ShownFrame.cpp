@@ -9,6 +9,7 @@ namespace Platform {
 namespace {
 
 using Area = ShownFrame::Area;
+using Redraw = ShownFrame::Redraw;
 using Kind = DrawList::Command::Kind;
 
 // Beyond so many areas they are merged; each is a pass over the whole list.
@@ -81,23 +82,23 @@ void Add(std::vector<Area>& areas, const Area& box) {
 
 }  // namespace
 
-std::vector<Area> ShownFrame::ChangedAreas(const DrawList& drawing) const {
+std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     const Area whole{0, 0, drawing.TargetSize().x, drawing.TargetSize().y};
-    if (!_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return {whole};
+    if (!_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return {{whole}};
     const auto& commands = drawing.Commands();
     // Drawn again within an area, the list must begin by clearing it, or it would blend over what was there.
     const bool isRedrawable = !commands.empty() && commands.front().kind == Kind::Clear;
     if (!std::ranges::equal(commands, _drawing.Commands(), [](const auto& a, const auto& b) { return IsSame(a, b); }))
-        return {whole};
+        return {{whole}};
     auto revision = _revisions.begin();
     for (const DrawList::Command& command : commands) {
-        if (command.texture && command.texture->Revision() != *revision++) return {whole};
+        if (command.texture && command.texture->Revision() != *revision++) return {{whole}};
     }
-    if (!IsSameBits(drawing.Indices(), _drawing.Indices())) return {whole};
+    if (!IsSameBits(drawing.Indices(), _drawing.Indices())) return {{whole}};
     if (IsSameBits(drawing.Vertices(), _drawing.Vertices())) return {};
     // A blur spreads whatever changed below it over the whole target.
     if (!isRedrawable || std::ranges::any_of(commands, [](const auto& command) { return command.kind == Kind::Blur; }))
-        return {whole};
+        return {{whole}};
 
     // The same shapes, some of whose points moved or took other colours: where each such triangle was, and is.
     std::vector<Area> areas;
@@ -119,9 +120,12 @@ std::vector<Area> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     }
     std::int64_t changed = 0;
     for (const Area& area : areas) changed += SizeOf(area);
-    if (changed > static_cast<std::int64_t>(MostChangedShare * static_cast<float>(SizeOf(whole)))) return {whole};
+    if (changed > static_cast<std::int64_t>(MostChangedShare * static_cast<float>(SizeOf(whole)))) return {{whole}};
     // A colour that changed where the clip hides it changes nothing.
-    return areas;
+    std::vector<Redraw> redraws;
+    redraws.reserve(areas.size());
+    for (const Area& area : areas) redraws.push_back({area});
+    return redraws;
 }
 
 void ShownFrame::Take(DrawList& drawing) {

@@ -12,12 +12,20 @@ namespace Platform {
 class ShownFrame {
 public:
     using Area = DrawList::Clip;
+    // An area to draw again, and the first command that reaches it: the commands before it are hidden there by
+    // what it and later ones draw, so starting from it gives the same pixels.
+    struct Redraw {
+        Area area;
+        int firstCommand = 0;
+
+        bool operator==(const Redraw&) const = default;
+    };
 
     // Where `drawing` would show something else than what is shown, in its pixels: none when it would show the
     // very same picture (the same commands, points and textures, none of whose pixels changed since), the whole
     // target when it differs in more than its points or covers a blur. Drawing the new list again within these
     // areas, over what is shown, gives its whole picture.
-    std::vector<Area> ChangedAreas(const DrawList& drawing) const;
+    std::vector<Redraw> ChangedAreas(const DrawList& drawing) const;
     bool WouldChange(const DrawList& drawing) const { return !ChangedAreas(drawing).empty(); }
     // Once `drawing` is on the screen. It is taken, and `drawing` left with what was shown before, so that
     // building the next one reuses its memory. What it draws with stays alive until the next.

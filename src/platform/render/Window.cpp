@@ -50,8 +50,8 @@ public:
         _gpu = GpuRasteriser::TryCreate(*_window);
     }
 
-    void Present(const DrawList& drawing, std::span<const DrawList::Clip> areas) {
-        if (_gpu) return _gpu->Present(drawing, areas);
+    void Present(const DrawList& drawing, std::span<const ShownFrame::Redraw> redraws) {
+        if (_gpu) return _gpu->Present(drawing, redraws);
         RasteriseInto(_frame, drawing);
         SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
         if (!shown) return;
@@ -123,9 +123,9 @@ void Window::Draw() {
 void Window::Present() {
     if (!_desktop) return RasteriseInto(_headlessFrame, *_latest);
     if (_latest != &_drawing) return;
-    const std::vector<DrawList::Clip> areas = _shown.ChangedAreas(_drawing);
-    if (areas.empty()) return;
-    _desktop->Present(_drawing, areas);
+    const std::vector<ShownFrame::Redraw> redraws = _shown.ChangedAreas(_drawing);
+    if (redraws.empty()) return;
+    _desktop->Present(_drawing, redraws);
     _shown.Take(_drawing);
     _latest = &_shown.Drawing();
     ++_presentedCount;

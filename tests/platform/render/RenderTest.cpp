@@ -208,7 +208,8 @@ TEST_F(RenderTest, AShownFrameDrawsAgainAllThatChangedAndNothingElse) {
     // As a window presents: rasterised, which loads what is drawn for the first time, and then taken as shown.
     const auto isShown = [&] {
         Camera::DrawScreen(drawing);
-        const std::vector<ShownFrame::Area> areas = shown.ChangedAreas(drawing);
+        std::vector<ShownFrame::Area> areas;
+        for (const ShownFrame::Redraw& redraw : shown.ChangedAreas(drawing)) areas.push_back(redraw.area);
         if (areas.empty()) return false;
         Bitmap frame(drawing.TargetSize().x, drawing.TargetSize().y);
         Rasterise(drawing, frame);
