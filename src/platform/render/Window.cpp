@@ -5,6 +5,7 @@
 #include "platform/render/GpuRasteriser.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SoftwareRasteriser.h"
+#include "platform/render/Texture.h"
 #include "platform/render/WindowInput.h"
 
 namespace Platform {
@@ -53,6 +54,7 @@ public:
     void Present(const DrawList& drawing, std::span<const ShownFrame::Redraw> redraws) {
         if (_gpu) return _gpu->Present(drawing, redraws);
         RasteriseInto(_frame, drawing);
+        Texture::Presented(drawing);
         SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
         if (!shown) return;
         const SdlPtr<SDL_Surface> frame = SurfaceOver(_frame);
