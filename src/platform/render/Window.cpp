@@ -36,6 +36,9 @@ public:
                                    Screen::Height(), SDL_WINDOW_RESIZABLE)) {
         if (!_window) ThrowSdlError("open a window");
         SDL_SetWindowMinimumSize(_window.get(), MinWindowSize.x, MinWindowSize.y);
+        // The window's own surface, drawn on without a card, goes straight to the display: through the driver's GL, as
+        // SDL would have it, the driver's code and heap cost more than the whole game.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         _gpu = GpuRasteriser::TryCreate(*_window);
         UpdateScreenSize();
     }
