@@ -12,8 +12,12 @@ namespace Platform {
 
 namespace {
 
-// Every texture, for the sweep of unused pixels.
-std::vector<Texture*> live;
+// Every texture, for the sweep of unused pixels. Made on first use and never destroyed, as textures that other files
+// keep may come before it and go after it.
+std::vector<Texture*>& Live() {
+    static auto* const live = new std::vector<Texture*>;
+    return *live;
+}
 std::uint64_t presents = 0;
 // Often enough that little is held past its time, seldom enough that going through every texture costs nothing.
 constexpr int SweepEvery = 120;
@@ -21,9 +25,9 @@ constexpr int SweepEvery = 120;
 }  // namespace
 
 Texture::Texture(int width, int height)
-    : _size(Clamp(width, 1, Bitmap::MaxSide), Clamp(height, 1, Bitmap::MaxSide)), _liveIndex(live.size()) {
+    : _size(Clamp(width, 1, Bitmap::MaxSide), Clamp(height, 1, Bitmap::MaxSide)), _liveIndex(Live().size()) {
     _lastDrawn.fill(presents);
-    live.push_back(this);
+    Live().push_back(this);
 }
 
 Texture::Texture(Bitmap picture) : Texture(picture.Width(), picture.Height()) {
@@ -39,16 +43,17 @@ Ref<Texture> Texture::FromEncoded(std::string bytes) {
 }
 
 Texture::~Texture() {
+    std::vector<Texture*>& live = Live();
     live.back()->_liveIndex = _liveIndex;
     live[_liveIndex] = live.back();
     live.pop_back();
 }
 
-int Texture::LiveCount() { return static_cast<int>(live.size()); }
+int Texture::LiveCount() { return static_cast<int>(Live().size()); }
 
 Texture::Held Texture::PixelsHeld() {
     Held held;
-    for (const Texture* texture : live) {
+    for (const Texture* texture : Live()) {
         IVec2 size = texture->_size;
         for (int level = 0; level < LevelCount; ++level, size = (size + 1) / 2) {
             if (texture->_levels[level].upload) {
@@ -72,7 +77,7 @@ void Texture::Presented(const DrawList& shown) {
         if (command.texture) command.texture->_lastDrawn.at(command.textureLevel) = presents;
     }
     if (presents < UnusedPresents) return;
-    for (Texture* texture : live) texture->_DropUnused(presents - UnusedPresents);
+    for (Texture* texture : Live()) texture->_DropUnused(presents - UnusedPresents);
 }
 
 Bitmap Texture::Read() {
