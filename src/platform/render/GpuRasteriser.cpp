@@ -1,7 +1,11 @@
 #include "platform/render/GpuRasteriser.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <string_view>
+
+#include "platform/base/Log.h"
 #include "platform/render/SoftwareRasteriser.h"
 
 namespace Platform {
@@ -15,6 +19,23 @@ SDL_BlendMode PremultipliedBlend(BlendMode blend) {
         blend == BlendMode::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, kept,
                                       SDL_BLENDOPERATION_ADD);
+}
+
+// Mesa's and other GL that draw without a graphics card, by what the renderer's context calls itself.
+bool IsSoftwareGl(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!std::string_view(info.name).starts_with("opengl")) return false;
+    constexpr unsigned RendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(RendererName) : nullptr;
+    if (!name) return false;
+    const std::string_view named(reinterpret_cast<const char*>(name));
+    Log::Info(fmt::format("The window's GL renderer is {}", named));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer"},
+                               [&](std::string_view software) { return named.find(software) != named.npos; });
 }
 
 }  // namespace
@@ -39,12 +60,13 @@ public:
     int lastUsed = 0;
 };
 
-Ref<GpuRasteriser> GpuRasteriser::TryCreate(SDL_Window& window) {
+Ref<GpuRasteriser> GpuRasteriser::TryCreate(SDL_Window& window, bool takesSoftwareGl) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SdlPtr<SDL_Renderer> renderer(
         SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend(BlendMode::Alpha)) != 0)
         return nullptr;
+    if (!takesSoftwareGl && IsSoftwareGl(*renderer)) return nullptr;
     return Make<GpuRasteriser>(std::move(renderer));
 }
 

@@ -12,8 +12,9 @@ namespace Platform {
 // Draws lists into a window with the graphics card. Private to this folder.
 class GpuRasteriser : public Object {
 public:
-    // Null when the window has no accelerated renderer that can do it.
-    static Ref<GpuRasteriser> TryCreate(SDL_Window& window);
+    // Null when the window has no accelerated renderer that can do it, or, unless `takesSoftwareGl`, when its GL
+    // draws on the processor: there our own rasteriser costs less, as it draws only what changed.
+    static Ref<GpuRasteriser> TryCreate(SDL_Window& window, bool takesSoftwareGl = false);
     explicit GpuRasteriser(SdlPtr<SDL_Renderer> renderer);
 
     // Draws the list again within each area from its first command, over the last picture, and shows the whole.

@@ -1,8 +1,14 @@
 #include "platform/render/SoftwareRasteriser.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "platform/render/Resample.h"
 
@@ -16,6 +22,9 @@ using Clip = DrawList::Clip;
 // A pixel's channels with room to be multiplied by a weight of up to 256.
 using Channels = std::uint16_t __attribute__((vector_size(8)));
 using Bytes = std::uint8_t __attribute__((vector_size(4)));
+// Two pixels' channels side by side.
+using Pair = std::uint16_t __attribute__((vector_size(16)));
+using PairBytes = std::uint8_t __attribute__((vector_size(8)));
 using Packed = std::uint32_t;
 
 // Texel positions are stepped in fixed point.
@@ -29,14 +38,23 @@ Packed Pack(Pixel pixel) { return std::bit_cast<Packed>(pixel); }
 Channels Widen(Pixel pixel) { return __builtin_convertvector(std::bit_cast<Bytes>(pixel), Channels); }
 Pixel Narrow(Channels channels) { return std::bit_cast<Pixel>(__builtin_convertvector(channels, Bytes)); }
 
+Pair Join(Channels low, Channels high) { return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7); }
+
 // A product of two channels, divided by 255 and rounded.
 Channels Normalise(Channels product) {
     product += 128;
     return (product + (product >> 8)) >> 8;
 }
 
-Channels Mix(Channels from, Channels to, std::uint16_t weight) {
-    return (from * static_cast<std::uint16_t>(256 - weight) + to * weight + 128) >> 8;
+// Mixes across two rows of texels at once, the upper in the low half, and then down between them, each as
+// (from * (256 - weight) + to * weight + 128) / 256. That is taken as from * 256 + 128 + (to - from) * weight,
+// given `base`, the first two, and `toward`, to - from: the sum wraps in sixteen bits, but only on its way to the
+// same exact value.
+Pixel MixRows(Pair base, Pair toward, std::uint16_t across, std::uint16_t down) {
+    const Pair rows = (base + toward * across) >> 8;
+    const Channels above = __builtin_shufflevector(rows, rows, 0, 1, 2, 3);
+    const Channels below = __builtin_shufflevector(rows, rows, 4, 5, 6, 7);
+    return Narrow((above * 256 + 128 + (below - above) * down) >> 8);
 }
 
 Fixed ToFixed(double texels) {
@@ -50,17 +68,66 @@ int FirstPixelFrom(double position, int low, int high) {
     return whole < high && whole < position - 0.5 ? whole + 1 : whole;
 }
 
-// Fills triangles with one texture, blend mode and clip.
+// Draws a span's sources over it. A template, so that the common cases lose their tests in the loop.
+template <bool isTinted, bool isAdditive, class Sample>
+void PaintWith(Pixel* pixel, Pixel* end, Channels tint, Sample sample) {
+    for (; pixel != end; ++pixel) {
+        Pixel source = sample();
+        if (source.a == 0) continue;
+        if constexpr (isTinted) source = Narrow(Normalise(Widen(source) * tint));
+        if constexpr (isAdditive) {
+            *pixel = Narrow(__builtin_elementwise_min(Widen(*pixel) + Widen(source), Channels{} + 255));
+        } else if (source.a == 255) {
+            *pixel = source;
+        } else {
+            *pixel = Narrow(Widen(source) + Normalise(Widen(*pixel) * static_cast<std::uint16_t>(255 - source.a)));
+        }
+    }
+}
+
+// The same source over every pixel of a span, as PaintWith would draw it once tinted.
+void PaintConstant(Pixel* pixel, Pixel* end, Pixel source, bool isAdditive) {
+    if (isAdditive) {
+        for (; pixel != end; ++pixel)
+            *pixel = Narrow(__builtin_elementwise_min(Widen(*pixel) + Widen(source), Channels{} + 255));
+        return;
+    }
+    if (source.a == 255) return std::fill(pixel, end, source);
+    // Two pixels at a time.
+    const Pair kept = Pair{} + static_cast<std::uint16_t>(255 - source.a);
+    const Pair added = Join(Widen(source), Widen(source));
+    for (; end - pixel >= 2; pixel += 2) {
+        std::uint64_t both;
+        std::memcpy(&both, pixel, sizeof both);
+        Pair product = __builtin_convertvector(std::bit_cast<PairBytes>(both), Pair) * kept + 128;
+        product = added + ((product + (product >> 8)) >> 8);
+        both = std::bit_cast<std::uint64_t>(__builtin_convertvector(product, PairBytes));
+        std::memcpy(pixel, &both, sizeof both);
+    }
+    if (pixel != end)
+        *pixel = Narrow(Widen(source) + Normalise(Widen(*pixel) * static_cast<std::uint16_t>(255 - source.a)));
+}
+
+// Fills triangles with one texture, blend mode and clip, within an area.
 class TriangleFiller {
 public:
-    TriangleFiller(Bitmap& target, Clip clip, BlendMode blend, const Bitmap* texture, bool isSmooth)
+    TriangleFiller(Bitmap& target, Clip clip, Clip area, BlendMode blend, const Bitmap* texture, bool isSmooth)
         : _target(target), _clip(clip), _blend(blend), _texture(texture), _isSmooth(isSmooth) {
         _clip.right = Clamp(clip.right, 0, target.Width());
         _clip.bottom = Clamp(clip.bottom, 0, target.Height());
+        _area = {std::max(area.left, _clip.left), std::max(area.top, _clip.top), std::min(area.right, _clip.right),
+                 std::min(area.bottom, _clip.bottom)};
     }
 
     void Fill(Vertex a, Vertex b, Vertex c) {
-        if (_clip.left >= _clip.right || _clip.top >= _clip.bottom) return;
+        if (_area.left >= _area.right || _area.top >= _area.bottom) return;
+        // A pixel and a half from its box, nothing of a triangle is drawn, however its corners round.
+        const auto isOutside = [](float low, float high, float x, float y, float z) {
+            return !(std::max({x, y, z}) >= low - 1.5f && std::min({x, y, z}) <= high + 1.5f);
+        };
+        if (isOutside(_area.top, _area.bottom, a.position.y, b.position.y, c.position.y) ||
+            isOutside(_area.left, _area.right, a.position.x, b.position.x, c.position.x))
+            return;
         if (a.position.y > b.position.y) std::swap(a, b);
         if (b.position.y > c.position.y) std::swap(b, c);
         if (a.position.y > b.position.y) std::swap(a, b);
@@ -68,6 +135,10 @@ public:
         const Point ab = middle - top, ac = bottom - top;
         const double area = ab.x * ac.y - ac.x * ab.y;
         if (area == 0 || !std::isfinite(area)) return;
+        // A clamped first pixel is the first pixel clamped, so rows outside the area are the same rows left out.
+        const int endRow = FirstPixelFrom(bottom.y, _area.top, _area.bottom);
+        const int firstRow = FirstPixelFrom(top.y, _area.top, _area.bottom);
+        if (firstRow >= endRow) return;
 
         const Point texels = _texture ? Point(_texture->Size()) : Point();
         const Point uvAb = Point(b.uv - a.uv) * texels, uvAc = Point(c.uv - a.uv) * texels;
@@ -76,16 +147,17 @@ public:
         const Point atOrigin = Point(a.uv) * texels + perColumn * (0.5 - top.x) + perRow * (0.5 - top.y);
         const Texel step{ToFixed(perColumn.x), ToFixed(perColumn.y)};
 
-        const int endRow = FirstPixelFrom(bottom.y, _clip.top, _clip.bottom);
-        for (int y = FirstPixelFrom(top.y, _clip.top, _clip.bottom); y < endRow; ++y) {
+        for (int y = firstRow; y < endRow; ++y) {
             const double center = y + 0.5;
             const double longEdge = _EdgeAt(top, bottom, center);
             const double shortEdge = center < middle.y ? _EdgeAt(top, middle, center) : _EdgeAt(middle, bottom, center);
+            // The span as the whole target would have it, for its first texel, then cut to the area.
             const int left = FirstPixelFrom(std::min(longEdge, shortEdge), _clip.left, _clip.right);
             const int right = FirstPixelFrom(std::max(longEdge, shortEdge), _clip.left, _clip.right);
+            const int from = std::max(left, _area.left), to = std::min(right, _area.right);
+            if (from >= to) continue;
             const Point start = atOrigin + perColumn * static_cast<double>(left) + perRow * static_cast<double>(y);
-            _FillSpan({_target.Row(y) + left, _target.Row(y) + right}, a.color, {ToFixed(start.x), ToFixed(start.y)},
-                      step);
+            _FillSpan(_target.Row(y), from, to, a.color, {ToFixed(start.x), ToFixed(start.y)}, step, from - left);
         }
     }
 
@@ -101,29 +173,106 @@ private:
         return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
     }
 
-    void _FillSpan(std::span<Pixel> span, Pixel tint, Texel at, Texel step) const {
-        if (!_texture) return _Paint(span, std::bit_cast<Pixel>(OpaqueWhite), at, step, [tint](Texel) { return tint; });
+    // Pixels `from` to `to` of a row, the first of which is `skipped` steps past the span's first texel `at`.
+    void _FillSpan(Pixel* row, int from, int to, Pixel tint, Texel at, Texel step, int skipped) const {
+        Pixel* const first = row + from;
+        Pixel* const end = row + to;
+        if (!_texture) {
+            if (tint.a == 0) return;
+            return PaintConstant(first, end, tint, _blend == BlendMode::Additive);
+        }
 
         const Pixel* texels = _texture->Row(0);
         const Fixed width = _texture->Width(), lastX = width - 1, lastY = _texture->Height() - 1;
-        if (!_isSmooth || _HitsTexelCenters(at, step)) {
-            return _Paint(span, tint, at, step, [=](Texel texel) {
-                return texels[Clamp(texel.y >> FixedBits, 0, lastY) * width + Clamp(texel.x >> FixedBits, 0, lastX)];
+        const bool isNearest = !_isSmooth || _HitsTexelCenters(at, step);
+        at = {at.x + step.x * skipped, at.y + step.y * skipped};
+        const int count = to - from;
+        if (isNearest) {
+            if (_IsOneTexelAPixel(at, step, count)) {
+                // Texel by texel along one row; beyond its ends the edge texels repeat.
+                const Pixel* line = texels + Clamp(at.y >> FixedBits, 0, lastY) * width;
+                const Fixed x = at.x >> FixedBits;
+                Pixel* const before = first + Clamp<Fixed>(-x, 0, count);
+                Pixel* const within = first + Clamp<Fixed>(width - x, 0, count);
+                _PaintConstant(first, before, line[0], tint);
+                _Paint(before, within, tint, [texel = line + (x + (before - first))]() mutable { return *texel++; });
+                _PaintConstant(within, end, line[lastX], tint);
+                return;
+            }
+            return _Paint(first, end, tint, [=]() mutable {
+                const Pixel texel =
+                    texels[Clamp(at.y >> FixedBits, 0, lastY) * width + Clamp(at.x >> FixedBits, 0, lastX)];
+                at = {at.x + step.x, at.y + step.y};
+                return texel;
             });
         }
-        _Paint(span, tint, {at.x - FixedOne / 2, at.y - FixedOne / 2}, step, [=](Texel texel) {
-            const Fixed x = Clamp(texel.x, 0, lastX * FixedOne), y = Clamp(texel.y, 0, lastY * FixedOne);
+        at = {at.x - FixedOne / 2, at.y - FixedOne / 2};
+        // Most of a picture is flat or empty.
+        const auto filtered = [=](Fixed x, const Pixel* upper, const Pixel* lower, std::uint16_t down) {
+            const int next = (x >> FixedBits) < lastX;
+            const Packed corner = Pack(*upper);
+            if (((corner ^ Pack(upper[next])) | (corner ^ Pack(*lower)) | (corner ^ Pack(lower[next]))) == 0)
+                return *upper;
+            const Pair from = Join(Widen(*upper), Widen(*lower));
+            return MixRows(from * 256 + 128, Join(Widen(upper[next]), Widen(lower[next])) - from,
+                           static_cast<std::uint16_t>((x >> 8) & 255), down);
+        };
+        if (step.y == 0) {
+            // Along one pair of rows, as an upright picture is drawn.
+            const Fixed y = Clamp(at.y, 0, lastY * FixedOne);
+            const Pixel* upper = texels + (y >> FixedBits) * width;
+            const Pixel* lower = (y >> FixedBits) < lastY ? upper + width : upper;
+            const auto down = static_cast<std::uint16_t>((y >> 8) & 255);
+            if (step.x > 0 && step.x < FixedOne)
+                return _PaintMagnified(first, end, tint, at.x, step.x, upper, lower, down);
+            return _Paint(first, end, tint, [=, x = at.x]() mutable {
+                const Fixed clamped = Clamp(x, 0, lastX * FixedOne);
+                x += step.x;
+                const Fixed column = clamped >> FixedBits;
+                return filtered(clamped, upper + column, lower + column, down);
+            });
+        }
+        _Paint(first, end, tint, [=]() mutable {
+            const Fixed x = Clamp(at.x, 0, lastX * FixedOne), y = Clamp(at.y, 0, lastY * FixedOne);
+            at = {at.x + step.x, at.y + step.y};
             const Pixel* upper = texels + (y >> FixedBits) * width + (x >> FixedBits);
             const Pixel* lower = (y >> FixedBits) < lastY ? upper + width : upper;
-            const int next = (x >> FixedBits) < lastX;
-            // Most of a picture is flat or empty.
-            const Packed first = Pack(*upper);
-            if (((first ^ Pack(upper[next])) | (first ^ Pack(*lower)) | (first ^ Pack(lower[next]))) == 0)
-                return *upper;
-            const std::uint16_t across = (x >> 8) & 255, down = (y >> 8) & 255;
-            return Narrow(Mix(Mix(Widen(*upper), Widen(upper[next]), across),
-                              Mix(Widen(*lower), Widen(lower[next]), across), down));
+            return filtered(x, upper, lower, static_cast<std::uint16_t>((y >> 8) & 255));
         });
+    }
+
+    // A picture drawn larger than it is, upright: pixel after pixel falls between the same four texels, of which
+    // only the weight across changes. Each such run loads and compares them once; the pixels are as filtered above.
+    void _PaintMagnified(Pixel* pixel, Pixel* end, Pixel tint, Fixed x, Fixed step, const Pixel* upper,
+                         const Pixel* lower, std::uint16_t down) const {
+        const Fixed rightmost = (_texture->Width() - 1) * Fixed{FixedOne};
+        while (pixel < end) {
+            const Fixed clamped = Clamp(x, 0, rightmost);
+            const Fixed column = clamped >> FixedBits;
+            // Up to the next column; beyond an edge, the rest of the edge.
+            const Fixed boundary = x < 0 ? 0 : x < rightmost ? (column + 1) * FixedOne : x + step * (end - pixel);
+            const Fixed count = std::min<Fixed>(end - pixel, (boundary - x + step - 1) / step);
+            const int next = clamped < rightmost;
+            const Pixel* const corners[] = {upper + column, upper + column + next, lower + column,
+                                            lower + column + next};
+            const Packed corner = Pack(*corners[0]);
+            if (((corner ^ Pack(*corners[1])) | (corner ^ Pack(*corners[2])) | (corner ^ Pack(*corners[3]))) == 0) {
+                _PaintConstant(pixel, pixel + count, *corners[0], tint);
+            } else {
+                const Pair from = Join(Widen(*corners[0]), Widen(*corners[2]));
+                const Pair base = from * 256 + 128;
+                const Pair toward = Join(Widen(*corners[1]), Widen(*corners[3])) - from;
+                const Fixed fixedX = x < 0 || x >= rightmost ? clamped : x;
+                const Fixed fixedStep = x < 0 || x >= rightmost ? 0 : step;
+                _Paint(pixel, pixel + count, tint, [=, at = fixedX]() mutable {
+                    const auto across = static_cast<std::uint16_t>((at >> 8) & 255);
+                    at += fixedStep;
+                    return MixRows(base, toward, across, down);
+                });
+            }
+            pixel += count;
+            x += step * count;
+        }
     }
 
     static bool _HitsTexelCenters(Texel at, Texel step) {
@@ -131,28 +280,35 @@ private:
         return std::abs(step.x - FixedOne) <= 1 && step.y == 0 && isCentered(at.x) && isCentered(at.y);
     }
 
+    // Whether each pixel of the span takes the texel after the last one's. The whole part of a step of one texel,
+    // give or take the least amount, drifts at most once, and then it does so at the ends.
+    static bool _IsOneTexelAPixel(Texel at, Texel step, int count) {
+        return step.y == 0 && std::abs(step.x - FixedOne) <= 1 &&
+               (at.x + step.x * (count - 1)) >> FixedBits == (at.x >> FixedBits) + count - 1;
+    }
+
+    void _PaintConstant(Pixel* first, Pixel* end, Pixel texel, Pixel tint) const {
+        if (first >= end || texel.a == 0) return;
+        if (Pack(tint) != OpaqueWhite) texel = Narrow(Normalise(Widen(texel) * Widen(tint)));
+        PaintConstant(first, end, texel, _blend == BlendMode::Additive);
+    }
+
     template <class Sample>
-    void _Paint(std::span<Pixel> span, Pixel tint, Texel at, Texel step, Sample sample) const {
+    void _Paint(Pixel* first, Pixel* end, Pixel tint, Sample sample) const {
+        if (first >= end) return;
         const bool isTinted = Pack(tint) != OpaqueWhite;
-        const bool isAdditive = _blend == BlendMode::Additive;
         const Channels tintChannels = Widen(tint);
-        for (Pixel& pixel : span) {
-            Pixel source = sample(at);
-            at = {at.x + step.x, at.y + step.y};
-            if (source.a == 0) continue;
-            if (isTinted) source = Narrow(Normalise(Widen(source) * tintChannels));
-            if (isAdditive) {
-                pixel = Narrow(__builtin_elementwise_min(Widen(pixel) + Widen(source), Channels{} + 255));
-            } else if (source.a == 255) {
-                pixel = source;
-            } else {
-                pixel = Narrow(Widen(source) + Normalise(Widen(pixel) * static_cast<std::uint16_t>(255 - source.a)));
-            }
+        if (_blend == BlendMode::Additive) {
+            return isTinted ? PaintWith<true, true>(first, end, tintChannels, sample)
+                            : PaintWith<false, true>(first, end, tintChannels, sample);
         }
+        isTinted ? PaintWith<true, false>(first, end, tintChannels, sample)
+                 : PaintWith<false, false>(first, end, tintChannels, sample);
     }
 
     Bitmap& _target;
     Clip _clip;
+    Clip _area;
     BlendMode _blend;
     const Bitmap* _texture;
     bool _isSmooth;
@@ -180,25 +336,152 @@ void Blur(Bitmap& target, int shrink) {
     target = Resample(BlurPass(BlurPass(small, {1, 0}), {0, 1}), target.Size());
 }
 
-void FillTriangles(const DrawList& list, const DrawList::Command& command, Bitmap& target) {
+// What a command draws with, looked up on the caller's thread: a texture may decode its pixels as it is first drawn.
+struct Source {
+    const Bitmap* pixels = nullptr;
+    bool isSmooth = false;
+};
+
+Source SourceOf(const DrawList::Command& command) {
     Texture* texture = command.texture.Get();
-    TriangleFiller filler(target, command.clip, command.blend,
-                          texture ? &texture->GetLevel(command.textureLevel).pixels : nullptr,
-                          texture && texture->isSmooth);
+    if (!texture) return {};
+    return {&texture->GetLevel(command.textureLevel).pixels, texture->isSmooth};
+}
+
+void FillTriangles(const DrawList& list, const DrawList::Command& command, Source source, Bitmap& target,
+                   const Clip& area) {
+    TriangleFiller filler(target, command.clip, area, command.blend, source.pixels, source.isSmooth);
     const auto vertex = [&](int index) { return list.Vertices()[command.firstVertex + list.Indices()[index]]; };
     for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3)
         filler.Fill(vertex(i), vertex(i + 1), vertex(i + 2));
 }
 
+// Commands that hold no blur, within an area of the target.
+void DrawWithin(const DrawList& list, std::span<const DrawList::Command> commands, std::span<const Source> sources,
+                Bitmap& target, const Clip& area) {
+    using Kind = DrawList::Command::Kind;
+    for (int i = 0; i < CountOf(commands); ++i) {
+        const DrawList::Command& command = commands[i];
+        if (command.kind == Kind::Triangles) {
+            FillTriangles(list, command, sources[i], target, area);
+        } else if (command.kind == Kind::Clear) {
+            for (int y = area.top; y < area.bottom; ++y)
+                std::fill(target.Row(y) + area.left, target.Row(y) + area.right, command.clearColor);
+        }
+    }
+}
+
+// Threads that share the bands of a large area with the caller's. They are started once and parked between frames:
+// starting them for each frame would cost a good part of what they save.
+class Crew {
+public:
+    using Work = std::function<void(int band)>;
+
+    static Crew& Shared() {
+        static auto* crew = new Crew;
+        return *crew;
+    }
+
+    // Runs `work` for the bands from 0 to `bands` - 1 on up to `threads` threads, and returns once all are done.
+    // The work must not throw.
+    void Run(int threads, int bands, const Work& work) {
+        std::unique_lock lock(_mutex);
+        while (CountOf(_threads) + 1 < threads && !_hasFailed) {
+            try {
+                _threads.emplace_back([this, helper = CountOf(_threads) + 1] { _Serve(helper); });
+            } catch (const std::system_error&) {
+                _hasFailed = true;
+            }
+        }
+        _helpers = std::min(threads, CountOf(_threads) + 1) - 1;
+        _left = _helpers;
+        _work = &work;
+        _bands = bands;
+        _next.store(0, std::memory_order_relaxed);
+        ++_round;
+        lock.unlock();
+        _wake.notify_all();
+        _Take();
+        lock.lock();
+        _done.wait(lock, [this] { return _left == 0; });
+        _work = nullptr;
+    }
+
+private:
+    void _Serve(int helper) {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [&] { return _round != seen; });
+            seen = _round;
+            if (helper > _helpers) continue;
+            lock.unlock();
+            _Take();
+            lock.lock();
+            if (--_left == 0) _done.notify_one();
+        }
+    }
+
+    void _Take() {
+        for (int band; (band = _next.fetch_add(1, std::memory_order_relaxed)) < _bands;) (*_work)(band);
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake, _done;
+    std::vector<std::thread> _threads;
+    bool _hasFailed = false;
+    const Work* _work = nullptr;
+    int _bands = 0, _helpers = 0, _left = 0;
+    std::atomic<int> _next{0};
+    std::uint64_t _round = 0;
+};
+
+// Below so many pixels for each thread, waking them costs more than it saves.
+constexpr int PixelsPerThread = 64 * 1024;
+// Bands for each thread, so that one that meets the busy rows does not hold up the rest.
+constexpr int BandsPerThread = 4;
+constexpr int FewestBandRows = 8;
+
+void DrawWithin(const DrawList& list, std::span<const DrawList::Command> commands, std::span<const Source> sources,
+                Bitmap& target, const Clip& area, int threads) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return;
+    threads = std::clamp(static_cast<int>(std::int64_t{width} * height / PixelsPerThread), 1, threads);
+    if (threads == 1) return DrawWithin(list, commands, sources, target, area);
+    const int bandRows = std::max(FewestBandRows, (height + threads * BandsPerThread - 1) / (threads * BandsPerThread));
+    const int bands = (height + bandRows - 1) / bandRows;
+    // Each row is drawn by one thread alone, from its first command to its last, as on one.
+    Crew::Shared().Run(threads, bands, [&](int band) {
+        const int top = area.top + band * bandRows;
+        DrawWithin(list, commands, sources, target,
+                   {area.left, top, area.right, std::min(area.bottom, top + bandRows)});
+    });
+}
+
 }  // namespace
 
 void Rasterise(const DrawList& list, Bitmap& target) {
+    const ShownFrame::Redraw whole{{0, 0, target.Width(), target.Height()}};
+    Rasterise(list, target, std::span(&whole, 1));
+}
+
+void Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws, int threads) {
     using Kind = DrawList::Command::Kind;
-    for (const DrawList::Command& command : list.Commands()) {
-        switch (command.kind) {
-            case Kind::Triangles: FillTriangles(list, command, target); break;
-            case Kind::Clear: std::ranges::fill(target.Pixels(), command.clearColor); break;
-            case Kind::Blur: Blur(target, command.blurShrink); break;
+    const std::span<const DrawList::Command> commands = list.Commands();
+    std::vector<Source> sources;
+    for (const auto& [wanted, firstCommand] : redraws) {
+        const Clip area{std::max(wanted.left, 0), std::max(wanted.top, 0), std::min(wanted.right, target.Width()),
+                        std::min(wanted.bottom, target.Height())};
+        for (int from = std::max(firstCommand, 0); from < CountOf(commands);) {
+            const auto blur = std::find_if(commands.begin() + from, commands.end(),
+                                           [](const auto& command) { return command.kind == Kind::Blur; });
+            const auto drawn = commands.subspan(from, blur - commands.begin() - from);
+            sources.clear();
+            for (const DrawList::Command& command : drawn) sources.push_back(SourceOf(command));
+            DrawWithin(list, drawn, sources, target, area, threads);
+            if (blur == commands.end()) break;
+            Blur(target, blur->blurShrink);
+            from = static_cast<int>(blur - commands.begin()) + 1;
         }
     }
 }

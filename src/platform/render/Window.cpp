@@ -1,5 +1,10 @@
 #include "platform/render/Window.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <thread>
+
 #include "platform/base/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GpuRasteriser.h"
@@ -36,10 +41,10 @@ public:
                                    Screen::Height(), SDL_WINDOW_RESIZABLE)) {
         if (!_window) ThrowSdlError("open a window");
         SDL_SetWindowMinimumSize(_window.get(), MinWindowSize.x, MinWindowSize.y);
-        // The window's own surface, drawn on without a card, goes straight to the display: through the driver's GL, as
-        // SDL would have it, the driver's code and heap cost more than the whole game.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        _gpu = GpuRasteriser::TryCreate(*_window);
+        _StartGpu();
+        // Else SDL would show the window's surface through a GL texture of its own: the whole frame each time and
+        // never a part of it, and the driver's code and heap, which cost more memory than the whole game.
+        if (!_gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         UpdateScreenSize();
     }
 
@@ -50,28 +55,89 @@ public:
     }
 
     void RestartGpu() {
+        if (!_gpu) return;
         _gpu = nullptr;
-        _gpu = GpuRasteriser::TryCreate(*_window);
+        _StartGpu();
     }
 
     void Present(const DrawList& drawing, std::span<const ShownFrame::Redraw> redraws) {
         if (_gpu) return _gpu->Present(drawing, redraws);
-        RasteriseInto(_frame, drawing);
+        const ShownFrame::Redraw whole{{0, 0, drawing.TargetSize().x, drawing.TargetSize().y}};
+        if (_frame.Size() != drawing.TargetSize()) {
+            _frame = Bitmap(drawing.TargetSize().x, drawing.TargetSize().y);
+            redraws = std::span(&whole, 1);
+        }
+        Rasterise(drawing, _frame, redraws, _threads);
         Texture::Presented(drawing);
         SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
         if (!shown) return;
-        const SdlPtr<SDL_Surface> frame = SurfaceOver(_frame);
-        SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(frame.get(), nullptr, shown, nullptr);
-        SDL_UpdateWindowSurface(_window.get());
+        // A surface made anew, as after a resize, holds nothing yet.
+        if (std::exchange(_shownSurface, shown) != shown || IVec2(shown->w, shown->h) != _shownSize)
+            redraws = std::span(&whole, 1);
+        _shownSize = {shown->w, shown->h};
+        std::vector<SDL_Rect> rects;
+        for (const ShownFrame::Redraw& redraw : redraws) {
+            const DrawList::Clip& area = redraw.area;
+            const SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
+            const SDL_Rect bounds{0, 0, std::min(shown->w, _frame.Width()), std::min(shown->h, _frame.Height())};
+            SDL_Rect within;
+            if (!SDL_IntersectRect(&rect, &bounds, &within)) continue;
+            _CopyInto(*shown, within);
+            rects.push_back(within);
+        }
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(_window.get(), rects.data(), CountOf(rects));
     }
 
 private:
+    void _StartGpu() {
+        const char* chosen = std::getenv("MIRREL_RASTERISER");
+        const std::string_view choice = chosen ? chosen : "";
+        _gpu = choice == "software" ? nullptr : GpuRasteriser::TryCreate(*_window, choice == "gpu");
+    }
+
+    // Straight into the window's pixels where it keeps them as the frame does, or with only red and blue apart.
+    void _CopyInto(SDL_Surface& shown, const SDL_Rect& rect) const {
+        const std::uint32_t format = shown.format->format;
+        const bool isSame = format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_XBGR8888;
+        const bool isSwapped = format == SDL_PIXELFORMAT_BGRA32 || format == SDL_PIXELFORMAT_XRGB8888;
+        if (!isSame && !isSwapped) {
+            const SdlPtr<SDL_Surface> frame = SurfaceOver(_frame);
+            SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect source = rect, target = rect;
+            SDL_BlitSurface(frame.get(), &source, &shown, &target);
+            return;
+        }
+        if (SDL_MUSTLOCK(&shown)) SDL_LockSurface(&shown);
+        const int width = rect.w;
+        for (int y = rect.y; y < rect.y + rect.h; ++y) {
+            const auto* __restrict from = reinterpret_cast<const std::uint32_t*>(_frame.Row(y) + rect.x);
+            auto* __restrict to =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shown.pixels) + y * shown.pitch) + rect.x;
+            if (isSame) {
+                std::memcpy(to, from, width * sizeof(Pixel));
+                continue;
+            }
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t pixel = from[x];
+                to[x] = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+            }
+        }
+        if (SDL_MUSTLOCK(&shown)) SDL_UnlockSurface(&shown);
+    }
+
+    // A whole frame takes one thread some 10 ms or more: a few share a large area, so that what moves all over
+    // the screen keeps up.
+    static constexpr int MostThreads = 4;
+
     VideoSystem _video;
     SdlPtr<SDL_Window> _window;
     // Null: drawn in software, through _frame.
     Ref<GpuRasteriser> _gpu;
     Bitmap _frame;
+    int _threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
+    // The window's surface that was last drawn into, which holds _frame outside the areas drawn again.
+    SDL_Surface* _shownSurface = nullptr;
+    IVec2 _shownSize{0, 0};
 };
 
 namespace {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <ctime>
 
 #include "platform/render/Camera.h"
@@ -260,6 +261,111 @@ TEST_F(RenderTest, AShownFrameDrawsAgainAllThatChangedAndNothingElse) {
     }
 }
 
+// A window draws only the changed areas again, over what it showed, from each area's first command, on a few
+// threads: each frame must come out as drawing the whole list afresh does, to the bit.
+TEST_F(RenderTest, DrawingTheChangedAreasOverTheLastFrameGivesTheWholeFrame) {
+    Screen::SetSize(640, 480);
+    camera->orthographicSize = 240;
+    Bitmap noise(24, 24);
+    for (int i = 0; i < CountOf(noise.Pixels()); ++i) {
+        const auto shade = static_cast<std::uint8_t>(i * 53);
+        noise.Pixels()[i] = i % 7 == 0 ? Pixel{} : Pixel{shade, static_cast<std::uint8_t>(255 - shade), 90, 255};
+    }
+    const auto smooth = Make<Texture>(noise);
+    const auto hard = Make<Texture>(noise);
+    hard->isSmooth = false;
+    const auto square = [&](const Ref<Texture>& texture, Vec2 at, Vec2 size) {
+        const auto renderer = AddSquare(texture, Vec3(at, 0));
+        renderer->sprite->size = size;
+        return renderer;
+    };
+    // Every area cuts its rows, whose texels must step on from where the whole row starts.
+    const auto background = square(smooth, {3.3f, -1.7f}, {613, 457});
+    background->sortingOrder = -1;
+    const auto oneToOne = square(smooth, {-200, 100}, {24, 24});
+    const auto stretched = square(smooth, {-100, 90}, {70, 50});
+    const auto turned = square(hard, {0, 0}, {60, 60});
+    turned->Owner()->SetLocalEulerAngles({0, 0, 30});
+    const auto tinted = square(hard, {120, -60}, {48, 24});
+    tinted->color = Color::Bytes(255, 200, 100, 160);
+    const auto glow = square(smooth, {100, -50}, {40, 40});
+    glow->blend = BlendMode::Additive;
+    const auto plain = AddSquare(Pixel{30, 60, 90, 128}, {-150, -150, 0});
+    const auto appearing = square(smooth, {200, 150}, {30, 30});
+    appearing->Owner()->SetActive(false);
+    const auto cover = AddSquare(Black, {-250, -180, 0});
+    cover->sprite->size = {120, 120};
+    cover->sortingOrder = 5;
+
+    ShownFrame shown;
+    DrawList drawing;
+    Bitmap alone, shared;
+    const auto expectAsDrawnWhole = [&](const char* what, const auto& redrawsOf) {
+        Camera::DrawScreen(drawing);
+        const std::vector<ShownFrame::Redraw> redraws = redrawsOf();
+        Bitmap whole(drawing.TargetSize().x, drawing.TargetSize().y);
+        Rasterise(drawing, whole);
+        if (alone.Size() != whole.Size()) alone = shared = Bitmap(whole.Width(), whole.Height(), Red);
+        Rasterise(drawing, alone, redraws);
+        Rasterise(drawing, shared, redraws, 3);
+        int wrong = 0, wrongShared = 0;
+        for (int i = 0; i < CountOf(whole.Pixels()); ++i) {
+            wrong += alone.Pixels()[i] != whole.Pixels()[i];
+            wrongShared += shared.Pixels()[i] != whole.Pixels()[i];
+        }
+        EXPECT_EQ(wrong, 0) << what;
+        EXPECT_EQ(wrongShared, 0) << what << ", on three threads";
+        shown.Take(drawing);
+    };
+    const auto changedAreas = [&] { return shown.ChangedAreas(drawing); };
+    expectAsDrawnWhole("the first frame", changedAreas);
+
+    const std::pair<const char*, Callback<void()>> changes[] = {
+        {"moved by a hair", [&] { oneToOne->Owner()->SetLocalPosition(Vec2(-200.3f, 100.2f)); }},
+        {"moved", [&] { stretched->Owner()->SetLocalPosition(Vec2(-90, 80)); }},
+        {"turned further", [&] { turned->Owner()->SetLocalEulerAngles({0, 0, 41}); }},
+        {"recoloured", [&] { tinted->color = Color::Bytes(90, 255, 255, 200); }},
+        {"glowing elsewhere", [&] { glow->Owner()->SetLocalPosition(Vec2(130, -40)); }},
+        {"a plain colour moved", [&] { plain->Owner()->SetLocalPosition(Vec2(-140, -160)); }},
+        {"appearing", [&] { appearing->Owner()->SetActive(true); }},
+        {"covered by a later opaque square", [&] { cover->Owner()->SetLocalPosition(Vec2(-150, -150)); }},
+        {"moved under the cover", [&] { plain->Owner()->SetLocalPosition(Vec2(-145, -155)); }},
+        {"all of them at once", [&] {
+             oneToOne->Owner()->SetLocalPosition(Vec2(-201, 99));
+             turned->Owner()->SetLocalPosition(Vec2(250, 10));
+             tinted->color = Color::Bytes(255, 255, 255, 255);
+             appearing->Owner()->SetLocalPosition(Vec2(-20, -200));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        Step();
+        expectAsDrawnWhole(what, changedAreas);
+    }
+
+    // Under an opaque square nothing before it shows, so an area there may start from it.
+    const auto coverCommand = [&] {
+        const auto& commands = drawing.Commands();
+        const auto found = std::ranges::find(commands, cover->sprite->texture.Get(),
+                                             [](const auto& command) { return command.texture.Get(); });
+        return static_cast<int>(found - commands.begin());
+    };
+    plain->Owner()->SetLocalPosition(Vec2(-148, -152));
+    Step();
+    expectAsDrawnWhole("drawn from the cover on", [&] {
+        const Vec2 center = Screen::Size() / 2.f + Vec2(-150, 150);
+        return std::vector<ShownFrame::Redraw>{{{static_cast<int>(center.x) - 50, static_cast<int>(center.y) - 50,
+                                                 static_cast<int>(center.x) + 50, static_cast<int>(center.y) + 50},
+                                                coverCommand()}};
+    });
+    // A screen that lost its picture is drawn whole, as is a larger one.
+    shown.Forget();
+    expectAsDrawnWhole("forgotten", changedAreas);
+    Screen::SetSize(700, 520);
+    Step();
+    expectAsDrawnWhole("larger", changedAreas);
+}
+
 // Once the graphics card holds a level, a decoded picture lets its pixels go and is decoded again when read; one that
 // was written, or that failed to decode, keeps what it has.
 TEST_F(RenderTest, AnUploadedPictureIsDecodedAgainWhenRead) {
@@ -501,6 +607,36 @@ TEST_F(RenderTest, DISABLED_Benchmark) {
     report("rasterising them in software", [&](int) { window.Present(); });
     for (int i = 0; i < OffScreenCount; ++i) AddSquare(texture, {2000 + i, 0, 0});
     report("with 6,000 more off the screen", moveAndDraw);
+
+    // A dialog over a title, as the first start shows: a picture stretched over the screen, a dim, a panel, and
+    // small pictures at their own size.
+    for (SceneObject* object : moving) object->SetActive(false);
+    const auto layer = [&](const Ref<Texture>& picture, Vec2 size, int order) {
+        const auto renderer = AddSquare(picture);
+        renderer->sprite->size = size;
+        renderer->sortingOrder = order;
+        return renderer;
+    };
+    Bitmap sky(16, 10);
+    for (int i = 0; i < CountOf(sky.Pixels()); ++i)
+        sky.Pixels()[i] = {static_cast<std::uint8_t>(i * 11), 150, 220, 255};
+    layer(Make<Texture>(sky), {1340, 760}, 0);
+    layer(Make<Texture>(Bitmap(1, 1, {0, 0, 0, 128})), {1334, 750}, 1);
+    layer(Make<Texture>(Bitmap(90, 70, {250, 240, 220, 255})), {1200, 640}, 2);
+    for (int i = 0; i < 400; ++i) AddSquare(texture, {(i % 40) * 28 - 560, (i / 40) * 50 - 250, 0})->sortingOrder = 3;
+    Step();
+    window.Draw();
+    DrawList drawing;
+    Camera::DrawScreen(drawing);
+    Bitmap frame(drawing.TargetSize().x, drawing.TargetSize().y);
+    const ShownFrame::Redraw whole{{0, 0, frame.Width(), frame.Height()}};
+    for (const int threads : {1, 4}) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < FrameCount / 4; ++i) Rasterise(drawing, frame, std::span(&whole, 1), threads);
+        fmt::print("a dialog over the title on {} threads: {:.2f} ms a frame\n", threads,
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                       (FrameCount / 4));
+    }
 }
 
 }  // namespace
