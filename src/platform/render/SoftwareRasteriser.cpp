@@ -81,11 +81,15 @@ public:
             const double center = y + 0.5;
             const double longEdge = _EdgeAt(top, bottom, center);
             const double shortEdge = center < middle.y ? _EdgeAt(top, middle, center) : _EdgeAt(middle, bottom, center);
-            const int left = FirstPixelFrom(std::min(longEdge, shortEdge), _clip.left, _clip.right);
+            // Stepped from where the row starts whatever the clip, so that a part drawn again within an area
+            // gets the very same texels.
+            const int rowStart = FirstPixelFrom(std::min(longEdge, shortEdge), 0, _target.Width());
+            const int left = Clamp(rowStart, _clip.left, _clip.right);
             const int right = FirstPixelFrom(std::max(longEdge, shortEdge), _clip.left, _clip.right);
-            const Point start = atOrigin + perColumn * static_cast<double>(left) + perRow * static_cast<double>(y);
-            _FillSpan({_target.Row(y) + left, _target.Row(y) + right}, a.color, {ToFixed(start.x), ToFixed(start.y)},
-                      step);
+            const Point start = atOrigin + perColumn * static_cast<double>(rowStart) + perRow * static_cast<double>(y);
+            const Texel atStart{ToFixed(start.x), ToFixed(start.y)};
+            _FillSpan({_target.Row(y) + left, _target.Row(y) + std::max(left, right)}, a.color, atStart,
+                      {atStart.x + (left - rowStart) * step.x, atStart.y + (left - rowStart) * step.y}, step);
         }
     }
 
@@ -101,12 +105,13 @@ private:
         return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
     }
 
-    void _FillSpan(std::span<Pixel> span, Pixel tint, Texel at, Texel step) const {
+    // `rowStart` is where the row's first pixel reads, which tells how to read it, `at` the span's.
+    void _FillSpan(std::span<Pixel> span, Pixel tint, Texel rowStart, Texel at, Texel step) const {
         if (!_texture) return _Paint(span, std::bit_cast<Pixel>(OpaqueWhite), at, step, [tint](Texel) { return tint; });
 
         const Pixel* texels = _texture->Row(0);
         const Fixed width = _texture->Width(), lastX = width - 1, lastY = _texture->Height() - 1;
-        if (!_isSmooth || _HitsTexelCenters(at, step)) {
+        if (!_isSmooth || _HitsTexelCenters(rowStart, step)) {
             return _Paint(span, tint, at, step, [=](Texel texel) {
                 return texels[Clamp(texel.y >> FixedBits, 0, lastY) * width + Clamp(texel.x >> FixedBits, 0, lastX)];
             });
@@ -180,9 +185,11 @@ void Blur(Bitmap& target, int shrink) {
     target = Resample(BlurPass(BlurPass(small, {1, 0}), {0, 1}), target.Size());
 }
 
-void FillTriangles(const DrawList& list, const DrawList::Command& command, Bitmap& target) {
+void FillTriangles(const DrawList& list, const DrawList::Command& command, Bitmap& target, const Clip& area) {
     Texture* texture = command.texture.Get();
-    TriangleFiller filler(target, command.clip, command.blend,
+    const Clip clip{std::max(command.clip.left, area.left), std::max(command.clip.top, area.top),
+                    std::min(command.clip.right, area.right), std::min(command.clip.bottom, area.bottom)};
+    TriangleFiller filler(target, clip, command.blend,
                           texture ? &texture->GetLevel(command.textureLevel).pixels : nullptr,
                           texture && texture->isSmooth);
     const auto vertex = [&](int index) { return list.Vertices()[command.firstVertex + list.Indices()[index]]; };
@@ -193,12 +200,23 @@ void FillTriangles(const DrawList& list, const DrawList::Command& command, Bitma
 }  // namespace
 
 void Rasterise(const DrawList& list, Bitmap& target) {
+    Rasterise(list, target, std::array{ShownFrame::Redraw{{0, 0, target.Width(), target.Height()}}});
+}
+
+void Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws) {
     using Kind = DrawList::Command::Kind;
-    for (const DrawList::Command& command : list.Commands()) {
-        switch (command.kind) {
-            case Kind::Triangles: FillTriangles(list, command, target); break;
-            case Kind::Clear: std::ranges::fill(target.Pixels(), command.clearColor); break;
-            case Kind::Blur: Blur(target, command.blurShrink); break;
+    for (const auto& [area, firstCommand] : redraws) {
+        for (const DrawList::Command& command : std::span(list.Commands()).subspan(firstCommand)) {
+            switch (command.kind) {
+                case Kind::Triangles: FillTriangles(list, command, target, area); break;
+                case Kind::Clear:
+                    for (int y = std::max(area.top, 0); y < std::min(area.bottom, target.Height()); ++y) {
+                        std::fill(target.Row(y) + std::clamp(area.left, 0, target.Width()),
+                                  target.Row(y) + std::clamp(area.right, 0, target.Width()), command.clearColor);
+                    }
+                    break;
+                case Kind::Blur: Blur(target, command.blurShrink); break;
+            }
         }
     }
 }
