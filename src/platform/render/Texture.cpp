@@ -72,8 +72,21 @@ void Texture::SetUpload(int level, Ref<Object> upload) {
     _levels.at(level).upload = std::move(upload);
     for (int i = 0; i < LevelCount; ++i) {
         const bool canMakeAgain = i > 0 || _load;
-        if (_levels[i].upload && canMakeAgain) _levels[i].pixels = Bitmap();
+        if (!_levels[i].upload || !canMakeAgain || _levels[i].pixels.IsEmpty()) continue;
+        // Made again only when next drawn, which the opacity is wanted before.
+        OpacityOf(i);
+        _levels[i].pixels = Bitmap();
     }
+}
+
+const OpaqueTexels* Texture::OpacityOf(int level) {
+    Opacity& opacity = _opacity.at(level);
+    if (opacity.texels && opacity.revision == _revision) return opacity.texels.get();
+    // A drawing still to be rasterised replaces the pixels.
+    const Bitmap& pixels = _levels[level].pixels;
+    if (_drawing || pixels.IsEmpty()) return nullptr;
+    opacity = {_revision, std::make_unique<OpaqueTexels>(pixels)};
+    return opacity.texels.get();
 }
 
 void Texture::_Resolve() {
