@@ -1,6 +1,7 @@
 #include "platform/render/ShownFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -232,10 +233,78 @@ int FirstCommandFor(const Area& area, std::span<const Cover> covers) {
     return 0;
 }
 
-std::vector<Redraw> RedrawsOf(std::span<const Area> areas, std::span<const Cover> covers) {
+// Where each command draws. Drawing an area from a command on costs about the sum of what it shares with these.
+std::vector<Area> BoxesOf(const DrawList& drawing) {
+    const Area whole{0, 0, drawing.TargetSize().x, drawing.TargetSize().y};
+    std::vector<Area> boxes;
+    boxes.reserve(drawing.Commands().size());
+    for (const DrawList::Command& command : drawing.Commands()) {
+        if (command.kind != Kind::Triangles) {
+            boxes.push_back(whole);
+            continue;
+        }
+        if (command.indexCount == 0) {
+            boxes.push_back({});
+            continue;
+        }
+        float left = HUGE_VALF, top = HUGE_VALF, right = -HUGE_VALF, bottom = -HUGE_VALF;
+        const auto& vertices = drawing.Vertices();
+        for (int i = command.firstVertex; i < command.firstVertex + command.vertexCount; ++i) {
+            left = std::min(left, vertices[i].position.x);
+            top = std::min(top, vertices[i].position.y);
+            right = std::max(right, vertices[i].position.x);
+            bottom = std::max(bottom, vertices[i].position.y);
+        }
+        // Far outside the target, or not a number at all, a float would not fit an int.
+        const auto pixel = [](float at, int bound) {
+            return std::isfinite(at) ? static_cast<int>(std::clamp(at, -1e6f, 1e6f)) : bound;
+        };
+        boxes.push_back(Within({pixel(std::floor(left), whole.left), pixel(std::floor(top), whole.top),
+                                pixel(std::ceil(right), whole.right), pixel(std::ceil(bottom), whole.bottom)},
+                               Within(command.clip, whole)));
+    }
+    return boxes;
+}
+
+std::int64_t CostOf(const Area& area, int firstCommand, std::span<const Area> boxes) {
+    std::int64_t cost = 0;
+    for (const Area& box : boxes.subspan(firstCommand)) cost += SizeOf(Within(area, box));
+    return cost;
+}
+
+// What a pass over the list costs beside its pixels, in pixels.
+constexpr std::int64_t PassCost = 20000;
+
+std::vector<Redraw> RedrawsOf(std::span<const Area> areas, std::span<const Cover> covers, const DrawList& drawing) {
     std::vector<Redraw> redraws;
     redraws.reserve(areas.size());
-    for (const Area& area : areas) redraws.push_back({area, FirstCommandFor(area, covers)});
+    const std::vector<Area> boxes = BoxesOf(drawing);
+    for (const Area& area : areas) {
+        const int first = FirstCommandFor(area, covers);
+        // Split around the cover that saves most: within it drawn from it on, around it from what holds each piece.
+        std::int64_t best = CostOf(area, first, boxes);
+        std::vector<Redraw> pieces{{area, first}};
+        for (const Cover& cover : covers) {
+            if (cover.command <= first) continue;
+            const Area inside = Within(area, cover.area);
+            if (SizeOf(inside) == 0) continue;
+            std::vector<Redraw> tried{{inside, FirstCommandFor(inside, covers)}};
+            const Area around[] = {{area.left, area.top, area.right, inside.top},
+                                   {area.left, inside.bottom, area.right, area.bottom},
+                                   {area.left, inside.top, inside.left, inside.bottom},
+                                   {inside.right, inside.top, area.right, inside.bottom}};
+            for (const Area& piece : around) {
+                if (SizeOf(piece) > 0) tried.push_back({piece, FirstCommandFor(piece, covers)});
+            }
+            std::int64_t cost = PassCost * (CountOf(tried) - 1);
+            for (const Redraw& piece : tried) cost += CostOf(piece.area, piece.firstCommand, boxes);
+            if (cost < best) {
+                best = cost;
+                pieces = std::move(tried);
+            }
+        }
+        redraws.insert(redraws.end(), pieces.begin(), pieces.end());
+    }
     return redraws;
 }
 
@@ -256,25 +325,27 @@ void Add(std::vector<Area>& areas, const Area& box) {
 
 std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     const Area whole{0, 0, drawing.TargetSize().x, drawing.TargetSize().y};
-    const auto redrawWhole = [&] {
-        const std::vector<Cover> covers = CoversOf(drawing, nullptr);
-        return std::vector<Redraw>{{whole, FirstCommandFor(whole, covers)}};
-    };
-    if (!_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return redrawWhole();
     const auto& commands = drawing.Commands();
+    // A blur reads the whole target as drawn so far, so that each pass over it would blur the others' pixels again.
+    const bool hasBlur = std::ranges::any_of(commands, [](const auto& command) { return command.kind == Kind::Blur; });
+    const auto redrawWhole = [&](std::span<const Cover> covers) {
+        if (hasBlur) return std::vector<Redraw>{{whole, FirstCommandFor(whole, covers)}};
+        return RedrawsOf(std::array{whole}, covers, drawing);
+    };
+    if (!_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return redrawWhole(CoversOf(drawing, nullptr));
     // Drawn again within an area, the list must begin by clearing it, or it would blend over what was there.
     const bool isRedrawable = !commands.empty() && commands.front().kind == Kind::Clear;
     if (!std::ranges::equal(commands, _drawing.Commands(), [](const auto& a, const auto& b) { return IsSame(a, b); }))
-        return redrawWhole();
+        return redrawWhole(CoversOf(drawing, nullptr));
     auto revision = _revisions.begin();
     for (const DrawList::Command& command : commands) {
-        if (command.texture && command.texture->Revision() != *revision++) return redrawWhole();
+        if (command.texture && command.texture->Revision() != *revision++)
+            return redrawWhole(CoversOf(drawing, nullptr));
     }
-    if (!IsSameBits(drawing.Indices(), _drawing.Indices())) return redrawWhole();
+    if (!IsSameBits(drawing.Indices(), _drawing.Indices())) return redrawWhole(CoversOf(drawing, nullptr));
     if (IsSameBits(drawing.Vertices(), _drawing.Vertices())) return {};
     // A blur spreads whatever changed below it over the whole target.
-    if (!isRedrawable || std::ranges::any_of(commands, [](const auto& command) { return command.kind == Kind::Blur; }))
-        return redrawWhole();
+    if (!isRedrawable || hasBlur) return redrawWhole(CoversOf(drawing, nullptr));
 
     // The same shapes, some of whose points moved or took other colours: where each such triangle was, and is,
     // but for what an opaque shape drawn after it hides there. A shape that hides only in one of the frames hides
@@ -301,8 +372,8 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     std::int64_t changed = 0;
     for (const Area& area : areas) changed += SizeOf(area);
     if (changed > static_cast<std::int64_t>(MostChangedShare * static_cast<float>(SizeOf(whole))))
-        return {{whole, FirstCommandFor(whole, covers)}};
-    return RedrawsOf(areas, covers);
+        return redrawWhole(covers);
+    return RedrawsOf(areas, covers, drawing);
 }
 
 void ShownFrame::Take(DrawList& drawing) {

@@ -47,6 +47,35 @@ public:
     }
 };
 
+// As a window presents: only the changed areas drawn again, each from its first command, over the last picture.
+struct RedrawnFrame {
+    ShownFrame shown;
+    DrawList drawing;
+    // What the window showed before: a first frame that drew too little would leave this.
+    Bitmap picture;
+    std::vector<ShownFrame::Redraw> redraws;
+
+    // The pixels that differ from the whole picture drawn anew.
+    int Present() {
+        Camera::DrawScreen(drawing);
+        redraws = shown.ChangedAreas(drawing);
+        Bitmap whole(drawing.TargetSize().x, drawing.TargetSize().y);
+        if (picture.Size() != whole.Size()) picture = Bitmap(whole.Width(), whole.Height(), Pixel{255, 0, 255, 255});
+        Rasterise(drawing, whole);
+        Rasterise(drawing, picture, redraws);
+        int strays = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) strays += picture.At(x, y) != whole.At(x, y);
+        }
+        shown.Take(drawing);
+        return strays;
+    }
+    int CommandOf(const Ref<Texture>& texture) const {
+        const auto& commands = shown.Drawing().Commands();
+        return static_cast<int>(std::ranges::find(commands, texture, &DrawList::Command::texture) - commands.begin());
+    }
+};
+
 class RenderTest : public EngineTest {
 protected:
     RenderTest() {
@@ -283,28 +312,10 @@ TEST_F(RenderTest, AShownFrameDrawsNothingThatAnOpaqueShapeHides) {
     above->sprite->size = {10, 10};
     above->sortingOrder = 3;
 
-    ShownFrame shown;
-    DrawList drawing;
-    // What the window showed before: a first frame that drew too little would leave this.
-    Bitmap picture(100, 100, Pixel{255, 0, 255, 255});
-    std::vector<ShownFrame::Redraw> redraws;
-    const auto present = [&] {
-        Camera::DrawScreen(drawing);
-        redraws = shown.ChangedAreas(drawing);
-        Bitmap whole(100, 100);
-        Rasterise(drawing, whole);
-        Rasterise(drawing, picture, redraws);
-        int strays = 0;
-        for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 100; ++x) strays += picture.At(x, y) != whole.At(x, y);
-        }
-        shown.Take(drawing);
-        return strays;
-    };
-    const auto commandOf = [&](const Ref<Texture>& texture) {
-        const auto& commands = shown.Drawing().Commands();
-        return static_cast<int>(std::ranges::find(commands, texture, &DrawList::Command::texture) - commands.begin());
-    };
+    RedrawnFrame frame;
+    const auto& redraws = frame.redraws;
+    const auto present = [&] { return frame.Present(); };
+    const auto commandOf = [&](const Ref<Texture>& texture) { return frame.CommandOf(texture); };
     EXPECT_EQ(present(), 0);
     ASSERT_EQ(redraws.size(), 1u);
     EXPECT_EQ(redraws[0].firstCommand, commandOf(background->sprite->texture)) << "the clear is hidden";
@@ -344,6 +355,28 @@ TEST_F(RenderTest, AShownFrameDrawsNothingThatAnOpaqueShapeHides) {
             if (expected != Drawn) EXPECT_EQ(redraw.firstCommand, first) << what;
         }
     }
+}
+
+// An area that reaches into an opaque shape is drawn in two pieces, when that saves enough: the part within from the
+// shape on, the part outside from what lies under it.
+TEST_F(RenderTest, AnAreaAcrossAnOpaqueShapesEdgeIsDrawnInPieces) {
+    Screen::SetSize(600, 400);
+    camera->orthographicSize = 200;
+    const auto background = AddSquare(Blue), cover = AddSquare(White), over = AddSquare(Green, {-200, 0, 0});
+    background->sprite->size = {600, 400};
+    background->sortingOrder = -1;
+    cover->sprite->size = {400, 300};
+    cover->sortingOrder = 2;
+    over->sprite->size = {200, 200};
+    over->sortingOrder = 3;
+    RedrawnFrame frame;
+    EXPECT_EQ(frame.Present(), 0);
+    over->Owner()->SetLocalPosition(Vec2(-197, 2));
+    EXPECT_EQ(frame.Present(), 0);
+    std::vector<int> firstCommands;
+    for (const auto& redraw : frame.redraws) firstCommands.push_back(redraw.firstCommand);
+    EXPECT_THAT(firstCommands, ::testing::UnorderedElementsAre(frame.CommandOf(background->sprite->texture),
+                                                               frame.CommandOf(cover->sprite->texture)));
 }
 
 // A picture's opacity is known once its pixels are made, and stays known when the card holds them and they are let go
