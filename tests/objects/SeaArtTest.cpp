@@ -115,6 +115,25 @@ TEST_F(SeaArtTest, TheBattleEffectsEndAndTheNetAndTheSmokeSayWhenToGoOn) {
     }
 }
 
+// The raid's and the all clear's banners: the ribbon is whole from their first frame, so that nothing half seen (its
+// shadow through it, before the word) flashes over the scene as they come in.
+TEST_F(SeaArtTest, TheBannersRibbonComesInWhole) {
+    for (const char* name : {"lb0005", "lb0006"}) {
+        SCOPED_TRACE(name);
+        const auto effect = HObjectEffect::CreateInstance(name, stage, 20);
+        ASSERT_TRUE(StepUntil([effect] { return effect->IsReady; }));
+        const auto& rig = *effect->DrawObject.As<SpineObject>()->AniObject->rig;
+        for (const std::string& animation : rig.AnimationNames()) {
+            SCOPED_TRACE(animation);
+            const auto& tracks = rig.FindAnimation(animation)->tracks;
+            const auto ribbon = std::ranges::find(tracks, "ribbon", &Rig::Track::bone);
+            ASSERT_NE(ribbon, tracks.end());
+            for (int frame = 0; frame <= 30; ++frame) EXPECT_EQ(ribbon->alpha.Blended(frame / 60.f), 1) << frame;
+        }
+        effect->Delete();
+    }
+}
+
 // Where the explore scene looks for its scenery, symbols and confetti.
 TEST_F(SeaArtTest, TheSceneryTheSymbolsAndTheConfettiAreWhereTheSceneAsks) {
     const auto load = [](const char* bundle) {

@@ -96,6 +96,21 @@ TEST_F(StandInEvents, ASearchReplyCoversItsFirstHit) {
     EXPECT_TRUE(Ranking(Window(1, 1, 3, "nobody by that name"))->search_list.empty());
 }
 
+// Another player who took a neighbour's name is no neighbour: the ranking holds the neighbour once, and none of the
+// other players who never joined.
+TEST_F(StandInEvents, APlayerNamedLikeANeighbourIsNotRankedAsOne) {
+    Register("Wren");
+    Register("Clover");
+    Control("do event-join 11 650");
+    const auto rows = Ranking(Window(1, 1, 20))->rank_list;
+    ASSERT_GE(rows.size(), 95u);
+    const auto named = [&](const std::string& title) {
+        return std::ranges::count_if(rows, [&](const auto& row) { return row->title == title; });
+    };
+    EXPECT_EQ(named("Wren"), 1);
+    EXPECT_EQ(named("Clover"), 1);
+}
+
 TEST_F(StandInEvents, TheRankRewardComesOnceAfterTheEnd) {
     Control("do event-join 11 5000");
     ExpectRefusal(Code::NgCannnot, "sm_event_reward_rank", Of(Harvest));

@@ -38,6 +38,24 @@ TEST_F(StandInGuilds, ANewPlayerIsAMemberWithUnreadPostsAndTickets) {
     EXPECT_EQ(Own()->guild_board_new_write_num, 0);
 }
 
+// The first player of a fresh world took a neighbour's name: the seeded board's posts stay the neighbour's.
+struct StandInGuildsNamedLikeANeighbour : Testing::WireTest {
+    StandInGuildsNamedLikeANeighbour() { Register("Wren"); }
+};
+
+TEST_F(StandInGuildsNamedLikeANeighbour, TheBoardsPostsStayTheNeighbours) {
+    int byWren = 0;
+    for (const char* page : {R"({"offset":0,"num":0})", R"({"offset":10,"num":0})"}) {
+        const auto board = Post<ResponseGuildBoard>("sm_guild_get_board", {{"guild", page}});
+        for (const auto& row : board->boards) {
+            if (row->nickname != "Wren") continue;
+            ++byWren;
+            EXPECT_NE(row->writer_member_id, phone.memberId) << row->body_text;
+        }
+    }
+    EXPECT_EQ(byWren, 2);
+}
+
 TEST_F(StandInGuilds, TicketsRaiseTheFacilityAndTheGuild) {
     const auto before = Own();
     const auto after = Post<ResponseGuildOnce>("sm_guild_invest_facility", Ask(R"({"facility_id":1,"invest_num":10})"));

@@ -9,6 +9,7 @@
 #include "farm/operations/rules/ServerFarmActions.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
+#include "texts/Explore.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/paging/MrlScrollRect.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
@@ -186,8 +187,15 @@ Routine EpModalItem::CreateItemList() {
         _exploreItemList.SetData(std::move(items));
         co_return;
     }
-    _exploreItemList.SetData(
-        ExploreItemList::MergeStacks(_expEvMgr->GetActionExplore()->GetWarehouseItems(_getItemType)));
+    auto items = ExploreItemList::MergeStacks(_expEvMgr->GetActionExplore()->GetWarehouseItems(_getItemType));
+    // A card counts only from two up; the catch says how many nets are left, one or none among them.
+    if (_getItemType == GetWarehouseItemListType::Capture) {
+        int held = 0;
+        for (const auto& item : items) held += item ? item->quantity : 0;
+        SetTextMesh(textNameHeld, ReplaceTextNum(_expEvMgr->GetGameText(TextLabel::EPTEXT_CAPTURE_NET_HELD), held));
+        SetActiveObject(textNameHeld, true);
+    }
+    _exploreItemList.SetData(std::move(items));
 }
 
 void EpModalItem::BtnFuncInfo_Close(const Ref<SceneArgument>& argument) {

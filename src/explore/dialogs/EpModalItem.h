@@ -61,6 +61,7 @@ public:
     static constexpr int ThisModalOrder = 900;
     static constexpr auto btnNameClose = "BTN_Close";
     static constexpr auto textNameEmpty = "TX_Empty";
+    static constexpr auto textNameHeld = "TX_held";
 
 protected:
     Routine OnStart(Ref<SceneArgument> args) override;

@@ -19,6 +19,7 @@
 #include "explore/ocean/SearchIslandResult.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/RawImage.h"
@@ -373,7 +374,12 @@ void IslandUI::_SetOceanPanel() {
     SetActiveObject("BTN_search_off", charts <= 0 || ocean->is_complete, OceanPanel);
     for (const auto* name : {"BTN_Binoculars", "BTN_reset", "BTN_detail"})
         SetActiveObject(name, !ocean->is_complete, OceanPanel);
-    SetTextMesh("TX_rateNum", ocean->is_complete ? std::string("---") : std::to_string(GetDiscoverRate()), OceanPanel);
+    const int rate = GetDiscoverRate();
+    SetTextMesh("TX_rateNum", ocean->is_complete ? std::string("---") : std::to_string(rate), OceanPanel);
+    // A glass that none is left for, or that the full rate has no room for, must not look as if it would count.
+    const bool canAdd = rate <= 99 && _objInfo.glassUse < GetGlassesMax(master->oceanId);
+    if (const auto more = GetPart<Button>("BTN_Binoculars", OceanPanel)) more->SetInteractable(canAdd);
+    if (const auto none = GetPart<Button>("BTN_reset", OceanPanel)) none->SetInteractable(_objInfo.glassUse > 0);
     // A complete sea has no rate left to find: its dashes stand alone.
     SetActiveObject("TX_ratePercent", !ocean->is_complete, OceanPanel);
 }

@@ -8,6 +8,7 @@
 #include "data/user/UserSkill.h"
 #include "explore/battle/BattleRecords.h"
 #include "explore/dialogs/EpModalCapture.h"
+#include "explore/dialogs/ExploreDialogUnits.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "explore/scene/ExploreManager.h"
 #include "explore/view/ExploreBg.h"
@@ -582,6 +583,11 @@ Routine ExploreEventManager::ActionFormChanges(Ref<ResultUnitAction> record) {
 
 Routine ExploreEventManager::ActionCaptureSequence(Ref<ResultUnitAction> record) {
     const int index = GetEnemyIdx_hokaku();
+    // Named before it may run off; a net that fails says so, as a catch does with its dialog.
+    const Ref<UserBattleOtomo> foe = FindBattleUnit(*this, GetEnemyObjectId_hokaku());
+    const auto missed = [&](int label, float seconds) {
+        SetMenuEventMessage(ReplaceTextName(GetGameText(label), foe ? foe->Name() : ""), seconds);
+    };
     const auto net = ActionCapture(index);
     // A net that never loads or never catches gives up after its bound, as the effects do.
     for (int frames = 0; frames < LabelWaitFrames; ++frames) {
@@ -597,8 +603,14 @@ Routine ExploreEventManager::ActionCaptureSequence(Ref<ResultUnitAction> record)
         co_await UnscaledSeconds(0.5);
         break;
     }
-    case ActionType::CaptureFailEscape: co_await UnscaledSeconds(ActionCapture_Escape(index)); break;
-    default: co_await UnscaledSeconds(ActionCapture_Miss(index)); break;
+    case ActionType::CaptureFailEscape:
+        missed(TextLabel::EPTEXT_CAPTURE_ESCAPE_TEXT, 2);
+        co_await UnscaledSeconds(ActionCapture_Escape(index));
+        break;
+    default:
+        missed(TextLabel::EPTEXT_CAPTURE_MISS_TEXT, 1.6f);
+        co_await UnscaledSeconds(ActionCapture_Miss(index));
+        break;
     }
 }
 

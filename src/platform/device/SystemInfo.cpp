@@ -3,6 +3,9 @@
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/base/Strings.h"
 
@@ -40,6 +43,15 @@ std::int64_t PeakResidentBytes() {
     if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
     // Counted in kilobytes.
     return static_cast<std::int64_t>(usage.ru_maxrss) * 1024;
+}
+
+std::int64_t ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(file);
+    }
+    return static_cast<std::int64_t>(resident) * sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace Platform::SystemInfo

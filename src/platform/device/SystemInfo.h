@@ -19,5 +19,7 @@ struct Memory {
 Memory MemoryInUse();
 // The most of the process that has been resident at once, since it began.
 std::int64_t PeakResidentBytes();
+// What is resident now.
+std::int64_t ResidentBytes();
 
 }  // namespace Platform::SystemInfo

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/render/DrawList.h"
@@ -11,12 +12,22 @@ namespace Platform {
 
 namespace {
 
-int liveCount = 0;
+// Every texture, for the sweep of unused pixels. Made on first use and never destroyed, as textures that other files
+// keep may come before it and go after it.
+std::vector<Texture*>& Live() {
+    static auto* const live = new std::vector<Texture*>;
+    return *live;
+}
+std::uint64_t presents = 0;
+// Often enough that little is held past its time, seldom enough that going through every texture costs nothing.
+constexpr int SweepEvery = 120;
 
 }  // namespace
 
-Texture::Texture(int width, int height) : _size(Clamp(width, 1, Bitmap::MaxSide), Clamp(height, 1, Bitmap::MaxSide)) {
-    ++liveCount;
+Texture::Texture(int width, int height)
+    : _size(Clamp(width, 1, Bitmap::MaxSide), Clamp(height, 1, Bitmap::MaxSide)), _liveIndex(Live().size()) {
+    _lastDrawn.fill(presents);
+    Live().push_back(this);
 }
 
 Texture::Texture(Bitmap picture) : Texture(picture.Width(), picture.Height()) {
@@ -31,9 +42,43 @@ Ref<Texture> Texture::FromEncoded(std::string bytes) {
     return Make<Texture>(size, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
 }
 
-Texture::~Texture() { --liveCount; }
+Texture::~Texture() {
+    std::vector<Texture*>& live = Live();
+    live.back()->_liveIndex = _liveIndex;
+    live[_liveIndex] = live.back();
+    live.pop_back();
+}
 
-int Texture::LiveCount() { return liveCount; }
+int Texture::LiveCount() { return static_cast<int>(Live().size()); }
+
+Texture::Held Texture::PixelsHeld() {
+    Held held;
+    for (const Texture* texture : Live()) {
+        IVec2 size = texture->_size;
+        for (int level = 0; level < LevelCount; ++level, size = (size + 1) / 2) {
+            if (texture->_levels[level].upload) {
+                held.uploadedBytes += static_cast<std::int64_t>(size.x) * size.y * sizeof(Pixel);
+                ++held.uploads;
+            }
+            const Bitmap& pixels = texture->_levels[level].pixels;
+            if (pixels.IsEmpty()) continue;
+            const auto bytes = static_cast<std::int64_t>(pixels.Pixels().size_bytes());
+            held.bytes += bytes;
+            if (texture->_CanMakeAgain(level)) held.remakeableBytes += bytes;
+            ++held.levels;
+        }
+    }
+    return held;
+}
+
+void Texture::Presented(const DrawList& shown) {
+    if (++presents % SweepEvery != 0) return;
+    for (const DrawList::Command& command : shown.Commands()) {
+        if (command.texture) command.texture->_lastDrawn.at(command.textureLevel) = presents;
+    }
+    if (presents < UnusedPresents) return;
+    for (Texture* texture : Live()) texture->_DropUnused(presents - UnusedPresents);
+}
 
 Bitmap Texture::Read() {
     Bitmap picture = GetLevel(0).pixels;
@@ -59,6 +104,7 @@ void Texture::SetDrawing(const DrawList& drawing) {
 
 Texture::Level& Texture::GetLevel(int level) {
     Level& wanted = _levels.at(level);
+    _lastDrawn[level] = presents;
     if (level == 0) {
         _Resolve();
     } else if (wanted.pixels.IsEmpty()) {
@@ -71,11 +117,16 @@ Texture::Level& Texture::GetLevel(int level) {
 void Texture::SetUpload(int level, Ref<Object> upload) {
     _levels.at(level).upload = std::move(upload);
     for (int i = 0; i < LevelCount; ++i) {
-        const bool canMakeAgain = i > 0 || _load;
-        if (!_levels[i].upload || !canMakeAgain || _levels[i].pixels.IsEmpty()) continue;
+        if (!_levels[i].upload || !_CanMakeAgain(i) || _levels[i].pixels.IsEmpty()) continue;
         // Made again only when next drawn, which the opacity is wanted before.
         OpacityOf(i);
         _levels[i].pixels = Bitmap();
+    }
+}
+
+void Texture::_DropUnused(std::uint64_t since) {
+    for (int level = 0; level < LevelCount; ++level) {
+        if (_lastDrawn[level] <= since && _CanMakeAgain(level)) _levels[level].pixels = Bitmap();
     }
 }
 

@@ -16,7 +16,8 @@ class DrawList;
 
 // A picture that can be drawn. Texture coordinates run from 0 to 1, from the lower left corner.
 // Nothing is decoded, rasterised or uploaded until the texture is first drawn or read, and a decoded picture
-// that the graphics card holds is decoded again when it is read.
+// that the graphics card holds, or that a window without one has not drawn for a while, is decoded again when it is
+// next drawn or read.
 class Texture final : public Asset {
 public:
     // Level 0 is the picture itself; each further one has half the size, for drawing it small.
@@ -31,8 +32,30 @@ public:
     static Ref<Texture> FromEncoded(std::string bytes);
     ~Texture() override;
 
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
     // How many textures exist, for leak checks.
     static int LiveCount();
+
+    // The pixels that all textures hold in memory, for measuring; those the card holds are apart.
+    struct Held {
+        std::int64_t bytes = 0;
+        // Of those, what could be made again: decoded pictures and smaller levels.
+        std::int64_t remakeableBytes = 0;
+        int levels = 0;
+        // What the card holds, as the pixels' size, and in how many levels.
+        std::int64_t uploadedBytes = 0;
+        int uploads = 0;
+    };
+    static Held PixelsHeld();
+
+    // So many presents after a level was last drawn, pixels that it can make again are let go of.
+    static constexpr int UnusedPresents = 1200;
+    // A window that rasterises in memory calls this once it has shown a list: its pixels have no other copy, and
+    // what the screens of a long play have drawn would otherwise all stay. What the list draws is kept, since the
+    // next frames draw it too.
+    static void Presented(const DrawList& shown);
 
     int Width() const { return _size.x; }
     int Height() const { return _size.y; }
@@ -70,6 +93,8 @@ public:
 private:
     void _Resolve();
     void _DropDerived();
+    bool _CanMakeAgain(int level) const { return level > 0 || _load; }
+    void _DropUnused(std::uint64_t since);
 
     IVec2 _size;
     Callback<Bitmap()> _load;
@@ -81,6 +106,9 @@ private:
     };
     std::array<Opacity, LevelCount> _opacity;
     std::uint64_t _revision = 0;
+    // The present that last drew each level, and where the texture is among all of them.
+    std::array<std::uint64_t, LevelCount> _lastDrawn{};
+    std::size_t _liveIndex;
 };
 
 }  // namespace Platform

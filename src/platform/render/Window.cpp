@@ -5,6 +5,7 @@
 #include "platform/render/GpuRasteriser.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SoftwareRasteriser.h"
+#include "platform/render/Texture.h"
 #include "platform/render/WindowInput.h"
 
 namespace Platform {
@@ -35,6 +36,9 @@ public:
                                    Screen::Height(), SDL_WINDOW_RESIZABLE)) {
         if (!_window) ThrowSdlError("open a window");
         SDL_SetWindowMinimumSize(_window.get(), MinWindowSize.x, MinWindowSize.y);
+        // The window's own surface, drawn on without a card, goes straight to the display: through the driver's GL, as
+        // SDL would have it, the driver's code and heap cost more than the whole game.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         _gpu = GpuRasteriser::TryCreate(*_window);
         UpdateScreenSize();
     }
@@ -53,6 +57,7 @@ public:
     void Present(const DrawList& drawing, std::span<const ShownFrame::Redraw> redraws) {
         if (_gpu) return _gpu->Present(drawing, redraws);
         RasteriseInto(_frame, drawing);
+        Texture::Presented(drawing);
         SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
         if (!shown) return;
         const SdlPtr<SDL_Surface> frame = SurfaceOver(_frame);

@@ -34,6 +34,7 @@
 #include "texts/Common.h"
 #include "texts/Event.h"
 #include "ui/ClickEvents.h"
+#include "ui/bases/ScreenOperations.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -189,6 +190,8 @@ void ModalEventSituation::_SetupHeader() {
     _AddButton(_go, "BTN_Close", &ModalEventSituation::_ActionClose);
     _AddButton(_go, "BTN_event_info", &ModalEventSituation::_ActionEventInfo);
     _AddButton(_go, "BTN_reward", &ModalEventSituation::_ActionReward);
+    // The standing names its event: a player may take part in several at once.
+    if (!_sceneArg->MData->title.empty()) Explore::ScreenOperations::SetTextMesh(Child(_go, "TX_title"), _sceneArg->MData->title);
 }
 
 void ModalEventSituation::_SetupContents(bool isOn) {

@@ -6,8 +6,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "shops/alchemy/RenkinUITop.h"
+#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Renkin {
+
+using Parts::UI::MenuUIFarm;
 
 REGISTER_COMPONENT(SceneRenkin);
 
@@ -15,6 +18,9 @@ Routine SceneRenkin::_Start() {
     co_await GameManager::Ready();
     _musicBefore = GameManager::GetNowBgmNo();
     GameManager::PlayBGM(MrlBGM::bgm_m02, 1);
+    // Over a farm the hub menu notes the screen as open, so that another of its entries closes it first (and this
+    // scene's music with it) rather than opening over it.
+    if (GameManager::IsSceneLoaded(SceneId::SceneFarm)) MenuUIFarm::SetSelect(MenuUIFarm::SelectType::Alchemy);
     // Sort order 0, the default start and no end callback.
     GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, Make<SceneRenkinArgument>());
     co_await _LoadTop();
@@ -37,10 +43,14 @@ Routine SceneRenkin::_LoadTop() {
 void SceneRenkin::_GoHome() {
     if (!GameManager::IsSceneLoaded(SceneId::SceneFarm)) {
         GameManager::SceneChange(SceneId::SceneFarm);
-    } else if (_musicBefore > 0) {
-        GameManager::PlayBGM(_musicBefore);
     } else {
-        GameManager::StopBGM();
+        // Its own way home leaves nothing open; another entry of the menu has noted its own screen already.
+        if (MenuUIFarm::GetSelect() == MenuUIFarm::SelectType::Alchemy) MenuUIFarm::HomeCallback();
+        if (_musicBefore > 0) {
+            GameManager::PlayBGM(_musicBefore);
+        } else {
+            GameManager::StopBGM();
+        }
     }
     if (const auto scene = Owner()->GetScene()) scene->Unload();
 }

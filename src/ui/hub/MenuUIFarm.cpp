@@ -135,6 +135,11 @@ Callback<> MenuUIFarm::GetSelectCallback() {
     return menu && menu->_argument ? menu->_argument->ActionSelectOnScene : nullptr;
 }
 
+MenuUIFarm::SelectType MenuUIFarm::GetSelect() {
+    const auto menu = GetComponent();
+    return menu ? menu->_select : SelectType::None;
+}
+
 void MenuUIFarm::SetSelect(SelectType select) {
     if (const auto menu = GetComponent()) menu->ChangeSelect(select);
 }

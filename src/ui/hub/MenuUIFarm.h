@@ -50,6 +50,8 @@ public:
     static void RemoveSelectCallback() { SetSelectCallback(nullptr); }
     static Callback<> GetSelectCallback();
     static void SetSelect(SelectType select);
+    // What is noted as open; None also without a menu.
+    static SelectType GetSelect();
     static void HomeCallback() { SetSelect(SelectType::None); }
 
     // Only notes what is open.

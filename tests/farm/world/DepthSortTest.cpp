@@ -5,6 +5,7 @@
 #include <chrono>
 #include <mutex>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -366,6 +367,29 @@ TEST(DepthSort, GivesTheSameOrderOnSeveralThreadsWhetherThePassesSettleOrNot) {
     std::rotate(inOrder.begin(), inOrder.begin() + 1, inOrder.begin() + 150);
     std::rotate(inOrder.begin() + 150, inOrder.begin() + 151, inOrder.begin() + 400);
     ExpectTheSameOrderOnSeveralThreads({{"side by side", sideBySide}, {"nearly in order", inOrder}});
+}
+
+// Threads that start late, as on a busy machine, where a woken thread may wait for a processor: the caller takes the
+// stretches that none has taken when it is done with its own, some of them or all, and the order is the same. Held
+// off for longer than the work takes, no other thread gets a part of the depths' hand-out.
+TEST(DepthSort, GivesTheSameOrderWhenTheCallerTakesOverWhatLateThreadsHaveNotStarted) {
+    for (const int microseconds : {300, 100'000}) {
+        DepthSort::HoldHelpersOff(microseconds);
+        ExpectTheSameOrderOnSeveralThreads({{"mixed", MixedFarm(1300, 4)}});
+    }
+    DepthSort::SetMostWorkers(4);
+    std::mutex guard;
+    std::set<std::thread::id> threads;
+    std::vector<int> visits(6400);
+    DepthSort::Share(6400, [&](int begin, int end) {
+        for (int place = begin; place < end; ++place) ++visits[place];
+        const std::lock_guard lock(guard);
+        threads.insert(std::this_thread::get_id());
+    });
+    EXPECT_EQ(std::ranges::count(visits, 1), 6400);
+    EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
+    DepthSort::HoldHelpersOff(0);
+    DepthSort::SetMostWorkers(0);
 }
 
 // Work shared as the depths are handed out: every place once, on one thread or several, the crew of the passes

@@ -454,6 +454,54 @@ TEST_F(RenderTest, AnUploadedPictureIsDecodedAgainWhenRead) {
     EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 
+// Drawn in memory, with no card to hold them, a level that no shown list has drawn for a while lets its pixels go when
+// it can make them again, and draws the same when drawn again; what the shown list draws, or what was written, stays.
+TEST_F(RenderTest, PixelsNotDrawnForAWhileGoAndComeBackTheSame) {
+    Bitmap gradient(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) gradient.At(x, y) = Pixel{static_cast<std::uint8_t>(x * 32), 0, 255, 255};
+    }
+    std::array<int, 2> loads{};
+    const auto decodedAs = [&](int index) {
+        return Make<Texture>(IVec2(8, 8), [&loads, &gradient, index] {
+            ++loads.at(index);
+            return gradient;
+        });
+    };
+    const Ref<Texture> unused = decodedAs(0), shown = decodedAs(1);
+    const Ref<Texture> written = Make<Texture>(gradient);
+    const auto drawingOf = [](std::initializer_list<Texture*> textures) {
+        DrawList list;
+        list.Begin({24, 8});
+        float left = 0;
+        for (Texture* texture : textures) list.AddRect(texture, {}, {left++ * 8, 0, 8, 8}, {0, 0, 1, 1}, {});
+        return list;
+    };
+    const DrawList all = drawingOf({unused.Get(), shown.Get(), written.Get()});
+    const DrawList onlyShown = drawingOf({shown.Get()});
+    const auto drawn = [&] {
+        Bitmap frame(24, 8);
+        Rasterise(all, frame);
+        return frame;
+    };
+    const Bitmap first = drawn();
+    const Bitmap smaller = unused->GetLevel(1).pixels;
+    const Texture::Held before = Texture::PixelsHeld();
+
+    for (int present = 0; present < Texture::UnusedPresents / 2; ++present) Texture::Presented(onlyShown);
+    EXPECT_EQ(Texture::PixelsHeld().bytes, before.bytes) << "nothing goes before its time";
+    for (int present = 0; present < Texture::UnusedPresents; ++present) Texture::Presented(onlyShown);
+    const Texture::Held after = Texture::PixelsHeld();
+    EXPECT_EQ(before.bytes - after.bytes, 8 * 8 * 4 + 4 * 4 * 4) << "the unused picture and its smaller level";
+    EXPECT_EQ(after.remakeableBytes, before.remakeableBytes - (before.bytes - after.bytes));
+
+    EXPECT_EQ(unused->GetLevel(1).pixels.Pixels().size(), smaller.Pixels().size());
+    EXPECT_TRUE(std::ranges::equal(unused->GetLevel(1).pixels.Pixels(), smaller.Pixels()));
+    EXPECT_TRUE(std::ranges::equal(drawn().Pixels(), first.Pixels()));
+    EXPECT_EQ(loads, (std::array{2, 1}));
+    EXPECT_EQ(written->Read().At(5, 0), gradient.At(5, 0));
+}
+
 TEST_F(RenderTest, SlicesLeaveNoSeamsAndNoDoubleEdges) {
     Sprite panel(Make<Texture>(Bitmap(12, 12, White)));
     panel.border = {4, 4, 4, 4};

@@ -100,8 +100,16 @@ void MemoryUnder(Journey& journey, Arguments& arguments) {
     if (limit <= 0) throw std::invalid_argument("memory under wants megabytes");
     const std::int64_t bytes = std::max(journey.progress.peakMemoryBytes, Platform::SystemInfo::PeakResidentBytes());
     const double peak = static_cast<double>(bytes) / BytesPerMegabyte;
-    const double heap = static_cast<double>(Platform::SystemInfo::MemoryInUse().allocatedBytes) / BytesPerMegabyte;
-    fmt::print("peak memory {:.0f} MB, heap in use {:.0f} MB\n", peak, heap);
+    const auto megabytes = [](std::int64_t bytes) { return static_cast<double>(bytes) / BytesPerMegabyte; };
+    const Platform::SystemInfo::Memory heap = Platform::SystemInfo::MemoryInUse();
+    const Texture::Held pixels = Texture::PixelsHeld();
+    fmt::print(
+        "peak memory {:.0f} MB, heap in use {:.0f} MB; now {:.0f} MB resident, the heap holding {:.0f} MB, "
+        "textures' pixels {:.0f} MB in {} levels ({:.0f} MB of them could be made again), on the card {:.0f} MB in "
+        "{}\n",
+        peak, megabytes(heap.allocatedBytes), megabytes(Platform::SystemInfo::ResidentBytes()),
+        megabytes(heap.reservedBytes), megabytes(pixels.bytes), pixels.levels, megabytes(pixels.remakeableBytes),
+        megabytes(pixels.uploadedBytes), pixels.uploads);
     // The address sanitizer's shadow and quarantine more than double what the process holds: the game's own
     // figure is the one of a build without it.
     if (IsSanitized) return;

@@ -260,7 +260,6 @@ private:
 
     std::vector<Entrant> _Entrants() const {
         std::vector<Entrant> entrants;
-        const auto& neighbours = Setting::Get().neighbours;
         for (const Player& farmer : Village::Farmers(player.request)) {
             const Profile& profile = farmer.profile;
             Entrant entrant{profile.nickname, profile.guild, profile.level, 0, false};
@@ -268,7 +267,7 @@ private:
                 if (!IsJoined()) continue;
                 entrant.points = _entry.points;
                 entrant.isPlayer = true;
-            } else if (std::ranges::count(neighbours, profile.nickname, &Setting::Neighbour::name) > 0) {
+            } else if (Village::IsNeighbour(farmer)) {
                 entrant.points = SeededPoints(profile.nickname, event.eventId);
             } else {
                 continue;

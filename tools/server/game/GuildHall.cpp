@@ -51,7 +51,10 @@ void Seed(GuildHall& hall, Request& request) {
         if (guild.master == 0 && !guild.members.empty()) guild.master = guild.members.front().account;
         int minutesAgo = CountOf(seed.board);
         for (const auto& [writer, text] : seed.board) {
-            const auto author = std::ranges::find(farmers, writer, [](const Player& p) { return p.profile.nickname; });
+            // The neighbour of that name, not a player who took it.
+            const auto author = std::ranges::find_if(farmers, [&](const Player& p) {
+                return p.profile.nickname == writer && Village::IsNeighbour(p);
+            });
             guild.board.push_back({guild.nextPost++, author == farmers.end() ? guild.master : author->account.Id(), text,
                                    request.now - 60 * minutesAgo--});
         }

@@ -134,6 +134,11 @@ std::vector<Player> Farmers(Request& request) {
     return farmers;
 }
 
+bool IsNeighbour(const Player& player) {
+    const auto& residents = TodaysNeighbourhood(player.request).residents;
+    return std::ranges::count(residents, player.account.Id(), &Neighbourhood::Resident::account) > 0;
+}
+
 Player Owner(Request& request) { return Player::Find(request, request.Text("owner_member_id")); }
 
 Player Host(Request& request) {

@@ -1,5 +1,6 @@
 #include "server/game/Voyage.h"
 
+#include "data/enums/ExploreEnums.h"
 #include "data/master/ItemFunction.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
@@ -77,16 +78,28 @@ Ref<Response::UserExploreBattleProgress> Voyage::BattleProgress(bool isAreaClear
 }
 
 Ref<Response::ExploreRewardData> Voyage::Find(const DataTypeValue& thing) const {
-    const auto row = Make<Response::ExploreRewardData>();
-    row->type = static_cast<std::uint8_t>(thing.type);
-    row->value = thing.value;
-    row->quantity = thing.quantity;
-    log.found.push_back(row);
+    const auto row = [&thing] {
+        const auto made = Make<Response::ExploreRewardData>();
+        made->type = static_cast<std::uint8_t>(thing.type);
+        made->value = thing.value;
+        made->quantity = thing.quantity;
+        return made;
+    };
+    // The same thing found again adds to what is held, so that the end of the explore shows it once with its count.
+    const auto held = std::ranges::find_if(log.found, [&thing](const auto& each) {
+        return each->type == ToInt(thing.type) && each->value == thing.value &&
+               each->state == ToInt(ExploreTreasureState::Normal);
+    });
+    if (held != log.found.end()) {
+        (*held)->quantity += thing.quantity;
+    } else {
+        log.found.push_back(row());
+    }
 
     const auto ocean = Masters().Explores->GetOcean(log.oceanId);
     const auto island =
         ocean ? Master::Lookup::First(ocean->Islands, &Master::Island::islandId, log.islandId) : nullptr;
-    if (!island) return row;
+    if (!island) return row();
     auto entry = std::ranges::find(log.islands, log.islandId, &VoyageLog::IslandFlags::islandId);
     if (entry == log.islands.end()) entry = log.islands.insert(log.islands.end(), {log.islandId, {}});
     entry->flags.resize(island->TreasureItems.size());
@@ -94,7 +107,7 @@ Ref<Response::ExploreRewardData> Voyage::Find(const DataTypeValue& thing) const 
         const auto& treasure = *island->TreasureItems[i];
         if (treasure.type == thing.type && treasure.value == thing.value) entry->flags[i] = true;
     }
-    return row;
+    return row();
 }
 
 void Voyage::TakeUnits(const std::vector<UnitReport>& reports, bool isEnemy) const {

@@ -34,7 +34,7 @@ struct VoyageLog : Object {
     int clearFlag = 0;
     std::vector<Ref<Response::UserBattleOtomo>> otomos;
     std::vector<Ref<Response::UserBattleOtomo>> enemies;
-    // What was found, to be taken home or sold at the exit.
+    // What was found, one entry a thing with all its count, to be taken home or sold at the exit.
     std::vector<Ref<Response::ExploreRewardData>> found;
     std::vector<std::int16_t> clearEventIds;
     std::vector<IslandFlags> islands;

@@ -15,6 +15,8 @@ bool RaidModalCom::SetBossInfoWindow(const Ref<UserRaidboss>& raidBoss) {
     SetTextMesh(TextNameAtkNum, ReplaceTextNumMax("#num#/#max#", raidBoss->EntryNum(), raidBoss->EntryMaxNum()),
                 PartsJoinNum, top);
     SetTextMesh(TextNameTime, GetCountDownTimeString(raidBoss->escapeTime, false, 3, true));
+    _escapeTime = raidBoss->escapeTime;
+    _shownNow = Utility::NowUT();
     SetTextMesh(TextNameHp, ReplaceTextNumMax("HP #num#/#max#", raidBoss->VitCur(), raidBoss->VitMax()));
     SetGauge(PartsNameHpBar, raidBoss->VitCur(), raidBoss->VitMax());
 
@@ -28,6 +30,13 @@ bool RaidModalCom::SetBossInfoWindow(const Ref<UserRaidboss>& raidBoss) {
     }
     if (const Handle<SceneObject> types = GetGameObject(PartsRBTypeTop)) SetTypeIcons(types, master.displayIcons);
     return hasWeak;
+}
+
+void RaidModalCom::OnFrame() {
+    if (_escapeTime == 0) return;
+    const std::int64_t now = Utility::NowUT();
+    if (now == std::exchange(_shownNow, now)) return;
+    SetTextMesh(TextNameTime, GetCountDownTimeString(_escapeTime, false, 3, true));
 }
 
 void RaidModalCom::SetPartsOn(bool isOn, std::string_view partsName, const Handle<SceneObject>& parent) {

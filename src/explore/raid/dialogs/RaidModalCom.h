@@ -34,6 +34,13 @@ public:
     static void SetPartsOn(bool isOn, std::string_view partsName, const Handle<SceneObject>& parent);
     // Hides the five type icons under `parent` and shows those the numbers name (1 to 5; others are ignored).
     static void SetTypeIcons(const Handle<SceneObject>& parent, const std::vector<std::int16_t>& displayIcons);
+
+private:
+    // The time to escape counts down while the window is open.
+    void OnFrame() override;
+
+    std::int64_t _escapeTime = 0;
+    std::int64_t _shownNow = 0;
 };
 
 }  // namespace MrlApp::Scenes::Explore

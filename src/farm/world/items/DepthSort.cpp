@@ -429,6 +429,8 @@ constexpr int TogetherFrom = 1000;
 constexpr int MinPassesPerWorker = 8;
 constexpr int MostWorkers = 4;
 constexpr int SpinsBeforeYield = 2000;
+// The parts of work shared place by place, for each thread.
+constexpr int PartsPerWorker = 4;
 
 void Pause() {
 #if defined(__SSE2__)
@@ -616,9 +618,14 @@ std::vector<Stretch> StretchesOf(int end, int passes, int count) {
 // The threads that share the passes with the caller's. They are started once and then parked between frames: a
 // frame's passes are over in a few milliseconds, and starting threads for each would cost a good part of that, and
 // more on a busy machine. Only the game's thread hands them work, and it waits until they are done with it.
+//
+// The work comes in parts, each taken by the first thread free to take it, in order. On a busy machine a woken thread
+// may wait for a processor for longer than its part takes: the caller, done with its own, takes the parts that no
+// thread has taken yet, and waits only for those under way. A part that waits for the one before it (a stretch for
+// the keys handed on) so waits for one already taken.
 class Crew {
 public:
-    using Work = std::function<void(int worker)>;
+    using Work = std::function<void(int part)>;
 
     ~Crew() {
         _isClosing = true;
@@ -634,9 +641,8 @@ public:
         while (CountOf(_threads) + 1 < wanted && !_hasFailed) {
             auto hand = std::make_unique<Hand>();
             Hand& mine = *hand;
-            const int worker = CountOf(_threads) + 1;
             try {
-                _threads.emplace_back([this, &mine, worker] { _Serve(mine, worker); });
+                _threads.emplace_back([this, &mine] { _Serve(mine); });
             } catch (const std::system_error&) {
                 Log::Warning("The depth sort runs on fewer threads: one did not start");
                 _hasFailed = true;
@@ -647,30 +653,37 @@ public:
         return std::min(wanted, CountOf(_threads) + 1);
     }
 
-    // Runs `work` for the workers from 0 to `workers` - 1, the first on the caller's thread, and returns once all
-    // are done. What one of them throws is thrown here, once all are done: until then they may use what the caller
-    // holds.
-    void Run(int workers, const Work& work) {
+    // Runs `work` for the parts from 0 to `parts` - 1 on the caller's thread and up to `workers` - 1 others, and
+    // returns once all are done. What one of them throws is thrown here, once all are done: until then they may use
+    // what the caller holds.
+    void Run(int parts, int workers, const Work& work) {
         _work = &work;
         _failure = nullptr;
-        _left.store(workers - 1, std::memory_order_relaxed);
-        for (int i = 0; i + 1 < workers; ++i) {
+        _done.store(0, std::memory_order_relaxed);
+        // A new job, none of its parts taken; a thread still looking at the last one takes none of this one's
+        // by mistake, as the job's number has changed.
+        ++_job;
+        _claims.store(std::uint64_t{_job} << JobShift | std::uint64_t(parts) << CountShift, std::memory_order_release);
+        for (int i = 0; i + 1 < std::min(workers, parts); ++i) {
             _hands[i]->turn.fetch_add(1, std::memory_order_release);
             _hands[i]->turn.notify_one();
         }
-        _Do(0);
+        _TakeParts();
         for (int spins = 0;; ++spins) {
-            const int left = _left.load(std::memory_order_acquire);
-            if (left == 0) break;
+            const int done = _done.load(std::memory_order_acquire);
+            if (done == parts) break;
             if (spins < SpinsBeforeYield) {
                 Pause();
             } else {
-                _left.wait(left, std::memory_order_acquire);
+                _done.wait(done, std::memory_order_acquire);
             }
         }
         _work = nullptr;
         if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
     }
+
+    // Holds each woken thread off for so long before it takes a part, as a thread that waits for a processor is.
+    void HoldOff(std::chrono::microseconds delay) { _holdOff = delay; }
 
 private:
     struct Hand {
@@ -678,19 +691,41 @@ private:
         std::atomic<std::uint32_t> turn{0};
     };
 
-    void _Serve(Hand& hand, int worker) {
+    // The job's number, its parts, and the next part to take.
+    static constexpr int JobShift = 32, CountShift = 16;
+    static constexpr std::uint64_t PartMask = 0xFFFF;
+
+    void _Serve(Hand& hand) {
         for (std::uint32_t seen = 0;;) {
             hand.turn.wait(seen, std::memory_order_acquire);
             seen = hand.turn.load(std::memory_order_acquire);
             if (_isClosing) return;
-            _Do(worker);
-            if (_left.fetch_sub(1, std::memory_order_acq_rel) == 1) _left.notify_one();
+            if (const auto delay = _holdOff.load(std::memory_order_relaxed); delay.count() > 0)
+                std::this_thread::sleep_for(delay);
+            _TakeParts();
         }
     }
 
-    void _Do(int worker) {
+    // Takes the next parts of the job that stands, until none is left.
+    void _TakeParts() {
+        std::uint64_t claims = _claims.load(std::memory_order_acquire);
+        while (true) {
+            const auto part = static_cast<int>(claims & PartMask);
+            const auto parts = static_cast<int>(claims >> CountShift & PartMask);
+            if (part >= parts) return;
+            if (!_claims.compare_exchange_weak(claims, claims + 1, std::memory_order_acq_rel,
+                                               std::memory_order_acquire))
+                continue;
+            // The caller waits for this part, so the job's work stays.
+            _Do(part);
+            if (_done.fetch_add(1, std::memory_order_acq_rel) + 1 == parts) _done.notify_one();
+            claims = _claims.load(std::memory_order_acquire);
+        }
+    }
+
+    void _Do(int part) {
         try {
-            (*_work)(worker);
+            (*_work)(part);
         } catch (...) {
             const std::lock_guard lock(_failing);
             if (!_failure) _failure = std::current_exception();
@@ -702,7 +737,10 @@ private:
     const Work* _work = nullptr;
     std::mutex _failing;
     std::exception_ptr _failure;
-    std::atomic<int> _left{0};
+    std::uint32_t _job = 0;
+    std::atomic<std::uint64_t> _claims{0};
+    std::atomic<int> _done{0};
+    std::atomic<std::chrono::microseconds> _holdOff{};
     std::atomic<bool> _isClosing{false};
     bool _hasFailed = false;
 };
@@ -722,10 +760,10 @@ std::vector<char> PassTogether(const View& view, int end, int passes, std::vecto
     // Between each stretch and the next.
     std::vector<Handovers> handovers(stretches.size());
     for (int i = 0; i + 1 < CountOf(stretches); ++i) handovers[i].Resize(passes);
-    crew.Run(CountOf(stretches), [&](int worker) {
-        const bool isLast = worker == CountOf(stretches) - 1;
-        RunStretch(view, stretches[worker], end, passes, worker > 0 ? &handovers[worker - 1] : nullptr,
-                   isLast ? nullptr : &handovers[worker], finals, swapped[worker].data());
+    crew.Run(CountOf(stretches), workers, [&](int part) {
+        const bool isLast = part == CountOf(stretches) - 1;
+        RunStretch(view, stretches[part], end, passes, part > 0 ? &handovers[part - 1] : nullptr,
+                   isLast ? nullptr : &handovers[part], finals, swapped[part].data());
     });
     std::vector<char> any(passes);
     for (const auto& part : swapped) {
@@ -748,16 +786,28 @@ public:
         return _frames % TryOtherEvery == 0 ? !isSharedFaster : isSharedFaster;
     }
 
+    // Without counting a frame or trying the other way.
+    bool IsSharedFaster() const {
+        return _secondsPerVisit[Shared] == 0 || _secondsPerVisit[Alone] == 0 ||
+               _secondsPerVisit[Shared] < _secondsPerVisit[Alone];
+    }
+
     void Timed(bool isShared, std::chrono::steady_clock::duration took, double visits) {
         const double perVisit = std::chrono::duration<double>(took).count() / std::max(visits, 1.0);
         double& known = _secondsPerVisit[isShared ? Shared : Alone];
-        known = known == 0 ? perVisit : known + Weight * (perVisit - known);
+        // A slower frame counts at once, a faster one little by little. On a busy machine the shared passes are
+        // now as fast as alone and now far slower, as a thread waits for a processor; those frames are the ones
+        // that make the 99th percentile, and a mean would hide them.
+        const double weight = perVisit > known ? SlowerWeight : FasterWeight;
+        known = known == 0 ? perVisit : known + weight * (perVisit - known);
     }
 
 private:
     static constexpr int Alone = 0, Shared = 1;
-    static constexpr int TryOtherEvery = 16;
-    static constexpr double Weight = 0.25;
+    // About once in nine sorts of the largest farm: rarely enough that the frames that try a way that has become
+    // slow stay under a hundredth of a sort's frames.
+    static constexpr int TryOtherEvery = 100;
+    static constexpr double SlowerWeight = 0.5, FasterWeight = 0.125;
 
     // 0 until timed.
     std::array<double, 2> _secondsPerVisit{0, 0};
@@ -780,17 +830,22 @@ void DepthSort::AllowWideLanes(bool isAllowed) { allowsWideLanes = isAllowed; }
 
 void DepthSort::Share(int count, const std::function<void(int begin, int end)>& work) {
     if (count <= 0) return;
-    if (count < TogetherFrom) {
+    // Where one thread has lately done the passes faster, the threads would wait for processors here too.
+    if (count < TogetherFrom || (mostWorkers == 0 && !TheWayChooser().IsSharedFaster())) {
         work(0, count);
         return;
     }
     Crew& crew = TheCrew();
     const int workers = crew.Gather(MostThreads());
-    const auto at = [&](int worker) { return static_cast<int>(std::int64_t{count} * worker / workers); };
-    crew.Run(workers, [&](int worker) { work(at(worker), at(worker + 1)); });
+    // Smaller than a thread's share, so that those that start late take fewer.
+    const int parts = workers * PartsPerWorker;
+    const auto at = [&](int part) { return static_cast<int>(std::int64_t{count} * part / parts); };
+    crew.Run(parts, workers, [&](int part) { work(at(part), at(part + 1)); });
 }
 
 void DepthSort::SetMostWorkers(int count) { mostWorkers = count; }
+
+void DepthSort::HoldHelpersOff(int microseconds) { TheCrew().HoldOff(std::chrono::microseconds(microseconds)); }
 
 bool DepthSort::Run(std::vector<DepthKey>& keys) {
     if (_length < 2 || _length > CountOf(keys) || !_hasSwapped) return false;

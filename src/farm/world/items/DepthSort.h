@@ -43,10 +43,14 @@ public:
     // many as the processor has, up to a few, or one alone in the frames where that has lately been faster, as on a
     // busy machine. The result is the same either way. The threads are joined before Run returns.
     static void SetMostWorkers(int count);
+    // Holds each thread that shares the work off for so long once it is woken, as a busy machine may: the caller
+    // takes the parts that none has taken when it is done with its own. 0, the default, holds none off.
+    static void HoldHelpersOff(int microseconds);
 
     // Runs `work` over stretches of the places from 0 to `count`, each place once, on the threads that share the
     // passes, the caller's one of them; it returns once all are done, and throws what one of them threw. For work
-    // in which each place touches memory of its own only.
+    // in which each place touches memory of its own only. Where the passes have lately been faster on one thread,
+    // as on a busy machine, and no number of threads was set, all of it runs on the caller's.
     static void Share(int count, const std::function<void(int begin, int end)>& work);
 
     // One frame's passes. True when the sort goes on in the next frame, over as many objects.
