@@ -1,8 +1,11 @@
 #include "platform/render/ShownFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <span>
 
 namespace Platform {
 
@@ -67,6 +70,244 @@ Area BoxOf(const DrawList::Vertex* const (&corners)[3], const Area& clip) {
                   clip);
 }
 
+// Opaque shapes smaller than this hide too little to be worth finding.
+constexpr std::int64_t LeastCoverSize = 256;
+
+bool Contains(const Area& outer, const Area& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// A rectangle of whole pixels that a shape paints opaque, so that nothing drawn before it shows there.
+struct Cover {
+    Area area;
+    // Where it is drawn: its command, and the first index of its triangles there.
+    int command = 0, index = 0;
+    // Drawn alike in the frame shown.
+    bool isUnchanged = false;
+
+    bool IsAfter(int otherCommand, int otherIndex) const {
+        return command > otherCommand || (command == otherCommand && index > otherIndex);
+    }
+};
+
+// One side of an axis-aligned rectangle, from one edge to the other in pixels, and its texture coordinates there.
+struct Axis {
+    double from, to, uvFrom, uvTo;
+};
+
+// Pixels and the texels that filtering reads for them, each from the first up to the last.
+struct Reach {
+    int pixelFrom, pixelTo, texelFrom, texelTo;
+};
+
+// The whole pixels within an edge's span, within the clip.
+std::pair<int, int> WholePixels(const Axis& axis, int clipFrom, int clipTo) {
+    const double low =
+        std::clamp(std::min(axis.from, axis.to), static_cast<double>(clipFrom), static_cast<double>(clipTo));
+    const double high =
+        std::clamp(std::max(axis.from, axis.to), static_cast<double>(clipFrom), static_cast<double>(clipTo));
+    return {static_cast<int>(std::ceil(low)), static_cast<int>(std::floor(high))};
+}
+
+// For pixels `from` to `to`, which texels a filter reads: the two around each pixel centre's sample, and a little
+// more for the rounding of either rasteriser. Or, with `isWithinShape`, the pixels whose reads stay within the
+// texels that the shape's own coordinates span, which for a picture in an atlas leaves out its neighbours.
+Reach ReachOf(const Axis& axis, std::pair<int, int> pixels, int texels, bool isWithinShape) {
+    const double slope = (axis.uvTo - axis.uvFrom) * texels / (axis.to - axis.from);
+    const auto texelAt = [&](double pixel) { return axis.uvFrom * texels + slope * (pixel - axis.from); };
+    const double slack = 1.0 / 32 + std::abs(slope) / 32;
+    const auto [from, to] = pixels;
+    if (!isWithinShape) {
+        const double first = std::min(texelAt(from + 0.5), texelAt(to - 0.5));
+        const double last = std::max(texelAt(from + 0.5), texelAt(to - 0.5));
+        return {from, to, Clamp(static_cast<int>(std::floor(first - 0.5 - slack)), 0, texels),
+                Clamp(static_cast<int>(std::floor(last - 0.5 + slack)) + 2, 0, texels)};
+    }
+    constexpr double Rounding = 1e-3;
+    const double low = std::min(axis.uvFrom, axis.uvTo) * texels, high = std::max(axis.uvFrom, axis.uvTo) * texels;
+    const int texelFrom = Clamp(static_cast<int>(std::floor(low + Rounding)), 0, texels);
+    const int texelTo = Clamp(static_cast<int>(std::ceil(high - Rounding)), 0, texels);
+    // At the picture's edges a read is clamped to it.
+    const double lowest = texelFrom > 0 ? texelFrom + 0.5 + slack : -HUGE_VAL;
+    const double highest = texelTo < texels ? texelTo - 0.5 - slack : HUGE_VAL;
+    if (lowest > highest) return {from, from, texelFrom, texelTo};
+    if (slope == 0) {
+        const double at = texelAt(from);
+        return at >= lowest && at <= highest ? Reach{from, to, texelFrom, texelTo} : Reach{from, from, 0, 0};
+    }
+    const double first =
+        std::min(axis.from + (lowest - texelAt(axis.from)) / slope, axis.from + (highest - texelAt(axis.from)) / slope);
+    const double last =
+        std::max(axis.from + (lowest - texelAt(axis.from)) / slope, axis.from + (highest - texelAt(axis.from)) / slope);
+    const double pixelFrom = std::ceil(std::clamp(first - 0.5, static_cast<double>(from), static_cast<double>(to)));
+    const double pixelTo =
+        std::floor(std::clamp(last - 0.5, static_cast<double>(from) - 1, static_cast<double>(to) - 1)) + 1;
+    return {static_cast<int>(pixelFrom), static_cast<int>(pixelTo), texelFrom, texelTo};
+}
+
+// The pixels that a quad paints opaque: a rectangle along the axes, of one opaque colour, over what is there, and
+// either plain or reading only opaque texels, also as it filters.
+std::optional<Area> CoverOf(const DrawList::Command& command, const DrawList::Vertex* corners, IVec2 target) {
+    for (int i = 0; i < 4; ++i) {
+        if (corners[i].color.a != 255) return {};
+    }
+    const Vec2 p0 = corners[0].position, p1 = corners[1].position, p2 = corners[2].position, p3 = corners[3].position;
+    if (p0.y != p1.y || p1.x != p2.x || p2.y != p3.y || p3.x != p0.x || p0.x == p1.x || p0.y == p3.y) return {};
+    const Vec2 t0 = corners[0].uv, t1 = corners[1].uv, t2 = corners[2].uv, t3 = corners[3].uv;
+    if (command.texture && (t0.y != t1.y || t1.x != t2.x || t2.y != t3.y || t3.x != t0.x)) return {};
+    const Axis across{p0.x, p1.x, t0.x, t1.x}, down{p0.y, p3.y, t0.y, t3.y};
+    const Area clip = Within(command.clip, {0, 0, target.x, target.y});
+    const auto xs = WholePixels(across, clip.left, clip.right), ys = WholePixels(down, clip.top, clip.bottom);
+    const Area area{xs.first, ys.first, xs.second, ys.second};
+    if (SizeOf(area) < LeastCoverSize) return {};
+    if (!command.texture) return area;
+
+    const OpaqueTexels* opacity = command.texture->OpacityOf(command.textureLevel);
+    if (!opacity) return {};
+    for (const bool isWithinShape : {false, true}) {
+        const Reach x = ReachOf(across, xs, opacity->Size().x, isWithinShape);
+        const Reach y = ReachOf(down, ys, opacity->Size().y, isWithinShape);
+        const Area reached{x.pixelFrom, y.pixelFrom, x.pixelTo, y.pixelTo};
+        if (SizeOf(reached) >= LeastCoverSize && opacity->IsOpaque({x.texelFrom, y.texelFrom}, {x.texelTo, y.texelTo}))
+            return reached;
+    }
+    return {};
+}
+
+// In the order drawn. With `before`, a list of the same commands and indices, each tells whether it is drawn there
+// alike.
+std::vector<Cover> CoversOf(const DrawList& drawing, const DrawList* before) {
+    std::vector<Cover> covers;
+    const auto& commands = drawing.Commands();
+    const auto& indices = drawing.Indices();
+    const DrawList::Vertex* vertices = drawing.Vertices().data();
+    for (int c = 0; c < CountOf(commands); ++c) {
+        const DrawList::Command& command = commands[c];
+        if (command.kind == Kind::Clear)
+            covers.push_back({{0, 0, drawing.TargetSize().x, drawing.TargetSize().y}, c, 0, true});
+        if (command.kind != Kind::Triangles || command.blend != BlendMode::Alpha) continue;
+        const int end = command.firstIndex + command.indexCount;
+        for (int i = command.firstIndex; i + 5 < end; i += 3) {
+            // As a quad is added: two triangles over four points of its own.
+            const int* quad = &indices[i];
+            const int first = quad[0];
+            if (quad[1] != first + 1 || quad[2] != first + 3 || quad[3] != first + 1 || quad[4] != first + 2 ||
+                quad[5] != first + 3)
+                continue;
+            const DrawList::Vertex* corners = vertices + command.firstVertex + first;
+            if (const auto area = CoverOf(command, corners, drawing.TargetSize())) {
+                const bool isUnchanged =
+                    before && std::equal(corners, corners + 4, before->Vertices().data() + command.firstVertex + first,
+                                         [](const auto& a, const auto& b) { return IsSame(a, b); });
+                covers.push_back({*area, c, i, isUnchanged});
+            }
+            i += 3;
+        }
+    }
+    return covers;
+}
+
+// Takes from a box what a cover drawn after it hides, where what is left is still a box.
+Area Uncovered(Area box, std::span<const Cover> covers, int command, int index, bool isBefore) {
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->IsAfter(command, index); ++cover) {
+        if (isBefore && !cover->isUnchanged) continue;
+        const Area& hides = cover->area;
+        if (Contains(hides, box)) return {};
+        if (hides.top <= box.top && box.bottom <= hides.bottom) {
+            if (hides.left <= box.left && box.left < hides.right) box.left = hides.right;
+            if (hides.left < box.right && box.right <= hides.right) box.right = hides.left;
+        } else if (hides.left <= box.left && box.right <= hides.right) {
+            if (hides.top <= box.top && box.top < hides.bottom) box.top = hides.bottom;
+            if (hides.top < box.bottom && box.bottom <= hides.bottom) box.bottom = hides.top;
+        }
+    }
+    return box;
+}
+
+// The last command whose cover holds all of the area: drawing from it paints over whatever is there.
+int FirstCommandFor(const Area& area, std::span<const Cover> covers) {
+    for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover) {
+        if (Contains(cover->area, area)) return cover->command;
+    }
+    return 0;
+}
+
+// Where each command draws. Drawing an area from a command on costs about the sum of what it shares with these.
+std::vector<Area> BoxesOf(const DrawList& drawing) {
+    const Area whole{0, 0, drawing.TargetSize().x, drawing.TargetSize().y};
+    std::vector<Area> boxes;
+    boxes.reserve(drawing.Commands().size());
+    for (const DrawList::Command& command : drawing.Commands()) {
+        if (command.kind != Kind::Triangles) {
+            boxes.push_back(whole);
+            continue;
+        }
+        if (command.indexCount == 0) {
+            boxes.push_back({});
+            continue;
+        }
+        float left = HUGE_VALF, top = HUGE_VALF, right = -HUGE_VALF, bottom = -HUGE_VALF;
+        const auto& vertices = drawing.Vertices();
+        for (int i = command.firstVertex; i < command.firstVertex + command.vertexCount; ++i) {
+            left = std::min(left, vertices[i].position.x);
+            top = std::min(top, vertices[i].position.y);
+            right = std::max(right, vertices[i].position.x);
+            bottom = std::max(bottom, vertices[i].position.y);
+        }
+        // Far outside the target, or not a number at all, a float would not fit an int.
+        const auto pixel = [](float at, int bound) {
+            return std::isfinite(at) ? static_cast<int>(std::clamp(at, -1e6f, 1e6f)) : bound;
+        };
+        boxes.push_back(Within({pixel(std::floor(left), whole.left), pixel(std::floor(top), whole.top),
+                                pixel(std::ceil(right), whole.right), pixel(std::ceil(bottom), whole.bottom)},
+                               Within(command.clip, whole)));
+    }
+    return boxes;
+}
+
+std::int64_t CostOf(const Area& area, int firstCommand, std::span<const Area> boxes) {
+    std::int64_t cost = 0;
+    for (const Area& box : boxes.subspan(firstCommand)) cost += SizeOf(Within(area, box));
+    return cost;
+}
+
+// What a pass over the list costs beside its pixels, in pixels.
+constexpr std::int64_t PassCost = 20000;
+
+std::vector<Redraw> RedrawsOf(std::span<const Area> areas, std::span<const Cover> covers, const DrawList& drawing) {
+    std::vector<Redraw> redraws;
+    redraws.reserve(areas.size());
+    const std::vector<Area> boxes = BoxesOf(drawing);
+    for (const Area& area : areas) {
+        const int first = FirstCommandFor(area, covers);
+        // Split around the cover that saves most: within it drawn from it on, around it from what holds each piece.
+        std::int64_t best = CostOf(area, first, boxes);
+        std::vector<Redraw> pieces{{area, first}};
+        for (const Cover& cover : covers) {
+            if (cover.command <= first) continue;
+            const Area inside = Within(area, cover.area);
+            if (SizeOf(inside) == 0) continue;
+            std::vector<Redraw> tried{{inside, FirstCommandFor(inside, covers)}};
+            const Area around[] = {{area.left, area.top, area.right, inside.top},
+                                   {area.left, inside.bottom, area.right, area.bottom},
+                                   {area.left, inside.top, inside.left, inside.bottom},
+                                   {inside.right, inside.top, area.right, inside.bottom}};
+            for (const Area& piece : around) {
+                if (SizeOf(piece) > 0) tried.push_back({piece, FirstCommandFor(piece, covers)});
+            }
+            std::int64_t cost = PassCost * (CountOf(tried) - 1);
+            for (const Redraw& piece : tried) cost += CostOf(piece.area, piece.firstCommand, boxes);
+            if (cost < best) {
+                best = cost;
+                pieces = std::move(tried);
+            }
+        }
+        redraws.insert(redraws.end(), pieces.begin(), pieces.end());
+    }
+    return redraws;
+}
+
 // Adds a box, merging it into one that it touches, or, when there are enough, into the one that grows least.
 void Add(std::vector<Area>& areas, const Area& box) {
     if (SizeOf(box) == 0) return;
@@ -84,28 +325,38 @@ void Add(std::vector<Area>& areas, const Area& box) {
 
 std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     const Area whole{0, 0, drawing.TargetSize().x, drawing.TargetSize().y};
-    if (!_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return {{whole}};
     const auto& commands = drawing.Commands();
+    // A blur reads the whole target as drawn so far, so that each pass over it would blur the others' pixels again.
+    const bool hasBlur = std::ranges::any_of(commands, [](const auto& command) { return command.kind == Kind::Blur; });
+    const auto redrawWhole = [&](std::span<const Cover> covers) {
+        if (hasBlur) return std::vector<Redraw>{{whole, FirstCommandFor(whole, covers)}};
+        return RedrawsOf(std::array{whole}, covers, drawing);
+    };
+    if (!_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return redrawWhole(CoversOf(drawing, nullptr));
     // Drawn again within an area, the list must begin by clearing it, or it would blend over what was there.
     const bool isRedrawable = !commands.empty() && commands.front().kind == Kind::Clear;
     if (!std::ranges::equal(commands, _drawing.Commands(), [](const auto& a, const auto& b) { return IsSame(a, b); }))
-        return {{whole}};
+        return redrawWhole(CoversOf(drawing, nullptr));
     auto revision = _revisions.begin();
     for (const DrawList::Command& command : commands) {
-        if (command.texture && command.texture->Revision() != *revision++) return {{whole}};
+        if (command.texture && command.texture->Revision() != *revision++)
+            return redrawWhole(CoversOf(drawing, nullptr));
     }
-    if (!IsSameBits(drawing.Indices(), _drawing.Indices())) return {{whole}};
+    if (!IsSameBits(drawing.Indices(), _drawing.Indices())) return redrawWhole(CoversOf(drawing, nullptr));
     if (IsSameBits(drawing.Vertices(), _drawing.Vertices())) return {};
     // A blur spreads whatever changed below it over the whole target.
-    if (!isRedrawable || std::ranges::any_of(commands, [](const auto& command) { return command.kind == Kind::Blur; }))
-        return {{whole}};
+    if (!isRedrawable || hasBlur) return redrawWhole(CoversOf(drawing, nullptr));
 
-    // The same shapes, some of whose points moved or took other colours: where each such triangle was, and is.
+    // The same shapes, some of whose points moved or took other colours: where each such triangle was, and is,
+    // but for what an opaque shape drawn after it hides there. A shape that hides only in one of the frames hides
+    // only what is drawn in that one.
+    const std::vector<Cover> covers = CoversOf(drawing, &_drawing);
     std::vector<Area> areas;
     const auto& now = drawing.Vertices();
     const auto& before = _drawing.Vertices();
     const auto& indices = drawing.Indices();
-    for (const DrawList::Command& command : commands) {
+    for (int at = 0; at < CountOf(commands); ++at) {
+        const DrawList::Command& command = commands[at];
         const int first = command.firstVertex, end = first + command.vertexCount;
         if (command.kind != Kind::Triangles ||
             std::equal(now.begin() + first, now.begin() + end, before.begin() + first,
@@ -114,18 +365,15 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
         for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
             const int a = first + indices[i], b = first + indices[i + 1], c = first + indices[i + 2];
             if (IsSame(now[a], before[a]) && IsSame(now[b], before[b]) && IsSame(now[c], before[c])) continue;
-            Add(areas, BoxOf({&now[a], &now[b], &now[c]}, command.clip));
-            Add(areas, BoxOf({&before[a], &before[b], &before[c]}, command.clip));
+            Add(areas, Uncovered(BoxOf({&now[a], &now[b], &now[c]}, command.clip), covers, at, i, false));
+            Add(areas, Uncovered(BoxOf({&before[a], &before[b], &before[c]}, command.clip), covers, at, i, true));
         }
     }
     std::int64_t changed = 0;
     for (const Area& area : areas) changed += SizeOf(area);
-    if (changed > static_cast<std::int64_t>(MostChangedShare * static_cast<float>(SizeOf(whole)))) return {{whole}};
-    // A colour that changed where the clip hides it changes nothing.
-    std::vector<Redraw> redraws;
-    redraws.reserve(areas.size());
-    for (const Area& area : areas) redraws.push_back({area});
-    return redraws;
+    if (changed > static_cast<std::int64_t>(MostChangedShare * static_cast<float>(SizeOf(whole))))
+        return redrawWhole(covers);
+    return RedrawsOf(areas, covers, drawing);
 }
 
 void ShownFrame::Take(DrawList& drawing) {

@@ -24,7 +24,8 @@ public:
     // Where `drawing` would show something else than what is shown, in its pixels: none when it would show the
     // very same picture (the same commands, points and textures, none of whose pixels changed since), the whole
     // target when it differs in more than its points or covers a blur. Drawing the new list again within these
-    // areas, over what is shown, gives its whole picture.
+    // areas, each from its first command, over what is shown, gives its whole picture. What an opaque rectangle
+    // hides adds no area, and an area that lies partly within one may come in pieces, the one within drawn from it.
     std::vector<Redraw> ChangedAreas(const DrawList& drawing) const;
     bool WouldChange(const DrawList& drawing) const { return !ChangedAreas(drawing).empty(); }
     // Once `drawing` is on the screen. It is taken, and `drawing` left with what was shown before, so that

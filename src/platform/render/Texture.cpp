@@ -117,7 +117,10 @@ Texture::Level& Texture::GetLevel(int level) {
 void Texture::SetUpload(int level, Ref<Object> upload) {
     _levels.at(level).upload = std::move(upload);
     for (int i = 0; i < LevelCount; ++i) {
-        if (_levels[i].upload && _CanMakeAgain(i)) _levels[i].pixels = Bitmap();
+        if (!_levels[i].upload || !_CanMakeAgain(i) || _levels[i].pixels.IsEmpty()) continue;
+        // Made again only when next drawn, which the opacity is wanted before.
+        OpacityOf(i);
+        _levels[i].pixels = Bitmap();
     }
 }
 
@@ -125,6 +128,16 @@ void Texture::_DropUnused(std::uint64_t since) {
     for (int level = 0; level < LevelCount; ++level) {
         if (_lastDrawn[level] <= since && _CanMakeAgain(level)) _levels[level].pixels = Bitmap();
     }
+}
+
+const OpaqueTexels* Texture::OpacityOf(int level) {
+    Opacity& opacity = _opacity.at(level);
+    if (opacity.texels && opacity.revision == _revision) return opacity.texels.get();
+    // A drawing still to be rasterised replaces the pixels.
+    const Bitmap& pixels = _levels[level].pixels;
+    if (_drawing || pixels.IsEmpty()) return nullptr;
+    opacity = {_revision, std::make_unique<OpaqueTexels>(pixels)};
+    return opacity.texels.get();
 }
 
 void Texture::_Resolve() {

@@ -7,6 +7,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/OpaqueTexels.h"
 #include "platform/scene/Asset.h"
 
 namespace Platform {
@@ -85,6 +86,9 @@ public:
     void SetUpload(int level, Ref<Object> upload);
     // Rises whenever the pixels change, so that a picture on the screen can be told from a newer one.
     std::uint64_t Revision() const { return _revision; }
+    // Where a level's pixels, as they are now, are opaque; null when they are not at hand. Kept until they change,
+    // also when the pixels are let go of.
+    const OpaqueTexels* OpacityOf(int level);
 
 private:
     void _Resolve();
@@ -96,6 +100,11 @@ private:
     Callback<Bitmap()> _load;
     std::unique_ptr<DrawList> _drawing;
     std::array<Level, LevelCount> _levels;
+    struct Opacity {
+        std::uint64_t revision = 0;
+        std::unique_ptr<OpaqueTexels> texels;
+    };
+    std::array<Opacity, LevelCount> _opacity;
     std::uint64_t _revision = 0;
     // The present that last drew each level, and where the texture is among all of them.
     std::array<std::uint64_t, LevelCount> _lastDrawn{};

@@ -48,6 +48,35 @@ public:
     }
 };
 
+// As a window presents: only the changed areas drawn again, each from its first command, over the last picture.
+struct RedrawnFrame {
+    ShownFrame shown;
+    DrawList drawing;
+    // What the window showed before: a first frame that drew too little would leave this.
+    Bitmap picture;
+    std::vector<ShownFrame::Redraw> redraws;
+
+    // The pixels that differ from the whole picture drawn anew.
+    int Present() {
+        Camera::DrawScreen(drawing);
+        redraws = shown.ChangedAreas(drawing);
+        Bitmap whole(drawing.TargetSize().x, drawing.TargetSize().y);
+        if (picture.Size() != whole.Size()) picture = Bitmap(whole.Width(), whole.Height(), Pixel{255, 0, 255, 255});
+        Rasterise(drawing, whole);
+        Rasterise(drawing, picture, redraws);
+        int strays = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) strays += picture.At(x, y) != whole.At(x, y);
+        }
+        shown.Take(drawing);
+        return strays;
+    }
+    int CommandOf(const Ref<Texture>& texture) const {
+        const auto& commands = shown.Drawing().Commands();
+        return static_cast<int>(std::ranges::find(commands, texture, &DrawList::Command::texture) - commands.begin());
+    }
+};
+
 class RenderTest : public EngineTest {
 protected:
     RenderTest() {
@@ -366,6 +395,135 @@ TEST_F(RenderTest, DrawingTheChangedAreasOverTheLastFrameGivesTheWholeFrame) {
     expectAsDrawnWhole("larger", changedAreas);
 }
 
+// What an opaque shape hides is not drawn again: a move wholly under it adds no area, and an area within it is drawn
+// from it on. Whatever changes, the areas drawn again from their first commands over the last picture give the whole
+// new one, also where the shape's edges filter with the transparent texels around it in its atlas.
+TEST_F(RenderTest, AShownFrameDrawsNothingThatAnOpaqueShapeHides) {
+    // Opaque squares in a checker, within a transparent border, drawn 6.25 times as large.
+    Bitmap atlas(16, 16);
+    for (int y = 4; y < 12; ++y) {
+        for (int x = 4; x < 12; ++x) atlas.At(x, y) = (x + y) % 2 ? Red : White;
+    }
+    const auto coverTexture = Make<Texture>(atlas);
+    const auto cover = AddSquare(coverTexture);
+    cover->sprite->region = {4, 4, 8, 8};
+    cover->sprite->size = {50, 50};
+    cover->sortingOrder = 2;
+    const auto background = AddSquare(Blue);
+    background->sprite->size = {100, 100};
+    background->sortingOrder = -1;
+    const auto under = AddSquare(Green), partly = AddSquare(Green, {-25, 0, 0}),
+               beside = AddSquare(Green, {-36, 36, 0});
+    const auto above = AddSquare(Make<Texture>(Bitmap(1, 1, Black)), {10, -10, 0});
+    above->sprite->size = {10, 10};
+    above->sortingOrder = 3;
+
+    RedrawnFrame frame;
+    const auto& redraws = frame.redraws;
+    const auto present = [&] { return frame.Present(); };
+    const auto commandOf = [&](const Ref<Texture>& texture) { return frame.CommandOf(texture); };
+    EXPECT_EQ(present(), 0);
+    ASSERT_EQ(redraws.size(), 1u);
+    EXPECT_EQ(redraws[0].firstCommand, commandOf(background->sprite->texture)) << "the clear is hidden";
+
+    enum Expected { NoArea, FromTheBackground, FromTheCover, Drawn };
+    const std::tuple<std::string_view, Callback<void()>, Expected> changes[] = {
+        {"moved under it", [&] { under->Owner()->SetLocalPosition(Vec2(4, 3)); }, NoArea},
+        {"moved beside it", [&] { beside->Owner()->SetLocalPosition(Vec2(-35, 35)); }, FromTheBackground},
+        {"moved partly under it", [&] { partly->Owner()->SetLocalPosition(Vec2(-27, 1)); }, FromTheBackground},
+        {"moved over it", [&] { above->Owner()->SetLocalPosition(Vec2(12, -8)); }, FromTheCover},
+        {"the cover moved", [&] { cover->Owner()->SetLocalPosition(Vec2(3, 2)); }, FromTheBackground},
+        {"moved under it that moved", [&] { under->Owner()->SetLocalPosition(Vec2(2, 5)); }, NoArea},
+        {"the cover turned translucent", [&] { cover->color = Color::White().WithAlpha(0.5f); }, Drawn},
+        {"moved under it, translucent", [&] { under->Owner()->SetLocalPosition(Vec2(3, 3)); }, FromTheBackground},
+        {"opaque again", [&] { cover->color = Color::White(); }, Drawn},
+        {"a texel of it made transparent", [&] { coverTexture->Write(Bitmap(1, 1), 7, 7); }, Drawn},
+        {"moved under its hole", [&] { under->Owner()->SetLocalPosition(Vec2(2, 4)); }, FromTheBackground},
+        {"its hole filled", [&] { coverTexture->Write(Bitmap(1, 1, Red), 7, 7); }, Drawn},
+        {"moved under it, filled", [&] { under->Owner()->SetLocalPosition(Vec2(4, 3)); }, NoArea},
+        {"the cover turned",
+         [&] {
+             cover->Owner()->SetLocalEulerAngles({0, 0, 30});
+         },
+         Drawn},
+        {"moved under it, turned", [&] { under->Owner()->SetLocalPosition(Vec2(2, 3)); }, FromTheBackground},
+    };
+    for (const auto& [what, change, expected] : changes) {
+        change();
+        EXPECT_EQ(present(), 0) << what << ": pixels that differ from the whole picture";
+        if (expected == NoArea) {
+            EXPECT_THAT(redraws, ::testing::IsEmpty()) << what;
+            continue;
+        }
+        ASSERT_THAT(redraws, ::testing::Not(::testing::IsEmpty())) << what;
+        const int first = expected == FromTheCover ? commandOf(coverTexture) : commandOf(background->sprite->texture);
+        for (const auto& redraw : redraws) {
+            if (expected != Drawn) EXPECT_EQ(redraw.firstCommand, first) << what;
+        }
+    }
+}
+
+// An area that reaches into an opaque shape is drawn in two pieces, when that saves enough: the part within from the
+// shape on, the part outside from what lies under it.
+TEST_F(RenderTest, AnAreaAcrossAnOpaqueShapesEdgeIsDrawnInPieces) {
+    Screen::SetSize(600, 400);
+    camera->orthographicSize = 200;
+    const auto background = AddSquare(Blue), cover = AddSquare(White), over = AddSquare(Green, {-200, 0, 0});
+    background->sprite->size = {600, 400};
+    background->sortingOrder = -1;
+    cover->sprite->size = {400, 300};
+    cover->sortingOrder = 2;
+    over->sprite->size = {200, 200};
+    over->sortingOrder = 3;
+    RedrawnFrame frame;
+    EXPECT_EQ(frame.Present(), 0);
+    over->Owner()->SetLocalPosition(Vec2(-197, 2));
+    EXPECT_EQ(frame.Present(), 0);
+    std::vector<int> firstCommands;
+    for (const auto& redraw : frame.redraws) firstCommands.push_back(redraw.firstCommand);
+    EXPECT_THAT(firstCommands, ::testing::UnorderedElementsAre(frame.CommandOf(background->sprite->texture),
+                                                               frame.CommandOf(cover->sprite->texture)));
+}
+
+// A picture's opacity is known once its pixels are made, and stays known when the card holds them and they are let go
+// of; a write or a drawing into it gives it anew.
+TEST_F(RenderTest, ATexturesOpacityOutlivesItsPixelsAndFollowsThem) {
+    Bitmap opaque(8, 8, Red);
+    opaque.At(6, 1) = {};
+    const auto decoded = Make<Texture>(IVec2(8, 8), [&] { return opaque; });
+    EXPECT_EQ(decoded->OpacityOf(0), nullptr) << "not decoded yet";
+    decoded->GetLevel(1);
+    decoded->SetUpload(0, Make<Object>());
+    decoded->SetUpload(1, Make<Object>());
+    ASSERT_NE(decoded->OpacityOf(0), nullptr);
+    ASSERT_NE(decoded->OpacityOf(1), nullptr);
+    const auto isOpaque = [&](int level, IVec2 from, IVec2 to) {
+        return decoded->OpacityOf(level)->IsOpaque(from, to);
+    };
+    EXPECT_TRUE(isOpaque(0, {0, 0}, {8, 1}));
+    EXPECT_TRUE(isOpaque(0, {0, 1}, {6, 8}));
+    EXPECT_TRUE(isOpaque(0, {7, 0}, {8, 8}));
+    EXPECT_FALSE(isOpaque(0, {5, 0}, {7, 2}));
+    EXPECT_FALSE(isOpaque(0, {0, 0}, {9, 1})) << "outside";
+    EXPECT_FALSE(isOpaque(0, {2, 2}, {2, 3})) << "empty";
+    EXPECT_FALSE(isOpaque(1, {3, 0}, {4, 1})) << "filtered from the hole";
+    EXPECT_TRUE(isOpaque(1, {0, 0}, {3, 4}));
+
+    decoded->Write(Bitmap(1, 1, Red), 6, 1);
+    ASSERT_NE(decoded->OpacityOf(0), nullptr);
+    EXPECT_TRUE(isOpaque(0, {0, 0}, {8, 8}));
+    EXPECT_EQ(decoded->OpacityOf(1), nullptr) << "the smaller level is made again when drawn";
+
+    DrawList drawing;
+    drawing.Begin({8, 8});
+    drawing.AddClear(Color::Clear());
+    decoded->SetDrawing(drawing);
+    EXPECT_EQ(decoded->OpacityOf(0), nullptr) << "still to be drawn";
+    decoded->GetLevel(0);
+    ASSERT_NE(decoded->OpacityOf(0), nullptr);
+    EXPECT_FALSE(isOpaque(0, {0, 0}, {1, 1}));
+}
+
 // Once the graphics card holds a level, a decoded picture lets its pixels go and is decoded again when read; one that
 // was written, or that failed to decode, keeps what it has.
 TEST_F(RenderTest, AnUploadedPictureIsDecodedAgainWhenRead) {
@@ -465,8 +623,9 @@ TEST_F(RenderTest, SlicesLeaveNoSeamsAndNoDoubleEdges) {
 TEST_F(RenderTest, FilteringLeavesNoDarkFringe) {
     Bitmap edge(2, 1);
     edge.At(0, 0) = White;
-    const Bitmap picture = Painted(
-        16, 1, [&](DrawList& list) { list.AddRect(Make<Texture>(edge).Get(), {}, {0, 0, 16, 1}, {0, 0, 1, 1}, {}); });
+    const Bitmap picture = Painted(16, 1, [&](DrawList& list) {
+        list.AddRect(Make<Texture>(edge).Get(), {}, {0, 0, 16, 1}, {0, 0, 1, 1}, {});
+    });
     EXPECT_NEAR(picture.At(8, 0).a, 112, 2);
     EXPECT_EQ(picture.At(8, 0).r, 255);
 }
