@@ -7,8 +7,9 @@
 
 namespace Platform {
 
-// Where a picture is wholly opaque, as runs along each of its rows: enough to tell whether a shape hides all that
-// lies under it, at a small part of the pixels' memory.
+// Where a picture is wholly opaque, and where it shows anything at all, as runs along each of its rows: enough to
+// tell whether a shape hides all that lies under it, and where a shape that moved can have changed the screen, at a
+// small part of the pixels' memory.
 class OpaqueTexels {
 public:
     // A picture with more holes than is worth keeping counts as opaque nowhere.
@@ -18,6 +19,9 @@ public:
     // Whether each texel from `from` up to, not including, `to` has an alpha of 255; false for an empty box or
     // one that reaches outside the picture.
     bool IsOpaque(IVec2 from, IVec2 to) const;
+    // The smallest box that holds every texel from `from` up to `to` that is not wholly transparent and black, as
+    // from and to; empty when there is none. A picture with too many holes gives the box itself.
+    std::pair<IVec2, IVec2> ShownWithin(IVec2 from, IVec2 to) const;
 
 private:
     struct Run {
@@ -28,6 +32,9 @@ private:
     // The runs of row y are those from _rowStarts[y] to _rowStarts[y + 1], left to right.
     std::vector<std::uint32_t> _rowStarts;
     std::vector<Run> _runs;
+    // Likewise of the texels that are not zero; none kept when there are too many.
+    std::vector<std::uint32_t> _shownRowStarts;
+    std::vector<Run> _shownRuns;
 };
 
 }  // namespace Platform

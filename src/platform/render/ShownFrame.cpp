@@ -7,6 +7,9 @@
 #include <optional>
 #include <span>
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
 namespace Platform {
 
 namespace {
@@ -68,6 +71,40 @@ Area BoxOf(const DrawList::Vertex* const (&corners)[3], const Area& clip) {
     return Within({pixel(left, clip.left, -Margin), pixel(top, clip.top, -Margin), pixel(right, clip.right, Margin),
                    pixel(bottom, clip.bottom, Margin)},
                   clip);
+}
+
+// Within its box, where a triangle can show anything: only where its texels are not blank, and a sprite's quad is
+// mostly its blank margins. The texels that filtering reads around those count too.
+Area ShownBoxOf(const DrawList::Command& command, const DrawList::Vertex* const (&corners)[3], const Area& clip) {
+    const Area box = BoxOf(corners, clip);
+    if (!command.texture || SizeOf(box) == 0) return box;
+    const OpaqueTexels* texels = command.texture->OpacityOf(command.textureLevel);
+    if (!texels) return box;
+    // The texels from the position, and back, in texels: a triangle's map is affine.
+    const glm::dvec2 size = texels->Size();
+    const glm::dvec2 a = corners[0]->position, b = corners[1]->position, c = corners[2]->position;
+    const glm::dvec2 ta = glm::dvec2(corners[0]->uv) * size, tb = glm::dvec2(corners[1]->uv) * size,
+                     tc = glm::dvec2(corners[2]->uv) * size;
+    const glm::dmat2 toTexels = glm::dmat2(tb - ta, tc - ta) * glm::inverse(glm::dmat2(b - a, c - a));
+    const double det = glm::determinant(toTexels);
+    if (!std::isfinite(det) || std::abs(det) < 1e-12) return box;
+    const glm::dmat2 toPixels = glm::inverse(toTexels);
+    const glm::dvec2 low = glm::min(ta, glm::min(tb, tc)), high = glm::max(ta, glm::max(tb, tc));
+    const auto [from, to] = texels->ShownWithin(IVec2(glm::floor(low)) - 1, IVec2(glm::ceil(high)) + 1);
+    if (from.x >= to.x || from.y >= to.y) return {box.left, box.top, box.left, box.top};
+    // One texel wider on each side, for the filter's reach.
+    glm::dvec2 left(HUGE_VAL), right(-HUGE_VAL);
+    for (const glm::dvec2& texel : {glm::dvec2(from) - 1.0, glm::dvec2(to.x + 1, from.y - 1),
+                                   glm::dvec2(from.x - 1, to.y + 1), glm::dvec2(to) + 1.0}) {
+        const glm::dvec2 at = a + toPixels * (texel - ta);
+        if (!std::isfinite(at.x) || !std::isfinite(at.y)) return box;
+        left = glm::min(left, at);
+        right = glm::max(right, at);
+    }
+    const auto pixel = [](double at, int margin) {
+        return static_cast<int>(std::clamp(std::floor(at) + margin, -1e6, 1e6));
+    };
+    return Within(box, {pixel(left.x, -Margin), pixel(left.y, -Margin), pixel(right.x, Margin), pixel(right.y, Margin)});
 }
 
 // Opaque shapes smaller than this hide too little to be worth finding.
@@ -311,8 +348,12 @@ std::vector<Redraw> RedrawsOf(std::span<const Area> areas, std::span<const Cover
 // Adds a box, merging it into one that it touches, or, when there are enough, into the one that grows least.
 void Add(std::vector<Area>& areas, const Area& box) {
     if (SizeOf(box) == 0) return;
+    // Boxes that overlap are drawn as one where that costs no more than both: two small shapes far apart that touch
+    // a long one would otherwise make a box of all three. Each area is drawn whole from a clear or an opaque cover,
+    // so that areas may overlap.
     for (Area& area : areas) {
-        if (box.left <= area.right && area.left <= box.right && box.top <= area.bottom && area.top <= box.bottom)
+        if (box.left <= area.right && area.left <= box.right && box.top <= area.bottom && area.top <= box.bottom &&
+            SizeOf(Union(area, box)) <= SizeOf(area) + SizeOf(box))
             return void(area = Union(area, box));
     }
     if (static_cast<int>(areas.size()) < MostAreas) return areas.push_back(box);
@@ -365,8 +406,9 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
         for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
             const int a = first + indices[i], b = first + indices[i + 1], c = first + indices[i + 2];
             if (IsSame(now[a], before[a]) && IsSame(now[b], before[b]) && IsSame(now[c], before[c])) continue;
-            Add(areas, Uncovered(BoxOf({&now[a], &now[b], &now[c]}, command.clip), covers, at, i, false));
-            Add(areas, Uncovered(BoxOf({&before[a], &before[b], &before[c]}, command.clip), covers, at, i, true));
+            Add(areas, Uncovered(ShownBoxOf(command, {&now[a], &now[b], &now[c]}, command.clip), covers, at, i, false));
+            Add(areas,
+                Uncovered(ShownBoxOf(command, {&before[a], &before[b], &before[c]}, command.clip), covers, at, i, true));
         }
     }
     std::int64_t changed = 0;

@@ -463,6 +463,56 @@ TEST_F(RenderTest, AShownFrameDrawsNothingThatAnOpaqueShapeHides) {
     }
 }
 
+// A sprite that moves changes the screen only where its picture shows: its blank margins add no area. Whatever moves,
+// scaled and filtered or hard-edged, turned or not, the areas drawn again give the whole new picture.
+TEST_F(RenderTest, AMovingSpriteIsDrawnAgainOnlyWhereItsPictureShows) {
+    // A 4 by 4 picture in the corner of a blank 32 by 32, drawn three times as large.
+    Bitmap blank(32, 32);
+    for (int y = 2; y < 6; ++y) {
+        for (int x = 2; x < 6; ++x) blank.At(x, y) = (x + y) % 2 ? Red : White;
+    }
+    const auto picture = Make<Texture>(blank);
+    const auto sprite = AddSquare(picture);
+    sprite->sprite->size = {96, 96};
+    const auto background = AddSquare(Blue);
+    background->sprite->size = {100, 100};
+    background->sortingOrder = -1;
+
+    RedrawnFrame frame;
+    EXPECT_EQ(frame.Present(), 0);
+    const auto drawnAgain = [&] {
+        std::int64_t pixels = 0;
+        for (const auto& redraw : frame.redraws)
+            pixels += std::int64_t{redraw.area.right - redraw.area.left} * (redraw.area.bottom - redraw.area.top);
+        return pixels;
+    };
+    const std::tuple<std::string_view, Callback<void()>, bool> changes[] = {
+        {"moved by a hair", [&] { sprite->Owner()->SetLocalPosition(Vec2(0.3f, 0)); }, true},
+        {"moved", [&] { sprite->Owner()->SetLocalPosition(Vec2(-5, 4)); }, true},
+        {"hard-edged and moved", [&] { picture->isSmooth = false, sprite->Owner()->SetLocalPosition(Vec2(3, -2)); },
+         true},
+        {"smooth and moved", [&] { picture->isSmooth = true, sprite->Owner()->SetLocalPosition(Vec2(1, 1)); }, true},
+        {"turned", [&] { sprite->Owner()->SetLocalEulerAngles({0, 0, 20}); }, false},
+        {"turned further", [&] { sprite->Owner()->SetLocalEulerAngles({0, 0, 25}); }, true},
+        {"turned back and moved",
+         [&] { sprite->Owner()->SetLocalEulerAngles({}), sprite->Owner()->SetLocalPosition(Vec2(2, 2)); }, false},
+        {"moved again", [&] { sprite->Owner()->SetLocalPosition(Vec2(2.5f, 2)); }, true},
+    };
+    for (const auto& [what, change, isSmall] : changes) {
+        change();
+        EXPECT_EQ(frame.Present(), 0) << what << ": pixels that differ from the whole picture";
+        EXPECT_THAT(frame.redraws, ::testing::Not(::testing::IsEmpty())) << what;
+        // Its picture is 12 by 12 pixels of its 96 by 96, drawn where it was and where it is.
+        if (isSmall) EXPECT_LT(drawnAgain(), 2 * 24 * 24) << what;
+    }
+    // A picture gone blank changes the screen where it showed, and then nothing more as it moves.
+    picture->Write(Bitmap(4, 4), 2, 2);
+    EXPECT_EQ(frame.Present(), 0);
+    sprite->Owner()->SetLocalPosition(Vec2(-3, 0));
+    EXPECT_EQ(frame.Present(), 0);
+    EXPECT_THAT(frame.redraws, ::testing::IsEmpty());
+}
+
 // An area that reaches into an opaque shape is drawn in two pieces, when that saves enough: the part within from the
 // shape on, the part outside from what lies under it.
 TEST_F(RenderTest, AnAreaAcrossAnOpaqueShapesEdgeIsDrawnInPieces) {
