@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/base/Log.h"
@@ -38,6 +39,17 @@ bool IsSoftwareGl(SDL_Renderer& renderer) {
                                [&](std::string_view software) { return named.find(software) != named.npos; });
 }
 
+// Where the system shows no graphics device at all, its GL can only be a software one: not asked, since starting one
+// loads the driver's code and threads, which stay for the whole run.
+bool MayHaveGraphicsCard() {
+#ifdef __linux__
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 class GpuRasteriser::Upload : public Object {
@@ -61,6 +73,7 @@ public:
 };
 
 Ref<GpuRasteriser> GpuRasteriser::TryCreate(SDL_Window& window, bool takesSoftwareGl) {
+    if (!takesSoftwareGl && !MayHaveGraphicsCard()) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SdlPtr<SDL_Renderer> renderer(
         SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
