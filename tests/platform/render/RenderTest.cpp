@@ -84,6 +84,15 @@ protected:
         camera->orthographicSize = 50;
     }
 
+    // A transparent square picture with red and white squares in a checker from `from` up to `to` on both axes.
+    static Bitmap CheckerWithin(int size, int from, int to) {
+        Bitmap picture(size, size);
+        for (int y = from; y < to; ++y) {
+            for (int x = from; x < to; ++x) picture.At(x, y) = (x + y) % 2 ? Red : White;
+        }
+        return picture;
+    }
+
     static Handle<SpriteRenderer> AddSquare(const Ref<Texture>& texture, Vec3 position = {}) {
         const auto renderer = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
         renderer->sprite = Make<Sprite>(texture);
@@ -400,11 +409,7 @@ TEST_F(RenderTest, DrawingTheChangedAreasOverTheLastFrameGivesTheWholeFrame) {
 // new one, also where the shape's edges filter with the transparent texels around it in its atlas.
 TEST_F(RenderTest, AShownFrameDrawsNothingThatAnOpaqueShapeHides) {
     // Opaque squares in a checker, within a transparent border, drawn 6.25 times as large.
-    Bitmap atlas(16, 16);
-    for (int y = 4; y < 12; ++y) {
-        for (int x = 4; x < 12; ++x) atlas.At(x, y) = (x + y) % 2 ? Red : White;
-    }
-    const auto coverTexture = Make<Texture>(atlas);
+    const auto coverTexture = Make<Texture>(CheckerWithin(16, 4, 12));
     const auto cover = AddSquare(coverTexture);
     cover->sprite->region = {4, 4, 8, 8};
     cover->sprite->size = {50, 50};
@@ -467,11 +472,7 @@ TEST_F(RenderTest, AShownFrameDrawsNothingThatAnOpaqueShapeHides) {
 // scaled and filtered or hard-edged, turned or not, the areas drawn again give the whole new picture.
 TEST_F(RenderTest, AMovingSpriteIsDrawnAgainOnlyWhereItsPictureShows) {
     // A 4 by 4 picture in the corner of a blank 32 by 32, drawn three times as large.
-    Bitmap blank(32, 32);
-    for (int y = 2; y < 6; ++y) {
-        for (int x = 2; x < 6; ++x) blank.At(x, y) = (x + y) % 2 ? Red : White;
-    }
-    const auto picture = Make<Texture>(blank);
+    const auto picture = Make<Texture>(CheckerWithin(32, 2, 6));
     const auto sprite = AddSquare(picture);
     sprite->sprite->size = {96, 96};
     const auto background = AddSquare(Blue);
