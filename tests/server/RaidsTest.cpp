@@ -112,6 +112,8 @@ TEST_F(StandInRaids, AStandingBossIsMetAgainWithItsWounds) {
     const auto struck = Post<ResponseRaidBattleEnter>("sm_raid_battle_enter", Attack(boss, 1));
     const int left = struck->afterRaidboss->raidboss_cur_hp;
     ASSERT_LT(left, struck->beforeRaidboss->raidboss_cur_hp);
+    // Its card names the last to attack it: the finder, who just did.
+    EXPECT_EQ(struck->afterRaidboss->combo_last_nickname, struck->afterRaidboss->discover_nickname);
 
     EXPECT_EQ(MeetAtSea(Serpent), boss);
     EXPECT_EQ(Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(boss))->raidboss->raidboss_cur_hp, left);
