@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/master/Explore.h"
 #include "data/response/ExploreReplies.h"
 #include "data/response/PostReplies.h"
 #include "data/response/RaidReplies.h"
@@ -111,6 +112,8 @@ TEST_F(StandInRaids, AStandingBossIsMetAgainWithItsWounds) {
     const auto struck = Post<ResponseRaidBattleEnter>("sm_raid_battle_enter", Attack(boss, 1));
     const int left = struck->afterRaidboss->raidboss_cur_hp;
     ASSERT_LT(left, struck->beforeRaidboss->raidboss_cur_hp);
+    // Its card names the last to attack it: the finder, who just did.
+    EXPECT_EQ(struck->afterRaidboss->combo_last_nickname, struck->afterRaidboss->discover_nickname);
 
     EXPECT_EQ(MeetAtSea(Serpent), boss);
     EXPECT_EQ(Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(boss))->raidboss->raidboss_cur_hp, left);
@@ -122,6 +125,19 @@ TEST_F(StandInRaids, AStandingBossIsMetAgainWithItsWounds) {
     Control(fmt::format("do raid-others {}", left));
     EXPECT_NE(MeetAtSea(Serpent), boss);
     EXPECT_EQ(List(1)->entries->entry->discovery_num, 1);
+}
+
+// Left after a blow, the boss has gone for the rest of that voyage, even when asked for: the lair's next raid event
+// finds nothing and its end clears the check point. The next voyage meets it again.
+TEST_F(StandInRaids, ABossLeftAtSeaIsGoneUntilTheNextVoyage) {
+    const int boss = MeetAtSea(Serpent);
+    Post<ResponseRaidBattleEnter>("sm_raid_battle_enter", Attack(boss, 1));
+    Control(fmt::format("do raid-boss {}", Serpent));
+    const auto next = Post<Response::Explore::ExploreMove>("sm_explore_move");
+    EXPECT_FALSE(next->raidboss_data);
+    EXPECT_EQ(next->explore_events.back()->event_type, ToInt(Master::EventPattern::Type::RaidUnkown));
+    EXPECT_TRUE(next->is_checkpoint_clear);
+    EXPECT_EQ(MeetAtSea(Serpent), boss);
 }
 
 // What the monkey asks for at any time: finds up to the limit, and a party only where there was none.

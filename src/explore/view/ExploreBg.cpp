@@ -431,6 +431,8 @@ void ExploreBg::ExpBgFunc_SetRaidOtakara() {
         if (chest->evStatus == BgEvStatus::InWait) {
             chest->SetDisplay(true);
             chest->actionFade = StartRoutine(this, OtakaraFadeOut(chest, false, RaidChestFadeIn));
+            // It stands in place, as a chest that came in with the scroll does, so that it fades with its boss.
+            chest->evStatus = BgEvStatus::OutWait;
         }
 }
 

@@ -84,17 +84,20 @@ bool HasTreasure(EventType type) {
 constexpr int RaidAppearPercent = 50;
 
 // A raid event brings a boss now and then, or the one a journey asked for; else the boss has gone already. A kind
-// that the player found and that still stands is met again, with its wounds, rather than found a second time.
+// that the player found and that still stands is met again, with its wounds, rather than found a second time; but
+// not on the voyage that left it, where it has gone (a boss asked for waits for the next voyage).
 Ref<Response::UserRaidboss> MeetRaidBoss(const Voyage& voyage) {
     auto& world = Raids::World(voyage.player.request);
     if (world.forcedBossId == 0 && Random::Range(0, 100) >= RaidAppearPercent) return nullptr;
     const int bossId = Raids::NextKind(voyage.player);
     if (bossId == 0) return nullptr;
     RaidBossState* boss = Raids::OwnStanding(voyage.player, bossId);
+    if (boss && std::ranges::count(voyage.log.raidsMet, boss->memberId) > 0) return nullptr;
     if (!boss) boss = Raids::Discover(voyage.player, bossId);
     if (!boss) return nullptr;
     world.forcedBossId = 0;
     voyage.log.raidMemberId = boss->memberId;
+    voyage.log.raidsMet.push_back(boss->memberId);
     return Raids::Row(voyage.player, *boss);
 }
 

@@ -156,11 +156,11 @@ void Fight(const Player& player, Boss& boss, std::vector<Fighter>& party, int po
     }
     entrant.damage += dealt;
     ++entrant.attacks;
+    boss.lastBlowBy = player.account.Id();
     boss.log.push_back(
         {fmt::format("{} attacked.", player.profile.nickname), player.request.now, {fmt::format("{} damage", dealt)}});
     if (boss.hp == 0) {
         boss.outcome = Boss::Won;
-        boss.lastBlowBy = player.account.Id();
         boss.log.push_back({fmt::format("{} beat the boss!", player.profile.nickname), player.request.now, {}});
     }
 

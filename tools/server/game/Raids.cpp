@@ -201,11 +201,11 @@ void OthersAttack(Request& request, int damage, int chancePercent) {
         entrant.damage += std::min(blow, boss.hp);
         ++entrant.attacks;
         boss.hp = std::max(boss.hp - blow, 0);
+        boss.lastBlowBy = other.account.Id();
         boss.log.push_back(
             {fmt::format("{} attacked.", other.profile.nickname), request.now, {fmt::format("{} damage", blow)}});
         if (boss.hp == 0) {
             boss.outcome = RaidBossState::Won;
-            boss.lastBlowBy = other.account.Id();
             boss.log.push_back({fmt::format("{} beat the boss!", other.profile.nickname), request.now, {}});
         }
     }

@@ -47,6 +47,7 @@ struct RaidBossState {
     int finder = 0;
     int foundTime = 0;
     int escapeTime = 0;
+    // The last to attack it, whom its card names.
     int lastBlowBy = 0;
     int biggestBlow = 0;
     int biggestBlowBy = 0;

@@ -40,8 +40,11 @@ struct VoyageLog : Object {
     std::vector<IslandFlags> islands;
     // The raid boss met at the last raid event, until it is beaten or left.
     int raidMemberId = 0;
+    // Every raid boss met on this voyage: one left standing has moved off until the next.
+    std::vector<int> raidsMet;
     FIELDS(isExplore, checkpointId, oceanId, islandId, deckNo, areaOrder, eventOrder, latestEventId, isBattleAhead,
-           isBattle, enemyPartyId, skipState, clearFlag, otomos, enemies, found, clearEventIds, islands, raidMemberId);
+           isBattle, enemyPartyId, skipState, clearFlag, otomos, enemies, found, clearEventIds, islands, raidMemberId,
+           raidsMet);
 };
 
 // A unit's state, and an item used, as the client reports them.
