@@ -21,7 +21,6 @@ using RewardType = Event::RewardType;
 
 constexpr int RowsPerPage = 10;
 constexpr int MostPages = 20;
-constexpr int SecondsPerHour = 60 * 60;
 
 // Seconds added to the clock for one event of one player, so that journeys can reach its end.
 struct EventClocks : Object {
@@ -398,7 +397,8 @@ Ref<ResponseEventRanking> GetRanking(Request& request) {
     ranking->is_join = standing.IsJoined();
     ranking->minimum_point = standing.event.minimumPoint;
     ranking->minimum_point_guild = standing.event.minimumPointGuild;
-    ranking->update_time = request.now - request.now % SecondsPerHour;
+    // The totals are made now, so they are as of now.
+    ranking->update_time = request.now;
     ranking->rank_all_num = CountOf(rows);
     const RankRow* own = standing.OwnRow(rows, isGuild);
     if (own) {
