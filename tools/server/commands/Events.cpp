@@ -345,11 +345,18 @@ private:
 };
 
 Ref<ResponseEvent> GetEvent(Request& request) {
-    const Standing standing(request, EventMaster(request.Int("event_id")));
+    const Event& event = EventMaster(request.Int("event_id"));
+    const Standing standing(request, event);
     const auto reply = Make<ResponseEvent>();
     reply->ev = Make<ResponseEventData>();
     standing.FillProgress(*reply->ev);
     reply->ev->is_exist = standing.IsExist();
+    // The game answers this with the player's standing in a joined event of quests or of a raid, and with what
+    // the event is otherwise.
+    const bool hasStanding =
+        event.eventType == Event::EventType::Quest || event.eventType == Event::EventType::ExploreRaid;
+    if (!(hasStanding && reply->ev->is_exist && standing.IsJoined()))
+        EventEntries::Of(request, event.eventId).isAboutShown = true;
     return reply;
 }
 
