@@ -61,6 +61,19 @@ TEST_F(StandInEvents, JoiningGivesPointsTheNextRewardAndAPlace) {
     EXPECT_EQ(Ranking(Window(1, 0, 3))->myvrank, state->rank);
 }
 
+// The ranking says when its totals were made, and they hold the points earned up to that moment: at 02:44, not
+// an hour before them.
+TEST_F(StandInEvents, TheRankingIsAsOfTheMomentOfItsTotals) {
+    constexpr int At = 1749955440;
+    Control(fmt::format("clock set {}", At));
+    Control("do event-join 11 650");
+    const auto ranking = Ranking(Window(1, 0, 1));
+    EXPECT_EQ(ranking->update_time, At);
+    const auto own = FirstWhere(ranking->rank_list, [&](const auto& row) { return row.rank == ranking->myrank; });
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->point, 650);
+}
+
 // Page 0 is the window at the player's own place; other pages count from 1, and rows run on for `num` pages.
 TEST_F(StandInEvents, TheRankingIsServedInWindowsOfPages) {
     Control("do event-join 11 650");

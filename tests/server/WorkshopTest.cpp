@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/response/AlchemyReplies.h"
 #include "data/response/CraftReplies.h"
 #include "support/WireTest.h"
@@ -57,6 +59,29 @@ TEST_F(StandInWorkshop, ADrawPaysOnceAndPostsEachPrize) {
     ExpectRefusal(Code::Input_data_fault, "sm_alchemy_lottery", Draw(TenGemDraws, 3));
     ExpectRefusal(Code::Input_data_fault, "sm_alchemy_lottery", Draw(999, 1));
     EXPECT_EQ(Parcels(), before + 12);
+}
+
+// New is the first of an item the player ever gets: not one held already, nor one of the same draw or an earlier
+// draw, whose prizes still wait in the post box; never money.
+TEST_F(StandInWorkshop, APrizeIsNewOnlyTheFirstTimeThePlayerGetsItsItem) {
+    Control("do give 7401 3");
+    Control("do gems 540");
+    std::set<int> got;
+    int news = 0;
+    for (int draw = 0; draw < 2; ++draw) {
+        const auto reply = Post<ResponseAlchemyLottery>("sm_alchemy_lottery", Draw(TenGemDraws, 1));
+        for (const auto& prize : reply->get_items) {
+            // The prizes go to the post box, so the stock is what was held before.
+            const bool isItem = static_cast<DataType>(prize->type) == DataType::Farm;
+            if (isItem && Control(fmt::format("stock {}", prize->value)) != "0 stored, 0 placed")
+                got.insert(prize->value);
+            SCOPED_TRACE(fmt::format("draw {}, prize {} {}", draw, prize->type, prize->value));
+            EXPECT_EQ(prize->is_new, isItem && got.insert(prize->value).second);
+            news += prize->is_new;
+        }
+    }
+    EXPECT_GT(news, 0);
+    EXPECT_LT(news, 20);
 }
 
 TEST_F(StandInWorkshop, AnItemDrawReportsWhatEachStackGave) {

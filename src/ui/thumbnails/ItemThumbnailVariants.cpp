@@ -9,6 +9,7 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
+#include "data/user/UserProfile.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
@@ -177,7 +178,8 @@ void ItemThumbnailItemGet::SetIconData(int key, const Ref<UserCraftItem>& data) 
     Show("Price/Point_MontanPointIcon", true);
     ShowTimesLeft(*data);
     ShowQuantity(TextLabel::COMMON_FMT_NUM, count);
-    if (!givesPoints) return;
+    // Greyed while the player cannot pay for one: too few points for an item, too few items for points.
+    if (!givesPoints) return Show("ItemEnable", GameManager::UserData->Profile->point < price);
     const int owned = GameManager::UserData->Farm->GetWarehouseItemHaveNum(id);
     SetHaveNum(owned);
     Show("ItemEnable", owned < count);

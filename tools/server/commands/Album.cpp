@@ -25,12 +25,7 @@ struct AlbumReads : Object {
 
 bool IsRead(const std::vector<int>& reads, int id) { return std::ranges::find(reads, id) != reads.end(); }
 
-bool WasEverHad(const Player& player, AlbumType type, int id) {
-    for (const auto& entry : player.Part<Album>().entries) {
-        if (entry->type == type && entry->id == id) return entry->count > 0;
-    }
-    return false;
-}
+bool WasEverHad(const Player& player, AlbumType type, int id) { return player.Part<Album>().WasEverHad(type, id); }
 
 // A companion's entry shows the farm item that carries it.
 int FarmItemOf(const Picture& picture) {

@@ -7,6 +7,7 @@
 #include "platform/render/Texture.h"
 #include "data/response/AlchemyReplies.h"
 #include "server/game/Masters.h"
+#include "server/game/PlayerState.h"
 #include "server/game/PostBoxState.h"
 #include "server/game/Replies.h"
 #include "server/game/Setting.h"
@@ -44,9 +45,17 @@ struct Draws : Object {
         FIELDS(shop, index, drawn);
     };
 
+    // An item that a draw gave: it waits in the post box, where the album does not count it yet.
+    struct Given {
+        DataType type{};
+        int value = 0;
+        FIELDS(type, value);
+    };
+
     std::vector<PriceEntry> prices;
     std::vector<PrizeEntry> prizes;
-    FIELDS(prices, prizes);
+    std::vector<Given> given;
+    FIELDS(prices, prizes, given);
 };
 
 class Cauldron {
@@ -161,9 +170,31 @@ private:
         row->desc = prize.desc;
         row->max_prize_stock = prize.stock;
         row->ret_prize_stock = prize.stock > 0 ? prize.stock - drawn.drawn : 0;
-        row->is_new = drawn.drawn == 1;
+        row->is_new = _IsFirstOfItsKind(*value);
         row->now_count = drawn.drawn;
         return row;
+    }
+
+    // New is an item the player never had: not held or placed before, and not given by an earlier draw, whose
+    // prizes wait in the post box. Money and points are never new.
+    bool _IsFirstOfItsKind(const DataTypeValue& prize) const {
+        AlbumType album{};
+        if (prize.type == DataType::Farm)
+            album = AlbumType::Farm;
+        else if (prize.type == DataType::Costume)
+            album = AlbumType::Costume;
+        else
+            return false;
+        auto& given = player.Part<Draws>().given;
+        const bool before = std::ranges::any_of(
+            given, [&](const Draws::Given& item) { return item.type == prize.type && item.value == prize.value; });
+        if (before) return false;
+        given.push_back({.type = prize.type, .value = prize.value});
+        // Starting items and what the farm made reach the album only as the game reports them: what is held counts too.
+        const bool held = prize.type == DataType::Farm &&
+                          std::ranges::any_of(player.Part<Inventory>().items,
+                                              [&](const auto& item) { return item->farmItemId == prize.value; });
+        return !held && !player.Part<Album>().WasEverHad(album, prize.value);
     }
 
     // -1 for no end.

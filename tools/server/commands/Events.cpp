@@ -21,7 +21,6 @@ using RewardType = Event::RewardType;
 
 constexpr int RowsPerPage = 10;
 constexpr int MostPages = 20;
-constexpr int SecondsPerHour = 60 * 60;
 
 // Seconds added to the clock for one event of one player, so that journeys can reach its end.
 struct EventClocks : Object {
@@ -346,11 +345,18 @@ private:
 };
 
 Ref<ResponseEvent> GetEvent(Request& request) {
-    const Standing standing(request, EventMaster(request.Int("event_id")));
+    const Event& event = EventMaster(request.Int("event_id"));
+    const Standing standing(request, event);
     const auto reply = Make<ResponseEvent>();
     reply->ev = Make<ResponseEventData>();
     standing.FillProgress(*reply->ev);
     reply->ev->is_exist = standing.IsExist();
+    // The game answers this with the player's standing in a joined event of quests or of a raid, and with what
+    // the event is otherwise.
+    const bool hasStanding =
+        event.eventType == Event::EventType::Quest || event.eventType == Event::EventType::ExploreRaid;
+    if (!(hasStanding && reply->ev->is_exist && standing.IsJoined()))
+        EventEntries::Of(request, event.eventId).isAboutShown = true;
     return reply;
 }
 
@@ -398,7 +404,8 @@ Ref<ResponseEventRanking> GetRanking(Request& request) {
     ranking->is_join = standing.IsJoined();
     ranking->minimum_point = standing.event.minimumPoint;
     ranking->minimum_point_guild = standing.event.minimumPointGuild;
-    ranking->update_time = request.now - request.now % SecondsPerHour;
+    // The totals are made now, so they are as of now.
+    ranking->update_time = request.now;
     ranking->rank_all_num = CountOf(rows);
     const RankRow* own = standing.OwnRow(rows, isGuild);
     if (own) {

@@ -193,6 +193,11 @@ public:
     QuestLog& log;
 };
 
+// The first look at an event's quests tells what the event is, unless the game has told so already.
+bool IsAboutKnown(Request& request, const std::vector<int>& seen, int eventId) {
+    return std::ranges::count(seen, eventId) || EventEntries::Find(request, eventId).isAboutShown;
+}
+
 int TargetOf(const TaskMaster& task) { return std::max(task.Objective.value, 1); }
 
 Ref<ResponseQuestEventList> EventList(Request& request) {
@@ -209,8 +214,8 @@ Ref<ResponseQuestEventList> EventList(Request& request) {
         row->e_time = event->eTime;
         row->status = EventEntries::StatusOf(*event, request.now);
         row->is_reward = EventEntries::Find(request, event->eventId).isRankRewardTaken;
-        row->notify_status = std::ranges::count(seen, event->eventId) ? EventNotifyStatus::Watched
-                                                                       : EventNotifyStatus::First;
+        row->notify_status = IsAboutKnown(request, seen, event->eventId) ? EventNotifyStatus::Watched
+                                                                          : EventNotifyStatus::First;
         for (const auto& quest : book.QuestsOf(event->eventId)) {
             ++row->quest_num;
             const QuestStatus status = book.StatusOf(*quest);
@@ -228,8 +233,8 @@ Ref<ResponseQuestList> List(Request& request) {
     auto& seen = request.Part<QuestHistory>().seenEvents;
     const auto reply = Make<ResponseQuestList>();
     reply->event_id = eventId;
-    reply->notify_status = std::ranges::count(seen, eventId) ? EventNotifyStatus::Watched : EventNotifyStatus::First;
-    if (reply->notify_status == EventNotifyStatus::First) seen.push_back(eventId);
+    reply->notify_status = IsAboutKnown(request, seen, eventId) ? EventNotifyStatus::Watched : EventNotifyStatus::First;
+    if (!std::ranges::count(seen, eventId)) seen.push_back(eventId);
     reply->quest_list = book.List(eventId, static_cast<SortType>(request.Int("sort_type")));
     reply->quests = book.log.quests;
     reply->tasks = book.log.tasks;

@@ -21,7 +21,9 @@ struct EventEntries : Object {
         bool isRankRewardTaken = false;
         // The ids of the point rewards collected.
         std::vector<int> pointRewardsTaken;
-        FIELDS(eventId, isJoin, points, pointsGuild, isRankRewardTaken, pointRewardsTaken);
+        // The game has told what the event is, so its quest list need not tell again.
+        bool isAboutShown = false;
+        FIELDS(eventId, isJoin, points, pointsGuild, isRankRewardTaken, pointRewardsTaken, isAboutShown);
     };
 
     std::vector<Entry> entries;

@@ -12,6 +12,11 @@ ResponseUserAlbumDataUpdate& Album::EntryOf(AlbumType type, int id) {
     return *entry;
 }
 
+bool Album::WasEverHad(AlbumType type, int id) const {
+    return std::ranges::any_of(
+        entries, [&](const auto& entry) { return entry->type == type && entry->id == id && entry->count > 0; });
+}
+
 Land::Farm* Land::Find(FarmNo no) {
     const auto farm = std::ranges::find(farms, no, &Farm::no);
     return farm == farms.end() ? nullptr : &*farm;

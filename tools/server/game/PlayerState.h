@@ -180,6 +180,7 @@ struct Album : Object {
 
     // Adds an empty entry when there is none.
     ResponseUserAlbumDataUpdate& EntryOf(AlbumType type, int id);
+    bool WasEverHad(AlbumType type, int id) const;
 };
 
 struct QuestLog : Object {
