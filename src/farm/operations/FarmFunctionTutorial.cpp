@@ -15,6 +15,17 @@ namespace {
 
 Handle<SceneObject> ObjectOf(const Handle<Component>& component) { return component ? component->Owner() : nullptr; }
 
+// The tour points at what the player has just put down, not at an older plant of the same kind that the farm began
+// with: of the placed items of that id, the newest, whose asset id the server gave last.
+Handle<PartsItem> NewestOfKind(const FarmItems& items, int farmItemId) {
+    Handle<PartsItem> newest;
+    for (const auto& item : items.Items()) {
+        if (!item || !item->IsValid() || item->GetFarmItemId() != farmItemId) continue;
+        if (!newest || item->GetAssetId() > newest->GetAssetId()) newest = item;
+    }
+    return newest;
+}
+
 }  // namespace
 
 void FarmFunction::StartFarmTutorial(Tutorial::SceneNo sceneNo, bool isLockDisplay) {
@@ -28,7 +39,9 @@ bool FarmFunction::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> re
         case Tutorial::TargetType::UIObject: return OnTutorialRequestCallbackUIObject(request);
         case Tutorial::TargetType::UIItemObject: return true;
         case Tutorial::TargetType::FarmObject:
-            request->targetObject = ObjectOf(_farmMgr->FarmItems->GetItemFromItemId(request->findTargetValue));
+            // What a put mode has set down comes with the server's reply, before the mode ends.
+            if (_nowProcessing == ProcessingType::FarmMode) return false;
+            request->targetObject = ObjectOf(NewestOfKind(*_farmMgr->FarmItems, request->findTargetValue));
             return static_cast<bool>(request->targetObject);
         case Tutorial::TargetType::FarmArea:
             request->targetObject = ObjectOf(_farmMgr->FarmItems->GetItemFromAreaId(request->findTargetValue));

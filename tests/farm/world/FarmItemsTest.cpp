@@ -3,6 +3,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/OwnerProfile.h"
 #include "farm/world/items/PartsAvatar.h"
+#include "farm/world/items/PartsGrid.h"
 #include "farm/world/items/PartsItem.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
@@ -232,6 +233,23 @@ TEST_F(FarmItemsTest, CopiesFillADraggedAreaAndAreTakenBackByGroup) {
     Step(30);
     EXPECT_TRUE(IsFree(80, 96));
     EXPECT_TRUE(IsFree(90, 100));
+}
+
+// A hidden preview leaves no tint of its own behind, such as the red of the cell where it has just set a copy down.
+TEST_F(FarmItemsTest, APreviewTakesItsGridAlongWhenHiddenAndShown) {
+    OpenWithAvatarAt(95, 103);
+    const auto gridsShown = [] { return CountOf(Farm().Owner()->GetComponentsInChildren<PartsGrid>()); };
+    Items().CreateDummyItem(Bench, 90, 100, false);
+    ASSERT_TRUE(StepUntil([] { return Items().GetDummyItem()->IsValid(); }));
+    EXPECT_EQ(gridsShown(), 1);
+
+    Items().GetDummyItem()->SetActive(false);
+    Step(2);
+    EXPECT_EQ(gridsShown(), 0);
+    Items().GetDummyItem()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(gridsShown(), 1);
+    Items().DeleteDummyItem();
 }
 
 TEST_F(FarmItemsTest, AutomaticWateringPassesOverWhatHasExpired) {

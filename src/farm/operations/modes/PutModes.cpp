@@ -125,6 +125,9 @@ void WarehousePutMode::_OnCopiesAdded(bool isArea) {
 }
 
 Routine WarehousePutMode::_EndWarehousePutMode(bool isReturnWarehouse) {
+    // Nothing more is set down: the preview, red on the copy it has just left there, would stand over the new item
+    // for as long as the server takes.
+    if (const auto& preview = _Preview()) preview->SetActive(false);
     if (_CopyCount() > 0) co_await _Pick();
     _LeaveLayout();
     Frame().MoveIn(!isReturnWarehouse);

@@ -104,6 +104,8 @@ void PartsItemDummy::Delete() {
 void PartsItemDummy::SetActive(bool isOn) {
     Owner()->SetActive(isOn);
     if (!_grid) return;
+    // The overlay is an object of its own beside the preview, and goes and comes with it.
+    _grid->Owner()->SetActive(isOn);
     _grid->GetData().Clear();
     _grid->GetCollider()->SetEnabled(isOn);
 }
