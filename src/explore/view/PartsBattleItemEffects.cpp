@@ -21,6 +21,8 @@ namespace {
 // Longest wait for an effect's drawing, in frames.
 constexpr int EffectReadyFrames = 300;
 constexpr float SkillNameShift = 32;
+// Between stacked balloons, over a balloon's own height.
+constexpr float SkillNameGap = 6;
 
 float Converted(float seconds) {
     const auto manager = ExploreManager::Instance;
@@ -70,8 +72,8 @@ void PartsBattleItem::SetExpUp(int charIdx, const std::string& expText, int getE
         _expEvMgr->SetExpInfo(charIdx, expText, getExp, nowExp, nextExp, GetCharPos_PlusMarker(MARKER_HP));
 }
 
-void PartsBattleItem::SetLevelUp(int charIdx, int type, float waitTime) {
-    if (_expEvMgr) _expEvMgr->SetLvUpInfo(charIdx, type, GetCharPos_PlusMarker(MARKER_HP), waitTime);
+void PartsBattleItem::SetLevelUp(int charIdx, int type, float waitTime, const std::string& skillName) {
+    if (_expEvMgr) _expEvMgr->SetLvUpInfo(charIdx, type, GetCharPos_PlusMarker(MARKER_HP), waitTime, skillName);
 }
 
 // ---- Skill-name balloons
@@ -103,8 +105,11 @@ void PartsBattleItem::AddPrts_SkillNameObject(int type, float endTime, const std
             }
         }
         StartRoutine(copy, _SkillNameObjectAnimation(copy, showTime, delay, mScale));
+        // Two skills of one blow stand one above the other, staggered, each name whole: a balloon is taller than
+        // the stagger, which alone laid the second over the first.
+        const auto balloon = copy->Find(PartsSkillName);
         c += mScale * SkillNameShift;
-        d += SkillNameShift;
+        d += std::max(SkillNameShift, (balloon ? balloon->Size().y : 0) + SkillNameGap);
         delay += step;
     }
 }
