@@ -20,9 +20,8 @@ namespace {
 
 // Longest wait for an effect's drawing, in frames.
 constexpr int EffectReadyFrames = 300;
-constexpr float SkillNameShift = 32;
-// Between stacked balloons, over a balloon's own height.
-constexpr float SkillNameGap = 6;
+// Between the balloons of one blow, which stand side by side.
+constexpr float SkillNameGap = 12;
 
 float Converted(float seconds) {
     const auto manager = ExploreManager::Instance;
@@ -83,7 +82,7 @@ void PartsBattleItem::AddPrts_SkillNameObject(int type, float endTime, const std
     if (!_expEvMgr || !CharObject()) return;
     const Vec2 marker = GetTextDisplayPos(MARKER_HP);
     float c = marker.x;
-    float d = marker.y;
+    const float d = marker.y;
     const float showTime = Converted(endTime);
     const float step = Converted(0.2f);
     const float mScale = isFlip ? -1.0f : 1.0f;
@@ -105,11 +104,10 @@ void PartsBattleItem::AddPrts_SkillNameObject(int type, float endTime, const std
             }
         }
         StartRoutine(copy, _SkillNameObjectAnimation(copy, showTime, delay, mScale));
-        // Two skills of one blow stand one above the other, staggered, each name whole: a balloon is taller than
-        // the stagger, which alone laid the second over the first.
+        // Two skills of one blow stand side by side, away from the unit's side of the field, each name whole: a
+        // small stagger laid the second over the first, and a stack climbed into the turn's panel above.
         const auto balloon = copy->Find(PartsSkillName);
-        c += mScale * SkillNameShift;
-        d += std::max(SkillNameShift, (balloon ? balloon->Size().y : 0) + SkillNameGap);
+        c += mScale * ((balloon ? balloon->Size().x : 0) + SkillNameGap);
         delay += step;
     }
 }
