@@ -314,9 +314,11 @@ void ModalAccessories::_OnStockItem(Handle<MyHomeEquipListItemSlot> cell) {
 }
 
 void ModalAccessories::_SetupAccessoryInfo() {
+    const auto accessory = _selectItem ? _selectItem->UserAccessory : nullptr;
+    // With nothing chosen, Equip would only close the dialog: it fades rather than offer a change it cannot make.
+    if (const auto equip = Find<Button>("BTN_soubi")) equip->SetInteractable(accessory != nullptr);
     const auto panel = Find("item_info");
     if (!panel) return;
-    const auto accessory = _selectItem ? _selectItem->UserAccessory : nullptr;
     panel->SetActive(accessory != nullptr);
     _textLimitTimer = nullptr;
     if (!accessory) return;

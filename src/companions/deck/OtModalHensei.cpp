@@ -414,9 +414,34 @@ Routine OtModalHensei::_Omakase() {
     MrlAction()->AutoDeck(static_cast<OtomoDeckNoType>(_ShownDeckNo()), _autoTypeList[index]);
     const auto operation = MrlAction()->ASyncExecute();
     co_await operation;
-    if (ActionOtomo::GetAutoSetResult(operation)->IsOk()) _isDeckUpdate = true;
+    const bool isOk = ActionOtomo::GetAutoSetResult(operation)->IsOk();
+    if (isOk) _isDeckUpdate = true;
     co_await _ReadDecks();
     SetOtomoPage();
+    const Deck* deck = _ShownDeck();
+    // A rule that found nobody leaves the party empty, which alone would look as if the button did nothing.
+    if (isOk && (!deck || deck->otomos.empty())) co_return _ShowNobodyToFill();
+    SetPushEnable(true);
+}
+
+void OtModalHensei::_ShowNobodyToFill() {
+    std::vector<Ref<UserOtomo>> resting;
+    bool isHungry = false;
+    for (const auto& otomo : GameManager::UserData->Otomo->Otomos()) {
+        const auto item = otomo ? otomo->UserFarmItem() : nullptr;
+        if (!item) continue;
+        if (item->locate == UserFarmItemLocate::Deposit) resting.push_back(otomo);
+        else if (item->IsHungry() || item->IsHunger() || item->IsWithered()) isHungry = true;
+    }
+    std::vector<std::string> lines{Localize("おまかせで編成できるおともがいません")};
+    if (CountOf(resting) == 1)
+        lines.push_back(Strings::Replace(Localize("#name#は預かり所で休んでいます\n預かり所から出すと編成できます"),
+                                         "#name#", resting.front()->Name()));
+    else if (!resting.empty())
+        lines.push_back(Localize("預かり所で休んでいるおともは、出すと編成できます"));
+    if (isHungry) lines.push_back(Localize("おなかをすかせたおともは、ごはんをあげると編成できます"));
+    GameManager::PlaySE(MrlSE::se0003);
+    Parts::UI::UICommonMessage::Create(Strings::Join(lines, "\n"), {}, _sceneArg->OnModalOrder);
     SetPushEnable(true);
 }
 

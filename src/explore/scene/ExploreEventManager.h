@@ -114,6 +114,7 @@ public:
     static constexpr auto textName_expSlider = "Slider";
     static constexpr auto textName_expNum = "TXM_expNum";
     static constexpr std::array<const char*, 3> lvUpNameTop{"levelup", "skillget", "skilllevelup"};
+    static constexpr auto PartsBadgeSkillName = "skillname", TextBadgeSkillName = "TX_skillname";
     static constexpr int ErrModalOrder = 903;
     static constexpr auto AvatarBaseObjName = "avatarbase";
     static constexpr std::array<const char*, 5> PartsOtmoIcon{"unit_icon_L", "unit_icon_L (1)", "unit_icon_L (2)",
@@ -392,9 +393,9 @@ public:
                                                          int sortOrder);
     void UnloadBattleEffect();
     void SetExpInfo(int charIdx, const std::string& textExp, int getExp, int nowExp, int nextExp, Vec2 pos);
-    void SetLvUpInfo(int charIdx, int type, Vec2 pos, float waitTime);
+    void SetLvUpInfo(int charIdx, int type, Vec2 pos, float waitTime, const std::string& skillName = {});
     void SetExpUp(int index, bool side, const std::string& text, int getExp);
-    void SetLevelUp(int index, bool side, int type, float waitTime);
+    void SetLevelUp(int index, bool side, int type, float waitTime, const std::string& skillName = {});
 
     // Commands
     Routine _BattleAttack();

@@ -395,11 +395,12 @@ Routine ExploreEventManager::ExploreFuncBattleEnd() {
             SetBGM_Low();
             SetLevelUp(index, true, PartsBattleText::LvUpType::LevelUp, 1);
         }
+        const std::string skillName = exp->lvUpSkill ? exp->lvUpSkill->Name : std::string();
         if (exp->isSkillLearning) {
-            SetLevelUp(index, true, PartsBattleText::LvUpType::SkillGet, delay);
+            SetLevelUp(index, true, PartsBattleText::LvUpType::SkillGet, delay, skillName);
             delay += 1;
         }
-        if (exp->isSkillLvUp) SetLevelUp(index, true, PartsBattleText::LvUpType::SkillUp, delay);
+        if (exp->isSkillLvUp) SetLevelUp(index, true, PartsBattleText::LvUpType::SkillUp, delay, skillName);
         mostPopUps = std::max(mostPopUps, int(exp->isLvUp) + int(exp->isSkillLearning) + int(exp->isSkillLvUp));
     }
 

@@ -271,9 +271,9 @@ void ExploreEventManager::SetExpUp(int index, bool side, const std::string& text
     otomo->SetExpUp(index, text, getExp, otomo->startExp, otomo->gaugeExp);
 }
 
-void ExploreEventManager::SetLevelUp(int index, bool side, int type, float waitTime) {
+void ExploreEventManager::SetLevelUp(int index, bool side, int type, float waitTime, const std::string& skillName) {
     if (!side || index < 0 || index >= GetOtomoMax() || !partyOtomo[index]) return;
-    partyOtomo[index]->SetLevelUp(index, type, waitTime);
+    partyOtomo[index]->SetLevelUp(index, type, waitTime, skillName);
 }
 
 void ExploreEventManager::SetExpInfo(int, const std::string& textExp, int getExp, int nowExp, int nextExp, Vec2 pos) {
@@ -312,7 +312,7 @@ Routine ExploreEventManager::_DisplayExp(Handle<SceneObject> copy, float getExp,
     copy->Destroy();
 }
 
-void ExploreEventManager::SetLvUpInfo(int, int type, Vec2 pos, float waitTime) {
+void ExploreEventManager::SetLvUpInfo(int, int type, Vec2 pos, float waitTime, const std::string& skillName) {
     if (type < 0 || type >= CountOf(lvUpNameTop)) return;
     const auto prefab = GetBtlPartsObj(ToInt(BtlParts::lvUp) + type);
     const auto canvas = _exploreItemsSystem->BattleUICanvas;
@@ -322,6 +322,11 @@ void ExploreEventManager::SetLvUpInfo(int, int type, Vec2 pos, float waitTime) {
     copy->SetActive(false);
     const auto badge = copy->Find(lvUpNameTop[type]);
     if (badge) badge->SetLocalScale(1);
+    // A skill's badge names the skill under it; a level's has no plate.
+    if (const auto plate = copy->Find(PartsBadgeSkillName)) {
+        plate->SetActive(!skillName.empty());
+        if (const auto text = plate->Find<Text>(TextBadgeSkillName)) text->SetText(skillName);
+    }
     (badge ? badge : copy)->SetPosition(Vec3(ToScreen(pos), 0));
     StartRoutine(copy, _DisplayLvUp(copy, waitTime));
 }

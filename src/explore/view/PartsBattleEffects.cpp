@@ -31,10 +31,12 @@ Handle<PartsBattleResultMsg> PartsBattleResultMsg::create(const Handle<SceneObje
 
 void PartsBattleResultMsg::setMessage(int idx, const std::string& msg, int delay) {
     milliseconds = delay;
-    tgtPos = {END_POS_X, END_POS_Y - LineHeight * static_cast<float>(idx)};
-    // A line waiting for its turn lies wholly past the right edge, ribbon tails too, on screens of any width.
     const auto parent = Owner()->Parent();
-    const float offRight = (parent ? parent->Size().x : 0) / 2 + Owner()->Size().x / 2 + RibbonTail;
+    const float halfScreen = parent ? parent->Size().x / 2 : 0;
+    const float endX = parent ? halfScreen - Owner()->Size().x / 2 - RibbonTail - EdgeMargin : END_POS_X;
+    tgtPos = {endX, END_POS_Y - LineHeight * static_cast<float>(idx)};
+    // A line waiting for its turn lies wholly past the right edge, ribbon tails too, on screens of any width.
+    const float offRight = halfScreen + Owner()->Size().x / 2 + RibbonTail;
     fstPos = {std::max(START_POS_X, offRight), tgtPos.y};
     Owner()->SetLocalPosition(fstPos);
     Owner()->SetLocalScale(1);

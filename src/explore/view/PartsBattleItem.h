@@ -265,7 +265,7 @@ public:
     void StartBattleText(float startTime = 0, int actionPtn = 0, int animeframe = 0);
     Routine BattleText_Tracker(Handle<SceneObject> textObj);
     void SetExpUp(int charIdx, const std::string& expText, int getExp, int nowExp, int nextExp);
-    void SetLevelUp(int charIdx, int type, float waitTime);
+    void SetLevelUp(int charIdx, int type, float waitTime, const std::string& skillName = {});
     void AddPrts_SkillNameObject(int type, float endTime, const std::vector<std::string>& skillName, bool isFlip);
     Routine _SkillNameObjectAnimation(Handle<SceneObject> obj, float endTime, float delayTime, float mScale);
     void SetDamageColor(int time) { ChangeColor(Color(1, 0.6f, 0.6f, 1), time); }

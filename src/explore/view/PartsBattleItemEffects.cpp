@@ -20,7 +20,8 @@ namespace {
 
 // Longest wait for an effect's drawing, in frames.
 constexpr int EffectReadyFrames = 300;
-constexpr float SkillNameShift = 32;
+// Between the balloons of one blow, which stand side by side.
+constexpr float SkillNameGap = 12;
 
 float Converted(float seconds) {
     const auto manager = ExploreManager::Instance;
@@ -70,8 +71,8 @@ void PartsBattleItem::SetExpUp(int charIdx, const std::string& expText, int getE
         _expEvMgr->SetExpInfo(charIdx, expText, getExp, nowExp, nextExp, GetCharPos_PlusMarker(MARKER_HP));
 }
 
-void PartsBattleItem::SetLevelUp(int charIdx, int type, float waitTime) {
-    if (_expEvMgr) _expEvMgr->SetLvUpInfo(charIdx, type, GetCharPos_PlusMarker(MARKER_HP), waitTime);
+void PartsBattleItem::SetLevelUp(int charIdx, int type, float waitTime, const std::string& skillName) {
+    if (_expEvMgr) _expEvMgr->SetLvUpInfo(charIdx, type, GetCharPos_PlusMarker(MARKER_HP), waitTime, skillName);
 }
 
 // ---- Skill-name balloons
@@ -81,7 +82,7 @@ void PartsBattleItem::AddPrts_SkillNameObject(int type, float endTime, const std
     if (!_expEvMgr || !CharObject()) return;
     const Vec2 marker = GetTextDisplayPos(MARKER_HP);
     float c = marker.x;
-    float d = marker.y;
+    const float d = marker.y;
     const float showTime = Converted(endTime);
     const float step = Converted(0.2f);
     const float mScale = isFlip ? -1.0f : 1.0f;
@@ -103,8 +104,10 @@ void PartsBattleItem::AddPrts_SkillNameObject(int type, float endTime, const std
             }
         }
         StartRoutine(copy, _SkillNameObjectAnimation(copy, showTime, delay, mScale));
-        c += mScale * SkillNameShift;
-        d += SkillNameShift;
+        // Two skills of one blow stand side by side, away from the unit's side of the field, each name whole: a
+        // small stagger laid the second over the first, and a stack climbed into the turn's panel above.
+        const auto balloon = copy->Find(PartsSkillName);
+        c += mScale * ((balloon ? balloon->Size().x : 0) + SkillNameGap);
         delay += step;
     }
 }

@@ -97,6 +97,7 @@ Routine ScenePost::OnStart(Ref<SceneArgument> args) {
     _UpdateReceiveBtn(false, false);
     if (_postData->pageAll == 0) {
         Require<Button>("BTN_ReceiveAll")->SetInteractable(false);
+        Require<Button>("BTN_SelectAll")->SetInteractable(false);
         for (const char* icon : {"IMG_Icn_SelectItem", "IMG_Icn_Filter"}) Require(icon)->SetActive(false);
     }
     MenuUIFarm::SetSelectCallback(Bind(this, &ScenePost::_SceneDelete));
@@ -302,6 +303,7 @@ void ScenePost::_ActionSelectClear() {
 
 void ScenePost::_UpdateSelectBtn(bool isSelected) {
     Require("BTN_SelectAll")->SetActive(!isSelected);
+    Require<Button>("BTN_SelectAll")->SetInteractable(_postData && _postData->pageAll > 0);
     Require("BTN_SelectClear")->SetActive(isSelected);
 }
 

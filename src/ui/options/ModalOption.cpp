@@ -102,6 +102,7 @@ Routine ModalOption::OnStart(Ref<SceneArgument> args) {
     CopySettings(*options, *PrevOptions);
     _Bind();
     _ShowValues();
+    _UpdateReset();
     canvas->SetActive(true);
     GameManager::SetBackTransBG(true, _sortOrder - 1);
 }
@@ -169,6 +170,7 @@ void ModalOption::_OnBgm(float value) {
         sound->SetVolumeBGM(value);
     }
     options->SetModify();
+    _UpdateReset();
 }
 
 void ModalOption::_OnSe(float value) {
@@ -182,6 +184,7 @@ void ModalOption::_OnSe(float value) {
         sound->SetVolumeSE(value);
     }
     options->SetModify();
+    _UpdateReset();
 }
 
 void ModalOption::_OnSwitch(const Switch& item, bool value) {
@@ -189,12 +192,14 @@ void ModalOption::_OnSwitch(const Switch& item, bool value) {
     if (item.isNews) RemotePushNotification::setSubscribe(value);
     (*options).*item.field = value;
     options->SetModify();
+    _UpdateReset();
 }
 
 void ModalOption::_OnAnimation(std::uint8_t type) {
     if (options->farmAnimeType != type) GameManager::PlaySE(MrlSE::se0000);
     options->farmAnimeType = type;
     options->SetModify();
+    _UpdateReset();
 }
 
 void ModalOption::_ApplyVolumes() {
@@ -211,6 +216,18 @@ void ModalOption::_OnReset() {
     GameManager::UserData->Option = options;
     _ShowValues();
     _ApplyVolumes();
+    _UpdateReset();
+}
+
+// Undo changes fades while the settings stand as the dialog found them, where it would change nothing.
+void ModalOption::_UpdateReset() {
+    if (!options || !PrevOptions) return;
+    const UserOption& now = *options;
+    const UserOption& then = *PrevOptions;
+    bool isChanged = now.bgmVolume != then.bgmVolume || now.seVolume != then.seVolume ||
+                     now.farmAnimeType != then.farmAnimeType;
+    for (const Switch& item : _switches) isChanged = isChanged || now.*item.field != then.*item.field;
+    if (const auto reset = Find<Button>("BTN_reset")) reset->SetInteractable(isChanged);
 }
 
 void ModalOption::_OnProfileImage() {

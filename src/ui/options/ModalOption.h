@@ -54,6 +54,7 @@ private:
     void _OnSwitch(const Switch& item, bool value);
     void _OnAnimation(std::uint8_t type);
     void _OnReset();
+    void _UpdateReset();
     void _OnClose();
     void _OnProfileImage();
     void _ApplyVolumes();

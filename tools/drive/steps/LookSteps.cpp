@@ -2,6 +2,8 @@
 
 #include "drive/Touch.h"
 #include "drive/View.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiQuery.h"
 #include "platform/ui/web/WebView.h"
 
 namespace Drive {
@@ -48,6 +50,26 @@ void Expect(Journey& journey, Arguments& arguments) {
     });
 }
 
+// How much of its track a gauge's fill covers on the screen: what a player reads off it, whatever its value says.
+// The track is the fill's parent, which a fill at the full value spans.
+void Filled(Journey& journey, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    journey.Await([path, wanted = arguments.Number()]() -> std::string {
+        std::vector<std::string> shares;
+        for (const Handle<SceneObject>& object : View::Find(path)) {
+            const auto slider = object->GetComponent<Slider>();
+            const auto& fill = slider ? slider->fill : nullptr;
+            const auto track = fill ? fill->Parent() : nullptr;
+            const float width = track ? UiQuery::ScreenRect(*track).width : 0;
+            if (width <= 0) continue;
+            const float share = fill->IsActive() ? 100 * UiQuery::ScreenRect(*fill).width / width : 0;
+            if (std::abs(share - wanted) <= 2) return "";
+            shares.push_back(fmt::format("{:.0f} %", share));
+        }
+        return shares.empty() ? "no gauge is visible" : "it is filled to " + Strings::Join(shares, ", ");
+    });
+}
+
 Handle<WebView> ShownWebView() {
     for (Renderer* renderer : Renderer::AllLive()) {
         auto* view = dynamic_cast<WebView*>(renderer);
@@ -81,6 +103,7 @@ const StepDefinition Steps[] = {
     {"ready PATH", [](Journey& journey, Arguments& arguments) { Touch::AwaitPoint(journey, arguments.Word()); }},
     {"blocked PATH", Blocked},
     {"count PATH N", Count},
+    {"filled PATH N", Filled},
     {"expect PATH [is|not] TEXT", Expect},
     {"page TEXT", Page},
     {"follow TEXT", Follow},
