@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "data/TextLabel.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "explore/scene/ExploreMenu.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 
@@ -29,6 +30,9 @@ Routine EpModalAreaClear::OnStart(Ref<SceneArgument>) {
     SetTextMesh("TXM_iie", GetGameText(TextLabel::EPTEXT_BTN_NG), CanvasName);
     SetPushEnable(true);
     _modalcanvas->Owner()->SetActive(true);
+    // The message line still holds "Area cleared!" as the dialog comes: wider than the dialog, it would stick out
+    // at both sides with its words hidden, then slide off behind it. The dialog's title says it now.
+    if (const auto menu = _expEvMgr ? _expEvMgr->ExploreMenuMgr() : nullptr) menu->EndEventMessage();
 }
 
 void EpModalAreaClear::BtnFuncOK() {

@@ -703,6 +703,14 @@ void ExploreMenu::InitEventMessage() {
     SetLocalX(ExpMenuInfo().obj_msg, MessageOutRight);
 }
 
+void ExploreMenu::EndEventMessage() {
+    const auto& message = MenuMessage();
+    if (message->EventMsgId) message->EventMsgId->Stop();
+    message->EventMsgId = nullptr;
+    message->WaitFlg = false;
+    SetLocalX(ExpMenuInfo().obj_msg, MessageOutLeft);
+}
+
 void ExploreMenu::SetCaptureMessage() {
     if (_expEvMgr)
         _expEvMgr->SetMenuEventMessage(_expEvMgr->GetGameText(TextLabel::EPTEXT_BATTLE_CAPTURE_OK), 1.6f);

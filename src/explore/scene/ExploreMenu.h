@@ -113,6 +113,8 @@ public:
     void SetEventMessage(const std::string& msg, bool waitflg, float time);
     Routine WaitEndEventMessage();
     void InitEventMessage();
+    // Takes the line away at once, wherever it stands.
+    void EndEventMessage();
     void SetCaptureMessage();
     void SetEventSkip() { MenuMessage()->IsSkip = true; }
     void ClearEventSkip() { MenuMessage()->IsSkip = false; }

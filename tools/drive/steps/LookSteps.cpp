@@ -70,6 +70,25 @@ void Filled(Journey& journey, Arguments& arguments) {
     });
 }
 
+// By the rectangles that the masks and the screen leave of them: a text's box counts, not only its letters.
+void Apart(Journey& journey, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Word();
+    journey.Await([first, second]() -> std::string {
+        const auto these = View::Find(first);
+        const auto those = View::Find(second);
+        if (these.empty()) return first + " is not visible";
+        if (those.empty()) return second + " is not visible";
+        for (const Handle<SceneObject>& one : these) {
+            for (const Handle<SceneObject>& other : those) {
+                if (one != other && UiQuery::ShownRect(*one).Overlaps(UiQuery::ShownRect(*other)))
+                    return fmt::format("{} overlaps {}", one->name, other->name);
+            }
+        }
+        return "";
+    });
+}
+
 Handle<WebView> ShownWebView() {
     for (Renderer* renderer : Renderer::AllLive()) {
         auto* view = dynamic_cast<WebView*>(renderer);
@@ -104,6 +123,7 @@ const StepDefinition Steps[] = {
     {"blocked PATH", Blocked},
     {"count PATH N", Count},
     {"filled PATH N", Filled},
+    {"apart PATH PATH", Apart},
     {"expect PATH [is|not] TEXT", Expect},
     {"page TEXT", Page},
     {"follow TEXT", Follow},
