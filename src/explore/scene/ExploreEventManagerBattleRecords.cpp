@@ -585,9 +585,7 @@ Routine ExploreEventManager::ActionCaptureSequence(Ref<ResultUnitAction> record)
     const int index = GetEnemyIdx_hokaku();
     // Named before it may run off; a net that fails says so, as a catch does with its dialog.
     const Ref<UserBattleOtomo> foe = FindBattleUnit(*this, GetEnemyObjectId_hokaku());
-    const auto missed = [&](int label, float seconds) {
-        SetMenuEventMessage(ReplaceTextName(GetGameText(label), foe ? foe->Name() : ""), seconds);
-    };
+    const auto aboutFoe = [&](int label) { return ReplaceTextName(GetGameText(label), foe ? foe->Name() : ""); };
     const auto net = ActionCapture(index);
     // A net that never loads or never catches gives up after its bound, as the effects do.
     for (int frames = 0; frames < LabelWaitFrames; ++frames) {
@@ -604,11 +602,12 @@ Routine ExploreEventManager::ActionCaptureSequence(Ref<ResultUnitAction> record)
         break;
     }
     case ActionType::CaptureFailEscape:
-        missed(TextLabel::EPTEXT_CAPTURE_ESCAPE_TEXT, 2);
+        // It stays up until the battle's end replaces it: with the foe gone, it is all that says where the net went.
+        SetMenuEventMessageWaitMode(aboutFoe(TextLabel::EPTEXT_CAPTURE_ESCAPE_TEXT));
         co_await UnscaledSeconds(ActionCapture_Escape(index));
         break;
     default:
-        missed(TextLabel::EPTEXT_CAPTURE_MISS_TEXT, 1.6f);
+        SetMenuEventMessage(aboutFoe(TextLabel::EPTEXT_CAPTURE_MISS_TEXT), 1.6f);
         co_await UnscaledSeconds(ActionCapture_Miss(index));
         break;
     }

@@ -4,6 +4,7 @@
 
 #include "drive/Journey.h"
 #include "platform/base/Files.h"
+#include "platform/base/Random.h"
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
@@ -88,6 +89,11 @@ const StepDefinition Steps[] = {
     {"scene NAME", [](Journey& journey, Arguments& arguments) { journey.OpenScene(arguments.Word()); }},
     {"frames COUNT", [](Journey& journey, Arguments& arguments) { journey.Step(TruncateToInt(arguments.Number())); }},
     {"skip 90s|5m|3h|1d", [](Journey&, Arguments& arguments) { Time::Skip(SecondsIn(arguments.Word())); }},
+    // The dice from a seed of the script's own, whatever the run's: a chance that must go one way.
+    {"dice SEED",
+     [](Journey&, Arguments& arguments) {
+         Random::Seed(static_cast<std::uint64_t>(TruncateToInt(arguments.Number())));
+     }},
     {"pause", [](Journey& journey, Arguments&) { SetPaused(journey, true); }},
     {"resume", [](Journey& journey, Arguments&) { SetPaused(journey, false); }},
     {"restart", [](Journey& journey, Arguments&) { journey.ending = Journey::Ending::Quit; }},
