@@ -57,6 +57,7 @@ Routine MyHomeContentAvatar::_Initialize() {
     bindButton(Conf::AvatarBtnAllStrip, &MyHomeContentAvatar::_OnAllStrip);
     bindButton(Conf::AvatarBtnFlip, &MyHomeContentAvatar::_OnFlip);
     bindButton(Conf::AvatarBtnRestore, &MyHomeContentAvatar::_OnRestore);
+    _UpdateRestore();
     _CreatePages();
     _isInitialize = true;
 }
@@ -118,6 +119,7 @@ Routine MyHomeContentAvatar::_SetupAvatar() {
 
 Ref<Job> MyHomeContentAvatar::UpdateAvatar() {
     IsModify = true;
+    _UpdateRestore();
     return StartRoutine(this, _ChangeAvatar());
 }
 
@@ -151,7 +153,13 @@ Routine MyHomeContentAvatar::_OnRestore() {
     outfit.AvatarConfig = Make<LoadConfig>(*_avatarFirst);
     co_await UpdateAvatar();
     IsModify = false;
+    _UpdateRestore();
     _RefreshPages();
+}
+
+// Undo fades while the outfit is the one the tab opened with, where it would change nothing.
+void MyHomeContentAvatar::_UpdateRestore() {
+    if (const auto restore = Find<Button>(Conf::AvatarBtnRestore)) restore->SetInteractable(IsModify);
 }
 
 }  // namespace MrlApp::Scenes::MyHome

@@ -41,6 +41,7 @@ private:
     Routine _OnAllStrip();
     Routine _OnFlip();
     Routine _OnRestore();
+    void _UpdateRestore();
 
     bool _isInitialize = false;
     Ref<ActionMyHome> _myHomeAction;
