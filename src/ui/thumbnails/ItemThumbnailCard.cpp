@@ -82,7 +82,7 @@ void ItemThumbnailCard::SetHaveNum(int num) {
 
 void ItemThumbnailCard::SetPrice(bool isOn, int price) {
     Show("Price", isOn && price > 0);
-    SetText("TX_PriceNum", std::to_string(price));
+    SetText("TX_PriceNum", Format::Grouped(price));
 }
 
 void ItemThumbnailCard::ShowQuantity(int formatLabel, int quantity) {
