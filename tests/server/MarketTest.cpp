@@ -122,6 +122,20 @@ TEST_F(StandInMarket, OffersOpenRestockAndStopBeingNew) {
     EXPECT_EQ(Listed(DailyFertiliser)->num, 0);
 }
 
+// New marks only goods that are new to the player: not what they bought, hold, or once had.
+TEST_F(StandInMarket, GoodsBoughtOrHeldAreNotNew) {
+    constexpr int BlueBottle = 61, SmallDecoration = 62;
+    Control("do money 1000");
+    // The starting farm has fences.
+    EXPECT_EQ(Listed(Fence)->is_new, 0);
+    for (const int offer : {Timber, BlueBottle, SmallDecoration}) ASSERT_EQ(Listed(offer)->is_new, 1) << offer;
+    Post("sm_market_buy", Order(Timber, 1));
+    Control("do give " + std::to_string(Listed(BlueBottle)->iid));
+    EXPECT_EQ(Listed(Timber)->is_new, 0);
+    EXPECT_EQ(Listed(BlueBottle)->is_new, 0);
+    EXPECT_EQ(Listed(SmallDecoration)->is_new, 1);
+}
+
 TEST_F(StandInMarket, TheShopKeepsALedgerAndSendsCompanionsWhole) {
     const auto before = Post<ResponseFarm>("sm_user_farm");
     const int left = Post<ResponseShopBuy>("sm_shop_buy", Order(Bunny, 1))->jewel;

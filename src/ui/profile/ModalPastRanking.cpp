@@ -76,6 +76,8 @@ Routine ModalPastRanking::OnStart(Ref<SceneArgument> args) {
 
     _FillPage(0, 0);
     _SetArrows();
+    // A new player has no past week yet: say so rather than show an empty box.
+    window->Require("TX_None")->SetActive(_Historys.empty());
     canvas->SetActive(true);
     GameManager::SetBackTransBG(true, order - 1);
 }
