@@ -2,6 +2,7 @@
 #include "data/master/GameMasterData.h"
 #include "data/response/EventReplies.h"
 #include "data/response/ExploreReplies.h"
+#include "data/response/FarmReplies.h"
 #include "data/response/QuestReplies.h"
 #include "data/response/RaidReplies.h"
 #include "data/user/RecordLists.h"
@@ -294,6 +295,27 @@ TEST_F(StandInMissions, AClearedMissionIsCollectedOnce) {
     EXPECT_EQ(Mission(101)->status, QuestStatus::ClearedReward);
     ExpectRefusal(Code::NgQuestRewardReceived, "sm_mission_clear", {{"quest_id", "101"}});
     ExpectRefusal(Code::NgQuestNotExist, "sm_mission_clear", {{"quest_id", "7"}});
+}
+
+// The farm's missions button counts the cleared missions whose rewards wait, told when that changes and on the
+// farm's load.
+TEST_F(StandInMissions, TheFarmIsToldHowManyWaitToBeCollected) {
+    const auto told = [](const ResponseBase& reply) {
+        std::vector<std::string> counts;
+        for (const auto& notice : reply.notices)
+            if (notice->type == NoticeType::MissionRewardNum) counts.push_back(notice->data);
+        return counts;
+    };
+    using Counts = std::vector<std::string>;
+    // The welcome and the day's visit.
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"2"});
+    EXPECT_EQ(told(*Post<ResponseQuestList>("sm_mission_list")), Counts{});
+    EXPECT_EQ(told(*Post<ResponseQuestClear>("sm_mission_clear", {{"quest_id", "101"}})), Counts{"1"});
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"1"});
+    Post("sm_mission_clear", {{"quest_id", "201"}});
+    // The next day's visit waits again.
+    Control("clock skip 86400");
+    EXPECT_EQ(told(*Post<ResponseQuestList>("sm_mission_list")), Counts{"1"});
 }
 
 // A daily mission can be collected again on the next day.
