@@ -228,6 +228,35 @@ TEST_F(StandInEvents, ARaidsBlowEarnsTheRaidEventsPoints) {
     EXPECT_EQ(State(Harvest)->event_point, 0);
 }
 
+// The profile carries the raid event's standing, whose status the farm's raid button follows: a raid not met yet,
+// a boss of the player's that waits to be struck, and nothing once it has been; the event's own state agrees.
+TEST_F(StandInEvents, TheRaidsStandingCallsToWhatWaits) {
+    using Status = EventNotifyStatus;
+    const auto profiled = [this] {
+        const auto events = Post<ResponseFarm>("sm_user_farm")->user_profile->events;
+        // Only the raid event's, which is the one that the farm reads.
+        EXPECT_EQ(CountOf(events), 1);
+        return events.empty() ? Status::None : static_cast<Status>(events[0]->notify_status);
+    };
+    EXPECT_EQ(profiled(), Status::First);
+    Control("do bp 6");
+    Control("do party 11 9010");
+    Control("do raid-find 1");
+    // Found, not met: what waits comes first.
+    EXPECT_EQ(profiled(), Status::Started);
+    // No neighbour calls the player to theirs.
+    Control("set raid_pass.isCalled true");
+    const auto list = Post<ResponseRaidEntryList>("sm_raid_entry_list",
+                                                  {{"raid_battle", R"({"update_type":1,"cancel":{}})"}});
+    ASSERT_EQ(CountOf(list->entries->entry->list), 1);
+    EXPECT_EQ(static_cast<Status>(State(StormySeas)->notify_status), Status::Started);
+    Post("sm_raid_battle_enter",
+         {{"raid_battle", fmt::format(R"({{"member_raidboss_id":{},"use_bp":1,"deck_no":11,"is_after":false}})",
+                                      list->entries->entry->list[0]->member_raid_boss_data_id)}});
+    EXPECT_EQ(profiled(), Status::Watched2);
+    EXPECT_EQ(static_cast<Status>(State(StormySeas)->notify_status), Status::Watched2);
+}
+
 // Only a place that earns a rank reward raises the end notice, once the results are out. Out of a guild, the
 // harvest's fewest points for a place are the player's own.
 TEST_F(StandInEvents, TheResultsNoticeOnlyAPlaceThatEarnsAReward) {
