@@ -24,9 +24,13 @@ struct StandInAccounts : Testing::WireTest {
     Ref<ResponseFarm> Farm() { return Post<ResponseFarm>("sm_user_farm"); }
     Ref<ResponseCheck> Check() { return Post<ResponseCheck>("sm_version_check", {{"user_key", phone.userKey}}); }
 
+    // Leaves out the counts of the farm's buttons, which every farm load tells again.
     static std::vector<NoticeType> NoticesOf(const Ref<ResponseBase>& reply) {
         std::vector<NoticeType> types;
-        for (const auto& notice : reply->notices) types.push_back(notice->type);
+        for (const auto& notice : reply->notices) {
+            if (notice->type != NoticeType::PostItemNum && notice->type != NoticeType::MissionRewardNum)
+                types.push_back(notice->type);
+        }
         return types;
     }
 };
@@ -42,6 +46,9 @@ TEST_F(StandInAccounts, APlayerOutlastsTheServerButNotAnotherLogin) {
     Login();
     const auto after = Farm();
     after->header = before->header;
+    // The same notices, numbered on.
+    ASSERT_EQ(CountOf(after->notices), CountOf(before->notices));
+    for (int i = 0; i < CountOf(after->notices); ++i) after->notices[i]->id = before->notices[i]->id;
     EXPECT_EQ(ToJson(after), ToJson(before));
 
     phone = first;

@@ -2,6 +2,7 @@
 #include "data/master/GameMasterData.h"
 #include "data/response/EventReplies.h"
 #include "data/response/ExploreReplies.h"
+#include "data/response/FarmReplies.h"
 #include "data/response/QuestReplies.h"
 #include "data/response/RaidReplies.h"
 #include "data/user/RecordLists.h"
@@ -227,6 +228,35 @@ TEST_F(StandInEvents, ARaidsBlowEarnsTheRaidEventsPoints) {
     EXPECT_EQ(State(Harvest)->event_point, 0);
 }
 
+// The profile carries the raid event's standing, whose status the farm's raid button follows: a raid not met yet,
+// a boss of the player's that waits to be struck, and nothing once it has been; the event's own state agrees.
+TEST_F(StandInEvents, TheRaidsStandingCallsToWhatWaits) {
+    using Status = EventNotifyStatus;
+    const auto profiled = [this] {
+        const auto events = Post<ResponseFarm>("sm_user_farm")->user_profile->events;
+        // Only the raid event's, which is the one that the farm reads.
+        EXPECT_EQ(CountOf(events), 1);
+        return events.empty() ? Status::None : static_cast<Status>(events[0]->notify_status);
+    };
+    EXPECT_EQ(profiled(), Status::First);
+    Control("do bp 6");
+    Control("do party 11 9010");
+    Control("do raid-find 1");
+    // Found, not met: what waits comes first.
+    EXPECT_EQ(profiled(), Status::Started);
+    // No neighbour calls the player to theirs.
+    Control("set raid_pass.isCalled true");
+    const auto list = Post<ResponseRaidEntryList>("sm_raid_entry_list",
+                                                  {{"raid_battle", R"({"update_type":1,"cancel":{}})"}});
+    ASSERT_EQ(CountOf(list->entries->entry->list), 1);
+    EXPECT_EQ(static_cast<Status>(State(StormySeas)->notify_status), Status::Started);
+    Post("sm_raid_battle_enter",
+         {{"raid_battle", fmt::format(R"({{"member_raidboss_id":{},"use_bp":1,"deck_no":11,"is_after":false}})",
+                                      list->entries->entry->list[0]->member_raid_boss_data_id)}});
+    EXPECT_EQ(profiled(), Status::Watched2);
+    EXPECT_EQ(static_cast<Status>(State(StormySeas)->notify_status), Status::Watched2);
+}
+
 // Only a place that earns a rank reward raises the end notice, once the results are out. Out of a guild, the
 // harvest's fewest points for a place are the player's own.
 TEST_F(StandInEvents, TheResultsNoticeOnlyAPlaceThatEarnsAReward) {
@@ -294,6 +324,27 @@ TEST_F(StandInMissions, AClearedMissionIsCollectedOnce) {
     EXPECT_EQ(Mission(101)->status, QuestStatus::ClearedReward);
     ExpectRefusal(Code::NgQuestRewardReceived, "sm_mission_clear", {{"quest_id", "101"}});
     ExpectRefusal(Code::NgQuestNotExist, "sm_mission_clear", {{"quest_id", "7"}});
+}
+
+// The farm's missions button counts the cleared missions whose rewards wait, told when that changes and on the
+// farm's load.
+TEST_F(StandInMissions, TheFarmIsToldHowManyWaitToBeCollected) {
+    const auto told = [](const ResponseBase& reply) {
+        std::vector<std::string> counts;
+        for (const auto& notice : reply.notices)
+            if (notice->type == NoticeType::MissionRewardNum) counts.push_back(notice->data);
+        return counts;
+    };
+    using Counts = std::vector<std::string>;
+    // The welcome and the day's visit.
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"2"});
+    EXPECT_EQ(told(*Post<ResponseQuestList>("sm_mission_list")), Counts{});
+    EXPECT_EQ(told(*Post<ResponseQuestClear>("sm_mission_clear", {{"quest_id", "101"}})), Counts{"1"});
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"1"});
+    Post("sm_mission_clear", {{"quest_id", "201"}});
+    // The next day's visit waits again.
+    Control("clock skip 86400");
+    EXPECT_EQ(told(*Post<ResponseQuestList>("sm_mission_list")), Counts{"1"});
 }
 
 // A daily mission can be collected again on the next day.

@@ -1,4 +1,5 @@
 #include "data/response/ExteriorReplies.h"
+#include "data/response/FarmReplies.h"
 #include "data/response/PostReplies.h"
 #include "support/WireTest.h"
 
@@ -91,6 +92,29 @@ TEST_F(StandInPostBox, OnlyItemsThatFetchMoneySell) {
     EXPECT_EQ(sold->post->num_all, 71);
     const auto history = Post<ResponsePostHistory>("sm_post_history", {{"page", "1"}, {"num", "1"}});
     EXPECT_EQ(history->histories.at(0)->use, PostToUse::Sell);
+}
+
+// The farm's post button shows the count that it was last told: a reply tells it when it has changed, and the
+// farm's load tells it again, for the new frame that starts without one.
+TEST_F(StandInPostBox, TheFarmIsToldHowManyWaitWhenThatChanges) {
+    const auto told = [](const ResponseBase& reply) {
+        std::vector<std::string> counts;
+        for (const auto& notice : reply.notices)
+            if (notice->type == NoticeType::PostItemNum) counts.push_back(notice->data);
+        return counts;
+    };
+    using Counts = std::vector<std::string>;
+    // A box never opened counts the gifts that its first opening brings.
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"72"});
+    EXPECT_EQ(told(*Post<ResponsePost>("sm_post", Choice("0"))), Counts{});
+    EXPECT_EQ(told(*Post<ResponsePostReceive>("sm_post_receive", Choice("72,71"))), Counts{"70"});
+    EXPECT_EQ(told(*Post<ResponsePostSell>("sm_post_sell", Choice("59"))), Counts{"69"});
+    EXPECT_EQ(told(*Post<ResponsePost>("sm_post", Choice("0"))), Counts{});
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"69"});
+    // What has run out is not counted, though no opening has moved it to the history yet: the 28 of the 30 gifts
+    // with an end that are left.
+    Control("clock skip 2592000");
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"41"});
 }
 
 TEST_F(StandInPostBox, TheChicksHouseCountsItsNumInPagesOfTwentyFour) {

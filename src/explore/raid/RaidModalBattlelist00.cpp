@@ -167,6 +167,7 @@ void RaidModalBattlelist00::MakeMyAndCallList() {
         }
         list->clear();
     }
+    _timedPanels.clear();
     if (!_raidEntry) return;
     const auto& entry = *_raidEntry;
     const auto& templates = PanelTemplateList();
@@ -176,7 +177,9 @@ void RaidModalBattlelist00::MakeMyAndCallList() {
         panel->SetActive(true);
         into.push_back(panel);
         if (plan.key < 0) return;
-        SetBossInfo(panel, GetTouchBossInfo(plan.key), true);
+        const Ref<UserRaidboss> boss = GetTouchBossInfo(plan.key);
+        SetBossInfo(panel, boss, true);
+        if (boss) _timedPanels.emplace_back(panel, boss);
         AddImgTouch(panel, plan.key, Bind(this, &RaidModalBattlelist00::TouchBossFunc));
     };
 
@@ -390,18 +393,30 @@ void RaidModalBattlelist00::SetBossInfo(const Handle<SceneObject>& panel, const 
     if (const auto types = GetGameObject(PanelTypes, panel)) RaidModalCom::SetTypeIcons(types, master.displayIcons);
     if (entryList) {
         SetTextMesh(PanelJoin, ReplaceTextNumMax("#num#/#max#", boss->EntryNum(), boss->EntryMaxNum()), panel);
-        SetTextMesh(PanelTime, GetCountDownTimeString(boss->escapeTime, false, 3, true), panel);
-        const bool combo = boss->comboNum >= 1 && boss->comboEndTime - GetUnixNowTime() >= 1;
-        SetActiveObject(PanelCombo, combo, panel);
-        if (combo) {
-            const Handle<SceneObject> group = GetGameObject(PanelCombo, panel);
-            SetTextMesh(PanelComboNum, int{boss->comboNum}, group);
-            SetTextMesh(PanelComboTime, GetCountDownTimeString(boss->comboEndTime, false, 0, true), group);
-        }
+        SetPanelTimes(panel, *boss);
         SetActiveObject(PanelAttacked, boss->isAttack, panel);
     } else {
         SetActiveObject(PanelWin, boss->resultState == UserRaidboss::ResultState::Win, panel);
         SetActiveObject(PanelEscape, boss->resultState == UserRaidboss::ResultState::Escape, panel);
+    }
+}
+
+void RaidModalBattlelist00::SetPanelTimes(const Handle<SceneObject>& panel, const UserRaidboss& boss) {
+    SetTextMesh(PanelTime, GetCountDownTimeString(boss.escapeTime, false, 3, true), panel);
+    const bool combo = boss.comboNum >= 1 && boss.comboEndTime - GetUnixNowTime() >= 1;
+    SetActiveObject(PanelCombo, combo, panel);
+    if (combo) {
+        const Handle<SceneObject> group = GetGameObject(PanelCombo, panel);
+        SetTextMesh(PanelComboNum, int{boss.comboNum}, group);
+        SetTextMesh(PanelComboTime, GetCountDownTimeString(boss.comboEndTime, false, 0, true), group);
+    }
+}
+
+void RaidModalBattlelist00::OnFrame() {
+    const std::int64_t now = Utility::NowUT();
+    if (_timedPanels.empty() || now == std::exchange(_timesShownAt, now)) return;
+    for (const auto& [panel, boss] : _timedPanels) {
+        if (panel) SetPanelTimes(panel, *boss);
     }
 }
 

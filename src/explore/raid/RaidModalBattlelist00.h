@@ -58,6 +58,8 @@ protected:
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void OnDestroy() override;
+    // The boss panels' times to escape count down while the lobby is open, as the boss window's does.
+    void OnFrame() override;
     const Ref<Parts::ActionRaid>& MrlRaidAction();
     void InitRaidInfoData(int tab);
     void CreateRaidInfoPage(int tab);
@@ -69,6 +71,8 @@ private:
     Routine RaidConnectFunc_ReloadData(int tab);
     void PageObjectClear();
     void SetBossInfo(const Handle<SceneObject>& panel, const Ref<Types::UserRaidboss>& boss, bool entryList);
+    // The time to escape and the combo of a panel of the my list or the call list.
+    void SetPanelTimes(const Handle<SceneObject>& panel, const Types::UserRaidboss& boss);
     Ref<Types::UserRaidboss> GetTouchBossInfo(int tapNo) const;
     void TouchBossFunc(int tapNo);
     Routine RaidConnectFunc_CallGetRaidResult(Ref<Types::UserRaidboss> boss);
@@ -89,6 +93,9 @@ private:
     Ref<Parts::ActionRaid> _raidAction;
     std::vector<Handle<SceneObject>> _listTab;
     std::vector<Handle<SceneObject>> _mylistObj, _calllistObj, _endlistObj;
+    // The panels of the my list and the call list that show a boss, with it.
+    std::vector<std::pair<Handle<SceneObject>, Ref<Types::UserRaidboss>>> _timedPanels;
+    std::int64_t _timesShownAt = 0;
     Handle<Button> _reloatBtn;
     int _HistoryPageNow = 0;
     // Set when the lobby closes: a routine that waits on it stops there.

@@ -8,6 +8,7 @@
 #include "data/response/EventReplies.h"
 #include "server/game/EventEntries.h"
 #include "server/game/Masters.h"
+#include "server/game/Raids.h"
 #include "server/game/Replies.h"
 #include "server/game/Setting.h"
 #include "server/game/Village.h"
@@ -84,6 +85,13 @@ const Event& EventMaster(int eventId) {
     return *event;
 }
 
+// A raid event calls the player to it until they have met it; once in, to the bosses that wait to be fought, and
+// to nothing when every one has been.
+EventNotifyStatus RaidNotifyStatus(const Player& player, bool isJoin) {
+    if (Raids::UnfoughtCount(player.request, player) > 0) return EventNotifyStatus::Started;
+    return isJoin ? EventNotifyStatus::Watched2 : EventNotifyStatus::First;
+}
+
 class Standing {
 public:
     Standing(Request& request, const Event& event)
@@ -148,7 +156,11 @@ public:
         row.event_id = event.eventId;
         row.status = Status();
         row.is_join = IsJoined();
-        row.notify_status = IsJoined() ? EventNotifyStatus::Started : EventNotifyStatus::None;
+        if (event.eventType == Event::EventType::ExploreRaid) {
+            row.notify_status = RaidNotifyStatus(player, IsJoined());
+        } else {
+            row.notify_status = IsJoined() ? EventNotifyStatus::Started : EventNotifyStatus::None;
+        }
         row.is_reward = !RankRewards().empty();
         row.event_point = Points();
         row.event_point_guild = GuildPoints();
@@ -508,6 +520,29 @@ const SetUpAction EventEndSetUp("event-end", EndEvent);
 
 void EventEntries::Earn(Request& request, int eventId, int points) {
     if (const auto event = Masters().Events->GetItem(eventId)) Standing(request, *event).Earn(points);
+}
+
+std::vector<Ref<ResponseProfileEvent>> EventEntries::RaidStandings(const Player& player) {
+    std::vector<Ref<ResponseProfileEvent>> rows;
+    const auto& shifts = player.Part<EventClocks>().shifts;
+    const auto& entries = player.Part<EventEntries>().entries;
+    for (const auto& event : Masters().Events->Items) {
+        if (event->eventType != Event::EventType::ExploreRaid) continue;
+        const auto shift = std::ranges::find(shifts, static_cast<int>(event->eventId), &EventClocks::Shift::eventId);
+        const EventStatus status =
+            StatusOf(*event, player.request.now + (shift != shifts.end() ? shift->seconds : 0));
+        if (status == EventStatus::Invisible || status == EventStatus::Over) continue;
+        // Only read: a standing made here would join the player to a raid under way.
+        const auto entry = std::ranges::find(entries, static_cast<int>(event->eventId), &Entry::eventId);
+        const bool isJoin = entry != entries.end() && entry->isJoin;
+        const auto row = rows.emplace_back(Make<ResponseProfileEvent>());
+        row->event_id = event->eventId;
+        row->evp = isJoin ? entry->points : 0;
+        row->rp = player.profile.rp;
+        row->notify_status = ToInt(RaidNotifyStatus(player, isJoin));
+        row->status = ToInt(status);
+    }
+    return rows;
 }
 
 bool EventEntries::IsRankRewardDue(Request& request, const Master::Event& event) {

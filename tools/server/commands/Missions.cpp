@@ -127,6 +127,14 @@ Ref<ResponseQuestClear> Collect(Request& request) {
     return reply;
 }
 
+// The missions button's count: those cleared whose reward waits.
+const ReplyHook MissionCountHook([](Request& request, ResponseBase& reply) {
+    const Player player(request);
+    const auto waiting = std::ranges::count_if(
+        Rules(), [&](const MissionRule& rule) { return StatusOf(player, rule) == QuestStatus::Cleared; });
+    player.TellCount(reply, NoticeType::MissionRewardNum, static_cast<int>(waiting));
+});
+
 const Command MissionListCommand("sm_mission_list.php", GetMissions);
 const Command MissionClearCommand("sm_mission_clear.php", Collect);
 

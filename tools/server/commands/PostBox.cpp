@@ -71,6 +71,16 @@ PostBox& OpenBox(const Player& player) {
     return box;
 }
 
+// What waits in the box now. A box that has never been opened is not seeded for it, so that its gifts arrive when it
+// is first opened; it will hold all of them then.
+int WaitingCount(const Player& player) {
+    const auto& box = player.Part<PostBox>();
+    const int now = player.request.now;
+    const auto kept = std::ranges::count_if(
+        box.parcels, [now](const Parcel& parcel) { return parcel.expireTime == 0 || parcel.expireTime > now; });
+    return static_cast<int>(kept) + (box.isSeeded ? 0 : 6 * CountOf(Welcome));
+}
+
 // The entries that the request's filters let through, in its order.
 std::vector<const Parcel*> Asked(const PostBox& box, const Request& request) {
     const auto period = static_cast<RestrictPeriod>(request.IntOr("period", 1));
@@ -274,6 +284,12 @@ Ref<ResponsePost> List(Request& request) {
     reply->post = AskedPage(Player(request));
     return reply;
 }
+
+// The post button's count.
+const ReplyHook PostCountHook([](Request& request, ResponseBase& reply) {
+    const Player player(request);
+    player.TellCount(reply, NoticeType::PostItemNum, WaitingCount(player));
+});
 
 const Command ListCommand("sm_post.php", List);
 const Command ReceiveCommand("sm_post_receive.php", Receive);

@@ -40,6 +40,8 @@ Ref<ResponseFarm> GetFarm(Request& request) {
     DropExpiredItems(player);
     LoginBonus::Greet(player);
     player.DeliverAll();
+    // The farm that this reply builds has a new frame, whose buttons know no counts yet.
+    player.ForgetToldCounts();
 
     const auto reply = GetItems(request);
     reply->user_profile = Replies::UserProfile(player);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/enums/EventEnums.h"
+#include "data/response/ProfileRecords.h"
 #include "server/game/Player.h"
 
 namespace MrlApp::Types::Master {
@@ -41,6 +42,9 @@ struct EventEntries : Object {
     static void Earn(Request& request, int eventId, int points);
     // A joined event whose results are out, whose rank reward waits and whose place earns one.
     static bool IsRankRewardDue(Request& request, const Master::Event& event);
+    // The player's standing in each raid event that is on, for the profile: the farm's raid button calls the player
+    // to what waits there.
+    static std::vector<Ref<Response::ResponseProfileEvent>> RaidStandings(const Player& player);
 };
 
 }  // namespace Server

@@ -175,4 +175,22 @@ void Player::Notify(NoticeType type, const std::string& data, const std::string&
     notice->time = request.now;
 }
 
+void Player::TellCount(ResponseBase& reply, NoticeType type, int count) const {
+    auto& outbox = Part<Outbox>();
+    const auto told = std::ranges::find(outbox.told, type, &Outbox::Told::type);
+    if (told != outbox.told.end() && told->count == count) return;
+    if (told != outbox.told.end()) {
+        told->count = count;
+    } else {
+        outbox.told.push_back({type, count});
+    }
+    const auto notice = reply.notices.emplace_back(Make<Notice>());
+    notice->id = ++outbox.lastNoticeId;
+    notice->type = type;
+    notice->data = std::to_string(count);
+    notice->time = request.now;
+}
+
+void Player::ForgetToldCounts() const { Part<Outbox>().told.clear(); }
+
 }  // namespace Server

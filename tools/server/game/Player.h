@@ -68,6 +68,10 @@ public:
     void DeliverAll() const;
     // Goes out with the player's next reply.
     void Notify(NoticeType type, const std::string& data = {}, const std::string& text = {}) const;
+    // A count that the farm shows on one of its buttons, in this reply, unless the farm has been told it already.
+    void TellCount(ResponseBase& reply, NoticeType type, int count) const;
+    // The farm's buttons start again from nothing, as when the farm is entered.
+    void ForgetToldCounts() const;
 
     // ---- Items
 

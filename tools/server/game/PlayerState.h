@@ -227,10 +227,18 @@ struct Outbox : Object {
         FIELDS(reward, note, giver);
     };
 
+    // A count that the farm's frame was told, which it shows until it is told another.
+    struct Told {
+        NoticeType type{};
+        int count = 0;
+        FIELDS(type, count);
+    };
+
     std::vector<Delivery> deliveries;
     std::vector<Ref<Notice>> notices;
     int lastNoticeId = 0;
-    FIELDS(deliveries, notices, lastNoticeId);
+    std::vector<Told> told;
+    FIELDS(deliveries, notices, lastNoticeId, told);
 };
 
 }  // namespace Server

@@ -95,6 +95,15 @@ int OwnCount(Request& request, const Player& player) {
     return count;
 }
 
+int UnfoughtCount(Request& request, const Player& player) {
+    const int me = player.account.Id();
+    return static_cast<int>(std::ranges::count_if(World(request).bosses, [&](const RaidBossState& boss) {
+        const auto* entrant = boss.EntrantOf(me);
+        return !boss.IsOver(request.now) && entrant && !entrant->isPassed && entrant->attacks == 0 &&
+               (boss.finder == me || entrant->calledAs > 0);
+    }));
+}
+
 int NextKind(const Player& player) {
     Request& request = player.request;
     const auto& world = World(request);

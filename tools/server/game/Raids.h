@@ -108,6 +108,8 @@ RaidBossState* Discover(const Player& player, int bossId = 0);
 int NextKind(const Player& player);
 // A boss of that kind that the player found and that still stands, or null.
 RaidBossState* OwnStanding(const Player& player, int bossId);
+// The standing bosses that the player found or was called to and has not struck yet: the raids that wait.
+int UnfoughtCount(Request& request, const Player& player);
 // The boss as this player sees it.
 Ref<Response::UserRaidboss> Row(const Player& viewer, const RaidBossState& boss);
 

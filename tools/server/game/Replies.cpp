@@ -1,6 +1,7 @@
 #include "server/game/Replies.h"
 
 #include "data/rules/MirrelYear.h"
+#include "server/game/EventEntries.h"
 #include "server/game/Farms.h"
 #include "server/game/Masters.h"
 #include "server/game/Setting.h"
@@ -144,6 +145,7 @@ Ref<ResponseUserProfile> UserProfile(const Player& player) {
     FillGauges(*row, player);
     FillCapacities(*row, player);
     FillEffects(*row, player.profile, player.request.now);
+    row->events = EventEntries::RaidStandings(player);
     return row;
 }
 
