@@ -174,6 +174,19 @@ Ref<RewardData> AsReward(const ExploreRewardData& found) {
     return reward;
 }
 
+// A caught animal has joined the farm: it is on its way at once, whichever way the voyage ends, and listed with
+// the finds, apart from them and not for sale.
+void Catch(const Voyage& voyage, int farmItemId) {
+    voyage.player.Send({DataType::Farm, 1, farmItemId}, "Caught on an explore");
+    const auto row = voyage.log.found.emplace_back(Make<ExploreRewardData>());
+    row->type = static_cast<std::uint8_t>(DataType::Farm);
+    row->value = farmItemId;
+    row->quantity = 1;
+    row->state = ToInt(ExploreTreasureState::NotSale);
+}
+
+bool IsCaught(const ExploreRewardData& found) { return found.state == ToInt(ExploreTreasureState::NotSale); }
+
 void ClearEvent(const Voyage& voyage) {
     voyage.log.isBattleAhead = false;
     voyage.log.clearEventIds.push_back(static_cast<std::int16_t>(voyage.log.latestEventId));
@@ -531,7 +544,7 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
             Refuse(ResponseCode::Ng_not_capture, "That enemy cannot be caught.");
         standing.erase(at);
         // An animal that yields no item is caught all the same.
-        if (caught.value > 0) voyage.player.Send({DataType::Farm, 1, caught.value}, "Caught on an explore");
+        if (caught.value > 0) Catch(voyage, caught.value);
         reply->capture_item_id = caught.value;
     }
     // Those still standing after a win have fled, and bring nothing.
@@ -642,7 +655,9 @@ void BringHome(const Voyage& voyage, const std::vector<std::string>& sold) {
         const auto at = [&]() -> int {
             for (int i = 0; i < CountOf(voyage.log.found); ++i) {
                 const auto& found = *voyage.log.found[i];
-                if (!isSold[i] && fmt::format("{}_{}_{}", found.type, found.value, found.quantity) == entry) return i;
+                if (!isSold[i] && found.state == ToInt(ExploreTreasureState::Normal) &&
+                    fmt::format("{}_{}_{}", found.type, found.value, found.quantity) == entry)
+                    return i;
             }
             Refuse(ResponseCode::NgRequestInvalid, "That was not found on this explore.");
         }();
@@ -659,6 +674,7 @@ void BringHome(const Voyage& voyage, const std::vector<std::string>& sold) {
             found.state = ToInt(ExploreTreasureState::Sold);
             continue;
         }
+        if (IsCaught(found)) continue;
         // The reply tells of no new item: they come with the next update, lest its rows undo them.
         const DataTypeValue thing{static_cast<DataType>(found.type), found.quantity, found.value};
         if (thing.type == DataType::Farm) {
