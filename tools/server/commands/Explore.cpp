@@ -83,17 +83,31 @@ bool HasTreasure(EventType type) {
 // Chance that a raid event brings a boss, when the player has room for one more find.
 constexpr int RaidAppearPercent = 50;
 
-// A raid event brings a boss now and then, or the one a journey asked for; else the boss has gone already. A kind
-// that the player found and that still stands is met again, with its wounds, rather than found a second time; but
-// not on the voyage that left it, where it has gone (a boss asked for waits for the next voyage).
+// A boss that the player found, still standing and not yet met on this voyage: the first of them.
+RaidBossState* UnmetOwnBoss(const Voyage& voyage) {
+    Request& request = voyage.player.request;
+    for (auto& boss : Raids::World(request).bosses) {
+        if (boss.finder == voyage.player.account.Id() && !boss.IsOver(request.now) &&
+            std::ranges::count(voyage.log.raidsMet, boss.memberId) == 0)
+            return &boss;
+    }
+    return nullptr;
+}
+
+// A raid event brings a boss now and then, or the one a journey asked for; else the boss has gone already. On the
+// raid sea, where one sails for nothing else, the first raid event of a voyage always brings one. A kind that the player found and that
+// still stands is met again, with its wounds, rather than found a second time; so is one of the player's own when
+// no new one can be found; but not on the voyage that left it, where it has gone (a boss asked for waits for the
+// next voyage).
 Ref<Response::UserRaidboss> MeetRaidBoss(const Voyage& voyage) {
     auto& world = Raids::World(voyage.player.request);
-    if (world.forcedBossId == 0 && Random::Range(0, 100) >= RaidAppearPercent) return nullptr;
+    const auto ocean = Masters().Explores->GetOcean(voyage.log.oceanId);
+    const bool isSure = ocean && ocean->type == OceanType::Raid && voyage.log.raidsMet.empty();
+    if (world.forcedBossId == 0 && !isSure && Random::Range(0, 100) >= RaidAppearPercent) return nullptr;
     const int bossId = Raids::NextKind(voyage.player);
-    if (bossId == 0) return nullptr;
-    RaidBossState* boss = Raids::OwnStanding(voyage.player, bossId);
+    RaidBossState* boss = bossId == 0 ? UnmetOwnBoss(voyage) : Raids::OwnStanding(voyage.player, bossId);
     if (boss && std::ranges::count(voyage.log.raidsMet, boss->memberId) > 0) return nullptr;
-    if (!boss) boss = Raids::Discover(voyage.player, bossId);
+    if (!boss && bossId != 0) boss = Raids::Discover(voyage.player, bossId);
     if (!boss) return nullptr;
     world.forcedBossId = 0;
     voyage.log.raidMemberId = boss->memberId;
