@@ -400,7 +400,10 @@ Routine ExploreEventManager::RestartItems_CreateParty() {
     SetOmakaseBtnActive(true);
     _exploreMenu->MenuRestart();
     BtlInfo()->Omakase->Init(IsRaid());
-    UpdateCharIconAll();
+    // The icons went with the party that the restart dropped.
+    CreateOtomoIcon();
+    CheckPartyState();
+    if (IsRaid()) _exploreMenu->InitPartyInfo();
     SetExploreQueue_Start(IsRaid());
 }
 
