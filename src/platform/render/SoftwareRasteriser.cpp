@@ -111,8 +111,11 @@ void PaintConstant(Pixel* pixel, Pixel* end, Pixel source, bool isAdditive) {
 // Fills triangles with one texture, blend mode and clip, within an area.
 class TriangleFiller {
 public:
-    TriangleFiller(Bitmap& target, Clip clip, Clip area, BlendMode blend, const Bitmap* texture, bool isSmooth)
-        : _target(target), _clip(clip), _blend(blend), _texture(texture), _isSmooth(isSmooth) {
+    // `shown`: where the texture's texels are not zero, if known.
+    TriangleFiller(Bitmap& target, Clip clip, Clip area, BlendMode blend, const Bitmap* texture, bool isSmooth,
+                   const OpaqueTexels* shown)
+        : _target(target), _clip(clip), _blend(blend), _texture(texture), _isSmooth(isSmooth),
+          _shown(shown && texture && shown->Size() == texture->Size() && shown->KeepsShownRuns() ? shown : nullptr) {
         _clip.right = Clamp(clip.right, 0, target.Width());
         _clip.bottom = Clamp(clip.bottom, 0, target.Height());
         _area = {std::max(area.left, _clip.left), std::max(area.top, _clip.top), std::min(area.right, _clip.right),
@@ -223,14 +226,19 @@ private:
             const Pixel* upper = texels + (y >> FixedBits) * width;
             const Pixel* lower = (y >> FixedBits) < lastY ? upper + width : upper;
             const auto down = static_cast<std::uint16_t>((y >> 8) & 255);
-            if (step.x > 0 && step.x < FixedOne)
-                return _PaintMagnified(first, end, tint, at.x, step.x, upper, lower, down);
-            return _Paint(first, end, tint, [=, x = at.x]() mutable {
-                const Fixed clamped = Clamp(x, 0, lastX * FixedOne);
-                x += step.x;
-                const Fixed column = clamped >> FixedBits;
-                return filtered(clamped, upper + column, lower + column, down);
-            });
+            const auto paint = [&](Pixel* from, Pixel* to, Fixed x) {
+                if (step.x > 0 && step.x < FixedOne)
+                    return _PaintMagnified(from, to, tint, x, step.x, upper, lower, down);
+                _Paint(from, to, tint, [=]() mutable {
+                    const Fixed clamped = Clamp(x, 0, lastX * FixedOne);
+                    x += step.x;
+                    const Fixed column = clamped >> FixedBits;
+                    return filtered(clamped, upper + column, lower + column, down);
+                });
+            };
+            if (!_shown || step.x == 0) return paint(first, end, at.x);
+            const int row = static_cast<int>(y >> FixedBits);
+            return _PaintWhereShown(first, end, at.x, step.x, {row, (upper == lower ? row : row + 1)}, paint);
         }
         _Paint(first, end, tint, [=]() mutable {
             const Fixed x = Clamp(at.x, 0, lastX * FixedOne), y = Clamp(at.y, 0, lastY * FixedOne);
@@ -275,6 +283,52 @@ private:
         }
     }
 
+    // Of a span along one or two rows of texels, only the pixels that may read a texel that is not zero: the others
+    // draw nothing. Each piece starts where stepping from the span's first pixel puts it, so the pixels are the same.
+    // The sprites of a character are mostly their blank margins.
+    template <class Paint>
+    void _PaintWhereShown(Pixel* first, Pixel* end, Fixed x, Fixed step, std::array<int, 2> rows, Paint paint) const {
+        struct Piece {
+            int from, to;
+        };
+        // Past so many, the whole span at once.
+        constexpr int MostPieces = 24;
+        std::array<Piece, MostPieces> pieces;
+        int count = 0;
+        const int pixels = static_cast<int>(end - first);
+        const int width = _texture->Width();
+        const Fixed rightmost = (width - 1) * Fixed{FixedOne};
+        const Fixed last = x + step * (pixels - 1);
+        // The columns read: each pixel's clamped column and the one after.
+        const int fromColumn = static_cast<int>(Clamp(std::min(x, last), 0, rightmost) >> FixedBits);
+        const int toColumn = static_cast<int>(Clamp(std::max(x, last), 0, rightmost) >> FixedBits) + 2;
+        for (int i = 0; i < (rows[0] == rows[1] ? 1 : 2); ++i) {
+            const std::span<const OpaqueTexels::Run> runs = _shown->ShownRuns(rows[i]);
+            auto run = std::upper_bound(runs.begin(), runs.end(), fromColumn,
+                                        [](int column, const OpaqueTexels::Run& run) { return column < run.end; });
+            for (; run != runs.end() && run->begin < toColumn; ++run) {
+                if (count == MostPieces) return paint(first, end, x);
+                // A pixel whose clamped column is from the run's first but one to its last reads it.
+                const double low = run->begin <= 1 ? -HUGE_VAL : static_cast<double>(run->begin - 1) * FixedOne;
+                const double high = run->end >= width ? HUGE_VAL : static_cast<double>(run->end) * FixedOne;
+                double a = (low - static_cast<double>(x)) / static_cast<double>(step);
+                double b = (high - static_cast<double>(x)) / static_cast<double>(step);
+                if (a > b) std::swap(a, b);
+                // A pixel more on either side, for rounding: a pixel that reads only zeros draws nothing anyway.
+                const int from = static_cast<int>(std::clamp(std::floor(a) - 1, 0.0, static_cast<double>(pixels)));
+                const int to = static_cast<int>(std::clamp(std::ceil(b) + 1, 0.0, static_cast<double>(pixels)));
+                if (from < to) pieces[count++] = {from, to};
+            }
+        }
+        std::sort(pieces.begin(), pieces.begin() + count, [](const Piece& a, const Piece& b) { return a.from < b.from; });
+        // Each pixel once: pieces that overlap are drawn as one.
+        for (int i = 0; i < count;) {
+            Piece merged = pieces[i];
+            for (++i; i < count && pieces[i].from <= merged.to; ++i) merged.to = std::max(merged.to, pieces[i].to);
+            paint(first + merged.from, first + merged.to, x + step * merged.from);
+        }
+    }
+
     static bool _HitsTexelCenters(Texel at, Texel step) {
         const auto isCentered = [](Fixed position) { return std::abs(position % FixedOne - FixedOne / 2) < 256; };
         return std::abs(step.x - FixedOne) <= 1 && step.y == 0 && isCentered(at.x) && isCentered(at.y);
@@ -312,6 +366,7 @@ private:
     BlendMode _blend;
     const Bitmap* _texture;
     bool _isSmooth;
+    const OpaqueTexels* _shown;
 };
 
 Bitmap BlurPass(const Bitmap& source, IVec2 direction) {
@@ -340,17 +395,19 @@ void Blur(Bitmap& target, int shrink) {
 struct Source {
     const Bitmap* pixels = nullptr;
     bool isSmooth = false;
+    const OpaqueTexels* shown = nullptr;
 };
 
 Source SourceOf(const DrawList::Command& command) {
     Texture* texture = command.texture.Get();
     if (!texture) return {};
-    return {&texture->GetLevel(command.textureLevel).pixels, texture->isSmooth};
+    const Bitmap* pixels = &texture->GetLevel(command.textureLevel).pixels;
+    return {pixels, texture->isSmooth, texture->KnownOpacityOf(command.textureLevel)};
 }
 
 void FillTriangles(const DrawList& list, const DrawList::Command& command, Source source, Bitmap& target,
                    const Clip& area) {
-    TriangleFiller filler(target, command.clip, area, command.blend, source.pixels, source.isSmooth);
+    TriangleFiller filler(target, command.clip, area, command.blend, source.pixels, source.isSmooth, source.shown);
     const auto vertex = [&](int index) { return list.Vertices()[command.firstVertex + list.Indices()[index]]; };
     for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3)
         filler.Fill(vertex(i), vertex(i + 1), vertex(i + 2));

@@ -404,6 +404,80 @@ TEST_F(RenderTest, DrawingTheChangedAreasOverTheLastFrameGivesTheWholeFrame) {
     expectAsDrawnWhole("larger", changedAreas);
 }
 
+// A span along rows of texels draws only the pixels that may read a texel that is not zero. Drawn with a texture
+// whose blank texels are known and with one of the same texels whose are not (a camera's target), each case must
+// give the same pixels, to the bit: smaller, larger, flipped, tinted, glowing, a little off the pixel grid, and with
+// texels at the picture's edges, gaps of one and two columns and a row of more runs than are cut out one by one.
+TEST_F(RenderTest, APictureWithBlankMarginsDrawsAsTheWholeSpansWould) {
+    constexpr int width = 64, height = 24;
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto shade = static_cast<std::uint8_t>(x * 37 + y * 11);
+            const bool isShown = (y == 3 && x % 2 == 0) ||                      // a run a texel, more than enough
+                                 (y > 6 && y < 17 && x > 20 && x < 40) ||       // a body in the margins
+                                 (y > 8 && y < 12 && (x == 0 || x == width - 1)) ||  // at both edges
+                                 (y == 20 && (x == 10 || x == 12 || x == 15)) ||     // gaps of one and two
+                                 (y == height - 1 && x == 30) || (y == 0 && x == 5);
+            if (isShown) picture.At(x, y) = Pixel{shade, static_cast<std::uint8_t>(200 - shade / 2), 70, 255};
+            if (isShown && (x + y) % 5 == 0) picture.At(x, y) = Pixel{40, 20, 10, 90};
+        }
+    }
+    // The same texels drawn into a target, whose blank texels are not looked for.
+    const auto known = Make<Texture>(picture);
+    const auto unknown = Make<Texture>(width, height);
+    {
+        DrawList copy;
+        copy.Begin({width, height});
+        const auto hard = Make<Texture>(picture);
+        hard->isSmooth = false;
+        copy.AddRect(hard.Get(), {}, {0, 0, width, height}, {0, 0, 1, 1}, Color::Bytes(255, 255, 255, 255));
+        unknown->SetDrawing(copy);
+    }
+    const Bitmap texels = unknown->Read();
+    const auto same = Make<Texture>(texels);
+    ASSERT_NE(same->KnownOpacityOf(0), nullptr);
+    ASSERT_EQ(unknown->KnownOpacityOf(0), nullptr) << "a target's blank texels would be looked for each frame";
+
+    struct Case {
+        const char* what;
+        Rect rect, uv;
+        Color color;
+        BlendMode blend = BlendMode::Alpha;
+    };
+    const Color white = Color::Bytes(255, 255, 255, 255);
+    const Case cases[] = {
+        {"at three quarters", {10.3f, 5.2f, 48, 18}, {0, 0, 1, 1}, white},
+        {"at half", {3.7f, 40.1f, 32, 12}, {0, 0, 1, 1}, white},
+        {"flipped and smaller", {60.25f, 60.5f, 45, 17}, {1, 0, -1, 1}, white},
+        {"larger", {0.4f, 70.6f, 150, 50}, {0, 0, 1, 1}, white},
+        {"flipped and larger", {80.1f, 0.3f, 90, 31}, {1, 0, -1, 1}, white},
+        {"tinted", {100.5f, 40.5f, 57, 21}, {0, 0, 1, 1}, Color::Bytes(255, 180, 90, 200)},
+        {"glowing", {20.2f, 100.7f, 70, 26}, {0, 0, 1, 1}, white, BlendMode::Additive},
+        {"repeated past its edges", {120.3f, 90.1f, 80, 20}, {-0.5f, 0, 2, 1}, white},
+    };
+    for (const Case& c : cases) {
+        const auto draw = [&](const Ref<Texture>& texture) {
+            DrawList list;
+            list.Begin({200, 130});
+            list.AddRect(nullptr, {}, {0, 0, 200, 130}, {0, 0, 1, 1}, Color::Bytes(60, 90, 120, 255));
+            list.SetBlend(c.blend);
+            list.AddRect(texture.Get(), {}, c.rect, c.uv, c.color);
+            Bitmap frame(200, 130);
+            Rasterise(list, frame);
+            return frame;
+        };
+        const Bitmap expected = draw(unknown), drawn = draw(same);
+        int wrong = 0, painted = 0;
+        for (int i = 0; i < CountOf(expected.Pixels()); ++i) {
+            wrong += drawn.Pixels()[i] != expected.Pixels()[i];
+            painted += expected.Pixels()[i] != Pixel{60, 90, 120, 255};
+        }
+        EXPECT_EQ(wrong, 0) << c.what;
+        EXPECT_GT(painted, 20) << c.what;
+    }
+}
+
 // What an opaque shape hides is not drawn again: a move wholly under it adds no area, and an area within it is drawn
 // from it on. Whatever changes, the areas drawn again from their first commands over the last picture give the whole
 // new one, also where the shape's edges filter with the transparent texels around it in its atlas.
