@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -522,24 +523,110 @@ void Rasterise(const DrawList& list, Bitmap& target) {
     Rasterise(list, target, std::span(&whole, 1));
 }
 
-void Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws, int threads) {
+namespace {
+
+using Split = ShownFrame::Split;
+
+// Where a command starts.
+Split StartOf(const DrawList& list, int command) {
+    const auto& commands = list.Commands();
+    return {command, command < CountOf(commands) ? commands[command].firstIndex : 0};
+}
+
+// The commands from one place in the list up to another, the first and the last cut to the triangles between.
+void CommandsBetween(const DrawList& list, Split from, Split to, std::vector<DrawList::Command>& commands) {
     using Kind = DrawList::Command::Kind;
-    const std::span<const DrawList::Command> commands = list.Commands();
-    std::vector<Source> sources;
-    for (const auto& [wanted, firstCommand] : redraws) {
-        const Clip area{std::max(wanted.left, 0), std::max(wanted.top, 0), std::min(wanted.right, target.Width()),
-                        std::min(wanted.bottom, target.Height())};
-        for (int from = std::max(firstCommand, 0); from < CountOf(commands);) {
-            const auto blur = std::find_if(commands.begin() + from, commands.end(),
-                                           [](const auto& command) { return command.kind == Kind::Blur; });
-            const auto drawn = commands.subspan(from, blur - commands.begin() - from);
-            sources.clear();
-            for (const DrawList::Command& command : drawn) sources.push_back(SourceOf(command));
-            DrawWithin(list, drawn, sources, target, area, threads);
-            if (blur == commands.end()) break;
-            Blur(target, blur->blurShrink);
-            from = static_cast<int>(blur - commands.begin()) + 1;
+    commands.clear();
+    const auto& all = list.Commands();
+    const int end = to.command < CountOf(all) ? to.command + 1 : CountOf(all);
+    for (int at = std::max(from.command, 0); at < end; ++at) {
+        DrawList::Command command = all[at];
+        if (command.kind != Kind::Triangles) {
+            if (from <= StartOf(list, at) && StartOf(list, at) < to) commands.push_back(std::move(command));
+            continue;
         }
+        const int first = command.firstIndex, last = first + command.indexCount;
+        const int begin = at == from.command ? std::clamp(from.index, first, last) : first;
+        const int stop = at == to.command ? std::clamp(to.index, first, last) : last;
+        if (begin >= stop) continue;
+        command.firstIndex = begin;
+        command.indexCount = stop - begin;
+        commands.push_back(std::move(command));
+    }
+}
+
+// What drawing part of a list takes, kept between calls for its memory.
+struct Scratch {
+    std::vector<DrawList::Command> commands;
+    std::vector<Source> sources;
+};
+
+// Within an area, from one place in the list up to another, blurring where the list blurs.
+void DrawBetween(const DrawList& list, Bitmap& target, const Clip& area, Split from, Split to, int threads,
+                 Scratch& scratch) {
+    using Kind = DrawList::Command::Kind;
+    CommandsBetween(list, from, to, scratch.commands);
+    std::span<const DrawList::Command> rest = scratch.commands;
+    while (!rest.empty()) {
+        const auto blur = std::ranges::find(rest, Kind::Blur, &DrawList::Command::kind);
+        const auto drawn = rest.first(static_cast<std::size_t>(blur - rest.begin()));
+        scratch.sources.clear();
+        for (const DrawList::Command& command : drawn) scratch.sources.push_back(SourceOf(command));
+        DrawWithin(list, drawn, scratch.sources, target, area, threads);
+        if (blur == rest.end()) break;
+        Blur(target, blur->blurShrink);
+        rest = rest.subspan(static_cast<std::size_t>(blur - rest.begin()) + 1);
+    }
+}
+
+constexpr Split End{std::numeric_limits<int>::max(), 0};
+
+Clip WithinTarget(const Clip& wanted, const Bitmap& target) {
+    return {std::max(wanted.left, 0), std::max(wanted.top, 0), std::min(wanted.right, target.Width()),
+            std::min(wanted.bottom, target.Height())};
+}
+
+}  // namespace
+
+void Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws, int threads) {
+    Scratch scratch;
+    for (const auto& [wanted, firstCommand] : redraws)
+        DrawBetween(list, target, WithinTarget(wanted, target), StartOf(list, std::max(firstCommand, 0)), End,
+                    threads, scratch);
+}
+
+void StillPrefix::Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws,
+                            Split unchanged, int threads) {
+    using Kind = DrawList::Command::Kind;
+    const auto& commands = list.Commands();
+    // A list that does not start by clearing draws over the last picture, which a kept one does not stand for; and a
+    // blur reads all that is drawn before it, and is drawn whole anyway.
+    const bool isKeepable = !commands.empty() && commands.front().kind == Kind::Clear &&
+                            std::ranges::find(commands, Kind::Blur, &DrawList::Command::kind) == commands.end();
+    if (!isKeepable) unchanged = {};
+    if (target.Size() != list.TargetSize() || _picture.Size() != list.TargetSize()) _kept = {};
+    if (unchanged < _kept) _kept = {};
+    _unchanged[_next] = unchanged;
+    _next = (_next + 1) % StillFrames;
+    _frames = std::min(_frames + 1, StillFrames);
+    // Alike in each of the last frames; only past the clear is there anything to keep.
+    const Split still = _frames == StillFrames ? std::ranges::min(_unchanged) : Split{};
+    Scratch scratch;
+    if (still > std::max(_kept, StartOf(list, 1))) {
+        if (_kept == Split{} && _picture.Size() != list.TargetSize())
+            _picture = Bitmap(list.TargetSize().x, list.TargetSize().y);
+        DrawBetween(list, _picture, {0, 0, _picture.Width(), _picture.Height()}, _kept, still, threads, scratch);
+        _kept = still;
+    }
+    for (const auto& [wanted, firstCommand] : redraws) {
+        const Clip area = WithinTarget(wanted, target);
+        Split from = StartOf(list, std::max(firstCommand, 0));
+        if (from < _kept && area.left < area.right && area.top < area.bottom) {
+            for (int y = area.top; y < area.bottom; ++y)
+                std::copy(_picture.Row(y) + area.left, _picture.Row(y) + area.right, target.Row(y) + area.left);
+            from = _kept;
+        }
+        DrawBetween(list, target, area, from, End, threads, scratch);
     }
 }
 

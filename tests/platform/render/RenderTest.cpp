@@ -478,6 +478,143 @@ TEST_F(RenderTest, APictureWithBlankMarginsDrawsAsTheWholeSpansWould) {
     }
 }
 
+// A window keeps the picture of what stays alike frame after frame, up to the first triangle that changes, also
+// within a command, and draws a changed area from that on: each frame must still come out as drawing the whole list
+// afresh does, to the bit, on one thread and on three, when what is kept changes (moved, recoloured, a triangle
+// appearing among it), when what changes first moves on or back, when the list changes its shape, where an area
+// starts from an opaque cover past the kept part, and when the screen is lost or resized. A pan keeps nothing.
+TEST_F(RenderTest, DrawingOverTheKeptPictureOfTheStillTrianglesGivesTheWholeFrame) {
+    using Split = ShownFrame::Split;
+    // Two pixels a unit: large enough that an area drawn whole is shared by three threads.
+    Screen::SetSize(640, 480);
+    camera->orthographicSize = 120;
+    Bitmap noise(24, 24);
+    for (int i = 0; i < CountOf(noise.Pixels()); ++i) {
+        const auto shade = static_cast<std::uint8_t>(i * 53);
+        noise.Pixels()[i] = i % 7 == 0 ? Pixel{} : Pixel{shade, static_cast<std::uint8_t>(255 - shade), 90, 255};
+    }
+    const auto smooth = Make<Texture>(noise);
+    const auto hard = Make<Texture>(noise);
+    hard->isSmooth = false;
+    const auto square = [&](const Ref<Texture>& texture, Vec2 at, Vec2 size, int order) {
+        const auto renderer = AddSquare(texture, Vec3(at, 0));
+        renderer->sprite->size = size;
+        renderer->sortingOrder = order;
+        return renderer;
+    };
+    square(smooth, {1.3f, -0.7f}, {307, 229}, -1);
+    square(smooth, {-80, 50}, {70, 50}, 0);
+    square(hard, {0, 0}, {60, 60}, 0)->Owner()->SetLocalEulerAngles({0, 0, 30});
+    const auto tinted = square(hard, {40, -30}, {48, 24}, 0);
+    tinted->color = Color::Bytes(255, 200, 100, 160);
+    const auto glow = square(smooth, {30, -40}, {40, 40}, 0);
+    glow->blend = BlendMode::Additive;
+    const auto appearing = square(smooth, {-20, 60}, {30, 30}, 0);
+    appearing->Owner()->SetActive(false);
+    // The mover is drawn in one command with a still square before it, and a third after it.
+    const auto shared = Make<Texture>(noise);
+    const auto twin = square(shared, {-50, 10}, {40, 40}, 2);
+    const auto mover = square(shared, {-60, 20}, {30, 30}, 2);
+    const auto after = square(shared, {-30, -10}, {20, 20}, 2);
+    const auto cover = AddSquare(Black, {90, -60, 0});
+    cover->sprite->size = {80, 80};
+    cover->sortingOrder = 3;
+    const auto under = AddSquare(Pixel{30, 60, 90, 128}, {90, -60, 0});
+    under->sortingOrder = 4;
+
+    ShownFrame shown;
+    DrawList drawing;
+    StillPrefix onOne, onThree;
+    Bitmap alone, threads;
+    std::vector<ShownFrame::Redraw> redraws;
+    // Where a renderer's command starts in the list shown last, and so many triangles into it.
+    const auto startOf = [&](const auto& renderer, int triangles = 0) {
+        const auto& commands = shown.Drawing().Commands();
+        const auto found = std::ranges::find(commands, renderer->sprite->texture.Get(),
+                                             [](const auto& command) { return command.texture.Get(); });
+        return Split{static_cast<int>(found - commands.begin()), found->firstIndex + 3 * triangles};
+    };
+    // As a window presents; gives up to where its kept picture holds the list.
+    const auto present = [&](const std::string& what) {
+        Step();
+        Camera::DrawScreen(drawing);
+        redraws = shown.ChangedAreas(drawing);
+        const Split unchanged = shown.UnchangedPart(drawing);
+        Bitmap whole(drawing.TargetSize().x, drawing.TargetSize().y);
+        Rasterise(drawing, whole);
+        if (alone.Size() != whole.Size()) alone = threads = Bitmap(whole.Width(), whole.Height(), Red);
+        onOne.Rasterise(drawing, alone, redraws, unchanged);
+        onThree.Rasterise(drawing, threads, redraws, unchanged, 3);
+        int wrong = 0, wrongShared = 0;
+        for (int i = 0; i < CountOf(whole.Pixels()); ++i) {
+            wrong += alone.Pixels()[i] != whole.Pixels()[i];
+            wrongShared += threads.Pixels()[i] != whole.Pixels()[i];
+        }
+        EXPECT_EQ(wrong, 0) << what;
+        EXPECT_EQ(wrongShared, 0) << what << ", on three threads";
+        EXPECT_EQ(onOne.Kept(), onThree.Kept()) << what;
+        shown.Take(drawing);
+        return onOne.Kept();
+    };
+    const auto move = [&](const auto& renderer, Vec2 by) {
+        renderer->Owner()->SetLocalPosition(renderer->Owner()->LocalPosition() + Vec3(by, 0));
+    };
+    // The mover and what moves under the cover, each frame a little.
+    const auto presentWhileTheyMove = [&](const std::string& what, int frames) {
+        Split kept;
+        for (int i = 0; i < frames; ++i) {
+            move(mover, {0.7f, 0.3f});
+            move(under, {0.45f, -0.2f});
+            kept = present(what + ", frame " + std::to_string(i));
+        }
+        return kept;
+    };
+    constexpr int frames = StillPrefix::StillFrames;
+    present("the first frame");
+    EXPECT_EQ(presentWhileTheyMove("still but for the mover", frames - 1), Split{})
+        << "kept before the list stood still long enough";
+    EXPECT_EQ(presentWhileTheyMove("kept", 1), startOf(mover, 2)) << "up to the mover, within its command";
+    EXPECT_EQ(presentWhileTheyMove("drawn over the kept picture", 3), startOf(mover, 2));
+    EXPECT_TRUE(std::ranges::any_of(redraws, [&](const auto& redraw) {
+        return redraw.firstCommand == startOf(cover).command;
+    })) << "an area within the cover, which lies past the kept part, starts from it";
+
+    tinted->color = Color::Bytes(90, 255, 255, 200);
+    // Only what was drawn before it is still alike in the last frames: the turned square in its command.
+    EXPECT_EQ(presentWhileTheyMove("a kept command recoloured", 1), startOf(tinted, 2));
+    EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover, 2));
+    // What changes first moves back, into the kept command and within it.
+    move(twin, {1.5f, -0.5f});
+    EXPECT_EQ(presentWhileTheyMove("the triangles before the mover moved", 1), startOf(twin));
+    EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover, 2));
+    // And on: with the mover still, more stands still, the cover among it: the area within it starts from the
+    // kept picture.
+    for (int i = 0; i < frames + 2; ++i) {
+        move(under, {-0.3f, 0.25f});
+        present("only under the cover, frame " + std::to_string(i));
+    }
+    EXPECT_EQ(onOne.Kept(), startOf(under));
+    // Triangles that appear, or go, change the list's shape.
+    appearing->Owner()->SetActive(true);
+    EXPECT_LT(presentWhileTheyMove("a command among the kept ones", 1), startOf(mover, 2));
+    EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover, 2));
+    after->Owner()->SetActive(false);
+    EXPECT_EQ(presentWhileTheyMove("the last triangles of the mover's command gone", 1), startOf(mover, 2));
+    // What lies before the mover's command stood still in the last frames too, so it is kept again at once.
+    twin->Owner()->SetActive(false);
+    EXPECT_EQ(presentWhileTheyMove("the first triangles of the mover's command gone", 1), startOf(mover));
+    EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover));
+    shown.Forget();
+    EXPECT_EQ(present("the screen lost"), Split{});
+    presentWhileTheyMove("kept again", frames);
+    Screen::SetSize(700, 520);
+    EXPECT_EQ(present("larger"), Split{});
+    for (int i = 0; i < frames * 2; ++i) {
+        camera->Owner()->SetLocalPosition(Vec3(i * 0.5f, 0, 0));
+        EXPECT_EQ(present("panned, frame " + std::to_string(i)), Split{});
+    }
+}
+
 // What an opaque shape hides is not drawn again: a move wholly under it adds no area, and an area within it is drawn
 // from it on. Whatever changes, the areas drawn again from their first commands over the last picture give the whole
 // new one, also where the shape's edges filter with the transparent texels around it in its atlas.
