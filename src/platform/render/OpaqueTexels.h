@@ -36,7 +36,6 @@ public:
     }
 
 private:
-
     IVec2 _size;
     // The runs of row y are those from _rowStarts[y] to _rowStarts[y + 1], left to right.
     std::vector<std::uint32_t> _rowStarts;

@@ -115,7 +115,11 @@ public:
     // `shown`: where the texture's texels are not zero, if known.
     TriangleFiller(Bitmap& target, Clip clip, Clip area, BlendMode blend, const Bitmap* texture, bool isSmooth,
                    const OpaqueTexels* shown)
-        : _target(target), _clip(clip), _blend(blend), _texture(texture), _isSmooth(isSmooth),
+        : _target(target),
+          _clip(clip),
+          _blend(blend),
+          _texture(texture),
+          _isSmooth(isSmooth),
           _shown(shown && texture && shown->Size() == texture->Size() && shown->KeepsShownRuns() ? shown : nullptr) {
         _clip.right = Clamp(clip.right, 0, target.Width());
         _clip.bottom = Clamp(clip.bottom, 0, target.Height());
@@ -321,7 +325,8 @@ private:
                 if (from < to) pieces[count++] = {from, to};
             }
         }
-        std::sort(pieces.begin(), pieces.begin() + count, [](const Piece& a, const Piece& b) { return a.from < b.from; });
+        std::sort(pieces.begin(), pieces.begin() + count,
+                  [](const Piece& a, const Piece& b) { return a.from < b.from; });
         // Each pixel once: pieces that overlap are drawn as one.
         for (int i = 0; i < count;) {
             Piece merged = pieces[i];
@@ -591,8 +596,8 @@ Clip WithinTarget(const Clip& wanted, const Bitmap& target) {
 void Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws, int threads) {
     Scratch scratch;
     for (const auto& [wanted, firstCommand] : redraws)
-        DrawBetween(list, target, WithinTarget(wanted, target), StartOf(list, std::max(firstCommand, 0)), End,
-                    threads, scratch);
+        DrawBetween(list, target, WithinTarget(wanted, target), StartOf(list, std::max(firstCommand, 0)), End, threads,
+                    scratch);
 }
 
 void StillPrefix::Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws,

@@ -414,8 +414,8 @@ TEST_F(RenderTest, APictureWithBlankMarginsDrawsAsTheWholeSpansWould) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const auto shade = static_cast<std::uint8_t>(x * 37 + y * 11);
-            const bool isShown = (y == 3 && x % 2 == 0) ||                      // a run a texel, more than enough
-                                 (y > 6 && y < 17 && x > 20 && x < 40) ||       // a body in the margins
+            const bool isShown = (y == 3 && x % 2 == 0) ||                           // a run a texel, more than enough
+                                 (y > 6 && y < 17 && x > 20 && x < 40) ||            // a body in the margins
                                  (y > 8 && y < 12 && (x == 0 || x == width - 1)) ||  // at both edges
                                  (y == 20 && (x == 10 || x == 12 || x == 15)) ||     // gaps of one and two
                                  (y == height - 1 && x == 30) || (y == 0 && x == 5);
@@ -480,9 +480,9 @@ TEST_F(RenderTest, APictureWithBlankMarginsDrawsAsTheWholeSpansWould) {
 
 // A window keeps the picture of what stays alike frame after frame, up to the first triangle that changes, also
 // within a command, and draws a changed area from that on: each frame must still come out as drawing the whole list
-// afresh does, to the bit, on one thread and on three, when what is kept changes (moved, recoloured, a triangle
-// appearing among it), when what changes first moves on or back, when the list changes its shape, where an area
-// starts from an opaque cover past the kept part, and when the screen is lost or resized. A pan keeps nothing.
+// afresh does, to the bit, on one thread and on three, when what is kept changes (moved, turned, recoloured, a
+// triangle appearing among it), when what changes first moves on or back, when the list changes its shape, where an
+// area starts from an opaque cover past the kept part, and when the screen is lost or resized. A pan keeps nothing.
 TEST_F(RenderTest, DrawingOverTheKeptPictureOfTheStillTrianglesGivesTheWholeFrame) {
     using Split = ShownFrame::Split;
     // Two pixels a unit: large enough that an area drawn whole is shared by three threads.
@@ -504,7 +504,8 @@ TEST_F(RenderTest, DrawingOverTheKeptPictureOfTheStillTrianglesGivesTheWholeFram
     };
     square(smooth, {1.3f, -0.7f}, {307, 229}, -1);
     square(smooth, {-80, 50}, {70, 50}, 0);
-    square(hard, {0, 0}, {60, 60}, 0)->Owner()->SetLocalEulerAngles({0, 0, 30});
+    const auto turned = square(hard, {0, 0}, {60, 60}, 0);
+    turned->Owner()->SetLocalEulerAngles({0, 0, 30});
     const auto tinted = square(hard, {40, -30}, {48, 24}, 0);
     tinted->color = Color::Bytes(255, 200, 100, 160);
     const auto glow = square(smooth, {30, -40}, {40, 40}, 0);
@@ -582,6 +583,9 @@ TEST_F(RenderTest, DrawingOverTheKeptPictureOfTheStillTrianglesGivesTheWholeFram
     tinted->color = Color::Bytes(90, 255, 255, 200);
     // Only what was drawn before it is still alike in the last frames: the turned square in its command.
     EXPECT_EQ(presentWhileTheyMove("a kept command recoloured", 1), startOf(tinted, 2));
+    EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover, 2));
+    turned->Owner()->SetLocalEulerAngles({0, 0, 41});
+    EXPECT_EQ(presentWhileTheyMove("a kept square turned further", 1), startOf(turned));
     EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover, 2));
     // What changes first moves back, into the kept command and within it.
     move(twin, {1.5f, -0.5f});
