@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/render/Bitmap.h"
@@ -23,11 +24,18 @@ public:
     // from and to; empty when there is none. A picture with too many holes gives the box itself.
     std::pair<IVec2, IVec2> ShownWithin(IVec2 from, IVec2 to) const;
 
-private:
     struct Run {
         std::uint16_t begin, end;
     };
+    // Whether the runs of texels that are not zero are kept: not for a picture with too many holes.
+    bool KeepsShownRuns() const { return !_shownRowStarts.empty(); }
+    // Those runs along row y, left to right; none when they are not kept.
+    std::span<const Run> ShownRuns(int y) const {
+        if (!KeepsShownRuns()) return {};
+        return std::span(_shownRuns).subspan(_shownRowStarts[y], _shownRowStarts[y + 1] - _shownRowStarts[y]);
+    }
 
+private:
     IVec2 _size;
     // The runs of row y are those from _rowStarts[y] to _rowStarts[y + 1], left to right.
     std::vector<std::uint32_t> _rowStarts;

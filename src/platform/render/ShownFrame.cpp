@@ -418,6 +418,39 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     return RedrawsOf(areas, covers, drawing);
 }
 
+ShownFrame::Split ShownFrame::UnchangedPart(const DrawList& drawing) const {
+    if (!_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return {};
+    const auto& commands = drawing.Commands();
+    const auto& shown = _drawing.Commands();
+    const int most = static_cast<int>(std::min(commands.size(), shown.size()));
+    auto revision = _revisions.begin();
+    for (int at = 0; at < most; ++at) {
+        const DrawList::Command& command = commands[at];
+        const DrawList::Command& was = shown[at];
+        // Alike but for how many triangles: a command may gain or lose some at its end.
+        if (command.kind != was.kind || command.blend != was.blend || command.texture.Get() != was.texture.Get() ||
+            command.textureLevel != was.textureLevel || command.clip != was.clip ||
+            command.firstVertex != was.firstVertex || command.firstIndex != was.firstIndex ||
+            command.clearColor != was.clearColor || command.blurShrink != was.blurShrink)
+            return {at, command.firstIndex};
+        if (command.texture && command.texture->Revision() != *revision++) return {at, command.firstIndex};
+        const int points = std::min(command.vertexCount, was.vertexCount);
+        const int end = command.firstIndex + std::min(command.indexCount, was.indexCount);
+        for (int i = command.firstIndex; i < end; i += 3) {
+            for (int corner = i; corner < std::min(i + 3, end); ++corner) {
+                const int index = drawing.Indices()[corner];
+                if (index != _drawing.Indices()[corner] || index < 0 || index >= points ||
+                    !IsSame(drawing.Vertices()[command.firstVertex + index],
+                            _drawing.Vertices()[command.firstVertex + index]))
+                    return {at, i};
+            }
+        }
+        if (command.indexCount != was.indexCount) return {at, end};
+    }
+    if (commands.size() != shown.size()) return {most, most < CountOf(commands) ? commands[most].firstIndex : 0};
+    return {most, 0};
+}
+
 void ShownFrame::Take(DrawList& drawing) {
     std::swap(_drawing, drawing);
     _revisions.clear();

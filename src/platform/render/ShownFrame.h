@@ -28,6 +28,17 @@ public:
     // hides adds no area, and an area that lies partly within one may come in pieces, the one within drawn from it.
     std::vector<Redraw> ChangedAreas(const DrawList& drawing) const;
     bool WouldChange(const DrawList& drawing) const { return !ChangedAreas(drawing).empty(); }
+    // A place in a list: a command, and an index of its triangles (into the list's indices). What lies before one
+    // is the commands before that command and its triangles before that index.
+    struct Split {
+        int command = 0, index = 0;
+
+        auto operator<=>(const Split&) const = default;
+    };
+    // Up to where `drawing` draws just what the shown list drew: the same commands, triangles, points and texture
+    // revisions, so that the picture of what lies before is the same as when it was shown. At the start when nothing
+    // is shown; past the last command when all of it is alike.
+    Split UnchangedPart(const DrawList& drawing) const;
     // Once `drawing` is on the screen. It is taken, and `drawing` left with what was shown before, so that
     // building the next one reuses its memory. What it draws with stays alive until the next.
     void Take(DrawList& drawing);

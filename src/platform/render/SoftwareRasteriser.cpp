@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -111,8 +112,15 @@ void PaintConstant(Pixel* pixel, Pixel* end, Pixel source, bool isAdditive) {
 // Fills triangles with one texture, blend mode and clip, within an area.
 class TriangleFiller {
 public:
-    TriangleFiller(Bitmap& target, Clip clip, Clip area, BlendMode blend, const Bitmap* texture, bool isSmooth)
-        : _target(target), _clip(clip), _blend(blend), _texture(texture), _isSmooth(isSmooth) {
+    // `shown`: where the texture's texels are not zero, if known.
+    TriangleFiller(Bitmap& target, Clip clip, Clip area, BlendMode blend, const Bitmap* texture, bool isSmooth,
+                   const OpaqueTexels* shown)
+        : _target(target),
+          _clip(clip),
+          _blend(blend),
+          _texture(texture),
+          _isSmooth(isSmooth),
+          _shown(shown && texture && shown->Size() == texture->Size() && shown->KeepsShownRuns() ? shown : nullptr) {
         _clip.right = Clamp(clip.right, 0, target.Width());
         _clip.bottom = Clamp(clip.bottom, 0, target.Height());
         _area = {std::max(area.left, _clip.left), std::max(area.top, _clip.top), std::min(area.right, _clip.right),
@@ -223,14 +231,19 @@ private:
             const Pixel* upper = texels + (y >> FixedBits) * width;
             const Pixel* lower = (y >> FixedBits) < lastY ? upper + width : upper;
             const auto down = static_cast<std::uint16_t>((y >> 8) & 255);
-            if (step.x > 0 && step.x < FixedOne)
-                return _PaintMagnified(first, end, tint, at.x, step.x, upper, lower, down);
-            return _Paint(first, end, tint, [=, x = at.x]() mutable {
-                const Fixed clamped = Clamp(x, 0, lastX * FixedOne);
-                x += step.x;
-                const Fixed column = clamped >> FixedBits;
-                return filtered(clamped, upper + column, lower + column, down);
-            });
+            const auto paint = [&](Pixel* from, Pixel* to, Fixed x) {
+                if (step.x > 0 && step.x < FixedOne)
+                    return _PaintMagnified(from, to, tint, x, step.x, upper, lower, down);
+                _Paint(from, to, tint, [=]() mutable {
+                    const Fixed clamped = Clamp(x, 0, lastX * FixedOne);
+                    x += step.x;
+                    const Fixed column = clamped >> FixedBits;
+                    return filtered(clamped, upper + column, lower + column, down);
+                });
+            };
+            if (!_shown || step.x == 0) return paint(first, end, at.x);
+            const int row = static_cast<int>(y >> FixedBits);
+            return _PaintWhereShown(first, end, at.x, step.x, {row, (upper == lower ? row : row + 1)}, paint);
         }
         _Paint(first, end, tint, [=]() mutable {
             const Fixed x = Clamp(at.x, 0, lastX * FixedOne), y = Clamp(at.y, 0, lastY * FixedOne);
@@ -275,6 +288,53 @@ private:
         }
     }
 
+    // Of a span along one or two rows of texels, only the pixels that may read a texel that is not zero: the others
+    // draw nothing. Each piece starts where stepping from the span's first pixel puts it, so the pixels are the same.
+    // The sprites of a character are mostly their blank margins.
+    template <class Paint>
+    void _PaintWhereShown(Pixel* first, Pixel* end, Fixed x, Fixed step, std::array<int, 2> rows, Paint paint) const {
+        struct Piece {
+            int from, to;
+        };
+        // Past so many, the whole span at once.
+        constexpr int MostPieces = 24;
+        std::array<Piece, MostPieces> pieces;
+        int count = 0;
+        const int pixels = static_cast<int>(end - first);
+        const int width = _texture->Width();
+        const Fixed rightmost = (width - 1) * Fixed{FixedOne};
+        const Fixed last = x + step * (pixels - 1);
+        // The columns read: each pixel's clamped column and the one after.
+        const int fromColumn = static_cast<int>(Clamp(std::min(x, last), 0, rightmost) >> FixedBits);
+        const int toColumn = static_cast<int>(Clamp(std::max(x, last), 0, rightmost) >> FixedBits) + 2;
+        for (int i = 0; i < (rows[0] == rows[1] ? 1 : 2); ++i) {
+            const std::span<const OpaqueTexels::Run> runs = _shown->ShownRuns(rows[i]);
+            auto run = std::upper_bound(runs.begin(), runs.end(), fromColumn,
+                                        [](int column, const OpaqueTexels::Run& run) { return column < run.end; });
+            for (; run != runs.end() && run->begin < toColumn; ++run) {
+                if (count == MostPieces) return paint(first, end, x);
+                // A pixel whose clamped column is from the run's first but one to its last reads it.
+                const double low = run->begin <= 1 ? -HUGE_VAL : static_cast<double>(run->begin - 1) * FixedOne;
+                const double high = run->end >= width ? HUGE_VAL : static_cast<double>(run->end) * FixedOne;
+                double a = (low - static_cast<double>(x)) / static_cast<double>(step);
+                double b = (high - static_cast<double>(x)) / static_cast<double>(step);
+                if (a > b) std::swap(a, b);
+                // A pixel more on either side, for rounding: a pixel that reads only zeros draws nothing anyway.
+                const int from = static_cast<int>(std::clamp(std::floor(a) - 1, 0.0, static_cast<double>(pixels)));
+                const int to = static_cast<int>(std::clamp(std::ceil(b) + 1, 0.0, static_cast<double>(pixels)));
+                if (from < to) pieces[count++] = {from, to};
+            }
+        }
+        std::sort(pieces.begin(), pieces.begin() + count,
+                  [](const Piece& a, const Piece& b) { return a.from < b.from; });
+        // Each pixel once: pieces that overlap are drawn as one.
+        for (int i = 0; i < count;) {
+            Piece merged = pieces[i];
+            for (++i; i < count && pieces[i].from <= merged.to; ++i) merged.to = std::max(merged.to, pieces[i].to);
+            paint(first + merged.from, first + merged.to, x + step * merged.from);
+        }
+    }
+
     static bool _HitsTexelCenters(Texel at, Texel step) {
         const auto isCentered = [](Fixed position) { return std::abs(position % FixedOne - FixedOne / 2) < 256; };
         return std::abs(step.x - FixedOne) <= 1 && step.y == 0 && isCentered(at.x) && isCentered(at.y);
@@ -312,6 +372,7 @@ private:
     BlendMode _blend;
     const Bitmap* _texture;
     bool _isSmooth;
+    const OpaqueTexels* _shown;
 };
 
 Bitmap BlurPass(const Bitmap& source, IVec2 direction) {
@@ -340,17 +401,19 @@ void Blur(Bitmap& target, int shrink) {
 struct Source {
     const Bitmap* pixels = nullptr;
     bool isSmooth = false;
+    const OpaqueTexels* shown = nullptr;
 };
 
 Source SourceOf(const DrawList::Command& command) {
     Texture* texture = command.texture.Get();
     if (!texture) return {};
-    return {&texture->GetLevel(command.textureLevel).pixels, texture->isSmooth};
+    const Bitmap* pixels = &texture->GetLevel(command.textureLevel).pixels;
+    return {pixels, texture->isSmooth, texture->KnownOpacityOf(command.textureLevel)};
 }
 
 void FillTriangles(const DrawList& list, const DrawList::Command& command, Source source, Bitmap& target,
                    const Clip& area) {
-    TriangleFiller filler(target, command.clip, area, command.blend, source.pixels, source.isSmooth);
+    TriangleFiller filler(target, command.clip, area, command.blend, source.pixels, source.isSmooth, source.shown);
     const auto vertex = [&](int index) { return list.Vertices()[command.firstVertex + list.Indices()[index]]; };
     for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3)
         filler.Fill(vertex(i), vertex(i + 1), vertex(i + 2));
@@ -465,24 +528,110 @@ void Rasterise(const DrawList& list, Bitmap& target) {
     Rasterise(list, target, std::span(&whole, 1));
 }
 
-void Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws, int threads) {
+namespace {
+
+using Split = ShownFrame::Split;
+
+// Where a command starts.
+Split StartOf(const DrawList& list, int command) {
+    const auto& commands = list.Commands();
+    return {command, command < CountOf(commands) ? commands[command].firstIndex : 0};
+}
+
+// The commands from one place in the list up to another, the first and the last cut to the triangles between.
+void CommandsBetween(const DrawList& list, Split from, Split to, std::vector<DrawList::Command>& commands) {
     using Kind = DrawList::Command::Kind;
-    const std::span<const DrawList::Command> commands = list.Commands();
-    std::vector<Source> sources;
-    for (const auto& [wanted, firstCommand] : redraws) {
-        const Clip area{std::max(wanted.left, 0), std::max(wanted.top, 0), std::min(wanted.right, target.Width()),
-                        std::min(wanted.bottom, target.Height())};
-        for (int from = std::max(firstCommand, 0); from < CountOf(commands);) {
-            const auto blur = std::find_if(commands.begin() + from, commands.end(),
-                                           [](const auto& command) { return command.kind == Kind::Blur; });
-            const auto drawn = commands.subspan(from, blur - commands.begin() - from);
-            sources.clear();
-            for (const DrawList::Command& command : drawn) sources.push_back(SourceOf(command));
-            DrawWithin(list, drawn, sources, target, area, threads);
-            if (blur == commands.end()) break;
-            Blur(target, blur->blurShrink);
-            from = static_cast<int>(blur - commands.begin()) + 1;
+    commands.clear();
+    const auto& all = list.Commands();
+    const int end = to.command < CountOf(all) ? to.command + 1 : CountOf(all);
+    for (int at = std::max(from.command, 0); at < end; ++at) {
+        DrawList::Command command = all[at];
+        if (command.kind != Kind::Triangles) {
+            if (from <= StartOf(list, at) && StartOf(list, at) < to) commands.push_back(std::move(command));
+            continue;
         }
+        const int first = command.firstIndex, last = first + command.indexCount;
+        const int begin = at == from.command ? std::clamp(from.index, first, last) : first;
+        const int stop = at == to.command ? std::clamp(to.index, first, last) : last;
+        if (begin >= stop) continue;
+        command.firstIndex = begin;
+        command.indexCount = stop - begin;
+        commands.push_back(std::move(command));
+    }
+}
+
+// What drawing part of a list takes, kept between calls for its memory.
+struct Scratch {
+    std::vector<DrawList::Command> commands;
+    std::vector<Source> sources;
+};
+
+// Within an area, from one place in the list up to another, blurring where the list blurs.
+void DrawBetween(const DrawList& list, Bitmap& target, const Clip& area, Split from, Split to, int threads,
+                 Scratch& scratch) {
+    using Kind = DrawList::Command::Kind;
+    CommandsBetween(list, from, to, scratch.commands);
+    std::span<const DrawList::Command> rest = scratch.commands;
+    while (!rest.empty()) {
+        const auto blur = std::ranges::find(rest, Kind::Blur, &DrawList::Command::kind);
+        const auto drawn = rest.first(static_cast<std::size_t>(blur - rest.begin()));
+        scratch.sources.clear();
+        for (const DrawList::Command& command : drawn) scratch.sources.push_back(SourceOf(command));
+        DrawWithin(list, drawn, scratch.sources, target, area, threads);
+        if (blur == rest.end()) break;
+        Blur(target, blur->blurShrink);
+        rest = rest.subspan(static_cast<std::size_t>(blur - rest.begin()) + 1);
+    }
+}
+
+constexpr Split End{std::numeric_limits<int>::max(), 0};
+
+Clip WithinTarget(const Clip& wanted, const Bitmap& target) {
+    return {std::max(wanted.left, 0), std::max(wanted.top, 0), std::min(wanted.right, target.Width()),
+            std::min(wanted.bottom, target.Height())};
+}
+
+}  // namespace
+
+void Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws, int threads) {
+    Scratch scratch;
+    for (const auto& [wanted, firstCommand] : redraws)
+        DrawBetween(list, target, WithinTarget(wanted, target), StartOf(list, std::max(firstCommand, 0)), End, threads,
+                    scratch);
+}
+
+void StillPrefix::Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws,
+                            Split unchanged, int threads) {
+    using Kind = DrawList::Command::Kind;
+    const auto& commands = list.Commands();
+    // A list that does not start by clearing draws over the last picture, which a kept one does not stand for; and a
+    // blur reads all that is drawn before it, and is drawn whole anyway.
+    const bool isKeepable = !commands.empty() && commands.front().kind == Kind::Clear &&
+                            std::ranges::find(commands, Kind::Blur, &DrawList::Command::kind) == commands.end();
+    if (!isKeepable) unchanged = {};
+    if (target.Size() != list.TargetSize() || _picture.Size() != list.TargetSize()) _kept = {};
+    if (unchanged < _kept) _kept = {};
+    _unchanged[_next] = unchanged;
+    _next = (_next + 1) % StillFrames;
+    _frames = std::min(_frames + 1, StillFrames);
+    // Alike in each of the last frames; only past the clear is there anything to keep.
+    const Split still = _frames == StillFrames ? std::ranges::min(_unchanged) : Split{};
+    Scratch scratch;
+    if (still > std::max(_kept, StartOf(list, 1))) {
+        if (_kept == Split{} && _picture.Size() != list.TargetSize())
+            _picture = Bitmap(list.TargetSize().x, list.TargetSize().y);
+        DrawBetween(list, _picture, {0, 0, _picture.Width(), _picture.Height()}, _kept, still, threads, scratch);
+        _kept = still;
+    }
+    for (const auto& [wanted, firstCommand] : redraws) {
+        const Clip area = WithinTarget(wanted, target);
+        Split from = StartOf(list, std::max(firstCommand, 0));
+        if (from < _kept && area.left < area.right && area.top < area.bottom) {
+            for (int y = area.top; y < area.bottom; ++y)
+                std::copy(_picture.Row(y) + area.left, _picture.Row(y) + area.right, target.Row(y) + area.left);
+            from = _kept;
+        }
+        DrawBetween(list, target, area, from, End, threads, scratch);
     }
 }
 

@@ -96,6 +96,7 @@ void Texture::Write(Bitmap picture, int x, int y) {
 
 void Texture::SetDrawing(const DrawList& drawing) {
     _load = nullptr;
+    _isDrawnInto = true;
     if (!_drawing) _drawing = std::make_unique<DrawList>();
     *_drawing = drawing;
     _drawing->Remove(this);
@@ -138,6 +139,12 @@ const OpaqueTexels* Texture::OpacityOf(int level) {
     if (_drawing || pixels.IsEmpty()) return nullptr;
     opacity = {_revision, std::make_unique<OpaqueTexels>(pixels)};
     return opacity.texels.get();
+}
+
+const OpaqueTexels* Texture::KnownOpacityOf(int level) {
+    if (!_isDrawnInto) return OpacityOf(level);
+    const Opacity& opacity = _opacity.at(level);
+    return opacity.texels && opacity.revision == _revision ? opacity.texels.get() : nullptr;
 }
 
 void Texture::_Resolve() {

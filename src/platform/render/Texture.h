@@ -89,6 +89,9 @@ public:
     // Where a level's pixels, as they are now, are opaque; null when they are not at hand. Kept until they change,
     // also when the pixels are let go of.
     const OpaqueTexels* OpacityOf(int level);
+    // The same for drawing a level: where a camera draws into the texture, which changes it frame after frame, only
+    // what is already known, so that it is not looked over each time.
+    const OpaqueTexels* KnownOpacityOf(int level);
 
 private:
     void _Resolve();
@@ -106,6 +109,7 @@ private:
     };
     std::array<Opacity, LevelCount> _opacity;
     std::uint64_t _revision = 0;
+    bool _isDrawnInto = false;
     // The present that last drew each level, and where the texture is among all of them.
     std::array<std::uint64_t, LevelCount> _lastDrawn{};
     std::size_t _liveIndex;

@@ -60,14 +60,15 @@ public:
         _StartGpu();
     }
 
-    void Present(const DrawList& drawing, std::span<const ShownFrame::Redraw> redraws) {
+    // `unchanged`: up to where the list draws what the last drawing did.
+    void Present(const DrawList& drawing, std::span<const ShownFrame::Redraw> redraws, ShownFrame::Split unchanged) {
         if (_gpu) return _gpu->Present(drawing, redraws);
         const ShownFrame::Redraw whole{{0, 0, drawing.TargetSize().x, drawing.TargetSize().y}};
         if (_frame.Size() != drawing.TargetSize()) {
             _frame = Bitmap(drawing.TargetSize().x, drawing.TargetSize().y);
             redraws = std::span(&whole, 1);
         }
-        Rasterise(drawing, _frame, redraws, _threads);
+        _still.Rasterise(drawing, _frame, redraws, unchanged, _threads);
         Texture::Presented(drawing);
         SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
         if (!shown) return;
@@ -134,6 +135,8 @@ private:
     // Null: drawn in software, through _frame.
     Ref<GpuRasteriser> _gpu;
     Bitmap _frame;
+    // What the first triangles of a still screen draw, so that its changed areas need not draw them again.
+    StillPrefix _still;
     int _threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
     // The window's surface that was last drawn into, which holds _frame outside the areas drawn again.
     SDL_Surface* _shownSurface = nullptr;
@@ -196,7 +199,7 @@ void Window::Present() {
     if (_latest != &_drawing) return;
     const std::vector<ShownFrame::Redraw> redraws = _shown.ChangedAreas(_drawing);
     if (redraws.empty()) return;
-    _desktop->Present(_drawing, redraws);
+    _desktop->Present(_drawing, redraws, _shown.UnchangedPart(_drawing));
     _shown.Take(_drawing);
     _latest = &_shown.Drawing();
     ++_presentedCount;

@@ -404,6 +404,221 @@ TEST_F(RenderTest, DrawingTheChangedAreasOverTheLastFrameGivesTheWholeFrame) {
     expectAsDrawnWhole("larger", changedAreas);
 }
 
+// A span along rows of texels draws only the pixels that may read a texel that is not zero. Drawn with a texture
+// whose blank texels are known and with one of the same texels whose are not (a camera's target), each case must
+// give the same pixels, to the bit: smaller, larger, flipped, tinted, glowing, a little off the pixel grid, and with
+// texels at the picture's edges, gaps of one and two columns and a row of more runs than are cut out one by one.
+TEST_F(RenderTest, APictureWithBlankMarginsDrawsAsTheWholeSpansWould) {
+    constexpr int width = 64, height = 24;
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto shade = static_cast<std::uint8_t>(x * 37 + y * 11);
+            const bool isShown = (y == 3 && x % 2 == 0) ||                           // a run a texel, more than enough
+                                 (y > 6 && y < 17 && x > 20 && x < 40) ||            // a body in the margins
+                                 (y > 8 && y < 12 && (x == 0 || x == width - 1)) ||  // at both edges
+                                 (y == 20 && (x == 10 || x == 12 || x == 15)) ||     // gaps of one and two
+                                 (y == height - 1 && x == 30) || (y == 0 && x == 5);
+            if (isShown) picture.At(x, y) = Pixel{shade, static_cast<std::uint8_t>(200 - shade / 2), 70, 255};
+            if (isShown && (x + y) % 5 == 0) picture.At(x, y) = Pixel{40, 20, 10, 90};
+        }
+    }
+    // The same texels drawn into a target, whose blank texels are not looked for.
+    const auto known = Make<Texture>(picture);
+    const auto unknown = Make<Texture>(width, height);
+    {
+        DrawList copy;
+        copy.Begin({width, height});
+        const auto hard = Make<Texture>(picture);
+        hard->isSmooth = false;
+        copy.AddRect(hard.Get(), {}, {0, 0, width, height}, {0, 0, 1, 1}, Color::Bytes(255, 255, 255, 255));
+        unknown->SetDrawing(copy);
+    }
+    const Bitmap texels = unknown->Read();
+    const auto same = Make<Texture>(texels);
+    ASSERT_NE(same->KnownOpacityOf(0), nullptr);
+    ASSERT_EQ(unknown->KnownOpacityOf(0), nullptr) << "a target's blank texels would be looked for each frame";
+
+    struct Case {
+        const char* what;
+        Rect rect, uv;
+        Color color;
+        BlendMode blend = BlendMode::Alpha;
+    };
+    const Color white = Color::Bytes(255, 255, 255, 255);
+    const Case cases[] = {
+        {"at three quarters", {10.3f, 5.2f, 48, 18}, {0, 0, 1, 1}, white},
+        {"at half", {3.7f, 40.1f, 32, 12}, {0, 0, 1, 1}, white},
+        {"flipped and smaller", {60.25f, 60.5f, 45, 17}, {1, 0, -1, 1}, white},
+        {"larger", {0.4f, 70.6f, 150, 50}, {0, 0, 1, 1}, white},
+        {"flipped and larger", {80.1f, 0.3f, 90, 31}, {1, 0, -1, 1}, white},
+        {"tinted", {100.5f, 40.5f, 57, 21}, {0, 0, 1, 1}, Color::Bytes(255, 180, 90, 200)},
+        {"glowing", {20.2f, 100.7f, 70, 26}, {0, 0, 1, 1}, white, BlendMode::Additive},
+        {"repeated past its edges", {120.3f, 90.1f, 80, 20}, {-0.5f, 0, 2, 1}, white},
+    };
+    for (const Case& c : cases) {
+        const auto draw = [&](const Ref<Texture>& texture) {
+            DrawList list;
+            list.Begin({200, 130});
+            list.AddRect(nullptr, {}, {0, 0, 200, 130}, {0, 0, 1, 1}, Color::Bytes(60, 90, 120, 255));
+            list.SetBlend(c.blend);
+            list.AddRect(texture.Get(), {}, c.rect, c.uv, c.color);
+            Bitmap frame(200, 130);
+            Rasterise(list, frame);
+            return frame;
+        };
+        const Bitmap expected = draw(unknown), drawn = draw(same);
+        int wrong = 0, painted = 0;
+        for (int i = 0; i < CountOf(expected.Pixels()); ++i) {
+            wrong += drawn.Pixels()[i] != expected.Pixels()[i];
+            painted += expected.Pixels()[i] != Pixel{60, 90, 120, 255};
+        }
+        EXPECT_EQ(wrong, 0) << c.what;
+        EXPECT_GT(painted, 20) << c.what;
+    }
+}
+
+// A window keeps the picture of what stays alike frame after frame, up to the first triangle that changes, also
+// within a command, and draws a changed area from that on: each frame must still come out as drawing the whole list
+// afresh does, to the bit, on one thread and on three, when what is kept changes (moved, turned, recoloured, a
+// triangle appearing among it), when what changes first moves on or back, when the list changes its shape, where an
+// area starts from an opaque cover past the kept part, and when the screen is lost or resized. A pan keeps nothing.
+TEST_F(RenderTest, DrawingOverTheKeptPictureOfTheStillTrianglesGivesTheWholeFrame) {
+    using Split = ShownFrame::Split;
+    // Two pixels a unit: large enough that an area drawn whole is shared by three threads.
+    Screen::SetSize(640, 480);
+    camera->orthographicSize = 120;
+    Bitmap noise(24, 24);
+    for (int i = 0; i < CountOf(noise.Pixels()); ++i) {
+        const auto shade = static_cast<std::uint8_t>(i * 53);
+        noise.Pixels()[i] = i % 7 == 0 ? Pixel{} : Pixel{shade, static_cast<std::uint8_t>(255 - shade), 90, 255};
+    }
+    const auto smooth = Make<Texture>(noise);
+    const auto hard = Make<Texture>(noise);
+    hard->isSmooth = false;
+    const auto square = [&](const Ref<Texture>& texture, Vec2 at, Vec2 size, int order) {
+        const auto renderer = AddSquare(texture, Vec3(at, 0));
+        renderer->sprite->size = size;
+        renderer->sortingOrder = order;
+        return renderer;
+    };
+    square(smooth, {1.3f, -0.7f}, {307, 229}, -1);
+    square(smooth, {-80, 50}, {70, 50}, 0);
+    const auto turned = square(hard, {0, 0}, {60, 60}, 0);
+    turned->Owner()->SetLocalEulerAngles({0, 0, 30});
+    const auto tinted = square(hard, {40, -30}, {48, 24}, 0);
+    tinted->color = Color::Bytes(255, 200, 100, 160);
+    const auto glow = square(smooth, {30, -40}, {40, 40}, 0);
+    glow->blend = BlendMode::Additive;
+    const auto appearing = square(smooth, {-20, 60}, {30, 30}, 0);
+    appearing->Owner()->SetActive(false);
+    // The mover is drawn in one command with a still square before it, and a third after it.
+    const auto shared = Make<Texture>(noise);
+    const auto twin = square(shared, {-50, 10}, {40, 40}, 2);
+    const auto mover = square(shared, {-60, 20}, {30, 30}, 2);
+    const auto after = square(shared, {-30, -10}, {20, 20}, 2);
+    const auto cover = AddSquare(Black, {90, -60, 0});
+    cover->sprite->size = {80, 80};
+    cover->sortingOrder = 3;
+    const auto under = AddSquare(Pixel{30, 60, 90, 128}, {90, -60, 0});
+    under->sortingOrder = 4;
+
+    ShownFrame shown;
+    DrawList drawing;
+    StillPrefix onOne, onThree;
+    Bitmap alone, threads;
+    std::vector<ShownFrame::Redraw> redraws;
+    // Where a renderer's command starts in the list shown last, and so many triangles into it.
+    const auto startOf = [&](const auto& renderer, int triangles = 0) {
+        const auto& commands = shown.Drawing().Commands();
+        const auto found = std::ranges::find(commands, renderer->sprite->texture.Get(),
+                                             [](const auto& command) { return command.texture.Get(); });
+        return Split{static_cast<int>(found - commands.begin()), found->firstIndex + 3 * triangles};
+    };
+    // As a window presents; gives up to where its kept picture holds the list.
+    const auto present = [&](const std::string& what) {
+        Step();
+        Camera::DrawScreen(drawing);
+        redraws = shown.ChangedAreas(drawing);
+        const Split unchanged = shown.UnchangedPart(drawing);
+        Bitmap whole(drawing.TargetSize().x, drawing.TargetSize().y);
+        Rasterise(drawing, whole);
+        if (alone.Size() != whole.Size()) alone = threads = Bitmap(whole.Width(), whole.Height(), Red);
+        onOne.Rasterise(drawing, alone, redraws, unchanged);
+        onThree.Rasterise(drawing, threads, redraws, unchanged, 3);
+        int wrong = 0, wrongShared = 0;
+        for (int i = 0; i < CountOf(whole.Pixels()); ++i) {
+            wrong += alone.Pixels()[i] != whole.Pixels()[i];
+            wrongShared += threads.Pixels()[i] != whole.Pixels()[i];
+        }
+        EXPECT_EQ(wrong, 0) << what;
+        EXPECT_EQ(wrongShared, 0) << what << ", on three threads";
+        EXPECT_EQ(onOne.Kept(), onThree.Kept()) << what;
+        shown.Take(drawing);
+        return onOne.Kept();
+    };
+    const auto move = [&](const auto& renderer, Vec2 by) {
+        renderer->Owner()->SetLocalPosition(renderer->Owner()->LocalPosition() + Vec3(by, 0));
+    };
+    // The mover and what moves under the cover, each frame a little.
+    const auto presentWhileTheyMove = [&](const std::string& what, int frames) {
+        Split kept;
+        for (int i = 0; i < frames; ++i) {
+            move(mover, {0.7f, 0.3f});
+            move(under, {0.45f, -0.2f});
+            kept = present(what + ", frame " + std::to_string(i));
+        }
+        return kept;
+    };
+    constexpr int frames = StillPrefix::StillFrames;
+    present("the first frame");
+    EXPECT_EQ(presentWhileTheyMove("still but for the mover", frames - 1), Split{})
+        << "kept before the list stood still long enough";
+    EXPECT_EQ(presentWhileTheyMove("kept", 1), startOf(mover, 2)) << "up to the mover, within its command";
+    EXPECT_EQ(presentWhileTheyMove("drawn over the kept picture", 3), startOf(mover, 2));
+    EXPECT_TRUE(std::ranges::any_of(redraws, [&](const auto& redraw) {
+        return redraw.firstCommand == startOf(cover).command;
+    })) << "an area within the cover, which lies past the kept part, starts from it";
+
+    tinted->color = Color::Bytes(90, 255, 255, 200);
+    // Only what was drawn before it is still alike in the last frames: the turned square in its command.
+    EXPECT_EQ(presentWhileTheyMove("a kept command recoloured", 1), startOf(tinted, 2));
+    EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover, 2));
+    turned->Owner()->SetLocalEulerAngles({0, 0, 41});
+    EXPECT_EQ(presentWhileTheyMove("a kept square turned further", 1), startOf(turned));
+    EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover, 2));
+    // What changes first moves back, into the kept command and within it.
+    move(twin, {1.5f, -0.5f});
+    EXPECT_EQ(presentWhileTheyMove("the triangles before the mover moved", 1), startOf(twin));
+    EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover, 2));
+    // And on: with the mover still, more stands still, the cover among it: the area within it starts from the
+    // kept picture.
+    for (int i = 0; i < frames + 2; ++i) {
+        move(under, {-0.3f, 0.25f});
+        present("only under the cover, frame " + std::to_string(i));
+    }
+    EXPECT_EQ(onOne.Kept(), startOf(under));
+    // Triangles that appear, or go, change the list's shape.
+    appearing->Owner()->SetActive(true);
+    EXPECT_LT(presentWhileTheyMove("a command among the kept ones", 1), startOf(mover, 2));
+    EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover, 2));
+    after->Owner()->SetActive(false);
+    EXPECT_EQ(presentWhileTheyMove("the last triangles of the mover's command gone", 1), startOf(mover, 2));
+    // What lies before the mover's command stood still in the last frames too, so it is kept again at once.
+    twin->Owner()->SetActive(false);
+    EXPECT_EQ(presentWhileTheyMove("the first triangles of the mover's command gone", 1), startOf(mover));
+    EXPECT_EQ(presentWhileTheyMove("kept again", frames), startOf(mover));
+    shown.Forget();
+    EXPECT_EQ(present("the screen lost"), Split{});
+    presentWhileTheyMove("kept again", frames);
+    Screen::SetSize(700, 520);
+    EXPECT_EQ(present("larger"), Split{});
+    for (int i = 0; i < frames * 2; ++i) {
+        camera->Owner()->SetLocalPosition(Vec3(i * 0.5f, 0, 0));
+        EXPECT_EQ(present("panned, frame " + std::to_string(i)), Split{});
+    }
+}
+
 // What an opaque shape hides is not drawn again: a move wholly under it adds no area, and an area within it is drawn
 // from it on. Whatever changes, the areas drawn again from their first commands over the last picture give the whole
 // new one, also where the shape's edges filter with the transparent texels around it in its atlas.
