@@ -1,3 +1,5 @@
+#include <array>
+
 #include "data/DataLinkage.h"
 #include "data/response/AccountReplies.h"
 #include "data/response/BonusReplies.h"
@@ -27,9 +29,10 @@ struct StandInAccounts : Testing::WireTest {
     // Leaves out the counts of the farm's buttons, which every farm load tells again.
     static std::vector<NoticeType> NoticesOf(const Ref<ResponseBase>& reply) {
         std::vector<NoticeType> types;
+        static constexpr std::array Counts{NoticeType::PostItemNum, NoticeType::MissionRewardNum,
+                                           NoticeType::RaidRequest, NoticeType::RaidBattleExist};
         for (const auto& notice : reply->notices) {
-            if (notice->type != NoticeType::PostItemNum && notice->type != NoticeType::MissionRewardNum)
-                types.push_back(notice->type);
+            if (std::ranges::find(Counts, notice->type) == Counts.end()) types.push_back(notice->type);
         }
         return types;
     }

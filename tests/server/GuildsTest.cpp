@@ -38,6 +38,30 @@ TEST_F(StandInGuilds, ANewPlayerIsAMemberWithUnreadPostsAndTickets) {
     EXPECT_EQ(Own()->guild_board_new_write_num, 0);
 }
 
+// The setting seats a new player in its guild: the news tells so as its latest line, and the guild's bonus, by its
+// level, is in the player's cap of action points, full from the start.
+TEST_F(StandInGuilds, ANewPlayerJoinedInTheNewsAndHasTheGuildsBonusInTheCap) {
+    // The guild is first looked at a week after the start: its past still comes before the player.
+    Control("clock skip 604800");
+    const auto reply = Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"));
+    const auto& logs = reply->guild_info->logs;
+    ASSERT_EQ(logs.size(), 4u);
+    EXPECT_EQ(logs.back()->message, "Clover joined the guild.");
+    EXPECT_EQ(logs.back()->regist_time, reply->user_profile->guild_join_time);
+    EXPECT_TRUE(std::ranges::is_sorted(logs, {}, [](const auto& log) { return log->regist_time; }));
+    const auto& profile = *reply->user_profile;
+    EXPECT_EQ(reply->guild_info->guild_ap_max_extend, 2);
+    EXPECT_EQ(profile.add_farm_ap_by_guild, 2);
+    EXPECT_EQ(profile.farm_ap_cur, profile.farm_ap_max_base + 2);
+
+    // Tickets that take the guild to its next level raise the bonus with it; leaving takes it away.
+    const auto raised = Post<ResponseGuildOnce>("sm_guild_invest_facility", Ask(R"({"facility_id":1,"invest_num":10})"));
+    EXPECT_EQ(raised->guild_info->guild_ap_max_extend, 3);
+    EXPECT_EQ(raised->user_profile->add_farm_ap_by_guild, 3);
+    Control("do leave-guild");
+    EXPECT_EQ(Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->user_profile->add_farm_ap_by_guild, 0);
+}
+
 // The first player of a fresh world took a neighbour's name: the seeded board's posts stay the neighbour's.
 struct StandInGuildsNamedLikeANeighbour : Testing::WireTest {
     StandInGuildsNamedLikeANeighbour() { Register("Wren"); }

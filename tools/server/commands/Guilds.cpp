@@ -155,6 +155,10 @@ Ref<ResponseGuildOnce> InvestFacility(Request& request) {
     }
     const int points = tickets * Setting::Get().guildPlan.ticketPoints;
     const int level = guild.Level();
+    // A new level raises every member's cap: their points so far count against the old one.
+    for (const auto& member : guild.members) {
+        if (const auto account = request.store.FindAccount(member.account)) Player(request, *account).GaugeOf(GaugeKind::Ap);
+    }
     guild.points += points;
     guild.FindMember(visit.player.account.Id())->points += points;
     GuildReplies::Log(guild, request,

@@ -318,6 +318,24 @@ Ref<ResponseRaidBattleReport> Report(Request& request) {
     return reply;
 }
 
+// The raid button's badges: the calls for help that wait to be fought or passed, and of them those of the guild.
+const ReplyHook CallCountHook([](Request& request, ResponseBase& reply) {
+    const Player player(request);
+    const int me = player.account.Id();
+    int calls = 0;
+    int guildCalls = 0;
+    for (const Boss& boss : Raids::World(request).bosses) {
+        const auto* entrant = boss.EntrantOf(me);
+        if (boss.IsOver(request.now) || boss.finder == me || !entrant || entrant->calledAs == 0 || entrant->isPassed ||
+            entrant->attacks > 0)
+            continue;
+        ++calls;
+        if (entrant->calledAs == 2) ++guildCalls;
+    }
+    player.TellCount(reply, NoticeType::RaidRequest, guildCalls);
+    player.TellCount(reply, NoticeType::RaidBattleExist, calls);
+});
+
 const Command EntryListCommand("sm_raid_entry_list.php", EntryList);
 const Command ReadyCommand("sm_raid_battle_ready.php", Ready);
 const Command CallHelpCommand("sm_raid_battle_help.php", CallHelp);

@@ -30,6 +30,14 @@ const Plan::Level& LevelRow(int level) {
     return levels.at(std::clamp(level, 1, CountOf(levels)) - 1);
 }
 
+// A player whom the setting seats in a guild joined it when they came to the village: the news tells so, in its
+// place among the lines from before.
+void LogJoined(GuildHall::Guild& guild, const Player& player) {
+    const int time = player.profile.guildJoinTime > 0 ? player.profile.guildJoinTime : player.request.now;
+    const auto place = std::ranges::upper_bound(guild.logs, time, {}, &GuildHall::Line::time);
+    guild.logs.insert(place, {player.profile.nickname + " joined the guild.", time});
+}
+
 void Seed(GuildHall& hall, Request& request) {
     const auto farmers = Village::Farmers(request);
     for (const Plan::Seed& seed : PlanOf().seeds) {
@@ -58,8 +66,17 @@ void Seed(GuildHall& hall, Request& request) {
             guild.board.push_back({guild.nextPost++, author == farmers.end() ? guild.master : author->account.Id(), text,
                                    request.now - 60 * minutesAgo--});
         }
+        // The guild's past comes before the players whom the setting seated in it, however long ago they came.
+        std::vector<Player> seated;
+        int history = request.now;
+        for (const Player& farmer : farmers) {
+            if (farmer.profile.guild != seed.name || Village::IsNeighbour(farmer)) continue;
+            seated.push_back(farmer);
+            if (farmer.profile.guildJoinTime > 0) history = std::min(history, farmer.profile.guildJoinTime);
+        }
         int hoursAgo = CountOf(seed.logs);
-        for (const auto& line : seed.logs) guild.logs.push_back({line, request.now - 3600 * hoursAgo--});
+        for (const auto& line : seed.logs) guild.logs.push_back({line, history - 3600 * hoursAgo--});
+        for (const Player& farmer : seated) LogJoined(guild, farmer);
     }
     hall.isSeeded = true;
 }
@@ -103,11 +120,26 @@ GuildHall& GuildHall::Of(const Player& player) {
         named->members.push_back({player.account.Id(), 0, player.profile.guildJoinTime, 0});
         // Posts from before count as read.
         if (!named->board.empty()) named->members.back().readPost = named->board.back().id - UnreadAtStart;
+        LogJoined(*named, player);
     } else {
         player.profile.guild.clear();
         player.profile.guildJoinTime = 0;
     }
     return hall;
+}
+
+int GuildHall::ApBonusOf(const Player& player) {
+    const std::string& name = player.profile.guild;
+    if (name.empty()) return 0;
+    // Before the guilds are seeded, the setting's points are the guild's.
+    auto& hall = player.request.store.World().Part<GuildHall>();
+    if (hall.isSeeded) {
+        const Guild* guild = hall.FindByName(name);
+        return guild ? LevelRow(guild->Level()).apBonus : 0;
+    }
+    const auto& seeds = PlanOf().seeds;
+    const auto seed = std::ranges::find(seeds, name, &Plan::Seed::name);
+    return seed == seeds.end() ? 0 : LevelRow(LevelFor(seed->points)).apBonus;
 }
 
 GuildHall::Guild* GuildHall::Find(int guildId) {
@@ -147,6 +179,8 @@ GuildHall::Guild& GuildHall::Found(const Player& master, const std::string& name
 }
 
 void GuildHall::Join(Guild& guild, const Player& player) {
+    // Time that has passed counts against the cap without the guild's bonus.
+    player.GaugeOf(GaugeKind::Ap);
     const int account = player.account.Id();
     for (Guild& other : guilds) {
         std::erase_if(other.requests, [&](const Entry& entry) { return entry.account == account; });
@@ -161,6 +195,7 @@ void GuildHall::Join(Guild& guild, const Player& player) {
 }
 
 void GuildHall::Leave(Guild& guild, const Player& player) {
+    player.GaugeOf(GaugeKind::Ap);
     std::erase_if(guild.members, [&](const Member& member) { return member.account == player.account.Id(); });
     player.profile.guild.clear();
     player.profile.guildJoinTime = 0;
@@ -170,7 +205,9 @@ void GuildHall::Dissolve(const Guild& guild, Request& request) {
     for (const Member& member : guild.members) {
         const auto account = request.store.FindAccount(member.account);
         if (!account) continue;
-        Profile& profile = Player(request, *account).profile;
+        const Player farmer(request, *account);
+        farmer.GaugeOf(GaugeKind::Ap);
+        Profile& profile = farmer.profile;
         profile.guild.clear();
         profile.guildJoinTime = 0;
     }

@@ -79,6 +79,9 @@ struct GuildHall : Object {
     // Seeds on first use, and takes in a player whose profile names a guild that does not list it.
     static GuildHall& Of(const Player& player);
 
+    // What the player's guild adds to the player's action point cap, by its level.
+    static int ApBonusOf(const Player& player);
+
     Guild* Find(int guildId);
     Guild* FindByName(const std::string& name);
     // The player's own, or null.

@@ -2,6 +2,7 @@
 
 #include "data/master/MarketBuy.h"
 #include "data/rules/Utility.h"
+#include "server/game/GuildHall.h"
 #include "server/game/Masters.h"
 #include "server/game/Setting.h"
 #include "server/game/Social.h"
@@ -68,7 +69,7 @@ Gauge& Player::GaugeOf(GaugeKind kind) const {
 }
 
 int Player::GaugeMax(GaugeKind kind) const {
-    if (kind == GaugeKind::Ap) return LevelMaster(profile.level).maxAp + profile.apExtend;
+    if (kind == GaugeKind::Ap) return LevelMaster(profile.level).maxAp + profile.apExtend + GuildHall::ApBonusOf(*this);
     return kind == GaugeKind::Ep ? Setting::Get().limits.epMax : Setting::Get().limits.bpMax;
 }
 

@@ -3,6 +3,7 @@
 #include "data/rules/MirrelYear.h"
 #include "server/game/EventEntries.h"
 #include "server/game/Farms.h"
+#include "server/game/GuildHall.h"
 #include "server/game/Masters.h"
 #include "server/game/Setting.h"
 #include "server/game/Social.h"
@@ -31,6 +32,7 @@ void FillGauges(ResponseUserProfile& row, const Player& player) {
     FillGauge(player, GaugeKind::Bp, row.bp_cur, row.bp_date_span, row.bp_gain_left, row.bp_time);
     row.farm_ap_max_base = level.maxAp;
     row.farm_ap_max_extend = player.profile.apExtend;
+    row.add_farm_ap_by_guild = GuildHall::ApBonusOf(player);
     row.expl_ap_max = player.GaugeMax(GaugeKind::Ep);
     row.bp_max = player.GaugeMax(GaugeKind::Bp);
     row.help_ap_max = Relations::HelpsInAll;

@@ -111,9 +111,10 @@ Player Settle(Request& request) {
     player.profile.searchKey = std::to_string(FirstSearchKey + player.account.Id());
     player.profile.food = start.food;
     player.profile.stone = start.guildTickets;
-    for (const GaugeKind kind : EnumValues<GaugeKind>()) player.SetGauge(kind, player.GaugeMax(kind));
     for (const int costumeId : start.costumes) player.AddCostume(costumeId);
     MoveIn(player, start);
+    // Full to a cap that holds the guild's bonus.
+    for (const GaugeKind kind : EnumValues<GaugeKind>()) player.SetGauge(kind, player.GaugeMax(kind));
     Furnish(player, start);
     Lodge(player, start.companions);
     for (const auto& gift : start.gifts) player.Grant(gift.Value(), {JewelUsePlace::Manage, "Welcome gift"});
