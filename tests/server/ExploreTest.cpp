@@ -183,4 +183,29 @@ TEST_F(StandInExplore, AResumeBetweenBattlesSkipsNothing) {
     EXPECT_EQ(resumed->explore_progress->skip_state, ToInt(ExploreStartSkipType::None));
 }
 
+// The island's reward comes to the post box with the find that completes its three treasures, and only with that one.
+TEST_F(StandInExplore, TheThirdTreasureEarnsTheIslandsRewardOnce) {
+    constexpr auto Lagoon = "4";
+    const auto parcels = [this] {
+        const std::string box = Control("get postBox.parcels");
+        int count = 0;
+        for (auto at = box.find("Clover Isle"); at != std::string::npos; at = box.find("Clover Isle", at + 1)) ++count;
+        return count;
+    };
+    Control(R"(set voyage.islands [{"islandId":1,"flags":[true,false,true]}])");
+    const int before = parcels();
+    for (int voyage = 0; voyage < 3; ++voyage) {
+        Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Lagoon}, {"deck_no", "1"}});
+        const auto move = Move();
+        Post<ExploreRetire>("sm_explore_retire", Report("retire", R"({"update_otomos":[],"use_items":[]})"));
+        if (!move->explore_progress->is_treasure_comp) {
+            EXPECT_EQ(parcels(), before);
+            continue;
+        }
+        EXPECT_EQ(parcels(), before + 1);
+        EXPECT_NE(Control("get postBox.parcels").find(R"("quantity":500)"), std::string::npos);
+    }
+    EXPECT_EQ(Control("get voyage.islands.0.flags"), "[true,true,true]");
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/master/Explore.h"
 #include "data/response/ExploreReplies.h"
 #include "data/response/PostReplies.h"
@@ -138,6 +140,21 @@ TEST_F(StandInRaids, ABossLeftAtSeaIsGoneUntilTheNextVoyage) {
     EXPECT_EQ(next->explore_events.back()->event_type, ToInt(Master::EventPattern::Type::RaidUnkown));
     EXPECT_TRUE(next->is_checkpoint_clear);
     EXPECT_EQ(MeetAtSea(Serpent), boss);
+}
+
+// The lair is sailed to for a boss: the first raid event of every voyage there brings one, unasked, found or met
+// again, and one of the player's own once three stand.
+TEST_F(StandInRaids, EveryVoyageToTheLairMeetsABoss) {
+    Control("do ep 50");
+    std::set<int> met;
+    for (int voyage = 0; voyage < 8; ++voyage) {
+        Post("sm_explore_start", {{"checkpoint_id", Lair}, {"deck_no", "11"}});
+        const auto move = Post<Response::Explore::ExploreMove>("sm_explore_move");
+        ASSERT_TRUE(move->raidboss_data) << "voyage " << voyage;
+        met.insert(move->raidboss_data->member_raid_boss_data_id);
+        EXPECT_EQ(List(1)->entries->entry->discovery_num, CountOf(met));
+    }
+    EXPECT_EQ(CountOf(met), 3);
 }
 
 // What the monkey asks for at any time: finds up to the limit, and a party only where there was none.

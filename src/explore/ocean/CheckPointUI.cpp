@@ -15,6 +15,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
+#include "explore/ocean/IslandReward.h"
 #include "explore/ocean/IslandUI.h"
 #include "explore/ocean/OceanRules.h"
 #include "explore/ocean/StartExploreUI.h"
@@ -135,6 +136,7 @@ Routine CheckPointUI::OnStart(Ref<SceneArgument> args) {
     SetPushButonTouchActive("BTN_back", Bind(this, &CheckPointUI::btnFuncBack));
     SetPushButonTouchActive("BTN_Home", Bind(this, &CheckPointUI::btnFuncHome));
     SetPushButon("BTN_goExplore", Bind(this, &CheckPointUI::btnFuncGoExplore));
+    SetPushButon("otakaraComp", Bind(this, &CheckPointUI::btnFuncReward));
     SetSceneDeleteCallback(SceneName);
     _avatarImage = GetGameObject("cslbase");
     _avatar = HObjectAvatarCsl::CreateInstance(
@@ -429,6 +431,16 @@ void CheckPointUI::btnFuncGoExplore() {
     Scenes::Explore::StartExploreUI::Create(Bind(this, &CheckPointUI::DestroyExploreStartDlg), info->master,
                                             _oceanResult, _isRaid, info->isClear, _modalcanvas->Owner(), _avatar,
                                             _iconSprites);
+}
+
+void CheckPointUI::btnFuncReward() {
+    if (!_mIsland || !_userIsland || !CheckPushEnable()) return;
+    const auto& user = *_userIsland;
+    const int found = int{user.is_treasure_item1} + user.is_treasure_item2 + user.is_treasure_item3;
+    GameManager::PlaySE(MrlSE::se0000);
+    ModalCommon::Create(IslandRewardText(*_mIsland, found, [this](int id) { return GetGameText(id); }), {}, true,
+                        OceanRules::CommonMessageOrder,
+                        Bind(this, [this](const Ref<Scenes::SceneArgument>&) { SetPushEnable(true); }));
 }
 
 void CheckPointUI::DestroyExploreStartDlg(int isHome) {

@@ -89,6 +89,7 @@ private:
 
     void TouchCheckPoints(int no);
     void btnFuncGoExplore();
+    void btnFuncReward();
     void DestroyExploreStartDlg(int isHome);
     Routine _RefreshOcean();
     void btnFuncBack();

@@ -14,6 +14,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "explore/ocean/CheckPointUI.h"
+#include "explore/ocean/IslandReward.h"
 #include "explore/ocean/OceanRules.h"
 #include "explore/ocean/SearchDetail.h"
 #include "explore/ocean/SearchIslandResult.h"
@@ -162,6 +163,7 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     SetPushButon("BTN_Binoculars", Bind(this, &IslandUI::SetUseGlassesParsent));
     SetPushButon("BTN_reset", Bind(this, &IslandUI::ResetUseGlassesParsent));
     SetPushButon("BTN_detail", Bind(this, &IslandUI::btnFuncDetail));
+    SetPushButon("otakaraComp", Bind(this, &IslandUI::btnFuncReward));
     SetPushButon("BTN_Guide_R", Bind(this, &IslandUI::PushGuideBtn), true);
     SetPushButon("BTN_Guide_L", Bind(this, &IslandUI::PushGuideBtn), false);
     SetSceneDeleteCallback(SceneName);
@@ -519,6 +521,18 @@ void IslandUI::btnFuncDetail() {
     SearchDetail::Create(Bind(this, &IslandUI::EndFunc_OnModal), master,
                          master->discoverBaseRate - _objInfo.Island_Find * master->discoverSubRate, _objInfo.glassUse,
                          _oceanResult->UserOceanArea->guild_search_rate);
+}
+
+void IslandUI::btnFuncReward() {
+    const auto master = _MasterOcean();
+    const int no = _oceanInfo.selIslandNo;
+    if (!master || no < 0 || no >= CountOf(master->Islands) || !CheckPushEnable()) return;
+    const auto user = _UserIsland(no);
+    const int found = user ? int{user->is_treasure_item1} + user->is_treasure_item2 + user->is_treasure_item3 : 0;
+    GameManager::PlaySE(MrlSE::se0000);
+    ModalCommon::Create(IslandRewardText(*master->Islands.at(no), found, [this](int id) { return GetGameText(id); }),
+                        {}, true, OceanRules::CommonMessageOrder,
+                        Bind(this, [this](const Ref<Scenes::SceneArgument>&) { SetPushEnable(true); }));
 }
 
 void IslandUI::EndFunc_SearchIsland(bool isErr) {

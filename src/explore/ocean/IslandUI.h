@@ -92,6 +92,7 @@ private:
     void btnFuncMove();
     void btnFuncSearch();
     void btnFuncDetail();
+    void btnFuncReward();
     void SetUseGlassesParsent();
     void ResetUseGlassesParsent();
     void PushGuideBtn(bool next);

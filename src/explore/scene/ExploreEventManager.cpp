@@ -309,6 +309,7 @@ Routine ExploreEventManager::Init() {
     co_await GameManager::Ready();
     co_await GetTextUnitData(TextLabel::FILE_EXPLORE, fst);
     co_await GetTextUnitData(TextLabel::FILE_COMMON, Scd);
+    co_await GetTextUnitData(TextLabel::FILE_ISLAND, Trd);
     co_await Until([this] { return _isStarted; });
 
     const auto& info = BtlInfo();
@@ -343,6 +344,8 @@ Routine ExploreEventManager::Init() {
         return static_cast<bool>(_exploreMenu);
     });
     InitExploreStart();
+    // What the voyage began with was told before; a raid from the list brings no treasures of an island.
+    _isTreasureSetTold = info->IsFromRaidList || GetUserExplore()->isTreasureComp;
 
     if (info->IsFromRaidList) {
         info->Omakase->Init(true);
@@ -397,7 +400,10 @@ Routine ExploreEventManager::RestartItems_CreateParty() {
     SetOmakaseBtnActive(true);
     _exploreMenu->MenuRestart();
     BtlInfo()->Omakase->Init(IsRaid());
-    UpdateCharIconAll();
+    // The icons went with the party that the restart dropped.
+    CreateOtomoIcon();
+    CheckPartyState();
+    if (IsRaid()) _exploreMenu->InitPartyInfo();
     SetExploreQueue_Start(IsRaid());
 }
 

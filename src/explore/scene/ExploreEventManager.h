@@ -228,6 +228,8 @@ public:
     Routine ExploreFuncEvent(std::string text);
     void ExploreFuncBtnEvent();
     Routine ExploreFuncGetTresure(std::string text);
+    // Once a find completes the island's three treasures: says so, and what the set earned.
+    Routine ShowTreasureSetComplete();
     Routine ExploreFuncAreaStart();
     Routine ExploreFuncAreaClear();
     Routine ExploreFuncAreaReturn();
@@ -578,6 +580,8 @@ private:
     int _startEventNo = 0;
     Ref<Parts::ActionExplore> _actionExplore;
     bool _modalOn = false;
+    // The island's three treasures were already told complete, or were when the voyage began.
+    bool _isTreasureSetTold = false;
     bool _charTouch = false;
     mutable Ref<BattleInfoData> _battleInfo;
     Ref<ExploreGetItems> _getItemManager;

@@ -439,6 +439,7 @@ Routine ExploreEventManager::ExploreFuncBattleEnd() {
             if (const auto bg = ExploreBgMgr()) bg->ExpBgFunc_BattleOtakaraOpen();
     }
     co_await WaitForSecond_TouchHighSpeed(static_cast<float>(mostPopUps + 2));
+    co_await ShowTreasureSetComplete();
 
     if (result && info->Omakase->IsOnLvModal()) {
         bool backOn = true;

@@ -286,6 +286,11 @@ int ConditionNameId(int type) {
     }
 }
 
+// "Poisoned" and "Miss" are two words: run together they read as one.
+std::string WithOutcome(const std::string& name, const std::string& outcome) {
+    return name.empty() ? outcome : name + " " + outcome;
+}
+
 }  // namespace
 
 PartsBattleText::TextInfo ExploreEventManager::GetDamageEffectText_Contdition(int result, int type) {
@@ -295,10 +300,12 @@ PartsBattleText::TextInfo ExploreEventManager::GetDamageEffectText_Contdition(in
     switch (static_cast<DamageEffectResult>(result)) {
     case DamageEffectResult::ConditionSuccess: info = {name, TextType::badStatus, PartsBattleText::StatusAddType::Suc}; break;
     case DamageEffectResult::ConditionMiss:
-        info = {name + GetGameText(TextLabel::EPTEXT_BATTLE_MISS), TextType::badStatus, PartsBattleText::StatusAddType::Miss};
+        info = {WithOutcome(name, GetGameText(TextLabel::EPTEXT_BATTLE_MISS)), TextType::badStatus,
+                PartsBattleText::StatusAddType::Miss};
         break;
     case DamageEffectResult::ConditionGuard:
-        info = {name + GetGameText(TextLabel::EPTEXT_BATTLE_GARD), TextType::badStatus, PartsBattleText::StatusAddType::Gard};
+        info = {WithOutcome(name, GetGameText(TextLabel::EPTEXT_BATTLE_GARD)), TextType::badStatus,
+                PartsBattleText::StatusAddType::Gard};
         break;
     default: break;
     }

@@ -9,6 +9,7 @@
 #include "data/TextLabel.h"
 #include "data/VolatilityKey.h"
 #include "data/master/Explore.h"
+#include "data/rules/Utility.h"
 #include "explore/dialogs/EpModalAreaClear.h"
 #include "explore/dialogs/EpModalExploreEnd.h"
 #include "explore/scene/ExploreEventManager.h"
@@ -19,6 +20,7 @@
 #include "explore/view/ExploreSceneEffectManager.h"
 #include "explore/view/MoveAreaAnimation.h"
 #include "texts/Explore.h"
+#include "texts/Island.h"
 
 namespace MrlApp::Scenes::Explore {
 
@@ -153,7 +155,23 @@ Routine ExploreEventManager::ExploreFuncGetTresure(std::string text) {
     if (!text.empty()) SetMenuEventMessage(text, 1.6f);
     GetItemManager()->UpdateGetItemList(false);
     co_await ExploreMgr()->WaitTimeScaleToSec(2);
+    co_await ShowTreasureSetComplete();
     ExploreFuncLoadOn();
+}
+
+Routine ExploreEventManager::ShowTreasureSetComplete() {
+    const auto progress = GetUserExplore();
+    if (_isTreasureSetTold || !progress || !progress->isTreasureComp) co_return;
+    _isTreasureSetTold = true;
+    const auto island = GetActionExplore()->GetMstIsland();
+    if (!island) co_return;
+    std::string text = GetGameText(TextLabel::ISTEXT_TREASURE_COMPLETE_TITLE, Trd);
+    const auto& prize = *island->RewardItem;
+    if (const auto reward = Utility::GetUtilityItemData(prize.type, prize.value, prize.quantity, true))
+        text += " " + ReplaceTextName(GetGameText(TextLabel::ISTEXT_TREASURE_COMPLETE_REWARD, Trd), reward->Name);
+    // On the banner that told the find, as long again: a dialog would stop a voyage that sails by itself.
+    SetMenuEventMessage(text, 3);
+    co_await ExploreMgr()->WaitTimeScaleToSec(3);
 }
 
 // ---- Areas

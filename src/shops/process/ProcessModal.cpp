@@ -208,10 +208,11 @@ bool ProcessModal::UpdateMaterials() {
         const bool isMarker = material.id == UnlockItemId;
         const int needed = isMarker ? 0 : material.useCnt * _pItemProcessCnt;
         const int held = isMarker ? 0 : HeldCount(material.id);
-        if (!isMarker) {
-            const auto item = Utility::GetUtilityItemData(_craftData->Materials.at(slot)->type, material.id);
-            if (item) ThumbMgr()->LoadImage(GetRawImageComponent(PartsNameItem, base), item->Thumbnail);
-        }
+        const auto item =
+            isMarker ? nullptr : Utility::GetUtilityItemData(_craftData->Materials.at(slot)->type, material.id);
+        if (item) ThumbMgr()->LoadImage(GetRawImageComponent(PartsNameItem, base), item->Thumbnail);
+        // A picture alone does not tell a player what to bring.
+        SetTextMesh(TextNameMaterialName, item ? item->Name : std::string(), base);
         SetActiveObject(TextNameMaterialNum, true, base);
         SetTextMesh(TextNameMaterialNum, ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), needed), base);
         SetTextMesh(TextNameWareHouseNum, held, base);

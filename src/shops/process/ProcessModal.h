@@ -51,6 +51,7 @@ private:
     static constexpr auto PartsNameWarning = "warning", PartsNameWarning_Ware = "warning_ware";
     static constexpr auto TextNameWarning = "TX_Message", TextNameMaterialNum = "TXM_num2";
     static constexpr auto TextNameWareHouseNum = "TX_Warehouse_num", TextNameTitle = "TXM_title";
+    static constexpr auto TextNameMaterialName = "TX_name";
     static constexpr auto TextNameSousu = "TX_SousuuNum", TextNameRecipeNo = "TX_recipeNo", TextNameItem = "TX_itemName";
     static constexpr auto TextNameItemText = "TX_ExplanatoryText", PartsNameRestMain = "NumberOfRest";
     static constexpr auto TextNameRestNum = "TX_Num", TextNameRest = "TX_rest";

@@ -3,6 +3,7 @@
 #include "drive/Touch.h"
 #include "drive/View.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/web/WebView.h"
 
@@ -70,20 +71,88 @@ void Filled(Journey& journey, Arguments& arguments) {
     });
 }
 
-// By the rectangles that the masks and the screen leave of them: a text's box counts, not only its letters.
+
+// On the screen: a text by the letters it draws, anything else by its rectangle.
+Rect DrawnRect(const SceneObject& object) {
+    const auto text = object.GetComponent<Text>();
+    if (!text || text->GetText().empty()) return UiQuery::ScreenRect(object);
+    const Vec2 origin = object.LocalRect().Min();
+    const Rect letters = text->Layout().Bounds();
+    return UiQuery::WorldToScreen(object).Bounds(
+        object.WorldTransform().Bounds(Rect::Between(origin + letters.Min(), origin + letters.Max())));
+}
+
+std::string Beyond(const Rect& inner, const Rect& outer, float margin) {
+    const float left = inner.x - outer.x, right = outer.Max().x - inner.Max().x;
+    const float bottom = inner.y - outer.y, top = outer.Max().y - inner.Max().y;
+    const float least = std::min({left, right, bottom, top});
+    if (least >= margin) return "";
+    const char* side = least == left ? "left" : least == right ? "right" : least == top ? "top" : "bottom";
+    return fmt::format("{:.0f} px from the {} edge", least, side);
+}
+
+// By the rectangles that the masks and the screen leave of them: a text's box counts, not only its letters, unless
+// the step asks for its letters.
 void Apart(Journey& journey, Arguments& arguments) {
     const std::string first = arguments.Word();
     const std::string second = arguments.Word();
-    journey.Await([first, second]() -> std::string {
+    const bool isByLetters = arguments.Take("letters");
+    journey.Await([first, second, isByLetters]() -> std::string {
         const auto these = View::Find(first);
         const auto those = View::Find(second);
         if (these.empty()) return first + " is not visible";
         if (those.empty()) return second + " is not visible";
+        const auto area = [isByLetters](const SceneObject& object) {
+            const Rect shown = UiQuery::ShownRect(object);
+            return isByLetters ? shown.Intersection(DrawnRect(object)) : shown;
+        };
         for (const Handle<SceneObject>& one : these) {
             for (const Handle<SceneObject>& other : those) {
-                if (one != other && UiQuery::ShownRect(*one).Overlaps(UiQuery::ShownRect(*other)))
+                if (one != other && area(*one).Overlaps(area(*other)))
                     return fmt::format("{} overlaps {}", one->name, other->name);
             }
+        }
+        return "";
+    });
+}
+
+// Every visible text at or below it draws its letters within its own rectangle, give or take a pixel.
+void Fits(Journey& journey, Arguments& arguments) {
+    journey.Await([path = arguments.Word()]() -> std::string {
+        const auto found = View::Find(path);
+        if (found.empty()) return "it is not visible";
+        for (const Handle<SceneObject>& object : found) {
+            for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
+                const SceneObject& owner = *text->Owner();
+                if (text->GetText().empty() || !UiQuery::IsVisible(owner)) continue;
+                const std::string beyond = Beyond(DrawnRect(owner), UiQuery::ScreenRect(owner), -1);
+                if (!beyond.empty()) return fmt::format("{} runs out of its box, {}", owner.name, beyond);
+            }
+        }
+        return "";
+    });
+}
+
+// Each of the first lies within one of the second, at least MARGIN pixels from its edges.
+void Inside(Journey& journey, Arguments& arguments) {
+    const std::string inner = arguments.Word();
+    const std::string outer = arguments.Word();
+    const float margin = arguments.Number(0);
+    journey.Await([inner, outer, margin]() -> std::string {
+        const auto these = View::Find(inner);
+        const auto those = View::Find(outer);
+        if (these.empty()) return inner + " is not visible";
+        if (those.empty()) return outer + " is not visible";
+        for (const Handle<SceneObject>& one : these) {
+            const Rect drawn = DrawnRect(*one);
+            std::string why = "it lies outside";
+            for (const Handle<SceneObject>& other : those) {
+                const Rect around = UiQuery::ScreenRect(*other);
+                if (!around.Overlaps(drawn)) continue;
+                why = Beyond(drawn, around, margin);
+                if (why.empty()) break;
+            }
+            if (!why.empty()) return fmt::format("{} is not within {}: {}", one->name, outer, why);
         }
         return "";
     });
@@ -123,7 +192,9 @@ const StepDefinition Steps[] = {
     {"blocked PATH", Blocked},
     {"count PATH N", Count},
     {"filled PATH N", Filled},
-    {"apart PATH PATH", Apart},
+    {"apart PATH PATH [letters]", Apart},
+    {"fits PATH", Fits},
+    {"inside PATH PATH [MARGIN]", Inside},
     {"expect PATH [is|not] TEXT", Expect},
     {"page TEXT", Page},
     {"follow TEXT", Follow},

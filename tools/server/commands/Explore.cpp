@@ -83,17 +83,31 @@ bool HasTreasure(EventType type) {
 // Chance that a raid event brings a boss, when the player has room for one more find.
 constexpr int RaidAppearPercent = 50;
 
-// A raid event brings a boss now and then, or the one a journey asked for; else the boss has gone already. A kind
-// that the player found and that still stands is met again, with its wounds, rather than found a second time; but
-// not on the voyage that left it, where it has gone (a boss asked for waits for the next voyage).
+// A boss that the player found, still standing and not yet met on this voyage: the first of them.
+RaidBossState* UnmetOwnBoss(const Voyage& voyage) {
+    Request& request = voyage.player.request;
+    for (auto& boss : Raids::World(request).bosses) {
+        if (boss.finder == voyage.player.account.Id() && !boss.IsOver(request.now) &&
+            std::ranges::count(voyage.log.raidsMet, boss.memberId) == 0)
+            return &boss;
+    }
+    return nullptr;
+}
+
+// A raid event brings a boss now and then, or the one a journey asked for; else the boss has gone already. On the
+// raid sea, where one sails for nothing else, the first raid event of a voyage always brings one. A kind that the player found and that
+// still stands is met again, with its wounds, rather than found a second time; so is one of the player's own when
+// no new one can be found; but not on the voyage that left it, where it has gone (a boss asked for waits for the
+// next voyage).
 Ref<Response::UserRaidboss> MeetRaidBoss(const Voyage& voyage) {
     auto& world = Raids::World(voyage.player.request);
-    if (world.forcedBossId == 0 && Random::Range(0, 100) >= RaidAppearPercent) return nullptr;
+    const auto ocean = Masters().Explores->GetOcean(voyage.log.oceanId);
+    const bool isSure = ocean && ocean->type == OceanType::Raid && voyage.log.raidsMet.empty();
+    if (world.forcedBossId == 0 && !isSure && Random::Range(0, 100) >= RaidAppearPercent) return nullptr;
     const int bossId = Raids::NextKind(voyage.player);
-    if (bossId == 0) return nullptr;
-    RaidBossState* boss = Raids::OwnStanding(voyage.player, bossId);
+    RaidBossState* boss = bossId == 0 ? UnmetOwnBoss(voyage) : Raids::OwnStanding(voyage.player, bossId);
     if (boss && std::ranges::count(voyage.log.raidsMet, boss->memberId) > 0) return nullptr;
-    if (!boss) boss = Raids::Discover(voyage.player, bossId);
+    if (!boss && bossId != 0) boss = Raids::Discover(voyage.player, bossId);
     if (!boss) return nullptr;
     world.forcedBossId = 0;
     voyage.log.raidMemberId = boss->memberId;
@@ -173,6 +187,19 @@ Ref<RewardData> AsReward(const ExploreRewardData& found) {
     reward->quantity = found.quantity;
     return reward;
 }
+
+// A caught animal has joined the farm: it is on its way at once, whichever way the voyage ends, and listed with
+// the finds, apart from them and not for sale.
+void Catch(const Voyage& voyage, int farmItemId) {
+    voyage.player.Send({DataType::Farm, 1, farmItemId}, "Caught on an explore");
+    const auto row = voyage.log.found.emplace_back(Make<ExploreRewardData>());
+    row->type = static_cast<std::uint8_t>(DataType::Farm);
+    row->value = farmItemId;
+    row->quantity = 1;
+    row->state = ToInt(ExploreTreasureState::NotSale);
+}
+
+bool IsCaught(const ExploreRewardData& found) { return found.state == ToInt(ExploreTreasureState::NotSale); }
 
 void ClearEvent(const Voyage& voyage) {
     voyage.log.isBattleAhead = false;
@@ -531,7 +558,7 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
             Refuse(ResponseCode::Ng_not_capture, "That enemy cannot be caught.");
         standing.erase(at);
         // An animal that yields no item is caught all the same.
-        if (caught.value > 0) voyage.player.Send({DataType::Farm, 1, caught.value}, "Caught on an explore");
+        if (caught.value > 0) Catch(voyage, caught.value);
         reply->capture_item_id = caught.value;
     }
     // Those still standing after a win have fled, and bring nothing.
@@ -642,7 +669,9 @@ void BringHome(const Voyage& voyage, const std::vector<std::string>& sold) {
         const auto at = [&]() -> int {
             for (int i = 0; i < CountOf(voyage.log.found); ++i) {
                 const auto& found = *voyage.log.found[i];
-                if (!isSold[i] && fmt::format("{}_{}_{}", found.type, found.value, found.quantity) == entry) return i;
+                if (!isSold[i] && found.state == ToInt(ExploreTreasureState::Normal) &&
+                    fmt::format("{}_{}_{}", found.type, found.value, found.quantity) == entry)
+                    return i;
             }
             Refuse(ResponseCode::NgRequestInvalid, "That was not found on this explore.");
         }();
@@ -659,6 +688,7 @@ void BringHome(const Voyage& voyage, const std::vector<std::string>& sold) {
             found.state = ToInt(ExploreTreasureState::Sold);
             continue;
         }
+        if (IsCaught(found)) continue;
         // The reply tells of no new item: they come with the next update, lest its rows undo them.
         const DataTypeValue thing{static_cast<DataType>(found.type), found.quantity, found.value};
         if (thing.type == DataType::Farm) {

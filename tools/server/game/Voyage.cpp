@@ -3,6 +3,7 @@
 #include "data/enums/ExploreEnums.h"
 #include "data/master/ItemFunction.h"
 #include "server/game/Masters.h"
+#include "server/game/PostBoxState.h"
 #include "server/game/Replies.h"
 
 namespace Server {
@@ -103,10 +104,17 @@ Ref<Response::ExploreRewardData> Voyage::Find(const DataTypeValue& thing) const 
     auto entry = std::ranges::find(log.islands, log.islandId, &VoyageLog::IslandFlags::islandId);
     if (entry == log.islands.end()) entry = log.islands.insert(log.islands.end(), {log.islandId, {}});
     entry->flags.resize(island->TreasureItems.size());
+    const auto isComplete = [&entry] {
+        return !entry->flags.empty() && std::ranges::all_of(entry->flags, std::identity{});
+    };
+    const bool wasComplete = isComplete();
     for (int i = 0; i < CountOf(island->TreasureItems); ++i) {
         const auto& treasure = *island->TreasureItems[i];
         if (treasure.type == thing.type && treasure.value == thing.value) entry->flags[i] = true;
     }
+    // The set earns the island's reward once, whatever becomes of the finds.
+    if (!wasComplete && isComplete() && island->RewardItem && island->RewardItem->type != DataType::Unknown)
+        PostTo(player, *island->RewardItem, RestrictRoute::Explore, island->name);
     return row();
 }
 
