@@ -2,6 +2,7 @@
 
 #include "actions/BonusActions.h"
 #include "actions/EventActions.h"
+#include "actions/ProfileActions.h"
 #include "actions/QuestActions.h"
 #include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -9,6 +10,7 @@
 #include "data/GameType.h"
 #include "data/user/UserData.h"
 #include "data/user/UserNotices.h"
+#include "data/user/UserProfile.h"
 #include "explore/ocean/CheckPointUI.h"
 #include "explore/ocean/IslandUI.h"
 #include "farm/operations/FarmFunction.h"
@@ -96,6 +98,11 @@ Routine ShowLevelUp(Ref<UserNotice> notice) {
         farm->FarmItems->UpdateFarmExtendAreaObjs(false);
         farm->FarmFunction->EndFunction();
     }
+    // A level that came with a short profile, as a reward from the post box does, leaves the features it opens shut
+    // until a whole profile comes; the menu would keep them grey at the very level that opens them.
+    const UserProfile& profile = *GameManager::UserData->Profile;
+    if (!profile.isExteriorOpen || !profile.isGuildOpen || !profile.isExchangeOpen)
+        co_await Make<ActionUserProfileGet>()->ASyncExecute();
 }
 
 Routine GetEventPointReward(std::string data) {

@@ -411,6 +411,13 @@ Routine OtModalHensei::_Omakase() {
     GameManager::PlaySE(MrlSE::se0010);
     SetActiveObject(CanvasName, true);
     const int index = std::clamp(GetDDIndex(), 0, CountOf(_autoTypeList) - 1);
+    const auto members = [this] {
+        std::vector<int> ids;
+        if (const Deck* deck = _ShownDeck())
+            for (const auto& [slot, otomo] : deck->otomos) ids.push_back(otomo ? otomo->objectId : 0);
+        return ids;
+    };
+    const std::vector<int> before = members();
     MrlAction()->AutoDeck(static_cast<OtomoDeckNoType>(_ShownDeckNo()), _autoTypeList[index]);
     const auto operation = MrlAction()->ASyncExecute();
     co_await operation;
@@ -419,12 +426,15 @@ Routine OtModalHensei::_Omakase() {
     co_await _ReadDecks();
     SetOtomoPage();
     const Deck* deck = _ShownDeck();
-    // A rule that found nobody leaves the party empty, which alone would look as if the button did nothing.
-    if (isOk && (!deck || deck->otomos.empty())) co_return _ShowNobodyToFill();
+    // A rule that found nobody leaves the party empty, or as it was with places still free; either alone would look
+    // as if the button did nothing.
+    const bool isEmpty = !deck || deck->otomos.empty();
+    const bool hasRoom = deck && CountOf(deck->otomos) < deck->maxNo - deck->minNo + 1;
+    if (isOk && (isEmpty || (hasRoom && members() == before))) co_return _ShowNobodyToFill(isEmpty);
     SetPushEnable(true);
 }
 
-void OtModalHensei::_ShowNobodyToFill() {
+void OtModalHensei::_ShowNobodyToFill(bool isEmpty) {
     std::vector<Ref<UserOtomo>> resting;
     bool isHungry = false;
     for (const auto& otomo : GameManager::UserData->Otomo->Otomos()) {
@@ -433,7 +443,8 @@ void OtModalHensei::_ShowNobodyToFill() {
         if (item->locate == UserFarmItemLocate::Deposit) resting.push_back(otomo);
         else if (item->IsHungry() || item->IsHunger() || item->IsWithered()) isHungry = true;
     }
-    std::vector<std::string> lines{Localize("おまかせで編成できるおともがいません")};
+    std::vector<std::string> lines{
+        Localize(isEmpty ? "おまかせで編成できるおともがいません" : "ほかに編成できるおともがいません")};
     if (CountOf(resting) == 1)
         lines.push_back(Strings::Replace(Localize("#name#は預かり所で休んでいます\n預かり所から出すと編成できます"),
                                          "#name#", resting.front()->Name()));

@@ -74,7 +74,7 @@ private:
     void _ShowRefusal(const std::string& message);
     void BtnFuncOmakase();
     Routine _Omakase();
-    void _ShowNobodyToFill();
+    void _ShowNobodyToFill(bool isEmpty);
     void OtomoDetail_Close(int endType, std::string message);
     void BtnFuncClose(bool isHome);
     void BtnFuncCloseMenu();

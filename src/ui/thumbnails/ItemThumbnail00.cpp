@@ -1,5 +1,6 @@
 #include "ui/thumbnails/ItemThumbnail00.h"
 
+#include "common/Localize.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
 #include "data/master/GameMasterData.h"
@@ -117,6 +118,8 @@ void ItemThumbnail00::SetStoreData(const Ref<Scenes::Store::StoreBuyData>& data,
     SetPrice(true, isDeny, offer.price);
     if (offer.IsLimited()) SetLimitNum(offer.StockLeft());
     SetHaveNum(StoredCount(offer.farmItemId));
+    // Named for where it counts: a companion resting in the deposit, or one on the farm, is not in it.
+    SetText("TX_Have", Localize("倉庫"));
     ShowQuantity(TextLabel::COMMON_FMT_NUM, offer.quantity);
 }
 
