@@ -30,7 +30,8 @@ struct StandInAccounts : Testing::WireTest {
     static std::vector<NoticeType> NoticesOf(const Ref<ResponseBase>& reply) {
         std::vector<NoticeType> types;
         static constexpr std::array Counts{NoticeType::PostItemNum, NoticeType::MissionRewardNum,
-                                           NoticeType::RaidRequest, NoticeType::RaidBattleExist};
+                                           NoticeType::RaidRequest, NoticeType::RaidBattleExist,
+                                           NoticeType::GuildBoardUnreadNum};
         for (const auto& notice : reply->notices) {
             if (std::ranges::find(Counts, notice->type) == Counts.end()) types.push_back(notice->type);
         }

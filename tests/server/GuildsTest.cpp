@@ -1,3 +1,5 @@
+#include "data/response/BoardReplies.h"
+#include "data/response/FarmReplies.h"
 #include "data/response/GuildReplies.h"
 #include "data/user/RecordLists.h"
 #include "support/WireTest.h"
@@ -36,6 +38,38 @@ TEST_F(StandInGuilds, ANewPlayerIsAMemberWithUnreadPostsAndTickets) {
     EXPECT_EQ(first->all_boards_num, 13);
     EXPECT_GT(first->boards.front()->board_id, rest->boards.back()->board_id);
     EXPECT_EQ(Own()->guild_board_new_write_num, 0);
+}
+
+// The farm's Board button counts the guild's posts that others wrote since the player last read: told when the count
+// changes and again to each new farm, and read by the Board's list, which shows them among the farm's messages.
+TEST_F(StandInGuilds, TheBoardButtonIsToldTheUnreadPostsUntilTheyAreRead) {
+    const auto told = [](const ResponseBase& reply) {
+        std::vector<std::string> counts;
+        for (const auto& notice : reply.notices)
+            if (notice->type == NoticeType::GuildBoardUnreadNum) counts.push_back(notice->data);
+        return counts;
+    };
+    using Counts = std::vector<std::string>;
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"3"});
+    Control("clock skip 60");
+    Control("do guild-post Poppy Who wants to swap pumpkins?");
+    EXPECT_EQ(told(*Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))), Counts{"4"});
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"4"});
+
+    const auto listed = Post<ResponseActionMessage>("sm_message");
+    EXPECT_EQ(told(*listed), Counts{"0"});
+    const auto guildPosts = std::ranges::count_if(listed->messages, [](const auto& row) { return row->type == 2; });
+    EXPECT_EQ(guildPosts, 14);
+    const auto& newest = *listed->messages.front();
+    EXPECT_EQ(newest.type, 2);
+    EXPECT_EQ(newest.nickname, "Poppy");
+    EXPECT_EQ(newest.text, "Who wants to swap pumpkins?");
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"0"});
+
+    // One's own post is no news to oneself; a neighbour's after it is.
+    Post<ResponseGuildBoard>("sm_guild_add_board", Ask(R"({"text":"Me!"})"));
+    Control("do guild-post Wren Raid at dusk again?");
+    EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"1"});
 }
 
 // The setting seats a new player in its guild: the news tells so as its latest line, and the guild's bonus, by its

@@ -1,7 +1,10 @@
 #include "data/response/BoardReplies.h"
+#include "server/game/GuildHall.h"
 #include "server/game/Replies.h"
 #include "server/game/Social.h"
 #include "server/game/Village.h"
+
+#include <ranges>
 
 namespace Server {
 
@@ -9,6 +12,7 @@ namespace {
 
 constexpr int MaxMessageLength = 140;
 constexpr int FarmMessageType = 1;
+constexpr int GuildMessageType = 2;
 
 // Without those whose writer has left the game.
 template <class Row>
@@ -55,10 +59,38 @@ Ref<ResponseBoard> DeleteMessage(Request& request) {
     return ReadBoard(request);
 }
 
+// The guild's posts, newest first, as the Board button's list shows them; shown, they are read.
+std::vector<Ref<ResponseMessage>> GuildRows(const Player& player) {
+    std::vector<Ref<ResponseMessage>> rows;
+    if (player.profile.guild.empty()) return rows;
+    GuildHall::Guild* guild = GuildHall::Of(player).GuildOf(player.account.Id());
+    if (!guild) return rows;
+    for (const GuildHall::Post& post : guild->board | std::views::reverse) {
+        const auto account = player.request.store.FindAccount(post.writer);
+        if (!account) continue;
+        const Player writer(player.request, *account);
+        const auto row = rows.emplace_back(Make<ResponseMessage>());
+        row->type = GuildMessageType;
+        row->id = post.id;
+        row->member_id = writer.MemberId();
+        row->nickname = writer.profile.nickname;
+        row->thumbnail_url = Replies::PictureUrl(player.request, writer.profile.pictureNo);
+        row->text = post.text;
+        row->time = post.time;
+    }
+    guild->MarkRead(player.account.Id());
+    return rows;
+}
+
+// The farm board's messages and the guild's, newest first.
 Ref<ResponseActionMessage> GetMessages(Request& request) {
+    const Player player(request);
     const auto reply = Make<ResponseActionMessage>();
-    reply->messages = MessageRows<ResponseMessage>(Player(request));
+    reply->messages = MessageRows<ResponseMessage>(player);
     for (const auto& message : reply->messages) message->type = FarmMessageType;
+    std::ranges::move(GuildRows(player), std::back_inserter(reply->messages));
+    std::ranges::stable_sort(reply->messages, std::ranges::greater{},
+                             [](const Ref<ResponseMessage>& message) { return message->time; });
     return reply;
 }
 

@@ -2,6 +2,7 @@
 
 #include "server/game/GuildHall.h"
 #include "server/game/Replies.h"
+#include "server/game/Village.h"
 
 #include <fmt/chrono.h>
 
@@ -50,7 +51,7 @@ Ref<ResponseGuildBoard> Page(const Player& player, Guild& guild, int offset, int
     }
     reply->boards_num = CountOf(reply->boards);
     reply->all_boards_num = all;
-    if (auto* self = guild.FindMember(player.account.Id()); self && all > 0) self->readPost = guild.board.back().id;
+    guild.MarkRead(player.account.Id());
     reply->user_profile = Replies::UserProfile(player);
     return reply;
 }
@@ -84,6 +85,28 @@ Ref<ResponseGuildBoard> DelBoard(Request& request) {
     guild.board.erase(post);
     return Page(player, guild, 0, 0);
 }
+
+// The Board button's guild count, told as it changes and again to each new farm.
+const ReplyHook UnreadCountHook([](Request& request, ResponseBase& reply) {
+    const Player player(request);
+    player.TellCount(reply, NoticeType::GuildBoardUnreadNum, GuildHall::UnreadOf(player));
+});
+
+// For journeys: "guild-post NICKNAME TEXT..." has that member of the player's guild write on its board.
+void PostFromMember(Request& request, const std::vector<std::string>& words) {
+    if (words.size() < 2) throw DataError("a guild post needs a writer and a text");
+    const Player player(request);
+    Guild& guild = OwnGuild(player);
+    for (const Player& farmer : Village::Farmers(request)) {
+        if (farmer.profile.nickname != words.front() || !guild.IsMember(farmer.account.Id())) continue;
+        const std::vector<std::string> text(words.begin() + 1, words.end());
+        guild.board.push_back({guild.nextPost++, farmer.account.Id(), Strings::Join(text, " "), request.now});
+        return;
+    }
+    throw DataError("nobody called " + words.front() + " is in the guild");
+}
+
+const SetUpAction PostSetUp("guild-post", PostFromMember);
 
 const Command GetCommand("sm_guild_get_board.php", GetBoard);
 const Command AddCommand("sm_guild_add_board.php", AddBoard);

@@ -100,6 +100,17 @@ bool GuildHall::Guild::HasInvite(int account) const {
     return std::ranges::find(invites, account, &Entry::account) != invites.end();
 }
 
+int GuildHall::Guild::UnreadBy(int account) const {
+    const auto member = std::ranges::find(members, account, &Member::account);
+    if (member == members.end()) return 0;
+    return static_cast<int>(std::ranges::count_if(
+        board, [&](const Post& post) { return post.id > member->readPost && post.writer != account; }));
+}
+
+void GuildHall::Guild::MarkRead(int account) {
+    if (Member* member = FindMember(account); member && !board.empty()) member->readPost = board.back().id;
+}
+
 int GuildHall::Guild::Level() const { return LevelFor(points); }
 int GuildHall::Guild::Capacity() const { return LevelRow(Level()).capacity; }
 
@@ -126,6 +137,13 @@ GuildHall& GuildHall::Of(const Player& player) {
         player.profile.guildJoinTime = 0;
     }
     return hall;
+}
+
+int GuildHall::UnreadOf(const Player& player) {
+    // Without a guild named there is none to seed or take the player in.
+    if (player.profile.guild.empty()) return 0;
+    const Guild* guild = Of(player).GuildOf(player.account.Id());
+    return guild ? guild->UnreadBy(player.account.Id()) : 0;
 }
 
 int GuildHall::ApBonusOf(const Player& player) {
@@ -249,8 +267,7 @@ Ref<Wire::GuildInfo> Info(const GuildHall::Guild& guild, const Player& viewer) {
     const auto self = std::ranges::find(guild.members, viewer.account.Id(), &GuildHall::Member::account);
     if (self != guild.members.end()) {
         row->join_time = self->joinTime;
-        row->guild_board_new_write_num = static_cast<int>(std::ranges::count_if(
-            guild.board, [&](const GuildHall::Post& post) { return post.id > self->readPost; }));
+        row->guild_board_new_write_num = guild.UnreadBy(self->account);
     }
     const auto isThere = [&](int account) { return request.store.FindAccount(account).has_value(); };
     if (guild.master != 0 && isThere(guild.master)) {

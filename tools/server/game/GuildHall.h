@@ -65,6 +65,9 @@ struct GuildHall : Object {
         int Level() const;
         int Capacity() const;
         bool IsFull() const { return CountOf(members) >= Capacity(); }
+        // The posts that others wrote after the newest one the member has seen; 0 for one who is no member.
+        int UnreadBy(int account) const;
+        void MarkRead(int account);
     };
 
     bool isSeeded = false;
@@ -78,6 +81,9 @@ struct GuildHall : Object {
 
     // Seeds on first use, and takes in a player whose profile names a guild that does not list it.
     static GuildHall& Of(const Player& player);
+
+    // The farm's Board button's guild count: 0 for a player in no guild.
+    static int UnreadOf(const Player& player);
 
     // What the player's guild adds to the player's action point cap, by its level.
     static int ApBonusOf(const Player& player);

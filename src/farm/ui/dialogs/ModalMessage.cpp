@@ -102,7 +102,7 @@ void ModalMessage::_SetItem(const Handle<SceneObject>& tile, const Ref<Message>&
     const auto block = tile->Require(isFarm ? "board" : "guild");
     DownloadImage::LoadImage(block->Require<RawImage>("IMG_thumbnail"), message->url);
     block->Require<Text>("TX_name")->SetPlainText(message->nickname);
-    block->Require<Text>("TX_text")->SetText(message->text);
+    block->Require<Text>("TX_text")->SetPlainText(message->text);
     block->Require<Text>("TX_time")->SetText(Utility::UnixTimeToDateAndTime(message->time));
     _clickEvents->AddClick(ClickLayer, block->Require<RawImage>("IMG_thumbnail_base"),
                            Bind(this, &ModalMessage::_OnClickThumbnail), {}, message, MrlSE::se0000);
