@@ -96,6 +96,8 @@ TEST_F(DeckStepsTest, TheBalancedRaidTakesTheStrongestFirst) {
     Adopt(23, Locate::Farm2, 20, 40, 90);
     Adopt(24, Locate::Deposit, 99, 99, 99);
     Adopt(25, Locate::Farm, 99, 99, 99)->MItem->actLimitNum = 1;
+    // Fallen in a lost battle: the raid attack would refuse it.
+    Adopt(26, Locate::Farm, 99, 99, 99)->condition = OtomoCondition::Weak;
     family->AutoDeck(No::Raid1, ActionOtomo::AutoType::Balance);
     EXPECT_THAT(Members(ActionOtomo::GetAutoSetResult(Execute(family)), No::Raid1), ElementsAre(22, 23, 21, 0, 0));
     family->AutoDeck(No::Normal2, ActionOtomo::AutoType::Toughness);

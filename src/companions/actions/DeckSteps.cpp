@@ -295,8 +295,9 @@ bool ActionOtomo::IsCheckDeckInOtomo(const Ref<UserOtomo>& otomo) {
 bool ActionOtomo::IsCheckAutoDeckInOtomo(const Ref<UserOtomo>& otomo) {
     if (!IsCheckDeckInOtomo(otomo)) return false;
     const auto body = otomo->UserFarmItem();
-    return !body->IsHungry() && !body->IsHunger() && !body->IsWithered() && otomo->MItem &&
-           otomo->MItem->actLimitNum < 1;
+    // A fallen companion is refused at a raid attack: filling a party with it would only lead there.
+    return otomo->condition != OtomoCondition::Weak && !body->IsHungry() && !body->IsHunger() && !body->IsWithered() &&
+           otomo->MItem && otomo->MItem->actLimitNum < 1;
 }
 
 void ActionOtomo::GetDeck(OtomoDeckType deckType) { _AddSubAction(Make<OtomoSub::ActionOtomoSubGetDeck>(deckType)); }

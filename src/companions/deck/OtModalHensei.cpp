@@ -436,12 +436,13 @@ Routine OtModalHensei::_Omakase() {
 
 void OtModalHensei::_ShowNobodyToFill(bool isEmpty) {
     std::vector<Ref<UserOtomo>> resting;
-    bool isHungry = false;
+    bool isHungry = false, isFallen = false;
     for (const auto& otomo : GameManager::UserData->Otomo->Otomos()) {
         const auto item = otomo ? otomo->UserFarmItem() : nullptr;
         if (!item) continue;
         if (item->locate == UserFarmItemLocate::Deposit) resting.push_back(otomo);
         else if (item->IsHungry() || item->IsHunger() || item->IsWithered()) isHungry = true;
+        else if (otomo->condition == OtomoCondition::Weak) isFallen = true;
     }
     std::vector<std::string> lines{
         Localize(isEmpty ? "おまかせで編成できるおともがいません" : "ほかに編成できるおともがいません")};
@@ -451,6 +452,7 @@ void OtModalHensei::_ShowNobodyToFill(bool isEmpty) {
     else if (!resting.empty())
         lines.push_back(Localize("預かり所で休んでいるおともは、出すと編成できます"));
     if (isHungry) lines.push_back(Localize("おなかをすかせたおともは、ごはんをあげると編成できます"));
+    if (isFallen) lines.push_back(Localize("倒れたおともは、おともメニューで回復させると編成できます"));
     GameManager::PlaySE(MrlSE::se0003);
     Parts::UI::UICommonMessage::Create(Strings::Join(lines, "\n"), {}, _sceneArg->OnModalOrder);
     SetPushEnable(true);

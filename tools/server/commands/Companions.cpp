@@ -235,10 +235,13 @@ void SetParty(Request& request, const std::vector<std::string>& words) {
 // companion there, of whom there may be none.
 void Hurt(Request& request, const std::vector<std::string>& words) {
     const Player player(request);
-    const bool isAll = words.size() == 2 && words[0] == "all";
-    const auto item = words.size() == 2 && !isAll ? Strings::ParseInt(words[0]) : std::nullopt;
-    const auto hp = words.size() == 2 ? Strings::ParseInt(words[1]) : std::nullopt;
-    if ((!item && !isAll) || !hp || *hp < 0) throw DataError("hurt wants an item or all, and the HP left");
+    // A third word "fallen" leaves them weak, as a lost battle does.
+    const bool isFallen = words.size() == 3 && words[2] == "fallen";
+    const bool isShaped = words.size() == 2 || isFallen;
+    const bool isAll = isShaped && words[0] == "all";
+    const auto item = isShaped && !isAll ? Strings::ParseInt(words[0]) : std::nullopt;
+    const auto hp = isShaped ? Strings::ParseInt(words[1]) : std::nullopt;
+    if ((!item && !isAll) || !hp || *hp < 0) throw DataError("hurt wants an item or all, the HP left, and maybe fallen");
     std::vector<Ref<Companion>> hurt;
     if (isAll) {
         for (const auto& it : player.ItemsAt(Locate::Farm)) {
@@ -247,7 +250,10 @@ void Hurt(Request& request, const std::vector<std::string>& words) {
     } else {
         hurt.push_back(LodgedCompanion(player, *item));
     }
-    for (const auto& companion : hurt) companion->vit_cur = std::min(companion->vit_cur, *hp);
+    for (const auto& companion : hurt) {
+        companion->vit_cur = std::min(companion->vit_cur, *hp);
+        if (isFallen) companion->condition_state = ToInt(OtomoCondition::Weak);
+    }
 }
 
 // "clear-deposit": the deposit empties, and its companions are gone.
