@@ -329,12 +329,7 @@ TEST_F(StandInMissions, AClearedMissionIsCollectedOnce) {
 // The farm's missions button counts the cleared missions whose rewards wait, told when that changes and on the
 // farm's load.
 TEST_F(StandInMissions, TheFarmIsToldHowManyWaitToBeCollected) {
-    const auto told = [](const ResponseBase& reply) {
-        std::vector<std::string> counts;
-        for (const auto& notice : reply.notices)
-            if (notice->type == NoticeType::MissionRewardNum) counts.push_back(notice->data);
-        return counts;
-    };
+    const auto told = [](const ResponseBase& reply) { return NoticesOf(reply, NoticeType::MissionRewardNum); };
     using Counts = std::vector<std::string>;
     // The welcome and the day's visit.
     EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"2"});

@@ -43,12 +43,7 @@ TEST_F(StandInGuilds, ANewPlayerIsAMemberWithUnreadPostsAndTickets) {
 // The farm's Board button counts the guild's posts that others wrote since the player last read: told when the count
 // changes and again to each new farm, and read by the Board's list, which shows them among the farm's messages.
 TEST_F(StandInGuilds, TheBoardButtonIsToldTheUnreadPostsUntilTheyAreRead) {
-    const auto told = [](const ResponseBase& reply) {
-        std::vector<std::string> counts;
-        for (const auto& notice : reply.notices)
-            if (notice->type == NoticeType::GuildBoardUnreadNum) counts.push_back(notice->data);
-        return counts;
-    };
+    const auto told = [](const ResponseBase& reply) { return NoticesOf(reply, NoticeType::GuildBoardUnreadNum); };
     using Counts = std::vector<std::string>;
     EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"3"});
     Control("clock skip 60");

@@ -97,12 +97,7 @@ TEST_F(StandInPostBox, OnlyItemsThatFetchMoneySell) {
 // The farm's post button shows the count that it was last told: a reply tells it when it has changed, and the
 // farm's load tells it again, for the new frame that starts without one.
 TEST_F(StandInPostBox, TheFarmIsToldHowManyWaitWhenThatChanges) {
-    const auto told = [](const ResponseBase& reply) {
-        std::vector<std::string> counts;
-        for (const auto& notice : reply.notices)
-            if (notice->type == NoticeType::PostItemNum) counts.push_back(notice->data);
-        return counts;
-    };
+    const auto told = [](const ResponseBase& reply) { return NoticesOf(reply, NoticeType::PostItemNum); };
     using Counts = std::vector<std::string>;
     // A box never opened counts the gifts that its first opening brings.
     EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"72"});

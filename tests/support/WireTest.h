@@ -35,6 +35,13 @@ public:
     }
     // Expects that code, and no change of the state.
     void ExpectRefusal(MrlApp::ResponseCode code, const std::string& command, const Fields& fields = {});
+    // The data of the reply's notices of one type, in order, as the farm's buttons are told their counts.
+    static std::vector<std::string> NoticesOf(const Server::ResponseBase& reply, MrlApp::Types::NoticeType type) {
+        std::vector<std::string> data;
+        for (const auto& notice : reply.notices)
+            if (notice->type == type) data.push_back(notice->data);
+        return data;
+    }
     // A control line; a refused one fails the test.
     std::string Control(const std::string& line);
     // Everything that is stored, as text.

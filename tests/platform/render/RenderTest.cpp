@@ -15,6 +15,16 @@
 namespace Testing {
 namespace {
 
+// A picture whose every texel differs from its neighbours, with some blank: any texel read amiss shows.
+Bitmap Noise() {
+    Bitmap noise(24, 24);
+    for (int i = 0; i < CountOf(noise.Pixels()); ++i) {
+        const auto shade = static_cast<std::uint8_t>(i * 53);
+        noise.Pixels()[i] = i % 7 == 0 ? Pixel{} : Pixel{shade, static_cast<std::uint8_t>(255 - shade), 90, 255};
+    }
+    return noise;
+}
+
 constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255};
 constexpr Pixel Black{0, 0, 0, 255};
 
@@ -304,11 +314,7 @@ TEST_F(RenderTest, AShownFrameDrawsAgainAllThatChangedAndNothingElse) {
 TEST_F(RenderTest, DrawingTheChangedAreasOverTheLastFrameGivesTheWholeFrame) {
     Screen::SetSize(640, 480);
     camera->orthographicSize = 240;
-    Bitmap noise(24, 24);
-    for (int i = 0; i < CountOf(noise.Pixels()); ++i) {
-        const auto shade = static_cast<std::uint8_t>(i * 53);
-        noise.Pixels()[i] = i % 7 == 0 ? Pixel{} : Pixel{shade, static_cast<std::uint8_t>(255 - shade), 90, 255};
-    }
+    const Bitmap noise = Noise();
     const auto smooth = Make<Texture>(noise);
     const auto hard = Make<Texture>(noise);
     hard->isSmooth = false;
@@ -488,11 +494,7 @@ TEST_F(RenderTest, DrawingOverTheKeptPictureOfTheStillTrianglesGivesTheWholeFram
     // Two pixels a unit: large enough that an area drawn whole is shared by three threads.
     Screen::SetSize(640, 480);
     camera->orthographicSize = 120;
-    Bitmap noise(24, 24);
-    for (int i = 0; i < CountOf(noise.Pixels()); ++i) {
-        const auto shade = static_cast<std::uint8_t>(i * 53);
-        noise.Pixels()[i] = i % 7 == 0 ? Pixel{} : Pixel{shade, static_cast<std::uint8_t>(255 - shade), 90, 255};
-    }
+    const Bitmap noise = Noise();
     const auto smooth = Make<Texture>(noise);
     const auto hard = Make<Texture>(noise);
     hard->isSmooth = false;

@@ -14,22 +14,27 @@ constexpr int MaxMessageLength = 140;
 constexpr int FarmMessageType = 1;
 constexpr int GuildMessageType = 2;
 
-// Without those whose writer has left the game.
+// A farm's message or a guild's post as a row with its writer; none where the writer has left the game.
+template <class Row, class Message>
+Ref<Row> RowOf(Request& request, const Message& message) {
+    const auto account = request.store.FindAccount(message.writer);
+    if (!account) return nullptr;
+    const Player writer(request, *account);
+    const auto row = Make<Row>();
+    row->id = message.id;
+    row->member_id = writer.MemberId();
+    row->nickname = writer.profile.nickname;
+    row->thumbnail_url = Replies::PictureUrl(request, writer.profile.pictureNo);
+    row->text = message.text;
+    row->time = message.time;
+    return row;
+}
+
 template <class Row>
 std::vector<Ref<Row>> MessageRows(const Player& owner) {
     std::vector<Ref<Row>> rows;
-    for (const Board::Message& message : owner.Part<Board>().messages) {
-        const auto account = owner.request.store.FindAccount(message.writer);
-        if (!account) continue;
-        const Player writer(owner.request, *account);
-        const auto row = rows.emplace_back(Make<Row>());
-        row->id = message.id;
-        row->member_id = writer.MemberId();
-        row->nickname = writer.profile.nickname;
-        row->thumbnail_url = Replies::PictureUrl(owner.request, writer.profile.pictureNo);
-        row->text = message.text;
-        row->time = message.time;
-    }
+    for (const Board::Message& message : owner.Part<Board>().messages)
+        if (auto row = RowOf<Row>(owner.request, message)) rows.push_back(std::move(row));
     return rows;
 }
 
@@ -66,17 +71,10 @@ std::vector<Ref<ResponseMessage>> GuildRows(const Player& player) {
     GuildHall::Guild* guild = GuildHall::Of(player).GuildOf(player.account.Id());
     if (!guild) return rows;
     for (const GuildHall::Post& post : guild->board | std::views::reverse) {
-        const auto account = player.request.store.FindAccount(post.writer);
-        if (!account) continue;
-        const Player writer(player.request, *account);
-        const auto row = rows.emplace_back(Make<ResponseMessage>());
+        auto row = RowOf<ResponseMessage>(player.request, post);
+        if (!row) continue;
         row->type = GuildMessageType;
-        row->id = post.id;
-        row->member_id = writer.MemberId();
-        row->nickname = writer.profile.nickname;
-        row->thumbnail_url = Replies::PictureUrl(player.request, writer.profile.pictureNo);
-        row->text = post.text;
-        row->time = post.time;
+        rows.push_back(std::move(row));
     }
     guild->MarkRead(player.account.Id());
     return rows;
