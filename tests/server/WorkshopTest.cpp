@@ -42,6 +42,27 @@ TEST_F(StandInWorkshop, AMakeTakesTheMaterialsAndCountsTowardsTheLimit) {
     EXPECT_EQ(Control("stock 7001"), "9 stored, 0 placed");
 }
 
+// A recipe is new only while its product is new to the player: not while the player holds it, though never made.
+TEST_F(StandInWorkshop, ARecipeIsNewOnlyWhileItsProductIsNewToThePlayer) {
+    constexpr int PieRecipe = 2, TreatRecipe = 22;
+    const auto isNew = [this](int opus) {
+        const auto craft = Post<ResponseCraft>("sm_craft")->craft;
+        for (const auto& list : {craft->normal, craft->limited, craft->special}) {
+            for (const auto& row : list->crafts) {
+                if (row->opus_id == opus) return row->is_new;
+            }
+        }
+        ADD_FAILURE() << "no recipe " << opus;
+        return -1;
+    };
+    ASSERT_EQ(Control("stock 904"), "0 stored, 0 placed");
+    for (const int opus : {PieRecipe, ApplePie, TreatRecipe}) EXPECT_EQ(isNew(opus), 1) << opus;
+    // The starting farm's fertiliser is nothing new.
+    EXPECT_EQ(isNew(Fertiliser), 0);
+    Control("do give 904");
+    for (const int opus : {PieRecipe, ApplePie, TreatRecipe}) EXPECT_EQ(isNew(opus), 0) << opus;
+}
+
 TEST_F(StandInWorkshop, ADrawPaysOnceAndPostsEachPrize) {
     Control("do gems 300");
     const int before = Parcels();

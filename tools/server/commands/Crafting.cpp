@@ -1,6 +1,6 @@
 // Crafting: each recipe of the tables without an opusType (the exchange's offers have one) turns warehouse
 // materials into its product, up to its limit of makes. Its openLimitType is the list it shows in. A recipe is new
-// until it has been made once.
+// until it has been made once, and never when the player holds or once had its product.
 
 #include "data/master/CraftItem.h"
 #include "data/master/ManagePeriod.h"
@@ -94,6 +94,11 @@ private:
         return Utility::GetManagePeriodData(recipe.managePeriodId)->trueETime;
     }
 
+    bool _IsKnown(const DataTypeValue& product) const {
+        if (product.type == DataType::Farm) return player.Knows(product.value);
+        return product.type == DataType::Costume && player.Part<Album>().WasEverHad(AlbumType::Costume, product.value);
+    }
+
     Crafts::Entry& _EntryOf(const Recipe& recipe) const {
         auto& entries = player.Part<Crafts>().entries;
         const auto entry = std::ranges::find(entries, recipe.opusId, &Crafts::Entry::opus);
@@ -110,7 +115,7 @@ private:
         row->open_type = CraftOpenType::Open;
         row->e_time = _EndTime(recipe);
         row->no = recipe.recipeNo;
-        row->is_new = made == 0;
+        row->is_new = made == 0 && !_IsKnown(*recipe.ProductItem);
         row->is_make = made > 0;
         row->make_num = made;
         row->limit_num = recipe.limitNum;

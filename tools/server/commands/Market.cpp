@@ -96,13 +96,6 @@ private:
     bool _IsUnlocked(const Offer& offer) const { return player.profile.level >= offer.OpenCond.farmLevel; }
     int _PriceOf(const Offer& offer) const { return _currency == DataType::Jewel ? offer.priceJewel : offer.priceDeny; }
 
-    // Goods the player holds or ever had are nothing new to them, wherever they came from.
-    bool _IsKnown(int farmItemId) const {
-        return player.Part<Album>().WasEverHad(AlbumType::Farm, farmItemId) ||
-               std::ranges::any_of(player.Part<Inventory>().items,
-                                   [farmItemId](const auto& item) { return item->farmItemId == farmItemId; });
-    }
-
     int _NextRestock(const Offer& offer) const {
         switch (static_cast<MarketLimitType>(offer.limitType)) {
             case MarketLimitType::Day: return DayOf(player.request.now, std::max<int>(offer.limitTime, 1));
@@ -130,7 +123,8 @@ private:
         row->limit_time = entry.restockTime;
         row->num = entry.bought;
         row->price = row->price_org = _PriceOf(offer);
-        row->is_new = !entry.isSeen && !_IsKnown(offer.farmItemId);
+        // Goods the player holds or ever had are nothing new to them, wherever they came from.
+        row->is_new = !entry.isSeen && !player.Knows(offer.farmItemId);
         row->is_usable = MasterDataUtility::IsUsable(offer.farmItemId);
         row->is_use_to = MasterDataUtility::IsUseTo(offer.farmItemId);
         row->sort_order = offer.sortOrder;

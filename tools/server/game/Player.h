@@ -80,6 +80,8 @@ public:
     Ref<OwnedItem> Item(int assetId, UserFarmItemLocate locate) const;
     OwnedItems ItemsAt(UserFarmItemLocate locate) const;
     int CountInWarehouse(int farmItemId) const;
+    // Held anywhere now, or ever had by the album's count: nothing new to the player.
+    bool Knows(int farmItemId) const;
     void RequireRoom(int farmItemId, int quantity) const;
 
     // These keep stacks, expiry, companions and the album. AddItem gives the stack, or else each new item.

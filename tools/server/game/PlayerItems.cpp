@@ -41,6 +41,12 @@ int Player::CountInWarehouse(int farmItemId) const {
     return count;
 }
 
+bool Player::Knows(int farmItemId) const {
+    return Part<Album>().WasEverHad(AlbumType::Farm, farmItemId) ||
+           std::ranges::any_of(Part<Inventory>().items,
+                               [farmItemId](const auto& item) { return item->farmItemId == farmItemId; });
+}
+
 void Player::RequireRoom(int farmItemId, int quantity) const {
     const bool fits = ItemMaster(farmItemId).Attribute.isExclusion ? CountInWarehouse(farmItemId) + quantity <= MaxStack
                                                                    : WarehouseCount() + quantity <= WarehouseMax();
