@@ -374,6 +374,16 @@ void IslandUI::_SetOceanPanel() {
     SetTextMesh("TX_haveNum", GetGlassesMax(master->oceanId), OceanPanel);
     SetTextMesh("TXM_mapNum", std::to_string(charts), "BTN_search", OceanPanel);
     SetActiveObject("BTN_search_off", charts <= 0 || ocean->is_complete, OceanPanel);
+    // A chart held for another sea is no chart for this one, and a sea with nothing left wants none.
+    const bool holdsOther = std::ranges::any_of(_oceanResult->MasterOcean->Oceans, [](const auto& other) {
+        return ActionGetOceanArea::GetUserChartNum(other) > 0;
+    });
+    const char* offMain = ocean->is_complete ? "全ての島を発見しました"
+                          : holdsOther       ? "この海には別の海図が必要です"
+                                             : "海図がありません";
+    const char* offSub = ocean->is_complete ? "もう探す島はありません" : "マーケットで買えます";
+    SetTextMesh("TX_offMain", Localize(offMain), OceanPanel);
+    SetTextMesh("TX_offSub", Localize(offSub), OceanPanel);
     for (const auto* name : {"BTN_Binoculars", "BTN_reset", "BTN_detail"})
         SetActiveObject(name, !ocean->is_complete, OceanPanel);
     const int rate = GetDiscoverRate();

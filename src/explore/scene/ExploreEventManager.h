@@ -564,6 +564,9 @@ private:
     Routine ExploreRetire(float waitTime);
     Routine ExploreReturnFarm(bool isTryRestart);
     Routine ExploreLoseEnd();
+    // What a give-up after a lost battle leaves at sea and brings home, said before the way home.
+    std::string _GiveUpSummary();
+    void _GiveUpSummaryClosed() { _isGiveUpSummaryOpen = false; }
     Routine _NextAreaAuto();
     Routine RestartItems_CreateParty();
     void _ErrReturnFarmCommon();
@@ -575,6 +578,9 @@ private:
     bool _isStarted = false;
     // A move request is in flight.
     bool _isLoadNow = false;
+    // Set by the give-up after a lost battle, whose retire then says what came of the voyage.
+    bool _isGiveUpAfterLoss = false;
+    bool _isGiveUpSummaryOpen = false;
     // The area-change animation has not reached its loop point yet.
     bool _isSceneWait = false;
     int _startEventNo = 0;

@@ -19,6 +19,7 @@
 #include "explore/view/ExploreBg.h"
 #include "explore/view/ExploreSceneEffectManager.h"
 #include "explore/view/MoveAreaAnimation.h"
+#include "explore/view/PartsBattlePartner.h"
 #include "texts/Explore.h"
 #include "texts/Island.h"
 
@@ -339,19 +340,52 @@ Routine ExploreEventManager::ExploreRetire(float waitTime) {
     // The move in flight lands before the retire goes out: two requests at once would race on the server.
     co_await Until([this] { return !_isLoadNow; });
     if (IsItemUseMode()) co_await CallUseItemEnd();
+    // Read before the retire, which ends the voyage's records.
+    const std::string summary = _isGiveUpAfterLoss ? _GiveUpSummary() : std::string();
     const auto action = GetActionExplore();
     action->Retire();
     const auto operation = action->ASyncExecute();
     co_await operation;
     if (CheckActionExploreErr(operation)) co_return;
+    if (!summary.empty()) {
+        _isGiveUpSummaryOpen = true;
+        UI::ModalCommon::Create(summary, Bind(this, &ExploreEventManager::_GiveUpSummaryClosed), false,
+                                ErrorDialogOrder);
+        co_await Until([this] { return !_isGiveUpSummaryOpen; });
+    }
     co_await UnscaledSeconds(waitTime);
     co_await ReturnFarmScene(false);
+}
+
+std::string ExploreEventManager::_GiveUpSummary() {
+    int lost = 0;
+    int kept = 0;
+    if (const auto& items = GetItemManager()) {
+        items->UpdateGetItemList(false);
+        for (const auto& item : items->GetItemList()) {
+            // Only what still waits to be brought home stays at sea; catches and prizes go to the post.
+            if (item->state == ExploreTreasureState::Normal) ++lost;
+            else if (item->state != ExploreTreasureState::Sold) ++kept;
+        }
+    }
+    const int fallen = static_cast<int>(std::ranges::count_if(partyOtomo, [](const auto& otomo) {
+        return otomo && otomo->otomoData && otomo->otomoData->Vit->cur <= 0;
+    }));
+    std::vector<std::string> lines{Localize("探検をあきらめました")};
+    lines.push_back(lost > 0 ? fmt::format(fmt::runtime(Localize("見つけた{}個は海に残りました")), lost)
+                             : Localize("まだ何も見つけていませんでした"));
+    if (kept > 0) lines.push_back(fmt::format(fmt::runtime(Localize("捕まえた{}個はポストに届きます")), kept));
+    lines.push_back(Localize("出発に使ったEPは戻りません"));
+    if (fallen > 0)
+        lines.push_back(fmt::format(fmt::runtime(Localize("倒れたおとも{}匹は、おともメニューで回復できます")), fallen));
+    return Strings::Join(lines, "\n");
 }
 
 void ExploreEventManager::CallExploreLoseEnd() { StartRoutine(this, ExploreLoseEnd()); }
 
 Routine ExploreEventManager::ExploreLoseEnd() {
     co_await ExoloreLoseEnd_AvatorAction();
+    _isGiveUpAfterLoss = true;
     Retire();
 }
 
