@@ -9,6 +9,7 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/device/Application.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sdl.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiQuery.h"
@@ -100,6 +101,42 @@ TEST(WindowTest, AStillScreenIsShownOnceAndEveryChangeInItsFrame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(frame());
     EXPECT_FALSE(frame());
+}
+
+// The window's own pixels, where its surface keeps its colours in another order than the frame, are the frame's.
+TEST(WindowTest, TheWindowShowsWhatTheWholeListDraws) {
+    Application application({}, Window::Kind::Desktop, "Mirrel");
+    Window& window = application.GetWindow();
+    Scene::Load("Gallery");
+    const auto frame = [&] {
+        window.PollEvents();
+        FrameLoop::Step();
+        window.Draw();
+        window.Present();
+    };
+    for (int i = 0; i < 120; ++i) frame();
+    // A change in part of the screen, drawn and copied only there.
+    Scene::FindActive("TG_Hints")->GetComponent<Toggle>()->SetIsOn(false);
+    frame();
+
+    SDL_Window* shown = SDL_GetWindowFromID(1);
+    ASSERT_NE(shown, nullptr);
+    if (SDL_GetRenderer(shown)) GTEST_SKIP() << "the graphics card draws this window, not into its surface";
+    SDL_Surface* surface = SDL_GetWindowSurface(shown);
+    ASSERT_NE(surface, nullptr);
+    const SdlPtr<SDL_Surface> pixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_NE(pixels, nullptr);
+    const Bitmap expected = window.Capture();
+    ASSERT_EQ(IVec2(pixels->w, pixels->h), expected.Size());
+    int apart = 0;
+    for (int y = 0; y < expected.Height(); ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < expected.Width(); ++x) {
+            const Pixel want = expected.Row(y)[x], got = row[x];
+            apart += want.r != got.r || want.g != got.g || want.b != got.b;
+        }
+    }
+    EXPECT_EQ(apart, 0);
 }
 
 }  // namespace

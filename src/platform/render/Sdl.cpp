@@ -17,14 +17,8 @@ Bitmap BitmapOf(SDL_Surface& surface) {
     if (surface.format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(&surface)) {
         for (int y = 0; y < surface.h; ++y) {
             const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-            auto* to = reinterpret_cast<std::uint8_t*>(picture.Row(y));
-            for (int x = 0; x < surface.w; ++x) {
-                std::uint32_t word = 0;
-                std::memcpy(&word, from + x * sizeof(word), sizeof(word));
-                // Red and blue change places; on a little-endian machine a pixel's bytes are then red first.
-                word = (word & 0xFF00FF00) | (word >> 16 & 0xFF) | (word & 0xFF) << 16;
-                std::memcpy(to + x * sizeof(word), &word, sizeof(word));
-            }
+            SwapRedAndBlue(reinterpret_cast<const std::uint32_t*>(from), reinterpret_cast<std::uint32_t*>(picture.Row(y)),
+                           surface.w);
         }
         return picture;
     }
@@ -33,6 +27,21 @@ Bitmap BitmapOf(SDL_Surface& surface) {
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(picture.Row(y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
     return picture;
+}
+
+// Four pixels a step, since a window's whole changed areas go through here each frame. On a little-endian machine
+// a pixel's bytes are then red first.
+void SwapRedAndBlue(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count) {
+    using Quad = std::uint32_t __attribute__((vector_size(16)));
+    const auto swapped = [](auto pixel) { return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16; };
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Quad pixels;
+        std::memcpy(&pixels, from + x, sizeof pixels);
+        pixels = swapped(pixels);
+        std::memcpy(to + x, &pixels, sizeof pixels);
+    }
+    for (; x < count; ++x) to[x] = swapped(from[x]);
 }
 
 SdlPtr<SDL_Surface> SurfaceOver(const Bitmap& picture) {

@@ -23,6 +23,8 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 [[noreturn]] void ThrowSdlError(std::string_view failedTo);
 
 Bitmap BitmapOf(SDL_Surface& surface);
+// Pixels of 32 bits whose first and third bytes change places, as between the frame's order and the X server's.
+void SwapRedAndBlue(const std::uint32_t* from, std::uint32_t* to, int count);
 // Shares the bitmap's pixels.
 SdlPtr<SDL_Surface> SurfaceOver(const Bitmap& picture);
 

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GpuRasteriser.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sdl.h"
 #include "platform/render/SoftwareRasteriser.h"
 #include "platform/render/Texture.h"
 #include "platform/render/WindowInput.h"
@@ -118,10 +119,7 @@ private:
                 std::memcpy(to, from, width * sizeof(Pixel));
                 continue;
             }
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t pixel = from[x];
-                to[x] = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
-            }
+            SwapRedAndBlue(from, to, width);
         }
         if (SDL_MUSTLOCK(&shown)) SDL_UnlockSurface(&shown);
     }
