@@ -31,6 +31,8 @@ RewardItem::RewardItem(int index, int indexSub, Handle<SceneObject> go, const Da
         count->SetActive(true);
         ScreenOperations::SetTextMesh(count, _data ? CountText(*_data) : std::string());
     }
+    // Cells that have room for it say what the reward is.
+    if (const auto name = _go->Find("TX_Name")) ScreenOperations::SetTextMesh(name, _data ? _data->Name : std::string());
     ScreenOperations::AddImgTouch(_go, _index, {}, [self = Handle<RewardItem>(this)](int) {
         if (self && self->_actionPress) self->_actionPress(self->_index, self->_indexSub);
     });

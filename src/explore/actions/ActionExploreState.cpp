@@ -24,11 +24,6 @@ namespace {
 
 const Master::ExploreTable& Explores() { return *GameManager::MasterData->Explores; }
 
-Ref<Master::FarmItemUse> UseOf(const Ref<FarmItem>& master) {
-    if (!master) return nullptr;
-    return GameManager::MasterData->FarmItemUses->GetItem(master->Info.farmItemUseId);
-}
-
 Ref<FarmItem> ItemMaster(int farmItemId) { return GameManager::MasterData->FarmItems->GetItem(farmItemId); }
 
 }  // namespace
@@ -200,10 +195,10 @@ bool ActionExplore::IsBattleCapture() {
     if (standing.size() != 1) return false;
     const auto master = GameManager::MasterData->Enemies->GetItem(standing.front()->exploreItemId);
     if (!master || !master->isCapture) return false;
-    return std::ranges::any_of(GameManager::UserData->Farm->GetWarehouseItems(), [](const auto& item) {
-        const auto use = UseOf(ItemMaster(item->farmItemId));
-        return item->quantity > 0 && use && use->isExplore && use->type == Master::FarmItemUseType::Trapping;
-    });
+    // The nets thrown on this voyage leave the warehouse only when it ends: the catch counts what is left, as the
+    // net list does, so that the hint never leads to an empty list.
+    return std::ranges::any_of(GetWarehouseItems(GetWarehouseItemListType::Capture),
+                               [](const auto& item) { return item->quantity > 0; });
 }
 
 void ActionExplore::ExploreManager::AddUseItem(const Ref<UserFarmItem>& item) {

@@ -194,6 +194,8 @@ Routine EpModalItem::CreateItemList() {
         for (const auto& item : items) held += item ? item->quantity : 0;
         SetTextMesh(textNameHeld, ReplaceTextNum(_expEvMgr->GetGameText(TextLabel::EPTEXT_CAPTURE_NET_HELD), held));
         SetActiveObject(textNameHeld, true);
+        // Should the list be empty, it says where nets come from rather than that nothing is carried.
+        if (held == 0) SetTextMesh(textNameEmpty, _expEvMgr->GetGameText(TextLabel::EPTEXT_CAPTURE_NO_NET));
     }
     _exploreItemList.SetData(std::move(items));
 }

@@ -238,7 +238,15 @@ void CheckPointUI::InitCheckPointMap(const Ref<::Common::Loader::LoadOperation>&
     SetActiveObject("IMG_island", !shape, CanvasName);
     const std::array found{_userIsland->is_treasure_item1, _userIsland->is_treasure_item2,
                            _userIsland->is_treasure_item3};
-    for (int i = 0; i < 3; ++i) SetActiveObject(fmt::format("IMG_otakara0{}", i + 1), found[i], CanvasName);
+    for (int i = 0; i < 3; ++i) {
+        const auto slot = fmt::format("IMG_otakara0{}", i + 1);
+        SetActiveObject(slot, found[i], CanvasName);
+        // Its own picture, so that the player knows it among the finds.
+        if (!found[i] || i >= CountOf(_mIsland->TreasureItems)) continue;
+        const auto& treasure = *_mIsland->TreasureItems.at(i);
+        if (const auto item = Utility::GetUtilityItemData(treasure.type, treasure.value))
+            SetThumnailImage(GetRawImageComponent(slot, CanvasName), item->Thumbnail, false);
+    }
     if (const auto reward = Utility::GetUtilityItemData(_mIsland->RewardItem->type, _mIsland->RewardItem->value)) {
         SetThumnailImage(GetRawImageComponent("RIMG_otakaraComp", "otakaraComp"), reward->Thumbnail,
                          !(found[0] && found[1] && found[2]));

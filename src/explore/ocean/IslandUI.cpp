@@ -356,7 +356,15 @@ void IslandUI::_SetIslandPanel() {
     SetTextMesh("TX_rateNum", user ? int{user->develop_rate} : 0, IslandPanel);
     const std::array found{user && user->is_treasure_item1, user && user->is_treasure_item2,
                            user && user->is_treasure_item3};
-    for (int i = 0; i < 3; ++i) SetActiveObject(fmt::format("IMG_otakara0{}", i + 1), found[i], IslandPanel);
+    for (int i = 0; i < 3; ++i) {
+        const auto slot = fmt::format("IMG_otakara0{}", i + 1);
+        SetActiveObject(slot, found[i], IslandPanel);
+        // Its own picture, so that the player knows it among the finds.
+        if (!found[i] || i >= CountOf(island->TreasureItems)) continue;
+        const auto& treasure = *island->TreasureItems.at(i);
+        if (const auto item = Utility::GetUtilityItemData(treasure.type, treasure.value))
+            SetThumnailImage(GetRawImageComponent(slot, IslandPanel), item->Thumbnail, false);
+    }
     SetActiveObject("RIMG_otakaraComp", true, IslandPanel);
     const auto reward = Utility::GetUtilityItemData(island->RewardItem->type, island->RewardItem->value);
     if (reward) {
