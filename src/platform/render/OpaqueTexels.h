@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    static constexpr int BlockShift = 3;
+    static constexpr int BlockShift = 2;
 
     IVec2 _size;
     // The runs of row y are those from _rowStarts[y] to _rowStarts[y + 1], left to right.
