@@ -41,6 +41,23 @@ OpaqueTexels::OpaqueTexels(const Bitmap& pixels) : _size(pixels.Size()) {
     // Past a run for every 128 texels, the runs would take more than a bit a texel.
     const std::int64_t mostRuns = std::int64_t{_size.x} * _size.y / 128 + 2 * _size.y;
     FindRuns(pixels, mostRuns, [](Pixel pixel) { return pixel != Pixel{}; }, _shownRowStarts, _shownRuns);
+    _blockWords = (((_size.x + (1 << BlockShift) - 1) >> BlockShift) + 63) / 64;
+    _shownBlocks.assign(static_cast<std::size_t>(_blockWords) * ((_size.y + (1 << BlockShift) - 1) >> BlockShift), 0);
+    const auto markShown = [&](int y, int begin, int end) {
+        std::uint64_t* row = _shownBlocks.data() + static_cast<std::size_t>(y >> BlockShift) * _blockWords;
+        for (int block = begin >> BlockShift; block <= (end - 1) >> BlockShift; ++block)
+            row[block / 64] |= std::uint64_t{1} << (block % 64);
+    };
+    for (int y = 0; y < _size.y; ++y) {
+        if (KeepsShownRuns()) {
+            for (const Run& run : ShownRuns(y)) markShown(y, run.begin, run.end);
+            continue;
+        }
+        const Pixel* row = pixels.Row(y);
+        for (int x = 0; x < _size.x; ++x) {
+            if (row[x] != Pixel{}) markShown(y, x, x + 1);
+        }
+    }
     _rowStarts.reserve(_size.y + 1);
     for (int y = 0; y < _size.y; ++y) {
         _rowStarts.push_back(static_cast<std::uint32_t>(_runs.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -35,7 +36,24 @@ public:
         return std::span(_shownRuns).subspan(_shownRowStarts[y], _shownRowStarts[y + 1] - _shownRowStarts[y]);
     }
 
+    // Whether every texel from `first` to `last`, both included and within the picture, is zero: blocks of texels
+    // that hold none but zeros are kept for any picture, a bit each, so a turned picture's blank parts can be told
+    // a few pixels at a time. May say no where the texels are zero but their block's others are not.
+    bool IsBlank(IVec2 first, IVec2 last) const {
+        const int left = first.x >> BlockShift, right = last.x >> BlockShift;
+        for (int y = first.y >> BlockShift; y <= last.y >> BlockShift; ++y) {
+            const std::uint64_t* row = _shownBlocks.data() + static_cast<std::size_t>(y) * _blockWords;
+            for (int word = left >> 6; word <= right >> 6; ++word) {
+                const int low = std::max(left - word * 64, 0), high = std::min(right - word * 64, 63);
+                if (row[word] & (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low)) return false;
+            }
+        }
+        return true;
+    }
+
 private:
+    static constexpr int BlockShift = 2;
+
     IVec2 _size;
     // The runs of row y are those from _rowStarts[y] to _rowStarts[y + 1], left to right.
     std::vector<std::uint32_t> _rowStarts;
@@ -43,6 +61,9 @@ private:
     // Likewise of the texels that are not zero; none kept when there are too many.
     std::vector<std::uint32_t> _shownRowStarts;
     std::vector<Run> _shownRuns;
+    // A bit for each block that holds a texel that is not zero, row of blocks after row, in whole words.
+    int _blockWords = 0;
+    std::vector<std::uint64_t> _shownBlocks;
 };
 
 }  // namespace Platform

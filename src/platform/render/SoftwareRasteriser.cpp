@@ -120,7 +120,8 @@ public:
           _blend(blend),
           _texture(texture),
           _isSmooth(isSmooth),
-          _shown(shown && texture && shown->Size() == texture->Size() && shown->KeepsShownRuns() ? shown : nullptr) {
+          _blocks(shown && texture && shown->Size() == texture->Size() ? shown : nullptr),
+          _shown(_blocks && shown->KeepsShownRuns() ? shown : nullptr) {
         _clip.right = Clamp(clip.right, 0, target.Width());
         _clip.bottom = Clamp(clip.bottom, 0, target.Height());
         _area = {std::max(area.left, _clip.left), std::max(area.top, _clip.top), std::min(area.right, _clip.right),
@@ -207,12 +208,16 @@ private:
                 _PaintConstant(within, end, line[lastX], tint);
                 return;
             }
-            return _Paint(first, end, tint, [=]() mutable {
-                const Pixel texel =
-                    texels[Clamp(at.y >> FixedBits, 0, lastY) * width + Clamp(at.x >> FixedBits, 0, lastX)];
-                at = {at.x + step.x, at.y + step.y};
-                return texel;
-            });
+            const auto paint = [&](Pixel* from, Pixel* to, Texel at) {
+                _Paint(from, to, tint, [=]() mutable {
+                    const Pixel texel =
+                        texels[Clamp(at.y >> FixedBits, 0, lastY) * width + Clamp(at.x >> FixedBits, 0, lastX)];
+                    at = {at.x + step.x, at.y + step.y};
+                    return texel;
+                });
+            };
+            if (!_blocks) return paint(first, end, at);
+            return _PaintPiecesShown(first, end, at, step, 0, paint);
         }
         at = {at.x - FixedOne / 2, at.y - FixedOne / 2};
         // Most of a picture is flat or empty.
@@ -245,13 +250,18 @@ private:
             const int row = static_cast<int>(y >> FixedBits);
             return _PaintWhereShown(first, end, at.x, step.x, {row, (upper == lower ? row : row + 1)}, paint);
         }
-        _Paint(first, end, tint, [=]() mutable {
-            const Fixed x = Clamp(at.x, 0, lastX * FixedOne), y = Clamp(at.y, 0, lastY * FixedOne);
-            at = {at.x + step.x, at.y + step.y};
-            const Pixel* upper = texels + (y >> FixedBits) * width + (x >> FixedBits);
-            const Pixel* lower = (y >> FixedBits) < lastY ? upper + width : upper;
-            return filtered(x, upper, lower, static_cast<std::uint16_t>((y >> 8) & 255));
-        });
+        // Turned.
+        const auto paint = [&](Pixel* from, Pixel* to, Texel at) {
+            _Paint(from, to, tint, [=]() mutable {
+                const Fixed x = Clamp(at.x, 0, lastX * FixedOne), y = Clamp(at.y, 0, lastY * FixedOne);
+                at = {at.x + step.x, at.y + step.y};
+                const Pixel* upper = texels + (y >> FixedBits) * width + (x >> FixedBits);
+                const Pixel* lower = (y >> FixedBits) < lastY ? upper + width : upper;
+                return filtered(x, upper, lower, static_cast<std::uint16_t>((y >> 8) & 255));
+            });
+        };
+        if (!_blocks) return paint(first, end, at);
+        _PaintPiecesShown(first, end, at, step, 1, paint);
     }
 
     // A picture drawn larger than it is, upright: pixel after pixel falls between the same four texels, of which
@@ -335,6 +345,37 @@ private:
         }
     }
 
+    // Of any span, only the pieces of a few pixels whose texels, with the `reach` of the filter past each pixel's
+    // first, are not all zero: a pixel that reads only zeros draws nothing, in any blend. Each piece starts where
+    // stepping from the span's first pixel puts it, so the pixels are the same. A turned picture's corners, the gaps
+    // between the title's sails and a character's margins are blank.
+    template <class Paint>
+    void _PaintPiecesShown(Pixel* first, Pixel* end, Texel at, Texel step, int reach, Paint paint) const {
+        constexpr int PiecePixels = 8;
+        const int lastX = _texture->Width() - 1, lastY = _texture->Height() - 1;
+        // The texel read at a position, clamped as the filter clamps it: the same at either end of a piece, which
+        // steps evenly, bound all that its pixels read.
+        const auto texel = [](Fixed position, int last) {
+            return static_cast<int>(Clamp<Fixed>(position, 0, Fixed{last} * FixedOne) >> FixedBits);
+        };
+        const int pixels = static_cast<int>(end - first);
+        const auto startOf = [&](int pixel) { return Texel{at.x + step.x * pixel, at.y + step.y * pixel}; };
+        int drawnFrom = -1;
+        for (int from = 0; from < pixels; from += PiecePixels) {
+            const Texel a = startOf(from), b = startOf(std::min(pixels, from + PiecePixels) - 1);
+            const IVec2 low{texel(std::min(a.x, b.x), lastX), texel(std::min(a.y, b.y), lastY)};
+            const IVec2 high{std::min(texel(std::max(a.x, b.x), lastX) + reach, lastX),
+                             std::min(texel(std::max(a.y, b.y), lastY) + reach, lastY)};
+            if (!_blocks->IsBlank(low, high)) {
+                if (drawnFrom < 0) drawnFrom = from;
+            } else if (drawnFrom >= 0) {
+                paint(first + drawnFrom, first + from, startOf(drawnFrom));
+                drawnFrom = -1;
+            }
+        }
+        if (drawnFrom >= 0) paint(first + drawnFrom, end, startOf(drawnFrom));
+    }
+
     static bool _HitsTexelCenters(Texel at, Texel step) {
         const auto isCentered = [](Fixed position) { return std::abs(position % FixedOne - FixedOne / 2) < 256; };
         return std::abs(step.x - FixedOne) <= 1 && step.y == 0 && isCentered(at.x) && isCentered(at.y);
@@ -372,6 +413,8 @@ private:
     BlendMode _blend;
     const Bitmap* _texture;
     bool _isSmooth;
+    // Its blank blocks, known for any picture whose texels are; its runs, only for one of few holes.
+    const OpaqueTexels* _blocks;
     const OpaqueTexels* _shown;
 };
 

@@ -484,6 +484,90 @@ TEST_F(RenderTest, APictureWithBlankMarginsDrawsAsTheWholeSpansWould) {
     }
 }
 
+// A turned span, or one unsmoothed at any size, draws only its pieces whose texels may not all be zero, told from
+// blocks of blank texels. Drawn with a texture whose blank texels are known and with one of the same texels whose
+// are not, each case must give the same pixels, to the bit. The picture's texels that show stand alone on the first
+// row and column of a block, on its last, and at the picture's edges, so a piece cut a pixel short, started a pixel
+// off or read without the filter's neighbours or clamping loses or moves one.
+TEST_F(RenderTest, ATurnedPictureWithBlankPartsDrawsAsTheWholeSpansWould) {
+    constexpr int width = 48, height = 40;
+    Bitmap picture(width, height);
+    const auto show = [&](int x, int y, std::uint8_t alpha = 255) {
+        const auto shade = static_cast<std::uint8_t>(x * 29 + y * 13);
+        picture.At(x, y) =
+            alpha == 255 ? Pixel{shade, static_cast<std::uint8_t>(220 - shade / 3), 60, 255} : Pixel{30, 10, 20, alpha};
+    };
+    for (int y = 17; y < 23; ++y) {
+        for (int x = 26; x < 35; ++x) show(x, y, (x + y) % 4 == 0 ? 100 : 255);  // a body across four blocks
+    }
+    // Alone on the first row or column of a block, on its last, and at the picture's edges and corners.
+    constexpr std::pair<int, int> alone[] = {{8, 8},          {15, 15},       {16, 31},        {7, 24},
+                                             {40, 7},         {0, 0},         {width - 1, 12}, {20, height - 1},
+                                             {0, height - 1}, {width - 1, 0}, {31, 32},        {33, 32}};
+    for (const auto [x, y] : alone) show(x, y);
+    show(24, 3, 40);
+    const auto unknown = Make<Texture>(width, height);
+    {
+        DrawList copy;
+        copy.Begin({width, height});
+        const auto hard = Make<Texture>(picture);
+        hard->isSmooth = false;
+        copy.AddRect(hard.Get(), {}, {0, 0, width, height}, {0, 0, 1, 1}, Color::Bytes(255, 255, 255, 255));
+        unknown->SetDrawing(copy);
+    }
+    const auto known = Make<Texture>(unknown->Read());
+    ASSERT_TRUE(std::ranges::equal(known->GetLevel(0).pixels.Pixels(), unknown->GetLevel(0).pixels.Pixels()));
+    ASSERT_NE(known->KnownOpacityOf(0), nullptr);
+    ASSERT_EQ(unknown->KnownOpacityOf(0), nullptr);
+
+    const Color white = Color::Bytes(255, 255, 255, 255);
+    struct Case {
+        const char* what;
+        float degrees, scale;
+        bool isSmooth = true;
+        Rect uv = {0, 0, 1, 1};
+        Color color = Color::Bytes(255, 255, 255, 255);
+        BlendMode blend = BlendMode::Alpha;
+    };
+    const Case cases[] = {
+        {"turned", 30, 1},
+        {"swaying", 2, 1.03f},
+        {"a quarter turn", 90, 1.5f},
+        {"smaller", 45, 0.6f},
+        {"larger", -20, 2.7f},
+        {"flipped", 15, 1.2f, true, {1, 0, -1, 1}},
+        {"flipped both ways", 200, 1.4f, true, {1, 1, -1, -1}},
+        {"tinted", 60, 1.1f, true, {0, 0, 1, 1}, Color::Bytes(255, 180, 90, 200)},
+        {"glowing", 120, 1.3f, true, {0, 0, 1, 1}, white, BlendMode::Additive},
+        {"repeated past its edges", 10, 1.6f, true, {-0.4f, -0.3f, 1.8f, 1.7f}},
+        {"unsmoothed", 35, 1.8f, false},
+        {"unsmoothed upright", 0, 1.7f, false, {0, 0, 1, 1}, Color::Bytes(200, 255, 255, 255)},
+        {"unsmoothed, smaller, glowing, clamped", -70, 0.7f, false, {-0.5f, 0, 2, 1}, white, BlendMode::Additive},
+    };
+    for (const Case& c : cases) {
+        const auto draw = [&](const Ref<Texture>& texture) {
+            texture->isSmooth = c.isSmooth;
+            DrawList list;
+            list.Begin({160, 160});
+            list.AddRect(nullptr, {}, {0, 0, 160, 160}, {0, 0, 1, 1}, Color::Bytes(60, 90, 120, 255));
+            list.SetBlend(c.blend);
+            list.AddRect(texture.Get(), Affine::From({80.3f, 79.6f}, c.degrees, Vec2(c.scale)),
+                         {-width / 2.f, -height / 2.f, width, height}, c.uv, c.color);
+            Bitmap frame(160, 160);
+            Rasterise(list, frame);
+            return frame;
+        };
+        const Bitmap expected = draw(unknown), drawn = draw(known);
+        int wrong = 0, painted = 0;
+        for (int i = 0; i < CountOf(expected.Pixels()); ++i) {
+            wrong += drawn.Pixels()[i] != expected.Pixels()[i];
+            painted += expected.Pixels()[i] != Pixel{60, 90, 120, 255};
+        }
+        EXPECT_EQ(wrong, 0) << c.what;
+        EXPECT_GT(painted, 20) << c.what;
+    }
+}
+
 // A window keeps the picture of what stays alike frame after frame, up to the first triangle that changes, also
 // within a command, and draws a changed area from that on: each frame must still come out as drawing the whole list
 // afresh does, to the bit, on one thread and on three, when what is kept changes (moved, turned, recoloured, a
