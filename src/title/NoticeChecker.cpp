@@ -1,6 +1,7 @@
 #include "title/NoticeChecker.h"
 
 #include "actions/BonusActions.h"
+#include "actions/ProfileActions.h"
 #include "common/CanvasFadeCtrl.h"
 #include "core/GameManager.h"
 #include "data/user/UserData.h"
@@ -127,6 +128,8 @@ Routine NoticeChecker::_GetLoginBonus() {
     insert(LoginBonusDaily, _bonusData->daily);
     insert(LoginBonusRandom, _bonusData->random);
     if (!GameManager::UserData->Option->IsHideTodayTime()) InsertNotices(MakeNotice(SpNotice));
+    // The bonus's reply has no profile: without this its coins would show only with some later reply, unexplained.
+    co_await Make<ActionUserProfileGet>()->ASyncExecute();
 }
 
 }  // namespace MrlApp::Scenes::Notice

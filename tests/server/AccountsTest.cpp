@@ -177,6 +177,8 @@ TEST_F(StandInAccounts, BonusesComeOnceADay) {
     EXPECT_EQ(first->is_now_get, 1);
     EXPECT_EQ(first->regist->list.at(0)->is_got, 1);
     EXPECT_EQ(first->regist->list.at(1)->is_got, 0);
+    // Its coins are the player's at once, before any farm: the next profile shows them.
+    EXPECT_EQ(Control("get profile.deny"), std::to_string(money + bonuses.regist.at(0).deny));
     EXPECT_EQ(Post<ResponseLoginBonuses>("sm_login_bonus_get")->is_now_get, 0);
     EXPECT_EQ(Farm()->user_profile->deny, money + bonuses.regist.at(0).deny);
 

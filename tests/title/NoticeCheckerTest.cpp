@@ -14,6 +14,7 @@ using enum NoticeType;
 using Kinds = std::vector<NoticeType>;
 
 constexpr auto BonusCommand = "sm_login_bonus_get.php";
+constexpr auto ProfileCommand = "sm_user_profile_get.php";
 
 Ref<UserNotice> Notice(NoticeType type, std::string data = {}, std::string text = {}, int id = 0) {
     auto notice = NoticeChecker::MakeNotice(type);
@@ -28,6 +29,7 @@ public:
     NoticeCheckerTest() {
         LoadMastersAndTexts();
         GameManager::UserData->Profile->isValid = true;
+        server.Answer(ProfileCommand, R"({"header": {"svkey": "k"}})");
         Finish(Scene::Load("SceneNotice"));
         checker = Scene::Named("SceneNotice")->FindRoot("SceneNotice")->GetComponent<NoticeChecker>();
     }
@@ -152,6 +154,23 @@ TEST_F(NoticeCheckerTest, EndsTheBonusCheckAlsoWithoutABonus) {
     CheckBonus();
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), BonusCommand), 2);
     EXPECT_TRUE(Queued().empty());
+}
+
+// The bonus's reply carries no profile, so a collected one asks for it: its coins are on the counter with its dialog.
+TEST_F(NoticeCheckerTest, ACollectedBonusBringsTheProfileWithItsCoins) {
+    const auto& profile = GameManager::UserData->Profile;
+    profile->deny = 1080;
+    server.Answer(ProfileCommand, R"({"header": {"svkey": "k"}, "user_profile": {"deny": 1380}})");
+    AnswerBonus(false);
+    CheckBonus();
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), ProfileCommand), 0);
+    EXPECT_EQ(profile->deny, 1080);
+
+    checker->RestCheckLoginBonus();
+    AnswerBonus(true);
+    CheckBonus();
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), ProfileCommand), 1);
+    EXPECT_EQ(profile->deny, 1380);
 }
 
 }  // namespace

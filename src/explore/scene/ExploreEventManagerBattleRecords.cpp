@@ -614,7 +614,9 @@ Routine ExploreEventManager::ActionCaptureSequence(Ref<ResultUnitAction> record)
         co_await UnscaledSeconds(ActionCapture_Escape(index));
         break;
     default:
-        SetMenuEventMessage(aboutFoe(TextLabel::EPTEXT_CAPTURE_MISS_TEXT), 1.6f);
+        // The foe's own move follows at once, and a touch halves a timed message: it stays until the commands
+        // come back, so that a miss is read however soon the next move comes.
+        SetMenuEventMessageWaitMode(aboutFoe(TextLabel::EPTEXT_CAPTURE_MISS_TEXT));
         co_await UnscaledSeconds(ActionCapture_Miss(index));
         break;
     }

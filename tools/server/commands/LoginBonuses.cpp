@@ -38,7 +38,10 @@ Ref<ResponseLoginBonuses> ViewBonus(Request& request) {
 }
 
 Ref<ResponseLoginBonuses> GetBonus(Request& request) {
-    LoginBonus::Earn(Player(request));
+    const Player player(request);
+    LoginBonus::Earn(player);
+    // Collected here, so the coins and gems are the player's while the dialog shows them; items come with the farm.
+    player.DeliverCurrencies();
     const auto reply = ViewBonus(request);
     reply->is_now_get = std::exchange(request.Part<Attendance>().isBonusNews, false);
     return reply;
