@@ -220,10 +220,11 @@ TEST_F(StandInEvents, ARaidsBlowEarnsTheRaidEventsPoints) {
         "sm_raid_battle_enter",
         {{"raid_battle", fmt::format(R"({{"member_raidboss_id":{},"use_bp":1,"deck_no":11,"is_after":false}})",
                                      move->raidboss_data->member_raid_boss_data_id)}});
-    ASSERT_GT(blow->points_info->event_point, 0);
+    const int earned = blow->points_info->after_evp - blow->points_info->before_evp;
+    ASSERT_GT(earned, 0);
     const auto state = State(StormySeas);
     EXPECT_EQ(state->is_join, 1);
-    EXPECT_EQ(state->event_point, blow->points_info->event_point);
+    EXPECT_EQ(state->event_point, earned);
     EXPECT_GT(state->rank, 0);
     EXPECT_EQ(State(Harvest)->event_point, 0);
 }

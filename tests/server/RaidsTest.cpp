@@ -107,6 +107,39 @@ TEST_F(StandInRaids, ABossMetAtSeaIsTheFindersToFightAndFalls) {
     EXPECT_EQ(report->battle_report_lines.front()->text, "Clover beat the boss!");
 }
 
+// The dialogs after a win read three replies: the winning attack's points (its own, and the reward that the claim
+// will bring), the claim, and the log's top damage. They agree: the claim adds what the attack announced, and the
+// top damage is the largest attack's, never below what one attack of the player's dealt.
+TEST_F(StandInRaids, AWinsRewardIsAnnouncedAsItIsClaimed) {
+    const int boss = MeetAtSea(Giant);
+    const auto first = Post<ResponseRaidBattleEnter>("sm_raid_battle_enter", Attack(boss, 3));
+    const int firstDamage = first->points_info->after_cp - first->points_info->before_cp;
+    ASSERT_GT(first->turns.size(), 1u);
+    ASSERT_GT(firstDamage, first->turns.front()->raid_hp_before - first->turns.front()->raid_hp_after);
+    EXPECT_GT(first->points_info->after_evp, first->points_info->before_evp);
+    // Nothing is announced while the boss stands.
+    EXPECT_EQ(first->points_info->event_point, 0);
+    EXPECT_EQ(first->points_info->raid_point, 0);
+
+    Control(fmt::format("do raid-others {}", first->afterRaidboss->raidboss_cur_hp - 1));
+    const auto win = Post<ResponseRaidBattleEnter>("sm_raid_battle_enter", Attack(boss, 1));
+    ASSERT_EQ(win->afterRaidboss->raidboss_cur_hp, 0);
+    const auto& announced = *win->points_info;
+    EXPECT_GT(announced.event_point, 0);
+    EXPECT_GT(announced.raid_point, 0);
+
+    const auto claim = Post<ResponseRaidBattleResult>("sm_raid_battle_result", One(boss))->result_info;
+    EXPECT_EQ(claim->before_evp, announced.after_evp);
+    EXPECT_EQ(claim->add_evp, announced.event_point);
+    EXPECT_EQ(claim->add_rp, announced.raid_point);
+    EXPECT_EQ(claim->rank, announced.rank);
+    EXPECT_EQ(claim->after_evp, announced.after_evp + announced.event_point);
+
+    const auto report = Post<ResponseRaidBattleReport>("sm_raid_battle_report", One(boss))->battle_report_info;
+    EXPECT_GE(report->max_damage_num, firstDamage);
+    EXPECT_EQ(report->rank, claim->rank);
+}
+
 // A voyage that meets a kind of boss the player found and left standing meets that boss again, wounds and all; another
 // kind is a find of its own, and a beaten boss is no longer met.
 TEST_F(StandInRaids, AStandingBossIsMetAgainWithItsWounds) {

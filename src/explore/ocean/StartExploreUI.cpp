@@ -16,6 +16,7 @@
 #include "explore/ocean/ModalAutoSetting.h"
 #include "explore/ocean/ModalNoOtomoErr.h"
 #include "explore/ocean/OceanRules.h"
+#include "explore/raid/dialogs/ConfigRaid.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -281,6 +282,20 @@ Routine StartExploreUI::CheckExploreStart() {
         _answer = -1;
         ModalCommonYesNo::Create(GetGameText(TextLabel::ISTEXT_WARNING_GO_FOR_SOUGU_IN_DECK, Trd),
                                  Bind(this, [this] { _answer = 1; }), Bind(this, [this] { _answer = 0; }), true,
+                                 Parts::UI::OceanRules::CommonMessageOrder,
+                                 Bind(this, [this](const Ref<SceneArgument>&) {
+                                     if (_answer < 0) _answer = 0;
+                                 }));
+        co_await Until([this] { return _answer >= 0; });
+        if (_answer != 1) co_return SetPushEnable(true);
+    }
+    // A raid is fought with BP alone: without the cheapest attack's worth the trip would spend its EP for nothing.
+    if (StartExpInfo().IsRaidMode &&
+        GameManager::UserData->Profile->BpCur() < Scenes::Explore::ConfigRaid::RAID_USEBP_L) {
+        _answer = -1;
+        ModalCommonYesNo::Create(Localize("BPがありません\nレイドボスへの攻撃にはBPが必要です\nこのまま出発しますか？"),
+                                 ButtonData::Type::Green, Localize("出発する"), Bind(this, [this] { _answer = 1; }),
+                                 ButtonData::Type::Red, Localize("やめる"), Bind(this, [this] { _answer = 0; }), true,
                                  Parts::UI::OceanRules::CommonMessageOrder,
                                  Bind(this, [this](const Ref<SceneArgument>&) {
                                      if (_answer < 0) _answer = 0;

@@ -45,7 +45,7 @@ using Info = ExploreEventManager::RaidInfoData;
 constexpr float TIME_ENCOUNT = 2.0f, TIME_START = 1.2f, TIME_ACTION_START = 0.4f, TIME_ACTION_BF = 0.15f,
                 TIME_ACTION_AF = 0.4f, TIME_ACTION_WAIT = 0.2f, TIME_RAID_SKIP_BOMB = 1.5f, TIME_RAID_SKIP_FALL = 1.5f,
                 TIME_RESULT_START = 1.2f, TIME_END = 1.0f, TIME_WIN = 3.0f, TIME_AFTER = 2.4f,
-                TIME_START_FROMLIST = 3.0f, EncountMessageTime = 1.6f, EncountRun = 1.8f;
+                TIME_START_FROMLIST = 3.0f, EncountMessageTime = 1.6f, BeatenMessageTime = 1.6f, EncountRun = 1.8f;
 constexpr int VictoryOrder = 903, WarnOrder = 1000, EffectEndFrame = 30;
 constexpr std::int16_t ReturnToRaidList = 2;
 // A raid deck holds five; the marker search and the return tables have room for no more.
@@ -394,10 +394,18 @@ Routine ExploreEventManager::RaidFunc_BattleEnd() {
         CallExploreReturnFarm_FromList();
         co_return;
     }
+    // A win from which the voyage goes on says so first: the next raid event may bring the same kind of boss, whole.
+    const auto& info = RaidInfo();
+    const std::string beaten =
+        info->BattleResult == Info::RESULT_WIN && info->DataEnter && info->RaidBoss ? info->RaidBoss->Name() : "";
     if (const auto menu = RaidMenuMgr()) menu->RaidMenuOff();
     co_await RaidFunc_ReviveParty();
     EndRaidBattle();
     if (CheckClear_RaidBattleAfter()) co_return;
+    if (!beaten.empty()) {
+        SetMenuEventMessage(Strings::Replace(Localize("#name#を倒した！"), "#name#", beaten), BeatenMessageTime);
+        co_await ExploreMgr()->WaitTimeScaleToSec(BeatenMessageTime);
+    }
     co_await LoadNextEventData();
 }
 

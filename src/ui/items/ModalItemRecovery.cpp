@@ -55,8 +55,11 @@ void ShowCount(const Handle<Text>& label, const std::string& count, const Recove
     label->color = stock.Chosen.empty() ? untouchedColor : GameManager::PublicColors().fontUIRedColor;
 }
 
-void ShowJewels(const SceneObject& target, const RecoveryStock& stock, int recoveryNum) {
-    target.Require<Text>("TXM_plus20")->SetText(RecoveryItemThumbnail::PlusText(recoveryNum));
+void ShowJewels(const SceneObject& target, const RecoveryStock& stock, const UserFarmItemRecovery::Category& offer) {
+    target.Require<Text>("TXM_plus20")->SetText(RecoveryItemThumbnail::PlusText(offer.RecoveryNum));
+    // The price before the tap: the count beside it is the balance.
+    target.Require<Text>("TXM_button_tx1")
+        ->SetText(fmt::format(fmt::runtime(Localize("{}ジェム\nで補充")), offer.ConsumeNum));
     ShowCount(
         target.Require<Text>("have_stone/TX_have_num"),
         Utility::GetNumString(stock.TopCount(), MostJewelsShown, true, target.Find("have_stone/IMG_overflow_plus")),
@@ -164,7 +167,7 @@ void ModalItemRecovery::_UpdateCategory(Category& category) {
     ButtonOf(*category.Target, offer.FrameType)->SetInteractable(canChoose);
     switch (offer.FrameType) {
         case Frame::Item: return _UpdateItemButton(category, canChoose);
-        case Frame::Jewel: return ShowJewels(*category.Target, category.Stock, offer.RecoveryNum);
+        case Frame::Jewel: return ShowJewels(*category.Target, category.Stock, offer);
         case Frame::Deny: return ShowMoney(*category.Target, category.Stock, offer);
         case Frame::Other: return;
     }

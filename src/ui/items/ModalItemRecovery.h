@@ -61,7 +61,10 @@ private:
     Routine _OnUse();
     // Null when no jewels are to be spent.
     Ref<Category> _ChosenJewels() const;
-    void _AskToSpendJewels(const Category& jewels, const Callback<void(int)>& actionAnswer) const;
+    void _AskToSpendJewels(const Category& jewels, const std::string& lost,
+                           const Callback<void(int)>& actionAnswer) const;
+    // The word on what a recovery past the full meter loses; empty when nothing is lost, or a full refill is chosen.
+    std::string _LostWord() const;
     Routine _OnVideo();
     Routine _WatchAdvert();
 

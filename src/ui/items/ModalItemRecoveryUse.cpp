@@ -1,7 +1,9 @@
 // Spending the choices, and the refill for an advert.
 
+#include "common/Localize.h"
 #include "core/Admob.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/rules/Utility.h"
 #include "farm/operations/rules/ServerFarmActions.h"
@@ -36,11 +38,21 @@ Routine ModalItemRecovery::_OnUse() {
         std::ranges::copy(category->Stock.Payments(), std::back_inserter(payments));
     if (payments.empty()) co_return;
 
+    const std::string lost = _LostWord();
     if (const auto jewels = _ChosenJewels()) {
         const auto answer = UIUtility::CreateWaitProcedure();
-        _AskToSpendJewels(*jewels, answer->EndInt());
+        _AskToSpendJewels(*jewels, lost, answer->EndInt());
         co_await answer;
         if (answer->IntArgument() != ModalBuyConfirmWithSCTA::Yes) co_return;
+    } else if (!lost.empty()) {
+        constexpr int Yes = 1, No = 0;
+        const auto answer = UIUtility::CreateWaitProcedure();
+        ModalCommonYesNo::Create(
+            lost + "\n" + Localize("このまま使いますか？"), [answer] { answer->CallbackEndInt(Yes); },
+            [answer] { answer->CallbackEndInt(No); }, true,
+            _sceneArgument->SortOrder > 0 ? _sceneArgument->SortOrder + 2 : 0);
+        co_await answer;
+        if (answer->IntArgument() != Yes) co_return;
     }
 
     const auto action = Make<ActionFarmUseItemRecovery>(RefillTypes.at(ToInt(recoveryType)), payments);
@@ -60,14 +72,29 @@ Ref<ModalItemRecovery::Category> ModalItemRecovery::_ChosenJewels() const {
     return nullptr;
 }
 
-void ModalItemRecovery::_AskToSpendJewels(const Category& jewels, const Callback<void(int)>& actionAnswer) const {
+std::string ModalItemRecovery::_LostWord() const {
+    const int over = _gauge->Overflow();
+    if (over == 0 || ToInt(recoveryType) >= CountOf(GaugeNames)) return "";
+    for (const auto& category : _categories) {
+        if (category->Original->IsFullRecovery && !category->Stock.Chosen.empty()) return "";
+    }
+    std::string word = Localize("最大#max#を超える#name# #num#は失われます");
+    word = Strings::Replace(word, "#max#", std::to_string(_gauge->Max()));
+    word = Strings::Replace(word, "#name#", Utility::GetCommonText(GaugeNames.at(ToInt(recoveryType))));
+    return Strings::Replace(word, "#num#", std::to_string(over));
+}
+
+void ModalItemRecovery::_AskToSpendJewels(const Category& jewels, const std::string& lost,
+                                          const Callback<void(int)>& actionAnswer) const {
     std::string name = Utility::GetCommonText(COMMON_RECOVERY_USE_JEWEL_ITEM_FORMAT);
     name = Strings::Replace(name, "{NAME}", Utility::GetCommonText(GaugeNames.at(ToInt(recoveryType))));
     name = Strings::Replace(name, "{VALUE}", std::to_string(jewels.Original->RecoveryNum));
     const int refills = CountOf(jewels.Stock.Chosen);
     const int sortOrder = _sceneArgument->SortOrder > 0 ? _sceneArgument->SortOrder + 2 : 0;
-    ModalBuyConfirmWithSCTA::Create(Utility::GetCommonText(COMMON_RECOVERY_USE_JEWEL_CONFIRM), name, refills,
-                                    refills * jewels.Original->ConsumeNum, {}, {}, sortOrder, actionAnswer);
+    std::string message = Utility::GetCommonText(COMMON_RECOVERY_USE_JEWEL_CONFIRM);
+    if (!lost.empty()) message += "\n" + lost;
+    ModalBuyConfirmWithSCTA::Create(message, name, refills, refills * jewels.Original->ConsumeNum, {}, {}, sortOrder,
+                                    actionAnswer);
 }
 
 Routine ModalItemRecovery::_OnVideo() {

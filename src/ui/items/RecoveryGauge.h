@@ -36,6 +36,9 @@ public:
     GaugeState State() const;
     bool IsParamMax() const { return _paramCur + AddParam >= _paramMax; }
     bool IsCurMax() const { return _paramCur >= _paramMax; }
+    // What the planned amount carries past the maximum, which the meter cannot hold.
+    int Overflow() const { return std::max(0, _paramCur + AddParam - _paramMax); }
+    int Max() const { return _paramMax; }
 
 private:
     void _ReadMeter(UserFarmItemRecovery::Type recoveryType);

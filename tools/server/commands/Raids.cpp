@@ -200,25 +200,16 @@ struct Claim {
 Claim TakeReward(const Player& player, Boss& boss) {
     auto& entrant = *boss.EntrantOf(player.account.Id());
     entrant.isClaimed = true;
-    Claim claim;
-    claim.rank = Raids::RankOf(boss, entrant);
+    const auto points = Raids::RewardOf(boss, entrant);
+    Claim claim{points.rank, points.evp, points.rp, {}};
     const auto& master = boss.Master();
-    const auto level = master.GetLevel(boss.level);
-    if (boss.outcome == Boss::Won && level) {
-        const int evps[] = {level->rewardEvpS, level->rewardEvpA, level->rewardEvpB, level->rewardEvpC};
-        const int rps[] = {level->rewardRpS, level->rewardRpA, level->rewardRpB, level->rewardRpC};
-        claim.addEvp = evps[claim.rank - 1];
-        claim.addRp = rps[claim.rank - 1];
+    if (boss.outcome == Boss::Won && master.GetLevel(boss.level)) {
         for (const auto& box : master.Treasures) {
             const auto& item = *box->Item;
             if (Random::Range(0, 100) >= item.rate) continue;
             claim.treasure.push_back({item.type, item.quantity, item.value});
         }
-    } else {
-        // Escaped: a little for the trouble.
-        claim.addRp = master.fixedRp;
     }
-    if (master.maxRp > 0) claim.addRp = std::min(claim.addRp, master.maxRp);
     player.profile.evp += claim.addEvp;
     EventEntries::Earn(player.request, boss.eventId, claim.addEvp);
     player.profile.rp += claim.addRp;

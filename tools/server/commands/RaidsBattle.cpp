@@ -141,10 +141,6 @@ void Fight(const Player& player, Boss& boss, std::vector<Fighter>& party, int po
         const int blow = std::min(std::max(1, (sums->sum_atk * BlowScale - bossDef) * power), boss.hp);
         boss.hp -= blow;
         dealt += blow;
-        if (blow > boss.biggestBlow) {
-            boss.biggestBlow = blow;
-            boss.biggestBlowBy = player.account.Id();
-        }
         OpenWeakPoints(player, boss, *turn);
         // A beaten boss strikes no more.
         if (boss.hp > 0) TakeBlow(party, std::max(1, bossAtk / 2 - sums->sum_def / 4));
@@ -154,8 +150,7 @@ void Fight(const Player& player, Boss& boss, std::vector<Fighter>& party, int po
             if (fighter.hp > 0) turn->alive_otomos.push_back(fighter.companion->object_id);
         if (boss.hp == 0 || turn->otomo_hp_after == 0) break;
     }
-    entrant.damage += dealt;
-    ++entrant.attacks;
+    boss.NoteAttack(player.account.Id(), dealt);
     boss.lastBlowBy = player.account.Id();
     boss.log.push_back(
         {fmt::format("{} attacked.", player.profile.nickname), player.request.now, {fmt::format("{} damage", dealt)}});
@@ -164,16 +159,22 @@ void Fight(const Player& player, Boss& boss, std::vector<Fighter>& party, int po
         boss.log.push_back({fmt::format("{} beat the boss!", player.profile.nickname), player.request.now, {}});
     }
 
-    // Event points for each attack, by its damage; raid points come with the reward.
+    // Event points for each attack, by its damage (before and after); the reward's points, which the claim of a
+    // beaten boss adds, come apart so that the rewards dialog shows what the claim will give.
     const auto points = reply.points_info = Make<Enter::PointInfo>();
     points->before_evp = player.profile.evp;
     points->before_cp = entrant.damage - dealt;
-    points->event_point = dealt / 100 + 1;
-    player.profile.evp += points->event_point;
-    EventEntries::Earn(player.request, boss.eventId, points->event_point);
+    const int attackPoints = dealt / 100 + 1;
+    player.profile.evp += attackPoints;
+    EventEntries::Earn(player.request, boss.eventId, attackPoints);
     points->after_evp = player.profile.evp;
     points->after_cp = points->total_cp = entrant.damage;
-    points->rank = Raids::RankOf(boss, entrant);
+    const auto reward = Raids::RewardOf(boss, entrant);
+    points->rank = reward.rank;
+    if (boss.outcome == Boss::Won) {
+        points->event_point = reward.evp;
+        points->raid_point = reward.rp;
+    }
     reply.is_reward_after = boss.outcome == Boss::Won;
 }
 

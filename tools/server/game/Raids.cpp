@@ -36,6 +36,17 @@ RaidBossState::Entrant& RaidBossState::Join(int account) {
     return entrants.emplace_back(Entrant{.account = account});
 }
 
+void RaidBossState::NoteAttack(int account, int dealt) {
+    auto& entrant = Join(account);
+    entrant.damage += dealt;
+    ++entrant.attacks;
+    // An attack's damage, as the outcome dialogs show each player their own: not one turn's.
+    if (dealt > biggestBlow) {
+        biggestBlow = dealt;
+        biggestBlowBy = account;
+    }
+}
+
 int RaidBossState::FighterCount() const {
     return static_cast<int>(std::ranges::count_if(entrants, [](const Entrant& each) { return each.attacks > 0; }));
 }
@@ -206,9 +217,7 @@ void OthersAttack(Request& request, int damage, int chancePercent) {
         if (others.empty()) continue;
         const Player& other = *others.at(Random::Range(0, CountOf(others)));
         const int blow = damage > 0 ? damage : std::max(1, boss.MaxHp() / 20 + Random::Range(0, boss.MaxHp() / 20 + 1));
-        auto& entrant = boss.Join(other.account.Id());
-        entrant.damage += std::min(blow, boss.hp);
-        ++entrant.attacks;
+        boss.NoteAttack(other.account.Id(), std::min(blow, boss.hp));
         boss.hp = std::max(boss.hp - blow, 0);
         boss.lastBlowBy = other.account.Id();
         boss.log.push_back(
@@ -227,6 +236,24 @@ int RankOf(const RaidBossState& boss, const RaidBossState::Entrant& entrant) {
     if (percent >= 15) return 2;
     if (percent >= 5) return 3;
     return 4;
+}
+
+Points RewardOf(const RaidBossState& boss, const RaidBossState::Entrant& entrant) {
+    Points points;
+    points.rank = RankOf(boss, entrant);
+    const auto& master = boss.Master();
+    const auto level = master.GetLevel(boss.level);
+    if (boss.outcome == RaidBossState::Won && level && points.rank > 0) {
+        const int evps[] = {level->rewardEvpS, level->rewardEvpA, level->rewardEvpB, level->rewardEvpC};
+        const int rps[] = {level->rewardRpS, level->rewardRpA, level->rewardRpB, level->rewardRpC};
+        points.evp = evps[points.rank - 1];
+        points.rp = rps[points.rank - 1];
+    } else if (boss.outcome != RaidBossState::Won) {
+        // Escaped: a little for the trouble.
+        points.rp = master.fixedRp;
+    }
+    if (master.maxRp > 0) points.rp = std::min(points.rp, master.maxRp);
+    return points;
 }
 
 std::string NameOf(Request& request, int account) {

@@ -65,6 +65,8 @@ struct RaidBossState {
     Entrant* EntrantOf(int account);
     const Entrant* EntrantOf(int account) const;
     Entrant& Join(int account);
+    // One attack of that player's, which dealt so much: their part, and the raid's top damage.
+    void NoteAttack(int account, int dealt);
     // Those who have struck it: the entry count the game shows against its room.
     int FighterCount() const;
 };
@@ -119,6 +121,13 @@ void OthersAttack(Request& request, int damage = 0, int chancePercent = 25);
 std::string NameOf(Request& request, int account);
 // By the share of the boss's HP that the player took: 1 S to 4 C, 0 without an attack.
 int RankOf(const RaidBossState& boss, const RaidBossState::Entrant& entrant);
+// The points that the player's part earns when claimed: by rank once beaten, the fixed raid points once escaped.
+struct Points {
+    int rank = 0;
+    int evp = 0;
+    int rp = 0;
+};
+Points RewardOf(const RaidBossState& boss, const RaidBossState::Entrant& entrant);
 
 }  // namespace Raids
 
