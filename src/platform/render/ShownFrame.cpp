@@ -18,8 +18,9 @@ using Area = ShownFrame::Area;
 using Redraw = ShownFrame::Redraw;
 using Kind = DrawList::Command::Kind;
 
-// Beyond so many areas they are merged; each is a pass over the whole list.
-constexpr int MostAreas = 8;
+// Beyond so many areas they are merged; each is a pass over the whole list, and the pixels merged in are copied
+// twice, from the kept picture and into the window.
+constexpr int MostAreas = 16;
 // Past this share of the target, one pass over all of it is cheaper.
 constexpr float MostChangedShare = 0.75f;
 // Filtering and rounding may reach a pixel past a shape's box.
