@@ -1,4 +1,6 @@
 #include "core/loader/LoaderMain.h"
+#include "explore/view/PartsBattleEnemy.h"
+#include "explore/view/PartsBattlePartner.h"
 #include "objects/DrawnObjectTest.h"
 #include "objects/HObjectAvatarLoadConfig.h"
 #include "objects/HObjectEffect.h"
@@ -168,6 +170,58 @@ TEST_F(SeaArtTest, TheSceneryTheSymbolsAndTheConfettiAreWhereTheSceneAsks) {
     const auto front = prefabs->Load<Template>("battle_bgSub.prefab")->Instantiate(stage);
     for (const char* part : {"battle_bg_01_10", "battle_bg_01_10_1"})
         EXPECT_TRUE(front->Require<SpriteRenderer>(part)->sprite) << part;
+}
+
+// The chest that a move brings in, and the battle chest shifted as it is placed, stands in the gap between the party
+// and the foes, above or below none of them: at a foe's feet it read as standing in front of the foe, in the middle of
+// the blows that land on it.
+TEST_F(SeaArtTest, TheChestStandsClearOfEveryFoeAndCompanion) {
+    using MrlApp::Scenes::Explore::PartsBattleEnemy;
+    using MrlApp::Scenes::Explore::PartsBattlePartner;
+    const Ref<LoadOperation> prefabs = GameManager::Loader()->LoadResource("downloads/battle/prefabs.ab");
+    Finish(prefabs);
+    const auto panel = prefabs->Load<Template>("battle_bg_01.prefab")->Instantiate(stage);
+    panel->Find("otakara")->SetActive(true);
+    Rect chest = panel->Require<SpriteRenderer>("box_close")->WorldBounds();
+    chest.width += 1.1f;
+
+    struct Side {
+        const char* name;
+        std::vector<int> figures;
+        const float (&x)[5][5];
+        const float (&y)[5][5];
+    };
+    const Side sides[] = {
+        // The figures of the foes of content/data/battle.json.
+        {"foe",
+         {9102, 9103, 9104, 9105, 9106, 9107, 9108, 9109},
+         PartsBattleEnemy::_pos_enemy_x,
+         PartsBattleEnemy::_pos_enemy_y},
+        {"companion",
+         {9010, 9020, 9030, 9040, 9050, 9060},
+         PartsBattlePartner::_pos_main_x,
+         PartsBattlePartner::_pos_main_y},
+    };
+    // Both sides stand at 1.8 times their size in a voyage's battle.
+    constexpr float BattleSize = 1.8f;
+    for (const Side& side : sides) {
+        for (const int resNo : side.figures) {
+            const auto item = Shown(Create(Define(resNo), false));
+            const auto& body = *item->DrawObject.As<SpineObject>()->AniObject;
+            item->BaseScale = BattleSize;
+            item->SetScale(1, 1);
+            for (int count = 1; count <= 5; ++count) {
+                for (int slot = 0; slot < count; ++slot) {
+                    item->SetPosition(side.x[count - 1][slot], side.y[count - 1][slot]);
+                    Step(1);
+                    const Rect figure = body.Owner()->WorldTransform().Bounds(body.PoseBounds());
+                    EXPECT_TRUE(figure.Max().x <= chest.x || figure.x >= chest.Max().x)
+                        << resNo << " as the " << side.name << " in slot " << slot << " of " << count;
+                }
+            }
+            item->Delete();
+        }
+    }
 }
 
 }  // namespace
