@@ -32,13 +32,20 @@ void Click(std::string_view name) {
     Send(fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1", point.x, Screen::Height() - point.y));
 }
 
+// One frame, as the game runs it; whether the window showed a new picture.
+bool StepFrame(Window& window) {
+    window.PollEvents();
+    FrameLoop::Step();
+    window.Draw();
+    const int before = window.PresentedCount();
+    window.Present();
+    return window.PresentedCount() > before;
+}
+
 bool RunUntil(Window& window, const Callback<bool()>& condition) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < limit) {
-        window.PollEvents();
-        FrameLoop::Step();
-        window.Draw();
-        window.Present();
+        StepFrame(window);
         if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -73,14 +80,7 @@ TEST(WindowTest, AStillScreenIsShownOnceAndEveryChangeInItsFrame) {
     Application application({}, Window::Kind::Desktop, "Mirrel");
     Window& window = application.GetWindow();
     Scene::Load("Gallery");
-    const auto frame = [&] {
-        window.PollEvents();
-        FrameLoop::Step();
-        window.Draw();
-        const int before = window.PresentedCount();
-        window.Present();
-        return window.PresentedCount() > before;
-    };
+    const auto frame = [&] { return StepFrame(window); };
     // Until the dialogs have popped open and nothing moves.
     const auto settle = [&] {
         int still = 0;
@@ -108,12 +108,7 @@ TEST(WindowTest, TheWindowShowsWhatTheWholeListDraws) {
     Application application({}, Window::Kind::Desktop, "Mirrel");
     Window& window = application.GetWindow();
     Scene::Load("Gallery");
-    const auto frame = [&] {
-        window.PollEvents();
-        FrameLoop::Step();
-        window.Draw();
-        window.Present();
-    };
+    const auto frame = [&] { StepFrame(window); };
     for (int i = 0; i < 120; ++i) frame();
     // A change in part of the screen, drawn and copied only there.
     Scene::FindActive("TG_Hints")->GetComponent<Toggle>()->SetIsOn(false);

@@ -37,6 +37,17 @@ Ref<Texture> FourColors() {
     return texture;
 }
 
+// The same pixels, to the bit, and enough of them painted over the plain background that the case shows anything.
+void ExpectSamePaintedPixels(const Bitmap& expected, const Bitmap& drawn, std::string_view what) {
+    int wrong = 0, painted = 0;
+    for (int i = 0; i < CountOf(expected.Pixels()); ++i) {
+        wrong += drawn.Pixels()[i] != expected.Pixels()[i];
+        painted += expected.Pixels()[i] != Pixel{60, 90, 120, 255};
+    }
+    EXPECT_EQ(wrong, 0) << what;
+    EXPECT_GT(painted, 20) << what;
+}
+
 template <class Paint>
 Bitmap Painted(int width, int height, Paint paint) {
     DrawList list;
@@ -474,13 +485,7 @@ TEST_F(RenderTest, APictureWithBlankMarginsDrawsAsTheWholeSpansWould) {
             return frame;
         };
         const Bitmap expected = draw(unknown), drawn = draw(same);
-        int wrong = 0, painted = 0;
-        for (int i = 0; i < CountOf(expected.Pixels()); ++i) {
-            wrong += drawn.Pixels()[i] != expected.Pixels()[i];
-            painted += expected.Pixels()[i] != Pixel{60, 90, 120, 255};
-        }
-        EXPECT_EQ(wrong, 0) << c.what;
-        EXPECT_GT(painted, 20) << c.what;
+        ExpectSamePaintedPixels(expected, drawn, c.what);
     }
 }
 
@@ -558,13 +563,7 @@ TEST_F(RenderTest, ATurnedPictureWithBlankPartsDrawsAsTheWholeSpansWould) {
             return frame;
         };
         const Bitmap expected = draw(unknown), drawn = draw(known);
-        int wrong = 0, painted = 0;
-        for (int i = 0; i < CountOf(expected.Pixels()); ++i) {
-            wrong += drawn.Pixels()[i] != expected.Pixels()[i];
-            painted += expected.Pixels()[i] != Pixel{60, 90, 120, 255};
-        }
-        EXPECT_EQ(wrong, 0) << c.what;
-        EXPECT_GT(painted, 20) << c.what;
+        ExpectSamePaintedPixels(expected, drawn, c.what);
     }
 }
 
