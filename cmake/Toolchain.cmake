@@ -40,10 +40,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Without these, nothing that uses a precompiled header is cached.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                                    CCACHE_DEPEND=1 ${CCACHE})
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # Worktrees share the cache: see cmake/cached-compile.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/cached-compile ${CMAKE_SOURCE_DIR})
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
 endif()
 
 # Sources are globbed, so adding a file edits no list.
