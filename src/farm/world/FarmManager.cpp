@@ -18,7 +18,7 @@
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmSound.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 #include "farm/world/FarmTemplates.h"
 #include "farm/world/FarmTouch.h"
 #include "farm/world/items/FarmItems.h"

@@ -20,7 +20,7 @@
 #include "farm/ui/dialogs/ModalMessage.h"
 #include "farm/ui/frames/UIPRBanner.h"
 #include "farm/world/FarmManager.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 #include "texts/Common.h"
 #include "title/NoticeChecker.h"
 #include "ui/hub/MenuUIFarm.h"
