@@ -21,7 +21,7 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/ui/EscapeKey.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/tutorial/TutorialManager.h"
 
 #include <limits>

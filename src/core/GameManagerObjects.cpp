@@ -9,7 +9,7 @@
 #include "objects/HObject.h"
 #include "objects/HObjectShadowManager.h"
 #include "platform/render/Screen.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Global {

@@ -26,7 +26,7 @@
 #include "farm/world/items/PartsItem.h"
 #include "farm/world/map/FarmMap.h"
 #include "platform/render/Sprite.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/ClickEvents.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

@@ -22,7 +22,7 @@
 #include "farm/world/FarmManager.h"
 #include "core/scenes/FarmStartData.h"
 #include "texts/Common.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -25,7 +25,7 @@
 #include "shops/market/StoreBuyData.h"
 #include "texts/Common.h"
 #include "texts/Store.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/ClickEvents.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/items/ModalSCTransactionAct.h"
