@@ -27,7 +27,7 @@
 #include "farm/world/map/FarmMap.h"
 #include "platform/render/Sprite.h"
 #include "core/notice/NoticeChecker.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Farm {

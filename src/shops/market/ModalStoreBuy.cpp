@@ -26,7 +26,7 @@
 #include "texts/Common.h"
 #include "texts/Store.h"
 #include "core/notice/NoticeChecker.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/items/ModalSCTransactionAct.h"
 #include "ui/thumbnails/ThumbnailManager.h"

@@ -12,7 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/paging/MrlScrollRect.h"
 
 namespace MrlApp::Parts::UI {

@@ -20,7 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Farm.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/DownloadImage.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/profile/ModalProfileOther.h"

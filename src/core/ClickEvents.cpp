@@ -1,4 +1,4 @@
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 #include "platform/input/Gestures.h"
 #include "platform/ui/Button.h"
