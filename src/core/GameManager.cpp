@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/FeatureHooks.h"
 
 #include "common/device/JsBegin.h"
 #include "common/device/LocalPushNotification.h"
@@ -22,7 +23,6 @@
 #include "platform/device/Device.h"
 #include "platform/ui/EscapeKey.h"
 #include "core/notice/NoticeChecker.h"
-#include "ui/tutorial/TutorialManager.h"
 
 #include <limits>
 
@@ -82,7 +82,7 @@ void DropStartUpLoad() {
     HObjectShadow::ShadowResouceDelete();
     HObjectIcon::IconResouceDelete();
     PackObject::ResouceDelete();
-    GameManager::TutorialMgr()->Restart();
+    FeatureHooks::RestartTutorial()();
     if (const auto notices = GameManager::NoticeChecker()) notices->ClearNotice();
     RemotePushNotification::logout();
 }
