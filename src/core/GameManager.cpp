@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/FeatureHooks.h"
 
 #include "common/device/JsBegin.h"
 #include "common/device/LocalPushNotification.h"
@@ -13,7 +14,7 @@
 #include "data/user/GameUserData.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
-#include "debug/Logs.h"
+#include "core/Logs.h"
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectShadow.h"
 #include "objects/drawing/PackObject.h"
@@ -21,8 +22,7 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/ui/EscapeKey.h"
-#include "title/NoticeChecker.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "core/notice/NoticeChecker.h"
 
 #include <limits>
 
@@ -82,7 +82,7 @@ void DropStartUpLoad() {
     HObjectShadow::ShadowResouceDelete();
     HObjectIcon::IconResouceDelete();
     PackObject::ResouceDelete();
-    GameManager::TutorialMgr()->Restart();
+    FeatureHooks::RestartTutorial()();
     if (const auto notices = GameManager::NoticeChecker()) notices->ClearNotice();
     RemotePushNotification::logout();
 }

@@ -4,20 +4,16 @@
 #include "core/loader/LoaderMain.h"
 #include "core/scenes/SceneChanger.h"
 #include "core/sound/MrlSoundManager.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/SceneFarm.h"
 #include "objects/HObject.h"
 #include "objects/HObjectShadowManager.h"
 #include "platform/render/Screen.h"
-#include "title/NoticeChecker.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "core/notice/NoticeChecker.h"
 
 namespace MrlApp::Scenes::Global {
 
 namespace {
 
 Handle<CameraCtrl> currentCameraCtrl;
-Handle<Farm::FarmManager> farmManager;
 bool isCapturing = false;
 
 template <class T>
@@ -51,9 +47,6 @@ Handle<LoaderMain> GameManager::Loader() { return OwnComponent<LoaderMain>(); }
 Handle<SceneChanger> GameManager::_SceneChanger() { return OwnComponent<SceneChanger>(); }
 Handle<MrlSoundManager> GameManager::MrlSound() { return OwnComponent<MrlSoundManager>(); }
 Handle<Common::UI::CanvasFadeCtrl> GameManager::FadeCtrl() { return Child<Common::UI::CanvasFadeCtrl>("CanvasFade"); }
-Handle<Tutorial::TutorialManager> GameManager::TutorialMgr() {
-    return Child<Tutorial::TutorialManager>("TutorialManager");
-}
 Handle<HObjectShadowManager> GameManager::ShadowMgr() { return Child<HObjectShadowManager>("ShadowMap"); }
 Handle<SceneObject> GameManager::ShadowMap() { return Child("ShadowMap"); }
 Handle<SceneObject> GameManager::ForefrontObject() { return Child("CV_Forefront"); }
@@ -94,14 +87,6 @@ Handle<Notice::NoticeChecker> GameManager::NoticeChecker() {
     return object ? object->GetComponent<Notice::NoticeChecker>() : nullptr;
 }
 
-Handle<Farm::FarmManager> GameManager::FarmMgr() {
-    if (!farmManager) farmManager = Farm::SceneFarm::GetFarmManager();
-    return farmManager;
-}
-
-Ref<Farm::FarmMap> GameManager::FarmMap() { return FarmMgr() ? FarmMgr()->FarmMap : nullptr; }
-
-void GameManager::ClearFarmManager() { farmManager = nullptr; }
 
 void GameManager::GetTargetCameraCapture(const Handle<Camera>& targetCamera,
                                          const Callback<void(Ref<Texture>)>& endAction) {

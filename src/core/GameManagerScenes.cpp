@@ -2,7 +2,7 @@
 #include "common/CanvasFadeCtrl.h"
 #include "core/scenes/SceneChanger.h"
 #include "data/VolatilityKey.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 
 namespace MrlApp::Scenes::Global {
 

@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "debug/DebugDispMemory.h"
-#include "debug/Logs.h"
+#include "core/Logs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/web/WebView.h"
 #include "platform/device/Settings.h"
 #include "platform/render/Screen.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/items/ModalBuyConfirmWithSCTA.h"
 
 namespace MrlApp::Tests {

@@ -14,7 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "texts/Guild.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/paging/MrlScrollRectPage.h"
 
 namespace MrlApp::Scenes::Guild {

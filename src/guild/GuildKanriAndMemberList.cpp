@@ -13,7 +13,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/DownloadImage.h"
 #include "ui/paging/MrlScrollRectPage.h"
 

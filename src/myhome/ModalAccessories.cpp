@@ -22,7 +22,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/LoadTemplate.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/paging/MrlScrollRectPage.h"

@@ -2,7 +2,7 @@
 
 #include "common/Prelude.h"
 #include "myhome/ContentBase.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::MyHome {
 

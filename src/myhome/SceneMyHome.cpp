@@ -9,7 +9,7 @@
 #include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/help/HelpModalList.h"
 #include "ui/hub/MenuUIFarm.h"
 

@@ -26,7 +26,7 @@
 #include "quests/QuestTools.h"
 #include "quests/UIQuestList.h"
 #include "quests/UITaskList.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "texts/Common.h"
 #include "texts/Quest.h"
 #include "ui/DownloadImage.h"

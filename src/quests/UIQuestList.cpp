@@ -28,7 +28,7 @@
 #include "quests/events/ModalEventInfo.h"
 #include "quests/events/ModalEventSituation.h"
 #include "texts/Quest.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/hub/MenuUIFarm.h"

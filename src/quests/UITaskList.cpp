@@ -23,7 +23,7 @@
 #include "quests/UIQuestList.h"
 #include "texts/Common.h"
 #include "texts/Quest.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/hub/MenuUIFarm.h"

@@ -26,7 +26,7 @@
 #include "quests/ModalGetItem.h"
 #include "quests/SceneQuest.h"
 #include "quests/UIQuestList.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "title/bonus/LoginBonusModals.h"
 
 namespace MrlApp::Scenes::Notice {

@@ -8,7 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "debug/Logs.h"
+#include "core/Logs.h"
 #include "debug/TestHarness.h"
 #include "debug/TestScene132ItemViewer.h"
 #include "debug/TestScene132Raid.h"

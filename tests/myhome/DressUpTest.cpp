@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "support/Touches.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/tutorial/ModalTutorial01.h"
 #include "ui/tutorial/ModalTutorial02.h"
 

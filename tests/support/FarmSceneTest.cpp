@@ -5,7 +5,7 @@
 #include "data/user/UserAccount.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserTutorial.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectShadow.h"
 #include "objects/drawing/PackObject.h"

@@ -1,4 +1,4 @@
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 
 #include "common/CanvasFadeCtrl.h"
 #include "data/user/UserData.h"

@@ -4,7 +4,7 @@
 #include "platform/ui/Toggle.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/ui/RawImage.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/DownloadImage.h"
 #include "ui/bases/TouchPoints.h"
 #include "ui/thumbnails/ThumbnailManager.h"

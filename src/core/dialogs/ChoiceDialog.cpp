@@ -3,7 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -4,6 +4,7 @@
 #include "actions/UserDataActions.h"
 #include "api/LoadUnitActions.h"
 #include "common/device/AdjustManager.h"
+#include "core/FeatureHooks.h"
 #include "core/SystemError.h"
 #include "core/loader/LoadManager.h"
 #include "core/loader/LoaderMain.h"
@@ -15,7 +16,6 @@
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectShadow.h"
 #include "objects/drawing/PackObject.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Init {
 
@@ -63,7 +63,7 @@ Ref<MirrelActionResult> FirstFailure(const std::vector<Ref<MirrelActionBase>>& a
 // The tutorial waits for the user data, which after a failure never comes.
 Routine InitializeTutorial(Ref<LoadUnit> actionUnit, std::vector<Ref<MirrelActionBase>> actions) {
     co_await actionUnit->Wait();
-    if (!actionUnit->IsCancel && !FirstFailure(actions)) co_await GameManager::TutorialMgr()->Initialize();
+    if (!actionUnit->IsCancel && !FirstFailure(actions)) co_await FeatureHooks::InitializeTutorial()();
 }
 
 // Nothing when the init scene should only go away.

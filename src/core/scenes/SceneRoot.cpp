@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/FeatureHooks.h"
 #include "core/scenes/SceneNode.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes {
 
@@ -29,7 +29,7 @@ void SceneRoot::EndStart() { _Argument->RemoveSystemTouchDisable(); }
 Routine SceneRoot::OnStart(Ref<SceneArgument>) { co_await NextFrame(); }
 
 Routine SceneRoot::StartCoroutine() {
-    if (const auto menu = UI::MenuUIFarm::GetComponent()) menu->Close();
+    FeatureHooks::CloseHubMenu()();
     co_await OnStart(_Argument);
 }
 

@@ -1,5 +1,6 @@
 
 #include "core/GameManager.h"
+#include "data/DataHooks.h"
 #include "data/master/Costume.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmLevel.h"
@@ -14,7 +15,6 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserOtomos.h"
 #include "data/user/UserProfile.h"
-#include "farm/world/FarmManager.h"
 
 namespace MrlApp::Parts {
 
@@ -60,7 +60,7 @@ void UpdateKeptItem(UserFarmItem& item, const Response::UpdateExploreItem::Updat
 }  // namespace
 
 Season Utility::GetItemSeason(const Ref<UserFarmItem>& item) {
-    if (const auto farm = GameManager::FarmMgr()) return farm->Season();
+    if (const auto season = DataHooks::ShownFarmSeason()()) return *season;
     return item && item->isOther ? GameManager::UserData->OwnerProf->season()
                                  : GameManager::UserData->Profile->season();
 }

@@ -14,8 +14,8 @@
 #include "data/user/UserQuests.h"
 #include "data/user/UserSend.h"
 #include "data/user/UserTutorial.h"
+#include "data/DataHooks.h"
 #include "data/user/UserVersion.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Types {
 
@@ -202,7 +202,7 @@ void GameUserData::Load(const Ref<UserData>& userData) {
     }
 
     data.Tutorial = Make<UserTutorial>();
-    Parts::Tutorial::TutorialManager::SetStartTutorial(data.Tutorial);
+    DataHooks::StartTutorial()(data.Tutorial);
     Save(userData);
 }
 

@@ -22,7 +22,7 @@
 #include "platform/ui/RawImage.h"
 #include "texts/Explore.h"
 #include "texts/Island.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/LoadTemplate.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/items/ModalItemRecovery.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Common.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "quests/ModalGetItem.h"
 #include "texts/Island.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -6,7 +6,7 @@
 #include "explore/scene/ExploreEventManager.h"
 #include "explore/view/ExploreSceneEffectManager.h"
 #include "explore/view/IBattleItem.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/bases/ScreenOperations.h"
 
 namespace MrlApp::Scenes::Explore {

@@ -12,7 +12,7 @@
 #include "platform/input/Gestures.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Explore {
 

@@ -8,7 +8,7 @@
 #include "farm/world/items/PartsAvatar.h"
 #include "items/warehouse/ModalWarehouseExtend.h"
 #include "texts/Farm.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/items/ModalItemRecovery.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

@@ -7,7 +7,7 @@
 #include "farm/operations/modes/PutModes.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsFarmObj.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {

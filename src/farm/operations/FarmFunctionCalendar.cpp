@@ -17,7 +17,7 @@
 #include "farm/world/FarmSound.h"
 #include "farm/world/items/FarmItems.h"
 #include "texts/Farm.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -18,7 +18,7 @@
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmSound.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 #include "farm/world/FarmTemplates.h"
 #include "farm/world/FarmTouch.h"
 #include "farm/world/items/FarmItems.h"
@@ -26,8 +26,8 @@
 #include "farm/world/items/PartsItem.h"
 #include "farm/world/map/FarmMap.h"
 #include "platform/render/Sprite.h"
-#include "title/NoticeChecker.h"
-#include "ui/ClickEvents.h"
+#include "core/notice/NoticeChecker.h"
+#include "core/ClickEvents.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -7,6 +7,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/loader/LoaderMain.h"
+#include "data/DataHooks.h"
 #include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
 #include "data/rules/Utility.h"
@@ -20,9 +21,9 @@
 #include "farm/ui/dialogs/ModalMessage.h"
 #include "farm/ui/frames/UIPRBanner.h"
 #include "farm/world/FarmManager.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 #include "texts/Common.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -51,6 +52,14 @@ bool HasFailed(const MirrelActionResult& result) {
 }
 
 }  // namespace
+
+// The data layer asks the season of the farm on screen through this.
+[[maybe_unused]] static const bool FarmHooksAreFilled = Types::DataHooks::Fill([] {
+    Types::DataHooks::ShownFarmSeason() = []() -> std::optional<Types::Season> {
+        if (const auto farm = GameManager::FarmMgr()) return farm->Season();
+        return std::nullopt;
+    };
+});
 
 Handle<FarmManager> SceneFarm::GetFarmManager() {
     const auto scene = GameManager::GetScene(SceneId::SceneFarm);
@@ -193,3 +202,23 @@ void SceneFarm::OnDestroy() {
 }
 
 }  // namespace MrlApp::Scenes::Farm
+
+namespace MrlApp::Scenes::Global {
+
+namespace {
+
+Handle<Farm::FarmManager> farmManager;
+
+}  // namespace
+
+// The hub declares these; the farm, whose scene holds the manager, answers them.
+Handle<Farm::FarmManager> GameManager::FarmMgr() {
+    if (!farmManager) farmManager = Farm::SceneFarm::GetFarmManager();
+    return farmManager;
+}
+
+Ref<Farm::FarmMap> GameManager::FarmMap() { return FarmMgr() ? FarmMgr()->FarmMap : nullptr; }
+
+void GameManager::ClearFarmManager() { farmManager = nullptr; }
+
+}  // namespace MrlApp::Scenes::Global

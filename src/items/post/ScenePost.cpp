@@ -24,7 +24,7 @@
 #include "platform/ui/Toggle.h"
 #include "texts/Common.h"
 #include "texts/Post.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/help/HelpModalList.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemDetail.h"

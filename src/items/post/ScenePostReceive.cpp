@@ -22,7 +22,7 @@
 #include "items/post/PostItem.h"
 #include "items/post/ScenePost.h"
 #include "texts/Post.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/items/ModalSaleCheck.h"
 #include "ui/items/RefineData.h"
 

@@ -4,7 +4,7 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::MyHome {

@@ -26,7 +26,7 @@
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "texts/Myhome.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::MyHome {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Myhome.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/paging/MrlScrollRect.h"
 #include "ui/paging/MrlScrollRectPage.h"

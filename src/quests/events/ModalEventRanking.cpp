@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "texts/Event.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/LoadTemplate.h"
 #include "ui/paging/MrlScrollRectPage.h"
 

@@ -33,7 +33,7 @@
 #include "shops/alchemy/RenkinUITop.h"
 #include "texts/Common.h"
 #include "texts/Event.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemDetail.h"

@@ -13,7 +13,7 @@
 #include "quests/ModalGetItem.h"
 #include "quests/missions/MissionModalReward.h"
 #include "texts/Mission.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/LoadTemplate.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

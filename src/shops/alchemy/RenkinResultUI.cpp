@@ -23,7 +23,7 @@
 #include "shops/alchemy/ModalRenkinUIConfirm.h"
 #include "texts/Alchemy.h"
 #include "texts/Common.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/LoadTemplate.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemDetail.h"

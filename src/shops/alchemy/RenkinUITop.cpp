@@ -22,7 +22,7 @@
 #include "shops/alchemy/ModalRenkinUIDetail.h"
 #include "shops/alchemy/RenkinDetail.h"
 #include "shops/alchemy/RenkinResultUI.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/DownloadImage.h"
 #include "ui/help/HelpModalList.h"
 #include "ui/hub/MenuUIFarm.h"

@@ -5,7 +5,7 @@
 #include "data/ListboxData.h"
 #include "data/user/UserFwd.h"
 #include "data/user/UserOption.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/help/HelpId.h"
 #include "ui/items/RefineData.h"
 #include "ui/paging/MrlScrollRectPageManager.h"

@@ -16,7 +16,7 @@
 #include "shops/process/ProcessManager.h"
 #include "texts/Common.h"
 #include "texts/Process.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

@@ -5,7 +5,7 @@
 #include "data/GameType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Title {
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "texts/Title.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Title {
 

@@ -1,5 +1,6 @@
 #include "ui/hub/MenuUIFarm.h"
 
+#include "core/FeatureHooks.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "data/user/OwnerProfile.h"
@@ -12,12 +13,19 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/paging/MrlScrollRect.h"
 
 namespace MrlApp::Parts::UI {
 
 REGISTER_COMPONENT(MenuUIFarm);
+
+// A screen that starts closes the menu; the screens' base reaches it only through this.
+[[maybe_unused]] static const bool MenuHooksAreFilled = FeatureHooks::Fill([] {
+    FeatureHooks::CloseHubMenu() = [] {
+        if (const auto menu = MenuUIFarm::GetComponent()) menu->Close();
+    };
+});
 
 namespace {
 

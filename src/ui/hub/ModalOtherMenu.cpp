@@ -8,7 +8,7 @@
 #include "data/user/UserTutorial.h"
 #include "platform/ui/Button.h"
 #include "title/account/ModalLoginUI.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/help/HelpModalList.h"
 #include "ui/options/ModalOption.h"
 

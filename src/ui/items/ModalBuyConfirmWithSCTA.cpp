@@ -5,7 +5,7 @@
 #include "data/user/UserProfile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -4,7 +4,7 @@
 #include "core/scenes/SceneModal.h"
 #include "data/IItemDataData.h"
 #include "data/master/MasterFwd.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts {
 class ThumbnailManager;

@@ -12,7 +12,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/items/ModalItemRecoveryList.h"
 #include "ui/items/RecoveryItemThumbnail.h"
 #include "ui/thumbnails/ThumbnailManager.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

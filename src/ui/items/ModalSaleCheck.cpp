@@ -16,7 +16,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 #include "ui/tutorial/TutorialManager.h"

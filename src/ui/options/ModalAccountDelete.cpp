@@ -21,7 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "texts/Option.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -1,7 +1,7 @@
 #include "ui/paging/MrlScrollRectPageManager.h"
 
 #include "common/GameExtention.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/thumbnails/ItemThumbnailCard.h"
 
 namespace MrlApp::Scenes::Warehouse {

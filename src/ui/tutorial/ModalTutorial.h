@@ -3,7 +3,7 @@
 #include "common/Prelude.h"
 #include "core/scenes/SceneModal.h"
 #include "platform/ui/Canvas.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::Tutorial {
 

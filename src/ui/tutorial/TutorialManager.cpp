@@ -1,7 +1,9 @@
 // The manager's start, and which tutorial runs when. Its steps are in TutorialManagerSteps.cpp.
 #include "ui/tutorial/TutorialManager.h"
 
+#include "core/FeatureHooks.h"
 #include "core/GameManager.h"
+#include "data/DataHooks.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/RecordLists.h"
 #include "data/user/UserData.h"
@@ -10,6 +12,19 @@
 namespace MrlApp::Parts::Tutorial {
 
 REGISTER_COMPONENT(TutorialManager);
+
+// The hub, its presses and the new game's save reach the tutorial only through these.
+[[maybe_unused]] static const bool TutorialHooksAreFilled = FeatureHooks::Fill([] {
+    FeatureHooks::InitializeTutorial() = [] { return GameManager::TutorialMgr()->Initialize(); };
+    FeatureHooks::RestartTutorial() = [] { GameManager::TutorialMgr()->Restart(); };
+    FeatureHooks::AreLongPressesRestricted() = [] {
+        const auto tutorial = GameManager::TutorialMgr();
+        return tutorial && tutorial->IsRestrictLongTapGesture;
+    };
+    Types::DataHooks::StartTutorial() = [](const Ref<UserTutorial>& tutorial) {
+        TutorialManager::SetStartTutorial(tutorial);
+    };
+});
 
 namespace {
 
@@ -148,3 +163,13 @@ void TutorialManager::SetIsLockDisplay(bool isLock) {
 }
 
 }  // namespace MrlApp::Parts::Tutorial
+
+namespace MrlApp::Scenes::Global {
+
+// The hub declares it; the tutorial, which its object carries, answers it.
+Handle<Tutorial::TutorialManager> GameManager::TutorialMgr() {
+    const auto manager = GameManager::Instance();
+    return manager ? manager->Find<Tutorial::TutorialManager>("TutorialManager") : nullptr;
+}
+
+}  // namespace MrlApp::Scenes::Global

@@ -8,7 +8,7 @@
 #include "data/user/RecordLists.h"
 #include "data/user/UserData.h"
 #include "quests/ModalComic.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 #include "ui/tutorial/TutorialFarm.h"
 #include "ui/tutorial/TutorialManager.h"
 

@@ -12,7 +12,7 @@
 #include "farm/operations/rules/OtomoCareActions.h"
 #include "farm/operations/rules/RuleActions.h"
 #include "farm/world/FarmManager.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 #include "farm/world/map/FarmMap.h"
 #include "support/ActionTest.h"
 #include "support/GameDataTest.h"

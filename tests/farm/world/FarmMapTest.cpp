@@ -5,7 +5,7 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/ExtendAreaInfo.h"
 #include "farm/world/FarmManager.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/IItemBase.h"
 #include "farm/world/items/PartsGridArea.h"

@@ -2,7 +2,7 @@
 
 #include "core/dialogs/ModalCommon.h"
 #include "data/VolatilityKey.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 #include "support/GlobalSceneTest.h"
 
 namespace {

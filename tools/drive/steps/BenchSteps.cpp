@@ -17,7 +17,7 @@
 #include "explore/view/PartsBattleEffects.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/FarmTouch.h"
 #include "farm/world/items/FarmItems.h"

@@ -4,7 +4,7 @@
 #include "core/scenes/SceneModal.h"
 #include "data/user/UserFwd.h"
 #include "farm/world/FarmFwd.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Farm {
 

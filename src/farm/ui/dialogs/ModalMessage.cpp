@@ -17,7 +17,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/DownloadImage.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/profile/ModalBoard.h"

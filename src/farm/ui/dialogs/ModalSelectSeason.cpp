@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "texts/Farm.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Farm {
 

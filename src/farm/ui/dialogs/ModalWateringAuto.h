@@ -2,7 +2,7 @@
 
 #include "common/Prelude.h"
 #include "core/scenes/SceneModal.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
 namespace MrlApp::Types {
 struct TextList;

@@ -6,7 +6,7 @@
 #include "farm/world/FarmManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/items/ModalItemRecovery.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

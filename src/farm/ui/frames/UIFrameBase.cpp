@@ -3,7 +3,7 @@
 #include "data/VolatilityKey.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
 

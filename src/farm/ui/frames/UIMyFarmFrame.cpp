@@ -21,7 +21,7 @@
 #include "quests/SceneQuest.h"
 #include "quests/events/ModalEventSituation.h"
 #include "quests/missions/MissionModalList.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/help/HelpModalList.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemRecovery.h"

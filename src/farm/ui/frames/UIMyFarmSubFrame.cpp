@@ -6,7 +6,7 @@
 #include "farm/world/FarmManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/profile/ModalProfile.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -11,7 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/paging/MrlScrollRectPager.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 #include "ui/DownloadImage.h"
 #include "ui/paging/MrlScrollRectPager.h"
 

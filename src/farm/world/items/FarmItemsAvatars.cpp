@@ -14,7 +14,7 @@
 #include "farm/world/map/FarmMap.h"
 #include "farm/world/map/RootList.h"
 #include "objects/HObjectItem.h"
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -1,6 +1,6 @@
 // The developer start, which no player's game takes.
 
-#include "debug/Logs.h"
+#include "core/Logs.h"
 #include "drive/Journey.h"
 #include "platform/device/Settings.h"
 

@@ -1,4 +1,4 @@
-#include "debug/Logs.h"
+#include "core/Logs.h"
 
 #include "platform/base/Files.h"
 #include "platform/device/Device.h"

@@ -1,4 +1,4 @@
-#include "title/NoticeChecker.h"
+#include "core/notice/NoticeChecker.h"
 
 #include "actions/BonusActions.h"
 #include "actions/ProfileActions.h"

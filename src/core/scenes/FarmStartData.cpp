@@ -1,4 +1,4 @@
-#include "farm/world/FarmStartData.h"
+#include "core/scenes/FarmStartData.h"
 
 #include "core/GameManager.h"
 #include "data/user/UserData.h"

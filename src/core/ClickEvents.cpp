@@ -1,9 +1,9 @@
-#include "ui/ClickEvents.h"
+#include "core/ClickEvents.h"
 
+#include "core/FeatureHooks.h"
 #include "platform/input/Gestures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Parts {
 
@@ -21,8 +21,7 @@ ClickEvent::Type TypeOf(const Handle<Component>& target) {
 }
 
 bool AreLongPressesRestricted() {
-    const auto tutorial = GameManager::TutorialMgr();
-    return tutorial && tutorial->IsRestrictLongTapGesture;
+    return FeatureHooks::AreLongPressesRestricted()();
 }
 
 }  // namespace

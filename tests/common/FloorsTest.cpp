@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+namespace {
+
+// The game's folders stand on floors, and a source includes only its own floor and those below it. The lower floors
+// are ordered; the features above them share one floor and may call across. The longest folder that a path starts
+// with gives its floor.
+struct Floor {
+    std::string folder;
+    int level;
+    // When not empty, the folder includes nothing but these, whatever their floor.
+    std::vector<std::string> only = {};
+};
+
+constexpr int Features = 10;
+
+const std::vector<Floor> floors = {
+    {"platform/", 0},
+    {"common/", 1},
+    {"data/", 2},
+    {"core/", 3},
+    {"api/", 4},
+    {"actions/", 5},
+    {"objects/", 6},
+    {"ui/", Features},
+    {"title/", Features},
+    {"farm/", Features},
+    {"explore/", Features},
+    {"companions/", Features},
+    {"items/", Features},
+    {"shops/", Features},
+    {"quests/", Features},
+    {"guild/", Features},
+    {"myhome/", Features},
+    {"debug/", Features},
+    {"Main.cpp", Features + 1},
+    // The battle rules stand alone: no scene, drawing, interface or server, so that they run headless and alike.
+    {"explore/battle/",
+     Features,
+     {"common/", "data/", "platform/base/", "explore/battle/", "api/BrokenReply.h", "api/MirrelException.h",
+      "api/MirrelActionResultCode.h",
+      // The hub of the tables and the user data, as the data layer reaches them.
+      "core/GameManager.h"}},
+};
+
+// Includes that still run up, where the hub and the data layer are one knot: the hub holds the tables, the user data
+// and the loader that the data layer reads, and starts the requests and the drawn objects. Each is to be untied,
+// not added to; the test fails once one is gone, so that the list stays true.
+const std::set<std::pair<std::string, std::string>> knot = {
+    {"actions/ActionSubFarmChangeSeason.h", "farm/operations/rules/ActionFarm.h"},
+    {"actions/MarketActions.h", "farm/operations/rules/ActionFarm.h"},
+    {"actions/OceanActions.h", "explore/battle/AccessoryManager.h"},
+    {"actions/VisitActions.h", "farm/operations/rules/ActionFarm.h"},
+    {"common/device/JsBegin.cpp", "core/BuildType.h"},
+    {"common/device/JsBegin.cpp", "data/PlatformCode.h"},
+    {"core/GameManager.cpp", "objects/HObjectIcon.h"},
+    {"core/GameManager.cpp", "objects/HObjectShadow.h"},
+    {"core/GameManager.cpp", "objects/drawing/PackObject.h"},
+    {"core/GameManagerObjects.cpp", "objects/HObject.h"},
+    {"core/GameManagerObjects.cpp", "objects/HObjectShadowManager.h"},
+    {"core/GameManagerPause.cpp", "actions/AccountActions.h"},
+    {"core/GameManagerRequests.cpp", "api/GameAPIOperation.h"},
+    {"core/GameManagerRequests.cpp", "api/LoadUnitGameAPI.h"},
+    {"core/SystemError.cpp", "api/SceneSystemErrorConfirm.h"},
+    {"core/loader/MrlLoaderMain.cpp", "api/GameAPIUtility.h"},
+    {"core/loader/MrlLoaderMain.cpp", "api/MirrelException.h"},
+    {"core/loader/MrlLoaderMain.cpp", "api/MirrelSerializer.h"},
+    {"core/notice/NoticeChecker.cpp", "actions/BonusActions.h"},
+    {"core/notice/NoticeChecker.cpp", "actions/ProfileActions.h"},
+    {"core/scenes/SceneInit.cpp", "actions/AccountActions.h"},
+    {"core/scenes/SceneInit.cpp", "actions/UserDataActions.h"},
+    {"core/scenes/SceneInit.cpp", "api/LoadUnitActions.h"},
+    {"core/scenes/SceneInit.cpp", "objects/HObjectIcon.h"},
+    {"core/scenes/SceneInit.cpp", "objects/HObjectShadow.h"},
+    {"core/scenes/SceneInit.cpp", "objects/drawing/PackObject.h"},
+    {"data/GameText.cpp", "core/GameManager.h"},
+    {"data/GameText.cpp", "core/loader/LoaderMain.h"},
+    {"data/master/GameMasterData.cpp", "core/GameManager.h"},
+    {"data/master/GameMasterData.cpp", "core/loader/LoaderMain.h"},
+    {"data/master/LoadUnitMasterData.cpp", "core/GameManager.h"},
+    {"data/master/LoadUnitMasterData.cpp", "core/loader/LoaderMain.h"},
+    {"data/master/LoadUnitMasterData.h", "core/loader/LoadOperation.h"},
+    {"data/master/LoadUnitMasterData.h", "core/loader/LoadUnit.h"},
+    {"data/rules/MasterDataUtility.cpp", "core/GameManager.h"},
+    {"data/rules/OtomoUtility.cpp", "core/GameManager.h"},
+    {"data/rules/OtomoUtilityCare.cpp", "core/GameManager.h"},
+    {"data/rules/OtomoUtilityForms.cpp", "core/GameManager.h"},
+    {"data/rules/SingleFunctionItem.cpp", "core/GameManager.h"},
+    {"data/rules/UserFarmItemRecovery.cpp", "core/GameManager.h"},
+    {"data/rules/UtilityItemDisplay.cpp", "core/GameManager.h"},
+    {"data/rules/UtilityMasters.cpp", "core/GameManager.h"},
+    {"data/rules/UtilityOwned.cpp", "core/GameManager.h"},
+    {"data/rules/UtilityPeriods.cpp", "core/GameManager.h"},
+    {"data/rules/UtilityTexts.cpp", "core/GameManager.h"},
+    {"data/rules/UtilityTools.cpp", "core/GameManager.h"},
+    {"data/rules/UtilityTools.cpp", "core/loader/LoaderMain.h"},
+    {"data/user/UserAccessory.cpp", "core/GameManager.h"},
+    {"data/user/UserData.cpp", "api/MirrelException.h"},
+    {"data/user/UserFarmItemWire.cpp", "api/MirrelException.h"},
+    {"data/user/UserFarmItemWire.cpp", "core/GameManager.h"},
+    {"data/user/UserOtomo.cpp", "api/UpdateFarmItem.h"},
+    {"data/user/UserOtomos.cpp", "api/UpdateFarmItem.h"},
+};
+
+// Null for a path of no game folder: the standard library, generated texts, the third-party libraries.
+const Floor* FloorOf(const std::string& path) {
+    const Floor* found = nullptr;
+    for (const auto& floor : floors) {
+        if (path.starts_with(floor.folder) && (!found || floor.folder.size() > found->folder.size())) found = &floor;
+    }
+    return found;
+}
+
+// The first fault of the line, or empty.
+std::string Fault(const std::string& source, const std::string& header) {
+    const Floor* from = FloorOf(source);
+    if (!from) return "lies in no folder of the table";
+    if (!from->only.empty()) {
+        const bool isStandard = header.find('/') == std::string::npos && header.find('.') == std::string::npos;
+        const bool isListed = std::any_of(from->only.begin(), from->only.end(),
+                                          [&](const std::string& prefix) { return header.starts_with(prefix); });
+        return isStandard || isListed ? "" : "is not among what " + from->folder + " may include";
+    }
+    const Floor* to = FloorOf(header);
+    if (!to || to->level <= from->level) return "";
+    return "runs up from " + from->folder + " to " + to->folder;
+}
+
+TEST(FloorsTest, TellsAnIncludeThatRunsUp) {
+    struct Case {
+        std::string source, header;
+        bool isFault;
+    };
+    const std::vector<Case> cases = {
+        {"data/GameType.cpp", "common/Prelude.h", false},
+        {"core/GameManager.cpp", "data/GameText.h", false},
+        {"farm/world/SceneFarm.cpp", "explore/ocean/CheckPointUI.h", false},
+        {"ui/ClickEvents.cpp", "farm/world/FarmManager.h", false},
+        {"core/GameManager.cpp", "title/TitleDialog.h", true},
+        {"data/rules/Utility.cpp", "farm/world/FarmManager.h", true},
+        {"common/Const.h", "data/GameType.h", true},
+        {"api/GameAPIUtility.cpp", "actions/Command.h", true},
+        {"platform/base/Object.h", "common/Prelude.h", true},
+        {"explore/battle/Battle.cpp", "explore/view/ExploreBg.h", true},
+        {"explore/battle/Battle.cpp", "core/GameManager.h", false},
+        {"explore/view/ExploreBg.cpp", "explore/scene/ExploreManager.h", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(!Fault(c.source, c.header).empty(), c.isFault) << c.source << " " << c.header;
+}
+
+TEST(FloorsTest, EveryFolderIncludesOnlyItsFloorAndThoseBelow) {
+    const std::filesystem::path root = MIRREL_SOURCE_FOLDER;
+    const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+    std::set<std::pair<std::string, std::string>> knotSeen;
+    std::set<std::string> foldersSeen;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        const std::string source = std::filesystem::relative(entry.path(), root).generic_string();
+        if (const Floor* floor = FloorOf(source)) foldersSeen.insert(floor->folder);
+        std::ifstream text(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(text, line); ++number) {
+            std::smatch match;
+            if (!std::regex_search(line, match, include)) continue;
+            const std::string header = match[1];
+            const std::string fault = Fault(source, header);
+            if (fault.empty()) continue;
+            if (knot.contains({source, header})) {
+                knotSeen.insert({source, header});
+                continue;
+            }
+            ADD_FAILURE() << source << ":" << number << " " << header << " " << fault;
+        }
+    }
+    for (const auto& pair : knot) {
+        EXPECT_TRUE(knotSeen.contains(pair)) << pair.first << " no longer includes " << pair.second
+                                             << ": take it off the knot";
+    }
+    // A folder that moved or was renamed must move in the table too.
+    for (const auto& floor : floors) EXPECT_TRUE(foldersSeen.contains(floor.folder)) << floor.folder;
+}
+
+}  // namespace
