@@ -1,5 +1,6 @@
 #include "explore/dialogs/EpModalExploreEnd.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
@@ -10,6 +11,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserExplore.h"
+#include "data/user/UserProfile.h"
 #include "explore/actions/ActionExplore.h"
 #include "explore/scene/BattleInfoData.h"
 #include "explore/scene/ExploreEventManager.h"
@@ -455,6 +457,20 @@ void EpModalExploreEnd::EndFunc_ThisModal(bool isRestart) {
 
 void EpModalExploreEnd::BtnFuncAgain() {
     if (!CheckPushEnable()) return;
+    // As at the departure: a raid is fought with BP alone, and without the cheapest attack's worth the trip would
+    // spend its EP for nothing.
+    if (_sceneArgument->ExEvMgr->IsRaid() &&
+        GameManager::UserData->Profile->BpCur() < ExploreEventManager::useBpTbl.front()) {
+        ModalCommonYesNo::Create(Localize("BPがありません\nレイドボスへの攻撃にはBPが必要です\nこのまま出発しますか？"),
+                                 ButtonData::Type::Green, Localize("出発する"),
+                                 Bind(this, &EpModalExploreEnd::CheckRestartParty), ButtonData::Type::Red,
+                                 Localize("やめる"), Bind(this, [this] { SetPushEnable(true); }), false, 1000);
+        return;
+    }
+    CheckRestartParty();
+}
+
+void EpModalExploreEnd::CheckRestartParty() {
     if (!_isTryRestart) {
         using State = ExploreEventManager::RestartState;
         const State state = _sceneArgument->ExEvMgr->CheckRestatPartyState();

@@ -134,6 +134,8 @@ private:
     void GetItemModalEnd();
     void EndFunc_ThisModal(bool isRestart);
     void BtnFuncAgain();
+    // The party's state, asked about before setting out again.
+    void CheckRestartParty();
     void CallRestartExplore();
     Routine RestartExplore();
     Routine StartExplore_ReCall();

@@ -387,7 +387,7 @@ void RaidModalBattlelist00::SetBossInfo(const Handle<SceneObject>& panel, const 
     SetTextMesh(PanelLv, ReplaceTextNum("Lv.#num#", boss->raidBossLv), panel);
     SetTextMesh(PanelDiscoverer, boss->discoverMemberName, panel);
     SetGauge(PanelHp, boss->VitCur(), boss->VitMax(), panel);
-    SetTextMesh(PanelDate, GetTimeString(boss->discoverTime, "yyyy/MM/dd HH:mm"), panel);
+    SetTextMesh(PanelDate, GetTimeString(boss->discoverTime, "yyyy MM/dd HH:mm"), panel);
     SetThumnailImage(Utility::GetUtilityItemData(DataType::Farm, master.farmItemId, 1, false)->Thumbnail, PanelImage,
                      panel);
     if (const auto types = GetGameObject(PanelTypes, panel)) RaidModalCom::SetTypeIcons(types, master.displayIcons);

@@ -8,6 +8,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserExplore.h"
 #include "explore/dialogs/EpModalExploreEnd.h"
+#include "explore/raid/ExploreRaidMenu.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "explore/scene/ExploreGetItems.h"
 #include "explore/scene/ExploreManager.h"
@@ -489,7 +490,10 @@ Routine ExploreMenu::ConnectFunc_ItemUseCansel() {
 }
 
 void ExploreMenu::BtnFuncOption() {
-    if (CheckMenuUpdateEnd() || !CheckBtnActive()) return;
+    if (CheckMenuUpdateEnd()) return;
+    // In a raid the commands are the raid menu's, so its state is what lets the options open.
+    const auto raidMenu = _expEvMgr && _expEvMgr->IsRaid() ? ExploreRaidMenu::GetRaidMenu() : nullptr;
+    if (!CheckBtnActive() && !(raidMenu && raidMenu->CheckBtnActive())) return;
     GameManager::PlaySE_OK();
     _expEvMgr->OpenExploreOption();
 }

@@ -20,8 +20,8 @@ namespace {
 
 // Longest wait for an effect's drawing, in frames.
 constexpr int EffectReadyFrames = 300;
-// Between the balloons of one blow, which stand side by side.
-constexpr float SkillNameGap = 12;
+// Each further balloon of one blow stands this much aside and up from the one before.
+constexpr float SkillNameShift = 32;
 
 float Converted(float seconds) {
     const auto manager = ExploreManager::Instance;
@@ -82,7 +82,7 @@ void PartsBattleItem::AddPrts_SkillNameObject(int type, float endTime, const std
     if (!_expEvMgr || !CharObject()) return;
     const Vec2 marker = GetTextDisplayPos(MARKER_HP);
     float c = marker.x;
-    const float d = marker.y;
+    float d = marker.y;
     const float showTime = Converted(endTime);
     const float step = Converted(0.2f);
     const float mScale = isFlip ? -1.0f : 1.0f;
@@ -104,10 +104,9 @@ void PartsBattleItem::AddPrts_SkillNameObject(int type, float endTime, const std
             }
         }
         StartRoutine(copy, _SkillNameObjectAnimation(copy, showTime, delay, mScale));
-        // Two skills of one blow stand side by side, away from the unit's side of the field, each name whole: a
-        // small stagger laid the second over the first, and a stack climbed into the turn's panel above.
-        const auto balloon = copy->Find(PartsSkillName);
-        c += mScale * ((balloon ? balloon->Size().x : 0) + SkillNameGap);
+        // The later balloon comes in a fifth of a second after, over the one before it, so both read in turn.
+        c += mScale * SkillNameShift;
+        d += SkillNameShift;
         delay += step;
     }
 }

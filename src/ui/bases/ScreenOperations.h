@@ -66,6 +66,8 @@ public:
         Handle<Text> timeText;
         // The least that it shows.
         int dspNum = 0;
+        // A time that stands alone beside the gauge goes while the gauge is full, when nothing counts down.
+        bool isTimeHiddenWhenFull = false;
     };
 
     // The sprite sheet of the checkpoints' pictures.

@@ -32,6 +32,7 @@ void GaugeManager::updateGauge(int cur, int max, int remainCount) {
     SetGauge(gaugeSlider, static_cast<float>(shown), static_cast<float>(max));
     if (numText) numText->SetText(fmt::format("{}/{}", shown, max));
     if (timeText) timeText->SetText(fmt::format("{}:{:02}", remainCount / 60, remainCount % 60));
+    if (timeText && isTimeHiddenWhenFull) timeText->Owner()->SetActive(cur < max);
 }
 
 Ref<GaugeManager> ScreenOperations::CreateGaugeManager(Name gaugeName, const Below& parent, Name numName,

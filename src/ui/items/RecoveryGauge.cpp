@@ -79,6 +79,7 @@ void RecoveryGauge::Update() {
     }
     if (gaugeTimeText)
         gaugeTimeText->SetText(Utility::GetRemainingTime(current >= _paramMax ? 0 : _paramCount, false, 0, false));
+    if (gaugeTimerTop) gaugeTimerTop->SetActive(current < _paramMax);
 }
 
 void RecoveryGauge::_SetBar(const Handle<SceneObject>& bar, int fullWidth, int value) const {

@@ -18,7 +18,9 @@ public:
     Handle<Text> gaugeSliderText;
     Handle<Text> gaugeTimeText;
     Handle<SceneObject> foodCostObject;
-    FIELDS(gaugeTop, gaugeCurSlider, gaugeNewSlider, gaugeSliderText, gaugeTimeText, foodCostObject);
+    // The countdown with its caption, hidden while the meter is full: no next point is on its way then.
+    Handle<SceneObject> gaugeTimerTop;
+    FIELDS(gaugeTop, gaugeCurSlider, gaugeNewSlider, gaugeSliderText, gaugeTimeText, foodCostObject, gaugeTimerTop);
 
     // The planned addition; it may reach past the maximum.
     int AddParam = 0;

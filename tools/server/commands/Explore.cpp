@@ -349,6 +349,11 @@ Ref<Explore::ExploreMove> Move(Request& request) {
     VoyageLog& log = voyage.log;
     voyage.Require();
     if (log.isBattleAhead) Refuse(ResponseCode::NgRequestInvalid, "A battle lies ahead: face it or avoid it first.");
+    // Going on past a raid boss that still stands leaves it there, also after a lost fight.
+    if (log.raidMemberId != 0) {
+        log.isRaidBossLeft = true;
+        log.raidMemberId = 0;
+    }
     if (voyage.IsAreaEnd()) {
         if (voyage.IsCheckPointEnd()) Refuse(ResponseCode::Ng_already_clear, "The check point is cleared.");
         ++log.areaOrder;

@@ -38,12 +38,11 @@ struct GlassRequest : Object {
 
 bool Contains(const std::vector<int>& list, int value) { return std::ranges::count(list, value) > 0; }
 
-// A voyage that reached its end clears its check point for good.
+// A voyage that reached its end clears its check point for good, unless it left a raid boss standing there.
 Charts& ChartsOf(const Player& player) {
     auto& charts = player.Part<Charts>();
     const auto& voyage = player.Part<VoyageLog>();
-    const bool isCleared = voyage.clearFlag == ToInt(ExploreClearFlagType::Clear) && voyage.checkpointId > 0;
-    if (isCleared && !Contains(charts.clearedCheckPoints, voyage.checkpointId))
+    if (voyage.IsCheckPointCleared() && !Contains(charts.clearedCheckPoints, voyage.checkpointId))
         charts.clearedCheckPoints.push_back(voyage.checkpointId);
     return charts;
 }

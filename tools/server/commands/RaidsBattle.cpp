@@ -178,11 +178,12 @@ void Fight(const Player& player, Boss& boss, std::vector<Fighter>& party, int po
     reply.is_reward_after = boss.outcome == Boss::Won;
 }
 
-// The voyage that met this boss goes on after it.
+// The voyage that met this boss goes on after it, beaten or left standing.
 void EndEncounter(const Player& player, const Boss& boss, Enter& reply) {
     auto& log = player.Part<VoyageLog>();
     if (!log.isExplore || log.raidMemberId != boss.memberId) return;
     log.raidMemberId = 0;
+    if (boss.outcome != Boss::Won) log.isRaidBossLeft = true;
     reply.is_explore = true;
     reply.explore_progress = Voyage(player.request).Progress();
 }

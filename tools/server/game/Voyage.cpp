@@ -172,6 +172,10 @@ Ref<Response::UpdateExploreItem> Voyage::ItemChanges(const std::vector<ItemRepor
     return changes;
 }
 
+bool VoyageLog::IsCheckPointCleared() const {
+    return clearFlag == ToInt(ExploreClearFlagType::Clear) && checkpointId > 0 && raidMemberId == 0 && !isRaidBossLeft;
+}
+
 void Voyage::End() const {
     for (const auto& unit : log.otomos) {
         if (const auto companion = player.FindCompanion(unit->object_id)) {

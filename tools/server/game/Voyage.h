@@ -42,9 +42,15 @@ struct VoyageLog : Object {
     int raidMemberId = 0;
     // Every raid boss met on this voyage: one left standing has moved off until the next.
     std::vector<int> raidsMet;
+    // A raid boss met on this voyage was left standing: the voyage may reach the end, but the check point that the
+    // boss guards is not cleared by it.
+    bool isRaidBossLeft = false;
     FIELDS(isExplore, checkpointId, oceanId, islandId, deckNo, areaOrder, eventOrder, latestEventId, isBattleAhead,
            isBattle, enemyPartyId, skipState, clearFlag, otomos, enemies, found, clearEventIds, islands, raidMemberId,
-           raidsMet);
+           raidsMet, isRaidBossLeft);
+
+    // Reached its end with every raid boss that it met beaten.
+    bool IsCheckPointCleared() const;
 };
 
 // A unit's state, and an item used, as the client reports them.

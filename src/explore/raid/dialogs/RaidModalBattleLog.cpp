@@ -44,7 +44,7 @@ std::string RaidModalBattleLog::BuildLogText(
     for (const auto& line : lines) {
         if (line->Time >= 1) {
             if (!text.empty()) text += "\n";
-            text += GetTimeString(line->Time, "yyyy/MM/dd HH:mm:ss");
+            text += GetTimeString(line->Time, "yyyy MM/dd HH:mm:ss");
         }
         if (!line->Text.empty()) text += Indent + line->Text;
         for (const std::string& sub : line->SubTexts) {

@@ -165,6 +165,7 @@ void RaidModalRaidInfoListEntry::CreateRaidEntryBPGauge(Name gaugeName, Name tim
     const auto gauge = CreateGaugeManager(gaugeName, group, "", "");
     // The time stands beside the gauge, the number on it.
     gauge->timeText = GetTextComponent(timeName, group);
+    gauge->isTimeHiddenWhenFull = true;
     if (gauge->gaugeObj) gauge->numText = gauge->gaugeObj->Find<Text>(numName);
     const auto& profile = GetUserProfile();
     gauge->updateGauge(profile->bp, profile->bpMax, profile->bpGainLeft);
