@@ -47,10 +47,13 @@ bool IsClosedWithin(int socket, std::chrono::milliseconds patience) {
     return false;
 }
 
+Outgoing Hello(const Incoming& incoming) { return {.body = "hello " + incoming.path}; }
+
 // A host with a trivial handler, serving on a thread of its own.
 class Host {
 public:
-    explicit Host(HttpHost::Limits limits = {}) : _host(0, limits) {}
+    explicit Host(HttpHost::Limits limits = {}, HttpHost::Handler handler = Hello)
+        : _host(0, limits), _handler(std::move(handler)) {}
     ~Host() {
         _shouldStop = true;
         _shouldStop.notify_all();
@@ -59,9 +62,10 @@ public:
 
 private:
     HttpHost _host;
+    HttpHost::Handler _handler;
     std::atomic<bool> _shouldStop = false;
     std::jthread _thread{[this] {
-        _host.Serve([](const Incoming& incoming) { return Outgoing{.body = "hello " + incoming.path}; },
+        _host.Serve(_handler,
                     [this] {
                         _shouldStop.wait(false);
                         return true;
@@ -99,6 +103,66 @@ TEST(HostileClient, SlowSendersLockNobodyOut) {
     for (const int socket : drippers) close(socket);
 }
 
+TEST(HostileClient, AFullGateLetsTheSlowestGoAndNotTheNewcomer) {
+    Host host({.waiting = 8});
+    std::vector<int> drippers;
+    for (int i = 0; i < 8; ++i) {
+        drippers.push_back(Connect(host.Port()));
+        send(drippers.back(), "GET /x HTTP/1.1\r\n", 17, MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(200ms);
+
+    httplib::Client client("127.0.0.1", host.Port());
+    client.set_read_timeout(1s);
+    for (int i = 0; i < 3; ++i) {
+        const auto answer = client.Get("/sm_url.php");
+        ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->body, "hello /sm_url.php");
+    }
+    EXPECT_TRUE(IsClosedWithin(drippers.front(), 500ms));
+    for (const int socket : drippers) close(socket);
+}
+
+TEST(HostileClient, ALongRunOfAnsweredRequestsKeepsTheGateOpen) {
+    // Everything that passes through counts against a limit on what waits at once, unless what was answered is let go.
+    Host host({.waitingBytes = 64 << 10});
+    httplib::Client client("127.0.0.1", host.Port());
+    client.set_read_timeout(1s);
+    const httplib::Headers padded{{"X-Padding", std::string(2000, 'p')}};
+    for (int i = 0; i < 100; ++i) {
+        const auto answer = client.Get("/sm_url.php", padded);
+        ASSERT_TRUE(answer) << "request " << i << ": " << httplib::to_string(answer.error());
+        ASSERT_EQ(answer->status, 200);
+    }
+}
+
+TEST(HostileClient, LargeRequestsLeaveTheGameItsTurn) {
+    // Large requests that take their time to serve, more than there are threads.
+    std::atomic<bool> mayEnd = false;
+    Host host({.threads = 4, .largeThreads = 2, .largeBytes = 1 << 10}, [&](const Incoming& incoming) {
+        const auto end = Stopwatch::now() + 2s;
+        while (incoming.body.size() > 1 << 10 && !mayEnd && Stopwatch::now() < end) std::this_thread::sleep_for(5ms);
+        return Hello(incoming);
+    });
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < 8; ++i) {
+        senders.emplace_back([&] {
+            httplib::Client client("127.0.0.1", host.Port());
+            client.set_read_timeout(10s);
+            client.Post("/large.php", std::string(4 << 10, 'b'), "application/octet-stream");
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+
+    httplib::Client client("127.0.0.1", host.Port());
+    const auto start = Stopwatch::now();
+    const auto answer = client.Post("/sm_url.php", "st=1", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->body, "hello /sm_url.php");
+    EXPECT_LT(Stopwatch::now() - start, 500ms);
+    mayEnd = true;
+}
+
 TEST(HostileClient, ARequestThatNeverEndsIsLetGoAtItsDeadline) {
     Host host({.deadline = 1s, .silence = 2s});
     for (const std::string_view head :
@@ -127,9 +191,10 @@ TEST(HostileClient, AHeadThatReadsTwoWaysIsRefused) {
 
 struct HostileClientWire : Testing::WireTest {
     // The body that the game would post, the common fields once for each go.
-    std::string Wrapped(const Fields& fields, int goes = 1, std::optional<int> time = {}) const {
+    std::string Wrapped(const Fields& fields, int goes = 1, std::optional<int> time = {},
+                        std::optional<std::string> loginKey = {}) const {
         WebForm inner, outer;
-        inner.AddField("svkey", phone.loginKey);
+        inner.AddField("svkey", loginKey.value_or(phone.loginKey));
         for (const auto& [name, value] : fields) inner.AddField(name, value);
         for (int go = 0; go < goes; ++go) {
             inner.AddField("time", time.value_or(static_cast<int>(Clock::UnixSeconds())) + go);
@@ -260,9 +325,9 @@ TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
     EXPECT_EQ(CodeOf(guess("nobody0001", "wrongpass1", "10.0.0.2")), ToInt(Code::NgAccountNotFound));
     EXPECT_GT(Stopwatch::now() - start, wrong / 3);
 
-    // Two wrong tries close the id for a while, whoever sends the next; one sender's two close it to them.
-    guess("farmer0001", "wrongpass2", "10.0.0.3");
-    EXPECT_THAT(Message(guess("farmer0001", "rightpass1", "10.0.0.4")), testing::HasSubstr("too many"));
+    // Two wrong tries close the id for a while to their sender; one sender's two close every id to them.
+    guess("farmer0001", "wrongpass2", "10.0.0.1");
+    EXPECT_THAT(Message(guess("farmer0001", "rightpass1", "10.0.0.1")), testing::HasSubstr("too many"));
     guess("nobody0002", "wrongpass1", "10.0.0.2");
     EXPECT_THAT(Message(guess("nobody0003", "wrongpass1", "10.0.0.2")), testing::HasSubstr("too many"));
 }
@@ -371,6 +436,115 @@ TEST_F(HostileClientWire, CancelsNoInvitationThatTheMasterSent) {
         }
     }
     ExpectRefusal(Code::Ng_not_guild_master, "sm_guild_invite_request_cancel", invite);
+}
+
+TEST_F(HostileClientWire, AFutureTimeMakesNobodyElsesRequestsStale) {
+    RestartWith([](StandIn::Options& options) { options.replayLimits.names = 50; });
+    Register();
+    Control("do gems 1000");
+    const int now = static_cast<int>(Clock::UnixSeconds());
+
+    // Far ahead of the clock: refused, and not remembered.
+    EXPECT_EQ(CodeOf(Send("sm_nothing", Wrapped({}, 1, now + 590, ""))), ToInt(Code::SecurityTimeError));
+    // Within what the clock allows, more of them than are remembered, without an account: their sender's floor
+    // goes up to their time, and nobody else's.
+    for (int i = 0; i < 60; ++i) Send("sm_nothing", Wrapped({{"n", std::to_string(i)}}, 1, now + 20, ""));
+    EXPECT_EQ(CodeOf(Send("sm_nothing", Wrapped({{"n", "late"}}, 1, now, ""))), ToInt(Code::SecurityTimeError));
+    EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now))), 0);
+    EXPECT_EQ(Gems(), 970);
+}
+
+TEST_F(HostileClientWire, RemembersRequestsAcrossARestart) {
+    Register();
+    Control("do gems 1000");
+    const int now = static_cast<int>(Clock::UnixSeconds());
+    const std::string captured = Wrapped(Draw(), 1, now - 3);
+    const Outgoing first = Send("sm_alchemy_lottery", captured);
+    ASSERT_EQ(CodeOf(first), 0);
+    // The game's retry comes after the stand-in was started anew.
+    const Outgoing lost = Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now - 2));
+    ASSERT_EQ(CodeOf(lost), 0);
+    EXPECT_EQ(Gems(), 940);
+
+    Restart();
+    EXPECT_EQ(Send("sm_alchemy_lottery", captured).body, first.body);
+    EXPECT_EQ(Send("sm_alchemy_lottery", Wrapped(Draw(), 2, now - 2)).body, lost.body);
+    Post("sm_user_profile_get");
+    EXPECT_EQ(Gems(), 940);
+    EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now - 1))), 0);
+    EXPECT_EQ(Gems(), 910);
+}
+
+TEST_F(HostileClientWire, ASignInPageWantsATicketThatWasGivenOut) {
+    const auto page = [&](const std::string& ticket) { return standIn->Answer({.path = "/signin/Google/" + ticket}); };
+    const auto accounts = [&] { return Database(Device::DataFolder() + "/server.db").Run("SELECT id FROM accounts"); };
+    // Before a link: no farm is made for a made-up ticket.
+    const auto before = accounts().size();
+    EXPECT_EQ(page("anything").status, 400);
+    EXPECT_EQ(accounts().size(), before);
+
+    const Phone owner = Register();
+    const auto addresses = Post<ResponseCheck>("sm_version_check", {{"user_key", owner.userKey}});
+    const std::string own = addresses->url_google.substr(addresses->url_google.rfind('/') + 1);
+    ASSERT_FALSE(own.empty());
+    const Outgoing linked = page(own);
+    ASSERT_EQ(linked.status, 200);
+    EXPECT_THAT(linked.body, testing::HasSubstr(owner.userKey));
+
+    // Once linked, neither no ticket nor a made-up one is shown the owner's key.
+    for (const std::string ticket : {"anything", "", "anything/more"}) {
+        const Outgoing refused = page(ticket);
+        EXPECT_EQ(refused.status, 400) << ticket;
+        EXPECT_THAT(refused.body, testing::Not(testing::HasSubstr(owner.userKey))) << ticket;
+    }
+    // A device without a farm is led to it, once for each page that it was shown.
+    phone = {};
+    const auto shown = Post<ResponseCheck>("sm_version_check");
+    const std::string device = shown->url_google.substr(shown->url_google.rfind('/') + 1);
+    EXPECT_THAT(page(device).body, testing::HasSubstr(owner.userKey));
+    EXPECT_EQ(page(device).status, 400);
+}
+
+TEST_F(HostileClientWire, TellsTakenIdsOnlyAtAPaceAndStrangersLockOutOnlyThemselves) {
+    RestartWith([](StandIn::Options& options) {
+        options.senderRules.takenIds = {3, std::chrono::minutes(15)};
+        options.senderRules.failedSignIns = {2, std::chrono::minutes(15)};
+    });
+    const Phone owner = Register();
+    Control("do login farmer0001 rightpass1");
+    const Phone stranger = Register("Stranger");
+    const auto regist = [&](const std::string& id, const std::string& password) {
+        return Send("sm_regist", Wrapped({{"id", id}, {"pass", password}, {"user_key", stranger.userKey}}));
+    };
+
+    // A password of the wrong form is refused alike for a taken id and a free one.
+    EXPECT_EQ(CodeOf(regist("farmer0001", "short")), ToInt(Code::NgAccountUsernamePassword));
+    EXPECT_EQ(CodeOf(regist("nobody0001", "short")), ToInt(Code::NgAccountUsernamePassword));
+    // A taken id is told only so many times.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Message(regist("farmer0001", fmt::format("goodpass{}", i))), "That id cannot be used.");
+    EXPECT_THAT(Message(regist("farmer0001", "goodpass9")), testing::HasSubstr("too many"));
+
+    // Every sender has the same address. The stranger's wrong guesses close the id to the stranger, not to its owner.
+    const auto takeOver = [&](const std::string& password, const Phone& device) {
+        return Send("sm_account",
+                    Wrapped({{"username", "farmer0001"}, {"password", password}, {"user_key", device.userKey}}));
+    };
+    for (const Phone& guesser : {stranger, Phone{}}) {
+        for (int i = 0; i < 2; ++i) takeOver(fmt::format("wrongpass{}", i), guesser);
+        EXPECT_THAT(Message(takeOver("rightpass1", guesser)), testing::HasSubstr("too many"));
+    }
+    const Outgoing taken = takeOver("rightpass1", owner);
+    ASSERT_EQ(CodeOf(taken), 0) << Message(taken);
+}
+
+TEST_F(HostileClientWire, TheRecordOfRequestsHoldsNoSecrets) {
+    Register();
+    Send("sm_account", Wrapped({{"username", "farmer0001"}, {"password", "secretpass1"}, {"user_key", phone.userKey}}));
+    Send("sm_regist", Wrapped({{"id", "farmer0002"}, {"pass", "secretpass2"}, {"user_key", phone.userKey}}));
+    const std::string received = Control("received");
+    EXPECT_THAT(received, testing::HasSubstr("username=farmer0001"));
+    for (const std::string& secret : {std::string("secretpass"), phone.userKey, phone.loginKey})
+        EXPECT_THAT(received, testing::Not(testing::HasSubstr(secret)));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ public:
     void Edit(const Callback<void(Request&)>& function);
     // Runs the function in a transaction that changes nothing, signed in as nobody.
     void Look(const Callback<void(Request&)>& function);
+    // Where the state is kept, for what else must survive a restart with it. Used under the same lock as the rest.
+    Database& State() { return _database; }
 
 private:
     std::string _Run(const Command& command, bool needsLogin, const WebForm& form, const Refusal* refusal,

@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -33,6 +35,13 @@ constexpr int SilentSeconds = 5;
 constexpr std::size_t HeadBytes = 64 << 10;
 constexpr auto WriteTimeout = 5s;
 constexpr std::string_view HeadEnd = "\r\n\r\n";
+constexpr auto ShouldStopInterval = 10ms;
+
+// A host that could not watch its sockets would serve nobody, and say nothing of it.
+int Checked(int result, const char* call) {
+    if (result < 0) throw std::system_error(errno, std::generic_category(), call);
+    return result;
+}
 
 void SetBlocking(int socket, bool isBlocking) {
     const int flags = fcntl(socket, F_GETFL, 0);
@@ -100,19 +109,26 @@ private:
 }  // namespace
 
 // Reads requests from every connection at once, in one thread, and hands each to a worker once it is whole.
+// It keeps its own copy of the limits, and reaches nothing of its owner's but through `dispatch`.
 class HttpHost::Gate {
 public:
     using Dispatch = std::function<void(int socket, std::string bytes)>;
 
-    Gate(const Limits& limits, Dispatch dispatch)
-        : _limits(limits),
-          _dispatch(std::move(dispatch)),
-          _poll(epoll_create1(EPOLL_CLOEXEC)),
-          _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    // Throws when the kernel gives no means of watching the sockets.
+    Gate(const Limits& limits, Dispatch dispatch) : _limits(limits), _dispatch(std::move(dispatch)) {
+        _poll = Checked(epoll_create1(EPOLL_CLOEXEC), "epoll_create1");
+        _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         epoll_event event{.events = EPOLLIN, .data = {.fd = _wake}};
-        epoll_ctl(_poll, EPOLL_CTL_ADD, _wake, &event);
+        if (_wake < 0 || epoll_ctl(_poll, EPOLL_CTL_ADD, _wake, &event) < 0) {
+            const int error = errno;
+            if (_wake >= 0) close(_wake);
+            close(_poll);
+            throw std::system_error(error, std::generic_category(), "eventfd");
+        }
         _thread = std::jthread([this] { _Run(); });
     }
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
     ~Gate() {
         _isStopping = true;
         _Wake();
@@ -139,6 +155,8 @@ private:
         std::string bytes;
         std::size_t headEnd = 0;
         std::size_t length = 0;
+        // Of `_bytes`: what this entry holds now.
+        std::size_t counted = 0;
     };
     enum class Progress { More, Whole, Refused };
 
@@ -172,15 +190,17 @@ private:
             admitted.swap(_admitted);
         }
         for (const int socket : admitted) {
-            if (_waiting.size() >= _limits.waiting) {
+            // Every sender may be the same address, so a full gate must not turn the next one away: the one that
+            // has sent least for its time goes.
+            if (_waiting.size() >= _limits.waiting) _Drop(_Slowest());
+            SetBlocking(socket, false);
+            const auto now = SteadyClock::now();
+            epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
+            if (epoll_ctl(_poll, EPOLL_CTL_ADD, socket, &event) < 0) {
                 close(socket);
                 continue;
             }
-            SetBlocking(socket, false);
-            const auto now = SteadyClock::now();
             _waiting.emplace(socket, Waiting{.start = now, .lastByte = now, .bytes = {}});
-            epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
-            epoll_ctl(_poll, EPOLL_CTL_ADD, socket, &event);
             // What came with the connection is there already, and no edge would tell of it.
             _Read(socket);
         }
@@ -202,7 +222,7 @@ private:
             }
             if (_bytes + static_cast<std::size_t>(got) > _limits.waitingBytes) return _Drop(socket);
             waiting.bytes.append(chunk.data(), static_cast<std::size_t>(got));
-            _bytes += static_cast<std::size_t>(got);
+            _Count(waiting, static_cast<std::ptrdiff_t>(got));
             waiting.lastByte = SteadyClock::now();
         }
         switch (_Check(socket, waiting)) {
@@ -210,6 +230,7 @@ private:
             case Progress::Refused: return _Drop(socket);
             case Progress::Whole: {
                 std::string bytes = std::move(waiting.bytes);
+                // The bytes are the worker's now, and no longer wait.
                 _Forget(socket);
                 SetBlocking(socket, true);
                 _dispatch(socket, std::move(bytes));
@@ -266,7 +287,7 @@ private:
         if (wantsGoOn) {
             if (waiting.bytes.size() < waiting.headEnd + waiting.length)
                 SendAll(socket, "HTTP/1.1 100 Continue\r\n\r\n");
-            _bytes -= waiting.headEnd - kept.size();
+            _Count(waiting, -static_cast<std::ptrdiff_t>(waiting.headEnd - kept.size()));
             waiting.bytes.replace(0, waiting.headEnd, kept);
             waiting.headEnd = kept.size();
         }
@@ -283,10 +304,29 @@ private:
         for (const int socket : late) _Drop(socket);
     }
 
+    // The longest waiting of those that have sent the fewest bytes a second.
+    int _Slowest() const {
+        const auto now = SteadyClock::now();
+        const auto rate = [&](const Waiting& waiting) {
+            const double seconds = std::chrono::duration<double>(now - waiting.start).count();
+            return static_cast<double>(waiting.bytes.size()) / std::max(seconds, 1e-3);
+        };
+        const auto slowest = std::ranges::min_element(_waiting, [&](const auto& a, const auto& b) {
+            const double rateA = rate(a.second), rateB = rate(b.second);
+            return rateA != rateB ? rateA < rateB : a.second.start < b.second.start;
+        });
+        return slowest->first;
+    }
+
+    void _Count(Waiting& waiting, std::ptrdiff_t change) {
+        waiting.counted = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(waiting.counted) + change);
+        _bytes = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(_bytes) + change);
+    }
+
     void _Forget(int socket) {
         epoll_ctl(_poll, EPOLL_CTL_DEL, socket, nullptr);
         const auto found = _waiting.find(socket);
-        _bytes -= found->second.bytes.size();
+        _bytes -= found->second.counted;
         _waiting.erase(found);
     }
 
@@ -295,10 +335,10 @@ private:
         close(socket);
     }
 
-    const Limits& _limits;
+    const Limits _limits;
     Dispatch _dispatch;
-    int _poll;
-    int _wake;
+    int _poll = -1;
+    int _wake = -1;
     std::atomic<bool> _isStopping = false;
     std::mutex _admittedLock;
     std::vector<int> _admitted;
@@ -310,9 +350,12 @@ private:
 // httplib's accepting and answering, with the reading in between done by the gate.
 class HttpHost::GatedServer final : public httplib::Server {
 public:
-    explicit GatedServer(const Limits& limits) : _workers(std::make_unique<httplib::ThreadPool>(limits.threads)) {
-        _gate.emplace(limits, [this](int socket, std::string bytes) {
-            _workers->enqueue(
+    explicit GatedServer(const Limits& limits)
+        : _workers(std::make_unique<httplib::ThreadPool>(limits.threads)),
+          _largeWorkers(std::make_unique<httplib::ThreadPool>(limits.largeThreads)) {
+        _gate.emplace(limits, [this, largeBytes = limits.largeBytes](int socket, std::string bytes) {
+            auto& workers = bytes.size() > largeBytes ? _largeWorkers : _workers;
+            workers->enqueue(
                 [this, socket, bytes = std::move(bytes)]() mutable { _Answer(socket, std::move(bytes)); });
         });
     }
@@ -320,6 +363,7 @@ public:
     ~GatedServer() override {
         _gate.reset();
         _workers->shutdown();
+        _largeWorkers->shutdown();
     }
 
 private:
@@ -337,6 +381,8 @@ private:
     }
 
     std::unique_ptr<httplib::ThreadPool> _workers;
+    std::unique_ptr<httplib::ThreadPool> _largeWorkers;
+    // Last, so that it goes first: its thread hands requests to the workers.
     std::optional<Gate> _gate;
 };
 
@@ -384,14 +430,25 @@ void HttpHost::Serve(Handler handler, const std::function<bool()>& shouldStop) {
             if (isWhole) _Respond(incoming, response);
         });
 
-    std::atomic<bool> hasEnded = false;
+    std::mutex endLock;
+    std::condition_variable endSignal;
+    bool hasEnded = false;
     const std::jthread listener([&] {
         _server->listen_after_bind();
+        const std::scoped_lock lock(endLock);
         hasEnded = true;
+        endSignal.notify_all();
     });
     // A stop before the start would be lost.
-    while (!hasEnded && !_server->is_running()) std::this_thread::sleep_for(1ms);
-    while (!hasEnded && !shouldStop()) {
+    const auto ended = [&] {
+        const std::scoped_lock lock(endLock);
+        return hasEnded;
+    };
+    while (!ended() && !_server->is_running()) std::this_thread::sleep_for(1ms);
+    // Even a `shouldStop` that answers at once is asked only now and then.
+    while (!shouldStop()) {
+        std::unique_lock lock(endLock);
+        if (endSignal.wait_for(lock, ShouldStopInterval, [&] { return hasEnded; })) break;
     }
     _isStopping = true;
     _server->stop();

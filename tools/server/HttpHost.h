@@ -18,10 +18,14 @@ namespace Server {
 struct HttpHostLimits {
     // Threads that answer requests already read: more than the game's parallel transfers.
     std::size_t threads = 16;
+    // Requests larger than the game's own go to threads of their own, so that a row of them leaves every other
+    // request its turn.
+    std::size_t largeThreads = 4;
+    std::size_t largeBytes = 256 << 10;
     // The game sends a request whole, at once.
     std::chrono::milliseconds deadline = std::chrono::seconds(10);
     std::chrono::milliseconds silence = std::chrono::seconds(2);
-    // Connections whose request is still coming in; one more is turned away.
+    // Connections whose request is still coming in; one more lets the slowest of them go.
     std::size_t waiting = 512;
     std::size_t requestBytes = 16 << 20;
     // Of all requests still coming in together: a new byte beyond it lets its sender go.
@@ -44,7 +48,8 @@ public:
 
     // Ends in "/".
     std::string BaseUrl() const;
-    // Until `shouldStop`, which may block for a moment, says so.
+    // Until `shouldStop` says so. It is asked again and again, at least a few milliseconds apart; it may block for a
+    // moment.
     void Serve(Handler handler, const std::function<bool()>& shouldStop);
 
 private:

@@ -36,9 +36,14 @@ void KeepLargeBuffers() {
 }
 
 // But no more than that: large requests, one after another on many threads, leave free memory in each thread's
-// arena, which no trim threshold hands back.
-void HandBackBeyondKept() {
-    if (mallinfo2().fordblks > KeptFreeBytes) malloc_trim(KeptFreeBytes);
+// arena, which no trim threshold hands back. A request far larger than the game's, which unwraps to as much again,
+// hands back all that it left.
+void HandBackBeyondKept(const Incoming& incoming) {
+    if (incoming.body.size() > HttpHostLimits{}.largeBytes) {
+        malloc_trim(0);
+    } else if (mallinfo2().fordblks > KeptFreeBytes) {
+        malloc_trim(KeptFreeBytes);
+    }
 }
 
 void Run(int port, StandIn::Options options) {
@@ -57,7 +62,7 @@ void Run(int port, StandIn::Options options) {
     host.Serve(
         [&](const Incoming& incoming) {
             Outgoing answer = standIn.Answer(incoming);
-            HandBackBeyondKept();
+            HandBackBeyondKept(incoming);
             return answer;
         },
         [&] { return sigtimedwait(&stopSignals, nullptr, &ParentCheckInterval) > 0 || getppid() != parent; });

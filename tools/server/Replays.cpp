@@ -21,9 +21,30 @@ std::vector<std::size_t> CommonStarts(const std::vector<WebForm::Field>& fields)
 
 std::string Retried(const std::string& firstGo) { return "retried " + firstGo; }
 
+std::int64_t ToInt64(const std::string& text) { return std::stoll(text); }
+
 }  // namespace
 
-Replays::Check Replays::Look(std::string_view wrapped, const WebForm& form, int now) const {
+Replays::Replays(Database& database, Limits limits) : _database(database), _limits(limits) {
+    _database.Run("CREATE TABLE IF NOT EXISTS replay_names (name TEXT PRIMARY KEY, sender TEXT, time INTEGER)");
+    _database.Run("CREATE INDEX IF NOT EXISTS replay_names_by_time ON replay_names (time)");
+    _database.Run("CREATE INDEX IF NOT EXISTS replay_names_by_sender ON replay_names (sender, time)");
+    _database.Run("CREATE TABLE IF NOT EXISTS replay_floors (sender TEXT PRIMARY KEY, floor INTEGER)");
+    // The row id tells the oldest reply.
+    _database.Run("CREATE TABLE IF NOT EXISTS replay_replies (first TEXT PRIMARY KEY, reply TEXT)");
+    for (const auto& row : _database.Run("SELECT sender, count(*) FROM replay_names GROUP BY sender")) {
+        _namesOf[row.at(0)] = static_cast<std::size_t>(ToInt64(row.at(1)));
+        _names += _namesOf[row.at(0)];
+    }
+    _replies = _Count("SELECT count(*) FROM replay_replies");
+    _replyBytes = _Count("SELECT coalesce(sum(length(CAST(reply AS BLOB))), 0) FROM replay_replies");
+}
+
+std::size_t Replays::_Count(std::string_view sql) {
+    return static_cast<std::size_t>(ToInt64(_database.Run(sql).at(0).at(0)));
+}
+
+Replays::Check Replays::Look(std::string_view wrapped, const WebForm& form, const std::string& sender, int now) {
     const auto& fields = form.Fields();
     const std::vector<std::size_t> starts = CommonStarts(fields);
     const std::size_t firstGoEnd = starts.size() > 1 ? starts[1] : fields.size();
@@ -31,11 +52,14 @@ Replays::Check Replays::Look(std::string_view wrapped, const WebForm& form, int 
     for (std::size_t i = 0; i < firstGoEnd; ++i) firstGo.AddField(fields[i].first, fields[i].second);
 
     Check check{.name = "wrapped " + Crypto::Sha256Hex(wrapped),
-                .firstGo = "first " + Crypto::Sha256Hex(firstGo.Encode())};
+                .firstGo = "first " + Crypto::Sha256Hex(firstGo.Encode()),
+                .sender = sender,
+                .now = now};
+    const auto floor = _database.Run("SELECT floor FROM replay_floors WHERE sender = ?", {check.sender});
     const auto time = std::ranges::find(fields, std::string(Keys::RequestKeyTime), &WebForm::Field::first);
     const auto seconds = time == fields.end() ? std::nullopt : Strings::ParseInt(time->second);
-    if (!seconds || *seconds <= _floor || *seconds < now - _limits.windowSeconds ||
-        *seconds > now + _limits.windowSeconds) {
+    if (!seconds || (!floor.empty() && *seconds <= ToInt64(floor[0].at(0))) ||
+        *seconds < now - _limits.windowSeconds || *seconds > now + _limits.aheadSeconds) {
         check.verdict = Verdict::Stale;
         return check;
     }
@@ -44,45 +68,70 @@ Replays::Check Replays::Look(std::string_view wrapped, const WebForm& form, int 
     const bool isLateFirstGo = !check.isRetry && _IsKnown(Retried(check.firstGo));
     if (_IsKnown(check.name) || (check.isRetry && _IsKnown(check.firstGo)) || isLateFirstGo) {
         check.verdict = Verdict::Seen;
-        if (const auto reply = _replies.find(check.firstGo); reply != _replies.end()) check.reply = reply->second;
+        const auto reply = _database.Run("SELECT reply FROM replay_replies WHERE first = ?", {check.firstGo});
+        if (!reply.empty()) check.reply = reply[0].at(0);
     }
     return check;
 }
 
-void Replays::Keep(const Check& check, const std::string& reply) {
-    _Remember(check.name, check.time);
-    _Remember(check.firstGo, check.time);
-    if (check.isRetry) _Remember(Retried(check.firstGo), check.time);
-    if (const auto old = _replies.find(check.firstGo); old != _replies.end()) {
-        _replyBytes -= old->second.size();
-        _replies.erase(old);
-    }
-    _replies.emplace(check.firstGo, reply);
-    _replyOrder.push_back(check.firstGo);
-    _replyBytes += reply.size();
-    // A key that came again is further back in the row too; only its newest place still counts.
-    while (!_replyOrder.empty() && (_replies.size() > _limits.replies || _replyBytes > _limits.replyBytes ||
-                                    _replyOrder.size() > 2 * _limits.replies)) {
-        const std::string oldest = _replyOrder.front();
-        _replyOrder.pop_front();
-        const bool isNewerElsewhere = std::ranges::find(_replyOrder, oldest) != _replyOrder.end();
-        if (isNewerElsewhere) continue;
-        if (const auto found = _replies.find(oldest); found != _replies.end()) {
-            _replyBytes -= found->second.size();
-            _replies.erase(found);
-        }
-    }
+bool Replays::_IsKnown(const std::string& name) {
+    return !_database.Run("SELECT 1 FROM replay_names WHERE name = ?", {name}).empty();
 }
 
-void Replays::_Remember(const std::string& name, int time) {
-    if (_known.insert(name).second) _byTime.emplace(time, name);
-    const int expired = static_cast<int>(Clock::UnixSeconds()) - _limits.windowSeconds;
-    while (!_byTime.empty() && (_byTime.begin()->first < expired || _byTime.size() > _limits.names)) {
-        // Forgotten while it could still come again: from now on its time is too old.
-        if (_byTime.begin()->first >= expired) _floor = std::max(_floor, _byTime.begin()->first);
-        _known.erase(_byTime.begin()->second);
-        _byTime.erase(_byTime.begin());
+void Replays::Keep(const Check& check, const std::string& reply) {
+    Database::Transaction transaction(_database);
+    _Remember(check.name, check);
+    _Remember(check.firstGo, check);
+    if (check.isRetry) _Remember(Retried(check.firstGo), check);
+    for (const auto& old : _database.Run("DELETE FROM replay_replies WHERE first = ? RETURNING length(CAST(reply AS BLOB))",
+                                         {check.firstGo})) {
+        _replyBytes -= static_cast<std::size_t>(ToInt64(old.at(0)));
+        --_replies;
     }
+    _database.Run("INSERT INTO replay_replies VALUES (?, ?)", {check.firstGo, reply});
+    ++_replies;
+    _replyBytes += reply.size();
+    while (_replies > _limits.replies || _replyBytes > _limits.replyBytes) {
+        const auto oldest = _database.Run(
+            "DELETE FROM replay_replies WHERE rowid = (SELECT min(rowid) FROM replay_replies) "
+            "RETURNING length(CAST(reply AS BLOB))");
+        if (oldest.empty()) break;
+        _replyBytes -= static_cast<std::size_t>(ToInt64(oldest[0].at(0)));
+        --_replies;
+    }
+    _Forget(check.now);
+    transaction.Commit();
+}
+
+void Replays::_Remember(const std::string& name, const Check& check) {
+    const auto inserted = _database.Run(
+        "INSERT INTO replay_names VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1", {name, check.sender, check.time});
+    _names += inserted.size();
+    _namesOf[check.sender] += inserted.size();
+}
+
+void Replays::_Forget(int now) {
+    const int expired = now - _limits.windowSeconds;
+    for (const auto& row : _database.Run("DELETE FROM replay_names WHERE time < ? RETURNING sender", {expired})) {
+        --_names;
+        if (--_namesOf[row.at(0)] == 0) _namesOf.erase(row.at(0));
+    }
+    // A floor below the window stops nothing that the window does not.
+    _database.Run("DELETE FROM replay_floors WHERE floor < ?", {expired});
+    if (_names <= _limits.names) return;
+    // Forgotten while they could still come again: from now on their sender's requests of that time are too old.
+    const auto& [sender, count] = *std::ranges::max_element(_namesOf, {}, &decltype(_namesOf)::value_type::second);
+    const auto times = _database.Run(
+        "DELETE FROM replay_names WHERE name IN "
+        "(SELECT name FROM replay_names WHERE sender = ? ORDER BY time LIMIT ?) RETURNING time",
+        {sender, static_cast<std::int64_t>(std::min(count, _names - _limits.names))});
+    int floor = std::numeric_limits<int>::min();
+    for (const auto& row : times) floor = std::max(floor, static_cast<int>(ToInt64(row.at(0))));
+    _database.Run(
+        "INSERT INTO replay_floors VALUES (?, ?) ON CONFLICT (sender) DO UPDATE SET floor = max(floor, excluded.floor)",
+        {sender, floor});
+    _names -= times.size();
+    if ((_namesOf[sender] -= times.size()) == 0) _namesOf.erase(sender);
 }
 
 }  // namespace Server

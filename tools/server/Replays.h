@@ -1,12 +1,10 @@
 #pragma once
 
-#include <deque>
-#include <set>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "common/Prelude.h"
 #include "platform/net/WebForm.h"
+#include "platform/storage/Database.h"
 
 namespace Server {
 
@@ -14,7 +12,10 @@ using namespace MrlApp;
 
 struct ReplayLimits {
     int windowSeconds = 10 * 60;
-    // Of names and of replies; beyond them the oldest go, and requests of their time or before are stale.
+    // The game stamps a request with the clock of the machine that the stand-in shares.
+    int aheadSeconds = 30;
+    // Of names and of replies; beyond them the oldest of the sender with the most go, and that sender's requests
+    // of their time or before are stale.
     std::size_t names = 200'000;
     std::size_t replies = 2'000;
     std::size_t replyBytes = 64 << 20;
@@ -28,6 +29,10 @@ struct ReplayLimits {
 // second "time" is the first go. A request whose first time lies further from the clock than the window is stale:
 // whether it was run can no longer be told. A first go that arrives only after its retry has been run gets the
 // retry's reply.
+//
+// What it remembers is kept with the state, so that a restart forgets nothing. Each sender has a floor of its own,
+// and the one that sends the most is the one that loses its memory: what one sender sends cannot make another's
+// requests stale.
 class Replays {
 public:
     using Limits = ReplayLimits;
@@ -38,27 +43,32 @@ public:
         std::optional<std::string> reply;
         std::string name;
         std::string firstGo;
+        std::string sender;
         int time = 0;
+        int now = 0;
         bool isRetry = false;
     };
 
-    explicit Replays(Limits limits = {}) : _limits(limits) {}
+    // Keeps its tables in that database.
+    Replays(Database& database, Limits limits = {});
 
-    // `wrapped` is the request's wrapped text, `form` what it unwraps to.
-    Check Look(std::string_view wrapped, const WebForm& form, int now) const;
+    // `wrapped` is the request's wrapped text, `form` what it unwraps to. `sender` tells one sender from another:
+    // only one that cannot be made up at will keeps others' memory safe, an account rather than its key as sent.
+    Check Look(std::string_view wrapped, const WebForm& form, const std::string& sender, int now);
     // After a new one has been answered so.
     void Keep(const Check& check, const std::string& reply);
 
 private:
-    bool _IsKnown(const std::string& name) const { return _known.contains(name); }
-    void _Remember(const std::string& name, int time);
+    bool _IsKnown(const std::string& name);
+    void _Remember(const std::string& name, const Check& check);
+    void _Forget(int now);
+    std::size_t _Count(std::string_view sql);
 
+    Database& _database;
     Limits _limits;
-    std::unordered_set<std::string> _known;
-    std::set<std::pair<int, std::string>> _byTime;
-    int _floor = std::numeric_limits<int>::min();
-    std::unordered_map<std::string, std::string> _replies;
-    std::deque<std::string> _replyOrder;
+    std::size_t _names = 0;
+    std::unordered_map<std::string, std::size_t> _namesOf;
+    std::size_t _replies = 0;
     std::size_t _replyBytes = 0;
 };
 

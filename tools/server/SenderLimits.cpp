@@ -19,21 +19,29 @@ bool SenderLimits::TakeNewAccount(const std::string& address) {
     return true;
 }
 
-bool SenderLimits::MayTrySignIn(const std::string& address, const std::string& loginId) {
+bool SenderLimits::MayTrySignIn(const std::string& sender, const std::string& loginId) {
     const Rule& rule = _rules.failedSignIns;
-    return std::ssize(_Times("from " + address, rule)) < rule.times &&
-           std::ssize(_Times("id " + loginId, rule)) < rule.times;
+    return std::ssize(_Times("from " + sender, rule)) < rule.times &&
+           std::ssize(_Times("id " + loginId + " from " + sender, rule)) < rule.times;
 }
 
-void SenderLimits::CountFailedSignIn(const std::string& address, const std::string& loginId) {
-    for (const std::string& key : {"from " + address, "id " + loginId})
+void SenderLimits::CountFailedSignIn(const std::string& sender, const std::string& loginId) {
+    for (const std::string& key : {"from " + sender, "id " + loginId + " from " + sender})
         _Times(key, _rules.failedSignIns).push_back(Clock::now());
+}
+
+bool SenderLimits::TakeTakenId(const std::string& sender) {
+    auto& times = _Times("taken " + sender, _rules.takenIds);
+    if (std::ssize(times) >= _rules.takenIds.times) return false;
+    times.push_back(Clock::now());
+    return true;
 }
 
 std::deque<SenderLimits::Clock::time_point>& SenderLimits::_Times(const std::string& key, const Rule& rule) {
     const auto now = Clock::now();
     if (_times.size() > KeysBeforeSweep) {
-        const auto longest = std::max(_rules.newAccounts.window, _rules.failedSignIns.window);
+        const auto longest =
+            std::max({_rules.newAccounts.window, _rules.failedSignIns.window, _rules.takenIds.window});
         std::erase_if(_times,
                       [&](const auto& entry) { return entry.second.empty() || now - entry.second.back() > longest; });
     }

@@ -16,12 +16,15 @@ struct SenderRule {
 struct SenderRules {
     // A player makes a farm or two; the journeys make one each, on a stand-in of their own.
     SenderRule newAccounts{30, std::chrono::hours(1)};
-    // Wrong passwords, counted for the sender and for the id alike.
+    // Wrong passwords, counted for the sender, and for the id from that sender: a stranger's guesses close an id to
+    // the stranger only, and its owner's right password still gets through.
     SenderRule failedSignIns{10, std::chrono::minutes(15)};
+    // Ids asked for that another account has: each tells that the id is taken.
+    SenderRule takenIds{10, std::chrono::minutes(15)};
 };
 
 // How often one sender, or one login id, may do what an attacker would do a great many times. Kept in memory: a
-// restart forgets it.
+// restart forgets it. A sender is whatever the caller tells senders by: an address, or a device's account.
 class SenderLimits {
 public:
     using Clock = std::chrono::steady_clock;
@@ -33,8 +36,9 @@ public:
 
     // Counts it, unless the sender has made as many as the rule allows.
     bool TakeNewAccount(const std::string& address);
-    bool MayTrySignIn(const std::string& address, const std::string& loginId);
-    void CountFailedSignIn(const std::string& address, const std::string& loginId);
+    bool MayTrySignIn(const std::string& sender, const std::string& loginId);
+    void CountFailedSignIn(const std::string& sender, const std::string& loginId);
+    bool TakeTakenId(const std::string& sender);
 
 private:
     // The times within the rule's window.

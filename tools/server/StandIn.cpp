@@ -1,5 +1,6 @@
 #include "server/StandIn.h"
 
+#include "api/GameAPIUtility.h"
 #include "platform/base/Files.h"
 #include "server/Wire.h"
 #include "server/game/Masters.h"
@@ -13,6 +14,8 @@ constexpr std::string_view PagesPrefix = "/pages/";
 constexpr auto JsonType = "application/json";
 
 const Outgoing NotFound{.status = 404, .body = "not found"};
+// Far beyond what the game posts.
+constexpr std::size_t SmallBodyBytes = 64 << 10;
 // The one answer to every request that cannot be unwrapped, whatever the cause.
 constexpr auto Undecipherable = "the request cannot be read";
 
@@ -70,8 +73,9 @@ Outgoing StandIn::_Command(const std::string& name, const Incoming& incoming) {
     WebForm form;
     std::string wrapped;
     try {
-        _unwrapping.acquire();
-        const ScopeExit release([this] { _unwrapping.release(); });
+        auto& unwrapping = incoming.body.size() <= SmallBodyBytes ? _unwrappingSmall : _unwrapping;
+        unwrapping.acquire();
+        const ScopeExit release([&unwrapping] { unwrapping.release(); });
         form = Wire::ReadRequest(incoming.body, &wrapped);
     } catch (const std::exception&) {
         // Which step failed stays in the log: told to the sender, it would let them read a captured request.
@@ -89,7 +93,8 @@ Outgoing StandIn::_Command(const std::string& name, const Incoming& incoming) {
     const std::scoped_lock lock(_oneAtATime);
     const auto execute = [&](const Refusal* refusal) {
         // A request that came before is answered as it was then, and run only once.
-        const Replays::Check check = _replays.Look(wrapped, form, static_cast<int>(Clock::UnixSeconds()));
+        const Replays::Check check =
+            _replays.Look(wrapped, form, _SenderOf(form), static_cast<int>(Clock::UnixSeconds()));
         if (check.verdict == Replays::Verdict::Stale)
             return Outgoing{.contentType = JsonType,
                             .body = Wire::Rejected(ResponseCode::SecurityTimeError, "the request is out of date")};
@@ -102,6 +107,16 @@ Outgoing StandIn::_Command(const std::string& name, const Incoming& incoming) {
         return answer;
     };
     return _options.isTest ? _control.Intercept(name, form, execute) : execute(nullptr);
+}
+
+// An account can be had only at a pace; a login key as sent could be anything.
+std::string StandIn::_SenderOf(const WebForm& form) {
+    std::string sender = "nobody";
+    _service.Look([&](Request& request) {
+        if (const auto account = request.store.FindByLoginKey(form.Find(GameAPIUtility::RequestKeySvkey).value_or("")))
+            sender = fmt::format("account {}", account->Id());
+    });
+    return sender;
 }
 
 Outgoing StandIn::_File(const std::string& path) {

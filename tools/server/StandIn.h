@@ -42,15 +42,18 @@ private:
     Outgoing _Answer(const Incoming& incoming);
     Outgoing _Command(const std::string& name, const Incoming& incoming);
     Outgoing _File(const std::string& path);
+    std::string _SenderOf(const WebForm& form);
 
     Options _options;
     std::mutex _oneAtATime;
-    // Unwrapping takes a request's whole inflated size in memory, so only a few at a time.
+    // Unwrapping takes a request's whole inflated size in memory, so only a few at a time; the game's own requests
+    // are small, and have a row of their own, so that large ones do not keep them waiting.
     std::counting_semaphore<> _unwrapping{4};
+    std::counting_semaphore<> _unwrappingSmall{8};
     GameService _service;
     Control _control{_service, _options.controlLimits};
     QuietLog _log{_options.logLimits};
-    Replays _replays{_options.replayLimits};
+    Replays _replays{_service.State(), _options.replayLimits};
 };
 
 }  // namespace Server

@@ -86,6 +86,9 @@ Routine ModalLoginUI::_OnSendLogin() {
     WebForm form;
     form.AddField("username", _idField->GetText());
     form.AddField("password", _passwordField->GetText());
+    // Tells the server this device from others at the same address, whose wrong guesses then do not lock it out.
+    if (const std::string& userKey = GameManager::UserData->Account->user_key; !userKey.empty())
+        form.AddField("user_key", userKey);
     const auto request = GameManager::GetAPI<Response::ResponseAccount>("sm_account.php", form, false);
     co_await request;
     if (request->IsError()) co_return Tell(request->ErrorMessage);

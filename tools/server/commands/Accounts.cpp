@@ -29,6 +29,14 @@ void SignIn(const Player& player) {
     player.profile.accessTime = player.request.now;
 }
 
+// Every sender may be the same address: a device that has an account of its own is told by it.
+std::string SenderOf(Request& request, const WebForm& form, const std::string& address) {
+    const auto device = Credentials::Find(request, &Credentials::userKey, form.Find("user_key").value_or(""));
+    return device ? fmt::format("account {}", device->account.Id()) : "address " + address;
+}
+
+std::string SenderOf(Request& request) { return SenderOf(request, request.form, request.address); }
+
 bool HasLoginLength(const std::string& text) {
     const int length = Utf8::Utf16Length(text);
     return length >= MinLoginLength && length <= MaxLoginLength;
@@ -62,10 +70,15 @@ Ref<ResponseLoginCheck> CheckLogin(Request& request) {
 Ref<ResponseAccount> Link(Request& request) {
     const std::string loginId = request.Text("id");
     const std::string password = request.Text("pass");
-    if (!HasLoginLength(loginId) || Credentials::Find(request, &Credentials::loginId, loginId))
-        Refuse(ResponseCode::NgAccountUsernameUse, "That id cannot be used.");
+    // The form first: what is refused for its form tells nothing of who has which id.
+    if (!HasLoginLength(loginId)) Refuse(ResponseCode::NgAccountUsernameUse, "That id cannot be used.");
     if (!HasLoginLength(password) || password == loginId)
         Refuse(ResponseCode::NgAccountUsernamePassword, "That password cannot be used.");
+    if (Credentials::Find(request, &Credentials::loginId, loginId)) {
+        if (!request.limits.TakeTakenId(SenderOf(request)))
+            Refuse(ResponseCode::NgAccountUsernameUse, "There were too many tries. Try again later.");
+        Refuse(ResponseCode::NgAccountUsernameUse, "That id cannot be used.");
+    }
 
     const Player player = SenderOrNew(request);
     auto& credentials = player.Part<Credentials>();
@@ -79,11 +92,12 @@ Ref<ResponseAccount> Link(Request& request) {
 Ref<ResponseAccount> TakeOver(Request& request) {
     const std::string loginId = request.Text("username");
     const std::string password = request.Text("password");
-    if (!request.limits.MayTrySignIn(request.address, loginId))
+    const std::string sender = SenderOf(request);
+    if (!request.limits.MayTrySignIn(sender, loginId))
         Refuse(ResponseCode::NgAccountNotFound, "There were too many wrong tries. Try again later.");
     const auto player = Credentials::Find(request, &Credentials::loginId, loginId);
     if (!Credentials::IsPasswordOf(player, loginId, password)) {
-        request.limits.CountFailedSignIn(request.address, loginId);
+        request.limits.CountFailedSignIn(sender, loginId);
         Refuse(ResponseCode::NgAccountNotFound, "The id or the password is wrong.");
     }
     return AccountReply(*player);
@@ -97,7 +111,7 @@ void PrepareTakeOver(const WebForm& form, const std::string& address, const Prep
     std::string salt;
     bool mayTry = false;
     look([&](Request& request) {
-        mayTry = request.limits.MayTrySignIn(address, *loginId);
+        mayTry = request.limits.MayTrySignIn(SenderOf(request, form, address), *loginId);
         salt = Credentials::SaltFor(request, *loginId);
     });
     if (mayTry) Credentials::PrepareHash(*loginId, *password, salt);

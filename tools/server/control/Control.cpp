@@ -38,11 +38,15 @@ bool Matches(const std::string& target, const std::string& name) {
     return target == "/" ? isFile : name.ends_with(target);
 }
 
+// What proves who a player is. Any process on the machine may ask for the record, so these are left out of it.
+constexpr std::string_view SecretFields[] = {GameAPIUtility::RequestKeySvkey, "user_key", "pass", "password",
+                                             "passcode"};
+
 // A value longer than `valueBytes` keeps its beginning, which is what a journey looks at.
 std::string Describe(const std::string& name, const WebForm& form, std::size_t valueBytes) {
     std::string line = name;
     for (const auto& [key, value] : form.Fields()) {
-        if (key == GameAPIUtility::RequestKeySvkey) continue;
+        if (std::ranges::count(SecretFields, key) > 0) continue;
         const bool isLong = value.size() > valueBytes;
         line += fmt::format(" {}={}", key, Strings::Replace(isLong ? value.substr(0, valueBytes) : value, "\n", "\\n"));
         if (isLong) line += "...";

@@ -24,7 +24,7 @@ struct ControlLimits {
 //         alter KEY.0.KEY JSON..., garble SEED         the reply with values changed, or one lost or spoilt
 //     down, up                 every connection is dropped; that ends, and so do all waiting faults
 //     clock [set UNIX | skip SECONDS]
-//     received [TARGET]        a line for each request: its name and its fields, without the login key
+//     received [TARGET]        a line for each request: its name and its fields, without keys and passwords
 //     last [TARGET]            the newest of those lines
 //     count [TARGET]           their number; "count /" counts all files
 //     forget                   empties that record

@@ -22,11 +22,24 @@ constexpr std::array Services{
     OutsideService{AccountType::Siwa, &ResponseCheck::url_siwa},
 };
 
+// Of the devices without a farm that were shown the services' pages, the newest: a page is for the one it was shown to.
+struct DeviceTickets : Object {
+    static constexpr auto PartName = "outside_login_tickets";
+    static constexpr std::size_t Kept = 64;
+
+    std::vector<std::string> tickets;
+    FIELDS(tickets);
+};
+
 std::string LookupOf(AccountType type) { return fmt::format("outside login {}", ToInt(type)); }
 
+// A page without a ticket that the stand-in gave out would hand anyone the linked farm.
 Player FarmOf(Request& request, AccountType type, const std::string& ticket) {
-    if (const auto linked = request.store.FindByLookup(LookupOf(type))) return Player(request, *linked);
     const auto holder = Credentials::Find(request, &Credentials::signInTicket, ticket);
+    auto& deviceTickets = request.store.World().Part<DeviceTickets>().tickets;
+    const bool isDevice = !ticket.empty() && std::erase(deviceTickets, ticket) > 0;
+    if (!holder && !isDevice) Refuse(ResponseCode::Input_data_fault, "this page has expired");
+    if (const auto linked = request.store.FindByLookup(LookupOf(type))) return Player(request, *linked);
     const Player player = holder ? *holder : Credentials::NewPlayer(request);
     player.Part<OutsideLogin>().type = type;
     return player;
@@ -35,6 +48,7 @@ Player FarmOf(Request& request, AccountType type, const std::string& ticket) {
 // The rest of the path is "SERVICE/TICKET".
 Outgoing SignInPage(Request& request, const std::string& rest) {
     const auto parts = Strings::Split(rest, '/');
+    if (parts.size() != 2) Refuse(ResponseCode::Input_data_fault, "there is no such page");
     const auto type = ParseEnum<AccountType>(parts.at(0));
     if (!type || std::ranges::count(Services, *type, &OutsideService::type) == 0)
         Refuse(ResponseCode::Input_data_fault, "there is no such service");
@@ -56,11 +70,16 @@ std::vector<std::string> OutsideLogin::Lookups(const OutsideLogin& login) {
 }
 
 void OutsideLogin::FillAddresses(ResponseCheck& reply, Request& request, const std::optional<Player>& player) {
-    std::string ticket;
+    std::string ticket = Credentials::NewSecret();
     if (player) {
         auto& stored = player->Part<Credentials>().signInTicket;
-        if (stored.empty()) stored = Credentials::NewSecret();
+        if (stored.empty()) stored = ticket;
         ticket = stored;
+    } else {
+        auto& deviceTickets = request.store.World().Part<DeviceTickets>().tickets;
+        deviceTickets.push_back(ticket);
+        if (deviceTickets.size() > DeviceTickets::Kept)
+            deviceTickets.erase(deviceTickets.begin(), deviceTickets.end() - DeviceTickets::Kept);
     }
     for (const auto& service : Services)
         reply.*service.address = fmt::format("{}signin/{}/{}", request.baseUrl, EnumName(service.type), ticket);

@@ -7,7 +7,9 @@
 namespace Server {
 
 // The stand-in also plays the outside sign-in services. Each knows one person, the one at this computer, who is
-// always signed in there: the first visit links a farm to the service, and every later one leads to that farm.
+// always signed in there: the first visit links a farm to the service, and every later one leads to that farm. A
+// visit must bring a ticket that the stand-in gave out: a player's, or one that a device without a farm was given
+// once.
 struct OutsideLogin : Object {
     static constexpr auto PartName = "outside_login";
 
