@@ -38,7 +38,7 @@ REGISTER_COMPONENT(MyHomeContentEquip);
 
 namespace {
 
-constexpr int DialogOrder = 903;
+constexpr int DialogOrder = UISortOrder::MainMenuOnModal;
 
 std::string CommonText(int id) { return GameManager::GameText->GetText(TextLabel::FILE_COMMON, id); }
 

@@ -39,7 +39,7 @@ namespace {
 
 constexpr int ScreenOrder = UISortOrder::FarmOnScene;
 constexpr int DialogOrder = UISortOrder::MainMenuOnModal;
-constexpr int ExploreErrorOrder = 1000;
+constexpr int ExploreErrorOrder = UISortOrder::MessageOnModal;
 
 Routine LoadTexts(std::string file) {
     GameManager::GameText->Load(file);
