@@ -30,6 +30,8 @@ struct UISortOrder {
     static constexpr int QuestModal = 950;
     static constexpr int FarmMoveDay = 960;
     static constexpr int FadeOrder = 999;
+    // A message over a screen's dialogs, and over the fade between them.
+    static constexpr int MessageOnModal = 1000;
     static constexpr int Top = 32700;
     static constexpr int SystemMessageModalOrder = 32750;
     static constexpr int SystemErrorModalOrder = 32760;

@@ -2,6 +2,7 @@
 
 #include "common/Localize.h"
 #include "core/GameManager.h"
+#include "data/UISortOrder.h"
 #include "data/response/AlchemyReplies.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -18,7 +19,7 @@ using namespace Platform;
 namespace {
 
 constexpr int EffectCount = 11;
-constexpr int ResultOrder = 903;
+constexpr int ResultOrder = UISortOrder::MainMenuOnModal;
 constexpr float CameraDepth = -3;
 
 std::vector<std::string> Numbered(const char* pattern) {

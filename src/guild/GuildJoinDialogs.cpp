@@ -5,6 +5,7 @@
 #include "core/loader/LoadUnit.h"
 #include "data/GameText.h"
 #include "data/ListboxData.h"
+#include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
 #include "guild/ActionGuild.h"
@@ -35,7 +36,7 @@ REGISTER_COMPONENT(ModalGuildUIShinseiCancel);
 namespace {
 
 constexpr int TouchOrder = 32700;
-constexpr int PagerOrder = 905;
+constexpr int PagerOrder = UISortOrder::ItemDetailOnModal;
 
 struct SceneGuildDialogArgument : SceneArgument {
     Callback<> EndCallback;

@@ -1,6 +1,7 @@
 #include "guild/GuildKanriAndMemberList.h"
 
 #include "core/dialogs/ModalCommon.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
@@ -35,7 +36,7 @@ REGISTER_COMPONENT(GuildPending);
 namespace {
 
 constexpr int TouchOrder = 32700;
-constexpr int DialogOrder = 905;
+constexpr int DialogOrder = UISortOrder::ItemDetailOnModal;
 constexpr int PageStride = 1192;
 constexpr int ItemWidth = 588;
 constexpr int ItemHeight = 126;
@@ -285,8 +286,8 @@ Routine GuildPending::Initialize(Ref<UserGuild> info, GuildRefresh refreshCallba
     if (!std::exchange(isInitialized, true)) {
         _MrlGuildAction = Make<ActionGuild>(GameManager::UserData->Profile);
         ScrollRect = Require<MrlScrollRectPage>("Scroll View");
-        ScrollRect->InitializePage(ScrollPageWidth, 0, Bind(this, &GuildPending::UpdatePage), {}, 903,
-                                   MrlScrollRectPage::UseType::Modal);
+        ScrollRect->InitializePage(ScrollPageWidth, 0, Bind(this, &GuildPending::UpdatePage), {},
+                                   UISortOrder::MainMenuOnModal, MrlScrollRectPage::UseType::Modal);
         for (int i = 0; i < RowViews; ++i) {
             PendingUserList.push_back(Make<PendingUserItem>(
                 Require("Scroll View/Viewport/Content/" + RowName("guild_user_list_syoudaku_mati", i)),

@@ -4,6 +4,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "data/GameText.h"
 #include "data/ListboxData.h"
+#include "data/UISortOrder.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildParts.h"
 #include "platform/ui/Button.h"
@@ -28,8 +29,8 @@ REGISTER_COMPONENT(GuildKanyuu);
 namespace {
 
 constexpr int TouchOrder = 32700;
-constexpr int ErrorOrder = 905;
-constexpr int PagerOrder = 903;
+constexpr int ErrorOrder = UISortOrder::ItemDetailOnModal;
+constexpr int PagerOrder = UISortOrder::MainMenuOnModal;
 constexpr int RowInset = 8;
 // Candidates' pages stand a little wider apart than the invited list's.
 constexpr int CandidateColumn = 596;

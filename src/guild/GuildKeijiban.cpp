@@ -2,6 +2,7 @@
 
 #include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "guild/ActionGuild.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,7 @@ REGISTER_COMPONENT(ModalGuildUIInput);
 namespace {
 
 constexpr int TouchOrder = 32700;
-constexpr int InputOrder = 905;
+constexpr int InputOrder = UISortOrder::ItemDetailOnModal;
 
 struct SceneGuildInputArgument : SceneArgument {
     BoardWritten EndCallback;

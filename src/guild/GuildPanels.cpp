@@ -5,22 +5,22 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
-#include "common/Localize.h"
 #include "core/loader/LoadUnit.h"
 #include "data/GameText.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/RecordLists.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
 #include "guild/ModalGuildUIGradeup.h"
-#include "texts/Guild.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "texts/Guild.h"
 #include "ui/DownloadImage.h"
 
 namespace MrlApp::Scenes::Guild {
@@ -36,7 +36,7 @@ REGISTER_COMPONENT(GuildTokuten);
 
 namespace {
 
-constexpr int ModalOrder = 905;
+constexpr int ModalOrder = UISortOrder::ItemDetailOnModal;
 constexpr int TouchOrder = 32700;
 constexpr int TicketMax = 999999;
 

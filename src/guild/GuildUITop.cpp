@@ -1,16 +1,17 @@
 #include "guild/GuildUITop.h"
 
-#include "core/dialogs/ModalCommon.h"
 #include "common/Localize.h"
+#include "core/dialogs/ModalCommon.h"
 #include "core/loader/LoadUnit.h"
 #include "data/GameText.h"
+#include "data/ListboxData.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
+#include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "guild/ActionGuild.h"
-#include "data/ListboxData.h"
-#include "data/master/GameMasterData.h"
 #include "guild/GuildKanriAndMemberList.h"
 #include "guild/GuildKanyuu.h"
 #include "guild/GuildKeijiban.h"
@@ -36,8 +37,8 @@ struct SceneGuildTopArgument : SceneArgument {
     GuildUITop::GuildMode StartMode = GuildUITop::GuildMode::BaseInfo;
 };
 
-constexpr int HelpOrder = 903;
-constexpr int ErrorOrder = 905;
+constexpr int HelpOrder = UISortOrder::MainMenuOnModal;
+constexpr int ErrorOrder = UISortOrder::ItemDetailOnModal;
 constexpr const char* PanelNames[] = {"contents_kihon_jouhou", "contents_keijiban", "contents_koushin_jouhou",
                                       "contents_tokuten", "contents_kanyuu", "contents_kanri_memberList"};
 

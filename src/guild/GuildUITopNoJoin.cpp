@@ -1,11 +1,12 @@
 #include "guild/GuildUITopNoJoin.h"
 
-#include "core/dialogs/ModalCommon.h"
-#include "core/sound/MrlSound.h"
 #include "common/Localize.h"
+#include "core/dialogs/ModalCommon.h"
 #include "core/loader/LoadUnit.h"
+#include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
@@ -31,7 +32,7 @@ REGISTER_COMPONENT(GuildUITopNoJoin);
 namespace {
 
 constexpr int TicketMax = 999999;
-constexpr int ModalOrderMin = 903;
+constexpr int ModalOrderMin = UISortOrder::MainMenuOnModal;
 constexpr int TouchOrder = 32700;
 
 }  // namespace

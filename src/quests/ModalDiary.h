@@ -4,6 +4,7 @@
 #include "common/Prelude.h"
 #include "core/scenes/SceneModal.h"
 #include "data/ListboxData.h"
+#include "data/UISortOrder.h"
 
 namespace Platform {
 class Button;
@@ -35,8 +36,8 @@ public:
     static constexpr int _CellSizeY = 120;
     static constexpr int _PageItemNum = 4;
     static constexpr int _HItemNum = 1;
-    static constexpr int _SortOrder = 903;
-    static constexpr int _SortOrderComic = 905;
+    static constexpr int _SortOrder = UISortOrder::MainMenuOnModal;
+    static constexpr int _SortOrderComic = UISortOrder::ItemDetailOnModal;
 
     struct ItemData : Object {
         int Index = 0;

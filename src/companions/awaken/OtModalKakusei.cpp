@@ -7,6 +7,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
@@ -88,7 +89,8 @@ Routine OtModalKakusei::_LoadMaterials() {
     const auto result = ActionOtomo::GetRankupMaterialsResult(operation);
     if (!result->IsOk()) {
         // Without a result every control stays still; the player is told why.
-        if (!_rankUpInfo) Parts::UI::ModalCommon::Create(Localize(result->Message), {}, false, 1000);
+        if (!_rankUpInfo)
+            Parts::UI::ModalCommon::Create(Localize(result->Message), {}, false, UISortOrder::MessageOnModal);
         co_return;
     }
     _rankUpInfo = result;
@@ -313,7 +315,7 @@ Routine OtModalKakusei::_Rankup() {
     if (!result->IsOk()) {
         const bool isShort = result->ResultCode == Parts::MirrelActionResultCode::NgDenyShortage;
         Parts::UI::ModalCommon::Create(isShort ? GetGameText(OTOMOMENU_ERR_DENY_KAKUSEI) : Localize(result->Message),
-                                       {}, false, 1000);
+                                       {}, false, UISortOrder::MessageOnModal);
         GameManager::SetTouchDisable(false, 32700);
         _Unlock();
         co_return;

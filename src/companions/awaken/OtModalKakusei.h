@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companions/actions/GrowthResults.h"
+#include "data/UISortOrder.h"
 #include "ui/bases/ToExploreUIModal.h"
 
 namespace MrlApp::Scenes::Otomo {
@@ -13,8 +14,8 @@ public:
     static constexpr auto SceneName = "otomo_ui_kakusei";
     static constexpr auto CanvasName = "CV_otomo_ui_kakusei";
     static constexpr int ThisModalOrder = 102;
-    static constexpr int MessageModalOrder = 903;
-    static constexpr int DetailModalOrder = 903;
+    static constexpr int MessageModalOrder = UISortOrder::MainMenuOnModal;
+    static constexpr int DetailModalOrder = UISortOrder::ItemDetail;
     static constexpr int SlotCount = 3;
     enum class TabNum { Ablity, Skill, Special, Max };
 

@@ -3,6 +3,7 @@
 #include "core/sound/MrlSound.h"
 #include "core/sound/MrlSoundManager.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
@@ -80,7 +81,7 @@ Routine OtModalSelectSozai::OnStart(Ref<SceneArgument> args) {
     SetPushEnable(false);
     co_await GameManager::Ready();
     _sceneArg = args.As<Explore::ItemListArgument>();
-    SetModalSceneData(SceneName, CanvasName, _sceneArg ? _sceneArg->ThisModalOrder : 903);
+    SetModalSceneData(SceneName, CanvasName, _sceneArg ? _sceneArg->ThisModalOrder : UISortOrder::MainMenuOnModal);
     initComBuf(ToInt(ItemThumbnailCom::ThumnailType::com));
     co_await GetTextUnitData(FILE_OTOMOMENU);
     const bool isOtomo = !_materials.empty() && _materials.front()->IsOtomo();
@@ -139,7 +140,7 @@ void OtModalSelectSozai::_OnPress(int index) {
     if (index < 0 || !_list) return;
     std::vector<Ref<IItemDataData>> entries(_list->GetList().begin(), _list->GetList().end());
     Parts::UI::ModalItemDetail::CreateCommon(index, entries, ThumbMgr(), {}, false,
-                                             _sceneArg ? _sceneArg->OnModalOrder : 905);
+                                             _sceneArg ? _sceneArg->OnModalOrder : UISortOrder::ItemDetailOnModal);
 }
 
 // The base reports the pick to the argument's end action.

@@ -5,6 +5,7 @@
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
+#include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/Otomo.h"
@@ -68,7 +69,7 @@ void SetSlider(const Handle<SceneObject>& object, float max, float value) {
 void OtModalHensei::Create(const Callback<void(bool, int)>& actionHome, bool isRaid, int startDeckNo, int sortOrder,
                            bool isReturnFarm, const Callback<>& actionMenu) {
     const auto argument = Make<Explore::ItemListArgument>(actionHome, sortOrder);
-    argument->ThisModalOrder = std::max(argument->ThisModalOrder, 903);
+    argument->ThisModalOrder = std::max(argument->ThisModalOrder, UISortOrder::MainMenuOnModal);
     argument->OnModalOrder = argument->ThisModalOrder + 2;
     argument->SetMenuEnd(actionMenu);
     AssetBundleName = isRaid ? AssetBundleName_Raid : AssetBundleName_Normal;

@@ -3,6 +3,7 @@
 #include "companions/menu/OtModalMenu.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
@@ -31,7 +32,7 @@ REGISTER_COMPONENT(OtModalOtomoList);
 namespace {
 
 constexpr int ListInfo = 0;
-constexpr int DetailOrder = 903;
+constexpr int DetailOrder = UISortOrder::ItemDetail;
 
 }  // namespace
 

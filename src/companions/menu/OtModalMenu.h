@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/UISortOrder.h"
 #include "ui/bases/ToExploreUIModal.h"
 
 namespace MrlApp::Scenes::Otomo {
@@ -25,7 +26,7 @@ public:
     static constexpr auto BtnNameHome = "BTN_Home";
     static constexpr auto BtnNameRaid_Off = "BTN_raid_hensei_off";
     static constexpr int ThisModalOrder = 100;
-    static constexpr int ModalOnModalOrder = 903;
+    static constexpr int ModalOnModalOrder = UISortOrder::MainMenuOnModal;
 
     // `actionHome` runs when the chain closes to the farm.
     static void Create(const Callback<>& actionHome);

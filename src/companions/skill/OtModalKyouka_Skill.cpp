@@ -6,6 +6,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
 #include "data/user/UserOtomo.h"
@@ -226,7 +227,7 @@ Routine OtModalKyouka_Skill::ConnectFunc_GetSkillRankUpResult() {
     }
     const bool isShort = result->ResultCode == Parts::MirrelActionResultCode::NgDenyShortage;
     Parts::UI::ModalCommon::Create(isShort ? GetGameText(OTOMOMENU_ERR_DENY_SKILL) : Localize(result->Message), {},
-                                   false, 1000);
+                                   false, UISortOrder::MessageOnModal);
     GameManager::SetTouchDisable(false, 32700);
     SetPushEnable(true);
 }

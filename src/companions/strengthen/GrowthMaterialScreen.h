@@ -4,6 +4,7 @@
 #include "companions/list/ItemDataList_OtomoMenuCom.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "companions/strengthen/GrowthScreens.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
@@ -22,7 +23,7 @@ namespace MrlApp::Scenes::Otomo {
 template <class Self, class ItemList, class Result>
 class GrowthMaterialScreen : public Explore::ItemListModalCom {
 public:
-    static constexpr int ModalSortOrder = 903;
+    static constexpr int ModalSortOrder = UISortOrder::MainMenuOnModal;
     static constexpr int _SelectMax = 10;
 
     static void Create(const Ref<UserFarmItem>& data, const Callback<void(bool, int)>& actionEnd, int sortOrder,

@@ -5,6 +5,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
@@ -257,7 +258,7 @@ Routine OtModalKyouka::ConnectFunc_GetKyoukaResult() {
     }
     const bool isShort = result->ResultCode == Parts::MirrelActionResultCode::NgDenyShortage;
     Parts::UI::ModalCommon::Create(isShort ? GetGameText(OTOMOMENU_ERR_DENY_KYOUKA) : Localize(result->Message), {},
-                                   false, 1000);
+                                   false, UISortOrder::MessageOnModal);
     GameManager::SetTouchDisable(false, 32700);
     SetPushEnable(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "ui/bases/ToExploreUIModal.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -16,7 +17,7 @@ public:
     static constexpr auto TextTitle = "TXM_lose", TextMsg1 = "TXM_message", TextHave = "TX_haveNum",
                           TextAfter = "TX_afterNum", TextGiveUp = "TXM_giveup", TextRevival = "TXM_revival";
     static constexpr auto BtnGiveUp = "BTN_giveup", BtnRevival = "BTN_revival";
-    static constexpr int ThisModalOrder = 903;
+    static constexpr int ThisModalOrder = UISortOrder::MainMenuOnModal;
     // The remaining amount when the gems do not reach.
     static constexpr Color ShortColor{1, 0.16f, 0.09f, 1};
 

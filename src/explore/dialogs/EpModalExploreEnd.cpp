@@ -6,6 +6,7 @@
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/loader/LoaderMain.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/master/Explore.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
@@ -406,7 +407,7 @@ Routine EpModalExploreEnd::SaleTresure() {
     action->SellItem(sold);
     co_await action->ASyncExecute();
     if (!action->Result->IsOk()) {
-        ModalCommon::Create(action->Result->Message, {}, false, 1000);
+        ModalCommon::Create(action->Result->Message, {}, false, UISortOrder::MessageOnModal);
         SetPushEnable(true);
         co_return;
     }
@@ -478,14 +479,15 @@ void EpModalExploreEnd::CheckRestartParty() {
         if (state == State::Limit || state == State::PartyChange) {
             const int message =
                 state == State::Limit ? TextLabel::ISTEXT_RESTART_LIMIT : TextLabel::ISTEXT_RESTART_PARTYCHANGE;
-            ModalCommonYesNo::Create(GetGameText(message, Scd), ButtonData::Type::Green,
-                                     GetGameText(TextLabel::ISTEXT_RESTART_YES, Scd),
-                                     Bind(this, &EpModalExploreEnd::CallRestartExplore), ButtonData::Type::Red,
-                                     GetGameText(TextLabel::ISTEXT_RESTART_NO, Scd), again, false, 1000);
+            ModalCommonYesNo::Create(
+                GetGameText(message, Scd), ButtonData::Type::Green, GetGameText(TextLabel::ISTEXT_RESTART_YES, Scd),
+                Bind(this, &EpModalExploreEnd::CallRestartExplore), ButtonData::Type::Red,
+                GetGameText(TextLabel::ISTEXT_RESTART_NO, Scd), again, false, UISortOrder::MessageOnModal);
             return;
         }
         if (state == State::NoMember) {
-            ModalCommon::Create(GetGameText(TextLabel::ISTEXT_RESTART_NOMENBER, Scd), again, false, 1000);
+            ModalCommon::Create(GetGameText(TextLabel::ISTEXT_RESTART_NOMENBER, Scd), again, false,
+                                UISortOrder::MessageOnModal);
             return;
         }
     }
@@ -530,10 +532,11 @@ Routine EpModalExploreEnd::StartExplore_ReCall() {
         ModalCommonYesNo::Create(message, ButtonData::Type::Green, GetGameText(TextLabel::ISTEXT_EP_ERR_BTN_YES, Scd),
                                  Bind(this, &EpModalExploreEnd::CallRecoverModal), ButtonData::Type::Red,
                                  GetGameText(TextLabel::ISTEXT_EP_ERR_BTN_NO, Scd),
-                                 Bind(this, [this] { SetPushEnable(true); }), false, 1000);
+                                 Bind(this, [this] { SetPushEnable(true); }), false, UISortOrder::MessageOnModal);
         co_return;
     }
-    ModalCommon::Create(action->Result->Message, {}, false, 1000, Bind(this, &EpModalExploreEnd::ErrFunc_EndExplore));
+    ModalCommon::Create(action->Result->Message, {}, false, UISortOrder::MessageOnModal,
+                        Bind(this, &EpModalExploreEnd::ErrFunc_EndExplore));
 }
 
 void EpModalExploreEnd::CallRecoverModal() {

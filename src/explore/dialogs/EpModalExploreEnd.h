@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "data/IItemDataData.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserFwd.h"
 #include "ui/bases/TouchPoints.h"
 
@@ -86,8 +87,8 @@ public:
     static constexpr auto AnimName_BoradIn = "signboard_anim_in", AnimName_BoradOut = "signboard_anim_out",
                           PartsSaleBorad = "Signboard_Sale";
     static constexpr auto PartsNoItem = "no_item", TextNoItem = "TX_message";
-    static constexpr int ThisModalOrder = 903, MessageModalOrder = 905, ModalItemDetailOrder = 905,
-                         ModalRecoveryOrder = 907;
+    static constexpr int ThisModalOrder = UISortOrder::ItemDetail, MessageModalOrder = UISortOrder::ItemDetailOnModal,
+                         ModalItemDetailOrder = UISortOrder::ItemDetailOnModal, ModalRecoveryOrder = 907;
 
     static void Create(Handle<ExploreEventManager> manager, int bgm, bool isUseItemInBattle);
     // Closes it when it is open.

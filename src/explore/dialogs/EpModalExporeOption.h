@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "ui/bases/ToExploreUIModal.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -13,7 +14,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/battle/scenes/modal_battle_ui_option.ab";
     static constexpr auto SceneName = "modal_battle_ui_option";
     static constexpr auto CanvasName = "CV_modal_battle_ui_option";
-    static constexpr int ThisModalOrder = 905;
+    static constexpr int ThisModalOrder = UISortOrder::ItemDetailOnModal;
 
     static void Create(Handle<ExploreEventManager> manager);
 

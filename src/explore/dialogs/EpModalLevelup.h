@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "explore/battle/BattleRecords.h"
 #include "ui/bases/ToExploreUIModal.h"
 
@@ -13,7 +14,7 @@ class ExploreEventManager;
 class EpModalGrowthNotice : public ToExploreUIModal {
 protected:
     using ExpInfo = Parts::Battle::Result::ExpInfo;
-    static constexpr int ThisModalOrder = 905;
+    static constexpr int ThisModalOrder = UISortOrder::ItemDetailOnModal;
     static constexpr float AutoCloseTime = 1.5f;
 
     Routine OnStart(Ref<SceneArgument> args) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserFwd.h"
 #include "ui/bases/TouchPoints.h"
 #include "ui/items/ModalOtomoStatusInfo.h"
@@ -63,7 +64,7 @@ public:
     static constexpr int iconRev = 0, iconBad = 3;
     static constexpr auto TouchObjName = "Window";
     static constexpr int TouchBaseNo = 99;
-    static constexpr int ThisModalOrder = 903;
+    static constexpr int ThisModalOrder = UISortOrder::MainMenuOnModal;
 
     static void Create(Handle<ExploreEventManager> manager, int no, bool side);
 

@@ -17,6 +17,7 @@
 #include "data/user/UserFarmItem.h"
 #include "explore/ocean/IslandReward.h"
 #include "explore/ocean/IslandUI.h"
+#include "explore/ocean/OceanAreaFetch.h"
 #include "explore/ocean/OceanRules.h"
 #include "explore/ocean/StartExploreUI.h"
 #include "farm/world/FarmManager.h"
@@ -159,12 +160,10 @@ Routine CheckPointUI::OnStart(Ref<SceneArgument> args) {
 }
 
 Routine CheckPointUI::_FetchOceans() {
-    GameManager::MasterData->Load(GameMasterData::LoadType::Explore);
-    co_await Until([] { return GameManager::MasterData->IsLoaded(GameMasterData::LoadType::Explore); });
-    const auto action = Make<ActionGetOceanArea>(GameManager::UserData->Profile);
-    const auto operation = action->ASyncExecute();
-    co_await operation;
-    if (const auto result = action->GetASyncResult(operation)) _oceanResult = result;
+    const auto fetch = Make<OceanAreaFetch>();
+    co_await fetch->Run();
+    // A failed fetch keeps what there was.
+    if (fetch->Result) _oceanResult = fetch->Result;
 }
 
 bool CheckPointUI::InitCheckPointInfo() {

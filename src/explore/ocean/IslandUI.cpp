@@ -15,6 +15,7 @@
 #include "data/user/UserFarmItem.h"
 #include "explore/ocean/CheckPointUI.h"
 #include "explore/ocean/IslandReward.h"
+#include "explore/ocean/OceanAreaFetch.h"
 #include "explore/ocean/OceanRules.h"
 #include "explore/ocean/SearchDetail.h"
 #include "explore/ocean/SearchIslandResult.h"
@@ -205,13 +206,10 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
 }
 
 Routine IslandUI::_FetchOceans() {
-    GameManager::MasterData->Load(GameMasterData::LoadType::Explore);
-    co_await Until([] { return GameManager::MasterData->IsLoaded(GameMasterData::LoadType::Explore); });
-    const auto action = Make<ActionGetOceanArea>(GameManager::UserData->Profile);
-    const auto operation = action->ASyncExecute();
-    co_await operation;
+    const auto fetch = Make<OceanAreaFetch>();
+    co_await fetch->Run();
     // A failed fetch keeps what there was.
-    if (const auto result = action->GetASyncResult(operation)) _oceanResult = result;
+    if (fetch->Result) _oceanResult = fetch->Result;
 }
 
 void IslandUI::initOceanSelectData(int startId, int startType) {
@@ -589,46 +587,32 @@ Routine CallIsland::CallIsLandUI_Raid() {
     IsCallCreateIsland = false;
     TouchBlock block;
     co_await GameManager::Ready();
-    GameManager::MasterData->Load(GameMasterData::LoadType::Explore);
-    co_await Until([] { return GameManager::MasterData->IsLoaded(GameMasterData::LoadType::Explore); });
-    const auto action = Make<ActionGetOceanArea>(GameManager::UserData->Profile);
-    const auto operation = action->ASyncExecute();
-    co_await operation;
+    const auto fetch = Make<OceanAreaFetch>();
+    co_await fetch->Run();
     block.Release();
-
-    const auto result = action->GetASyncResult(operation);
-    const auto code = operation->Result->ResultCode;
-    if (code == MirrelActionResultCode::Ok && result) {
-        for (const auto& ocean : result->UserOceanArea->oceans) {
-            const auto master = ocean ? GameManager::MasterData->Explores->GetOcean(ocean->ocean_id) : nullptr;
-            if (!master || master->type != OceanType::Raid) continue;
-            GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanPageEv, ocean->ocean_id);
-            GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanType, IslandUI::FlgOcanTypeEvent);
-            const auto farm = GameManager::FarmMgr();
-            if (farm) farm->FarmFunction->StartScene(false, MenuUIFarm::SelectType::Explore);
-            IslandUI::CreateIslandUI(
-                [farm] {
-                    if (farm) farm->FarmFunction->EndScene();
-                    FarmManager::FarmFadeIn();
-                },
-                result);
-            IsCallCreateIsland = true;
-            co_return;
-        }
+    if (!fetch->IsOk()) co_return co_await fetch->ShowRefusal();
+    const auto& result = fetch->Result;
+    for (const auto& ocean : result ? result->UserOceanArea->oceans : std::vector<Ref<UserOcean>>{}) {
+        const auto master = ocean ? GameManager::MasterData->Explores->GetOcean(ocean->ocean_id) : nullptr;
+        if (!master || master->type != OceanType::Raid) continue;
+        GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanPageEv, ocean->ocean_id);
+        GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanType, IslandUI::FlgOcanTypeEvent);
+        const auto farm = GameManager::FarmMgr();
+        if (farm) farm->FarmFunction->StartScene(false, MenuUIFarm::SelectType::Explore);
+        IslandUI::CreateIslandUI(
+            [farm] {
+                if (farm) farm->FarmFunction->EndScene();
+                FarmManager::FarmFadeIn();
+            },
+            result);
+        IsCallCreateIsland = true;
+        co_return;
     }
     const auto texts = GameManager::GameText->Load(TextLabel::FILE_ISLAND);
     co_await Until([&] { return !texts || texts->IsDone(); });
-    const auto text = [](int id) { return GameManager::GameText->GetText(TextLabel::FILE_ISLAND, id); };
-    if (code == MirrelActionResultCode::Ok) {
-        ModalCommon::Create(text(TextLabel::ISTEXT_NOT_FOUND_RAID_SEAAREA), {}, true, OceanRules::CommonMessageOrder);
-    } else if (code == MirrelActionResultCode::NgTimeLimit) {
-        GameManager::PlaySE(MrlSE::se0003);
-        ModalCommon::Create(text(TextLabel::ISTEXT_ERR_EVENT_END_ALREADY_FROM_FARM), {}, false,
-                            OceanRules::CommonMessageOrder);
-    } else {
-        GameManager::PlaySE(MrlSE::se0003);
-        ModalCommon::Create(operation->Result->Message, {}, false, OceanRules::CommonMessageOrder);
-    }
+    ModalCommon::Create(
+        GameManager::GameText->GetText(TextLabel::FILE_ISLAND, TextLabel::ISTEXT_NOT_FOUND_RAID_SEAAREA), {}, true,
+        OceanRules::CommonMessageOrder);
     GameManager::GameText->Remove(TextLabel::FILE_ISLAND);
 }
 

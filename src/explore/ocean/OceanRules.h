@@ -1,14 +1,15 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 
 namespace MrlApp::Parts::UI {
 
 // What the ocean map, the island map and the departure share.
 struct OceanRules {
     // Messages over the sea's screens.
-    static constexpr int CommonMessageOrder = 1000;
-    static constexpr int ExploreDialogOrder = 905;
+    static constexpr int CommonMessageOrder = UISortOrder::MessageOnModal;
+    static constexpr int ExploreDialogOrder = UISortOrder::ItemDetailOnModal;
     static constexpr int ExploreSubDialogOrder = 907;
 
     // Some explore raid event is in its opening period.

@@ -2,7 +2,6 @@
 
 #include "common/CanvasFadeCtrl.h"
 #include "core/dialogs/ModalCommon.h"
-#include "core/dialogs/ModalCommonYesNo.h"
 #include "core/scenes/SceneModal.h"
 #include "data/GameText.h"
 #include "data/master/FarmItem.h"
@@ -18,6 +17,7 @@
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "myhome/ModalAccessories.h"
+#include "myhome/equip/AccessoryChange.h"
 #include "objects/HObjectAvatarCsl.h"
 #include "objects/HObjectAvatarLoadConfig.h"
 #include "texts/Common.h"
@@ -29,7 +29,6 @@ namespace {
 
 using Parts::MyHome::AccessorySlotType;
 using Parts::UI::ModalCommon;
-using Parts::UI::ModalCommonYesNo;
 
 bool IsAvatarFunction(const Ref<ItemFunction>& function) {
     const int type = ToInt(function->functionType);
@@ -169,109 +168,62 @@ Routine partsExplorePrepare::OnOpenAccessoriesModal(int key) {
     auto& equip = _equipInfo;
     equip.IsEndModal = equip.IsAvatarModify = false;
     equip.SlotNo = key;
-    const auto& stocks = equip.Stocks();
     const auto current = std::ranges::find(equip.Equips(), key,
                                            [](const Ref<UserAccessory>& each) { return each ? int{each->no} : -1; });
     const Ref<UserAccessory> inSlot = current == equip.Equips().end() ? nullptr : *current;
-    const auto slotType = equip.CategoryType == CategoryOtomo ? AccessorySlotType::Otomo : AccessorySlotType::Normal;
     const auto category = equip.CategoryType == CategoryOtomo ? MyHome::ModalAccessories::SlotOtomo
                                                               : MyHome::ModalAccessories::SlotAccessory;
-
     _ShowCanvas(false);
-    MyHome::ModalAccessories::Create(nullptr, category, inSlot, stocks,
+    MyHome::ModalAccessories::Create(nullptr, category, inSlot, equip.Stocks(),
                                      Bind(this, &partsExplorePrepare::EquipModal_ReturnFunction), GetNextSortOrder());
     co_await Until([this] { return _equipInfo.IsEndModal; });
 
-    Ref<UserAccessory> remove = equip.RemoveAccessory;
-    Ref<UserAccessory> put = equip.EquipAccessory;
-    if (!remove && !put) co_return _ShowCanvas(true);
-    if (remove && put && AssetOf(remove) == AssetOf(put)) put = nullptr;
-    const auto farm = GameManager::FarmMgr();
-    const FarmNo farmNo = farm && farm->IsSubFarm() ? FarmNo::Sub : FarmNo::Main;
-    const bool needsFarmPut = remove && remove->mstFarmItem && !remove->mstFarmItem->Attribute.isStoreHouse;
-    bool isFarmPutDone = false;
-
-    if (needsFarmPut) {
-        if (!farm || !(farm->IsMyFarm() || farm->IsSubFarm())) {
+    const auto change = _MakeChange(key);
+    if (change->IsEmpty()) co_return _ShowCanvas(true);
+    if (change->NeedsFarmPut()) {
+        if (!change->FarmTakesPut(PutFarms)) {
             ModalCommon::Create(GetGameText(TextLabel::COMMON_MODAL_CANT_RUN_MY_FARM), {}, false, GetNextSortOrder());
             co_return _ShowCanvas(true);
         }
-        SetExplorePrepare(false);
-        SetActiveObject(_sceneArg->ParentObj, false);
-        _ShowCanvas(false);
-        equip.IsEndModal = false;
-        farm->FarmFunction->StartAccessoryPutMode(slotType, remove->userFarmItem,
-                                                  Bind(this, &partsExplorePrepare::_returnFarmPutAction),
-                                                  _accessoryPutFromType);
-        co_await Until([this] { return _equipInfo.IsEndModal; });
+        co_await _PutOnFarm(change);
         if (equip.FarmResultType == Farm::CommonModeReturnType::ModeCancel) co_return co_await CheckFadeIn();
-        if (remove->mstAccessory && remove->mstAccessory->costumeType != 0) equip.IsAvatarModify = true;
-        remove = nullptr;
-        isFarmPutDone = true;
     }
+    equip.EndModalResult = ResultNone;
+    co_await change->Carry();
+    if (change->IsAvatarModify) equip.IsAvatarModify = true;
+    co_await (change->IsDone ? _RefreshEquipment() : _LeaveEquipment(change->IsFarmPutDone));
+}
 
-    if (!put) {
-        if (remove) {
-            const auto action = Make<Parts::ActionMyHome>(GameManager::UserData->Profile);
-            action->SetDetachToWarehouseAccessory(farmNo, slotType, AssetOf(remove));
-            const auto operation = action->ASyncExecute();
-            co_await operation;
-            const auto result = Parts::ActionMyHome::GetSetAccessoryResult(operation);
-            if (!result->IsOk()) {
-                co_await _dispErrorModal(remove, result->ServerResponseCode());
-                co_return co_await _LeaveEquipment(isFarmPutDone);
-            }
-            if (farm && (result->IsFromFarm || result->IsToFarm))
-                farm->FarmItems->UpdateData(result->UpdateFarmItems, farmNo == FarmNo::Sub);
-            if (remove->mstAccessory && remove->mstAccessory->costumeType != 0) equip.IsAvatarModify = true;
-        }
-    } else {
-        if (put->mstAccessory && put->mstAccessory->overlapLimit > 0) {
-            const auto code = CheckOverlapEquip(remove, put, equip.Equips());
-            if (code != ResponseCode::Ok) {
-                co_await _dispErrorModal(put, code);
-                co_return co_await _LeaveEquipment(isFarmPutDone);
-            }
-        }
-        const bool isTimed = put->mstAccessory && put->mstAccessory->effectTimeleft >= 1;
-        if (put->userFarmItem && put->userFarmItem->equip == 0 && isTimed) {
-            equip.IsEndModal = false;
-            equip.EndModalResult = ResultNone;
-            ModalCommonYesNo::Create(GetGameText(TextLabel::MYHOME_ACCESSORY_CONFIRM_EQUIP_TIMECOUNT),
-                                     GameManager::GameText->GetText(TextLabel::FILE_COMMON, TextLabel::COMMON_YES),
-                                     Bind(this,
-                                          [this] {
-                                              _equipInfo.EndModalResult = ResultYes;
-                                              _equipInfo.IsEndModal = true;
-                                          }),
-                                     GameManager::GameText->GetText(TextLabel::FILE_COMMON, TextLabel::COMMON_NO),
-                                     Bind(this,
-                                          [this] {
-                                              _equipInfo.EndModalResult = ResultNo;
-                                              _equipInfo.IsEndModal = true;
-                                          }),
-                                     false, SceneModal::GetTopSortingOrder());
-            co_await Until([this] { return _equipInfo.IsEndModal; });
-            if (equip.EndModalResult == ResultNo) co_return co_await _LeaveEquipment(isFarmPutDone);
-        }
-        equip.SlotNo = key;
-        const auto action = Make<Parts::ActionMyHome>(GameManager::UserData->Profile);
-        action->SetAttachAccessory(farmNo, slotType, equip.SlotNo, *put->userFarmItem);
-        const auto operation = action->ASyncExecute();
-        co_await operation;
-        const auto result = Parts::ActionMyHome::GetSetAccessoryResult(operation);
-        if (!result->IsOk()) {
-            co_await _dispErrorModal(put, result->ServerResponseCode());
-            co_return co_await _LeaveEquipment(isFarmPutDone);
-        }
-        if (farm && (result->IsFromFarm || result->IsToFarm))
-            farm->FarmItems->UpdateData(result->UpdateFarmItems, farmNo == FarmNo::Sub);
-        const bool isCostume = (put->mstAccessory && put->mstAccessory->costumeType != 0) ||
-                               (remove && remove->mstAccessory && remove->mstAccessory->costumeType != 0);
-        if (isCostume) equip.IsAvatarModify = true;
-    }
+Ref<MyHome::AccessoryChange> partsExplorePrepare::_MakeChange(int key) {
+    const auto tell = [this](int result) {
+        return Bind(this, [this, result] {
+            _equipInfo.EndModalResult = result;
+            _equipInfo.IsEndModal = true;
+        });
+    };
+    MyHome::AccessoryChange::Screen screen{
+        .action = Make<Parts::ActionMyHome>(GameManager::UserData->Profile),
+        .slotType = _equipInfo.CategoryType == CategoryOtomo ? AccessorySlotType::Otomo : AccessorySlotType::Normal,
+        .slotNo = key,
+        .equips = _equipInfo.Equips(),
+        .timedQuestion = GetGameText(TextLabel::MYHOME_ACCESSORY_CONFIRM_EQUIP_TIMECOUNT),
+        .questionOrder = SceneModal::GetTopSortingOrder(),
+        .refuse = Bind(this, &partsExplorePrepare::_dispErrorModal),
+        .yes = tell(ResultYes),
+        .no = tell(ResultNo),
+    };
+    return Make<MyHome::AccessoryChange>(std::move(screen), GameManager::FarmMgr(), _equipInfo.RemoveAccessory,
+                                         _equipInfo.EquipAccessory);
+}
 
-    co_await _RefreshEquipment();
+// The dialogs leave the modal stack and hide while the player places the item on the farm.
+Routine partsExplorePrepare::_PutOnFarm(Ref<MyHome::AccessoryChange> change) {
+    SetExplorePrepare(false);
+    SetActiveObject(_sceneArg->ParentObj, false);
+    _ShowCanvas(false);
+    _equipInfo.IsEndModal = false;
+    co_await change->PutOnFarm(_accessoryPutFromType, Bind(this, &partsExplorePrepare::_returnFarmPutAction));
+    if (_equipInfo.FarmResultType != Farm::CommonModeReturnType::ModeCancel) change->FarmPutDone();
 }
 
 Routine partsExplorePrepare::_RefreshEquipment() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "ui/bases/ToExploreUIModal.h"
 
 namespace MrlApp::Parts::UI {
@@ -19,7 +20,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/explore/scenes/modal_tanken_ui_01.ab";
     static constexpr auto SceneName = "modal_tanken_ui_01";
     static constexpr auto CanvasName = "CV_modal_tanken_ui_01";
-    static constexpr int ThisModalOrder = 905;
+    static constexpr int ThisModalOrder = UISortOrder::ItemDetailOnModal;
 
     static void Create(const Callback<>& action, const Ref<Ocean>& mOcean, int baseRate, int glassUse, int guildRate);
 

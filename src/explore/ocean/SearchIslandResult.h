@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "data/response/OceanReplies.h"
 #include "ui/bases/ToExploreUIModal.h"
 
@@ -25,7 +26,7 @@ public:
     static constexpr auto CanvasName = "CV_modaltanken_ui_00";
     static constexpr float SearchMsgUpdateTime = 0.3f, SearchMsgEndTime = 6.0f;
     static constexpr auto AnimSearch = "search_01", AnimFound = "discovery_01", AnimNotFound = "notFound_01";
-    static constexpr int ThisModalOrder = 905;
+    static constexpr int ThisModalOrder = UISortOrder::ItemDetailOnModal;
     static constexpr float Bgm_fadeTime = 0.2f, Bgm_fadeVol = 0.5f;
 
     static void Create(const Callback<void(bool)>& actionDel, const Callback<>& actionUpdateOcean,

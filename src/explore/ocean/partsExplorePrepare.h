@@ -7,6 +7,7 @@
 #include "explore/battle/AccessoryManager.h"
 #include "farm/operations/FarmModeType.h"
 #include "myhome/actions/ActionMyHome.h"
+#include "myhome/equip/AccessoryChange.h"
 #include "ui/bases/ToExploreUIModal.h"
 
 namespace MrlApp::Parts {
@@ -123,6 +124,8 @@ public:
     };
     enum : int { CategoryAccessory = 0, CategoryOtomo = 1 };
     enum : int { ResultNone = 0, ResultYes = 1, ResultNo = 2 };
+    // The player's own farm or a sub farm takes back what leaves a slot.
+    static constexpr auto PutFarms = MyHome::AccessoryChange::PutFarms::OwnOrSub;
 
     StarExploreInfo& StartExpInfo() { return _startExpInfo; }
     EquipInfoData& EquipInfo() { return _equipInfo; }
@@ -174,6 +177,8 @@ protected:
     Routine CallModalAccessories(int key);
     Routine ConnectFunc_GetMyAccessory();
     Routine OnOpenAccessoriesModal(int key);
+    Ref<MyHome::AccessoryChange> _MakeChange(int key);
+    Routine _PutOnFarm(Ref<MyHome::AccessoryChange> change);
     Routine _LeaveEquipment(bool isFarmPutDone);
     Routine _RefreshEquipment();
     Routine _dispErrorModal(Ref<UserAccessory> equip, ResponseCode responseCode);

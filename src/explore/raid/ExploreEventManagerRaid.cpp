@@ -6,6 +6,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
 #include "data/master/Otomo.h"
 #include "data/rules/Utility.h"
@@ -46,7 +47,7 @@ constexpr float TIME_ENCOUNT = 2.0f, TIME_START = 1.2f, TIME_ACTION_START = 0.4f
                 TIME_ACTION_AF = 0.4f, TIME_ACTION_WAIT = 0.2f, TIME_RAID_SKIP_BOMB = 1.5f, TIME_RAID_SKIP_FALL = 1.5f,
                 TIME_RESULT_START = 1.2f, TIME_END = 1.0f, TIME_WIN = 3.0f, TIME_AFTER = 2.4f,
                 TIME_START_FROMLIST = 3.0f, EncountMessageTime = 1.6f, BeatenMessageTime = 1.6f, EncountRun = 1.8f;
-constexpr int VictoryOrder = 903, WarnOrder = 1000, EffectEndFrame = 30;
+constexpr int VictoryOrder = UISortOrder::MainMenuOnModal, WarnOrder = UISortOrder::MessageOnModal, EffectEndFrame = 30;
 constexpr std::int16_t ReturnToRaidList = 2;
 // A raid deck holds five; the marker search and the return tables have room for no more.
 constexpr int RaidPartyMax = 5;

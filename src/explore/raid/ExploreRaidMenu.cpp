@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/loader/LoadOperation.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/master/RaidBoss.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
@@ -21,7 +22,7 @@ namespace {
 using RecoveryType = UserFarmItemRecovery::Type;
 
 constexpr int BpGaugeTouchKey = 2;
-constexpr int ItemModalOrder = 903;
+constexpr int ItemModalOrder = UISortOrder::MainMenuOnModal;
 
 void SetActive(const Handle<SceneObject>& object, bool isActive) {
     if (object) object->SetActive(isActive);

@@ -5,6 +5,7 @@
 #include "core/loader/LoaderMain.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/master/Event.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
@@ -85,7 +86,7 @@ std::vector<RaidModalBattlelist00::PanelPlan> RaidModalBattlelist00::PlanCallLis
 // ---- Opening
 
 Ref<RaidListArgument> RaidModalBattlelist00::Create(const SceneArgument::Handler& actionEnd) {
-    auto argument = Make<RaidListArgument>(actionEnd, 903);
+    auto argument = Make<RaidListArgument>(actionEnd, UISortOrder::MainMenuOnModal);
     GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, argument);
     return argument;
 }
@@ -304,7 +305,7 @@ void RaidModalBattlelist00::PageObjectClear() {
 
 void RaidModalBattlelist00::_ListLoadError(const std::string& message) {
     GameManager::PlaySE(MrlSE::se0003);
-    Parts::UI::ModalCommon::Create(message, {}, false, 1000);
+    Parts::UI::ModalCommon::Create(message, {}, false, UISortOrder::MessageOnModal);
     // A child dialog's reload may fail while the event's dialog is hidden: it must not stay so.
     Quest::ModalEventSituation::SetActive(true);
     _isClosed = true;
@@ -498,7 +499,7 @@ void RaidModalBattlelist00::_ResultError(const std::string& message) {
                                             SetPushEnable(false);
                                             StartRoutine(this, RaidConnectFunc_PushReloadBtn());
                                         }),
-                                   false, 1000);
+                                   false, UISortOrder::MessageOnModal);
 }
 
 // The event's dialog lies beneath the lobby: it goes out of sight with it, so a child dialog stands alone.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "explore/raid/ActionRaid.h"
 #include "explore/raid/dialogs/ConfigRaid.h"
 #include "explore/raid/dialogs/RaidModalCom.h"
@@ -15,7 +16,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/battle/scenes/modal_raid_ui_battlelist00.ab";
     static constexpr auto SceneName = "modal_raid_ui_battlelist00";
     static constexpr auto CanvasName = "CV_modal_raid_ui_battlelist00";
-    static constexpr int ThisModalOrder = 905;
+    static constexpr int ThisModalOrder = UISortOrder::ItemDetailOnModal;
     static constexpr auto AssetBundle_Panel = "downloads/battle/prefabs.ab";
     static constexpr std::array<std::string_view, 5> Template_Panel{"raid_detail_s00.prefab", "raid_detail_s01.prefab",
                                                                     "raid_detail_s02.prefab", "raid_detail_s03.prefab",

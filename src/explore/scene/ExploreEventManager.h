@@ -5,6 +5,7 @@
 
 #include "common/Prelude.h"
 #include "data/DataTypeValue.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserFwd.h"
 #include "explore/actions/ActionExplore.h"
 #include "explore/raid/ActionRaid.h"
@@ -115,7 +116,7 @@ public:
     static constexpr auto textName_expNum = "TXM_expNum";
     static constexpr std::array<const char*, 3> lvUpNameTop{"levelup", "skillget", "skilllevelup"};
     static constexpr auto PartsBadgeSkillName = "skillname", TextBadgeSkillName = "TX_skillname";
-    static constexpr int ErrModalOrder = 903;
+    static constexpr int ErrModalOrder = UISortOrder::MainMenuOnModal;
     static constexpr auto AvatarBaseObjName = "avatarbase";
     static constexpr std::array<const char*, 5> PartsOtmoIcon{"unit_icon_L", "unit_icon_L (1)", "unit_icon_L (2)",
                                                               "unit_icon_L (3)", "unit_icon_L (4)"};

@@ -7,6 +7,7 @@
 #include "core/sound/MrlSoundManager.h"
 #include "data/GameText.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
 #include "data/master/Explore.h"
 #include "data/rules/Utility.h"
@@ -27,7 +28,7 @@ namespace MrlApp::Scenes::Explore {
 
 namespace {
 
-constexpr int ErrorDialogOrder = 1000;
+constexpr int ErrorDialogOrder = UISortOrder::MessageOnModal;
 // The values under ExpReturnNow.
 constexpr std::int16_t ReturnAfterExplore = 1;
 constexpr std::int16_t ReturnToRaidList = 2;

@@ -5,6 +5,7 @@
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
 #include "data/master/ItemFunction.h"
 #include "data/rules/Utility.h"
@@ -28,7 +29,7 @@ namespace {
 using Parts::Battle::ActionType;
 using Parts::Battle::ResultUnitAction;
 
-constexpr int CommonModalOrder = 1000;
+constexpr int CommonModalOrder = UISortOrder::MessageOnModal;
 // The longest that a wait for an effect lasts, in frames.
 constexpr int EffectWaitFrames = 300;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "data/user/StoreExtendInfo.h"
 #include "data/user/UserExterior.h"
 #include "ui/IReturnListData.h"
@@ -25,7 +26,7 @@ public:
     static constexpr auto SceneName = "piyohouse_ui_00";
     static constexpr auto CanvasName = "CV_piyohouse_ui_00";
     static constexpr int ThisModalOrder = 100;
-    static constexpr int ModalOnModalOrder = 903;
+    static constexpr int ModalOnModalOrder = UISortOrder::MainMenuOnModal;
     static constexpr int MessageModalOrder = 102;
     static constexpr int _SelectSellMax = 10;
     // By the type of the list box's entry.

@@ -33,8 +33,8 @@ namespace {
 
 constexpr auto TemplateBundle = "downloads/post/prefabs/post_log.ab";
 constexpr auto TemplateName = "post_log";
-constexpr float PageWidth = 1212;
-constexpr int PageItemNum = 10, HItemNum = 2;
+constexpr float PageWidth = PageGrid::PageWidth;
+constexpr int PageItemNum = PageGrid::PerPage;
 constexpr float LongPressTime = 0.65f;
 
 }  // namespace
@@ -115,29 +115,22 @@ void ModalPostLog::_UpdatePage() {
     Require("TX_Empty")->SetActive(items.empty() && _dicItems.empty());
     if (items.empty()) return _UpdateArrows();
     const int lastPage = std::min(_curPage + _LoadPageNum, _mrlScrollRect->HPageNum() - 1);
-    int taken = 0;
-    for (int page = _firstPage; page <= lastPage && taken < CountOf(items); ++page, taken += PageItemNum) {
-        for (int i = 0; i < PageItemNum; ++i) {
-            const int key = page * PageItemNum + i;
-            if (const auto item = _dicItems.Get(key)) {
-                item->GO->SetActive(true);
-                continue;
-            }
-            const auto item = Make<ItemData>();
-            item->Index = key;
-            item->GO = _prefab->Instantiate(_mrlScrollRect->content);
-            MrlScrollRect::Place(item->GO, PageWidth * page + 602 * (i % HItemNum) + 310, 54 + 96 * (i / HItemNum));
-            if (taken + i < CountOf(items)) item->Data = items[taken + i];
-            _SetupItem(*item);
-            const auto press = item->GO->Require("RIMG_Thumbnail")->GetOrAddComponent<LongPressGesture>();
-            press->timeToPress = LongPressTime;
-            press->onLongPressed.Add(item->GO, Bind(this, [this, item] {
-                                         GameManager::PlaySE(MrlSE::se0000);
-                                         _ActionPressThumbnail(item);
-                                     }));
-            _dicItems[key] = item;
-        }
-    }
+    BuildPages(_dicItems, _firstPage, lastPage, CountOf(items), [&](int key, int page, int i, int at) {
+        const auto item = Make<ItemData>();
+        item->Index = key;
+        item->GO = _prefab->Instantiate(_mrlScrollRect->content);
+        const Vec2 cell = PostLogGrid.CellAt(page, i);
+        MrlScrollRect::Place(item->GO, cell.x, cell.y);
+        if (at < CountOf(items)) item->Data = items[at];
+        _SetupItem(*item);
+        const auto press = item->GO->Require("RIMG_Thumbnail")->GetOrAddComponent<LongPressGesture>();
+        press->timeToPress = LongPressTime;
+        press->onLongPressed.Add(item->GO, Bind(this, [this, item] {
+                                     GameManager::PlaySE(MrlSE::se0000);
+                                     _ActionPressThumbnail(item);
+                                 }));
+        return item;
+    });
     _UpdateArrows();
 }
 

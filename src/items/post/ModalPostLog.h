@@ -2,6 +2,7 @@
 
 #include "core/scenes/SceneModal.h"
 #include "data/IItemDataData.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserPost.h"
 
 namespace Platform {
@@ -43,8 +44,8 @@ public:
     static constexpr auto AssetBundleName = "downloads/post/scenes/modal_log_ui_00.ab";
     static constexpr auto SceneName = "modal_log_ui_00";
     static constexpr auto CanvasName = "CV_modal_log_ui_00";
-    static constexpr int _SortOrder = 903;
-    static constexpr int _SortOrderDetail = 905;
+    static constexpr int _SortOrder = UISortOrder::MainMenuOnModal;
+    static constexpr int _SortOrderDetail = UISortOrder::ItemDetailOnModal;
     static constexpr int _LoadPageNum = 5;
 
     static void Create(const Ref<ThumbnailManager>& thumbMgr, const std::vector<Color>& colorList);

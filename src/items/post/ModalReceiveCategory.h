@@ -2,6 +2,7 @@
 
 #include "core/scenes/SceneModal.h"
 #include "core/sound/MrlSound.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserPost.h"
 
 namespace MrlApp::Scenes::Post {
@@ -20,7 +21,7 @@ public:
     static constexpr auto CanvasName = "CV_modal_receiveUI_02";
     static constexpr int SmallItemMax = 4;
     static constexpr int LargeItemMax = 9;
-    static constexpr int SortOrder = 905;
+    static constexpr int SortOrder = UISortOrder::ItemDetailOnModal;
 
     static void Create(const Ref<UserPostReceiveInfo>& info, const SceneArgument::Handler& actionEnd);
     // The name and the count of a line; no name for a kind that is not listed.

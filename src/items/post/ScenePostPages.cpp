@@ -21,8 +21,8 @@ namespace {
 
 constexpr auto TemplateBundle = "downloads/post/prefabs/post_list.ab";
 constexpr auto TemplateName = "post_list";
-constexpr float PageWidth = 1212;
-constexpr int PageItemNum = 10, HItemNum = 2;
+constexpr float PageWidth = PageGrid::PageWidth;
+constexpr int PageItemNum = PageGrid::PerPage;
 
 }  // namespace
 
@@ -67,23 +67,14 @@ void ScenePost::_UpdatePage() {
     }
     Require("Message")->SetActive(false);
     const int lastPage = std::min(_curPage + _LoadPageNum, _mrlScrollRect->HPageNum() - 1);
-    int taken = 0;
-    for (int page = _firstPage; page <= lastPage && taken < CountOf(items); ++page, taken += PageItemNum) {
-        for (int i = 0; i < PageItemNum; ++i) {
-            const int key = page * PageItemNum + i;
-            if (const auto item = _dicItems.Get(key)) {
-                item->GO->SetActive(true);
-                continue;
-            }
-            const Handle<SceneObject> object = _prefab->Instantiate(_mrlScrollRect->content);
-            MrlScrollRect::Place(object, PageWidth * page + 600 * (i % HItemNum) + 310, 55 + 95 * (i / HItemNum));
-            const int at = taken + i;
-            _dicItems[key] =
-                Make<PostItem>(key, at < CountOf(items) ? items[at] : nullptr, object, _thumbMgr, _RootColorTable,
-                               Bind(this, &ScenePost::_ActionTapThumbnail),
-                               Bind(this, &ScenePost::_ActionPressThumbnail), Bind(this, &ScenePost::_ActionReceive));
-        }
-    }
+    BuildPages(_dicItems, _firstPage, lastPage, CountOf(items), [&](int key, int page, int i, int at) {
+        const Handle<SceneObject> object = _prefab->Instantiate(_mrlScrollRect->content);
+        const Vec2 cell = PostBoxGrid.CellAt(page, i);
+        MrlScrollRect::Place(object, cell.x, cell.y);
+        return Make<PostItem>(key, at < CountOf(items) ? items[at] : nullptr, object, _thumbMgr, _RootColorTable,
+                              Bind(this, &ScenePost::_ActionTapThumbnail),
+                              Bind(this, &ScenePost::_ActionPressThumbnail), Bind(this, &ScenePost::_ActionReceive));
+    });
     _UpdateItemSelected();
     _UpdateArrows();
 }

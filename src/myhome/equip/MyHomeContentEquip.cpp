@@ -2,7 +2,6 @@
 
 #include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
-#include "core/dialogs/ModalCommonYesNo.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
@@ -21,6 +20,7 @@
 #include "myhome/Conf.h"
 #include "myhome/ModalAccessories.h"
 #include "myhome/ModalAccessoryInfo.h"
+#include "myhome/equip/AccessoryChange.h"
 #include "platform/input/Gestures.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -33,21 +33,12 @@ namespace MrlApp::Scenes::MyHome {
 using Parts::ActionMyHome;
 using Parts::MyHome::AccessorySlotType;
 using Parts::UI::ModalCommon;
-using Parts::UI::ModalCommonYesNo;
 
 REGISTER_COMPONENT(MyHomeContentEquip);
 
 namespace {
 
-constexpr int DialogOrder = 903;
-
-int AssetOf(const Ref<UserAccessory>& accessory) {
-    return accessory && accessory->userFarmItem ? accessory->userFarmItem->assetId : 0;
-}
-
-bool IsCostume(const Ref<UserAccessory>& accessory) {
-    return accessory && accessory->mstAccessory && accessory->mstAccessory->costumeType != 0;
-}
+constexpr int DialogOrder = UISortOrder::MainMenuOnModal;
 
 std::string CommonText(int id) { return GameManager::GameText->GetText(TextLabel::FILE_COMMON, id); }
 
@@ -170,8 +161,6 @@ Routine MyHomeEquipItemSlot::_dispErrorModal(Ref<UserAccessory> accessory, Respo
 }
 
 Routine MyHomeEquipItemSlot::_OnOpenAccessoriesModal() {
-    auto& content = ParentPage.ParentContent;
-    auto& scene = content.Scene();
     _isEndModal = false;
     const bool isOtomo = ParentPage.CategoryType == MyHomeEquipCategoryPage::Type::Otomo;
     ModalAccessories::Create(nullptr,
@@ -186,118 +175,69 @@ Routine MyHomeEquipItemSlot::_OnOpenAccessoriesModal() {
     co_await _UntilModalEnds();
     // The page may be rebuilt while this runs: the slot keeps what it needs.
     const Ref<MyHomeEquipItemSlot> keep(this);
-    Ref<UserAccessory> remove = std::exchange(_removeAccessory, nullptr);
-    Ref<UserAccessory> equip = std::exchange(_equipAccessory, nullptr);
-
-    const auto farm = GameManager::FarmMgr();
-    bool mustGoToFarm = false;
-    if (remove) {
-        if (equip && AssetOf(equip) == AssetOf(remove)) equip = nullptr;
-        mustGoToFarm = !(remove->mstFarmItem && remove->mstFarmItem->Attribute.isStoreHouse);
-        if (mustGoToFarm && !(farm && farm->IsMyFarm())) {
-            _isEndModal = false;
-            ModalCommon::Create(CommonText(TextLabel::COMMON_MODAL_CANT_RUN_MY_FARM),
-                                Bind(this, [this] { _isEndModal = true; }), false, UISortOrder::Top);
-            co_await _UntilModalEnds();
-            co_return;
-        }
-    } else if (!equip) {
-        co_return;
-    }
-    const Types::FarmNo farmNo = farm && farm->IsSubFarm() ? Types::FarmNo::Sub : Types::FarmNo::Main;
-    const AccessorySlotType slotType = isOtomo ? AccessorySlotType::Otomo : AccessorySlotType::Normal;
-    const auto argument = scene.SceneArgument();
-
-    // Whatever follows a put on the farm, the slot no longer holds that item: every way out reads again.
-    bool isFarmPutDone = false;
-    const ScopeExit reread([&isFarmPutDone, &content] {
-        if (isFarmPutDone) content.UpdateEquip();
-    });
-    if (mustGoToFarm) {
-        const auto root = scene.GO();
-        root->SetActive(false);
+    const auto change = _MakeChange(std::exchange(_removeAccessory, nullptr), std::exchange(_equipAccessory, nullptr));
+    if (change->IsEmpty()) co_return;
+    if (change->NeedsFarmPut() && !change->FarmTakesPut(PutFarms)) {
         _isEndModal = false;
-        _farmResultType = Farm::CommonModeReturnType::ModeCancel;
-        // A farm that is busy would never answer: that counts as a cancel.
-        if (farm->FarmFunction->IsInterruptible()) {
-            farm->FarmFunction->StartAccessoryPutMode(slotType, remove->userFarmItem,
-                                                      Bind(this,
-                                                           [this](Farm::CommonModeReturnType result) {
-                                                               _farmResultType = result;
-                                                               _isEndModal = true;
-                                                           }),
-                                                      Farm::AccessoryPutFromType::MyHome);
-            co_await _UntilModalEnds();
-        }
-        if (_farmResultType == Farm::CommonModeReturnType::ModeExit) {
-            co_await scene.OnHome();
-            co_return;
-        }
-        co_await Until([] { return Farm::FarmManager::IsFarmFadeOutEnd(); });
-        Farm::FarmManager::FarmFadeIn();
-        root->SetActive(true);
-        if (_farmResultType == Farm::CommonModeReturnType::ModeCancel) co_return;
-        if (IsCostume(remove)) argument->IsAvatarModify = true;
-        remove = nullptr;
-        isFarmPutDone = true;
-    }
-
-    if (equip) {
-        if (equip->mstAccessory && equip->mstAccessory->overlapLimit > 0) {
-            const ResponseCode code = ParentPage.CheckOverlapEquip(remove, equip);
-            if (code != ResponseCode::Ok) {
-                co_await _dispErrorModal(equip, code);
-                co_return;
-            }
-        }
-        const bool isTimed = equip->mstAccessory && equip->mstAccessory->effectTimeleft > 0;
-        if (equip->userFarmItem && equip->userFarmItem->equip == 0 && isTimed) {
-            _isEndModal = false;
-            _endModalResult = ModalYesNoResult::None;
-            const auto answer = [this](ModalYesNoResult result) {
-                return Bind(this, [this, result] {
-                    _endModalResult = result;
-                    _isEndModal = true;
-                });
-            };
-            ModalCommonYesNo::Create(scene.GetText(TextLabel::MYHOME_ACCESSORY_CONFIRM_EQUIP_TIMECOUNT),
-                                     CommonText(TextLabel::COMMON_YES), answer(ModalYesNoResult::Yes),
-                                     CommonText(TextLabel::COMMON_NO), answer(ModalYesNoResult::No), false,
-                                     UISortOrder::Top);
-            co_await _UntilModalEnds();
-            if (_endModalResult != ModalYesNoResult::Yes) co_return;
-        }
-        const auto action = content.ActionMyHome();
-        action->SetAttachAccessory(farmNo, slotType, SlotNo, *equip->userFarmItem);
-        const auto operation = action->ASyncExecute();
-        co_await operation;
-        const auto result = ActionMyHome::GetSetAccessoryResult(operation);
-        if (!result->IsOk()) {
-            co_await _dispErrorModal(equip, result->ServerResponseCode());
-            co_return;
-        }
-        if (farm && (result->IsFromFarm || result->IsToFarm))
-            farm->FarmItems->UpdateData(result->UpdateFarmItems, farmNo == Types::FarmNo::Sub);
-        if (IsCostume(equip) || IsCostume(remove)) argument->IsAvatarModify = true;
-        isFarmPutDone = false;
-        content.UpdateEquip();
+        ModalCommon::Create(CommonText(TextLabel::COMMON_MODAL_CANT_RUN_MY_FARM),
+                            Bind(this, [this] { _isEndModal = true; }), false, UISortOrder::Top);
+        co_await _UntilModalEnds();
         co_return;
     }
-
-    if (!remove) co_return;
-    const auto action = content.ActionMyHome();
-    action->SetDetachToWarehouseAccessory(farmNo, slotType, AssetOf(remove));
-    const auto operation = action->ASyncExecute();
-    co_await operation;
-    const auto result = ActionMyHome::GetSetAccessoryResult(operation);
-    if (!result->IsOk()) {
-        co_await _dispErrorModal(remove, result->ServerResponseCode());
-        co_return;
+    auto& content = ParentPage.ParentContent;
+    const auto argument = content.Scene().SceneArgument();
+    // Whatever follows a put on the farm, the slot no longer holds that item: every way out reads again.
+    const ScopeExit reread([change, &content, argument] {
+        if (change->IsAvatarModify) argument->IsAvatarModify = true;
+        if (change->IsFarmPutDone || change->IsDone) content.UpdateEquip();
+    });
+    if (change->NeedsFarmPut()) {
+        co_await _PutOnFarm(change);
+        if (_farmResultType != Farm::CommonModeReturnType::ModeEnter) co_return;
     }
-    if (farm && (result->IsFromFarm || result->IsToFarm))
-        farm->FarmItems->UpdateData(result->UpdateFarmItems, farmNo == Types::FarmNo::Sub);
-    if (IsCostume(remove)) argument->IsAvatarModify = true;
-    content.UpdateEquip();
+    _endModalResult = ModalYesNoResult::None;
+    co_await change->Carry();
+}
+
+Ref<AccessoryChange> MyHomeEquipItemSlot::_MakeChange(Ref<UserAccessory> remove, Ref<UserAccessory> equip) {
+    auto& scene = ParentPage.ParentContent.Scene();
+    const auto tell = [this](ModalYesNoResult result) {
+        return Bind(this, [this, result] {
+            _endModalResult = result;
+            _isEndModal = true;
+        });
+    };
+    AccessoryChange::Screen screen{
+        .action = ParentPage.ParentContent.ActionMyHome(),
+        .slotType = ParentPage.CategoryType == MyHomeEquipCategoryPage::Type::Otomo ? AccessorySlotType::Otomo
+                                                                                     : AccessorySlotType::Normal,
+        .slotNo = SlotNo,
+        .equips = ParentPage.Equips(),
+        .timedQuestion = scene.GetText(TextLabel::MYHOME_ACCESSORY_CONFIRM_EQUIP_TIMECOUNT),
+        .questionOrder = UISortOrder::Top,
+        .refuse = Bind(this, &MyHomeEquipItemSlot::_dispErrorModal),
+        .yes = tell(ModalYesNoResult::Yes),
+        .no = tell(ModalYesNoResult::No),
+    };
+    return Make<AccessoryChange>(std::move(screen), GameManager::FarmMgr(), std::move(remove), std::move(equip));
+}
+
+// My home steps aside while the player places the item; leaving the farm's mode by the home button closes it.
+Routine MyHomeEquipItemSlot::_PutOnFarm(Ref<AccessoryChange> change) {
+    auto& scene = ParentPage.ParentContent.Scene();
+    const auto root = scene.GO();
+    root->SetActive(false);
+    _isEndModal = false;
+    co_await change->PutOnFarm(Farm::AccessoryPutFromType::MyHome,
+                               Bind(this, [this](Farm::CommonModeReturnType result) {
+                                   _farmResultType = result;
+                                   _isEndModal = true;
+                               }));
+    if (_farmResultType == Farm::CommonModeReturnType::ModeExit) co_return co_await scene.OnHome();
+    co_await Until([] { return Farm::FarmManager::IsFarmFadeOutEnd(); });
+    Farm::FarmManager::FarmFadeIn();
+    root->SetActive(true);
+    if (_farmResultType == Farm::CommonModeReturnType::ModeEnter) change->FarmPutDone();
 }
 
 // ---- A page

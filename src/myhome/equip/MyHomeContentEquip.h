@@ -6,6 +6,7 @@
 #include "myhome/ContentBase.h"
 #include "myhome/MyHomeCategoryPage.h"
 #include "myhome/actions/ActionMyHome.h"
+#include "myhome/equip/AccessoryChange.h"
 
 namespace Platform {
 class LongPressGesture;
@@ -33,6 +34,8 @@ public:
     void Reset();
     void UpdateSlotVisible();
     void SetSlotNo(int no) { SlotNo = no; }
+    // Only the player's own farm takes back what leaves a slot.
+    static constexpr auto PutFarms = AccessoryChange::PutFarms::Own;
     // "牧場Lv.#num#\nで解放", filled.
     static std::string LockText(int lv);
 
@@ -45,6 +48,8 @@ private:
     void RemoveClick(const Handle<SceneObject>& go);
     void _UpdateLimitTimer();
     Routine _OnOpenAccessoriesModal();
+    Ref<AccessoryChange> _MakeChange(Ref<UserAccessory> remove, Ref<UserAccessory> equip);
+    Routine _PutOnFarm(Ref<AccessoryChange> change);
     Routine _dispErrorModal(Ref<UserAccessory> accessory, ResponseCode code);
     Routine _UntilModalEnds();
 

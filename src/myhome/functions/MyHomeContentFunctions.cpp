@@ -1,5 +1,6 @@
 #include "myhome/functions/MyHomeContentFunctions.h"
 
+#include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
 #include "data/rules/Utility.h"
@@ -27,7 +28,7 @@ REGISTER_COMPONENT(MyHomeContentFunctions);
 
 namespace {
 
-constexpr int DetailOrder = 903;
+constexpr int DetailOrder = UISortOrder::ItemDetail;
 constexpr int PagerOrder = 500;
 constexpr std::array EmptyNames{"ItemBg", "IMG_blank"};
 constexpr std::array UserFunctionTopNames{"ItemBg", "canvus_group"};

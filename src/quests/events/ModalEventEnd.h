@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "ui/bases/ToExploreUIModal.h"
 
 namespace MrlApp::Scenes::Quest {
@@ -19,8 +20,8 @@ public:
     static constexpr auto AssetBundleName = "downloads/quest/scenes/modal_event_ui_end.ab";
     static constexpr auto SceneName = "modal_event_ui_end";
     static constexpr auto CanvasName = "CV_modal_event_ui_end";
-    static constexpr int ThisModalOrder = 903;
-    static constexpr int MessageModalOrder = 905;
+    static constexpr int ThisModalOrder = UISortOrder::MainMenuOnModal;
+    static constexpr int MessageModalOrder = UISortOrder::ItemDetailOnModal;
 
     static void Create(int eventId, const SceneArgument::Handler& actionEnd);
 

@@ -5,6 +5,7 @@
 #include "core/dialogs/UIUtility.h"
 #include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
+#include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -24,12 +25,12 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "quests/ModalGetItem.h"
+#include "quests/ModalReward.h"
 #include "quests/SceneQuest.h"
 #include "quests/UIQuestList.h"
 #include "quests/events/ModalEventInfo.h"
 #include "quests/events/ModalEventRanking.h"
 #include "quests/events/ModalEventReward.h"
-#include "quests/ModalReward.h"
 #include "shops/alchemy/RenkinUITop.h"
 #include "texts/Common.h"
 #include "texts/Event.h"
@@ -50,7 +51,7 @@ using JoinType = Master::Event::JoinType;
 using RewardType = Master::Event::RewardType;
 
 constexpr int LargestShown = std::numeric_limits<int>::max();
-constexpr int GetItemOrder = 950;
+constexpr int GetItemOrder = UISortOrder::ItemGetModal;
 
 std::string Grouped(int number) { return Utility::GetNumString(number, LargestShown, true); }
 

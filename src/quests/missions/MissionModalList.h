@@ -3,6 +3,7 @@
 #include "actions/QuestActions.h"
 #include "common/Prelude.h"
 #include "data/ListboxData.h"
+#include "data/UISortOrder.h"
 #include "ui/bases/ToExploreUIModal.h"
 
 namespace Platform {
@@ -30,8 +31,8 @@ public:
     // By status, from Received.
     static constexpr std::array PanelTemplates{"mission_list", "mission_list_clear", "mission_list_finish"};
     static constexpr std::array PartsTabList{"tab01", "tab02", "tab03", "tab04"};
-    static constexpr int ThisModalOrder = 903;
-    static constexpr int MessageModalOrder = 905;
+    static constexpr int ThisModalOrder = UISortOrder::MainMenuOnModal;
+    static constexpr int MessageModalOrder = UISortOrder::ItemDetailOnModal;
     static constexpr std::array MissionTypeCheckList{MissionType::Special, MissionType::Daily, MissionType::Monthly,
                                                      MissionType::Normal};
 

@@ -3,6 +3,7 @@
 #include "common/Prelude.h"
 #include "data/DataTypeValue.h"
 #include "data/IItemDataData.h"
+#include "data/UISortOrder.h"
 #include "ui/bases/ToExploreUIModal.h"
 
 namespace MrlApp::Scenes::Mission {
@@ -31,7 +32,7 @@ public:
     static constexpr auto SceneName = "modal_mission_ui_reward_list";
     static constexpr auto CanvasName = "CV_modal_mission_ui_reward_list";
     static constexpr int IconNum = 10;
-    static constexpr int ThisModalOrder = 905;
+    static constexpr int ThisModalOrder = UISortOrder::ItemDetailOnModal;
     static constexpr int MessageModalOrder = 907;
 
     static void Create(std::vector<Ref<DataTypeValue>> reward, const Callback<>& actionHome);

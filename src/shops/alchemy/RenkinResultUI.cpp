@@ -2,8 +2,9 @@
 
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
-#include "data/GameText.h"
 #include "core/sound/MrlSoundManager.h"
+#include "data/GameText.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
@@ -40,9 +41,9 @@ using Quest::ModalGetItem;
 
 namespace {
 
-constexpr int ConfirmOrder = 905;
-constexpr int GetItemOrder = 950;
-constexpr int DetailOrder = 903;
+constexpr int ConfirmOrder = UISortOrder::ItemDetailOnModal;
+constexpr int GetItemOrder = UISortOrder::ItemGetModal;
+constexpr int DetailOrder = UISortOrder::ItemDetail;
 constexpr float TapFrom = 1.6f;
 constexpr float StartLoopFrom = 3.0f;
 constexpr float FramesPerSecond = 30;

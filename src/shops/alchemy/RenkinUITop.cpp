@@ -42,7 +42,7 @@ REGISTER_COMPONENT(RenkinUITop);
 
 namespace {
 
-constexpr int ConfirmOrder = 905;
+constexpr int ConfirmOrder = UISortOrder::ItemDetailOnModal;
 constexpr int JewelCap = 99'999;
 constexpr int PiyometalCap = 999'999;
 constexpr auto BannerPath = "Scroll View_Banner/Viewport/Content/banner{}";

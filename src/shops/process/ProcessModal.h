@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserCraft.h"
 #include "ui/bases/ToExploreUIModal.h"
 
@@ -24,8 +25,8 @@ public:
     static constexpr auto CanvasName = "CV_modal_process_ui_00";
     static constexpr int CFG_UpCntMax = 50;
     static constexpr int UnlockItemId = 1;
-    static constexpr int ThisModalOrder = 903;
-    static constexpr int ExeModalSortOrder = 905;
+    static constexpr int ThisModalOrder = UISortOrder::MainMenuOnModal;
+    static constexpr int ExeModalSortOrder = UISortOrder::ItemDetailOnModal;
     static constexpr int MaterialSlots = 5;
 
     static void Create(const Handle<ProcessManager>& processManager);

@@ -10,6 +10,7 @@
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
 #include "explore/ocean/IslandUI.h"
+#include "explore/ocean/OceanAreaFetch.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr int ScreenOrder = UISortOrder::FarmOnScene;
 constexpr int DialogOrder = UISortOrder::MainMenuOnModal;
-constexpr int ExploreErrorOrder = 1000;
 
 Routine LoadTexts(std::string file) {
     GameManager::GameText->Load(file);
@@ -51,11 +51,6 @@ Routine WithIslandText(int textId, Callback<void(const std::string&)> show) {
     co_await LoadTexts(TextLabel::FILE_ISLAND);
     show(GameManager::GameText->GetText(TextLabel::FILE_ISLAND, textId));
     GameManager::GameText->Remove(TextLabel::FILE_ISLAND);
-}
-
-void ShowExploreError(const std::string& message) {
-    GameManager::PlaySE(MrlSE::se0003);
-    ModalCommon::Create(message, {}, false, ExploreErrorOrder);
 }
 
 }  // namespace
@@ -218,27 +213,19 @@ void MenuUIFarm::_OnExplore() { StartRoutine(this, CallIsLandUI(_Home())); }
 Routine MenuUIFarm::CallIsLandUI(Callback<> actionHome) {
     TouchBlock block;
     co_await GameManager::Ready();
-    GameManager::MasterData->Load(GameMasterData::LoadType::Explore);
-    co_await Until([] { return GameManager::MasterData->IsLoaded(GameMasterData::LoadType::Explore); });
-    const auto action = Make<ActionGetOceanArea>(GameManager::UserData->Profile);
-    const auto operation = action->ASyncExecute();
-    co_await operation;
+    const auto fetch = Make<OceanAreaFetch>();
+    co_await fetch->Run();
     block.Release();
-
-    const auto result = action->GetASyncResult(operation);
-    if (operation->Result->ResultCode == MirrelActionResultCode::NgTimeLimit) {
-        co_await WithIslandText(TextLabel::ISTEXT_ERR_EVENT_END_ALREADY_FROM_FARM, &ShowExploreError);
-    } else if (!operation->Result->IsOk()) {
-        ShowExploreError(operation->Result->Message);
-    } else if (!result || result->UserOceanArea->oceans.empty()) {
+    if (!fetch->IsOk()) co_return co_await fetch->ShowRefusal();
+    if (!fetch->Result || fetch->Result->UserOceanArea->oceans.empty()) {
         _SetMode(MenuMode::Start);
         co_await WithIslandText(TextLabel::ISTEXT_ERR_OCEAN_NOT_FOUND, [actionHome](const std::string& message) {
             ModalCommon::Create(message, actionHome, true, DialogOrder);
         });
-    } else {
-        SelectBtn(SelectType::Explore);
-        IslandUI::CreateIslandUI(actionHome, result);
+        co_return;
     }
+    SelectBtn(SelectType::Explore);
+    IslandUI::CreateIslandUI(actionHome, fetch->Result);
 }
 
 // ---- Dialogs over whatever is open

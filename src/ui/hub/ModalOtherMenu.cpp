@@ -2,6 +2,7 @@
 
 #include "core/dialogs/ModalWebview.h"
 #include "data/GameType.h"
+#include "data/UISortOrder.h"
 #include "data/enums/TutorialEnums.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
@@ -21,7 +22,7 @@ namespace {
 using Tutorial::LockNo;
 
 constexpr int NoLock = -1;
-constexpr int MenuOrder = 903;
+constexpr int MenuOrder = UISortOrder::MainMenuOnModal;
 
 }  // namespace
 

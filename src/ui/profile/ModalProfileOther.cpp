@@ -3,7 +3,9 @@
 #include "actions/VisitActions.h"
 #include "common/Localize.h"
 #include "companions/menu/OtModalOtomoDetail.h"
+#include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
+#include "data/UISortOrder.h"
 #include "data/enums/OtomoEnums.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -17,7 +19,6 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
-#include "core/dialogs/ModalCommon.h"
 #include "guild/ActionGuild.h"
 #include "myhome/ModalAccessoryInfo.h"
 #include "platform/ui/Button.h"
@@ -33,7 +34,7 @@ REGISTER_COMPONENT(ModalProfileOther);
 
 namespace {
 
-constexpr int DetailOrder = 907, InviteErrorOrder = 905;
+constexpr int DetailOrder = 907, InviteErrorOrder = UISortOrder::ItemDetailOnModal;
 
 Handle<Button> ButtonOn(const Handle<SceneObject>& obj) {
     const auto button = obj->GetComponent<Button>();

@@ -134,5 +134,26 @@ TEST(PostPages, TheBuiltWindowIsThePageAndItsNeighboursWithinTheBook) {
     }
 }
 
+// Two columns of five rows on pages 1212 wide; the post box and its history keep their own steps.
+TEST(PostPages, EachListPlacesItsCellsOnItsOwnGrid) {
+    struct Case {
+        const PageGrid& grid;
+        int page, i;
+        Vec2 at;
+    };
+    for (const auto& [grid, page, i, at] : {
+             Case{PostBoxGrid, 0, 0, {310, 55}},
+             Case{PostBoxGrid, 0, 1, {910, 55}},
+             Case{PostBoxGrid, 2, 9, {3334, 435}},
+             Case{PostLogGrid, 0, 0, {310, 54}},
+             Case{PostLogGrid, 0, 1, {912, 54}},
+             Case{PostLogGrid, 2, 9, {3336, 438}},
+         }) {
+        const Vec2 cell = grid.CellAt(page, i);
+        EXPECT_EQ(cell.x, at.x) << (&grid == &PostBoxGrid ? "box" : "log") << " page " << page << " cell " << i;
+        EXPECT_EQ(cell.y, at.y) << (&grid == &PostBoxGrid ? "box" : "log") << " page " << page << " cell " << i;
+    }
+}
+
 }  // namespace
 }  // namespace MrlApp::Scenes::Post

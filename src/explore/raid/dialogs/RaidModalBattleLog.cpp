@@ -4,6 +4,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/master/FarmItemResource.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -78,7 +79,8 @@ Routine RaidModalBattleLog::ConnectFunc_GetReport() {
     _report = Parts::ActionRaid::GetBattleReportResult(operation);
     if (!_report->IsOk()) {
         GameManager::PlaySE(MrlSE::se0003);
-        Parts::UI::ModalCommon::Create(_report->Message, Bind(this, &RaidModalBattleLog::BtnFunc_End), false, 1000);
+        Parts::UI::ModalCommon::Create(_report->Message, Bind(this, &RaidModalBattleLog::BtnFunc_End), false,
+                                       UISortOrder::MessageOnModal);
     }
 }
 

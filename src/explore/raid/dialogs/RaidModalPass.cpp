@@ -4,6 +4,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserRaidboss.h"
@@ -80,7 +81,8 @@ Routine RaidModalPass::RaidConnectFunc_Pass() {
     }
     GameManager::PlaySE(MrlSE::se0003);
     // Refused or not, the lobby reloads to show where the boss stands.
-    Parts::UI::ModalCommon::Create(result->Message, Bind(this, &RaidModalPass::EndFunc_ErrModal), false, 1000);
+    Parts::UI::ModalCommon::Create(result->Message, Bind(this, &RaidModalPass::EndFunc_ErrModal), false,
+                                   UISortOrder::MessageOnModal);
 }
 
 void RaidModalPass::BtnFuncNg() {

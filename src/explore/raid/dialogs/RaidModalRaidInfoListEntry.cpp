@@ -7,6 +7,7 @@
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
 #include "data/master/Otomo.h"
 #include "data/rules/Utility.h"
@@ -120,7 +121,8 @@ Routine RaidModalRaidInfoListEntry::ConnectFunc_GetOtomoDeckInfo() {
         co_return;
     }
     GameManager::PlaySE(MrlSE::se0003);
-    Parts::UI::ModalCommon::Create(_otomoDeck->Message, Bind(this, [this] { _CloseWith(false); }), false, 1000);
+    Parts::UI::ModalCommon::Create(_otomoDeck->Message, Bind(this, [this] { _CloseWith(false); }), false,
+                                   UISortOrder::MessageOnModal);
 }
 
 void RaidModalRaidInfoListEntry::UpdateOtomoIndex(int deckNo) {
@@ -205,7 +207,7 @@ void RaidModalRaidInfoListEntry::BtnFuncAtk(int useBpIdx) {
             GetGameText(TextLabel::EPTEXT_RAID_OTOMO_LIMIT_WARN), Parts::UI::ButtonData::Type::Green,
             GetGameText(TextLabel::EPTEXT_RAID_WARN_BTN_OK), Bind(this, [this] { StartRaidBattle(_startUseBpIdx); }),
             Parts::UI::ButtonData::Type::Red, GetGameText(TextLabel::EPTEXT_RAID_WARN_BTN_NG),
-            Bind(this, [this] { SetPushEnable(true); }), false, 1000);
+            Bind(this, [this] { SetPushEnable(true); }), false, UISortOrder::MessageOnModal);
         return;
     }
     GameManager::PlaySE_OK();

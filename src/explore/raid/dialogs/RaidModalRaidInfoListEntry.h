@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "companions/actions/ActionOtomo.h"
+#include "data/UISortOrder.h"
 #include "explore/raid/ActionRaid.h"
 #include "explore/raid/dialogs/ConfigRaid.h"
 #include "explore/raid/dialogs/RaidModalCom.h"
@@ -16,7 +17,7 @@ public:
     static constexpr auto SceneName = "modal_raid_ui_info";
     static constexpr auto CanvasName = "CV_modal_raid_ui_info";
     static constexpr auto ParentName = "modal_raid_ui_battlelist00";
-    static constexpr int ThisModalOrder = 905;
+    static constexpr int ThisModalOrder = UISortOrder::ItemDetailOnModal;
     static constexpr std::array<int, 3> battleUseBp{ConfigRaid::RAID_USEBP_L, ConfigRaid::RAID_USEBP_M,
                                                     ConfigRaid::RAID_USEBP_H};
     static constexpr int LockedSec = 900;

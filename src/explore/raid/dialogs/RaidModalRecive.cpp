@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "explore/raid/RaidModalBattlelist00.h"
 #include "platform/ui/Canvas.h"
@@ -40,7 +41,8 @@ Routine RaidModalRecive::RaidConnectFunc_ReciveAll() {
     co_await operation;
     _result = Parts::ActionRaid::GetMultpleResultResult(operation);
     if (!_result->IsOk()) {
-        Parts::UI::ModalCommon::Create(_result->Message, Bind(this, &RaidModalRecive::ErrReturnFarm), false, 1000);
+        Parts::UI::ModalCommon::Create(_result->Message, Bind(this, &RaidModalRecive::ErrReturnFarm), false,
+                                       UISortOrder::MessageOnModal);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/loader/LoadConfig.h"
 #include "core/sound/MrlSound.h"
+#include "data/UISortOrder.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/SceneFarm.h"
@@ -15,7 +16,7 @@ REGISTER_COMPONENT(ModalInfoBanner);
 
 namespace {
 
-constexpr int SortOrder = 950;
+constexpr int SortOrder = UISortOrder::ItemGetModal;
 // Any other type advertises the quests.
 constexpr int AlchemyInfoType = 1;
 
