@@ -1,5 +1,6 @@
 #include "core/Admob.h"
 
+#include "common/Localize.h"
 #include "data/GameType.h"
 #include "platform/device/Services.h"
 
@@ -14,10 +15,10 @@ void Admob::ActionInitStart() {
 
 void Admob::_OnInitialized(bool isReady) {
     if (isReady) {
-        Log::Info("Admob初期化完了");  // never shown
+        Log::Info(Localize("Admob初期化完了"));
     } else {
         // Only a warning: an error would send the player back to the title for the want of adverts.
-        Log::Warning("Admob初期化に失敗");  // never shown
+        Log::Warning(Localize("Admob初期化に失敗"));
     }
     state = isReady ? State::Ready : State::None;
 }

@@ -112,10 +112,10 @@ Routine TestScene132WebView::_Start() {
     co_await GameManager::Ready();
     const std::string& page = Settings::Current().developerWebPage;
     const auto view = Owner()->Require<SceneObject>("WebView")->AddComponent<WebView>();
-    view->onMessage = [](const std::string& text) { Log::Info(Format::Fill("HTML からメッセージを取得しました: {0}", text)); };  // never shown
-    view->onError = [](const std::string& text) { Log::Info(Format::Fill("エラーが発生しました: {0}", text)); };  // never shown
-    view->onLoaded = [](const std::string& text) { Log::Info(Format::Fill("ページの読み込みが完了しました: {0}", text)); };  // never shown
-    view->onStarted = [](const std::string& text) { Log::Info(Format::Fill("ページの読み込みを開始しました: {0}", text)); };  // never shown
+    view->onMessage = [](const std::string& text) { Log::Info(Format::Fill(Localize("HTML からメッセージを取得しました: {0}"), text)); };
+    view->onError = [](const std::string& text) { Log::Info(Format::Fill(Localize("エラーが発生しました: {0}"), text)); };
+    view->onLoaded = [](const std::string& text) { Log::Info(Format::Fill(Localize("ページの読み込みが完了しました: {0}"), text)); };
+    view->onStarted = [](const std::string& text) { Log::Info(Format::Fill(Localize("ページの読み込みを開始しました: {0}"), text)); };
     view->SetMargins(5, 100, 5, static_cast<int>(Screen::Size().y) / 4);
     view->SetVisibility(true);
     // The page is a setting with no default: without one there is nothing to open.

@@ -1,5 +1,6 @@
 #include "common/device/JsBegin.h"
 
+#include "common/Localize.h"
 #include "core/BuildType.h"
 #include "data/PlatformCode.h"
 
@@ -15,14 +16,14 @@ int GetPlatformNo() { return MrlApp::Types::PlatformCode::Android; }
 bool IsUpdateTOS() { return false; }
 bool IsUpdatePP() { return false; }
 
-void UpdateOffcialInfoPage() { Log::Info("(WebGL用)お知らせページ更新呼び出し"); }  // never shown
+void UpdateOffcialInfoPage() { Log::Info(MrlApp::Localize("(WebGL用)お知らせページ更新呼び出し")); }
 
 void LoadImage(int id, const std::string& url, int w, int h) {
     Log::Info(fmt::format("id:{}, url:{}, w:{}, h:{}", id, url, w, h));
 }
 
-void ApplicationReload() { Log::Info("リロード"); }                            // never shown
-void OwnAdServiceCounter(const std::string&) { Log::Info("新規登録計測用"); }  // never shown
+void ApplicationReload() { Log::Info(MrlApp::Localize("リロード")); }
+void OwnAdServiceCounter(const std::string&) { Log::Info(MrlApp::Localize("新規登録計測用")); }
 void JsSendError(const std::string&, std::int64_t, const std::string&, const std::string&) { Log::Info("JsSendError"); }
 
 }  // namespace Common::JsBegin

@@ -1,5 +1,6 @@
 #include "common/effects/ImageEffects.h"
 
+#include "common/Localize.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 
@@ -100,7 +101,7 @@ void ImageAdjuster::OnCreate() {
     const float aspect = Screen::Size().x / Screen::Size().y;
     float scale = 1;
     if (aspect < CanvasAspect) {
-        Log::Info(fmt::format("調整しなきゃだ:{}:{}", CanvasAspect, aspect));  // never shown
+        Log::Info(fmt::format(fmt::runtime(MrlApp::Localize("調整しなきゃだ:{}:{}")), CanvasAspect, aspect));
         scale = CanvasAspect / aspect;
     }
     Owner()->SetLocalScale({scale, scale, Owner()->LocalScale().z});

@@ -4,6 +4,8 @@
 #include "companions/list/ItemDataList_OtomoMenuCom.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "companions/strengthen/GrowthScreens.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
@@ -14,6 +16,7 @@
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/lists/ItemListModalCom.h"
+#include "texts/OtomoMenu.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::Otomo {
@@ -73,6 +76,7 @@ protected:
 
     void TouchBaseItem(int key);
     void PressBaseItem(int key);
+    void BtnFuncNothingChosen();
     void BtnFuncSelectClear();
     void BtnFuncResultModalClose(bool isGoOn);
     void BtnFuncClose();
@@ -115,6 +119,7 @@ void GrowthMaterialScreen<Self, ItemList, Result>::_SetUpButtons(HelpId help) {
     Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, &GrowthMaterialScreen::BtnFuncMenuEnd));
     InitPagerBtn();
     SetPushButon("BTN_SelectClear", Bind(this, &GrowthMaterialScreen::BtnFuncSelectClear), Self::CanvasName);
+    SetPushButon("BTN_kyouka_off", Bind(this, &GrowthMaterialScreen::BtnFuncNothingChosen), Self::CanvasName);
 }
 
 template <class Self, class ItemList, class Result>
@@ -247,6 +252,15 @@ void GrowthMaterialScreen<Self, ItemList, Result>::PressBaseItem(int) {
     GameManager::PlaySE_OK();
     OtModalOtomoDetail::Create(_otomoData, Bind(this, [this](int, std::string) { OnModal_Close(); }), true,
                                ModalSortOrder);
+}
+
+// The grey Train covers the button while nothing is chosen; a tap on it says what is missing rather than nothing.
+template <class Self, class ItemList, class Result>
+void GrowthMaterialScreen<Self, ItemList, Result>::BtnFuncNothingChosen() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE(MrlSE::se0003);
+    Parts::UI::UICommonMessage::Create(GetGameText(TextLabel::OTOMOMENU_KYOUKA_ERR_SELECT), {}, ModalSortOrder);
+    SetPushEnable(true);
 }
 
 template <class Self, class ItemList, class Result>

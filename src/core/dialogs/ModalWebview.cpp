@@ -1,5 +1,6 @@
 #include "core/dialogs/ModalWebview.h"
 
+#include "common/Localize.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
@@ -29,9 +30,8 @@ void WebviewDialog::Open(std::string_view canvasName, std::string_view areaName,
     // Just above its window, so that a dialog over this one covers the page too.
     _webView->sortingOrder = SortingOrder + 1;
     _webView->onLoaded = Bind(this, &WebviewDialog::_OnPageLoaded);
-    // A log line, never shown.
-    _webView->onStarted = [](const std::string& url) { Log::Info("ページの読み込みを開始しました: " + url); };
-    _webView->onError = [](const std::string& error) { Log::Info("エラーが発生しました: " + error); };  // never shown
+    _webView->onStarted = [](const std::string& url) { Log::Info(Localize("ページの読み込みを開始しました: ") + url); };
+    _webView->onError = [](const std::string& error) { Log::Info(Localize("エラーが発生しました: ") + error); };
     if (const auto back = Find<Button>("WindowTitle/BTN_back")) back->onClick.Add(Bind(_webView, &WebView::GoBack));
     _PlaceWebView(*area);
     _webView->LoadURL(argument.URL);
@@ -50,7 +50,7 @@ void WebviewDialog::_PlaceWebView(const SceneObject& area) {
 }
 
 void WebviewDialog::_OnPageLoaded(const std::string& url) {
-    Log::Info("ページの読み込みが完了しました: " + url);  // never shown
+    Log::Info(Localize("ページの読み込みが完了しました: ") + url);
     _webView->SetVisibility(true);
     if (!std::exchange(isOpend, true)) StartRoutine(this, OpenScale(_webView->Owner()));
     if (const auto back = Find("WindowTitle/BTN_back")) back->SetActive(_webView->CanGoBack());
@@ -87,7 +87,7 @@ Routine ModalWebview::OnStart(Ref<SceneArgument> args) {
 
     Open(CanvasName, "content_list", *argument);
     _webView->onMessage = [](const std::string& message) {
-        Log::Info("HTML からメッセージを取得しました: " + message);  // never shown
+        Log::Info(Localize("HTML からメッセージを取得しました: ") + message);
     };
     _SetupCheckBox();
 }

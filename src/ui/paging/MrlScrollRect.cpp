@@ -1,5 +1,6 @@
 #include "ui/paging/MrlScrollRect.h"
 
+#include "common/Localize.h"
 #include "platform/input/Gestures.h"
 
 namespace MrlApp::Parts {
@@ -75,7 +76,7 @@ void MrlScrollRect::SetScroll(int hIndex, int vIndex) {
 }
 
 void MrlScrollRect::AddHScroll(int addIndex, bool isPositionUpdate) {
-    Log::Info(fmt::format("スクロールページ加算:{}:{}", _index.x, addIndex));  // never shown
+    Log::Info(fmt::format(fmt::runtime(Localize("スクロールページ加算:{}:{}")), _index.x, addIndex));
     SetHIndex(_index.x + addIndex, isPositionUpdate);
 }
 

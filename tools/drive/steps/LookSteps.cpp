@@ -97,7 +97,9 @@ void Apart(Journey& journey, Arguments& arguments) {
     const std::string first = arguments.Word();
     const std::string second = arguments.Word();
     const bool isByLetters = arguments.Take("letters");
-    journey.Await([first, second, isByLetters]() -> std::string {
+    // Touching is not apart where a word meets a button: GAP pixels must lie between them.
+    const float gap = arguments.Number(0);
+    journey.Await([first, second, isByLetters, gap]() -> std::string {
         const auto these = View::Find(first);
         const auto those = View::Find(second);
         if (these.empty()) return first + " is not visible";
@@ -108,8 +110,10 @@ void Apart(Journey& journey, Arguments& arguments) {
         };
         for (const Handle<SceneObject>& one : these) {
             for (const Handle<SceneObject>& other : those) {
-                if (one != other && area(*one).Overlaps(area(*other)))
-                    return fmt::format("{} overlaps {}", one->name, other->name);
+                Rect around = area(*one);
+                around = {around.x - gap, around.y - gap, around.width + 2 * gap, around.height + 2 * gap};
+                if (one != other && around.Overlaps(area(*other)))
+                    return fmt::format("{} overlaps {}, or comes within {} pixels of it", one->name, other->name, gap);
             }
         }
         return "";
@@ -192,7 +196,7 @@ const StepDefinition Steps[] = {
     {"blocked PATH", Blocked},
     {"count PATH N", Count},
     {"filled PATH N", Filled},
-    {"apart PATH PATH [letters]", Apart},
+    {"apart PATH PATH [letters] [GAP]", Apart},
     {"fits PATH", Fits},
     {"inside PATH PATH [MARGIN]", Inside},
     {"expect PATH [is|not] TEXT", Expect},

@@ -154,7 +154,7 @@ void ActionFarmMoveday::ChangeFarmItems() {
 void ActionFarmMoveday::ExecuteActionMovedayByChange(const Ref<UserFarmItem>& item) {
     const auto rules = MasterDataUtility::GetFarmChanges(item->farmItemId);
     if (rules.empty()) {
-        Log::Info("指定されたマスターデータが存在しない : " + item->Name());  // never shown
+        Log::Info(Localize("指定されたマスターデータが存在しない : ") + item->Name());
         throw ActionException(Code::NgMasterNotFound, "Error.");
     }
 

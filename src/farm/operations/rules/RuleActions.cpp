@@ -1,5 +1,6 @@
 #include "farm/operations/rules/RuleActions.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
@@ -100,10 +101,10 @@ void ActionFarmAttach::ExecuteActionAttach(ActionHistory& record) {
     const int targetId = dynamic_cast<const ActionHistoryAttach&>(record).assetId2;
     const auto source = UserFarmItemManager::GetItem(record.assetId);
     const auto target = UserFarmItemManager::GetItem(targetId);
-    // A log line, never shown.
-    if (!source) return Log::Info(fmt::format("指定されたアイテムが存在しない assetId : {}", record.assetId));
-    // A log line, never shown.
-    if (!target) return Log::Info(fmt::format("指定された合成先アイテムが存在しない assetId : {}", targetId));
+    if (!source)
+        return Log::Info(fmt::format(fmt::runtime(Localize("指定されたアイテムが存在しない assetId : {}")), record.assetId));
+    if (!target)
+        return Log::Info(fmt::format(fmt::runtime(Localize("指定された合成先アイテムが存在しない assetId : {}")), targetId));
     ExecuteActionAttachOne({source}, {target});
 }
 
