@@ -3,6 +3,7 @@
 #include "common/Localize.h"
 #include "common/effects/ImageEffects.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -310,11 +311,16 @@ void IslandUI::_SetFlags() {
     _objInfo.ShineList.clear();
     _objInfo.Island_Find = 0;
     const auto slots = GetGameObject("cv_select_area", CanvasName);
+    // A complete sea has searched all its water: its empty slots must not look as if they still hid an island.
+    const auto shown = _oceanInfo.GetSelOcean();
+    const bool isCharted = shown && shown->is_complete;
     for (int slot = 0; slot < SlotMax; ++slot) {
         const auto object = GetGameObject(SlotName(slot), Below(slots));
         if (!object) continue;
         SetTouchDataNo(flagList[0], NoPoint, Below(object));
         for (int flag = 0; flag < CountOf(flagList); ++flag) SetActiveObject(flagList[flag], flag == 0, Below(object));
+        SetActiveObject("IMG_fog", !isCharted, Below(object));
+        SetActiveObject("IMG_charted", isCharted, Below(object));
     }
     const auto master = _MasterOcean();
     for (int i = 0; master && i < CountOf(master->Islands); ++i) {
@@ -364,6 +370,9 @@ void IslandUI::_SetIslandPanel() {
             SetThumnailImage(GetRawImageComponent(slot, IslandPanel), item->Thumbnail, false);
     }
     SetActiveObject("RIMG_otakaraComp", true, IslandPanel);
+    const auto& prize = *island->RewardItem;
+    const auto named = Utility::GetUtilityItemData(prize.type, prize.value, prize.quantity, true);
+    SetTextMesh("TX_rewardName", named ? named->Name : std::string(), IslandPanel);
     const auto reward = Utility::GetUtilityItemData(island->RewardItem->type, island->RewardItem->value);
     if (reward) {
         SetThumnailImage(GetRawImageComponent("RIMG_otakaraComp", IslandPanel), reward->Thumbnail,
@@ -381,12 +390,9 @@ void IslandUI::_SetOceanPanel() {
     SetTextMesh("TXM_mapNum", std::to_string(charts), "BTN_search", OceanPanel);
     SetActiveObject("BTN_search_off", charts <= 0 || ocean->is_complete, OceanPanel);
     // A chart held for another sea is no chart for this one, and a sea with nothing left wants none.
-    const bool holdsOther = std::ranges::any_of(_oceanResult->MasterOcean->Oceans, [](const auto& other) {
-        return ActionGetOceanArea::GetUserChartNum(other) > 0;
-    });
-    const char* offMain = ocean->is_complete ? "全ての島を発見しました"
-                          : holdsOther       ? "この海には別の海図が必要です"
-                                             : "海図がありません";
+    const char* offMain = ocean->is_complete  ? "全ての島を発見しました"
+                          : _HoldsOtherChart() ? "この海には別の海図が必要です"
+                                               : "海図がありません";
     const char* offSub = ocean->is_complete ? "もう探す島はありません" : "マーケットで買えます";
     SetTextMesh("TX_offMain", Localize(offMain), OceanPanel);
     SetTextMesh("TX_offSub", Localize(offSub), OceanPanel);
@@ -503,6 +509,22 @@ void IslandUI::TouchNoFlags() {
     }
     _StopShine();
     SetIslandMenu();
+    _TellHowToSearch();
+}
+
+// The fog hides the islands still to find; with no chart for this sea a tap on it is the player asking how.
+void IslandUI::_TellHowToSearch() {
+    const auto master = _MasterOcean();
+    const auto ocean = _oceanInfo.GetSelOcean();
+    if (!master || !ocean || ocean->is_complete || ActionGetOceanArea::GetUserChartNum(master) > 0) return;
+    const char* words = _HoldsOtherChart() ? "この海の島は、この海の海図で探せます"
+                                           : "霧の向こうの島は、海図で探せます\n海図はマーケットで買えます";
+    UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
+}
+
+bool IslandUI::_HoldsOtherChart() const {
+    return std::ranges::any_of(_oceanResult->MasterOcean->Oceans,
+                               [](const auto& other) { return ActionGetOceanArea::GetUserChartNum(other) > 0; });
 }
 
 void IslandUI::btnFuncMove() {

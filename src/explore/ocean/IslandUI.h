@@ -100,6 +100,8 @@ private:
     void ToggleValueChanged(int check);
     void TouchFlags(int islandNo);
     void TouchNoFlags();
+    void _TellHowToSearch();
+    bool _HoldsOtherChart() const;
     void FlickFunc(bool next);
     void EndFunc_SearchIsland(bool isErr);
     void EndFunc_OnModal() { SetPushEnable(true); }
