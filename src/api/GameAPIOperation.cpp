@@ -16,6 +16,7 @@
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
 #include "data/user/UserTutorial.h"
+#include "platform/net/Gzip.h"
 #include "platform/net/Http.h"
 
 namespace MrlApp::Scenes::Global {
@@ -26,8 +27,9 @@ using Dialog = SceneSystemErrorConfirm;
 
 constexpr auto ToTitleLabel = "タイトルへ";
 // Every command carries the account (the login key, the user key, at sign-up the password), and a redirect
-// would post all of it again to wherever it points.
-constexpr HttpLimits AccountLimits{.followsRedirects = false};
+// would post all of it again to wherever it points. A reply is never read larger than the text that a wrapped one
+// may inflate to, which is far above the largest farm's; the game holds it several times over while it unwraps it.
+constexpr HttpLimits AccountLimits{.maxBytes = Gzip::DefaultMaxBytes, .followsRedirects = false};
 
 UserAccount& Account() { return *GameManager::UserData->Account; }
 
@@ -182,9 +184,7 @@ bool AnyGameAPIOperation::_ShowError(const std::exception& error) {
                                    Localize("いいえ"), Bind(this, &AnyGameAPIOperation::_Retry), toTitle);
 }
 
-bool AnyGameAPIOperation::IsSessionOver() const {
-    return _sessionNo && _sessionNo != GameManager::SessionNo;
-}
+bool AnyGameAPIOperation::IsSessionOver() const { return _sessionNo && _sessionNo != GameManager::SessionNo; }
 
 bool AnyGameAPIOperation::_IsSessionOver() {
     if (_sessionNo == GameManager::SessionNo) return false;

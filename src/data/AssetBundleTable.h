@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "platform/base/Errors.h"
 
 namespace MrlApp::Types {
 
@@ -12,6 +13,12 @@ struct AssetBundleTable : Object {
         int KB = 0;
         std::string hash;
         FIELDS(ab, KB, hash);
+
+        // No more than a bundle's download may bring; a table that says otherwise is malformed.
+        static constexpr int MaxKB = 256 << 10;
+        void OnAfterDeserialize() const {
+            if (KB < 0 || KB > MaxKB) throw DataError(fmt::format("a bundle of {} KB", KB));
+        }
     };
 
     int version = 0;

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <bit>
+
 #include "platform/render/Bitmap.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
@@ -37,6 +39,63 @@ std::string PictureBomb(int side) {
     return "\x89PNG\r\n\x1A\n" + Chunk("IHDR", header) + Chunk("IDAT", packed) + Chunk("IEND", "");
 }
 
+std::string Segment(int marker, const std::string& payload) {
+    const std::size_t length = payload.size() + 2;
+    return std::string{'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8), static_cast<char>(length)} +
+           payload;
+}
+
+// Entropy-coded bits, with the stuffing after each 0xFF byte, ended with ones.
+struct JpegBits {
+    void Add(int code, int count) {
+        while (count-- > 0) {
+            current = current << 1 | (code >> count & 1);
+            if (++used < 8) continue;
+            bytes += static_cast<char>(current);
+            if (current == 0xFF) bytes += '\0';
+            current = used = 0;
+        }
+    }
+    std::string Done() {
+        if (used > 0) Add(0xFF, 8 - used);
+        return bytes;
+    }
+    std::string bytes;
+    int current = 0, used = 0;
+};
+
+// A grey progressive JPEG of one component: a scan of the DC values, then `acScans` scans that each end every block
+// at once, in a few bytes. Each costs the decoder a pass over every block.
+std::string ProgressiveJpeg(int side, int acScans) {
+    const auto twoBytes = [](int value) {
+        return std::string{static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    std::string file = "\xFF\xD8";
+    file += Segment(0xDB, '\0' + std::string(64, '\x01'));
+    file += Segment(0xC2, '\x08' + twoBytes(side) + twoBytes(side) + std::string{1, 1, 0x11, 0});
+    // DC: one code, "0", for no difference. AC: the runs of ends of block, 2^r and r bits more, each four bits long.
+    file += Segment(0xC4, std::string{0, 1} + std::string(15, '\0') + '\0');
+    std::string runs;
+    for (int r = 0; r <= 14; ++r) runs += static_cast<char>(r << 4);
+    file += Segment(0xC4, std::string{0x10, 0, 0, 0, 15} + std::string(12, '\0') + runs);
+
+    const int blocks = (side + 7) / 8 * ((side + 7) / 8);
+    JpegBits dc;
+    for (int i = 0; i < blocks; ++i) dc.Add(0, 1);
+    file += Segment(0xDA, std::string{1, 1, 0, 0, 0, 0}) + dc.Done();
+    JpegBits ac;
+    for (int left = blocks; left > 0;) {
+        const int run = std::min(left, (1 << 15) - 1);
+        const int r = std::bit_width(static_cast<unsigned>(run)) - 1;
+        ac.Add(r, 4);
+        ac.Add(run - (1 << r), r);
+        left -= run;
+    }
+    const std::string acScan = Segment(0xDA, std::string{1, 1, 0, 1, 63, 0}) + ac.Done();
+    for (int i = 0; i < acScans; ++i) file += acScan;
+    return file + "\xFF\xD9";
+}
+
 struct HostileServerPictures : GlobalSceneTest {
     HostileServerPictures() { canvas->AddComponent<Canvas>(); }
 
@@ -58,6 +117,22 @@ TEST_F(HostileServerPictures, APictureOfTooManyPixelsIsNeverDecoded) {
     Finish(DownloadImage::LoadImage(portrait, server.Url() + "bomb.png"));
     EXPECT_FALSE(portrait->Owner()->IsActive());
     EXPECT_FALSE(portrait->texture);
+}
+
+// Each scan of a progressive JPEG walks the whole picture again: a file of 1.6 MB held the game for over a minute.
+TEST_F(HostileServerPictures, AJpegOfEndlessScansIsNeverDecoded) {
+    const struct {
+        int scans;
+        bool isShown;
+    } cases[] = {{9, true}, {1000, false}};
+    for (const auto& [scans, isShown] : cases) {
+        const std::string name = fmt::format("scans{}.jpg", scans);
+        server.Answer(name, ProgressiveJpeg(256, scans));
+        const auto portrait = Image({256, 256});
+        Finish(DownloadImage::LoadImage(portrait, server.Url() + name));
+        EXPECT_EQ(portrait->Owner()->IsActive(), isShown) << scans;
+        if (isShown) EXPECT_EQ(portrait->texture->Size(), Vec2(256, 256));
+    }
 }
 
 // Kept at full size, a large picture shown small would hold its memory for the rest of the run.

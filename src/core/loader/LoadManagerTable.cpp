@@ -113,9 +113,9 @@ std::vector<std::string> LoadManager::NewDownloadList() const {
 }
 
 float LoadManager::NewDownloadSize() const {
-    int kilobytes = 0;
+    std::int64_t kilobytes = 0;
     for (const int index : _serverCacheIndexes) kilobytes += _serverCacheABTable->list.at(index).KB;
-    return static_cast<float>(CeilToInt(kilobytes / 100.0)) / 10;
+    return static_cast<float>(std::ceil(kilobytes / 100.0) / 10);
 }
 
 Routine LoadManager::NewDownloadEnd() {

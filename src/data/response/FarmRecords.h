@@ -123,6 +123,7 @@ struct ResponseUserWarehouseItem : WireRecord {
     int rt = 0;
     int oid = 0;
     FIELDS(id, fid, qc, fc, c, m, q, f, did, ct, ut, et, rt, oid);
+    void OnAfterDeserialize() const { RefuseNegative("a warehouse item", {q}); }
 };
 
 struct ResponseUserDepositItem : WireRecord {
@@ -272,6 +273,7 @@ struct UserWarehouseItemInsert : WireRecord {
     int et = 0;
     std::string m;
     FIELDS(id, oid, fid, q, et, m);
+    void OnAfterDeserialize() const { RefuseNegative("a warehouse item", {q}); }
 };
 
 struct LowUserFarmItem : WireRecord {

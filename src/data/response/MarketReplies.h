@@ -4,6 +4,7 @@
 #include "data/enums/FarmEnums.h"
 #include "data/enums/ListEnums.h"
 #include "data/response/CommonRecords.h"
+#include "data/response/Counts.h"
 #include "data/response/FarmRecords.h"
 #include "data/response/ProfileRecords.h"
 #include "data/response/ResponseBase.h"
@@ -33,6 +34,9 @@ struct MarketItem : WireRecord {
     int unlock_quest_id = 0;
     FIELDS(buy_id, iid, quantity, limit_type, limit_num, limit_time, num, price, price_org, is_new, is_lock, is_usable,
            is_use_to, sort_order, sale_time, end_time, unlock_price_jewel, unlock_farm_level, unlock_quest_id);
+    void OnAfterDeserialize() const {
+        RefuseNegative("a market item", {quantity, limit_num, num, price, price_org, unlock_price_jewel});
+    }
 };
 
 struct Market : WireRecord {
@@ -81,6 +85,7 @@ struct ResponseShopBuy : ResponseBase {
     int jewel = 0;
     std::vector<Ref<UserWarehouseItemInsert>> warehouse_insert_items;
     FIELDS_AFTER(ResponseBase, banner, market, jewel, warehouse_insert_items);
+    void OnAfterDeserialize() const { RefuseNegative("a shop's purchase", {jewel}); }
 };
 
 }  // namespace MrlApp::Types::Response

@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "data/enums/TerminalType.h"
+#include "data/response/Counts.h"
 
 namespace MrlApp::Types::Response {
 
@@ -132,6 +133,10 @@ struct ResponseUserProfile : WireRecord {
            ad_recover_ap_count, ad_recover_ap_count_day, ad_recover_ap_time, ad_recover_ep_count,
            ad_recover_ep_count_day, ad_recover_ep_time, ad_recover_bp_count, ad_recover_bp_count_day,
            ad_recover_bp_time, recover_hp_item_up_rate, recover_hp_item_up, event_id, evp, rp, events);
+    void OnAfterDeserialize() const {
+        RefuseNegative("the profile", {jewel, deny, stone_balance, gacha_ticket, point, food_cur, warehouse_max,
+                                       warehouse_num, warehouse_extend_jewel});
+    }
 };
 
 // The short form of the profile.
@@ -159,6 +164,10 @@ struct UserProfileUpdate : WireRecord {
     std::vector<Ref<ResponseProfileEvent>> events;
     FIELDS(ap, ep, bp, exp, level, jewel, deny, point, food, guild_ticket, gacha_ticket, piyometal, warehouse_num,
            warehouse_max, exterior_max, otomo_store_max, event_id, evp, rp, is_start_quest_receivable, events);
+    void OnAfterDeserialize() const {
+        RefuseNegative("the profile's change",
+                       {jewel, deny, point, food, guild_ticket, gacha_ticket, piyometal, warehouse_num, warehouse_max});
+    }
 };
 
 struct ResponseOwnerProfile : WireRecord {

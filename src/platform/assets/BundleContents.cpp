@@ -10,6 +10,10 @@ namespace Platform {
 
 namespace {
 
+// Our largest index has 23 kB and some 300 entries; a table far past that is no bundle of ours, and is read whole.
+constexpr std::size_t MaxIndexBytes = 1 << 20;
+constexpr std::size_t MaxIndexEntries = 10'000;
+
 // Each is held by its Bundle, which closes it.
 std::vector<BundleContents*> openContents;
 
@@ -18,7 +22,8 @@ std::vector<BundleContents*> openContents;
 std::vector<Ref<BundleContents>> BundleContents::AllOpen() { return {openContents.rbegin(), openContents.rend()}; }
 
 BundleContents::BundleContents(std::string bytes) : _zip(std::move(bytes)) {
-    ReadJson(Json::Parse(_zip.Read(BundleIndex::FileName)), _index);
+    ReadJson(Json::Parse(_zip.Read(BundleIndex::FileName, MaxIndexBytes)), _index);
+    if (_index.assets.size() > MaxIndexEntries) throw DataError("the bundle's index has too many entries");
     if (!std::ranges::is_sorted(_index.assets, {}, &Entry::name)) throw DataError("the bundle's index is out of order");
     _slots.resize(_index.assets.size());
 }

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include <algorithm>
+
 #include "platform/base/Errors.h"
 #include "platform/base/ScopeExit.h"
 
@@ -69,11 +71,11 @@ Zip::Zip(std::string bytes)
 
 Zip::~Zip() { zip_discard(_archive); }
 
-std::string Zip::Read(const std::string& name) const {
+std::string Zip::Read(const std::string& name, std::size_t maxBytes) const {
     const auto fault = [&name](const char* what) { return DataError(fmt::format("\"{}\" is {}", name, what)); };
     zip_stat_t status;
     if (zip_stat(_archive, name.c_str(), 0, &status) != 0) throw fault("not in the archive");
-    if (status.size > MaxFileSize) throw fault("too large");
+    if (status.size > std::min(maxBytes, MaxFileSize)) throw fault("too large");
     zip_file* file = zip_fopen_index(_archive, status.index, 0);
     if (!file) throw fault("unreadable");
     const ScopeExit closer([file] { zip_fclose(file); });

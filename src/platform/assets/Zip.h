@@ -28,7 +28,8 @@ public:
     Zip& operator=(const Zip&) = delete;
     ~Zip();
 
-    std::string Read(const std::string& name) const;
+    // A file larger than `maxBytes` is refused before it is inflated.
+    std::string Read(const std::string& name, std::size_t maxBytes = MaxFileSize) const;
 
 private:
     std::string _bytes;

@@ -65,6 +65,32 @@ IVec2 MeasureJpeg(FileReader file) {
     throw DataError("the JPEG picture is corrupt");
 }
 
+// libjpeg's own progressive script has ten scans, and finer ones a few more; each scan walks every block of the
+// picture again, so a small file of many scans would hold the game for minutes.
+constexpr int MaxJpegScans = 40;
+
+// Counts the scans by the segments, and past each scan's coded data, up to the end of the picture. Whatever lies
+// between segments is passed over to the next marker, as the decoder does.
+void CheckJpegScans(std::string_view bytes) {
+    constexpr char MarkerLead = '\xFF';
+    constexpr int StartOfScan = 0xDA, EndOfImage = 0xD9, Temporary = 0x01;
+    const auto isBare = [](int marker) {
+        return marker == 0 || marker == Temporary || (marker >= 0xD0 && marker <= 0xD7);
+    };
+    int scans = 0;
+    for (std::size_t at = bytes.find(MarkerLead, 2); at != bytes.npos; at = bytes.find(MarkerLead, at)) {
+        while (at < bytes.size() && bytes[at] == MarkerLead) ++at;
+        if (at >= bytes.size()) break;
+        const int marker = static_cast<unsigned char>(bytes[at++]);
+        if (marker == EndOfImage) break;
+        if (isBare(marker)) continue;
+        if (at + 2 > bytes.size()) break;
+        at += static_cast<unsigned char>(bytes[at]) * 256 + static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == StartOfScan && ++scans > MaxJpegScans)
+            throw DataError(fmt::format("a JPEG picture of more than {} scans", MaxJpegScans));
+    }
+}
+
 void SkipGifPalette(FileReader& file, int flags) {
     constexpr int HasPalette = 0x80;
     if (flags & HasPalette) file.Take(3 * (2 << (flags & 7)));
@@ -97,11 +123,13 @@ struct FileFormat {
     std::string_view signature;
     IVec2 (*measure)(FileReader);
     SDL_Surface* (*load)(SDL_RWops*);
+    // What the decoder would take too long over; null where the size says it all.
+    void (*check)(std::string_view) = nullptr;
 };
 
 const FileFormat& FormatOf(std::string_view bytes) {
     static const FileFormat formats[] = {{"\x89PNG\r\n\x1A\n", MeasurePng, IMG_LoadPNG_RW},
-                                         {"\xFF\xD8\xFF", MeasureJpeg, IMG_LoadJPG_RW},
+                                         {"\xFF\xD8\xFF", MeasureJpeg, IMG_LoadJPG_RW, CheckJpegScans},
                                          {"GIF8", MeasureGif, IMG_LoadGIF_RW}};
     for (const FileFormat& format : formats) {
         if (bytes.starts_with(format.signature)) return format;
@@ -128,9 +156,11 @@ Bitmap Bitmap::Decode(std::string_view bytes, std::int64_t maxPixels) {
     const IVec2 size = MeasureEncoded(bytes);
     if (std::int64_t{size.x} * size.y > maxPixels)
         throw DataError(fmt::format("a picture of {} x {} pixels is too large to show", size.x, size.y));
+    const FileFormat& format = FormatOf(bytes);
+    if (format.check) format.check(bytes);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) ThrowSdlError("read a picture");
-    const SdlPtr<SDL_Surface> surface(FormatOf(bytes).load(stream));
+    const SdlPtr<SDL_Surface> surface(format.load(stream));
     SDL_RWclose(stream);
     if (!surface) throw DataError(fmt::format("the picture is corrupt: {}", SDL_GetError()));
     return BitmapOf(*surface);

@@ -1,8 +1,11 @@
 #include "platform/render/Texture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/Errors.h"
 #include "platform/base/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Resample.h"
@@ -39,7 +42,10 @@ Texture::Texture(IVec2 size, Callback<Bitmap()> load) : Texture(size.x, size.y) 
 
 Ref<Texture> Texture::FromEncoded(std::string bytes) {
     const IVec2 size = Bitmap::MeasureEncoded(bytes);
-    return Make<Texture>(size, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
+    constexpr std::int64_t MostPixels = std::int64_t{MaxPackedSide} * MaxPackedSide;
+    if (std::max(size.x, size.y) > MaxPackedSide)
+        throw DataError(fmt::format("a packed picture cannot be {} x {} pixels", size.x, size.y));
+    return Make<Texture>(size, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes, MostPixels); });
 }
 
 Texture::~Texture() {

@@ -28,7 +28,11 @@ public:
     explicit Texture(Bitmap picture);
     // When `load` throws, that goes to the log and the texture stays transparent.
     Texture(IVec2 size, Callback<Bitmap()> load);
-    // Reads only the header now. For bytes from the web use Bitmap::Decode, which finds every fault at once.
+    // The packer makes no sheet of more than 4096 a side (our largest has 2260): a small file may claim far more,
+    // and each pixel takes four bytes once decoded.
+    static constexpr int MaxPackedSide = 4096;
+    // A packed picture. Reads only the header now, and throws DataError for a side above MaxPackedSide.
+    // For bytes from the web use Bitmap::Decode, which finds every fault at once.
     static Ref<Texture> FromEncoded(std::string bytes);
     ~Texture() override;
 

@@ -1,5 +1,7 @@
 #include "core/loader/LoadManager.h"
 
+#include <regex>
+
 #include "core/loader/DownloadingItem.h"
 #include "core/loader/LoadConfig.h"
 #include "platform/assets/TextAsset.h"
@@ -159,6 +161,24 @@ TEST_F(LoadManagerTest, AnUnreachableOrUnreadableCatalogueIsAnError) {
     Files::Write(folder + "/out/assets/Android/AssetBundleTable.json", "<html>");
     Start();
     EXPECT_TRUE(manager->IsError);
+}
+
+struct HostileServerBundleTable : LoadManagerTest {};
+
+// Added in an int, sizes of 2^31-1 KB read "The game needs -2147464MB of new data".
+TEST_F(HostileServerBundleTable, RefusesSizesThatNoBundleHasAndAddsTheRestWhole) {
+    const std::string path = folder + "/out/assets/Android/AssetBundleTable.json";
+    const std::string table = Files::Read(path).value();
+    const struct {
+        int kilobytes;
+        bool isRefused;
+    } cases[] = {{2'147'483'647, true}, {-5, true}, {262'144, false}};
+    for (const auto& [kilobytes, isRefused] : cases) {
+        Files::Write(path, std::regex_replace(table, std::regex(R"("KB":\d+)"), fmt::format(R"("KB":{})", kilobytes)));
+        Start();
+        EXPECT_EQ(manager->IsError, isRefused) << kilobytes;
+        if (!isRefused) EXPECT_EQ(manager->NewDownloadSize(), 786.5f) << "three bundles of 256 MB";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/assets/BundleRequest.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/Zip.h"
 #include "platform/base/Files.h"
 #include "platform/device/Settings.h"
 #include "platform/net/Http.h"
@@ -90,6 +91,35 @@ TEST_F(BundleTest, DamageIsADataErrorOrHarmless) {
         } catch (const DataError&) {
         }
     }
+}
+
+// Bundles as a lying asset server may send them: each part is read whole, or decoded whole once drawn.
+struct HostileServerBundles : BundleTest {
+    static std::string BundleOf(const std::vector<std::string>& names, const std::string& type = "texture",
+                                const std::string& bytes = "") {
+        std::string index = R"({"name": "downloads/lies.ab", "assets": [)";
+        for (const std::string& name : names)
+            index += fmt::format(R"({}{{"name": "{}", "type": "{}"}})", &name == names.data() ? "" : ",", name, type);
+        index += "]}";
+        std::vector<Zip::File> files{{.name = "index.json", .bytes = index}};
+        if (!bytes.empty()) files.push_back({.name = type + "/" + names.front(), .bytes = bytes});
+        return Zip::Write(files);
+    }
+};
+
+TEST_F(HostileServerBundles, PartsLargerThanOurOwnContentNeedsAreRefused) {
+    std::vector<std::string> many, long_;
+    for (int i = 0; i < 10'001; ++i) many.push_back(fmt::format("{:05}", i));
+    for (int i = 0; i < 5'000; ++i) long_.push_back(fmt::format("{:0200}", i));
+    EXPECT_THROW(Bundle::FromBytes(BundleOf(many)), DataError) << "too many entries";
+    EXPECT_THROW(Bundle::FromBytes(BundleOf(long_)), DataError) << "too large an index";
+    many.resize(5'000);
+    EXPECT_EQ(Bundle::FromBytes(BundleOf(many, "text"))->AssetNames().size(), 5'000u);
+
+    // Ours have up to 2260 a side; a file of a few kB may claim 8192.
+    EXPECT_THROW(Bundle::FromBytes(BundleOf({"big"}, "texture", Bitmap(4097, 8).EncodePng()))->Load("big"), DataError);
+    const auto largest = Bundle::FromBytes(BundleOf({"big"}, "texture", Bitmap(4096, 8).EncodePng()))->Load("big");
+    ASSERT_TRUE(largest);
 }
 
 class BundleRequestTest : public BundleTest {

@@ -15,6 +15,8 @@ using Element = litehtml::element::ptr;
 
 constexpr HttpLimits ResourceLimits{.stallSeconds = 10, .maxBytes = 8 << 20};
 constexpr std::size_t MaxNesting = 200;
+// So that only a few bodies are held at once.
+constexpr std::size_t MaxFetchesAtOnce = 4;
 
 constexpr const char* DefaultStyles = R"css(
 html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, pre, hr, br, blockquote, center, form, address, article,
@@ -129,20 +131,33 @@ void WebPage::_Parse() {
 Routine WebPage::LoadResources() {
     // A style sheet may name pictures in its turn.
     for (auto urls = _painter->TakeWanted(); !urls.empty(); urls = _painter->TakeWanted()) {
-        std::vector<Ref<HttpRequest>> requests;
-        for (const std::string& url : urls) requests.push_back(HttpRequest::Get(url, ResourceLimits));
-        for (std::size_t i = 0; i < urls.size(); ++i) {
-            co_await requests[i];
-            if (requests[i]->IsOk()) _painter->Provide(urls[i], requests[i]->Body());
+        for (std::size_t first = 0; first < urls.size(); first += MaxFetchesAtOnce) {
+            const std::size_t end = std::min(urls.size(), first + MaxFetchesAtOnce);
+            std::vector<Ref<HttpRequest>> requests;
+            for (std::size_t i = first; i < end; ++i) requests.push_back(HttpRequest::Get(urls[i], ResourceLimits));
+            for (std::size_t i = first; i < end; ++i) {
+                const Ref<HttpRequest>& request = requests[i - first];
+                co_await request;
+                if (request->IsOk()) _painter->Provide(urls[i], request->Body());
+            }
         }
         _Parse();
     }
+    _FitPictures();
+}
+
+void WebPage::_FitPictures() {
+    _painter->FitPictures([this](DrawList& list) {
+        const litehtml::position whole(0, 0, _painter->viewSize.x, std::max(Height(), _painter->viewSize.y));
+        _document->draw(reinterpret_cast<litehtml::uint_ptr>(&list), 0, 0, &whole);
+    });
 }
 
 void WebPage::SetViewSize(IVec2 size) {
     if (std::exchange(_painter->viewSize, size) == size) return;
     _document->media_changed();
     _document->render(size.x);
+    _FitPictures();
 }
 
 int WebPage::Height() const { return _document->height(); }

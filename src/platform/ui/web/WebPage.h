@@ -39,6 +39,7 @@ public:
 
 private:
     void _Parse();
+    void _FitPictures();
 
     std::string _html;
     std::unique_ptr<WebPainter> _painter;

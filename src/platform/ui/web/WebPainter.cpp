@@ -1,13 +1,17 @@
 #include "platform/ui/web/WebPainter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numbers>
 
 #include "platform/base/Log.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/base/Strings.h"
 #include "platform/net/Url.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/LineBreaks.h"
+#include "platform/render/Screen.h"
 
 namespace Platform {
 
@@ -18,6 +22,10 @@ constexpr int DefaultFontSize = 22;
 constexpr int MaxFontSize = 300;
 constexpr int BoldWeight = 600;
 constexpr std::size_t MaxResources = 64;
+// What a page's files may hold together, and its pictures once decoded: a page of a hundred small pictures of large
+// files held a gigabyte.
+constexpr std::size_t MaxPageBytes = 16 << 20;
+constexpr std::int64_t MaxPagePixels = 2 * Bitmap::MaxDownloadedPixels;
 constexpr int PointsPerCorner = 8;
 
 using Outline = std::array<Vec2, 4 * PointsPerCorner>;
@@ -54,6 +62,13 @@ void Fill(DrawList& list, const Outline& outline, Color color) {
 
 int ShownWidth(const litehtml::border& border) {
     return border.style > litehtml::border_style_hidden ? border.width : 0;
+}
+
+// The screen pixels for each of the page's, as the view zooms it; never below one, so that a picture keeps its
+// detail on a small window.
+float MostZoom() {
+    const Vec2 ratio = Screen::Size() / Vec2(Screen::DefaultWidth, Screen::DefaultHeight);
+    return std::max(1.f, std::min(ratio.x, ratio.y));
 }
 
 std::string ResolveFrom(const std::string& base, const std::string& link) {
@@ -142,7 +157,7 @@ void WebPainter::set_base_url(const char* url) {
     if (url && Url::IsWeb(url)) _baseUrl = url;
 }
 
-const WebPainter::Resource* WebPainter::_Want(const char* source, const char* baseUrl, bool isPicture) {
+WebPainter::Resource* WebPainter::_Want(const char* source, const char* baseUrl, bool isPicture) {
     if (!source || !*source) return nullptr;
     const std::string url = ResolveFrom(baseUrl && *baseUrl ? baseUrl : _baseUrl, source);
     if (const auto found = _resources.find(url); found != _resources.end()) return &found->second;
@@ -155,34 +170,70 @@ const WebPainter::Resource* WebPainter::_Want(const char* source, const char* ba
 
 void WebPainter::Provide(const std::string& url, const std::string& bytes) {
     Resource& resource = _resources.at(url);
-    if (!resource.isPicture) {
-        resource.text = bytes;
-        return;
-    }
     try {
-        resource.picture = Make<Texture>(Bitmap::Decode(bytes, Bitmap::MaxDownloadedPixels));
+        if (_bytes + bytes.size() > MaxPageBytes) throw DataError("the page's files are too large together");
+        if (resource.isPicture) {
+            const IVec2 size = Bitmap::MeasureEncoded(bytes);
+            if (std::int64_t{size.x} * size.y > Bitmap::MaxDownloadedPixels)
+                throw DataError(fmt::format("a picture of {} x {} pixels is too large to show", size.x, size.y));
+            resource.size = size;
+        }
+        resource.text = bytes;
+        _bytes += bytes.size();
     } catch (const DataError& error) {
-        Log::Warning(std::string("A picture of a web page is left out: ") + error.what());
+        Log::Warning(fmt::format("{} of a web page is left out: {}", resource.isPicture ? "A picture" : "A style sheet",
+                                 error.what()));
     }
 }
 
-Texture* WebPainter::_Picture(const char* source, const char* baseUrl) {
-    const Resource* resource = _Want(source, baseUrl, true);
-    return resource ? resource->picture.Get() : nullptr;
+void WebPainter::FitPictures(const std::function<void(DrawList&)>& draw) {
+    for (auto& [url, resource] : _resources) resource.shown = {0, 0};
+    DrawList measured;
+    _isMeasuring = true;
+    const ScopeExit done([this] { _isMeasuring = false; });
+    draw(measured);
+    _isMeasuring = false;
+
+    std::int64_t pixels = 0;
+    for (auto& [url, resource] : _resources) {
+        if (!resource.isPicture || resource.text.empty() || resource.shown == IVec2(0, 0)) continue;
+        const IVec2 fit = glm::clamp(IVec2(glm::ceil(Vec2(resource.shown) * MostZoom())), IVec2(1), resource.size);
+        if (resource.picture && IVec2(resource.picture->Size()) == fit) {
+            pixels += std::int64_t{fit.x} * fit.y;
+            continue;
+        }
+        resource.picture = nullptr;
+        if (pixels + std::int64_t{fit.x} * fit.y > MaxPagePixels) {
+            Log::Warning("A picture of a web page is left out: the page's pictures are too large together");
+            continue;
+        }
+        pixels += std::int64_t{fit.x} * fit.y;
+        try {
+            Bitmap picture = Bitmap::Decode(resource.text, Bitmap::MaxDownloadedPixels);
+            if (picture.Size() != fit) picture = picture.Resized(fit.x, fit.y);
+            resource.picture = Make<Texture>(std::move(picture));
+        } catch (const DataError& error) {
+            Log::Warning(std::string("A picture of a web page is left out: ") + error.what());
+        }
+    }
+}
+
+WebPainter::Resource* WebPainter::_Picture(const char* source, const char* baseUrl) {
+    return _Want(source, baseUrl, true);
 }
 
 void WebPainter::load_image(const char* source, const char* baseUrl, bool) { _Want(source, baseUrl, true); }
 
 void WebPainter::get_image_size(const char* source, const char* baseUrl, litehtml::size& size) {
-    const Texture* picture = _Picture(source, baseUrl);
-    size.width = picture ? picture->Width() : 0;
-    size.height = picture ? picture->Height() : 0;
+    const Resource* picture = _Picture(source, baseUrl);
+    size.width = picture ? picture->size.x : 0;
+    size.height = picture ? picture->size.y : 0;
 }
 
 void WebPainter::import_css(std::string& text, const std::string& source, std::string& baseUrl) {
     // Only the page may name a sheet: the engine would follow sheets that import each other for ever.
     if (!baseUrl.empty()) return;
-    if (const Resource* sheet = _Want(source.c_str(), nullptr, false)) text = sheet->text;
+    if (const Resource* sheet = _Want(source.c_str(), nullptr, false); sheet && !sheet->isPicture) text = sheet->text;
     baseUrl = Resolve(source);
 }
 
@@ -220,9 +271,15 @@ void WebPainter::draw_background(Id context, const litehtml::background_paint& p
 }
 
 void WebPainter::_DrawPicture(DrawList& list, const litehtml::background_paint& paint) {
-    Texture* picture = _Picture(paint.image.c_str(), paint.baseurl.c_str());
+    Resource* resource = _Picture(paint.image.c_str(), paint.baseurl.c_str());
     const Rect tile = ToRect({paint.position_x, paint.position_y, paint.image_size.width, paint.image_size.height});
-    if (!picture || tile.IsEmpty()) return;
+    if (!resource || tile.IsEmpty()) return;
+    if (_isMeasuring) {
+        resource->shown = glm::max(resource->shown, IVec2(glm::ceil(tile.Size())));
+        return;
+    }
+    Texture* picture = resource->picture.Get();
+    if (!picture) return;
 
     const Rect box = ToRect(paint.clip_box);
     const bool repeatsBoth = paint.repeat == litehtml::background_repeat_repeat;

@@ -2,6 +2,7 @@
 
 #include <litehtml/litehtml.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     // The pictures and style sheets asked for since the last call.
     std::vector<std::string> TakeWanted() { return std::exchange(_wanted, {}); }
     void Provide(const std::string& url, const std::string& bytes);
+    // Makes each picture that `draw` shows just large enough for its largest showing, within the page's budget;
+    // `draw` draws the whole page. Until then no picture is decoded.
+    void FitPictures(const std::function<void(DrawList&)>& draw);
 
 private:
     using Position = litehtml::position;
@@ -40,7 +44,10 @@ private:
     struct Resource {
         bool isPicture = false;
         Ref<Texture> picture;
+        // A picture's file, or a style sheet.
         std::string text;
+        IVec2 size{0, 0};
+        IVec2 shown{0, 0};
     };
 
     Id create_font(const char*, int size, int weight, litehtml::font_style italic, unsigned decoration,
@@ -79,8 +86,8 @@ private:
     void set_cursor(const char*) override {}
 
     // Null for an address that is not fetched.
-    const Resource* _Want(const char* source, const char* baseUrl, bool isPicture);
-    Texture* _Picture(const char* source, const char* baseUrl);
+    Resource* _Want(const char* source, const char* baseUrl, bool isPicture);
+    Resource* _Picture(const char* source, const char* baseUrl);
     void _DrawPicture(DrawList& list, const litehtml::background_paint& paint);
     template <class Draw>
     void _Clipped(Id context, Draw draw) const;
@@ -89,6 +96,8 @@ private:
     std::vector<Font> _fonts;
     std::map<std::string, Resource> _resources;
     std::vector<std::string> _wanted;
+    std::size_t _bytes = 0;
+    bool _isMeasuring = false;
     std::vector<Rect> _clips;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 #include "support/EngineTest.h"
 
@@ -106,6 +107,41 @@ TEST_F(WebViewTest, RefusesEndlessNestingAndEndsWithItsHost) {
     Step(10);
     EXPECT_THAT(std::span(events).first(3), ElementsAre("/empty", "error", "/deep"));
     EXPECT_EQ(Http::ActiveCount(), 0);
+}
+
+struct HostileServerWebView : WebViewTest {
+    static std::int64_t HeldMegabytes() { return Texture::PixelsHeld().bytes >> 20; }
+    // A page of many pictures takes a frame or more for each.
+    void LoadWhole(const std::string& path) {
+        view->LoadURL(site + path);
+        ASSERT_TRUE(StepUntil([this, path] { return !events.empty() && events.back() == path; }, 2000));
+    }
+};
+
+// Kept at full size, a page of a hundred small pictures of large files held a gigabyte.
+TEST_F(HostileServerWebView, KeepsEachPictureAtTheSizeItIsShownWithinThePagesBudget) {
+    const std::string red = Bitmap(1024, 1024, Red).EncodePng();
+    const auto page = [&](const std::string& name, int count, int side) {
+        files["/" + name] = "<body style='margin: 0'><img src=blue.png width=300 height=200>";
+        for (int i = 0; i < count; ++i) {
+            files["/" + name] += fmt::format("<img src={}{}.png width={} height={}>", name, i, side, side);
+            files[fmt::format("/{}{}.png", name, i)] = red;
+        }
+    };
+    files["/blue.png"] = Bitmap(1024, 1024, Blue).EncodePng();
+    page("small", 100, 8);
+    page("large", 12, 1024);
+    const std::int64_t before = HeldMegabytes();
+
+    LoadWhole("/small");
+    const Bitmap screen = Window(Window::Kind::Headless, "").Capture();
+    EXPECT_EQ(screen.At(100, 50), Blue);
+    EXPECT_EQ(screen.At(399, 249), Blue);
+    EXPECT_EQ(screen.At(403, 245), Red);
+    EXPECT_LE(HeldMegabytes() - before, 8);
+
+    LoadWhole("/large");
+    EXPECT_LE(HeldMegabytes() - before, 40) << "the page's pictures together are bounded";
 }
 
 }  // namespace
