@@ -6,6 +6,8 @@
 #include "companions/strengthen/GrowthScreens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
@@ -238,9 +240,22 @@ void OtModalKakusei::_BindButtons() {
     }));
     SetPushButon("BTN_switch", Bind(this, &OtModalKakusei::BtnFuncSwitch));
     SetPushButon("BTN_kakusei", Bind(this, &OtModalKakusei::BtnFuncKakusei));
+    SetPushButon("BTN_kakusei_off", Bind(this, &OtModalKakusei::BtnFuncKakuseiOff));
     const char* markers[] = {"new_tokusei", "new_skill", "new_special"};
     for (int type = 0; type < ToInt(TabNum::Max); ++type)
         SetPushButon("IMG_hatena", Bind(this, &OtModalKakusei::_OpenInfo), type, markers[type]);
+}
+
+// The grey Awaken covers the button while the awakening cannot be paid; a tap on it says what is wanting.
+void OtModalKakusei::BtnFuncKakuseiOff() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE(MrlSE::se0003);
+    const bool isMissing = std::ranges::any_of(_materials, [](const auto& entry) { return entry->IsDummy(); });
+    const auto why = !_rankUpInfo ? OTOMOMENU_KAKUSEI_ERR
+                     : isMissing  ? OTOMOMENU_KAKUSEI_ERR_SOZAI
+                                  : OTOMOMENU_ERR_DENY_KAKUSEI;
+    Parts::UI::UICommonMessage::Create(GetGameText(why), {}, MessageModalOrder);
+    SetPushEnable(true);
 }
 
 void OtModalKakusei::BtnFuncSwitch() {

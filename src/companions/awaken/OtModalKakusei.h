@@ -45,6 +45,7 @@ private:
     void ActionTapThumbnail(int slot);
     void _OnMaterialChosen(bool isUpdate, int assetId);
     void BtnFuncKakusei();
+    void BtnFuncKakuseiOff();
     Routine _Rankup();
     void _OnResultClosed(bool isGoOn);
     Routine _Reload();
