@@ -40,6 +40,8 @@ std::optional<std::string> SerializePlayerPrefs::SetSpareAside(const std::string
 
 std::optional<std::string> SerializePlayerPrefs::SetAsideFile() { return LocalStore::SetAsideFile(); }
 
+std::optional<std::string> SerializePlayerPrefs::WriteProblem() { return LocalStore::WriteProblem(); }
+
 std::optional<Json> SerializePlayerPrefs::_Fetch(const std::string& prefsKey) {
     return Decode(prefsKey, LocalStore::Find(prefsKey));
 }

@@ -38,6 +38,8 @@ public:
     static void RefreshSpare(const std::string& prefsKey);
     // Where the store found at start-up was set aside, being damaged.
     static std::optional<std::string> SetAsideFile();
+    // Why the store's changes do not reach the disk, naming the path that refused them (LocalStore::WriteProblem).
+    static std::optional<std::string> WriteProblem();
 
     static bool HasKey(const std::string& prefsKey);
     static void Delete(const std::string& prefsKey);

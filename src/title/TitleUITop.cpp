@@ -213,24 +213,24 @@ Routine TitleUITop::SendAgree(VersionAgreeType type) {
 
 void TitleUITop::_SetReady() {
     for (const auto& animator : {_Anim, _AnimBtn, _AnimVersion}) animator->SetBool("start", true);
-    if (GameUserData::Trouble.IsAny()) StartRoutine(this, _TellOfSaveTrouble());
+    if (GameUserData::Trouble.IsAny() || SerializePlayerPrefs::WriteProblem()) StartRoutine(this, _TellOfSaveTrouble());
 }
 
-// Once the consent is settled, so that signing in can follow at once.
+// Once the consent is settled, so that signing in can follow at once. A save that cannot be written is told at
+// every visit of the title, as long as it lasts.
 Routine TitleUITop::_TellOfSaveTrouble() {
-    using namespace TextLabel;
     const SaveTrouble trouble = std::exchange(GameUserData::Trouble, {});
-    const bool offersSignIn = !GameManager::UserData->Account->IsRegistUser();
-    const int textId = trouble.setAsideFile ? (offersSignIn ? TITLE_SAVE_SET_ASIDE_LOST : TITLE_SAVE_SET_ASIDE_RESTORED)
-                       : trouble.spareSetAside ? TITLE_SAVE_SPARE_SET_ASIDE_LOST
-                                               : TITLE_SAVE_ACCOUNT_LOST;
-    const std::string path = trouble.setAsideFile ? *trouble.setAsideFile : trouble.spareSetAside.value_or("");
-    const std::string message = Strings::Replace(TitleText(textId), "#path#", path);
-    const auto answer = UI::UIUtility::CreateWaitProcedure();
-    ModalTitleUISaveNotice::Create(answer->EndInt(), StopDialogOrder, message, offersSignIn);
-    co_await answer;
-    GameUserData::SettleTrouble();
-    if (answer->IntArgument() == ModalTitleUISaveNotice::SignIn) _OnRenkei();
+    const auto notices = WordSaveNotices(trouble, SerializePlayerPrefs::WriteProblem(),
+                                         GameManager::UserData->Account->IsRegistUser());
+    for (const SaveNoticeWording& notice : notices) {
+        const std::string message = Strings::Replace(TitleText(notice.textId), "#path#", notice.path);
+        const auto answer = UI::UIUtility::CreateWaitProcedure();
+        ModalTitleUISaveNotice::Create(answer->EndInt(), StopDialogOrder, message, notice.offersSignIn);
+        co_await answer;
+        if (&notice != &notices.back()) continue;
+        if (trouble.IsAny()) GameUserData::SettleTrouble();
+        if (answer->IntArgument() == ModalTitleUISaveNotice::SignIn) _OnRenkei();
+    }
 }
 
 // ---- Side buttons

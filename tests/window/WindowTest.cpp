@@ -22,6 +22,13 @@ namespace {
 
 using namespace Platform;
 
+// The rasteriser that CTest chose for this run, as the game's settings would give it.
+Settings RunSettings() {
+    Settings settings;
+    if (const char* chosen = std::getenv("MIRREL_RASTERISER")) settings.rasteriser = chosen;
+    return settings;
+}
+
 void Send(const std::string& words) {
     const std::string command = "xdotool search --sync --name '^Mirrel$' " + words;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -53,7 +60,7 @@ bool RunUntil(Window& window, const Callback<bool()>& condition) {
 }
 
 TEST(WindowTest, ClicksTypingAndAResizeReachTheGallery) {
-    Application application({}, Window::Kind::Desktop, "Mirrel");
+    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
     Window& window = application.GetWindow();
     Scene::Load("Gallery");
     ASSERT_TRUE(RunUntil(window, [] { return Time::Now() > 0.5; }));
@@ -77,7 +84,7 @@ TEST(WindowTest, ClicksTypingAndAResizeReachTheGallery) {
 // A screen on which nothing moves is rasterised once; whatever changes it, or uncovers the window, is shown in the
 // frame that it happens in.
 TEST(WindowTest, AStillScreenIsShownOnceAndEveryChangeInItsFrame) {
-    Application application({}, Window::Kind::Desktop, "Mirrel");
+    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
     Window& window = application.GetWindow();
     Scene::Load("Gallery");
     const auto frame = [&] { return StepFrame(window); };
@@ -105,7 +112,7 @@ TEST(WindowTest, AStillScreenIsShownOnceAndEveryChangeInItsFrame) {
 
 // The window's own pixels, where its surface keeps its colours in another order than the frame, are the frame's.
 TEST(WindowTest, TheWindowShowsWhatTheWholeListDraws) {
-    Application application({}, Window::Kind::Desktop, "Mirrel");
+    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
     Window& window = application.GetWindow();
     Scene::Load("Gallery");
     const auto frame = [&] { StepFrame(window); };

@@ -46,6 +46,9 @@ Options ReadCommandLine(int argc, char** argv) {
                    "sound began (docs/journeys.md)");
     app.add_flag("--window", options.hasWindow,
                  "Draw every frame in a window, as the game does, and show it (needs a display)");
+    app.add_option("--rasteriser", options.settings.rasteriser, "With --window: who draws, as the game's setting")
+        ->envname("MIRREL_RASTERISER")
+        ->check(CLI::IsMember({"software", "gpu"}));
     app.add_flag("--verbose", options.settings.verbose, "Print each step, and the game's log");
 
     std::string steps = "Steps (see docs/journeys.md):\n  include FILE";

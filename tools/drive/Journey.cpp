@@ -60,11 +60,14 @@ Journey::Journey(const Options& runOptions, const StandIn& server, Progress& soF
     Clock::SetZone(0);
     Http::SetLockstep(progress.transferFrames);
     if (progress.screenWidth > 0) Screen::SetSize(progress.screenWidth, progress.screenHeight);
-    Log::AddReceiver([this](const std::string& text, const std::string&, LogType type) {
+    _logReceiver = Log::AddReceiver([this](const std::string& text, const std::string&, LogType type) {
         if (type == LogType::Exception && !progress.allowsExceptions && _exception.empty()) _exception = text;
     });
     if (!options.listenFolder.empty()) _listening.emplace(options.listenFolder, progress.lives);
 }
+
+// The application's own end still logs, after the members that the receiver writes to are gone.
+Journey::~Journey() { StopAndClear(_logReceiver); }
 
 std::string ProgressPath(const Options& options) { return options.dataFolder + "/progress.json"; }
 

@@ -72,6 +72,9 @@ public:
     static constexpr int PatienceFrames = 60 * Time::FramesPerSecond;
 
     Journey(const Options& options, const StandIn& server, Progress& progress);
+    Journey(const Journey&) = delete;
+    Journey& operator=(const Journey&) = delete;
+    ~Journey();
 
     // Runs lines until the script or this life ends. False, after a report, when a step was not met.
     bool Run(const Script& script);
@@ -128,6 +131,7 @@ private:
     std::int64_t _serverClock = 0;
     bool _hasStarted = false;
     std::string _exception;
+    Ref<Job> _logReceiver;
 };
 
 // The words after a step's name, taken from the front.

@@ -29,12 +29,6 @@ class MultpleResultResult;
 class BattleReportResult;
 }  // namespace RaidSub
 
-// The raid settings: the BP of the three powers, and a raid battle's outcomes as the playback counts them.
-struct ConfigRaid {
-    static constexpr int RAID_USEBP_L = 1, RAID_USEBP_M = 3, RAID_USEBP_H = 6;
-    static constexpr int RESULT_DRAW = 0, RESULT_WIN = 1, RESULT_LOSE = 2;
-};
-
 // The raid commands. The server fights each battle: the client sends the boss, the deck and the BP, and plays back
 // the turns it is given. Each operation queues one step; an execute runs the queue, and the reader of the last
 // step reads the outcome.

@@ -3,6 +3,7 @@
 #include "common/Prelude.h"
 #include "core/scenes/SceneArgument.h"
 #include "explore/raid/ActionRaid.h"
+#include "explore/raid/dialogs/ConfigRaid.h"
 #include "ui/bases/ToExploreUI.h"
 
 namespace Platform {

@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "explore/raid/ActionRaid.h"
+#include "explore/raid/dialogs/ConfigRaid.h"
 #include "explore/scene/ExploreEventManager.h"
 
 namespace Platform {

@@ -9,6 +9,7 @@
 #include "data/user/UserFwd.h"
 #include "explore/actions/ActionExplore.h"
 #include "explore/raid/ActionRaid.h"
+#include "explore/raid/dialogs/ConfigRaid.h"
 #include "explore/scene/BattleInfoData.h"
 #include "explore/scene/Explorefunc.h"
 #include "explore/scene/PartsBattleText.h"
@@ -128,8 +129,8 @@ public:
     static constexpr int _enemyIcon_pos[6][5] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 0, 2, 3, 4},
                                                  {1, 0, 2, 3, 4}, {2, 1, 3, 0, 4}, {2, 1, 3, 0, 4}};
     static constexpr auto TextDamage = "TXM_damageNum";
-    static constexpr std::array<int, 3> useBpTbl{Parts::ConfigRaid::RAID_USEBP_L, Parts::ConfigRaid::RAID_USEBP_M,
-                                                 Parts::ConfigRaid::RAID_USEBP_H};
+    static constexpr std::array<int, 3> useBpTbl{ConfigRaid::RAID_USEBP_L, ConfigRaid::RAID_USEBP_M,
+                                                 ConfigRaid::RAID_USEBP_H};
     // Raised and lowered values.
     const Color Mrl_BtlTextClr_Red{0.8f, 0, 0, 1};
     const Color Mrl_BtlTextClr_Green{0, 0.8f, 0, 1};

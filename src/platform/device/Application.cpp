@@ -27,7 +27,8 @@ volatile std::sig_atomic_t isSignalled = 0;
 
 }  // namespace
 
-Application::Application(const Settings& settings, Window::Kind kind, const std::string& title) : _window(kind, title) {
+Application::Application(const Settings& settings, Window::Kind kind, const std::string& title)
+    : _window(kind, title, settings.rasteriser) {
     Settings::Current() = settings;
     Log::SetVerbose(settings.verbose);
     Device::SetHeadless(kind == Window::Kind::Headless);

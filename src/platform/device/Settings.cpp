@@ -30,6 +30,7 @@ constexpr TextSetting TextSettings[] = {
     {"product-code", &Settings::productCode, "The product code sent with every request"},
     {"open-url", &Settings::openUrl, "A link to open the game with"},
     {"advert-game-id", &Settings::advertGameId, "The game's id at the rewarded advert service"},
+    {"rasteriser", &Settings::rasteriser, "Who draws the frames: software or gpu; by default the graphics card where it pays"},
     {"scene", &Settings::scene, "A built-in scene to open in place of the game, such as Gallery"},
     {"advert-unit-id", &Settings::advertUnitId, "The rewarded advert unit"},
     {"push-app-id", &Settings::pushAppId, "The push service's application id"},
@@ -103,6 +104,8 @@ Settings Interpret(const Given& given) {
         if (!kind) throw DataError("the platform must be Android, IOS, Desktop or Browser");
         settings.platform = *kind;
     }
+    if (!settings.rasteriser.empty() && settings.rasteriser != "software" && settings.rasteriser != "gpu")
+        throw DataError("the rasteriser must be software or gpu");
     if (!Url::IsWeb(settings.server)) throw DataError("the server must be an http or https address");
     if (!settings.server.ends_with('/')) settings.server += '/';
     return settings;

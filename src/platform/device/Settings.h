@@ -26,6 +26,9 @@ struct Settings {
     // Opened in place of the game, such as "Gallery".
     std::string scene;
     bool verbose = false;
+    // Who draws the frames: "software" or "gpu" (the graphics card even where it would not pay). Empty, the
+    // graphics card where one pays.
+    std::string rasteriser;
     // Starts in the developers' launcher in place of the title.
     bool developer = false;
     // Of the developers' scenes, none with a default. The user key is a secret: never logged.

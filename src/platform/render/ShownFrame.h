@@ -27,7 +27,6 @@ public:
     // areas, each from its first command, over what is shown, gives its whole picture. What an opaque rectangle
     // hides adds no area, and an area that lies partly within one may come in pieces, the one within drawn from it.
     std::vector<Redraw> ChangedAreas(const DrawList& drawing) const;
-    bool WouldChange(const DrawList& drawing) const { return !ChangedAreas(drawing).empty(); }
     // A place in a list: a command, and an index of its triangles (into the list's indices). What lies before one
     // is the commands before that command and its triangles before that index.
     struct Split {

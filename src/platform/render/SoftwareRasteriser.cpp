@@ -4,13 +4,11 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <mutex>
-#include <thread>
 
+#include "platform/base/Crew.h"
 #include "platform/render/Resample.h"
 
 namespace Platform {
@@ -477,71 +475,6 @@ void DrawWithin(const DrawList& list, std::span<const DrawList::Command> command
     }
 }
 
-// Threads that share the bands of a large area with the caller's. They are started once and parked between frames:
-// starting them for each frame would cost a good part of what they save.
-class Crew {
-public:
-    using Work = std::function<void(int band)>;
-
-    static Crew& Shared() {
-        static auto* crew = new Crew;
-        return *crew;
-    }
-
-    // Runs `work` for the bands from 0 to `bands` - 1 on up to `threads` threads, and returns once all are done.
-    // The work must not throw.
-    void Run(int threads, int bands, const Work& work) {
-        std::unique_lock lock(_mutex);
-        while (CountOf(_threads) + 1 < threads && !_hasFailed) {
-            try {
-                _threads.emplace_back([this, helper = CountOf(_threads) + 1] { _Serve(helper); });
-            } catch (const std::system_error&) {
-                _hasFailed = true;
-            }
-        }
-        _helpers = std::min(threads, CountOf(_threads) + 1) - 1;
-        _left = _helpers;
-        _work = &work;
-        _bands = bands;
-        _next.store(0, std::memory_order_relaxed);
-        ++_round;
-        lock.unlock();
-        _wake.notify_all();
-        _Take();
-        lock.lock();
-        _done.wait(lock, [this] { return _left == 0; });
-        _work = nullptr;
-    }
-
-private:
-    void _Serve(int helper) {
-        std::uint64_t seen = 0;
-        std::unique_lock lock(_mutex);
-        for (;;) {
-            _wake.wait(lock, [&] { return _round != seen; });
-            seen = _round;
-            if (helper > _helpers) continue;
-            lock.unlock();
-            _Take();
-            lock.lock();
-            if (--_left == 0) _done.notify_one();
-        }
-    }
-
-    void _Take() {
-        for (int band; (band = _next.fetch_add(1, std::memory_order_relaxed)) < _bands;) (*_work)(band);
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _wake, _done;
-    std::vector<std::thread> _threads;
-    bool _hasFailed = false;
-    const Work* _work = nullptr;
-    int _bands = 0, _helpers = 0, _left = 0;
-    std::atomic<int> _next{0};
-    std::uint64_t _round = 0;
-};
-
 // Below so many pixels for each thread, waking them costs more than it saves.
 constexpr int PixelsPerThread = 64 * 1024;
 // Bands for each thread, so that one that meets the busy rows does not hold up the rest.
@@ -557,7 +490,8 @@ void DrawWithin(const DrawList& list, std::span<const DrawList::Command> command
     const int bandRows = std::max(FewestBandRows, (height + threads * BandsPerThread - 1) / (threads * BandsPerThread));
     const int bands = (height + bandRows - 1) / bandRows;
     // Each row is drawn by one thread alone, from its first command to its last, as on one.
-    Crew::Shared().Run(threads, bands, [&](int band) {
+    Crew& crew = Crew::Shared();
+    crew.Run(bands, crew.Gather(threads), [&](int band) {
         const int top = area.top + band * bandRows;
         DrawWithin(list, commands, sources, target,
                    {area.left, top, area.right, std::min(area.bottom, top + bandRows)});

@@ -37,8 +37,9 @@ void RasteriseInto(Bitmap& frame, const DrawList& drawing) {
 
 class Window::Desktop {
 public:
-    explicit Desktop(const std::string& title)
-        : _window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+    Desktop(const std::string& title, const std::string& rasteriser)
+        : _rasteriser(rasteriser),
+          _window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
                                    Screen::Height(), SDL_WINDOW_RESIZABLE)) {
         if (!_window) ThrowSdlError("open a window");
         SDL_SetWindowMinimumSize(_window.get(), MinWindowSize.x, MinWindowSize.y);
@@ -92,9 +93,7 @@ public:
 
 private:
     void _StartGpu() {
-        const char* chosen = std::getenv("MIRREL_RASTERISER");
-        const std::string_view choice = chosen ? chosen : "";
-        _gpu = choice == "software" ? nullptr : GpuRasteriser::TryCreate(*_window, choice == "gpu");
+        _gpu = _rasteriser == "software" ? nullptr : GpuRasteriser::TryCreate(*_window, _rasteriser == "gpu");
     }
 
     // Straight into the window's pixels where it keeps them as the frame does, or with only red and blue apart.
@@ -129,6 +128,7 @@ private:
     static constexpr int MostThreads = 4;
 
     VideoSystem _video;
+    std::string _rasteriser;
     SdlPtr<SDL_Window> _window;
     // Null: drawn in software, through _frame.
     Ref<GpuRasteriser> _gpu;
@@ -148,8 +148,8 @@ Window* openWindow = nullptr;
 
 }  // namespace
 
-Window::Window(Kind kind, const std::string& title)
-    : _desktop(kind == Kind::Desktop ? std::make_unique<Desktop>(title) : nullptr) {
+Window::Window(Kind kind, const std::string& title, const std::string& rasteriser)
+    : _desktop(kind == Kind::Desktop ? std::make_unique<Desktop>(title, rasteriser) : nullptr) {
     openWindow = this;
 }
 

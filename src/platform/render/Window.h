@@ -19,8 +19,8 @@ public:
         Headless,
     };
 
-    // Has the size of Screen. Throws std::runtime_error when it cannot be opened.
-    Window(Kind kind, const std::string& title);
+    // Has the size of Screen. Throws std::runtime_error when it cannot be opened. `rasteriser` is the setting.
+    Window(Kind kind, const std::string& title, const std::string& rasteriser = {});
     ~Window();
 
     // Hands pointer, key and text events to Input, and raises the events below.

@@ -52,10 +52,27 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// A URI that opens the file as it stands, without the shared memory that reading its log needs.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 Database::Database(const std::string& path, Opening opening)
     : _path(path.empty() ? ":memory:" : path), _connection(nullptr, sqlite3_close) {
+    if (opening == Opening::ReadOnly) {
+        _OpenReadOnly();
+        return;
+    }
     if (!path.empty()) MakeOwnerOnlyFile(path);
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(_path.c_str(), &connection);
@@ -76,6 +93,19 @@ Database::Database(const std::string& path, Opening opening)
         throw DamagedStorageError(fmt::format("{}: {}", _path, verdict.empty() ? "" : verdict.at(0).at(0)));
     }
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void Database::_OpenReadOnly() {
+    sqlite3* connection = nullptr;
+    int status = sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    _connection.reset(connection);
+    // SQLite reads a log only through its shared memory, which it may not be able to make here.
+    if (status == SQLITE_OK) status = sqlite3_exec(connection, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    if (status == SQLITE_OK) return;
+    connection = nullptr;
+    status = sqlite3_open_v2(ImmutableUri(_path).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    _connection.reset(connection);
+    if (status != SQLITE_OK) _Fail();
 }
 
 std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<Parameter> parameters) {

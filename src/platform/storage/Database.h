@@ -45,16 +45,19 @@ public:
         Database& _database;
     };
 
-    enum class Opening { Plain, Checked };
+    enum class Opening { Plain, Checked, ReadOnly };
 
     // Makes the file and its folders if need be. An empty path gives a database in memory. Checked, a file that
     // fails SQLite's quick check throws DamagedStorageError, and its write-ahead log is left as it was found.
+    // ReadOnly is for a file on a folder or disk that refuses writes: it is read with its log where SQLite can,
+    // else as it stands, and nothing is made or changed.
     explicit Database(const std::string& path, Opening opening = Opening::Plain);
 
     // One statement, with a "?" for each parameter.
     std::vector<Row> Run(std::string_view sql, std::initializer_list<Parameter> parameters = {});
 
 private:
+    void _OpenReadOnly();
     [[noreturn]] void _Fail() const;
 
     std::string _path;

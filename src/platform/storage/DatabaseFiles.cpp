@@ -59,7 +59,10 @@ bool IsPageSize(std::uint32_t size) { return size >= 512 && size <= 65536 && (si
 std::optional<std::string> FindFileDamage(const std::string& path) {
     std::error_code absent;
     const auto size = std::filesystem::file_size(path, absent);
-    if (absent || size == 0) return std::nullopt;
+    if (absent) return std::nullopt;
+    // SQLite takes an empty file for a new database, and writes over the log beside it. The store never leaves
+    // one: it is given its first page as soon as it is made.
+    if (size == 0) return "it is empty";
     const std::optional<std::string> header = Files::Read(path);
     if (!header || header->size() < FileHeaderSize) return "it is cut short";
     const std::uint32_t storedSize = BigEndianAt(*header, 16) >> 16;

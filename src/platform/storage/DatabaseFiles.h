@@ -7,7 +7,7 @@
 // without a word, and writes over it.
 namespace Platform::DatabaseFiles {
 
-// What SQLite would not notice: a file cut short, which may open well while its log holds the pages that
+// What SQLite would not notice: an empty file, or one cut short, which may open well while its log holds the pages that
 // it lost, and a damaged committed part of "<path>-wal". A log cut short in the middle of a write, as a killed
 // process leaves it, is whole: only the transaction that was being written is gone. Nothing when all is well.
 std::optional<std::string> FindDamage(const std::string& path);

@@ -17,6 +17,7 @@ namespace {
 std::unique_ptr<Database> file;
 std::string filePath;
 std::optional<std::string> setAsideFile;
+std::optional<std::string> writeProblem;
 std::map<std::string, std::string, std::less<>> values;
 std::set<std::string> changedKeys;
 std::set<std::string, std::less<>> spareKeys;
@@ -47,27 +48,56 @@ void WriteSpare(const std::string& key) {
     }
 }
 
+// What can be read of a file that cannot be written. A damaged one, which could not be set aside, is left alone.
+void LoadForReading(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) || DatabaseFiles::FindDamage(path)) return;
+    try {
+        Database opened(path, Database::Opening::ReadOnly);
+        for (const auto& row : opened.Run("SELECT key, value FROM entries")) values[row.at(0)] = row.at(1);
+    } catch (const StorageError& failure) {
+        Log::Warning(fmt::format("the save cannot be read either: {}", failure.what()));
+        values.clear();
+    }
+}
+
+void Refused(const StorageError& error) {
+    if (writeProblem != error.what()) Log::Warning(fmt::format("the save is not written: {}", error.what()));
+    writeProblem = error.what();
+}
+
 }  // namespace
 
 void Open(const std::string& path) {
     Close();
     filePath = path;
     try {
-        Load(path);
-    } catch (const DamagedStorageError& error) {
-        Log::Warning(fmt::format("{}; starting with an empty store", error.what()));
+        try {
+            Load(path);
+        } catch (const DamagedStorageError& error) {
+            Log::Warning(fmt::format("{}; starting with an empty store", error.what()));
+            values.clear();
+            setAsideFile = DatabaseFiles::SetAside(path);
+            Load(path);
+        }
+    } catch (const StorageError& error) {
+        // The game goes on, from the account that it can still read, and its changes wait in memory.
+        Refused(error);
+        file.reset();
         values.clear();
-        setAsideFile = DatabaseFiles::SetAside(path);
-        Load(path);
+        LoadForReading(path);
     }
 }
 
 std::optional<std::string> SetAsideFile() { return setAsideFile; }
 
+std::optional<std::string> WriteProblem() { return writeProblem; }
+
 void Close() {
     file.reset();
     filePath.clear();
     setAsideFile.reset();
+    writeProblem.reset();
     values.clear();
     changedKeys.clear();
 }
@@ -137,7 +167,9 @@ void DeleteAll() {
 }
 
 void Commit() {
-    if (file && !changedKeys.empty()) {
+    if (filePath.empty() || changedKeys.empty()) return changedKeys.clear();
+    if (!file) return;
+    try {
         Database::Transaction transaction(*file);
         for (const std::string& key : changedKeys) {
             if (values.contains(key)) {
@@ -147,10 +179,13 @@ void Commit() {
             }
         }
         transaction.Commit();
-        if (commitWatcher) commitWatcher();
-        for (const std::string& key : changedKeys) {
-            if (spareKeys.contains(key)) WriteSpare(key);
-        }
+    } catch (const StorageError& error) {
+        return Refused(error);
+    }
+    writeProblem.reset();
+    if (commitWatcher) commitWatcher();
+    for (const std::string& key : changedKeys) {
+        if (spareKeys.contains(key)) WriteSpare(key);
     }
     changedKeys.clear();
 }

@@ -12,10 +12,14 @@ namespace Platform::LocalStore {
 
 // Replaces the contents with those of this owner-only file, which is made if need be. A damaged file, or one
 // whose write-ahead log is damaged, is set aside with its log under a name that is still free, and the store
-// starts empty. Throws StorageError when the file cannot be used at all.
+// starts empty. Where the folder or the disk refuses to write, the store holds what can be read of the file, and
+// its changes stay in memory (WriteProblem).
 void Open(const std::string& path);
 // Where the last Open set a damaged file aside, or nothing.
 std::optional<std::string> SetAsideFile();
+// Why the changes do not reach the disk, with the path that refused them: a folder that cannot be written or made,
+// a full disk. Nothing once a commit, or the Open, has written.
+std::optional<std::string> WriteProblem();
 
 // The entry of this key is also kept in a small owner-only file of its own, written at each commit that changes
 // it: a spare for when the store's copy is lost.
@@ -43,7 +47,7 @@ void SetInt(std::string_view key, int value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Throws StorageError, and keeps the changes for the next try, when they cannot be written.
+// Changes that cannot be written are kept for the next try, and WriteProblem says why.
 void Commit();
 // For tests that kill the process in the middle of a save: called once each commit has reached the file,
 // before its spares are written.

@@ -2,7 +2,25 @@
 
 #include "title/TitleDialog.h"
 
+namespace MrlApp::Types {
+struct SaveTrouble;
+}  // namespace MrlApp::Types
+
 namespace MrlApp::Scenes::Title {
+
+// One notice about the save: its text, what stands for "#path#" in it, and whether it offers to sign in.
+struct SaveNoticeWording {
+    int textId;
+    std::string path;
+    bool offersSignIn;
+
+    bool operator==(const SaveNoticeWording&) const = default;
+};
+
+// What the title tells of the save, in order: that it cannot be written (the store's reason, which names the
+// path), then what loading it found amiss. `isRegistered` is whether the account is there now.
+std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble, const std::optional<std::string>& writeProblem,
+                                               bool isRegistered);
 
 struct ModalTitleUISaveNoticeArgument : TitleDialogArgument<void(int)> {
     ModalTitleUISaveNoticeArgument(Callback<void(int)> closeCallback, int sortOrder, std::string message,

@@ -1,5 +1,7 @@
 #include "platform/storage/LocalStore.h"
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -73,6 +75,14 @@ TEST_F(StoreFile, ADamagedFileOrLogIsSetAsideWithItsLogUnderAFreeName) {
              fs::remove(path + "-wal");
          }},
         {"file cut short, its log whole", [](const std::string& path) { fs::resize_file(path, 100); }},
+        // SQLite would take it for a new store, and write over its log.
+        {"file emptied, its log whole", [](const std::string& path) { fs::resize_file(path, 0); }},
+        {"file emptied without a log",
+         [](const std::string& path) {
+             fs::resize_file(path, 0);
+             fs::remove(path + "-wal");
+             fs::remove(path + "-shm");
+         }},
         {"a frame of the log", [&](const std::string& path) { flipByte(path + "-wal", 32 + 24 + 100); }},
         {"the log's header", [&](const std::string& path) { flipByte(path + "-wal", 20); }},
     };
@@ -165,6 +175,81 @@ TEST_F(StoreFile, ADamagedFileIsSetAside) {
     LocalStore::SetInt("n", 1);
     LocalStore::Commit();
     EXPECT_EQ(Files::Read(path + ".damaged"), junk);
+}
+
+// A folder or a disk that refuses writes stops neither the game nor the store: what the file holds is read, the
+// changes wait in memory, and the store says what refused them.
+TEST_F(StoreFile, AStoreThatCannotBeWrittenKeepsWhatItReadAndSaysWhy) {
+    namespace fs = std::filesystem;
+    struct Refusal {
+        const char* name;
+        std::function<void()> apply;
+        std::string refusing;
+        std::optional<std::string> kept;
+    };
+    const auto makeStore = [&] {
+        LocalStore::Open(path);
+        LocalStore::SetString("Account", "kept");
+        LocalStore::Commit();
+        LocalStore::Close();
+    };
+    const std::string blocked = Device::DataFolder() + "/blocked";
+    const Refusal refusals[] = {
+        // As a read-only mount does, whoever runs the test: SQLite cannot make the log or its index.
+        {"the log cannot be made",
+         [&] {
+             makeStore();
+             for (const char* suffix : {"-wal", "-shm"}) fs::create_directory(path + suffix);
+         },
+         path, "kept"},
+        {"the folder cannot be made",
+         [&] {
+             Files::Write(blocked, "");
+             path = blocked + "/store.db";
+         },
+         blocked, std::nullopt},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        refusal.apply();
+        EXPECT_NO_THROW(LocalStore::Open(path));
+        ASSERT_TRUE(LocalStore::WriteProblem());
+        EXPECT_THAT(*LocalStore::WriteProblem(), testing::StartsWith(refusal.refusing));
+        EXPECT_EQ(LocalStore::Find("Account"), refusal.kept);
+        EXPECT_FALSE(LocalStore::SetAsideFile());
+        LocalStore::SetString("Other", "in memory");
+        EXPECT_NO_THROW(LocalStore::Commit());
+        EXPECT_EQ(LocalStore::Find("Other"), "in memory");
+        EXPECT_TRUE(LocalStore::WriteProblem());
+        LocalStore::Close();
+    }
+}
+
+// A full disk: the commit is kept for the next, which writes it once there is room.
+TEST_F(StoreFile, ACommitThatFindsNoRoomIsKeptForTheNext) {
+    LocalStore::Open(path);
+    LocalStore::SetString("Account", "kept");
+    LocalStore::Commit();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = before;
+    full.rlim_cur = std::filesystem::file_size(path + "-wal") + 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    LocalStore::SetString("Farm", std::string(256 * 1024, 'f'));
+    EXPECT_NO_THROW(LocalStore::Commit());
+    const auto problem = LocalStore::WriteProblem();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(problem);
+    EXPECT_THAT(*problem, testing::StartsWith(path));
+
+    LocalStore::Commit();
+    EXPECT_FALSE(LocalStore::WriteProblem());
+    LocalStore::Close();
+    LocalStore::Open(path);
+    EXPECT_EQ(LocalStore::Find("Farm").value_or("").size(), 256u * 1024);
+    EXPECT_EQ(LocalStore::Find("Account"), "kept");
 }
 
 }  // namespace

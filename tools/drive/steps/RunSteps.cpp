@@ -59,6 +59,8 @@ void DamageSave(const std::string& folder, Arguments& arguments) {
         dropLog();
     } else if (how == "cut-main") {
         cutInHalf();
+    } else if (how == "empty") {
+        std::filesystem::resize_file(path, 0);
     } else if (how == "account") {
         Database(path).Run("UPDATE entries SET value = '%%' WHERE key = 'Account'");
     } else if (how == "spare") {
@@ -76,6 +78,25 @@ void DamageSave(const std::string& folder, Arguments& arguments) {
         throw std::invalid_argument("no such damage: " + how);
     }
     if (arguments.Take("no-spare")) std::filesystem::remove(path + ".Account");
+}
+
+// As a read-only mount refuses the save's writes, but the drive may be run by a user whom no mode stops: the save's
+// side files are folders, which SQLite cannot open. Its log goes into the file first, so that the account is there
+// to read.
+void RefuseWrites(const std::string& folder) {
+    const std::string path = folder + "/save.db";
+    Database(path).Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::remove(path + suffix);
+        std::filesystem::create_directory(path + suffix);
+    }
+}
+
+void AllowWrites(const std::string& folder) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string side = folder + "/save.db" + suffix;
+        if (std::filesystem::is_directory(side)) std::filesystem::remove(side);
+    }
 }
 
 void SetAllowed(Journey& journey, Arguments& arguments, bool isAllowed) {
@@ -103,11 +124,18 @@ const StepDefinition Steps[] = {
          std::filesystem::remove_all(journey.options.settings.dataFolder);
          journey.ending = Journey::Ending::Kill;
      }},
-    {"damage-save garbage|cut|cut-main|log|account|spare [no-spare]",
+    {"damage-save garbage|cut|cut-main|empty|log|account|spare [no-spare]",
      [](Journey& journey, Arguments& arguments) {
          DamageSave(journey.options.settings.dataFolder, arguments);
          journey.ending = Journey::Ending::Kill;
      }},
+    // From the next life on, until allow-writes.
+    {"refuse-writes",
+     [](Journey& journey, Arguments&) {
+         RefuseWrites(journey.options.settings.dataFolder);
+         journey.ending = Journey::Ending::Kill;
+     }},
+    {"allow-writes", [](Journey& journey, Arguments&) { AllowWrites(journey.options.settings.dataFolder); }},
     {"screen WIDTH HEIGHT",
      [](Journey& journey, Arguments& arguments) {
          const int width = TruncateToInt(arguments.Number());

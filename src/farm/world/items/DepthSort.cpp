@@ -4,10 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
-#include <exception>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -19,6 +16,7 @@
 #endif
 
 #include "farm/world/items/IItemBase.h"
+#include "platform/base/Crew.h"
 
 // A pass carries a key forward while it lies in front of the next one, and drops it at the first key that it does
 // not: that key is carried on instead. The work is therefore finding where each carried key stops, which is done for
@@ -615,145 +613,10 @@ std::vector<Stretch> StretchesOf(int end, int passes, int count) {
     return stretches;
 }
 
-// The threads that share the passes with the caller's. They are started once and then parked between frames: a
-// frame's passes are over in a few milliseconds, and starting threads for each would cost a good part of that, and
-// more on a busy machine. Only the game's thread hands them work, and it waits until they are done with it.
-//
-// The work comes in parts, each taken by the first thread free to take it, in order. On a busy machine a woken thread
-// may wait for a processor for longer than its part takes: the caller, done with its own, takes the parts that no
-// thread has taken yet, and waits only for those under way. A part that waits for the one before it (a stretch for
-// the keys handed on) so waits for one already taken.
-class Crew {
-public:
-    using Work = std::function<void(int part)>;
-
-    ~Crew() {
-        _isClosing = true;
-        for (auto& hand : _hands) {
-            hand->turn.fetch_add(1, std::memory_order_release);
-            hand->turn.notify_one();
-        }
-        for (auto& thread : _threads) thread.join();
-    }
-
-    // How many threads there are to work, the caller's one of them: up to `wanted`, fewer should one not start.
-    int Gather(int wanted) {
-        while (CountOf(_threads) + 1 < wanted && !_hasFailed) {
-            auto hand = std::make_unique<Hand>();
-            Hand& mine = *hand;
-            try {
-                _threads.emplace_back([this, &mine] { _Serve(mine); });
-            } catch (const std::system_error&) {
-                Log::Warning("The depth sort runs on fewer threads: one did not start");
-                _hasFailed = true;
-                break;
-            }
-            _hands.push_back(std::move(hand));
-        }
-        return std::min(wanted, CountOf(_threads) + 1);
-    }
-
-    // Runs `work` for the parts from 0 to `parts` - 1 on the caller's thread and up to `workers` - 1 others, and
-    // returns once all are done. What one of them throws is thrown here, once all are done: until then they may use
-    // what the caller holds.
-    void Run(int parts, int workers, const Work& work) {
-        _work = &work;
-        _failure = nullptr;
-        _done.store(0, std::memory_order_relaxed);
-        // A new job, none of its parts taken; a thread still looking at the last one takes none of this one's
-        // by mistake, as the job's number has changed.
-        ++_job;
-        _claims.store(std::uint64_t{_job} << JobShift | std::uint64_t(parts) << CountShift, std::memory_order_release);
-        for (int i = 0; i + 1 < std::min(workers, parts); ++i) {
-            _hands[i]->turn.fetch_add(1, std::memory_order_release);
-            _hands[i]->turn.notify_one();
-        }
-        _TakeParts();
-        for (int spins = 0;; ++spins) {
-            const int done = _done.load(std::memory_order_acquire);
-            if (done == parts) break;
-            if (spins < SpinsBeforeYield) {
-                Pause();
-            } else {
-                _done.wait(done, std::memory_order_acquire);
-            }
-        }
-        _work = nullptr;
-        if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
-    }
-
-    // Holds each woken thread off for so long before it takes a part, as a thread that waits for a processor is.
-    void HoldOff(std::chrono::microseconds delay) { _holdOff = delay; }
-
-private:
-    struct Hand {
-        // Raised once for each piece of work, and once to close.
-        std::atomic<std::uint32_t> turn{0};
-    };
-
-    // The job's number, its parts, and the next part to take.
-    static constexpr int JobShift = 32, CountShift = 16;
-    static constexpr std::uint64_t PartMask = 0xFFFF;
-
-    void _Serve(Hand& hand) {
-        for (std::uint32_t seen = 0;;) {
-            hand.turn.wait(seen, std::memory_order_acquire);
-            seen = hand.turn.load(std::memory_order_acquire);
-            if (_isClosing) return;
-            if (const auto delay = _holdOff.load(std::memory_order_relaxed); delay.count() > 0)
-                std::this_thread::sleep_for(delay);
-            _TakeParts();
-        }
-    }
-
-    // Takes the next parts of the job that stands, until none is left.
-    void _TakeParts() {
-        std::uint64_t claims = _claims.load(std::memory_order_acquire);
-        while (true) {
-            const auto part = static_cast<int>(claims & PartMask);
-            const auto parts = static_cast<int>(claims >> CountShift & PartMask);
-            if (part >= parts) return;
-            if (!_claims.compare_exchange_weak(claims, claims + 1, std::memory_order_acq_rel,
-                                               std::memory_order_acquire))
-                continue;
-            // The caller waits for this part, so the job's work stays.
-            _Do(part);
-            if (_done.fetch_add(1, std::memory_order_acq_rel) + 1 == parts) _done.notify_one();
-            claims = _claims.load(std::memory_order_acquire);
-        }
-    }
-
-    void _Do(int part) {
-        try {
-            (*_work)(part);
-        } catch (...) {
-            const std::lock_guard lock(_failing);
-            if (!_failure) _failure = std::current_exception();
-        }
-    }
-
-    std::vector<std::unique_ptr<Hand>> _hands;
-    std::vector<std::thread> _threads;
-    const Work* _work = nullptr;
-    std::mutex _failing;
-    std::exception_ptr _failure;
-    std::uint32_t _job = 0;
-    std::atomic<std::uint64_t> _claims{0};
-    std::atomic<int> _done{0};
-    std::atomic<std::chrono::microseconds> _holdOff{};
-    std::atomic<bool> _isClosing{false};
-    bool _hasFailed = false;
-};
-
-Crew& TheCrew() {
-    static Crew crew;
-    return crew;
-}
-
 // The passes from the first, `passes` of them, on up to `workers` threads, the caller's one of them; whether each
 // passed a key, by its number. The other threads are done with the passes before it returns.
 std::vector<char> PassTogether(const View& view, int end, int passes, std::vector<int>& finals, int wanted) {
-    Crew& crew = TheCrew();
+    Crew& crew = Crew::Shared();
     const int workers = crew.Gather(wanted);
     const std::vector<Stretch> stretches = StretchesOf(end, passes, workers);
     std::vector<std::vector<char>> swapped(stretches.size(), std::vector<char>(passes));
@@ -835,7 +698,7 @@ void DepthSort::Share(int count, const std::function<void(int begin, int end)>& 
         work(0, count);
         return;
     }
-    Crew& crew = TheCrew();
+    Crew& crew = Crew::Shared();
     const int workers = crew.Gather(MostThreads());
     // Smaller than a thread's share, so that those that start late take fewer.
     const int parts = workers * PartsPerWorker;
@@ -845,7 +708,7 @@ void DepthSort::Share(int count, const std::function<void(int begin, int end)>& 
 
 void DepthSort::SetMostWorkers(int count) { mostWorkers = count; }
 
-void DepthSort::HoldHelpersOff(int microseconds) { TheCrew().HoldOff(std::chrono::microseconds(microseconds)); }
+void DepthSort::HoldHelpersOff(int microseconds) { Crew::Shared().HoldOff(std::chrono::microseconds(microseconds)); }
 
 bool DepthSort::Run(std::vector<DepthKey>& keys) {
     if (_length < 2 || _length > CountOf(keys) || !_hasSwapped) return false;
