@@ -92,9 +92,6 @@ public:
     static constexpr int _HItemNum = 2;
     static constexpr int _VItemNum = 2;
 
-    // Of the last quest that was taken on; the result is null after a failure.
-    static inline Ref<QuestResult> _receiveResult;
-    static inline Ref<QuestList> _resultList;
     static inline bool _ReceiveProcessWait = false;
     static inline bool _ReceiveProcessWait2 = false;
 
@@ -115,6 +112,11 @@ public:
     }
 
 private:
+    // Of the last quest that was taken on; the result is null after a failure. Written only by the accept, and read
+    // through GetQuestReceiveResult and GetQuestReceiveResultList once it has ended.
+    static inline Ref<QuestResult> _receiveResult;
+    static inline Ref<QuestList> _resultList;
+
     Routine OnStart(Ref<SceneArgument> args) override;
     void OnFrame() override;
     void OnDestroy() override;

@@ -350,8 +350,7 @@ Routine UIQuestList::_Receive(Ref<QuestItem> item) {
         co_return;
     }
     _receiveResult = action->questResult;
-    SceneQuest::_receiveResult = _receiveResult;
-    SceneQuest::_resultList = action->questList;
+    _resultList = action->questList;
     GameManager::TutorialMgr()->CheckQuestReceive(questId);
     co_await item->StartReceiveCoroutine({});
     _ShowQuests(questId, action->questList);

@@ -239,20 +239,20 @@ Routine NoticeChecker::_TakeQuest(Ref<UserNotice> notice) {
     co_await received;
 
     if (const auto farm = LoadedFarm()) farm->FarmFunction->SetModifyLockQuest(false);
-    if (listEventId != quest->eventId || !SceneQuest::_receiveResult) co_return;
+    if (listEventId != quest->eventId || !SceneQuest::GetQuestReceiveResult()) co_return;
     const auto isItsClear = [&](const auto& queued) {
         return queued->IsEqual(QuestComplete, std::to_string(quest->questId));
     };
     if (std::ranges::any_of(_noticeList, isItsClear)) {
         UIQuestList::SetRecieveMark(quest->questId);
     } else {
-        UIQuestList::UpdateList(quest->questId, SceneQuest::_resultList);
+        UIQuestList::UpdateList(quest->questId, SceneQuest::GetQuestReceiveResultList());
     }
 }
 
 bool NoticeChecker::_CanShowEventEnd() {
     const auto farm = LoadedFarm();
-    return !farm || !farm->IsMyMainFarm() || (!UI::IslandUI::_isOpen && !UI::CheckPointUI::_isOpen);
+    return !farm || !farm->IsMyMainFarm() || (!UI::IslandUI::IsOpen() && !UI::CheckPointUI::IsOpen());
 }
 
 Routine NoticeChecker::_ShowEventEnd(Ref<UserNotice> notice) {

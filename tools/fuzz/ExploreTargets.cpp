@@ -24,6 +24,7 @@
 #include "explore/raid/ActionRaid.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/GameSetup.h"
+#include "fuzz/ReadBack.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/storage/LocalStore.h"
 
@@ -53,18 +54,6 @@ bool Apply(Step step) {
     } catch (const Parts::ActionReloadException&) {
     }
     return false;
-}
-
-// What the client writes of a record, it must read back as it was.
-template <class Reply>
-Ref<Reply> Read(const Json& json) {
-    auto reply = Make<Reply>();
-    ReadJson(json, *reply);
-    const Json written = ToJsonValue(*reply);
-    auto again = Make<Reply>();
-    ReadJson(written, *again);
-    Require(ToJsonValue(*again).Dump() == written.Dump(), "an explore record reads back what it wrote");
-    return reply;
 }
 
 // A fresh player with the sample party, for one input.
@@ -186,14 +175,14 @@ void Voyage(std::string_view input) {
     Player player;
     const Json json = Detail::ParseObject(input);
     namespace Ex = Types::Response::Explore;
-    const auto start = Read<Ex::ExploreStart>(json);
-    const auto move = Read<Ex::ExploreMove>(json);
-    const auto battleIn = Read<Ex::BattleIn>(json);
-    const auto battleOut = Read<Ex::BattleOut>(json);
-    const auto battleContinue = Read<Ex::BattleContinue>(json);
-    Read<Ex::UseItem>(json);
-    Read<Ex::ExploreExit>(json);
-    Read<Ex::ExploreRetire>(json);
+    const auto start = ReadBack<Ex::ExploreStart>(json);
+    const auto move = ReadBack<Ex::ExploreMove>(json);
+    const auto battleIn = ReadBack<Ex::BattleIn>(json);
+    const auto battleOut = ReadBack<Ex::BattleOut>(json);
+    const auto battleContinue = ReadBack<Ex::BattleContinue>(json);
+    ReadBack<Ex::UseItem>(json);
+    ReadBack<Ex::ExploreExit>(json);
+    ReadBack<Ex::ExploreRetire>(json);
 
     using namespace Parts::ExploreSub;
     // A failed step fails the execute, and the scene leaves the voyage: nothing after it runs.
@@ -300,10 +289,10 @@ void RaidReplies(std::string_view input) {
     using Types::Response::ResponseRaidBattleEnter;
     using Types::Response::ResponseRaidEntryList;
     using EntryList = Parts::ActionRaid::EntryListType;
-    const auto lists = Read<ResponseRaidEntryList>(json);
+    const auto lists = ReadBack<ResponseRaidEntryList>(json);
     for (const EntryList type : {EntryList::Entry, EntryList::End, EntryList::History})
         Apply([&] { Make<ActionRaidSubEntryList>(type)->_ApplyResponse(Make<Parts::MirrelOperation>(), *lists); });
-    const auto enter = Read<ResponseRaidBattleEnter>(json);
+    const auto enter = ReadBack<ResponseRaidBattleEnter>(json);
     Apply([&] {
         Make<ActionRaidSubBattleEnter>(4, Parts::ActionRaid::UseBp::Normal, 1)
             ->_ApplyResponse(Make<Parts::MirrelOperation>(), *enter);

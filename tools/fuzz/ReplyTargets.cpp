@@ -25,6 +25,7 @@
 #include "data/user/UserData.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/GameSetup.h"
+#include "fuzz/ReadBack.h"
 #include "platform/storage/LocalStore.h"
 
 namespace Fuzz {
@@ -51,21 +52,9 @@ void Apply(Step step) {
     }
 }
 
-// What the client writes of a record, it must read back as it was.
-template <class Reply>
-Ref<Reply> Read(const Json& json) {
-    auto reply = Make<Reply>();
-    ReadJson(json, *reply);
-    const Json written = ToJsonValue(*reply);
-    auto again = Make<Reply>();
-    ReadJson(written, *again);
-    Require(ToJsonValue(*again).Dump() == written.Dump(), "a reply record reads back what it wrote");
-    return reply;
-}
-
 template <class... Replies>
 void ReadOnly(const Json& json) {
-    (Read<Replies>(json), ...);
+    (ReadBack<Replies>(json), ...);
 }
 
 void ApplyCommon(const ResponseBase& reply) {
@@ -97,25 +86,25 @@ void ApplyOwnerFarm(const ResponseOwnerFarm& reply) {
 
 // The rows of single commands: a flush of items, a purchase, a help, a present, the post and a craft.
 void ApplyChanges(const Json& json) {
-    const auto items = Read<ResponseUpdateItem>(json);
+    const auto items = ReadBack<ResponseUpdateItem>(json);
     if (const auto data = items->update_item_data) {
         Apply([&] { SetResponseFarmItemUpdate(data->farm_items); });
         Apply([&] { SetResponseOtomoUpdate(data->otomos); });
     }
-    const auto attached = Read<ResponseMarketBuyFarmAttach>(json);
+    const auto attached = ReadBack<ResponseMarketBuyFarmAttach>(json);
     Apply([&] { SetUserProfile(attached->user); });
     Apply([&] { SetUserFarmItems(attached->farm_update_items); });
-    const auto helped = Read<ResponseFarmHelpReply>(json);
+    const auto helped = ReadBack<ResponseFarmHelpReply>(json);
     Apply([&] { SetUserFarmItemHelps(helped->farm_items); });
     Apply([&] { SetUserWarehouse(helped->warehouse_items); });
     Apply([&] { SetUserOtomo(helped->otomos); });
     Apply([&] { SetUserAlbum(helped->albums); });
-    const auto present = Read<ResponsePresentSend>(json);
+    const auto present = ReadBack<ResponsePresentSend>(json);
     Apply([&] { SetResponseFarmItemRemove(present->farm_items); });
-    const auto received = Read<ResponsePostReceive>(json);
+    const auto received = ReadBack<ResponsePostReceive>(json);
     Apply([&] { SetUserWarehouse(received->warehouse_insert_items); });
     Apply([&] { SetUserOtomoAdd(received->otomos); });
-    const auto made = Read<ResponseCraftMake>(json);
+    const auto made = ReadBack<ResponseCraftMake>(json);
     Apply([&] { SetUserWarehouse(made->warehouse_update_items); });
     Apply([&] { SetResponseQuest(made->quests, made->tasks, true); });
 }
@@ -145,21 +134,21 @@ void Replies(std::string_view input) {
     ReadOnly<ResponseGuildOnce, ResponseGuildInfo, ResponseNoneGuildInfo, ResponseGuildBoard, ResponseGetGuilds,
              ResponseNonUsers, ResponseInvitedUsers, ResponseInvitedGuilds>(json);
 
-    ApplyCommon(*Read<ResponseBase>(json));
-    const auto flush = Read<ResponseUpdateUser>(json);
+    ApplyCommon(*ReadBack<ResponseBase>(json));
+    const auto flush = ReadBack<ResponseUpdateUser>(json);
     Apply([&] { Make<Flush>()->Take(flush); });
-    const auto farm = Read<ResponseFarm>(json);
+    const auto farm = ReadBack<ResponseFarm>(json);
     Apply([&] { ActionUserFarm::SetUserData(farm); });
     Apply([&] { ActionUserFarmSub::SetUserData(farm); });
-    const auto otomos = Read<ResponseUserOtomo>(json);
+    const auto otomos = ReadBack<ResponseUserOtomo>(json);
     Apply([&] { ActionUserOtomo::SetUserOtomo(otomos); });
-    const auto quests = Read<ResponseUserQuests>(json);
+    const auto quests = ReadBack<ResponseUserQuests>(json);
     Apply([&] { ActionUserQuest::SetUserData(quests); });
-    const auto profile = Read<ResponseUserProfileGet>(json);
+    const auto profile = ReadBack<ResponseUserProfileGet>(json);
     Apply([&] { SetResponseProfile(profile->user_profile); });
-    const auto bought = Read<ResponseMarketBuy>(json);
+    const auto bought = ReadBack<ResponseMarketBuy>(json);
     Apply([&] { SetUserWarehouse(bought->warehouse_insert_items); });
-    ApplyOwnerFarm(*Read<ResponseOwnerFarm>(json));
+    ApplyOwnerFarm(*ReadBack<ResponseOwnerFarm>(json));
     ApplyChanges(json);
 }
 

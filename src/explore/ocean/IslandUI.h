@@ -26,7 +26,6 @@ public:
     static constexpr std::array<std::string_view, 5> flagList{"IMG_unkown", "IMG_flag_normal", "IMG_flag_new",
                                                               "IMG_flag_clear", "IMG_flag_complete"};
 
-    static inline bool _isOpen = false;
     static inline Ref<ActionGetOceanArea::ActionResult> _oceanResult;
 
     static void CreateIslandUI(const Callback<>& actionHome, const Ref<ActionGetOceanArea::ActionResult>& result);
@@ -68,6 +67,9 @@ public:
     };
 
 private:
+    // From CreateIslandUI until the map goes; read through IsOpen.
+    static inline bool _isOpen = false;
+
     // However the screen goes, the notices are held no longer.
     void OnDestroy() override { _isOpen = false; }
     Routine OnStart(Ref<SceneArgument> args) override;

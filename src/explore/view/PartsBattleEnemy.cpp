@@ -3,21 +3,15 @@
 #include "data/master/ExploreUnit.h"
 #include "data/user/UserBattleOtomo.h"
 #include "explore/scene/ExploreEventManager.h"
-#include "explore/scene/ExploreManager.h"
 #include "explore/scene/OmakaseMode.h"
 #include "explore/view/ExploreBg.h"
-#include "objects/HObjectExploreItem.h"
 
 namespace MrlApp::Scenes::Explore {
 
 namespace {
 
 constexpr float X = 9999;
-
-float Converted(float seconds) {
-    const auto manager = ExploreManager::Instance;
-    return manager ? manager->TimeScaleToSec(seconds) : seconds;
-}
+constexpr int EnemyKind = 2;
 
 }  // namespace
 
@@ -34,17 +28,10 @@ const float PartsBattleEnemy::_pos_enemy_y[5][5] = {{-60, X, X, X, X},
 
 Handle<PartsBattleEnemy> PartsBattleEnemy::CreateInstanceEnemy(const Handle<ExploreEventManager>& manager, int charNo,
                                                                const Ref<UserBattleOtomo>& enemyData, float size) {
-    const auto drawing = HObjectExploreItem::CreateInstance(enemyData, manager->Owner(), HObject::OutOfPosition, size);
-    const auto unit = drawing->GO()->AddComponent<PartsBattleEnemy>();
-    unit->Setup(drawing, manager, charNo, 2, size, true);
-    if (ExploreManager::Instance) ExploreManager::Instance->AddDisplayObj(unit->AsBattleItem());
-    return unit;
+    return _CreateFighter<PartsBattleEnemy>(manager, charNo, EnemyKind, enemyData, size);
 }
 
-// Removed as this unit's own object rather than by its decimal name, which a companion may share.
-void PartsBattleEnemy::DestroyEnemy() {
-    if (const auto object = CharObject()) object->Destroy();
-}
+void PartsBattleEnemy::DestroyEnemy() { _DestroyFigure(); }
 
 void PartsBattleEnemy::SetEnemyTapFunc() { SetTapAction(Bind(this, &PartsBattleEnemy::EnemyTapFunc)); }
 
@@ -138,14 +125,8 @@ void PartsBattleEnemy::ReviveAnimation() {
 // ---- Running away
 
 void PartsBattleEnemy::EscapeAnimation() {
-    const float x = GetCharPosition().x;
     CloseTargetMark();
-    SetFlip(true);
-    DisplayState()->SetDeadAction(DeadAction::Escape);
-    const float t = Converted(1.5f);
-    MoveAnimeAndEndAction(x + 800, t, Bind(this, &PartsBattleEnemy::SetOtomoApraxia));
-    UpdateDebuffIcon_fromAttackData(1);
-    _NoActive = true;
+    _RunOff(true);
 }
 
 }  // namespace MrlApp::Scenes::Explore

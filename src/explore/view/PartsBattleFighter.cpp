@@ -3,8 +3,31 @@
 #include "data/master/ExploreUnit.h"
 #include "data/user/UserBattleOtomo.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "explore/scene/ExploreManager.h"
+#include "objects/HObjectExploreItem.h"
 
 namespace MrlApp::Scenes::Explore {
+
+// ---- Making and removing
+
+Handle<HObjectExploreItem> PartsBattleFighter::_CreateFigure(const Handle<ExploreEventManager>& manager,
+                                                             const Ref<UserBattleOtomo>& unitData, float size) {
+    return HObjectExploreItem::CreateInstance(unitData, manager->Owner(), HObject::OutOfPosition, size);
+}
+
+Handle<SceneObject> PartsBattleFighter::_FigureObject(const Handle<HObjectExploreItem>& figure) { return figure->GO(); }
+
+void PartsBattleFighter::_Enter(const Handle<HObjectExploreItem>& figure, const Handle<ExploreEventManager>& manager,
+                                int charNo, int charType, float size) {
+    Setup(figure, manager, charNo, charType, size, true);
+    if (ExploreManager::Instance) ExploreManager::Instance->AddDisplayObj(AsBattleItem());
+}
+
+void PartsBattleFighter::_DestroyFigure() {
+    if (const auto object = CharObject()) object->Destroy();
+}
+
+// ---- Poses
 
 std::string PartsBattleFighter::_IdleLabel(const char* normal) { return CheckVitState() < 3 ? "weak" : normal; }
 
@@ -75,6 +98,19 @@ void PartsBattleFighter::ReviveAfter() {
     SetAutoReviveData(unit);
     BattleWaitAnimation();
     CheckBuffIcon();
+}
+
+// ---- Running from the field
+
+void PartsBattleFighter::_RunOff(bool toRight) {
+    const float x = GetCharPosition().x;
+    SetFlip(toRight);
+    DisplayState()->SetDeadAction(DeadAction::Escape);
+    // The move converts its time once more.
+    MoveAnimeAndEndAction(toRight ? x + RunOffDistance : x - RunOffDistance, _Converted(RunOffSeconds),
+                          Bind(this, &PartsBattleFighter::SetOtomoApraxia));
+    UpdateDebuffIcon_fromAttackData(1);
+    _NoActive = true;
 }
 
 void PartsBattleFighter::SetOtomoApraxia() { DisplayState()->InitDeadAction(DeadAction::Out); }

@@ -23,12 +23,12 @@ private:
     Handle<PartsBattleItem> _unit;
 };
 
-float Converted(float seconds) {
+}  // namespace
+
+float PartsBattleItem::_Converted(float seconds) {
     const auto manager = ExploreManager::Instance;
     return manager ? manager->TimeScaleToSec(seconds) : seconds;
 }
-
-}  // namespace
 
 void PartsBattleItem::Setup(Handle<HObjectItem> hObject, Handle<ExploreEventManager> expEvMgr, int charNo,
                             int charType, float size, bool touchFlg) {
@@ -156,7 +156,7 @@ void PartsBattleItem::MoveToX(float xpos, float time) {
     const Vec3 at = object->LocalPosition();
     Tweens::Timing timing;
     timing.ease = Ease::Linear;
-    if (time > 0) timing.seconds = Converted(time);
+    if (time > 0) timing.seconds = _Converted(time);
     Tweens::Move(object, {xpos, at.y, at.z}, timing);
 }
 
@@ -179,7 +179,7 @@ void PartsBattleItem::MoveToY(float ypos, float time) {
     const Vec3 at = object->LocalPosition();
     Tweens::Timing timing;
     timing.ease = Ease::Linear;
-    if (time > 0) timing.seconds = Converted(time);
+    if (time > 0) timing.seconds = _Converted(time);
     Tweens::Move(object, {at.x, ypos, at.z}, timing);
 }
 
@@ -227,8 +227,8 @@ void PartsBattleItem::TweenMoveCurve(const Handle<SceneObject>& obj, float time,
                                      const std::string& easeType, float delayTime) {
     if (!obj) return;
     Tweens::Timing timing;
-    timing.seconds = Converted(time);
-    timing.delay = Converted(delayTime);
+    timing.seconds = _Converted(time);
+    timing.delay = _Converted(delayTime);
     timing.ease = EaseNamed(easeType).value_or(Ease::EaseOutSine);
     // The path is in world points, as the tween moves; the figure keeps its depth.
     for (auto& point : pathList) point.z = obj->Position().z;

@@ -290,6 +290,8 @@ public:
     Ref<CharIconObject> MenuIcon;
 
 protected:
+    // Seconds at the scene's time scale.
+    static float _Converted(float seconds);
     void OnFrame() override;
     void OnDestroy() override;
     void _AnimationComplete();

@@ -2,7 +2,6 @@
 // tints and fades, prepared effects and the special's effect, and the watch on its animation's labels.
 #include "core/GameManager.h"
 #include "explore/scene/ExploreEventManager.h"
-#include "explore/scene/ExploreManager.h"
 #include "explore/view/PartsBattleItem.h"
 #include "objects/HObjectEffect.h"
 #include "objects/HObjectExploreItem.h"
@@ -22,11 +21,6 @@ namespace {
 constexpr int EffectReadyFrames = 300;
 // Each further balloon of one blow stands this much aside and up from the one before.
 constexpr float SkillNameShift = 32;
-
-float Converted(float seconds) {
-    const auto manager = ExploreManager::Instance;
-    return manager ? manager->TimeScaleToSec(seconds) : seconds;
-}
 
 Vec2 ToScreen(Vec2 world) {
     const auto camera = GameManager::MainCamera();
@@ -83,8 +77,8 @@ void PartsBattleItem::AddPrts_SkillNameObject(int type, float endTime, const std
     const Vec2 marker = GetTextDisplayPos(MARKER_HP);
     float c = marker.x;
     float d = marker.y;
-    const float showTime = Converted(endTime);
-    const float step = Converted(0.2f);
+    const float showTime = _Converted(endTime);
+    const float step = _Converted(0.2f);
     const float mScale = isFlip ? -1.0f : 1.0f;
     float delay = 0;
     const auto prefab = _expEvMgr->GetBtlPartsObj(type);

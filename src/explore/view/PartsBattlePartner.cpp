@@ -11,7 +11,6 @@
 #include "explore/battle/AccessoryManager.h"
 #include "explore/battle/ActionExploreSubBattle.h"
 #include "explore/scene/ExploreEventManager.h"
-#include "explore/scene/ExploreManager.h"
 #include "objects/HObjectEffect.h"
 #include "objects/HObjectExploreItem.h"
 
@@ -20,11 +19,7 @@ namespace MrlApp::Scenes::Explore {
 namespace {
 
 constexpr float X = 9999;
-
-float Converted(float seconds) {
-    const auto manager = ExploreManager::Instance;
-    return manager ? manager->TimeScaleToSec(seconds) : seconds;
-}
+constexpr int PartnerKind = 1;
 
 }  // namespace
 
@@ -52,18 +47,10 @@ const float PartsBattlePartner::_pos_raid_y[5][5] = {{-120, X, X, X, X},
 Handle<PartsBattlePartner> PartsBattlePartner::CreateInstancePartner(const Handle<ExploreEventManager>& manager,
                                                                      int charNo, const Ref<UserBattleOtomo>& otomoData,
                                                                      float size) {
-    const auto drawing = HObjectExploreItem::CreateInstance(otomoData, manager->Owner(), HObject::OutOfPosition, size);
-    const auto unit = drawing->GO()->AddComponent<PartsBattlePartner>();
-    unit->Setup(drawing, manager, charNo, 1, size, true);
-    if (ExploreManager::Instance) ExploreManager::Instance->AddDisplayObj(unit->AsBattleItem());
-    return unit;
+    return _CreateFighter<PartsBattlePartner>(manager, charNo, PartnerKind, otomoData, size);
 }
 
-// The drawing is named by its unit's object id; it is removed as this unit's own object, so that an enemy with
-// the same number is never taken for it.
-void PartsBattlePartner::DestroyOtomo() {
-    if (const auto object = CharObject()) object->Destroy();
-}
+void PartsBattlePartner::DestroyOtomo() { _DestroyFigure(); }
 
 void PartsBattlePartner::SetOtomoTapFunc() { SetTapAction(Bind(this, &PartsBattlePartner::OtomoTapFunc)); }
 
@@ -232,14 +219,8 @@ void PartsBattlePartner::RevieRecoverAnimation() {
 // ---- Leaving the field
 
 void PartsBattlePartner::EscapeAnimation() {
-    const float x = GetCharPosition().x;
-    SetFlip(false);
-    DisplayState()->SetDeadAction(DeadAction::Escape);
-    const float t = Converted(1.5f);
-    MoveAnimeAndEndAction(x - 800, t, Bind(this, &PartsBattlePartner::SetOtomoApraxia));
-    UpdateDebuffIcon_fromAttackData(1);
+    _RunOff(false);
     ClearDefencePos();
-    _NoActive = true;
 }
 
 // ---- Special and form change

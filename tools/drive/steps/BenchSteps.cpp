@@ -150,6 +150,28 @@ private:
     std::optional<Vec2> _tap;
 };
 
+// One measured frame: its update and draw list (cpu), the same with its rasterising (whole), and the same draw list
+// rasterised again alone (floor).
+struct FrameTimes {
+    double cpu = 0, whole = 0, floor = 0;
+};
+
+FrameTimes TimedFrame(Journey& journey) {
+    Window& window = journey.application.GetWindow();
+    Stopwatch::time_point start, drawn, shown;
+    journey.StepWith([&] {
+        start = Stopwatch::now();
+        FrameLoop::Step();
+        window.Draw();
+        drawn = Stopwatch::now();
+        window.Present();
+        shown = Stopwatch::now();
+    });
+    window.Present();
+    return {MillisecondsBetween(start, drawn), MillisecondsBetween(start, shown),
+            MillisecondsBetween(shown, Stopwatch::now())};
+}
+
 // The farm is loaded again, as after another screen, until it takes taps.
 double Enter(Journey& journey) {
     Window& window = journey.application.GetWindow();
@@ -187,19 +209,10 @@ void Run(Journey& journey, Arguments& arguments) {
         const Handle<FarmManager> farm = GameManager::FarmMgr();
         if (!TakesTaps(farm) && frame % TurnFrames == 0) throw Failure("the farm stopped taking taps");
         touches.Play(*farm, frame);
-        Stopwatch::time_point start, drawn, shown;
-        journey.StepWith([&] {
-            start = Stopwatch::now();
-            FrameLoop::Step();
-            window.Draw();
-            drawn = Stopwatch::now();
-            window.Present();
-            shown = Stopwatch::now();
-        });
-        window.Present();
-        cpu.push_back(MillisecondsBetween(start, drawn));
-        whole.push_back(MillisecondsBetween(start, shown));
-        floor.push_back(MillisecondsBetween(shown, Stopwatch::now()));
+        const FrameTimes times = TimedFrame(journey);
+        cpu.push_back(times.cpu);
+        whole.push_back(times.whole);
+        floor.push_back(times.floor);
         drawCalls += CountDrawCalls(window.LastDrawing());
     }
 
@@ -223,27 +236,6 @@ constexpr int ConfettiEffect = ToInt(ExploreEventManager::BattleEffect::Raid_Win
 Handle<ExploreEventManager> Director() {
     const auto manager = ExploreManager::Instance;
     return manager ? manager->EventManager() : nullptr;
-}
-
-// One frame, timed as the farm's are.
-struct FrameTimes {
-    double cpu = 0, whole = 0, floor = 0;
-};
-
-FrameTimes TimedFrame(Journey& journey) {
-    Window& window = journey.application.GetWindow();
-    Stopwatch::time_point start, drawn, shown;
-    journey.StepWith([&] {
-        start = Stopwatch::now();
-        FrameLoop::Step();
-        window.Draw();
-        drawn = Stopwatch::now();
-        window.Present();
-        shown = Stopwatch::now();
-    });
-    window.Present();
-    return {MillisecondsBetween(start, drawn), MillisecondsBetween(start, shown),
-            MillisecondsBetween(shown, Stopwatch::now())};
 }
 
 void RunBattle(Journey& journey, Arguments& arguments) {
