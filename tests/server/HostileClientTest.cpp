@@ -17,6 +17,7 @@
 #include "platform/device/Device.h"
 #include "platform/net/Gzip.h"
 #include "server/HttpHost.h"
+#include "server/LargeRequests.h"
 #include "server/Wire.h"
 #include "support/WireTest.h"
 
@@ -161,6 +162,22 @@ TEST(HostileClient, LargeRequestsLeaveTheGameItsTurn) {
     EXPECT_EQ(answer->body, "hello /sm_url.php");
     EXPECT_LT(Stopwatch::now() - start, 500ms);
     mayEnd = true;
+}
+
+TEST(HostileClient, LargeRequestsHandBackTheirMemoryOnceTheLastHasGoneAndSettled) {
+    using Clock = LargeRequests::Clock;
+    LargeRequests large(100ms);
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(large.TakeHandBack(start)) << "nothing large came";
+    // A flood of them: none is handed back while any is being answered, nor before the last has settled.
+    large.Began();
+    large.Began();
+    large.Ended(start);
+    EXPECT_FALSE(large.TakeHandBack(start + 1s));
+    large.Ended(start + 1s);
+    EXPECT_FALSE(large.TakeHandBack(start + 1s + 50ms));
+    EXPECT_TRUE(large.TakeHandBack(start + 1s + 100ms));
+    EXPECT_FALSE(large.TakeHandBack(start + 2s)) << "once for each flood";
 }
 
 TEST(HostileClient, ARequestThatNeverEndsIsLetGoAtItsDeadline) {
