@@ -17,6 +17,7 @@
 #include "platform/device/Device.h"
 #include "platform/net/Gzip.h"
 #include "server/HttpHost.h"
+#include "server/LargeRequests.h"
 #include "server/Wire.h"
 #include "support/WireTest.h"
 
@@ -161,6 +162,22 @@ TEST(HostileClient, LargeRequestsLeaveTheGameItsTurn) {
     EXPECT_EQ(answer->body, "hello /sm_url.php");
     EXPECT_LT(Stopwatch::now() - start, 500ms);
     mayEnd = true;
+}
+
+TEST(HostileClient, LargeRequestsHandBackTheirMemoryOnceTheLastHasGoneAndSettled) {
+    using Clock = LargeRequests::Clock;
+    LargeRequests large(100ms);
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(large.TakeHandBack(start)) << "nothing large came";
+    // A flood of them: none is handed back while any is being answered, nor before the last has settled.
+    large.Began();
+    large.Began();
+    large.Ended(start);
+    EXPECT_FALSE(large.TakeHandBack(start + 1s));
+    large.Ended(start + 1s);
+    EXPECT_FALSE(large.TakeHandBack(start + 1s + 50ms));
+    EXPECT_TRUE(large.TakeHandBack(start + 1s + 100ms));
+    EXPECT_FALSE(large.TakeHandBack(start + 2s)) << "once for each flood";
 }
 
 TEST(HostileClient, ARequestThatNeverEndsIsLetGoAtItsDeadline) {
@@ -537,13 +554,53 @@ TEST_F(HostileClientWire, TellsTakenIdsOnlyAtAPaceAndStrangersLockOutOnlyThemsel
     ASSERT_EQ(CodeOf(taken), 0) << Message(taken);
 }
 
+TEST_F(HostileClientWire, AFreshInstallGetsThroughAStrangersLockAndNewInstallsGuessOnlyAtAPace) {
+    RestartWith([](StandIn::Options& options) {
+        options.senderRules.failedSignIns = {2, std::chrono::minutes(15)};
+        options.senderRules.unknownSenderSignIns = {4, std::chrono::minutes(15)};
+    });
+    Register();
+    Control("do login farmer0001 rightpass1");
+    // Every install has the same address and none has an account of its own.
+    const auto signIn = [&](const std::string& password, const std::string& install) {
+        Fields fields{{"username", "farmer0001"}, {"password", password}};
+        if (!install.empty()) fields.emplace_back("install_id", install);
+        return Send("sm_account", Wrapped(fields));
+    };
+    const auto installId = [](int n) { return fmt::format("{:032x}", n); };
+    const auto isLockedOut = [&](const Outgoing& answer) {
+        return Message(answer).find("too many") != std::string::npos;
+    };
+    const std::string owner = installId(1);
+
+    // A stranger who sends no install id closes the id to the address; the owner's fresh install still gets in.
+    for (int i = 0; i < 2; ++i) signIn(fmt::format("wrongpass{}", i), "");
+    EXPECT_TRUE(isLockedOut(signIn("rightpass1", "")));
+    const Outgoing first = signIn("rightpass1", owner);
+    ASSERT_EQ(CodeOf(first), 0) << Message(first);
+
+    // Installs cost nothing to make: those that never signed in to the id share a few wrong guesses at it, and then
+    // even a right password from a new one waits.
+    for (int n = 100; n < 102; ++n) EXPECT_EQ(CodeOf(signIn("wrongpass9", installId(n))), ToInt(Code::NgAccountNotFound));
+    EXPECT_TRUE(isLockedOut(signIn("wrongpass9", installId(102))));
+    EXPECT_TRUE(isLockedOut(signIn("rightpass1", installId(103))));
+    // The owner's install, known to the id, is held only by its own wrong guesses.
+    EXPECT_EQ(CodeOf(signIn("wrongpass9", owner)), ToInt(Code::NgAccountNotFound));
+    const Outgoing again = signIn("rightpass1", owner);
+    EXPECT_EQ(CodeOf(again), 0) << Message(again);
+    // A form that is no install id counts as none.
+    EXPECT_TRUE(isLockedOut(signIn("rightpass1", "not an install id, but long enough")));
+}
+
 TEST_F(HostileClientWire, TheRecordOfRequestsHoldsNoSecrets) {
     Register();
-    Send("sm_account", Wrapped({{"username", "farmer0001"}, {"password", "secretpass1"}, {"user_key", phone.userKey}}));
+    const std::string install(32, 'e');
+    Send("sm_account", Wrapped({{"username", "farmer0001"}, {"password", "secretpass1"}, {"user_key", phone.userKey},
+                                {"install_id", install}}));
     Send("sm_regist", Wrapped({{"id", "farmer0002"}, {"pass", "secretpass2"}, {"user_key", phone.userKey}}));
     const std::string received = Control("received");
     EXPECT_THAT(received, testing::HasSubstr("username=farmer0001"));
-    for (const std::string& secret : {std::string("secretpass"), phone.userKey, phone.loginKey})
+    for (const std::string& secret : {std::string("secretpass"), phone.userKey, phone.loginKey, install})
         EXPECT_THAT(received, testing::Not(testing::HasSubstr(secret)));
 }
 

@@ -6,8 +6,10 @@
 #include <iostream>
 
 #include "platform/assets/Resources.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/device/Settings.h"
 #include "server/HttpHost.h"
+#include "server/LargeRequests.h"
 #include "server/StandIn.h"
 
 namespace {
@@ -29,21 +31,23 @@ sigset_t BlockStopSignals() {
 // back to the system and faulted in afresh, they cost the next request nothing.
 constexpr std::size_t KeptFreeBytes = 256 << 20;
 
+// One arena for every thread: a thread's own arena never gives back the free memory at its top, since its heap is
+// smaller than the trim threshold, and not even `malloc_trim` hands that back. The commands are answered one at a
+// time anyway.
 void KeepLargeBuffers() {
     constexpr int LargestHeapBlock = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(KeptFreeBytes));
+    mallopt(M_ARENA_MAX, 1);
 }
 
 // But no more than that: large requests, one after another on many threads, leave free memory in each thread's
-// arena, which no trim threshold hands back. A request far larger than the game's, which unwraps to as much again,
-// hands back all that it left.
-void HandBackBeyondKept(const Incoming& incoming) {
-    if (incoming.body.size() > HttpHostLimits{}.largeBytes) {
-        malloc_trim(0);
-    } else if (mallinfo2().fordblks > KeptFreeBytes) {
-        malloc_trim(KeptFreeBytes);
-    }
+// arena, which no trim threshold hands back. Requests far larger than the game's, which unwrap to as much again,
+// hand back all that they left, once the last of them has gone (`TakeHandBack`, on the main thread).
+bool IsLarge(const Incoming& incoming) { return incoming.body.size() > HttpHostLimits{}.largeBytes; }
+
+void HandBackBeyondKept() {
+    if (mallinfo2().fordblks > KeptFreeBytes) malloc_trim(KeptFreeBytes);
 }
 
 void Run(int port, StandIn::Options options) {
@@ -58,14 +62,24 @@ void Run(int port, StandIn::Options options) {
     options.baseUrl = host.BaseUrl();
     StandIn standIn(options);
 
+    LargeRequests large;
+
     std::cout << "listening on " << options.baseUrl << std::endl;
     host.Serve(
         [&](const Incoming& incoming) {
-            Outgoing answer = standIn.Answer(incoming);
-            HandBackBeyondKept(incoming);
-            return answer;
+            if (!IsLarge(incoming)) {
+                Outgoing answer = standIn.Answer(incoming);
+                HandBackBeyondKept();
+                return answer;
+            }
+            large.Began();
+            const ScopeExit ended([&large] { large.Ended(); });
+            return standIn.Answer(incoming);
         },
-        [&] { return sigtimedwait(&stopSignals, nullptr, &ParentCheckInterval) > 0 || getppid() != parent; });
+        [&] {
+            if (large.TakeHandBack()) malloc_trim(0);
+            return sigtimedwait(&stopSignals, nullptr, &ParentCheckInterval) > 0 || getppid() != parent;
+        });
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ struct SenderRules {
     // Wrong passwords, counted for the sender, and for the id from that sender: a stranger's guesses close an id to
     // the stranger only, and its owner's right password still gets through.
     SenderRule failedSignIns{10, std::chrono::minutes(15)};
+    // Wrong passwords for one id from every sender that has not signed in to it before. A sender costs nothing to
+    // make, so this is what bounds the guesses at one id; a sender that has signed in to it is never held by it.
+    SenderRule unknownSenderSignIns{30, std::chrono::minutes(15)};
     // Ids asked for that another account has: each tells that the id is taken.
     SenderRule takenIds{10, std::chrono::minutes(15)};
 };
@@ -38,14 +41,20 @@ public:
     bool TakeNewAccount(const std::string& address);
     bool MayTrySignIn(const std::string& sender, const std::string& loginId);
     void CountFailedSignIn(const std::string& sender, const std::string& loginId);
+    // From now on the sender is known to the id.
+    void CountSignIn(const std::string& sender, const std::string& loginId);
     bool TakeTakenId(const std::string& sender);
 
 private:
     // The times within the rule's window.
     std::deque<Clock::time_point>& _Times(const std::string& key, const Rule& rule);
 
+    bool _IsKnown(const std::string& sender, const std::string& loginId) const;
+
     Rules _rules;
     std::unordered_map<std::string, std::deque<Clock::time_point>> _times;
+    // Of each id and a sender that signed in to it, when it last did.
+    std::unordered_map<std::string, Clock::time_point> _known;
 };
 
 }  // namespace Server

@@ -7,7 +7,9 @@
 #include "data/response/AccountReplies.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
+#include "platform/net/Crypto.h"
 #include "platform/net/Url.h"
+#include "platform/storage/LocalStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "texts/Title.h"
@@ -33,6 +35,17 @@ constexpr std::array OutsideServices{
     OutsideService{"BTN_google", &UpdateInfos::urlGoogle}, OutsideService{"BTN_facebook", &UpdateInfos::urlFacebook},
     OutsideService{"BTN_yahoo", &UpdateInfos::urlYahoo},   OutsideService{"BTN_siwa", &UpdateInfos::urlSiwa},
 };
+
+constexpr auto InstallIdKey = "Device.InstallId";
+constexpr std::size_t InstallIdBytes = 16;
+
+// Made once, at the first sign-in, and saved with the next commit of the store.
+std::string InstallId() {
+    if (auto id = LocalStore::Find(InstallIdKey); id && id->size() == 2 * InstallIdBytes) return *id;
+    std::string id = Crypto::Hex(Crypto::RandomBytes(InstallIdBytes));
+    LocalStore::SetString(InstallIdKey, id);
+    return id;
+}
 
 void Tell(const std::string& message) {
     if (!GameManager::IsTitleRestarting) SceneSystemErrorConfirm::CreateOneButton(message, "OK", nullptr);
@@ -86,9 +99,8 @@ Routine ModalLoginUI::_OnSendLogin() {
     WebForm form;
     form.AddField("username", _idField->GetText());
     form.AddField("password", _passwordField->GetText());
-    // Tells the server this device from others at the same address, whose wrong guesses then do not lock it out.
-    if (const std::string& userKey = GameManager::UserData->Account->user_key; !userKey.empty())
-        form.AddField("user_key", userKey);
+    // Tells the server this install from others at the same address, whose wrong guesses then do not lock it out.
+    form.AddField("install_id", InstallId());
     const auto request = GameManager::GetAPI<Response::ResponseAccount>("sm_account.php", form, false);
     co_await request;
     if (request->IsError()) co_return Tell(request->ErrorMessage);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int MinLoginLength = 8, MaxLoginLength = 20;
 constexpr auto DeletionPath = "/account/delete";
+// The game's are 16 random bytes in lower-case hex.
+constexpr std::size_t InstallIdLength = 32;
 
 Player SenderOrNew(Request& request) {
     const auto player = Credentials::Sender(request);
@@ -36,6 +38,16 @@ std::string SenderOf(Request& request, const WebForm& form, const std::string& a
 }
 
 std::string SenderOf(Request& request) { return SenderOf(request, request.form, request.address); }
+
+// A sign-in is told by the install that sends it, so that a stranger's guesses close an id to the stranger even where
+// every device, a fresh one too, has the same address. An install id is free to make: `SenderLimits` bounds the
+// guesses at an id from installs that have not signed in to it.
+std::string SignInSenderOf(Request& request, const WebForm& form, const std::string& address) {
+    const std::string install = form.Find("install_id").value_or("");
+    const bool isInstallId = install.size() == InstallIdLength &&
+                             std::ranges::all_of(install, [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+    return isInstallId ? "install " + install : SenderOf(request, form, address);
+}
 
 bool HasLoginLength(const std::string& text) {
     const int length = Utf8::Utf16Length(text);
@@ -92,7 +104,7 @@ Ref<ResponseAccount> Link(Request& request) {
 Ref<ResponseAccount> TakeOver(Request& request) {
     const std::string loginId = request.Text("username");
     const std::string password = request.Text("password");
-    const std::string sender = SenderOf(request);
+    const std::string sender = SignInSenderOf(request, request.form, request.address);
     if (!request.limits.MayTrySignIn(sender, loginId))
         Refuse(ResponseCode::NgAccountNotFound, "There were too many wrong tries. Try again later.");
     const auto player = Credentials::Find(request, &Credentials::loginId, loginId);
@@ -100,6 +112,7 @@ Ref<ResponseAccount> TakeOver(Request& request) {
         request.limits.CountFailedSignIn(sender, loginId);
         Refuse(ResponseCode::NgAccountNotFound, "The id or the password is wrong.");
     }
+    request.limits.CountSignIn(sender, loginId);
     return AccountReply(*player);
 }
 
@@ -111,7 +124,7 @@ void PrepareTakeOver(const WebForm& form, const std::string& address, const Prep
     std::string salt;
     bool mayTry = false;
     look([&](Request& request) {
-        mayTry = request.limits.MayTrySignIn(SenderOf(request, form, address), *loginId);
+        mayTry = request.limits.MayTrySignIn(SignInSenderOf(request, form, address), *loginId);
         salt = Credentials::SaltFor(request, *loginId);
     });
     if (mayTry) Credentials::PrepareHash(*loginId, *password, salt);
