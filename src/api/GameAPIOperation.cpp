@@ -75,6 +75,31 @@ void TakeBodyHeader(const Response::ResponseBase& reply, const std::string& comm
     TakeLoginKey(header.svkey, command);
 }
 
+using ReadText = Ref<Object> (*)(std::string_view json);
+
+// What a record refuses as it is read, a number that its field cannot hold, no server could have meant.
+Ref<Object> ReadReply(ReadText read, std::string_view json) {
+    try {
+        return read(json);
+    } catch (const DataError& error) {
+        throw APIBrokenReplyException(error.what());
+    }
+}
+
+// A plain reply whose payload cannot be read may be whole as it stands. One that is no more than its envelope is
+// broken, for the reason that its payload gave.
+Ref<Object> ReadAsItStands(ReadText read, std::string_view text, const DataError& refusal) {
+    Ref<Object> record;
+    try {
+        record = read(text);
+    } catch (const DataError&) {
+        throw APIBrokenReplyException(refusal.what());
+    }
+    const auto reply = record.As<Response::ResponseBase>();
+    if (reply && !reply->Has(reply->header)) throw APIBrokenReplyException(refusal.what());
+    return record;
+}
+
 }  // namespace
 
 AnyGameAPIOperation::AnyGameAPIOperation(std::string command, WebForm form, bool isRetry, ReadRecord readRecord)
@@ -127,14 +152,15 @@ Routine AnyGameAPIOperation::_Coroutine() {
 Ref<Object> AnyGameAPIOperation::_ExchangeJson(const std::string& text) const {
     const auto envelope = FromJson<Response::ResponseHeader>(text);
     CheckEnvelope(*envelope);
-    if (envelope->st == SerializeType::Unknown) return _readRecord(text);
+    // The text is a JSON object by now: what fails in reading it as the record is the record's own refusal.
+    if (envelope->st == SerializeType::Unknown) return ReadReply(_readRecord, text);
 
     Ref<Object> record;
     try {
         record = _readRecord(Common::Utility::MirrelSerializer::DeserializeText(envelope->data, envelope->st));
     } catch (const DataError& error) {
         // Read as it stands, a damaged wrapped reply would pass for an empty success.
-        if (envelope->st != SerializeType::JsonGzip) return _readRecord(text);
+        if (envelope->st != SerializeType::JsonGzip) return ReadAsItStands(_readRecord, text, error);
         throw APIBrokenReplyException(error.what());
     }
     if (const auto reply = record.As<Response::ResponseBase>()) TakeBodyHeader(*reply, _command);

@@ -15,6 +15,11 @@ void SerializePlayerPrefs::_Store(const std::string& prefsKey, const std::string
     LocalStore::SetString(prefsKey, Base64::Encode(json));
 }
 
+void SerializePlayerPrefs::_Damaged(const std::string& prefsKey) {
+    // Not the reader's words, which may quote the entry.
+    Log::Warning(fmt::format("the saved entry \"{}\" is damaged", prefsKey));
+}
+
 namespace {
 
 std::optional<Json> Decode(const std::string& prefsKey, const std::optional<std::string>& stored) {

@@ -19,8 +19,7 @@ public:
         const std::optional<Json> json = _Fetch(prefsKey);
         if (!json) return defaultData;
         Ref<T> record;
-        ReadJson(*json, record);
-        return record;
+        return _Read(*json, record, prefsKey) ? record : defaultData;
     }
 
     // The record of the key's spare file (LocalStore::KeepSpare), read as Load reads the store's.
@@ -28,7 +27,7 @@ public:
     static Ref<T> LoadSpare(const std::string& prefsKey) {
         const std::optional<Json> json = _FetchSpare(prefsKey);
         Ref<T> record;
-        if (json) ReadJson(*json, record);
+        if (json && !_Read(*json, record, prefsKey + " (spare)")) return nullptr;
         return record;
     }
     static void KeepSpare(const std::string& prefsKey);
@@ -46,6 +45,18 @@ public:
     static void Comit();
 
 private:
+    // An entry that its record refuses, such as a number that its field cannot hold, is damaged.
+    template <class T>
+    static bool _Read(const Json& json, Ref<T>& record, const std::string& prefsKey) {
+        try {
+            ReadJson(json, record);
+            return true;
+        } catch (const DataError&) {
+            _Damaged(prefsKey);
+            return false;
+        }
+    }
+    static void _Damaged(const std::string& prefsKey);
     static void _Store(const std::string& prefsKey, const std::string& json);
     static std::optional<Json> _Fetch(const std::string& prefsKey);
     static std::optional<Json> _FetchSpare(const std::string& prefsKey);

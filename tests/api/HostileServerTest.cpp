@@ -30,6 +30,47 @@ struct HostileServer : Testing::GlobalSceneTest {
     Testing::CannedServer elsewhere{""};
 };
 
+enum class Shade : std::int8_t { Light, Dark };
+
+// A reply with an integer field of every size.
+struct Numbers : ResponseBase {
+    std::int8_t int8 = 0;
+    std::uint8_t uint8 = 0;
+    std::int16_t int16 = 0;
+    std::uint16_t uint16 = 0;
+    int int32 = 0;
+    std::uint32_t uint32 = 0;
+    std::int64_t int64 = 0;
+    Shade shade{};
+    FIELDS_AFTER(ResponseBase, int8, uint8, int16, uint16, int32, uint32, int64, shade);
+};
+
+struct FieldCase {
+    const char* key;
+    long double min, max;
+    long double (*read)(const Numbers& reply);
+};
+
+template <auto Member>
+FieldCase Case(const char* key) {
+    using Field = std::remove_cvref_t<decltype(std::declval<Numbers>().*Member)>;
+    using Held =
+        std::conditional_t<std::is_enum_v<Field>, std::underlying_type<Field>, std::type_identity<Field>>::type;
+    return {key, static_cast<long double>(std::numeric_limits<Held>::min()),
+            static_cast<long double>(std::numeric_limits<Held>::max()),
+            [](const Numbers& reply) { return static_cast<long double>(static_cast<Held>(reply.*Member)); }};
+}
+
+// Wrapped, in a plain envelope, or as the whole text.
+Ref<GameAPIOperation<Numbers>> SendNumbers(Testing::CannedServer& server, SerializeType type, const std::string& body) {
+    using namespace Common::Utility::MirrelSerializer;
+    server.Answer("sm_test_numbers.php",
+                  type == SerializeType::Unknown
+                      ? body
+                      : fmt::format(R"({{"st": {}, "data": {}}})", ToInt(type), Json(Serialize(body, type)).Dump()));
+    return GameManager::GetAPI<Numbers>("sm_test_numbers.php", WebForm(), false);
+}
+
 // A 307 keeps the method and the body: followed, the whole enciphered form would go to the other host.
 TEST_F(HostileServer, ARequestThatCarriesTheAccountFollowsNoRedirect) {
     for (const std::string command : {"sm_login.php", "sm_regist.php", "sm_update_user.php"}) {
@@ -98,10 +139,63 @@ TEST_F(HostileServer, ACountPriceOrBalanceBelowZeroIsABrokenReply) {
             const std::string body = Strings::Replace(part, "{}", std::to_string(number));
             const auto request = send(isMarket, body);
             ASSERT_TRUE(StepUntil([&request] { return request->IsDone() || request->IsError(); }));
-            // A count is read into its field as it wraps: 2^31-1 in a short is -1.
-            const bool isBroken = Strings::Contains(body, "\"q\"") ? static_cast<std::int16_t>(number) < 0 : number < 0;
+            // A count is a short: past its range, it is as broken as below zero.
+            const bool isBroken = number < 0 || (Strings::Contains(body, "\"q\"") && number > INT16_MAX);
             EXPECT_EQ(request->IsError(), isBroken) << body;
             if (isBroken) EXPECT_EQ(request->ErrorMessage, "The data received is not valid") << body;
+        }
+    }
+}
+
+// Every kind of integer field as a lying server may fill it. Read as they wrapped, 65541 in a short was 5, -2^31 was 0
+// and 2.5 was 2, each passing for an honest number; the detail of the refusal reaches the log however the reply came.
+TEST_F(HostileServer, ANumberThatItsFieldCannotHoldIsABrokenReply) {
+    std::vector<std::string> warnings;
+    Log::SetEnabled(true);
+    const auto receiver = Log::AddReceiver([&warnings](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(text);
+    });
+    const ScopeExit stop([receiver] { receiver->Stop(); });
+    const FieldCase fields[] = {Case<&Numbers::int8>("int8"),   Case<&Numbers::uint8>("uint8"),
+                                Case<&Numbers::int16>("int16"), Case<&Numbers::uint16>("uint16"),
+                                Case<&Numbers::int32>("int32"), Case<&Numbers::uint32>("uint32"),
+                                Case<&Numbers::int64>("int64"), Case<&Numbers::shade>("shade")};
+    // The number that each text stands for, none for one with a fraction.
+    const std::pair<const char*, std::optional<long double>> numbers[] = {
+        {"5", 5},
+        {"-5", -5},
+        {"255", 255},
+        {"-129", -129},
+        {"65541", 65541},
+        {"-2147483648", -2147483648.0L},
+        {"4294967295", 4294967295.0L},
+        {"-9223372036854775808", -9223372036854775808.0L},
+        {"18446744073709551615", 18446744073709551615.0L},
+        {"3.0", 3},
+        {"1e2", 100},
+        {"1e30", 1e30L},
+        {"2.5", std::nullopt},
+        {"-0.5", std::nullopt},
+        {"true", 1},
+    };
+    for (const SerializeType type : {SerializeType::JsonGzip, SerializeType::Json, SerializeType::Unknown}) {
+        for (const auto& field : fields) {
+            for (const auto& [text, number] : numbers) {
+                const std::string body = fmt::format(R"({{"header": {{"svkey": "key"}}, "{}": {}}})", field.key, text);
+                const auto request = SendNumbers(server, type, body);
+                ASSERT_TRUE(StepUntil([&request] { return request->IsDone() || request->IsError(); }));
+                const bool fits = number && *number >= field.min && *number <= field.max;
+                ASSERT_EQ(request->IsError(), !fits) << body << " as " << ToInt(type);
+                if (fits) {
+                    EXPECT_EQ(field.read(*request->GetResponse()), *number) << body;
+                } else {
+                    EXPECT_EQ(request->ErrorMessage, "The data received is not valid") << body;
+                    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(fmt::format(
+                                              "a broken reply: {}: expected a whole number that fits", field.key))))
+                        << body << " as " << ToInt(type);
+                    warnings.clear();
+                }
+            }
         }
     }
 }

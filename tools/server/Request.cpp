@@ -55,6 +55,11 @@ void Request::_RequireKept(const Json& sent, const Json& kept, std::string_view 
     }
 }
 
+void Request::_RefuseUnread(std::string_view name) {
+    // The reader's words would quote the sender's number back.
+    Refuse(ResponseCode::Input_data_fault, fmt::format("the field {} holds a value that its record cannot", name));
+}
+
 std::string Request::TextOr(std::string_view name, std::string fallback) const {
     const std::string text = form.Find(name).value_or("");
     return text.empty() ? fallback : text;

@@ -36,7 +36,11 @@ public:
     Ref<T> Record(std::string_view name) const {
         const Json sent = JsonValue(name);
         const auto record = Make<T>();
-        ReadJson(sent, *record);
+        try {
+            ReadJson(sent, *record);
+        } catch (const DataError&) {
+            _RefuseUnread(name);
+        }
         _RequireKept(sent, ToJsonValue(*record), name);
         return record;
     }
@@ -66,6 +70,7 @@ public:
 
 private:
     void _RequireKept(const Json& sent, const Json& kept, std::string_view name) const;
+    [[noreturn]] static void _RefuseUnread(std::string_view name);
 
     std::optional<Account> _player;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "platform/base/JsonCursor.h"
@@ -163,11 +164,46 @@ Json WriteValue(const Vec3& value) { return Json::Array{value.x, value.y, value.
 Json WriteValue(const Rect& value) { return Json::Array{value.x, value.y, value.width, value.height}; }
 Json WriteValue(const Color& value) { return Json::Array{value.r, value.g, value.b, value.a}; }
 
-std::optional<std::int64_t> IntegerOf(const Json& json, const ReadContext& context, const EnumInfo* names) {
+// The whole number that a real stands for: none when it has a fraction or lies past 64 bits.
+std::optional<std::int64_t> WholeOf(double real) {
+    if (std::trunc(real) != real || std::abs(real) >= 0x1p63) return std::nullopt;
+    return static_cast<std::int64_t>(real);
+}
+
+// A refused number, named by the keys that lead to it as the records around it pass it on.
+class MisfitNumber : public DataError {
+public:
+    MisfitNumber(std::string path, std::string detail, int line)
+        : DataError(path.empty() ? detail : path + ": " + detail, line),
+          _path(std::move(path)),
+          _detail(std::move(detail)) {}
+
+    [[noreturn]] void ThrowWithin(std::string_view key) const {
+        throw MisfitNumber(_path.empty() ? std::string(key) : fmt::format("{}.{}", key, _path), _detail, Line());
+    }
+
+private:
+    std::string _path, _detail;
+};
+
+// Read forgivingly, a number that its integer field cannot hold as it is would pass for another one (a count of
+// 65541 as 5, of -2^31 in a short as 0, 2.5 as 2), so it is refused like malformed text, not passed over as unusable.
+[[noreturn]] void RefuseNumber(std::string_view number, int size, bool isSigned, int line) {
+    throw MisfitNumber({},
+                       fmt::format("expected a whole number that fits {} {} bits, not {}", 8 * size,
+                                   isSigned ? "signed" : "unsigned", number),
+                       line);
+}
+
+std::optional<std::int64_t> IntegerOf(const Json& json, const ReadContext& context, const EnumInfo* names, int size,
+                                      bool isSigned) {
     if (json.IsInteger()) return json.AsInteger();
     if (!context.isStrict) {
         if (json.IsBool()) return json.AsBool();
-        return json.IsNumber() ? std::optional(json.AsInteger()) : std::nullopt;
+        if (!json.IsNumber()) return std::nullopt;
+        const auto whole = WholeOf(json.AsDouble());
+        if (!whole) RefuseNumber(json.Dump(), size, isSigned, json.Line());
+        return whole;
     }
     if (names) {
         for (const bool ignoreCase : {false, true}) {
@@ -308,9 +344,10 @@ template struct PlainType<Rect>;
 static_assert(std::endian::native == std::endian::little, "integers are copied by their low bytes");
 
 bool IntegerType::Read(const Json& json, void* value, ReadContext& context) const {
-    const auto number = IntegerOf(json, context, names);
+    const auto number = IntegerOf(json, context, names, size, isSigned);
     if (!number) return Reject(json, context, names && context.isStrict ? OneOf(*names) : "a whole number");
-    if (context.isStrict && Wrap(*number, size, isSigned) != *number) {
+    if (Wrap(*number, size, isSigned) != *number) {
+        if (!context.isStrict) RefuseNumber(json.Dump(), size, isSigned, json.Line());
         return Reject(json, context,
                       fmt::format("a number that fits {} {} bits", 8 * size, isSigned ? "signed" : "unsigned"));
     }
@@ -322,7 +359,22 @@ bool IntegerType::ReadText(JsonCursor& cursor, void* value, ReadContext& context
     if (context.isStrict) return FieldType::ReadText(cursor, value, context);
     std::int64_t number = 0;
     switch (cursor.Peek()) {
-        case JsonCursor::Kind::Number: number = cursor.ReadNumber().AsInteger(); break;
+        case JsonCursor::Kind::Number: {
+            const int line = cursor.Line();
+            const JsonCursor::Number read = cursor.ReadNumber();
+            const auto whole = read.isInteger ? std::optional(read.integer) : WholeOf(read.real);
+            // Past the signed range, only a field of 64 unsigned bits holds a whole number.
+            const bool fits =
+                whole && (read.isPastSigned ? size == 8 && !isSigned : Wrap(*whole, size, isSigned) == *whole);
+            if (!fits) {
+                RefuseNumber(read.isPastSigned ? std::to_string(static_cast<std::uint64_t>(read.integer))
+                             : read.isInteger  ? std::to_string(read.integer)
+                                               : fmt::format("{}", read.real),
+                             size, isSigned, line);
+            }
+            number = *whole;
+            break;
+        }
         case JsonCursor::Kind::Bool: number = cursor.ReadBool() ? 1 : 0; break;
         default: cursor.Skip(); return false;
     }
@@ -365,7 +417,12 @@ bool RecordType::Read(const Json& json, void* value, ReadContext& context) const
         if (!index) continue;
         hint = *index + 1;
         const FieldList::Field& field = fields.Fields()[*index];
-        const bool isRead = field.type().Read(member, field.value, context);
+        bool isRead = false;
+        try {
+            isRead = field.type().Read(member, field.value, context);
+        } catch (const MisfitNumber& error) {
+            error.ThrowWithin(key);
+        }
         if (isRead && asWire && !member.IsNull()) asWire(value)->MarkPresent(field.value);
     }
     if (afterRead) afterRead(value);
@@ -387,7 +444,12 @@ bool RecordType::ReadText(JsonCursor& cursor, void* value, ReadContext& context)
         hint = *index + 1;
         const FieldList::Field& field = fields.Fields()[*index];
         const bool isNull = cursor.Peek() == JsonCursor::Kind::Null;
-        const bool isRead = field.type().ReadText(cursor, field.value, context);
+        bool isRead = false;
+        try {
+            isRead = field.type().ReadText(cursor, field.value, context);
+        } catch (const MisfitNumber& error) {
+            error.ThrowWithin(key);
+        }
         if (isRead && asWire && !isNull) asWire(value)->MarkPresent(field.value);
     }
     if (afterRead) afterRead(value);

@@ -165,7 +165,7 @@ JsonCursor::Number JsonCursor::ReadNumber() {
         // As the parser does, a number past the signed range that fits 64 bits unsigned is kept by its bits.
         std::uint64_t unsignedValue = 0;
         if (*start != '-' && std::from_chars(start, at, unsignedValue).ec == std::errc())
-            return {true, static_cast<std::int64_t>(unsignedValue), 0};
+            return {true, static_cast<std::int64_t>(unsignedValue), 0, true};
     }
     double real = 0;
     if (std::from_chars(start, at, real).ec != std::errc()) {

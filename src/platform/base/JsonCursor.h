@@ -19,6 +19,8 @@ public:
         bool isInteger;
         std::int64_t integer;
         double real;
+        // A whole number past the signed range, kept by its bits in `integer`.
+        bool isPastSigned = false;
 
         std::int64_t AsInteger() const;
         double AsDouble() const { return isInteger ? static_cast<double>(integer) : real; }

@@ -41,7 +41,14 @@ void ExpectToSurviveJunk() {
     for (const char* junk : {"null", "7", "1e99", "true", R"("x")", "[null, 1, {}]", R"({"error": null})"}) {
         Json json;
         for (const auto& field : fields.Entries()) json.Set(field.first, Json::Parse(junk));
-        const auto reply = FromJson<Reply>(json.Dump());
+        Ref<Reply> reply;
+        try {
+            reply = FromJson<Reply>(json.Dump());
+        } catch (const DataError&) {
+            // A number that no integer field holds refuses the whole reply; nothing else does.
+            EXPECT_STREQ(junk, "1e99");
+            continue;
+        }
         EXPECT_EQ(reply->ErrorCode(), ResponseCode::Ok) << junk;
         EXPECT_EQ(reply->Message(), "") << junk;
     }

@@ -194,6 +194,10 @@ TEST_F(GameUserDataTest, ANullWhereAPartBelongsCostsOnlyThatEntry) {
         {"Option", R"({"uiFilters": [{"filters": [null]}]})"},
         {"Explore;", R"({"exploreProgress": null})"},
         {"Explore;", R"({"exploreProgress": {"isExplore": true}, "battleUnits": [{"Vit": null}]})"},
+        // Read, these numbers would be others.
+        {"Option", R"({"bgmVolume": 1, "farmAnimeType": 257})"},
+        {"Option", R"({"bgmVolume": 1, "uiSorts": [{"type": 65537}]})"},
+        {"Explore;", R"({"exploreProgress": {"isExplore": true}, "battleUnits": [{"Vit": {"cur": 2.5}}]})"},
     };
     for (const auto& [key, damage] : cases) {
         SCOPED_TRACE(damage);

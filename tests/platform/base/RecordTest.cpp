@@ -69,7 +69,7 @@ TEST(RecordTest, WritesStringsEscapedAndSound) {
 
 TEST(RecordTest, ForgivesWhatAServerSends) {
     const auto plot = FromJson<Plot>(
-        R"({"ID":1,"id":"x","count":65537,"rate":null,"_name":4,"flags":{},"cells":3,"parts":[],"extra":[{}]})");
+        R"({"ID":1,"id":"x","count":true,"rate":null,"_name":4,"flags":{},"cells":3,"parts":[],"extra":[{}]})");
     EXPECT_EQ(plot->id, 7);
     EXPECT_EQ(plot->count, 1);
     EXPECT_FALSE(plot->cells);
@@ -117,8 +117,8 @@ TEST(RecordTest, ReadsTextAsATreeReadWould) {
         R"({"pair":[9],"spare":{"flags":[1,0,true,2.5,"x"]},"extra":{"a":[1,{"b":null}],"c":"d"},"at":[1,2]})",
         R"({"pair":[1,2,3,4],"spare":null,"at":"x","weight":"heavy","big":18446744073709551615})",
         R"({"plots":{"id":1},"kept":3,"pair":null,"spare":7,"extra":null,"weight":true,"big":-1.9e3})",
-        R"({"plots":[{"count":1e2,"rate":true,"season":1.5,"delete":1,"parts":{"3":{"id":2},"4":[]}}]})",
-        R"({"plots":[{"id":9223372036854775808,"count":-9223372036854775809,"delete":0.5}]})",
+        R"({"plots":[{"count":1e2,"rate":true,"season":-1.0,"delete":1,"parts":{"3":{"id":2},"4":[]}}]})",
+        R"({"plots":[{"id":-2147483648,"count":-32768,"delete":0.5}],"big":9223372036854775808})",
         R"({"plots":[{"id":1,"id":2,"count":3,"count":null}],"plots":[{"count":4}],"unknown":[[{"x":[]}]]})",
         R"({"plots":[{"parts":{"1":{"parts":{"2":{"_name":"\"\\\/\b\f\r\t"}}}}}]})",
     };
@@ -127,16 +127,65 @@ TEST(RecordTest, ReadsTextAsATreeReadWould) {
     }
 
     const std::vector<std::string> bad = {
-        "", " ", "[]", "3", "{} {}", "{\"plots\":[1,]}", "{\"plots\":[,1]}", "{\"a\":1,}", "{,}", "{\"a\" 1}",
-        "{\"a\":01}", "{\"a\":1.}", "{\"a\":.5}", "{\"a\":-}", "{\"a\":1e}", "{\"a\":+1}", "{\"a\":1e400}",
-        "{\"a\":tru}", "{\"a\":nul}", "{\"a\":\"\x01\"}", "{\"a\":\"\\x\"}", "{\"a\":\"\\u12\"}", "{\"a\":\"\\ud800\"}",
-        "{\"a\":\"\\udc00\"}", "{\"a\":\"\xC0\xAF\"}", "{\"a\":\"\xED\xA0\x80\"}", "{\"a\":\"\xF4\x90\x80\x80\"}",
-        "{\"a\":\"\xE2\x82\"}", "{\"a\":\"x", "{\"plots\":[{\"parts\":{\"x\":{}}}]}", "{'a':1}", "{\"a\":[}",
+        "",
+        " ",
+        "[]",
+        "3",
+        "{} {}",
+        "{\"plots\":[1,]}",
+        "{\"plots\":[,1]}",
+        "{\"a\":1,}",
+        "{,}",
+        "{\"a\" 1}",
+        "{\"a\":01}",
+        "{\"a\":1.}",
+        "{\"a\":.5}",
+        "{\"a\":-}",
+        "{\"a\":1e}",
+        "{\"a\":+1}",
+        "{\"a\":1e400}",
+        "{\"a\":tru}",
+        "{\"a\":nul}",
+        "{\"a\":\"\x01\"}",
+        "{\"a\":\"\\x\"}",
+        "{\"a\":\"\\u12\"}",
+        "{\"a\":\"\\ud800\"}",
+        "{\"a\":\"\\udc00\"}",
+        "{\"a\":\"\xC0\xAF\"}",
+        "{\"a\":\"\xED\xA0\x80\"}",
+        "{\"a\":\"\xF4\x90\x80\x80\"}",
+        "{\"a\":\"\xE2\x82\"}",
+        "{\"a\":\"x",
+        "{\"plots\":[{\"parts\":{\"x\":{}}}]}",
+        "{'a':1}",
+        "{\"a\":[}",
         "{\"a\":" + std::string(Json::MaxDepth, '[') + std::string(Json::MaxDepth, ']') + "}",
+        // A number that its integer field cannot hold as it is.
+        R"({"plots":[{"count":65537}]})",
+        R"({"plots":[{"count":-32769}]})",
+        R"({"plots":[{"season":1.5}]})",
+        R"({"plots":[{"season":128}]})",
+        R"({"plots":[{"id":9223372036854775808}]})",
+        R"({"plots":[{"id":-9223372036854775809}]})",
+        R"({"plots":[{"id":2147483648}]})",
+        R"({"pair":[1,0.5]})",
+        R"({"kept":[{"parts":{"3":{"count":1e5}}}]})",
+        R"({"big":1e30})",
+        R"({"spare":{"id":1e-3}})",
     };
     for (const std::string& text : bad) {
         EXPECT_THROW(FromJson<Farm>(text), DataError) << text;
         EXPECT_THROW(TreeOutcome(text), DataError) << text;
+    }
+    // The refusal names the keys that lead to the number.
+    for (const auto& read : {std::function(TreeOutcome),
+                             std::function([](std::string_view text) { return Outcome(*FromJson<Farm>(text)); })}) {
+        try {
+            read(R"({"kept":[{"parts":{"3":{"count":65537}}}]})");
+            ADD_FAILURE() << "read";
+        } catch (const DataError& error) {
+            EXPECT_STREQ(error.what(), "kept.parts.count: expected a whole number that fits 16 signed bits, not 65537");
+        }
     }
 }
 

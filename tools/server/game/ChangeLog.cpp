@@ -274,7 +274,12 @@ private:
 Result Apply(const Player& player, const Json& log) {
     if (!log["SendData"].IsArray()) RefuseRow("there are no rows");
     std::vector<Ref<UserSendData>> rows;
-    ReadJson(log["SendData"], rows);
+    try {
+        ReadJson(log["SendData"], rows);
+    } catch (const DataError&) {
+        // Not the reader's words, which quote the number sent.
+        RefuseRow("a row holds a value that its column cannot");
+    }
     const std::string hash = std::to_string(Strings::Hash(log["SendData"].Dump()));
     const bool isRepeat = std::exchange(player.Part<LastLog>().hash, hash) == hash;
     Applier applier(player);
