@@ -2,10 +2,8 @@
 
 #include "actions/AccountActions.h"
 #include "actions/BonusActions.h"
-#include "actions/MarketActions.h"
 #include "actions/UserDataActions.h"
 #include "actions/VersionActions.h"
-#include "actions/VisitActions.h"
 #include "core/loader/LoadConfig.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserCostumes.h"
@@ -13,6 +11,8 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserLoginBonus.h"
 #include "data/user/UserProfile.h"
+#include "farm/operations/rules/MarketActions.h"
+#include "farm/operations/rules/VisitActions.h"
 #include "support/GlobalSceneTest.h"
 #include "support/LocalStandIn.h"
 

@@ -1,4 +1,4 @@
-#include "actions/VisitActions.h"
+#include "farm/operations/rules/VisitActions.h"
 
 #include "actions/Command.h"
 #include "actions/UserDataActions.h"

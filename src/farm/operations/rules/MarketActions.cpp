@@ -1,4 +1,4 @@
-#include "actions/MarketActions.h"
+#include "farm/operations/rules/MarketActions.h"
 
 #include "actions/Command.h"
 #include "common/Localize.h"

@@ -1,4 +1,4 @@
-#include "actions/ShopActions.h"
+#include "farm/operations/rules/ShopActions.h"
 
 #include "actions/Command.h"
 #include "data/response/MarketReplies.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actions/MarketActions.h"
 #include "common/Prelude.h"
+#include "farm/operations/rules/MarketActions.h"
 
 namespace MrlApp::Parts {
 

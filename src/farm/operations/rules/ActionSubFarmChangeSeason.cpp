@@ -1,4 +1,4 @@
-#include "actions/ActionSubFarmChangeSeason.h"
+#include "farm/operations/rules/ActionSubFarmChangeSeason.h"
 
 #include "actions/Command.h"
 #include "data/response/FarmReplies.h"
