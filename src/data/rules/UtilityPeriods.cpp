@@ -1,5 +1,5 @@
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/GameType.h"
 #include "data/PlatformCode.h"
 #include "data/master/FarmItem.h"
@@ -35,7 +35,7 @@ bool Utility::IsValidIdManagePeriodId(int managePeriodId) {
 }
 
 Ref<ManagePeriod> Utility::GetManagePeriodData(int managePeriodId) {
-    const auto period = GameManager::MasterData->ManagePeriods->GetItem(managePeriodId);
+    const auto period = DataStore::MasterData->ManagePeriods->GetItem(managePeriodId);
     if (period && !period->IsOptimization()) period->SetOptimization(PlatformCode::Own, 0);
     return period;
 }
