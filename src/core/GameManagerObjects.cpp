@@ -1,7 +1,7 @@
 #include "common/CanvasFadeCtrl.h"
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
 #include "core/camera/CameraCtrl.h"
-#include "core/loader/LoaderMain.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/scenes/SceneChanger.h"
 #include "core/sound/MrlSoundManager.h"

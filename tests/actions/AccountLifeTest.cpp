@@ -2,7 +2,7 @@
 
 #include "actions/AccountActions.h"
 #include "actions/UserDataActions.h"
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 #include "data/user/GameUserData.h"
 #include "data/user/RecordLists.h"
 #include "data/user/UserData.h"

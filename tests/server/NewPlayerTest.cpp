@@ -4,7 +4,7 @@
 #include "actions/BonusActions.h"
 #include "actions/UserDataActions.h"
 #include "actions/VersionActions.h"
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserCostumes.h"
 #include "data/user/UserData.h"

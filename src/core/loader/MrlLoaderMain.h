@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "core/loader/LoaderUserMain.h"
+#include "common/loader/LoaderUserMain.h"
 
 namespace MrlApp::Parts {
 

@@ -1,6 +1,6 @@
 #include "data/master/GameMasterData.h"
 
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "data/DataStore.h"
 #include "data/ListboxData.h"
 #include "data/master/LoadUnitMasterData.h"

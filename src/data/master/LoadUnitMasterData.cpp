@@ -1,6 +1,6 @@
 #include "data/master/LoadUnitMasterData.h"
 
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "data/DataStore.h"
 #include "platform/assets/TextAsset.h"
 

@@ -1,7 +1,7 @@
 #include <limits>
 #include <numeric>
 
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "data/DataStore.h"
 #include "data/rules/Utility.h"
 #include "platform/anim/Animator.h"

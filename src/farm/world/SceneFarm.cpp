@@ -2,10 +2,10 @@
 
 #include "actions/BoardActions.h"
 #include "actions/UserDataActions.h"
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
-#include "core/loader/LoaderMain.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/scenes/FarmStartData.h"
 #include "data/DataHooks.h"

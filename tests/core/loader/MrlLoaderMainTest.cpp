@@ -1,6 +1,6 @@
 #include "core/loader/MrlLoaderMain.h"
 
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 #include "data/rules/Utility.h"
 #include "platform/base/Json.h"
 #include "platform/device/Settings.h"

@@ -1,7 +1,7 @@
 #include "farm/operations/modes/PutModes.h"
 
 #include "api/LoadUnitActions.h"
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"

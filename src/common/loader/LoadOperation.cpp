@@ -1,4 +1,4 @@
-#include "core/loader/LoadOperation.h"
+#include "common/loader/LoadOperation.h"
 
 #include <limits>
 

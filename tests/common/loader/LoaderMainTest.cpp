@@ -1,7 +1,7 @@
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 
-#include "core/loader/LoadConfig.h"
-#include "core/loader/LoaderUserMain.h"
+#include "common/loader/LoadConfig.h"
+#include "common/loader/LoaderUserMain.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/loader/LoadUnit.h"
+#include "common/loader/LoadUnit.h"
 
 namespace Common::Loader {
 

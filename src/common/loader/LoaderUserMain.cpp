@@ -1,4 +1,4 @@
-#include "core/loader/LoaderUserMain.h"
+#include "common/loader/LoaderUserMain.h"
 
 namespace Common::Loader {
 

@@ -1,9 +1,9 @@
-#include "core/loader/BundleOperations.h"
+#include "common/loader/BundleOperations.h"
 
 #include <filesystem>
 
 #include "common/GameExtention.h"
-#include "core/loader/DownloadingItem.h"
+#include "common/loader/DownloadingItem.h"
 #include "platform/assets/Resources.h"
 
 namespace Common::Loader {

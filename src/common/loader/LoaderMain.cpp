@@ -1,8 +1,8 @@
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 
 #include "common/Localize.h"
-#include "core/loader/LoadManager.h"
-#include "core/loader/LoaderUserMain.h"
+#include "common/loader/LoadManager.h"
+#include "common/loader/LoaderUserMain.h"
 
 namespace Common::Loader {
 

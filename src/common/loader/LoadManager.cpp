@@ -1,7 +1,7 @@
-#include "core/loader/LoadManager.h"
+#include "common/loader/LoadManager.h"
 
-#include "core/loader/BundleOperations.h"
-#include "core/loader/DownloadingItem.h"
+#include "common/loader/BundleOperations.h"
+#include "common/loader/DownloadingItem.h"
 #include "platform/assets/Bundle.h"
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleManifest.h"

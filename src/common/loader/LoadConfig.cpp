@@ -1,4 +1,4 @@
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 
 #include "platform/assets/Resources.h"
 #include "platform/device/Device.h"

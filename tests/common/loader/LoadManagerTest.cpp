@@ -1,9 +1,9 @@
-#include "core/loader/LoadManager.h"
+#include "common/loader/LoadManager.h"
 
 #include <regex>
 
-#include "core/loader/DownloadingItem.h"
-#include "core/loader/LoadConfig.h"
+#include "common/loader/DownloadingItem.h"
+#include "common/loader/LoadConfig.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/base/Files.h"
 #include "platform/device/Settings.h"

@@ -1,4 +1,4 @@
-#include "core/loader/DownloadingItem.h"
+#include "common/loader/DownloadingItem.h"
 
 #include "common/Localize.h"
 #include "platform/assets/BundleRequest.h"

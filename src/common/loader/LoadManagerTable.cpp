@@ -1,9 +1,9 @@
 #include <filesystem>
 
 #include "common/Localize.h"
-#include "core/loader/LoadConfig.h"
-#include "core/loader/LoadManager.h"
-#include "data/AssetBundleTable.h"
+#include "common/loader/AssetBundleTable.h"
+#include "common/loader/LoadConfig.h"
+#include "common/loader/LoadManager.h"
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleManifest.h"
 #include "platform/assets/BundleRequest.h"
