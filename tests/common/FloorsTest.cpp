@@ -42,8 +42,7 @@ const std::vector<Floor> floors = {
     // The battle rules stand alone: no scene, drawing, interface or server, so that they run headless and alike.
     {"explore/battle/",
      Features,
-     {"common/", "data/", "platform/base/", "explore/battle/", "api/BrokenReply.h", "api/MirrelException.h",
-      "api/MirrelActionResultCode.h",
+     {"common/", "data/", "platform/base/", "explore/battle/", "api/BrokenReply.h",
       // The hub of the tables and the user data, as the data layer reaches them.
       "core/GameManager.h"}},
 };
@@ -65,7 +64,6 @@ const std::set<std::pair<std::string, std::string>> knot = {
     {"core/GameManagerRequests.cpp", "api/LoadUnitGameAPI.h"},
     {"core/SystemError.cpp", "api/SceneSystemErrorConfirm.h"},
     {"core/loader/MrlLoaderMain.cpp", "api/GameAPIUtility.h"},
-    {"core/loader/MrlLoaderMain.cpp", "api/MirrelException.h"},
     {"core/loader/MrlLoaderMain.cpp", "api/MirrelSerializer.h"},
     {"core/notice/NoticeChecker.cpp", "actions/BonusActions.h"},
     {"core/notice/NoticeChecker.cpp", "actions/ProfileActions.h"},
@@ -75,8 +73,6 @@ const std::set<std::pair<std::string, std::string>> knot = {
     {"core/scenes/SceneInit.cpp", "objects/HObjectIcon.h"},
     {"core/scenes/SceneInit.cpp", "objects/HObjectShadow.h"},
     {"core/scenes/SceneInit.cpp", "objects/drawing/PackObject.h"},
-    {"data/user/UserData.cpp", "api/MirrelException.h"},
-    {"data/user/UserFarmItemWire.cpp", "api/MirrelException.h"},
     {"data/user/UserOtomo.cpp", "api/UpdateFarmItem.h"},
     {"data/user/UserOtomos.cpp", "api/UpdateFarmItem.h"},
 };

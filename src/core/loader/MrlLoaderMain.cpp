@@ -1,7 +1,6 @@
 #include "core/loader/MrlLoaderMain.h"
 
 #include "api/GameAPIUtility.h"
-#include "api/MirrelException.h"
 #include "api/MirrelSerializer.h"
 #include "common/loader/LoadConfig.h"
 #include "common/loader/LoaderMain.h"
@@ -9,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/SystemError.h"
 #include "data/response/AccountReplies.h"
+#include "data/response/MirrelException.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserVersion.h"

@@ -1,9 +1,9 @@
 #include "data/user/UserFarmItem.h"
 
-#include "api/MirrelException.h"
 #include "common/Localize.h"
 #include "data/DataStore.h"
 #include "data/response/FarmRecords.h"
+#include "data/response/MirrelException.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 

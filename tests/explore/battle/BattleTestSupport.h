@@ -1,7 +1,7 @@
 #pragma once
 
 #include <set>
-#include "api/MirrelException.h"
+#include "data/response/MirrelException.h"
 
 #include "data/master/Enemy.h"
 #include "data/master/FarmItem.h"

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "api/MirrelActionResultCode.h"
 #include "common/Prelude.h"
+#include "data/response/MirrelActionResultCode.h"
 #include "data/response/ResponseCode.h"
 
 namespace MrlApp::Parts {
