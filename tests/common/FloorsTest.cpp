@@ -73,8 +73,6 @@ const std::set<std::pair<std::string, std::string>> knot = {
     {"core/scenes/SceneInit.cpp", "objects/HObjectIcon.h"},
     {"core/scenes/SceneInit.cpp", "objects/HObjectShadow.h"},
     {"core/scenes/SceneInit.cpp", "objects/drawing/PackObject.h"},
-    {"data/user/UserOtomo.cpp", "api/UpdateFarmItem.h"},
-    {"data/user/UserOtomos.cpp", "api/UpdateFarmItem.h"},
 };
 
 // Null for a path of no game folder: the standard library, generated texts, the third-party libraries.

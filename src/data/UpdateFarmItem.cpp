@@ -1,6 +1,6 @@
-#include "api/UpdateFarmItem.h"
+#include "data/UpdateFarmItem.h"
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
@@ -105,7 +105,7 @@ void UpdateFarmItem::SetUpdateCounters(std::span<const int> newCounters, std::sp
 
 int UpdateFarmItem::ResolveFarmItemId() const {
     if (farmItemId) return *farmItemId;
-    const auto item = GameManager::UserData->Farm->GetItem(assetId);
+    const auto item = DataStore::UserData->Farm->GetItem(assetId);
     return item ? item->farmItemId : 0;
 }
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "api/LogActionPlace.h"
-#include "api/SendColumns.h"
 #include "common/Prelude.h"
+#include "data/LogActionPlace.h"
+#include "data/SendColumns.h"
 #include "data/UpdateData.h"
 #include "data/enums/FarmEnums.h"
 #include "data/enums/OtomoEnums.h"
