@@ -1,4 +1,4 @@
-#include "explore/battle/AccessoryManager.h"
+#include "data/rules/AccessoryManager.h"
 
 #include "data/response/ExploreRecords.h"
 #include "data/user/UserFarmItem.h"

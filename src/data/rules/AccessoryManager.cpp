@@ -1,7 +1,7 @@
-#include "explore/battle/AccessoryManager.h"
+#include "data/rules/AccessoryManager.h"
 
 #include "common/GameExtention.h"
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/master/FarmItem.h"
 #include "data/response/ExploreRecords.h"
 #include "data/rules/Utility.h"
@@ -101,7 +101,7 @@ void AccessoryManager::Import(const std::vector<Ref<UserAccessory>>& userAccesso
 
 std::vector<Ref<UserAccessory>> AccessoryManager::_GetItems() {
     std::vector<Ref<UserAccessory>> accessories;
-    for (const auto& item : GameManager::UserData->Farm->GetEquipItems()) {
+    for (const auto& item : DataStore::UserData->Farm->GetEquipItems()) {
         const auto accessory = accessories.emplace_back(Make<UserAccessory>(item->posX, item));
         if (!accessory->mstAccessory) continue;
         for (const auto& effect : accessory->mstAccessory->explorers) {
