@@ -51,8 +51,6 @@ const std::vector<Floor> floors = {
 // and the loader that the data layer reads, and starts the requests and the drawn objects. Each is to be untied,
 // not added to; the test fails once one is gone, so that the list stays true.
 const std::set<std::pair<std::string, std::string>> knot = {
-    {"common/device/JsBegin.cpp", "core/BuildType.h"},
-    {"common/device/JsBegin.cpp", "data/PlatformCode.h"},
     {"core/GameManager.cpp", "objects/HObjectIcon.h"},
     {"core/GameManager.cpp", "objects/HObjectShadow.h"},
     {"core/GameManager.cpp", "objects/drawing/PackObject.h"},

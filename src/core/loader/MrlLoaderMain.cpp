@@ -2,9 +2,9 @@
 
 #include "api/GameAPIUtility.h"
 #include "api/MirrelSerializer.h"
+#include "common/BuildType.h"
 #include "common/loader/LoadConfig.h"
 #include "common/loader/LoaderMain.h"
-#include "core/BuildType.h"
 #include "core/GameManager.h"
 #include "core/SystemError.h"
 #include "data/response/AccountReplies.h"

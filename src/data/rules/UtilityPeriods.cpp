@@ -1,7 +1,7 @@
 
+#include "common/PlatformCode.h"
 #include "data/DataStore.h"
 #include "data/GameType.h"
-#include "data/PlatformCode.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/ManagePeriod.h"

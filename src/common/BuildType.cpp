@@ -1,4 +1,4 @@
-#include "core/BuildType.h"
+#include "common/BuildType.h"
 
 #include "platform/device/Settings.h"
 
