@@ -60,8 +60,6 @@ const std::set<std::pair<std::string, std::string>> knot = {
     {"core/GameManagerRequests.cpp", "api/GameAPIOperation.h"},
     {"core/GameManagerRequests.cpp", "api/LoadUnitGameAPI.h"},
     {"core/SystemError.cpp", "api/SceneSystemErrorConfirm.h"},
-    {"core/loader/MrlLoaderMain.cpp", "api/GameAPIUtility.h"},
-    {"core/loader/MrlLoaderMain.cpp", "api/MirrelSerializer.h"},
     {"core/notice/NoticeChecker.cpp", "actions/BonusActions.h"},
     {"core/notice/NoticeChecker.cpp", "actions/ProfileActions.h"},
     {"core/scenes/SceneInit.cpp", "actions/AccountActions.h"},

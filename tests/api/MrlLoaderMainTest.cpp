@@ -1,4 +1,4 @@
-#include "core/loader/MrlLoaderMain.h"
+#include "api/MrlLoaderMain.h"
 
 #include "common/loader/LoadConfig.h"
 #include "data/rules/Utility.h"

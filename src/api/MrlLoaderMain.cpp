@@ -1,4 +1,4 @@
-#include "core/loader/MrlLoaderMain.h"
+#include "api/MrlLoaderMain.h"
 
 #include "api/GameAPIUtility.h"
 #include "api/MirrelSerializer.h"
