@@ -47,21 +47,29 @@ const std::vector<Floor> floors = {
       "core/GameManager.h"}},
 };
 
-// Includes that still run up, where the hub and the data layer are one knot: the hub holds the tables, the user data
-// and the loader that the data layer reads, and starts the requests and the drawn objects. Each is to be untied,
-// not added to; the test fails once one is gone, so that the list stays true.
+// Includes that run up and stay: the hub's own members, and its start-up and restart, start the requests, the
+// actions and the drawn objects' shared resources above it, while those reach the hub for everything else. Each
+// entry says why it stays; the test fails once one is gone, so that the list stays true and only shrinks.
 const std::set<std::pair<std::string, std::string>> knot = {
+    // The title restart drops the drawn objects' shared resources, in this order, with the tables and the texts.
     {"core/GameManager.cpp", "objects/HObjectIcon.h"},
     {"core/GameManager.cpp", "objects/HObjectShadow.h"},
     {"core/GameManager.cpp", "objects/drawing/PackObject.h"},
+    // The hub's accessor of the shadows and its start of a drawn object's Initialize need their classes whole.
     {"core/GameManagerObjects.cpp", "objects/HObject.h"},
     {"core/GameManagerObjects.cpp", "objects/HObjectShadowManager.h"},
+    // The hub's resume reports the pause to the server with its own action.
     {"core/GameManagerPause.cpp", "actions/AccountActions.h"},
+    // GameManager::GetAPI queues the request that it makes on the loader.
     {"core/GameManagerRequests.cpp", "api/GameAPIOperation.h"},
     {"core/GameManagerRequests.cpp", "api/LoadUnitGameAPI.h"},
+    // The failures that restart at the title open the requests' error dialog, which retries a request.
     {"core/SystemError.cpp", "api/SceneSystemErrorConfirm.h"},
+    // The notice queue's own members fetch the login bonuses and the profile that its notices need.
     {"core/notice/NoticeChecker.cpp", "actions/BonusActions.h"},
     {"core/notice/NoticeChecker.cpp", "actions/ProfileActions.h"},
+    // The start-up load logs in, loads the user data and readies the drawn objects' resources, one queue in a
+    // fixed order; a registry filled at start-up would leave that order to the linker.
     {"core/scenes/SceneInit.cpp", "actions/AccountActions.h"},
     {"core/scenes/SceneInit.cpp", "actions/UserDataActions.h"},
     {"core/scenes/SceneInit.cpp", "api/LoadUnitActions.h"},
