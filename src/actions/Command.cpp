@@ -1,8 +1,8 @@
 #include "actions/Command.h"
 
-#include "api/MirrelException.h"
 #include "common/Localize.h"
 #include "data/response/CommonRecords.h"
+#include "data/response/MirrelException.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserAccount.h"
 

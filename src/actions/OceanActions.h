@@ -4,7 +4,7 @@
 #include "common/Prelude.h"
 #include "data/master/Explore.h"
 #include "data/response/OceanReplies.h"
-#include "explore/battle/AccessoryManager.h"
+#include "data/rules/AccessoryManager.h"
 
 namespace MrlApp::Parts {
 

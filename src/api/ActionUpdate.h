@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/MirrelAction.h"
-#include "api/UpdateFarmItem.h"
 #include "common/Prelude.h"
+#include "data/UpdateFarmItem.h"
 
 namespace MrlApp::Parts {
 

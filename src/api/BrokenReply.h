@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/MirrelException.h"
+#include "data/response/MirrelException.h"
 
 namespace MrlApp::Parts {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "api/MirrelException.h"
 #include "common/Localize.h"
 #include "common/Prelude.h"
+#include "data/response/MirrelException.h"
 
 // The ways in which the server refuses a request at system level.
 namespace MrlApp::Scenes::Global {

@@ -2,8 +2,8 @@
 
 #include "api/MirrelSerializer.h"
 #include "api/PaymentTypeConst.h"
+#include "common/BuildType.h"
 #include "common/UnixTime.h"
-#include "core/BuildType.h"
 #include "core/GameManager.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"

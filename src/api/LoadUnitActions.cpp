@@ -1,7 +1,7 @@
 #include "api/LoadUnitActions.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 
 namespace MrlApp::Parts {
 

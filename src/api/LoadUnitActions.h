@@ -2,7 +2,7 @@
 
 #include "api/MirrelActionBase.h"
 #include "common/Prelude.h"
-#include "core/loader/LoadUnit.h"
+#include "common/loader/LoadUnit.h"
 
 namespace MrlApp::Parts {
 

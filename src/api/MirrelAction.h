@@ -1,8 +1,8 @@
 #pragma once
 
-#include "api/LogActionPlace.h"
 #include "api/MirrelActionBase.h"
 #include "common/Prelude.h"
+#include "data/LogActionPlace.h"
 #include "data/master/MasterFwd.h"
 #include "data/user/UserFwd.h"
 

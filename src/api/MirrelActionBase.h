@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/MirrelActionResult.h"
-#include "api/MirrelException.h"
 #include "common/Prelude.h"
+#include "data/response/MirrelException.h"
 #include "data/response/ResponseFwd.h"
 
 namespace MrlApp::Scenes::Global {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "api/MirrelActionResultCode.h"
 #include "common/Prelude.h"
+#include "data/response/MirrelActionResultCode.h"
 #include "data/response/ResponseCode.h"
 
 namespace MrlApp::Parts {

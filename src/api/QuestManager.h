@@ -1,8 +1,8 @@
 #pragma once
 
-#include "api/UpdateFarmItem.h"
 #include "api/UpdateRecords.h"
 #include "common/Prelude.h"
+#include "data/UpdateFarmItem.h"
 
 namespace MrlApp::Parts::QuestManager {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "api/SendColumns.h"
 #include "common/Prelude.h"
 #include "data/DataType.h"
+#include "data/SendColumns.h"
 #include "data/UpdateData.h"
 #include "data/enums/QuestEnums.h"
 

@@ -4,8 +4,10 @@
 #include "common/device/JsBegin.h"
 #include "common/device/LocalPushNotification.h"
 #include "common/device/RemotePushNotification.h"
+#include "common/loader/LoaderMain.h"
+#include "core/Logs.h"
 #include "core/SystemError.h"
-#include "core/loader/LoaderMain.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/scenes/SceneInit.h"
 #include "data/GameResource.h"
 #include "data/GameText.h"
@@ -14,7 +16,6 @@
 #include "data/user/GameUserData.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
-#include "core/Logs.h"
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectShadow.h"
 #include "objects/drawing/PackObject.h"
@@ -22,7 +23,6 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/ui/EscapeKey.h"
-#include "core/notice/NoticeChecker.h"
 
 #include <limits>
 
@@ -191,16 +191,6 @@ void GameManager::_HandleExecption(const std::string& logString, const std::stri
                                fmt::format("[{}]{}\n[trace]{}", EnumName(logType), logString, stackTrace));
 }
 
-const std::any* GameManager::_FindVolatilityData(std::string_view key) {
-    if (!instance) return nullptr;
-    const auto found = instance->_volatilityData.find(std::string(key));
-    return found == instance->_volatilityData.end() ? nullptr : &found->second;
-}
-
-void GameManager::_StoreVolatilityData(std::string_view key, std::any value) {
-    instance->_volatilityData[std::string(key)].swap(value);
-}
-
 void GameManager::RemoveVolatilityData(std::string_view key) {
     if (instance) instance->_volatilityData.extract(std::string(key));
 }
@@ -208,3 +198,18 @@ void GameManager::RemoveVolatilityData(std::string_view key) {
 void GameManager::ResetVolatilityData() { std::exchange(instance->_volatilityData, {}); }
 
 }  // namespace MrlApp::Scenes::Global
+
+// The hub keeps the volatility store; DataStore declares it for the data layer below.
+namespace MrlApp::Types {
+
+const std::any* DataStore::_FindVolatilityData(std::string_view key) {
+    if (!Scenes::Global::instance) return nullptr;
+    const auto found = Scenes::Global::instance->_volatilityData.find(std::string(key));
+    return found == Scenes::Global::instance->_volatilityData.end() ? nullptr : &found->second;
+}
+
+void DataStore::_StoreVolatilityData(std::string_view key, std::any value) {
+    Scenes::Global::instance->_volatilityData[std::string(key)].swap(value);
+}
+
+}  // namespace MrlApp::Types

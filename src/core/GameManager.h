@@ -1,9 +1,8 @@
 #pragma once
 
-#include <any>
-
 #include "common/Prelude.h"
 #include "core/scenes/SceneId.h"
+#include "data/DataStore.h"
 
 namespace Platform {
 class Camera;
@@ -72,7 +71,7 @@ struct SoundNumber {
 
 // The client's hub, on the main object of the global scene. Nearly all of it is class-wide, so that every scene,
 // dialog and action reaches it without a reference. Everything includes this header: keep it to declarations.
-class GameManager : public Component {
+class GameManager : public Component, public Types::DataStore {
 public:
     struct Colors {
         Color fontUIBlackColor, fontUIRedColor, fontUIGreenColor, fontUIBlueColor, fontUIWhiteNormalColor;
@@ -82,12 +81,8 @@ public:
     Colors publicColors;
     FIELDS(publicColors);
 
-    // ---- What lasts as long as the global scene
+    // ---- What lasts as long as the global scene: the user data, tables, texts and resources are DataStore's
 
-    static inline Ref<Types::UserData> UserData;
-    static inline Ref<GameMasterData> MasterData;
-    static inline Ref<Types::GameResource> GameResource;
-    static inline Ref<Types::GameText> GameText;
     // The answer of the version check.
     static inline Ref<Parts::UpdateInfos> UpdateInfos;
     // Both as of the last reply.
@@ -124,7 +119,6 @@ public:
 
     static Handle<GameManager> Instance();
     static Handle<SceneObject> GameObject();
-    static Handle<Common::Loader::LoaderMain> Loader();
     static Handle<MrlSoundManager> MrlSound();
     static Handle<Common::UI::CanvasFadeCtrl> FadeCtrl();
     static Handle<Tutorial::TutorialManager> TutorialMgr();
@@ -189,9 +183,7 @@ public:
                                                                       bool isTouchDisable = true);
     static void SceneDelete(SceneId sceneId);
     static void SceneDelete(const std::string& sceneName);
-    // Null unless the scene changer has loaded it.
-    static Handle<Scene> GetScene(SceneId sceneId);
-    static Handle<Scene> GetScene(const std::string& sceneName);
+    // GetScene is DataStore's.
     // There from the moment the scene is asked for.
     static Ref<SceneNode> GetSceneNode(SceneId sceneId);
     static Ref<SceneNode> GetSceneNode(const std::string& sceneName);
@@ -235,16 +227,7 @@ public:
 
     // ---- The volatility store: values for later scenes, kept until a title restart
 
-    // A key is read as the very type it was stored as; any other throws.
-    template <class T>
-    static T GetVolatilityData(std::string_view key, std::type_identity_t<T> defValue = {}) {
-        const std::any* value = _FindVolatilityData(key);
-        return value ? std::any_cast<T>(*value) : defValue;
-    }
-    template <class T>
-    static void SetVolatilityData(std::string_view key, std::type_identity_t<T> obj) {
-        _StoreVolatilityData(key, std::move(obj));
-    }
+    // GetVolatilityData and SetVolatilityData are DataStore's.
     static void RemoveVolatilityData(std::string_view key);
     static void ResetVolatilityData();
 
@@ -315,6 +298,8 @@ public:
     static void AllwaysJsCallback() {}
 
 private:
+    friend struct Types::DataStore;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -323,8 +308,6 @@ private:
     static void _QueueRequest(const Ref<Common::Loader::LoadRetryOperation>& request);
     static void _WhenAnswered(const Ref<Common::Loader::LoadRetryOperation>& request, const Callback<>& onReply,
                               const Callback<void(int, const std::string&)>& onError);
-    static const std::any* _FindVolatilityData(std::string_view key);
-    static void _StoreVolatilityData(std::string_view key, std::any value);
 
     void _HandleExecption(const std::string& logString, const std::string& stackTrace, LogType logType);
     void _InitMrlSound();

@@ -1,13 +1,13 @@
 #include "common/CanvasFadeCtrl.h"
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
 #include "core/camera/CameraCtrl.h"
-#include "core/loader/LoaderMain.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/scenes/SceneChanger.h"
 #include "core/sound/MrlSoundManager.h"
 #include "objects/HObject.h"
 #include "objects/HObjectShadowManager.h"
 #include "platform/render/Screen.h"
-#include "core/notice/NoticeChecker.h"
 
 namespace MrlApp::Scenes::Global {
 
@@ -43,7 +43,6 @@ void CopyView(const Camera& from, Camera& to) {
 }  // namespace
 
 Handle<SceneObject> GameManager::GameObject() { return Instance() ? Instance()->Owner() : nullptr; }
-Handle<LoaderMain> GameManager::Loader() { return OwnComponent<LoaderMain>(); }
 Handle<SceneChanger> GameManager::_SceneChanger() { return OwnComponent<SceneChanger>(); }
 Handle<MrlSoundManager> GameManager::MrlSound() { return OwnComponent<MrlSoundManager>(); }
 Handle<Common::UI::CanvasFadeCtrl> GameManager::FadeCtrl() { return Child<Common::UI::CanvasFadeCtrl>("CanvasFade"); }
@@ -87,7 +86,6 @@ Handle<Notice::NoticeChecker> GameManager::NoticeChecker() {
     return object ? object->GetComponent<Notice::NoticeChecker>() : nullptr;
 }
 
-
 void GameManager::GetTargetCameraCapture(const Handle<Camera>& targetCamera,
                                          const Callback<void(Ref<Texture>)>& endAction) {
     StartRoutine(Instance(), GetTargetCameraCaptureCoroutine(targetCamera, endAction));
@@ -117,3 +115,9 @@ Routine GameManager::GetTargetCameraCaptureCoroutine(Handle<Camera> targetCamera
 }
 
 }  // namespace MrlApp::Scenes::Global
+
+namespace MrlApp::Types {
+
+Handle<LoaderMain> DataStore::Loader() { return Scenes::Global::OwnComponent<LoaderMain>(); }
+
+}  // namespace MrlApp::Types

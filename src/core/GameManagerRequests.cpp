@@ -1,7 +1,7 @@
 #include "api/GameAPIOperation.h"
 #include "api/LoadUnitGameAPI.h"
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 
 namespace MrlApp::Scenes::Global {
 

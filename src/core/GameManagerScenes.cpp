@@ -1,8 +1,8 @@
-#include "core/GameManager.h"
 #include "common/CanvasFadeCtrl.h"
+#include "core/GameManager.h"
+#include "core/scenes/FarmStartData.h"
 #include "core/scenes/SceneChanger.h"
 #include "data/VolatilityKey.h"
-#include "core/scenes/FarmStartData.h"
 
 namespace MrlApp::Scenes::Global {
 
@@ -87,13 +87,6 @@ void GameManager::SceneDelete(const std::string& sceneName) {
     if (const auto changer = _SceneChanger()) changer->Delete(sceneName);
 }
 
-Handle<Scene> GameManager::GetScene(SceneId sceneId) { return GetScene(SceneIdToName(sceneId)); }
-
-Handle<Scene> GameManager::GetScene(const std::string& sceneName) {
-    const auto node = GetSceneNode(sceneName);
-    return node ? node->Scene : nullptr;
-}
-
 Ref<SceneNode> GameManager::GetSceneNode(SceneId sceneId) { return GetSceneNode(SceneIdToName(sceneId)); }
 
 Ref<SceneNode> GameManager::GetSceneNode(const std::string& sceneName) {
@@ -104,3 +97,16 @@ Ref<SceneNode> GameManager::GetSceneNode(const std::string& sceneName) {
 bool GameManager::IsSceneLoaded(SceneId sceneId) { return static_cast<bool>(GetScene(sceneId)); }
 
 }  // namespace MrlApp::Scenes::Global
+
+namespace MrlApp::Types {
+
+Handle<Scene> DataStore::GetScene(Scenes::SceneId sceneId) {
+    return GetScene(Scenes::Global::GameManager::SceneIdToName(sceneId));
+}
+
+Handle<Scene> DataStore::GetScene(const std::string& sceneName) {
+    const auto node = Scenes::Global::GameManager::GetSceneNode(sceneName);
+    return node ? node->Scene : nullptr;
+}
+
+}  // namespace MrlApp::Types

@@ -1,7 +1,7 @@
 #include "data/GameText.h"
 
-#include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
+#include "data/DataStore.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 
@@ -25,7 +25,7 @@ Ref<LoadUnit> GameText::Load(const std::string& file) {
     if (IsLoaded(file)) return nullptr;
     auto unit =
         Make<LoadUnitCoroutine>(IsBuiltIn(file) ? _LoadBuiltIn(file) : _LoadFromBundle(file), LoadType::Setting);
-    GameManager::Loader()->AddLoadUnit(unit, true);
+    DataStore::Loader()->AddLoadUnit(unit, true);
     return unit;
 }
 
@@ -83,11 +83,11 @@ Routine GameText::_LoadFromBundle(std::string file) {
     const int removals = _removals[file];
     ++_loading[file];
     const ScopeExit done([this, file] { _EndLoad(file); });
-    const auto bundle = GameManager::Loader()->LoadResource(BundleName);
+    const auto bundle = DataStore::Loader()->LoadResource(BundleName);
     co_await bundle;
     const auto request = bundle->LoadASync<TextAsset>(file);
     co_await request;
-    GameManager::Loader()->UnloadResource(BundleName);
+    DataStore::Loader()->UnloadResource(BundleName);
     _Store(file, removals, bundle->GetAsset<TextAsset>(request));
 }
 

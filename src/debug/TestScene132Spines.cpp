@@ -1,10 +1,10 @@
 #include "debug/TestScene132Spines.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "platform/render/Camera.h"
-#include "core/loader/LoaderMain.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/device/Settings.h"
+#include "platform/render/Camera.h"
 
 namespace MrlApp::Tests {
 

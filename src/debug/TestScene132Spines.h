@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/loader/LoadOperation.h"
-#include "core/loader/LoadUnit.h"
+#include "common/loader/LoadOperation.h"
+#include "common/loader/LoadUnit.h"
 #include "platform/scene/Template.h"
 
 namespace MrlApp::Tests {

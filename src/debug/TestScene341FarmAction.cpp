@@ -7,22 +7,19 @@
 #include "actions/CraftActions.h"
 #include "actions/EventActions.h"
 #include "actions/JewelActions.h"
-#include "actions/MarketActions.h"
 #include "actions/PostActions.h"
 #include "actions/ProfileActions.h"
 #include "actions/QuestActions.h"
-#include "actions/ShopActions.h"
 #include "actions/UserDataActions.h"
 #include "actions/VersionActions.h"
-#include "actions/VisitActions.h"
 #include "api/GameAPIOperation.h"
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "platform/net/WebForm.h"
-#include "core/loader/LoaderMain.h"
 #include "data/enums/ListEnums.h"
 #include "data/response/AccountReplies.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/OtomoUtility.h"
+#include "data/user/OwnerProfile.h"
 #include "data/user/UserAlbums.h"
 #include "data/user/UserCostumes.h"
 #include "data/user/UserData.h"
@@ -32,8 +29,11 @@
 #include "data/user/UserPost.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserQuests.h"
-#include "data/user/OwnerProfile.h"
+#include "farm/operations/rules/MarketActions.h"
+#include "farm/operations/rules/ShopActions.h"
+#include "farm/operations/rules/VisitActions.h"
 #include "platform/device/Settings.h"
+#include "platform/net/WebForm.h"
 
 namespace MrlApp::Tests {
 
@@ -151,8 +151,14 @@ const TestScene341FarmAction::SyncCatalogue& TestScene341FarmAction::SyncRoutine
     static const SyncCatalogue catalogue = [] {
         SyncCatalogue table;
         const std::pair<const char*, void (T::*)()> entries[] = {
-            {"Delete", &T::Delete},   {"Store", &T::Store},     {"Attach", &T::Attach},   {"UseItemToOtomo", &T::UseItemToOtomo},
-            {"RecoverOtomo", &T::RecoverOtomo}, {"Moveday", &T::Moveday}, {"Operate", &T::Operate}, {"Pick", &T::Pick},
+            {"Delete", &T::Delete},
+            {"Store", &T::Store},
+            {"Attach", &T::Attach},
+            {"UseItemToOtomo", &T::UseItemToOtomo},
+            {"RecoverOtomo", &T::RecoverOtomo},
+            {"Moveday", &T::Moveday},
+            {"Operate", &T::Operate},
+            {"Pick", &T::Pick},
         };
         for (const auto& [name, routine] : entries) table.Add(name, routine);
         return table;
@@ -437,9 +443,7 @@ Routine TestScene341FarmAction::BookCollectionDetail(int id) {
 
 // ---- Events and missions
 
-Routine TestScene341FarmAction::Ev() {
-    co_await _Send(Make<ActionEvent>(UserDataOf()->Profile, TestEventId));
-}
+Routine TestScene341FarmAction::Ev() { co_await _Send(Make<ActionEvent>(UserDataOf()->Profile, TestEventId)); }
 
 Routine TestScene341FarmAction::EventState() {
     const auto action = Make<ActionEventState>(UserDataOf()->Profile, TestEventId);
@@ -448,8 +452,8 @@ Routine TestScene341FarmAction::EventState() {
 }
 
 Routine TestScene341FarmAction::EventRank() {
-    const auto action = Make<ActionEventRank>(UserDataOf()->Profile, TestEventId, EventRankingViewType::One, 4, 2, 0,
-                                              "", 0);
+    const auto action =
+        Make<ActionEventRank>(UserDataOf()->Profile, TestEventId, EventRankingViewType::One, 4, 2, 0, "", 0);
     co_await _Send(action);
     Walk(action->eventRanking->rankList);
 }
@@ -524,8 +528,8 @@ Routine TestScene341FarmAction::PostReceive() {
 }
 
 Routine TestScene341FarmAction::PostReceive(int postId) {
-    const auto action = Make<ActionUserPostReceive>(std::vector{postId}, false, 1, 3, PostSort::New, RestrictPeriod::All,
-                                                    RestrictCategory::All, RestrictRoute::All);
+    const auto action = Make<ActionUserPostReceive>(std::vector{postId}, false, 1, 3, PostSort::New,
+                                                    RestrictPeriod::All, RestrictCategory::All, RestrictRoute::All);
     co_await _Send(action);
     if (!_IsOk(action)) co_return;
     std::ignore = UserDataOf()->Post->GetItem(postId);
@@ -656,8 +660,8 @@ Routine TestScene341FarmAction::ExchangePointForItemExe() {
     const int points = UserDataOf()->Profile->point;
     for (const auto& entry : list->userCraft->Normals) {
         if (entry->type != DataType::Farm) continue;
-        const bool affordable =
-            std::ranges::any_of(entry->Materials, [points](const auto& material) { return material->quantity <= points; });
+        const bool affordable = std::ranges::any_of(
+            entry->Materials, [points](const auto& material) { return material->quantity <= points; });
         if (affordable) {
             opusId = entry->OpusId;
             break;

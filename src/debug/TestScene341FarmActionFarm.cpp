@@ -1,25 +1,25 @@
 // The farm action scene's routines of storage, recovery, visits and help.
 
-#include "actions/VisitActions.h"
+#include "companions/actions/ActionOtomo.h"
 #include "core/GameManager.h"
 #include "data/DataTypeValue.h"
+#include "data/enums/ListEnums.h"
+#include "data/rules/MasterDataUtility.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
+#include "data/user/UserExterior.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
 #include "debug/TestScene341FarmAction.h"
-#include "data/rules/MasterDataUtility.h"
 #include "farm/operations/rules/ActionFarmMoveday.h"
 #include "farm/operations/rules/ActionHistory.h"
+#include "farm/operations/rules/ExteriorActions.h"
+#include "farm/operations/rules/HelpActions.h"
 #include "farm/operations/rules/ItemActions.h"
 #include "farm/operations/rules/OtomoCareActions.h"
 #include "farm/operations/rules/RuleActions.h"
-#include "companions/actions/ActionOtomo.h"
-#include "data/enums/ListEnums.h"
-#include "data/user/UserExterior.h"
-#include "farm/operations/rules/ExteriorActions.h"
-#include "farm/operations/rules/HelpActions.h"
 #include "farm/operations/rules/ServerFarmActions.h"
+#include "farm/operations/rules/VisitActions.h"
 
 namespace MrlApp::Tests {
 
@@ -224,7 +224,9 @@ Routine TestScene341FarmAction::ExtendOtomo() {
     if (_IsOk(action)) Walk(action->extendInfo->extends);
 }
 
-Routine TestScene341FarmAction::ExtendOtomo2() { co_await _Send(Make<ActionFarmUseItemExtendOtomo>(ExtendItemSmall, 3)); }
+Routine TestScene341FarmAction::ExtendOtomo2() {
+    co_await _Send(Make<ActionFarmUseItemExtendOtomo>(ExtendItemSmall, 3));
+}
 
 Routine TestScene341FarmAction::FarmUseItemRecoveryAP() {
     // A supply is sent only with the owned id of one in the warehouse.
@@ -337,9 +339,11 @@ void TestScene341FarmAction::Operate() {
     int harvested = 0;
     for (const auto& item : GameManager::UserData->Farm->GetFarmItems()) {
         const int kind = item->farmItemId;
-        if (watered == 0 && kind != NeverWatered && MasterDataUtility::IsExistFarmOperation(kind, OperationType::Watering))
+        if (watered == 0 && kind != NeverWatered &&
+            MasterDataUtility::IsExistFarmOperation(kind, OperationType::Watering))
             watered = item->assetId;
-        if (harvested == 0 && MasterDataUtility::IsExistFarmOperation(kind, OperationType::Harvest)) harvested = item->assetId;
+        if (harvested == 0 && MasterDataUtility::IsExistFarmOperation(kind, OperationType::Harvest))
+            harvested = item->assetId;
     }
     LogFarmItems();
     LogWarehouseItems(0);

@@ -1,8 +1,9 @@
 #include "guild/GuildJoinDialogs.h"
 
+#include "common/loader/LoadUnit.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
-#include "core/loader/LoadUnit.h"
 #include "data/GameText.h"
 #include "data/ListboxData.h"
 #include "data/UISortOrder.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "texts/Guild.h"
-#include "core/ClickEvents.h"
 #include "ui/paging/MrlScrollRectPage.h"
 
 namespace MrlApp::Scenes::Guild {
@@ -81,9 +81,9 @@ void ShowGuildRow(const Handle<SceneObject>& row, const UserGuild& info, bool wi
 GuildLabelItem::GuildLabelItem(Handle<SceneObject> obj, const Callback<void(Ref<UserGuild>)>& callback)
     : BaseObj(std::move(obj)), Callback_(callback) {
     BaseObj->GetOrAddComponent<Button>()->onClick.Add(BaseObj, Bind(this, [this] {
-        GameManager::PlaySE(1);
-        if (Info && Callback_) Callback_(Info);
-    }));
+                                                          GameManager::PlaySE(1);
+                                                          if (Info && Callback_) Callback_(Info);
+                                                      }));
 }
 
 void GuildLabelItem::SetData(const Ref<UserGuild>& info) {
@@ -142,11 +142,12 @@ Routine ModalGuildUIJoin::OnStart(Ref<SceneArgument> args) {
     _DD_Sort->onValueChanged.Add(this, Bind(this, &ModalGuildUIJoin::_OnSortChange));
     co_await GetOtherGuilds();
 
-    _TabList[JoinListType::GuildList] = Make<GuildUITab>(_window->Require("contents/tab_on/tab01"),
-                                                         _window->Require("contents/tab_off/tab01"), "");
+    _TabList[JoinListType::GuildList] =
+        Make<GuildUITab>(_window->Require("contents/tab_on/tab01"), _window->Require("contents/tab_off/tab01"), "");
     _TabList[JoinListType::InviteList] = Make<GuildUITab>(_window->Require("contents/tab_on/tab02"),
                                                           _window->Require("contents/tab_off/tab02"), "IMG_ico_new");
-    for (const auto& [type, tab] : _TabList) tab->SetCallback(Bind(this, &ModalGuildUIJoin::ChangeTabMode), ToInt(type));
+    for (const auto& [type, tab] : _TabList)
+        tab->SetCallback(Bind(this, &ModalGuildUIJoin::ChangeTabMode), ToInt(type));
     _TabList.at(JoinListType::GuildList)->SetButtonView(true);
     _TabList.at(JoinListType::InviteList)->SetButtonView(false);
     _TabList.at(JoinListType::InviteList)->SetBadge(!_InviteGuilds.empty(), 0);
@@ -231,7 +232,8 @@ void ModalGuildUIJoin::_OnSortChange(int index) {
 
 void ModalGuildUIJoin::_OnOpenGuildDetail(Ref<UserGuild> info) {
     // An invitation is answered, not applied to.
-    const bool isInvited = std::ranges::any_of(_InviteGuilds, [&](const auto& g) { return g->guildId == info->guildId; });
+    const bool isInvited =
+        std::ranges::any_of(_InviteGuilds, [&](const auto& g) { return g->guildId == info->guildId; });
     ModalGuildUIDetail::Create(Bind(this, &ModalGuildUIJoin::_CloseGuildDetail), _SortOrder + 2, info, isInvited);
 }
 
@@ -260,14 +262,15 @@ Routine ModalGuildUISearchInput::OnStart(Ref<SceneArgument> args) {
     _SetupButton("BTN_Close", Bind(this, &ModalGuildUISearchInput::_SceneDelete), 3);
     _input = _window->Require<InputField>("InputField");
     _BTN_search = _window->Require<Button>("BTN_search");
-    _SetupButton(_BTN_search, Bind(this, [this] {
-                     if (!_input->GetText().empty()) StartRoutine(this, SearchGuild(_input->GetText()));
-                 }),
+    _SetupButton(_BTN_search,
+                 Bind(this,
+                      [this] {
+                          if (!_input->GetText().empty()) StartRoutine(this, SearchGuild(_input->GetText()));
+                      }),
                  1);
     _BTN_search->SetInteractable(false);
-    _input->onValueChanged.Add(this, Bind(this, [this](const std::string& text) {
-                                   _BTN_search->SetInteractable(!text.empty());
-                               }));
+    _input->onValueChanged.Add(
+        this, Bind(this, [this](const std::string& text) { _BTN_search->SetInteractable(!text.empty()); }));
     _Show();
 }
 
@@ -305,10 +308,12 @@ Routine ModalGuildUISearchResult::OnStart(Ref<SceneArgument> args) {
     const auto row = _window->Require("guild_list");
     _SetupButton("BTN_Close", Bind(this, &ModalGuildUISearchResult::_SceneDelete), 3);
     _SetupButton("BTN_OK", Bind(this, &ModalGuildUISearchResult::_SceneDelete), 1);
-    _SetupButton(row->GetOrAddComponent<Button>(), Bind(this, [this] {
-                     ModalGuildUIDetail::Create(EndCallback, _SortOrder, _guild);
-                     _SceneDelete();
-                 }),
+    _SetupButton(row->GetOrAddComponent<Button>(),
+                 Bind(this,
+                      [this] {
+                          ModalGuildUIDetail::Create(EndCallback, _SortOrder, _guild);
+                          _SceneDelete();
+                      }),
                  1);
     const auto message = _window->Require<Text>("TX_message");
     if (_guild) {
@@ -325,8 +330,7 @@ void ModalGuildUISearchResult::OnDestroy() { EndCallback = nullptr; }
 
 // ---- Detail
 
-void ModalGuildUIDetail::Create(const Callback<>& actionEnd, int sortOrder, const Ref<UserGuild>& info,
-                                bool isBeing) {
+void ModalGuildUIDetail::Create(const Callback<>& actionEnd, int sortOrder, const Ref<UserGuild>& info, bool isBeing) {
     Open<ModalGuildUIDetail>(actionEnd, sortOrder, info, {}, isBeing);
 }
 
@@ -341,10 +345,10 @@ Routine ModalGuildUIDetail::OnStart(Ref<SceneArgument> args) {
     _clickEvents = Make<ClickEvents>();
     _OpenFrame(CanvasName, argument->SortOrder);
 
-    TabList[Mode::BaseInfo] = Make<GuildUITab>(_window->Require("contents/tab_on/tab01"),
-                                               _window->Require("contents/tab_off/tab01"), "");
-    TabList[Mode::Privilege] = Make<GuildUITab>(_window->Require("contents/tab_on/tab02"),
-                                                _window->Require("contents/tab_off/tab02"), "");
+    TabList[Mode::BaseInfo] =
+        Make<GuildUITab>(_window->Require("contents/tab_on/tab01"), _window->Require("contents/tab_off/tab01"), "");
+    TabList[Mode::Privilege] =
+        Make<GuildUITab>(_window->Require("contents/tab_on/tab02"), _window->Require("contents/tab_off/tab02"), "");
     for (const auto& [mode, tab] : TabList) {
         tab->SetCallback(Bind(this, &ModalGuildUIDetail::ChangeTabMode), ToInt(mode));
         tab->SetButtonView(false);

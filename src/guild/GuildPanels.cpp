@@ -2,10 +2,10 @@
 
 #include "common/Localize.h"
 #include "common/UnixTime.h"
+#include "common/loader/LoadUnit.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
-#include "core/loader/LoadUnit.h"
 #include "data/GameText.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
@@ -78,7 +78,8 @@ void GuildBaseInfo::SetData(const Ref<UserGuild>& info) {
     Require<Text>("TX_guild_name")->SetPlainText(info->name);
     Require<Text>("info/TX_guildMaster_name")->SetPlainText(info->masterNickname);
     Require<Text>("info/TX_num_guildMember")->SetText(fmt::format("{}/{}", info->memberNum, info->memberMax));
-    Require<Text>("info/TX_guildRankBonus")->SetText(GuildText(TextLabel::GUILD_INFO_BONUS) + std::to_string(info->apMaxExtend));
+    Require<Text>("info/TX_guildRankBonus")
+        ->SetText(GuildText(TextLabel::GUILD_INFO_BONUS) + std::to_string(info->apMaxExtend));
     Require<Text>("info/TX_guildID")->SetText(info->searchKey);
     Require<Text>("PR/TX_PR")->SetPlainText(info->comment);
     Require<Slider>("RANK_gauge")->SetNormalizedValue(GaugeOf(*info));
@@ -95,8 +96,8 @@ void GuildBaseInfo::OnDestroy() {
 
 void GuildBaseInfo::OnSecession() {
     GameManager::PlaySE(1);
-    ModalCommonYesNo::Create(GuildText(TextLabel::GUILD_SECESSION_CONFIRM), Bind(this, &GuildBaseInfo::SecessionExecute), {},
-                             false, ModalOrder);
+    ModalCommonYesNo::Create(GuildText(TextLabel::GUILD_SECESSION_CONFIRM),
+                             Bind(this, &GuildBaseInfo::SecessionExecute), {}, false, ModalOrder);
 }
 
 void GuildBaseInfo::SecessionExecute() { StartRoutine(this, SecessionAction()); }
@@ -119,8 +120,9 @@ void GuildBaseInfo::_OnIDCopy() {
     Platform::Device::SetClipboard(_Info ? _Info->searchKey : "");
     // Touches wait for the message, each copy releasing its own block.
     GameManager::SetTouchDisable(true, TouchOrder);
-    UICommonMessage::Create(Localize("IDをコピーしました。"),
-                            [](Ref<SceneArgument>) { GameManager::SetTouchDisable(false, TouchOrder); }, ModalOrder);
+    UICommonMessage::Create(
+        Localize("IDをコピーしました。"), [](Ref<SceneArgument>) { GameManager::SetTouchDisable(false, TouchOrder); },
+        ModalOrder);
 }
 
 // ---- News
@@ -162,9 +164,9 @@ Privilege::Privilege(Handle<SceneObject> obj, Ref<ActionGuild> action, GuildRefr
     // A member's rows open the investment; a visitor's take no taps.
     if (!isMemebr) return;
     baseObj->GetOrAddComponent<Button>()->onClick.Add(baseObj, Bind(this, [this] {
-        GameManager::PlaySE(1);
-        OnOpenUpgrade();
-    }));
+                                                          GameManager::PlaySE(1);
+                                                          OnOpenUpgrade();
+                                                      }));
 }
 
 void Privilege::SetData(const Ref<Types::Guild::Facility>& facility) {

@@ -1,8 +1,8 @@
 #include "guild/GuildUITop.h"
 
 #include "common/Localize.h"
+#include "common/loader/LoadUnit.h"
 #include "core/dialogs/ModalCommon.h"
-#include "core/loader/LoadUnit.h"
 #include "data/GameText.h"
 #include "data/ListboxData.h"
 #include "data/TextLabel.h"
@@ -40,7 +40,7 @@ struct SceneGuildTopArgument : SceneArgument {
 constexpr int HelpOrder = UISortOrder::MainMenuOnModal;
 constexpr int ErrorOrder = UISortOrder::ItemDetailOnModal;
 constexpr const char* PanelNames[] = {"contents_kihon_jouhou", "contents_keijiban", "contents_koushin_jouhou",
-                                      "contents_tokuten", "contents_kanyuu", "contents_kanri_memberList"};
+                                      "contents_tokuten",      "contents_kanyuu",   "contents_kanri_memberList"};
 
 HelpId HelpOf(GuildUITop::GuildMode mode) {
     switch (mode) {
@@ -87,7 +87,8 @@ Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
     if (const auto unit = GameManager::GameText->Load(TextLabel::FILE_GUILD))
         co_await Until([unit] { return unit->IsDone(); });
 
-    co_await GameMasterData::LoadListboxData("guild_invite", [this](Ref<ListboxData> list) { _GuildInviteList = list; });
+    co_await GameMasterData::LoadListboxData("guild_invite",
+                                             [this](Ref<ListboxData> list) { _GuildInviteList = list; });
 
     _canvas = Require(CanvasName);
     for (const GuildMode mode : EnumValues<GuildMode>()) {

@@ -1,8 +1,8 @@
 #include "guild/GuildUITopNoJoin.h"
 
 #include "common/Localize.h"
+#include "common/loader/LoadUnit.h"
 #include "core/dialogs/ModalCommon.h"
-#include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/TextLabel.h"

@@ -1,6 +1,6 @@
 #include "myhome/ISceneMyHome.h"
 
-#include "core/loader/LoadUnit.h"
+#include "common/loader/LoadUnit.h"
 #include "data/GameText.h"
 #include "myhome/Conf.h"
 #include "platform/scene/Template.h"

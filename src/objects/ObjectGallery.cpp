@@ -1,7 +1,7 @@
 #include "objects/ObjectGallery.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "data/AnimationName.h"
 #include "data/master/FarmItemResource.h"
 #include "data/master/GameMasterData.h"

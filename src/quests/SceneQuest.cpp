@@ -1,15 +1,16 @@
 #include "quests/SceneQuest.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 #include "api/LoadUnitActions.h"
+#include "common/loader/LoadConfig.h"
+#include "common/loader/LoaderMain.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
-#include "core/loader/LoadConfig.h"
-#include "core/loader/LoaderMain.h"
+#include "core/notice/NoticeChecker.h"
 #include "data/UISortOrder.h"
 #include "data/master/Event.h"
 #include "data/master/Quest.h"
@@ -26,7 +27,6 @@
 #include "quests/QuestTools.h"
 #include "quests/UIQuestList.h"
 #include "quests/UITaskList.h"
-#include "core/notice/NoticeChecker.h"
 #include "texts/Common.h"
 #include "texts/Quest.h"
 #include "ui/DownloadImage.h"
@@ -42,8 +42,8 @@ namespace MrlApp::Scenes::Quest {
 
 REGISTER_COMPONENT(SceneQuest);
 
-using UI::MenuUIFarm;
 using Explore::ScreenOperations;
+using UI::MenuUIFarm;
 
 namespace {
 
@@ -83,8 +83,8 @@ EventItem::EventItem(Handle<SceneObject> go, Ref<QuestEvent> data, Callback<void
     _Take(data);
     _formatTag = Utility::GetText(_texts, TextLabel::QUEST_EL_REST_TAG);
     _formatHead = Utility::GetText(_texts, TextLabel::QUEST_EL_REST_TIME);
-    constexpr std::array PartNames{"base_Date",      "ItemBg_empty",           "IMG_New",      "IMG_Jutakutyuu",
-                                   "IMG_RestTime",   "IMG_ico_KinjitsuKaisai", "IMG_ico_Result", "Syuukeityuu",
+    constexpr std::array PartNames{"base_Date",       "ItemBg_empty",           "IMG_New",        "IMG_Jutakutyuu",
+                                   "IMG_RestTime",    "IMG_ico_KinjitsuKaisai", "IMG_ico_Result", "Syuukeityuu",
                                    "IMG_ico_Reward1", "IMG_ico_Reward2"};
     for (int i = 0; i < CountOf(PartNames); ++i) _dicParts[static_cast<PartsType>(i)] = GO->Find(PartNames[i]);
     _txResetTime = GO->Find("TX_RestTime");
@@ -182,7 +182,8 @@ void EventItem::_UpdateData() {
 
 bool EventItem::_UpdateRestTime() {
     const int seconds = Utility::CalcRemainingTime(_changeTime);
-    if (_txResetTime) ScreenOperations::SetTextMesh(_txResetTime, _formatHead + QuestTools::GetRemainingTime(seconds, _formatTag));
+    if (_txResetTime)
+        ScreenOperations::SetTextMesh(_txResetTime, _formatHead + QuestTools::GetRemainingTime(seconds, _formatTag));
     return seconds > 0;
 }
 
@@ -343,7 +344,8 @@ void SceneQuest::_AddItem(const Ref<QuestEvent>& data) {
     if (reusable != _itemList.end()) {
         (*reusable)->UpdateData(data);
         (*reusable)->GO->SetActive(true);
-        MrlScrollRect::Place((*reusable)->GO, x + CardPitch.x / 2 - CardMargin / 2, y + CardPitch.y / 2 - CardMargin / 2);
+        MrlScrollRect::Place((*reusable)->GO, x + CardPitch.x / 2 - CardMargin / 2,
+                             y + CardPitch.y / 2 - CardMargin / 2);
         return;
     }
     const auto object = _itemPrefab->Instantiate(_mrlScrollRect->content);
@@ -370,11 +372,13 @@ void SceneQuest::_OpenQuestList(const Ref<QuestEvent>& data, bool isTap) {
         _isOpeningList = true;
         GameManager::SetTouchDisable(true, UISortOrder::Top);
     }
-    UIQuestList::Create(data, _sceneArg, Bind(this, [this, isTap](Ref<SceneArgument>) {
-                            _isOpeningList = false;
-                            Owner()->SetActive(false);
-                            if (isTap) GameManager::SetTouchDisable(false);
-                        }),
+    UIQuestList::Create(data, _sceneArg,
+                        Bind(this,
+                             [this, isTap](Ref<SceneArgument>) {
+                                 _isOpeningList = false;
+                                 Owner()->SetActive(false);
+                                 if (isTap) GameManager::SetTouchDisable(false);
+                             }),
                         Bind(this, &SceneQuest::_OnQuestListEnd));
 }
 
@@ -402,9 +406,8 @@ Routine SceneQuest::_UpdateList(int eventId) {
 
 bool SceneQuest::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> request) {
     if (request->targetType == Tutorial::TargetType::UIItemObject) {
-        const auto card = std::ranges::find_if(_itemList, [&](const auto& each) {
-            return each->Data && each->Data->eventId == request->findTargetValue;
-        });
+        const auto card = std::ranges::find_if(
+            _itemList, [&](const auto& each) { return each->Data && each->Data->eventId == request->findTargetValue; });
         if (card != _itemList.end()) request->targetObject = (*card)->GO->Find("ItemBg");
         return static_cast<bool>(request->targetObject);
     }

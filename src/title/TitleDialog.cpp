@@ -1,6 +1,6 @@
 #include "title/TitleDialog.h"
 
-#include "core/loader/LoadUnit.h"
+#include "common/loader/LoadUnit.h"
 #include "data/GameText.h"
 #include "platform/ui/Button.h"
 

@@ -1,7 +1,7 @@
 #include "ui/DownloadImage.h"
 
+#include "common/loader/LoadConfig.h"
 #include "core/GameManager.h"
-#include "core/loader/LoadConfig.h"
 #include "data/GameResource.h"
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"

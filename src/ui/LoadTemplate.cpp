@@ -1,7 +1,7 @@
 #include "ui/LoadTemplate.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "platform/scene/Template.h"
 
 namespace MrlApp::Parts {

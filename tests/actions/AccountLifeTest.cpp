@@ -1,9 +1,8 @@
 #include <filesystem>
 
 #include "actions/AccountActions.h"
-#include "actions/MarketActions.h"
 #include "actions/UserDataActions.h"
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 #include "data/user/GameUserData.h"
 #include "data/user/RecordLists.h"
 #include "data/user/UserData.h"
@@ -11,6 +10,7 @@
 #include "data/user/UserOtomos.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserTutorial.h"
+#include "farm/operations/rules/MarketActions.h"
 #include "platform/device/Device.h"
 #include "platform/storage/LocalStore.h"
 #include "support/GlobalSceneTest.h"

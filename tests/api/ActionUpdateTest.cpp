@@ -1,6 +1,6 @@
 #include "api/ActionUpdate.h"
 
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "data/user/UserAlbums.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"

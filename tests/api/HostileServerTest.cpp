@@ -1,7 +1,7 @@
 #include "api/GameAPIOperation.h"
 #include "api/MirrelSerializer.h"
 #include "api/SceneSystemErrorConfirm.h"
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 #include "data/response/FarmReplies.h"
 #include "data/response/MarketReplies.h"
 #include "data/response/ResponseBase.h"

@@ -1,7 +1,7 @@
 #include "api/UpdateManager.h"
 
 #include "api/MirrelAction.h"
-#include "api/MirrelException.h"
+#include "data/response/MirrelException.h"
 #include "data/user/UserAlbums.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserOtomos.h"

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "api/MirrelException.h"
 #include "data/master/Costume.h"
 #include "data/master/GameMasterData.h"
 #include "data/response/FarmReplies.h"
+#include "data/response/MirrelException.h"
 #include "data/response/OtomoRecords.h"
 #include "data/response/OwnerFarmReplies.h"
 #include "data/response/UpdateReplies.h"
@@ -166,8 +166,7 @@ TEST_F(UserDataResponseTest, LoadsWholeFarms) {
     EXPECT_THAT(user->OwnerFarm->Items.Keys(), ElementsAre(2));
     EXPECT_TRUE(user->OwnerFarm->GetItem(2)->isOther);
     EXPECT_THAT([] { SetUserFarmItems(Read<Item>(R"([{"id": 8, "fid": 404}])")); },
-                ::testing::ThrowsMessage<ActionException>(
-                    ::testing::StrEq("There is no such farm item: 404")));
+                ::testing::ThrowsMessage<ActionException>(::testing::StrEq("There is no such farm item: 404")));
 }
 
 TEST_F(UserDataResponseTest, TakesShortRowsHelpAndStorageSteps) {
@@ -223,8 +222,7 @@ TEST_F(UserDataResponseTest, LoadsCompanionsAndAvatars) {
     EXPECT_TRUE(avatars[0]->GetCostume(2)->MItem);
 
     EXPECT_THAT([] { SetResponseFarmAvatars(Read<Avatar>(R"([{"farm_avatar": [{"costume_item_id": 12}]}])")); },
-                ::testing::ThrowsMessage<ActionException>(
-                    ::testing::StrEq("There is no such costume: 12")));
+                ::testing::ThrowsMessage<ActionException>(::testing::StrEq("There is no such costume: 12")));
     EXPECT_TRUE(avatars.empty()) << "the list was emptied before the damaged avatar";
 }
 

@@ -42,69 +42,40 @@ const std::vector<Floor> floors = {
     // The battle rules stand alone: no scene, drawing, interface or server, so that they run headless and alike.
     {"explore/battle/",
      Features,
-     {"common/", "data/", "platform/base/", "explore/battle/", "api/BrokenReply.h", "api/MirrelException.h",
-      "api/MirrelActionResultCode.h",
+     {"common/", "data/", "platform/base/", "explore/battle/", "api/BrokenReply.h",
       // The hub of the tables and the user data, as the data layer reaches them.
       "core/GameManager.h"}},
 };
 
-// Includes that still run up, where the hub and the data layer are one knot: the hub holds the tables, the user data
-// and the loader that the data layer reads, and starts the requests and the drawn objects. Each is to be untied,
-// not added to; the test fails once one is gone, so that the list stays true.
+// Includes that run up and stay: the hub's own members, and its start-up and restart, start the requests, the
+// actions and the drawn objects' shared resources above it, while those reach the hub for everything else. Each
+// entry says why it stays; the test fails once one is gone, so that the list stays true and only shrinks.
 const std::set<std::pair<std::string, std::string>> knot = {
-    {"actions/ActionSubFarmChangeSeason.h", "farm/operations/rules/ActionFarm.h"},
-    {"actions/MarketActions.h", "farm/operations/rules/ActionFarm.h"},
-    {"actions/OceanActions.h", "explore/battle/AccessoryManager.h"},
-    {"actions/VisitActions.h", "farm/operations/rules/ActionFarm.h"},
-    {"common/device/JsBegin.cpp", "core/BuildType.h"},
-    {"common/device/JsBegin.cpp", "data/PlatformCode.h"},
+    // The title restart drops the drawn objects' shared resources, in this order, with the tables and the texts.
     {"core/GameManager.cpp", "objects/HObjectIcon.h"},
     {"core/GameManager.cpp", "objects/HObjectShadow.h"},
     {"core/GameManager.cpp", "objects/drawing/PackObject.h"},
+    // The hub's accessor of the shadows and its start of a drawn object's Initialize need their classes whole.
     {"core/GameManagerObjects.cpp", "objects/HObject.h"},
     {"core/GameManagerObjects.cpp", "objects/HObjectShadowManager.h"},
+    // The hub's resume reports the pause to the server with its own action.
     {"core/GameManagerPause.cpp", "actions/AccountActions.h"},
+    // GameManager::GetAPI queues the request that it makes on the loader.
     {"core/GameManagerRequests.cpp", "api/GameAPIOperation.h"},
     {"core/GameManagerRequests.cpp", "api/LoadUnitGameAPI.h"},
+    // The failures that restart at the title open the requests' error dialog, which retries a request.
     {"core/SystemError.cpp", "api/SceneSystemErrorConfirm.h"},
-    {"core/loader/MrlLoaderMain.cpp", "api/GameAPIUtility.h"},
-    {"core/loader/MrlLoaderMain.cpp", "api/MirrelException.h"},
-    {"core/loader/MrlLoaderMain.cpp", "api/MirrelSerializer.h"},
+    // The notice queue's own members fetch the login bonuses and the profile that its notices need.
     {"core/notice/NoticeChecker.cpp", "actions/BonusActions.h"},
     {"core/notice/NoticeChecker.cpp", "actions/ProfileActions.h"},
+    // The start-up load logs in, loads the user data and readies the drawn objects' resources, one queue in a
+    // fixed order; a registry filled at start-up would leave that order to the linker.
     {"core/scenes/SceneInit.cpp", "actions/AccountActions.h"},
     {"core/scenes/SceneInit.cpp", "actions/UserDataActions.h"},
     {"core/scenes/SceneInit.cpp", "api/LoadUnitActions.h"},
     {"core/scenes/SceneInit.cpp", "objects/HObjectIcon.h"},
     {"core/scenes/SceneInit.cpp", "objects/HObjectShadow.h"},
     {"core/scenes/SceneInit.cpp", "objects/drawing/PackObject.h"},
-    {"data/GameText.cpp", "core/GameManager.h"},
-    {"data/GameText.cpp", "core/loader/LoaderMain.h"},
-    {"data/master/GameMasterData.cpp", "core/GameManager.h"},
-    {"data/master/GameMasterData.cpp", "core/loader/LoaderMain.h"},
-    {"data/master/LoadUnitMasterData.cpp", "core/GameManager.h"},
-    {"data/master/LoadUnitMasterData.cpp", "core/loader/LoaderMain.h"},
-    {"data/master/LoadUnitMasterData.h", "core/loader/LoadOperation.h"},
-    {"data/master/LoadUnitMasterData.h", "core/loader/LoadUnit.h"},
-    {"data/rules/MasterDataUtility.cpp", "core/GameManager.h"},
-    {"data/rules/OtomoUtility.cpp", "core/GameManager.h"},
-    {"data/rules/OtomoUtilityCare.cpp", "core/GameManager.h"},
-    {"data/rules/OtomoUtilityForms.cpp", "core/GameManager.h"},
-    {"data/rules/SingleFunctionItem.cpp", "core/GameManager.h"},
-    {"data/rules/UserFarmItemRecovery.cpp", "core/GameManager.h"},
-    {"data/rules/UtilityItemDisplay.cpp", "core/GameManager.h"},
-    {"data/rules/UtilityMasters.cpp", "core/GameManager.h"},
-    {"data/rules/UtilityOwned.cpp", "core/GameManager.h"},
-    {"data/rules/UtilityPeriods.cpp", "core/GameManager.h"},
-    {"data/rules/UtilityTexts.cpp", "core/GameManager.h"},
-    {"data/rules/UtilityTools.cpp", "core/GameManager.h"},
-    {"data/rules/UtilityTools.cpp", "core/loader/LoaderMain.h"},
-    {"data/user/UserAccessory.cpp", "core/GameManager.h"},
-    {"data/user/UserData.cpp", "api/MirrelException.h"},
-    {"data/user/UserFarmItemWire.cpp", "api/MirrelException.h"},
-    {"data/user/UserFarmItemWire.cpp", "core/GameManager.h"},
-    {"data/user/UserOtomo.cpp", "api/UpdateFarmItem.h"},
-    {"data/user/UserOtomos.cpp", "api/UpdateFarmItem.h"},
 };
 
 // Null for a path of no game folder: the standard library, generated texts, the third-party libraries.

@@ -1,8 +1,8 @@
 #include "companions/actions/ActionOtomo.h"
 
-#include "api/UpdateFarmItem.h"
 #include "api/UpdateManager.h"
 #include "companions/actions/WorkData.h"
+#include "data/UpdateFarmItem.h"
 #include "data/master/FarmItem.h"
 #include "data/master/Otomo.h"
 #include "data/user/StoreExtendInfo.h"

@@ -1,6 +1,6 @@
 #include "api/GameAPIOperation.h"
 #include "api/SceneSystemErrorConfirm.h"
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "core/scenes/SceneInit.h"
 #include "data/GameText.h"
 #include "data/response/ResponseBase.h"

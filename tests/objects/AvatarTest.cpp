@@ -1,5 +1,5 @@
-#include "core/loader/LoadManager.h"
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoadManager.h"
+#include "common/loader/LoaderMain.h"
 #include "data/master/Costume.h"
 #include "data/user/UserCostumes.h"
 #include "objects/DrawnObjectTest.h"

@@ -1,4 +1,4 @@
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "data/master/Enemy.h"
 #include "data/master/Otomo.h"
 #include "data/master/RaidBoss.h"

@@ -1,4 +1,4 @@
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "explore/view/PartsBattleEnemy.h"
 #include "explore/view/PartsBattlePartner.h"
 #include "objects/DrawnObjectTest.h"
@@ -21,7 +21,8 @@ void DropSounds(std::vector<std::string>& labels) {
 }
 
 // The figures that go to sea: the companions, and the enemies of content/explore/enemies.xml.
-constexpr int Figures[] = {9010, 9020, 9030, 9040, 9050, 9060, 9101, 9102, 9103, 9104, 9105, 9106, 9107, 9108, 9109, 9110};
+constexpr int Figures[] = {9010, 9020, 9030, 9040, 9050, 9060, 9101, 9102,
+                           9103, 9104, 9105, 9106, 9107, 9108, 9109, 9110};
 
 std::vector<std::string> LabelsOf(const Handle<SpineObject>& figure, const std::string& animation) {
     std::vector<std::string> labels;

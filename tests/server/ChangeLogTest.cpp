@@ -4,7 +4,7 @@
 #include "api/GameAPIOperation.h"
 #include "api/UpdateManager.h"
 #include "api/UserDataResponse.h"
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 #include "data/master/Quest.h"
 #include "data/response/UpdateReplies.h"
 #include "data/user/RecordLists.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/UpdateFarmItem.h"
+#include "data/UpdateFarmItem.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "farm/world/FarmManager.h"

@@ -1,6 +1,6 @@
 #include "support/GlobalSceneTest.h"
 
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "data/GameText.h"
 #include "data/master/GameMasterData.h"
 #include "platform/assets/Resources.h"

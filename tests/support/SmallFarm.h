@@ -1,7 +1,7 @@
 #pragma once
 
-#include "api/UpdateFarmItem.h"
 #include "common/Prelude.h"
+#include "data/UpdateFarmItem.h"
 #include "data/user/UserFarmItem.h"
 
 // A handful of masters and a player, for tests of the change log that must not depend on the sample game.

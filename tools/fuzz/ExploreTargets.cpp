@@ -1,10 +1,10 @@
-#include "api/MirrelException.h"
 #include "core/GameManager.h"
 #include "data/master/Enemy.h"
 #include "data/master/Expression.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/Otomo.h"
 #include "data/response/ExploreReplies.h"
+#include "data/response/MirrelException.h"
 #include "data/response/RaidReplies.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserBattleOtomo.h"
@@ -67,7 +67,8 @@ public:
         GameManager::UserData->Option = Make<UserOption>();
         for (std::size_t i = 0; i < PartyIds.size(); ++i) {
             if (!GameManager::MasterData->Otomos->GetItem(PartyKinds[i])) continue;
-            GameManager::UserData->Otomo->Add(Parts::OtomoUtility::CreateOtomo(PartyIds[i], PartyIds[i], PartyKinds[i]));
+            GameManager::UserData->Otomo->Add(
+                Parts::OtomoUtility::CreateOtomo(PartyIds[i], PartyIds[i], PartyKinds[i]));
         }
     }
     ~Player() {
@@ -186,13 +187,14 @@ void Voyage(std::string_view input) {
 
     using namespace Parts::ExploreSub;
     // A failed step fails the execute, and the scene leaves the voyage: nothing after it runs.
-    Apply([&] { player.Take<ActionExploreSubStart>([](ActionExplore& facade) { facade.StartExplore(1, 1, 0); }, start); }) &&
+    Apply([&] {
+        player.Take<ActionExploreSubStart>([](ActionExplore& facade) { facade.StartExplore(1, 1, 0); }, start);
+    }) &&
         Apply([&] { player.Take<ActionExploreSubMove>([](ActionExplore& facade) { facade.Go(); }, move); }) &&
         Apply([&] {
             player.Take<ActionExploreSubBattleIn>([](ActionExplore& facade) { facade.BattleApproach(); }, battleIn);
         }) &&
-        Apply([&] { PlayBattle(player.facade->ExMan(), input); }) &&
-        Apply([&] {
+        Apply([&] { PlayBattle(player.facade->ExMan(), input); }) && Apply([&] {
             player.Take<ActionExploreSubBattleOut>([](ActionExplore& facade) { facade.BattleResult(); }, battleOut);
         }) &&
         Apply([&] {
@@ -268,8 +270,10 @@ void ExploreCondition(std::string_view input) {
     bool isFirst = true;
     for (const auto& word : Strings::Split(input.substr(0, lineEnd), ' ')) {
         const int value = Strings::ParseInt(word).value_or(0);
-        if (isFirst) condNum = value;
-        else ids.push_back(value);
+        if (isFirst)
+            condNum = value;
+        else
+            ids.push_back(value);
         isFirst = false;
     }
     Master::Expression condition;

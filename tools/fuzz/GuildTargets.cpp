@@ -1,6 +1,6 @@
-#include "api/MirrelException.h"
 #include "core/GameManager.h"
 #include "data/response/GuildReplies.h"
+#include "data/response/MirrelException.h"
 #include "data/user/UserData.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/GameSetup.h"
@@ -41,18 +41,20 @@ void GuildReplies(std::string_view input) {
     TakeAll<ResponseGuildInfo>(json, {Make<ActionGuildSubGetInfo>(member), Make<ActionGuildSubJoinRequestSend>(Guild),
                                       Make<ActionGuildSubJoinOk>(member), Make<ActionGuildSubJoinReject>(member),
                                       Make<ActionGuildSubJoinRequestCancel>(Guild)});
-    TakeAll<ResponseGuildOnce>(json, {Make<ActionGuildSubChangeInfo>("Harbour", "Hello"),
-                                      Make<ActionGuildSubChangeMaster>(member), Make<ActionGuildSubCreate>("Harbour", "Hi"),
-                                      Make<ActionGuildSubInvestFacility>(Types::Guild::FacilityType::FeedExpend, 1),
-                                      Make<ActionGuildSubKickMember>(member)});
+    TakeAll<ResponseGuildOnce>(
+        json, {Make<ActionGuildSubChangeInfo>("Harbour", "Hello"), Make<ActionGuildSubChangeMaster>(member),
+               Make<ActionGuildSubCreate>("Harbour", "Hi"),
+               Make<ActionGuildSubInvestFacility>(Types::Guild::FacilityType::FeedExpend, 1),
+               Make<ActionGuildSubKickMember>(member)});
     TakeAll<ResponseNoneGuildInfo>(json, {Make<ActionGuildSubDropout>(), Make<ActionGuildSubDissolution>()});
     TakeAll<ResponseGuildBoard>(json, {Make<ActionGuildSubGetBoard>(0, 10), Make<ActionGuildSubAddBoard>("Hello"),
                                        Make<ActionGuildSubDelBoard>(3)});
     TakeAll<ResponseGetGuilds>(json, {Make<ActionGuildSubGetGuilds>("Harbour", 0)});
-    TakeAll<ResponseInvitedGuilds>(json,
-                                   {Make<ActionGuildSubInvitedGuilds>(), Make<ActionGuildSubInviteRequestReject>(Guild)});
-    TakeAll<ResponseInvitedUsers>(json, {Make<ActionGuildSubInvitedUsers>(), Make<ActionGuildSubInviteRequestCancel>(member),
-                                         Make<ActionGuildSubInviteRequestSend>(member)});
+    TakeAll<ResponseInvitedGuilds>(
+        json, {Make<ActionGuildSubInvitedGuilds>(), Make<ActionGuildSubInviteRequestReject>(Guild)});
+    TakeAll<ResponseInvitedUsers>(json,
+                                  {Make<ActionGuildSubInvitedUsers>(), Make<ActionGuildSubInviteRequestCancel>(member),
+                                   Make<ActionGuildSubInviteRequestSend>(member)});
     TakeAll<ResponseNonUsers>(json, {Make<ActionGuildSubNonUsers>()});
 }
 

@@ -1,8 +1,8 @@
 #include "common/device/JsBegin.h"
 
+#include "common/BuildType.h"
 #include "common/Localize.h"
-#include "core/BuildType.h"
-#include "data/PlatformCode.h"
+#include "common/PlatformCode.h"
 
 namespace Common::JsBegin {
 

@@ -38,6 +38,30 @@ public:
     // Stops watching for the moment to show the held-back notices; they stay held.
     void ReSend_Wait();
 
+    // ---- What each kind of notice opens, registered by the feature whose screens it reaches
+
+    // Runs when the notice's turn comes and ends when it has left the screen; an empty routine shows nothing.
+    using Opener = Callback<Routine(NoticeChecker&, Ref<UserNotice>)>;
+    // Once a type, at start-up, as components register themselves:
+    //     [[maybe_unused]] static const bool registered = NoticeChecker::RegisterOpener(NoticeType::Info, ...);
+    static bool RegisterOpener(NoticeType type, Opener opener);
+
+    // What the queue asks of the features besides, filled in the same way. Each does nothing while no farm is loaded.
+    struct FeatureSide {
+        // A badge or counter on the farm's frame.
+        Callback<void(const Ref<UserNotice>&)> SetNotice;
+        // Hands the types present to the farm's frame; false, keeping them, while no farm is loaded.
+        Callback<bool(const std::vector<NoticeType>&)> SetNoticeType;
+        // A quest's clear is on its way: the farm holds back what would change its quests.
+        Callback<void(bool)> SetModifyLockQuest;
+        // An event's end waits while the player's own farm has an ocean map open.
+        Callback<bool()> IsEventEndHeld;
+    };
+    static FeatureSide& Features();
+
+    // The login-bonus state of the last fetch that went through, for the bonus dialogs; null before one.
+    const Ref<UserLoginBonuses>& BonusData() const { return _bonusData; }
+
 private:
     void OnCreate() override { SetWait(true); }
     void OnFrame() override;
@@ -56,10 +80,7 @@ private:
     static bool _CanShowEventEnd();
     // Ends when the notice has left the screen.
     Routine _Show(Ref<UserNotice> notice);
-    Routine _ShowQuestClear(Ref<UserNotice> notice);
-    Routine _TakeQuest(Ref<UserNotice> notice);
     Routine _ShowEventEnd(Ref<UserNotice> notice);
-    Routine _ShowLoginBonus(NoticeType type);
 
     std::vector<Ref<UserNotice>> _noticeList;
     // The notice on screen, and the routine that shows it.

@@ -2,7 +2,7 @@
 
 #include "common/CanvasFadeCtrl.h"
 #include "common/StateContext.h"
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "core/scenes/SceneLoadUnit.h"
 #include "core/scenes/SceneModal.h"
 #include "data/GameText.h"

@@ -1,7 +1,7 @@
 #include "core/scenes/SceneLoadUnit.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 
 namespace MrlApp::Scenes::Global {
 

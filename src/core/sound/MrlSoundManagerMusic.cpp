@@ -1,5 +1,5 @@
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "core/sound/MrlSoundManager.h"
 #include "core/sound/SoundNames.h"
 #include "platform/assets/Resources.h"

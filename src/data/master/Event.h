@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/PlatformCode.h"
 #include "common/Prelude.h"
-#include "data/PlatformCode.h"
 #include "data/master/Lookup.h"
 
 namespace MrlApp::Types::Master {

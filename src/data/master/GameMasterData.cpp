@@ -1,7 +1,7 @@
 #include "data/master/GameMasterData.h"
 
-#include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
+#include "data/DataStore.h"
 #include "data/ListboxData.h"
 #include "data/master/LoadUnitMasterData.h"
 #include "data/master/MasterTutorials.h"
@@ -36,7 +36,7 @@ Routine GameMasterData::_LoadGroup(LoadType type) {
         if (table.type != type) continue;
         unit->Add(table.assetName, Bind(this, [this, read = table.read](std::string_view json) { read(*this, json); }));
     }
-    GameManager::Loader()->AddLoadUnit(unit, isGlobal);
+    DataStore::Loader()->AddLoadUnit(unit, isGlobal);
     co_await unit->Wait();
     _loadStats[type] = unit->IsDone() ? LoadState::Loaded : LoadState::None;
 }
@@ -65,9 +65,9 @@ void GameMasterData::LoadPacked(const std::string& contentFolder) {
     }
 }
 
-Ref<LoadOperation> GameMasterData::LoadListboxStart() { return GameManager::Loader()->LoadResource(ListboxBundle); }
+Ref<LoadOperation> GameMasterData::LoadListboxStart() { return DataStore::Loader()->LoadResource(ListboxBundle); }
 
-void GameMasterData::LoadListboxEnd() { GameManager::Loader()->UnloadResource(ListboxBundle); }
+void GameMasterData::LoadListboxEnd() { DataStore::Loader()->UnloadResource(ListboxBundle); }
 
 Ref<ListboxData> GameMasterData::GetListboxData(const Ref<LoadOperation>& operation, const std::string& name) {
     if (!operation->IsDone()) return nullptr;
@@ -88,12 +88,12 @@ void GameMasterData::LoadListboxDataToCallback(std::string name, Callback<void(R
 }
 
 Routine GameMasterData::LoadTutorial(Callback<void(Ref<MasterTutorials>)> endAction) {
-    const auto bundle = GameManager::Loader()->LoadResource(TutorialBundle);
+    const auto bundle = DataStore::Loader()->LoadResource(TutorialBundle);
     co_await bundle;
     const auto request = bundle->LoadASync<TextAsset>(TutorialAsset);
     co_await request;
     endAction(Parse<MasterTutorials>(bundle->GetAsset<TextAsset>(request), TutorialAsset));
-    GameManager::Loader()->UnloadResource(TutorialBundle);
+    DataStore::Loader()->UnloadResource(TutorialBundle);
 }
 
 }  // namespace MrlApp::Types

@@ -1,7 +1,7 @@
 #include "data/master/LoadUnitMasterData.h"
 
-#include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
+#include "data/DataStore.h"
 #include "platform/assets/TextAsset.h"
 
 namespace MrlApp::Types {
@@ -16,13 +16,13 @@ float LoadUnitMasterData::Progress() const {
 void LoadUnitMasterData::OnUpdate() {
     if (IsDone()) return;
     if (_loadedCount == CountOf(_loadList)) {
-        if (_loadOperation) GameManager::Loader()->UnloadResource(_assetBundleName);
+        if (_loadOperation) DataStore::Loader()->UnloadResource(_assetBundleName);
         _state = State::Finish;
         return;
     }
 
     if (_state == State::AssetBundleLoad) {
-        if (!_loadOperation) _loadOperation = GameManager::Loader()->LoadResource(_assetBundleName);
+        if (!_loadOperation) _loadOperation = DataStore::Loader()->LoadResource(_assetBundleName);
         if (!_loadOperation->IsDone()) return;
         _state = State::AssetLoad;
     }

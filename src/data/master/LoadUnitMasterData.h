@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "core/loader/LoadOperation.h"
-#include "core/loader/LoadUnit.h"
+#include "common/loader/LoadOperation.h"
+#include "common/loader/LoadUnit.h"
 
 namespace MrlApp::Types {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/PlatformCode.h"
 #include "common/Prelude.h"
 #include "data/DataTypeValue.h"
-#include "data/PlatformCode.h"
 #include "data/master/MasterFwd.h"
 
 namespace MrlApp::Types::Master {

@@ -1,6 +1,6 @@
 #include "data/rules/MasterDataUtility.h"
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/ItemFunction.h"
@@ -14,7 +14,7 @@ namespace {
 template <class Table>
 auto Linked(int farmItemId, int FarmItem::InfoData::* link, Ref<Table> GameMasterData::* table) {
     const auto item = Utility::GetItemData(farmItemId);
-    return item && item->Info.*link > 0 ? (*GameManager::MasterData.*table)->GetItem(item->Info.*link) : nullptr;
+    return item && item->Info.*link > 0 ? (*DataStore::MasterData.*table)->GetItem(item->Info.*link) : nullptr;
 }
 
 Ref<FarmItemOperation> OperationsOf(int farmItemId) {
@@ -33,7 +33,7 @@ Ref<FarmItemAttach> AttachesOf(int farmItemId) {
 
 std::vector<Ref<Master::Event>> MasterDataUtility::GetEvents() {
     const int now = Utility::NowUT();
-    return Lookup::Where(GameManager::MasterData->Events->Items,
+    return Lookup::Where(DataStore::MasterData->Events->Items,
                          [now](const Master::Event& event) { return event.sTime <= now; });
 }
 

@@ -1,6 +1,6 @@
 #include "data/rules/OtomoUtility.h"
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/master/Enemy.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -24,11 +24,11 @@ constexpr float MaxLevelsPerRank = 5;
 using Revisions = std::array<int, 5>;
 
 Ref<OtomoLevelUpTable::Growth::LevelData> LevelOf(const Master::Otomo& master, int level) {
-    return GameManager::MasterData->OtomoLevelUps->GetItem(master.growthPatternNo)->GetLevel(level);
+    return DataStore::MasterData->OtomoLevelUps->GetItem(master.growthPatternNo)->GetLevel(level);
 }
 
 void LinkMaster(UserOtomo& otomo) {
-    otomo.SetMaster(GameManager::MasterData->Otomos, GameManager::MasterData->OtomoSkills);
+    otomo.SetMaster(DataStore::MasterData->Otomos, DataStore::MasterData->OtomoSkills);
 }
 
 Revisions CharacterRevisions(UserOtomo& otomo) {
@@ -46,7 +46,7 @@ Revisions CharacterRevisions(UserOtomo& otomo) {
 int ParamAtLevel(int level, int maxLevel, int first, int last, int curve, int revision) {
     const auto range = static_cast<float>(last - first);
     const float grown = curve != 0
-                            ? GameManager::MasterData->OtomoGrowthLevels->GetItem(curve)->GetRate(level) * 0.01f * range
+                            ? DataStore::MasterData->OtomoGrowthLevels->GetItem(curve)->GetRate(level) * 0.01f * range
                             : range / static_cast<float>(maxLevel) * static_cast<float>(level);
     return CeilToInt(static_cast<float>(revision + 100) / 100.f * (std::ceil(grown) + static_cast<float>(first)));
 }
@@ -84,12 +84,12 @@ Ref<UserSkill> OtomoUtility::_LearnSkill(const SkillOn& source) {
     skill->isHave = true;
     skill->skillId = source.skillId;
     skill->lv = source.initLv;
-    skill->mstSkill = GameManager::MasterData->OtomoSkills->GetItem(source.skillId);
+    skill->mstSkill = DataStore::MasterData->OtomoSkills->GetItem(source.skillId);
     return skill;
 }
 
 std::vector<Ref<UserOtomo>> OtomoUtility::GetDeckToOtomos(OtomoDeckNoType deckNoType, bool isOther) {
-    const auto owned = isOther ? GameManager::UserData->OwnerOtomo : GameManager::UserData->Otomo;
+    const auto owned = isOther ? DataStore::UserData->OwnerOtomo : DataStore::UserData->Otomo;
     if (!owned->OtomoDeck) return {};
     const auto& decks = UserOtomoDeck::IsNormalDeck(deckNoType) ? owned->OtomoDeck->normals : owned->OtomoDeck->raids;
     const auto deck = Lookup::First(decks, &UserOtomoDeck::DeckList::deckNo, ToInt(deckNoType));
@@ -103,8 +103,8 @@ std::string OtomoUtility::GetDisplayFarmItemThumbnail(const Ref<UserOtomo>& otom
     auto body = otomo->UserFarmItem();
     if (!body) body = Utility::GetUserFarmItem(otomo->assetId);
     if (body) return ThumbnailOf(Utility::GetItemResourceData(body->MItem, season));
-    return ThumbnailOf(Utility::GetItemResourceData(
-        GameManager::MasterData->FarmItems->GetItemFromExploreItemId(otomo->exploreItemId)));
+    return ThumbnailOf(
+        Utility::GetItemResourceData(DataStore::MasterData->FarmItems->GetItemFromExploreItemId(otomo->exploreItemId)));
 }
 
 std::string OtomoUtility::GetDisplayFarmItemThumbnail(const Ref<UserBattleOtomo>& unit, Season season) {
@@ -119,14 +119,14 @@ std::string OtomoUtility::GetDisplayFarmItemThumbnail(const Ref<UserBattleOtomo>
 std::vector<Ref<OtomoCharacter>> OtomoUtility::GetOtomoCharacters(const Ref<ExploreUnit>& unit) {
     std::vector<Ref<OtomoCharacter>> characters;
     for (const int id : unit->characters) {
-        const auto character = GameManager::MasterData->OtomoCharacters->GetItem(id);
+        const auto character = DataStore::MasterData->OtomoCharacters->GetItem(id);
         if (character && Utility::IsValidManagePeriod(character->managePeriodId)) characters.push_back(character);
     }
     return characters;
 }
 
 Ref<UserOtomoSpecial> OtomoUtility::GetUserOtomoSpecial(const Ref<UserOtomo>& otomo) {
-    const auto special = GameManager::MasterData->OtomoSpecials->GetItem(otomo->MItem->heroSkillId);
+    const auto special = DataStore::MasterData->OtomoSpecials->GetItem(otomo->MItem->heroSkillId);
     if (!special) return nullptr;
     return Make<UserOtomoSpecial>(special, Lookup::First(special->Ranks, &OtomoSpecial::RankData::rank, otomo->rank));
 }
@@ -174,7 +174,7 @@ bool OtomoUtility::UpdateOtomoLvParam(const Ref<UserOtomo>& otomo) {
 }
 
 bool OtomoUtility::IsOtomoRankupMax(const Ref<UserOtomo>& otomo, Ref<OtomoArousalTable> arousals) {
-    if (!arousals) arousals = GameManager::MasterData->OtomoArousals;
+    if (!arousals) arousals = DataStore::MasterData->OtomoArousals;
     const Master::Otomo& master = *otomo->MItem;
     if (otomo->rank < master.baseRank) return arousals->IsExist(master.exploreGroupId, otomo->rank);
     return master.isLimitBreak && otomo->rank == master.baseRank;
@@ -194,14 +194,14 @@ OtomoUtility::SkillRankParam OtomoUtility::GetOtomoSkillRankParam(const Ref<Otom
 
 OtomoUtility::CorrectionTable OtomoUtility::GetMasterCharactersSpCorrectionTable(int targetGenusType) {
     const std::string key = fmt::format("CharactersSpCorrectionTable{}", targetGenusType);
-    if (auto cached = GameManager::GetVolatilityData<std::optional<CorrectionTable>>(key)) return *std::move(cached);
+    if (auto cached = DataStore::GetVolatilityData<std::optional<CorrectionTable>>(key)) return *std::move(cached);
     CorrectionTable table;
-    for (const auto& character : GameManager::MasterData->OtomoCharacters->Items) {
+    for (const auto& character : DataStore::MasterData->OtomoCharacters->Items) {
         if (character->type != OtomoCharacterType::Genus || character->value < 1) continue;
         if (std::ranges::count(character->targetAttributes, targetGenusType) == 0) continue;
         table[character->characterId] = static_cast<std::int16_t>(character->value);
     }
-    GameManager::SetVolatilityData<std::optional<CorrectionTable>>(key, table);
+    DataStore::SetVolatilityData<std::optional<CorrectionTable>>(key, table);
     return table;
 }
 
@@ -210,7 +210,7 @@ float OtomoUtility::GetRaidAttackValue(const std::vector<std::int16_t>& characte
     int sum = 0;
     for (const std::int16_t id : characterIds) {
         if (!table.contains(id)) continue;
-        if (Utility::IsValidManagePeriod(GameManager::MasterData->OtomoCharacters->GetItem(id)->managePeriodId))
+        if (Utility::IsValidManagePeriod(DataStore::MasterData->OtomoCharacters->GetItem(id)->managePeriodId))
             sum += table.at(id);
     }
     return 1 + static_cast<float>(sum) * 0.01f;

@@ -1,5 +1,5 @@
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/master/ItemFunction.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/rules/Utility.h"
@@ -39,7 +39,7 @@ void ApplyCare(RecoveryInfo& info, const Ref<FarmItemUse>& use, bool isFarm) {
     if (!IsAmong(use->type, {RecoveryHpFixed, RecoveryHpRate, RecoveryHpFixedAll})) Cure(info, isFarm);
     if (IsAmong(use->type, {RecoveryAnorexia, RecoveryTrauma, RecoveryForget, RecoveryPanacea})) return;
 
-    const auto profile = GameManager::UserData->Profile;
+    const auto profile = DataStore::UserData->Profile;
     const int amount = TruncateToInt(profile->recoverHpItemUpRate / 100.0 * use->value + profile->recoverHpItemUp);
     const bool isRate =
         IsAmong(use->type, {RecoveryHpRate, RecoveryHpRateAndPanacea, RecoveryHpRateAndPanacea2, RevivalRate});

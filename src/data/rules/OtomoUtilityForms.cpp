@@ -1,5 +1,5 @@
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/GameType.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
@@ -16,7 +16,7 @@ namespace {
 using Form = OtomoFormChangeTable::OtomoFormChange::Data;
 
 std::vector<Ref<Form>> FormsOf(const UserOtomo& otomo) {
-    const auto entry = GameManager::MasterData->OtomoFormChanges->GetItem(otomo.exploreItemId);
+    const auto entry = DataStore::MasterData->OtomoFormChanges->GetItem(otomo.exploreItemId);
     if (!entry) return {};
     return entry->formChanges;
 }
@@ -60,7 +60,7 @@ void InheritProgress(UserSkill& skill, const UserOtomo& base) {
 }  // namespace
 
 bool OtomoUtility::IsFormChange(const Ref<UserOtomo>& otomo) {
-    return GameManager::MasterData->OtomoFormChanges->IsExist(otomo->exploreItemId);
+    return DataStore::MasterData->OtomoFormChanges->IsExist(otomo->exploreItemId);
 }
 
 bool OtomoUtility::IsResettableForm(const Ref<UserOtomo>& otomo) {

@@ -1,6 +1,6 @@
 #include "data/rules/SingleFunctionItem.h"
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -10,7 +10,7 @@ namespace MrlApp::Parts {
 
 std::vector<SingleFunctionItem> SingleFunctionItem::InWarehouse(FunctionType type) {
     std::vector<SingleFunctionItem> found;
-    for (const auto& item : GameManager::UserData->Farm->GetWarehouseItems()) {
+    for (const auto& item : DataStore::UserData->Farm->GetWarehouseItems()) {
         const auto set = Utility::GetFunctionData(item->MItem->Info.farmItemFunctionId);
         if (!set || set->Functions.size() != 1) continue;
         const auto function = Utility::GetItemFunctionData(set->Functions.front()->functionId);

@@ -1,6 +1,6 @@
 #include "data/rules/UserFarmItemRecovery.h"
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/rules/SingleFunctionItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -78,7 +78,7 @@ Ref<Recovery::Category> Recovery::_Add(FrameType frame, int recoveryNum) {
 
 void Recovery::_AddCurrency(FrameType frame, int functionId) {
     const auto function = Utility::GetItemFunctionData(functionId);
-    const auto profile = GameManager::UserData->Profile;
+    const auto profile = DataStore::UserData->Profile;
     const auto category = _Add(frame, function->effectValue);
     if (frame == FrameType::Jewel) {
         OfferCurrency<JewelItem>(*category, function->priceJewel, profile->jewel);

@@ -1,5 +1,5 @@
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/GameType.h"
 #include "data/ThumbnailName.h"
 #include "data/master/Album.h"
@@ -68,7 +68,7 @@ void ShowFarmItem(Utility::ItemData& data, int quantity) {
 }
 
 void ShowCostume(Utility::ItemData& data) {
-    const auto costume = GameManager::MasterData->Avatars->GetItem(data.Id);
+    const auto costume = DataStore::MasterData->Avatars->GetItem(data.Id);
     if (!costume) return;
     data.Name = costume->name;
     data.Desc = costume->desc;
@@ -115,7 +115,7 @@ Ref<Utility::ItemData> Utility::GetUtilityItemData(DataType type, int itemId, in
 Ref<Utility::ItemData> Utility::GetUtilityPictureBookData(int pictId, int farmItemId) {
     if (farmItemId < 0) return nullptr;
     auto data = GetUtilityItemData(DataType::Farm, farmItemId);
-    const auto picture = GameManager::MasterData->PictureBooks->GetItem(pictId);
+    const auto picture = DataStore::MasterData->PictureBooks->GetItem(pictId);
     data->Desc = picture ? picture->desc : std::string();
     return data;
 }

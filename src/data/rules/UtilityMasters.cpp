@@ -1,5 +1,5 @@
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/master/AllTables.h"
 #include "data/master/CallFunctionType.h"
 #include "data/rules/MasterDataUtility.h"
@@ -12,7 +12,7 @@ namespace {
 // The table is not touched for an id that stands for "none".
 template <class Table>
 auto Find(Ref<Table> GameMasterData::* table, int id, int lowestId = 0) {
-    return id < lowestId ? nullptr : (*GameManager::MasterData.*table)->GetItem(id);
+    return id < lowestId ? nullptr : (*DataStore::MasterData.*table)->GetItem(id);
 }
 
 bool IsUsedFor(const Ref<FarmItem>& item, std::initializer_list<FunctionType> types) {
@@ -125,12 +125,12 @@ bool Utility::IsRaidEvent() {
 }
 
 bool Utility::IsInPicture(AlbumType type, int id) {
-    return std::ranges::any_of(GameManager::MasterData->PictureBooks->Items,
+    return std::ranges::any_of(DataStore::MasterData->PictureBooks->Items,
                                [&](const auto& picture) { return picture->type == type && picture->id == id; });
 }
 
 std::vector<int> Utility::GetCollectionIdsByCollectionPart(AlbumType type, int id) {
-    const auto collections = GameManager::MasterData->Collections;
+    const auto collections = DataStore::MasterData->Collections;
     std::vector<int> ids;
     for (const auto& part : collections->Parts) {
         if (part->type != type || part->id != id) continue;

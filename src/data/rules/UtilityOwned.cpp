@@ -1,6 +1,6 @@
 
-#include "core/GameManager.h"
 #include "data/DataHooks.h"
+#include "data/DataStore.h"
 #include "data/master/Costume.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmLevel.h"
@@ -37,7 +37,7 @@ bool IsOffered(GetWarehouseItemListType list, FarmItemUseType type) {
 // The sum over the placed items of one kind that take part in feeding now.
 int SumFoodCost(bool (UserFarmItem::*isOfKind)() const) {
     int sum = 0;
-    for (const auto& item : GameManager::UserData->Farm->GetFarmItems()) {
+    for (const auto& item : DataStore::UserData->Farm->GetFarmItems()) {
         if ((*item.*isOfKind)() && item->IsUseFood()) sum += item->FoodCost();
     }
     return sum;
@@ -47,7 +47,7 @@ void UpdateKeptItem(UserFarmItem& item, const Response::UpdateExploreItem::Updat
     if (row.quad_cts.size() == UserFarmItem::CounterDefaultString.size())
         item.quadCts = UserFarmItem::Counter2NumTable(row.quad_cts);
     const auto locate = static_cast<UserFarmItemLocate>(row.locate);
-    if (row.locate != 0 && locate != item.locate) GameManager::UserData->Farm->ChangeLocate(item.assetId, locate);
+    if (row.locate != 0 && locate != item.locate) DataStore::UserData->Farm->ChangeLocate(item.assetId, locate);
     if (isForceUpdatePos || row.pos_x != 0) item.posX = row.pos_x;
     if (isForceUpdatePos || row.pos_y != 0) item.posY = row.pos_y;
     item.dir = row.dir;
@@ -61,22 +61,21 @@ void UpdateKeptItem(UserFarmItem& item, const Response::UpdateExploreItem::Updat
 
 Season Utility::GetItemSeason(const Ref<UserFarmItem>& item) {
     if (const auto season = DataHooks::ShownFarmSeason()()) return *season;
-    return item && item->isOther ? GameManager::UserData->OwnerProf->season()
-                                 : GameManager::UserData->Profile->season();
+    return item && item->isOther ? DataStore::UserData->OwnerProf->season() : DataStore::UserData->Profile->season();
 }
 
 Ref<UserFarmItem> Utility::GetUserFarmItem(int assetId, bool isMyFarm) {
-    return GameManager::UserData->GetUserFarm(!isMyFarm)->GetItem(assetId);
+    return DataStore::UserData->GetUserFarm(!isMyFarm)->GetItem(assetId);
 }
 
 Ref<UserOtomo> Utility::GetUserOtomo(const Ref<UserFarmItem>& item) {
     if (!item) return nullptr;
-    const auto& user = GameManager::UserData;
+    const auto& user = DataStore::UserData;
     return (item->isOther ? user->OwnerOtomo : user->Otomo)->GetOtomo(item->objectId);
 }
 
 Ref<UserFarmItem> Utility::GetUserFarmItemFromOtomo(int objectId, bool isOther) {
-    const auto farm = GameManager::UserData->GetUserFarm(isOther);
+    const auto farm = DataStore::UserData->GetUserFarm(isOther);
     for (const auto& [assetId, item] : farm->Items) {
         if (item->objectId == objectId) return item;
     }
@@ -90,11 +89,11 @@ Ref<UserFarmItem> Utility::GetUserFarmItemFromOtomo(const Ref<UserOtomo>& otomo)
 std::vector<Ref<UserFarmItem>> Utility::GetWarehouseItemList(GetWarehouseItemListType listType,
                                                              const std::vector<Ref<UserFarmItem>>& exclusionList) {
     std::unordered_set<int> offeredIds;
-    for (const auto& use : GameManager::MasterData->FarmItemUses->Items) {
+    for (const auto& use : DataStore::MasterData->FarmItemUses->Items) {
         if (use->isExplore && IsOffered(listType, use->type)) offeredIds.insert(use->farmItemId);
     }
     std::vector<Ref<UserFarmItem>> items;
-    for (const auto& item : GameManager::UserData->Farm->GetWarehouseItems()) {
+    for (const auto& item : DataStore::UserData->Farm->GetWarehouseItems()) {
         if (offeredIds.contains(item->farmItemId)) items.push_back(Make<UserFarmItem>(*item));
     }
     for (const auto& used : exclusionList) {
@@ -112,11 +111,11 @@ std::vector<Ref<UserFarmItem>> Utility::GetWarehouseItemList(GetWarehouseItemLis
 int Utility::GetFoodCostAdd() { return -SumFoodCost(&UserFarmItem::IsAddFoodCost); }
 
 int Utility::GetFoodCost() {
-    return GameManager::UserData->Profile->GetCutSubFood(SumFoodCost(&UserFarmItem::IsSubFoodCost));
+    return DataStore::UserData->Profile->GetCutSubFood(SumFoodCost(&UserFarmItem::IsSubFoodCost));
 }
 
 bool Utility::IsShortFoodNextMoveday() {
-    return GameManager::UserData->Profile->food + GetFoodCostAdd() - GetFoodCost() < 0;
+    return DataStore::UserData->Profile->food + GetFoodCostAdd() - GetFoodCost() < 0;
 }
 
 int Utility::GetAddExp(const Ref<UserProfile>& profile, int exp) {
@@ -129,16 +128,16 @@ bool Utility::AddExp(const Ref<UserProfile>& profile, int exp) {
     return IsLevelUp(profile);
 }
 
-bool Utility::IsLevelUp() { return IsLevelUp(GameManager::UserData->Profile); }
+bool Utility::IsLevelUp() { return IsLevelUp(DataStore::UserData->Profile); }
 
 bool Utility::IsLevelUp(const Ref<UserProfile>& profile) { return IsLevelUp(profile, profile->exp); }
 
 bool Utility::IsLevelUp(const Ref<UserProfile>& profile, int exp) {
-    return GameManager::MasterData->FarmLevels->IsLevelUp(profile->level, exp);
+    return DataStore::MasterData->FarmLevels->IsLevelUp(profile->level, exp);
 }
 
 bool Utility::ConsumeItem(int assetId, int quantity) {
-    const auto& user = GameManager::UserData;
+    const auto& user = DataStore::UserData;
     const auto item = user->Farm->GetItem(assetId);
     if (quantity <= 0 || !item) return false;
 
@@ -162,7 +161,7 @@ void Utility::ServerResponseUpdateItemMultipleCase(const Ref<Response::UpdateExp
     for (const auto& row : updateData->items) {
         const auto item = row ? GetUserFarmItem(row->asset_id) : nullptr;
         if (!item) continue;
-        GameManager::UserData->Farm->SetModify();
+        DataStore::UserData->Farm->SetModify();
         if (row->deleted_flg != 0) {
             ConsumeItem(row->asset_id, row->quantity == 0 ? 1 : row->quantity);
         } else {
@@ -174,7 +173,7 @@ void Utility::ServerResponseUpdateItemMultipleCase(const Ref<Response::UpdateExp
 
 void Utility::AvatarUpdateServerResponse(const std::vector<Ref<Response::ResponseUserCostume>>& costumes) {
     if (costumes.empty()) return;
-    const auto worn = GameManager::UserData->Costume;
+    const auto worn = DataStore::UserData->Costume;
     worn->Reset();
     for (const auto& row : costumes) {
         if (!row) continue;
@@ -184,7 +183,7 @@ void Utility::AvatarUpdateServerResponse(const std::vector<Ref<Response::Respons
         costume->costumeItemId = row->costume_item_id;
         costume->equipOrder = row->equip_order;
         costume->equipColor = row->equip_color;
-        costume->MItem = GameManager::MasterData->Avatars->GetItem(row->costume_item_id);
+        costume->MItem = DataStore::MasterData->Avatars->GetItem(row->costume_item_id);
         worn->Add(costume->closetId, costume);
     }
     worn->SetModify();

@@ -1,7 +1,7 @@
 
-#include "core/GameManager.h"
+#include "common/PlatformCode.h"
+#include "data/DataStore.h"
 #include "data/GameType.h"
-#include "data/PlatformCode.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/ManagePeriod.h"
@@ -35,7 +35,7 @@ bool Utility::IsValidIdManagePeriodId(int managePeriodId) {
 }
 
 Ref<ManagePeriod> Utility::GetManagePeriodData(int managePeriodId) {
-    const auto period = GameManager::MasterData->ManagePeriods->GetItem(managePeriodId);
+    const auto period = DataStore::MasterData->ManagePeriods->GetItem(managePeriodId);
     if (period && !period->IsOptimization()) period->SetOptimization(PlatformCode::Own, 0);
     return period;
 }

@@ -1,5 +1,5 @@
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/GameText.h"
 #include "data/rules/Utility.h"
 #include "texts/Common.h"
@@ -14,7 +14,7 @@ std::string tapWord;
 
 }  // namespace
 
-Ref<TextList> Utility::GetCommonTextList() { return GameManager::GameText->GetTextList(TextLabel::FILE_COMMON); }
+Ref<TextList> Utility::GetCommonTextList() { return DataStore::GameText->GetTextList(TextLabel::FILE_COMMON); }
 
 std::string Utility::GetText(const Ref<TextList>& texts, int index, bool isReplace) {
     if (!texts) return {};

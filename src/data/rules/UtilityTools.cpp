@@ -1,8 +1,8 @@
 #include <limits>
 #include <numeric>
 
-#include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
+#include "data/DataStore.h"
 #include "data/rules/Utility.h"
 #include "platform/anim/Animator.h"
 
@@ -55,11 +55,11 @@ Handle<SceneObject> Utility::GetGameObjectFromScene(const Handle<Scene>& scene, 
 }
 
 Handle<SceneObject> Utility::GetGameObjectFromScene(Scenes::SceneId sceneId, std::string_view objName) {
-    return GetGameObjectFromScene(GameManager::GetScene(sceneId), objName);
+    return GetGameObjectFromScene(DataStore::GetScene(sceneId), objName);
 }
 
 Handle<SceneObject> Utility::GetGameObjectFromScene(const std::string& sceneName, std::string_view objName) {
-    return GetGameObjectFromScene(GameManager::GetScene(sceneName), objName);
+    return GetGameObjectFromScene(DataStore::GetScene(sceneName), objName);
 }
 
 Routine Utility::AnimStopWaitCoroutine(Handle<Animator> animator, std::string animName, Callback<> endAction) {
@@ -75,7 +75,7 @@ Routine Utility::AnimStopWaitCoroutine(Handle<Animator> animator, Callback<> end
 }
 
 Routine Utility::SyncLoading() {
-    co_await Until([] { return !GameManager::Loader()->IsLoading(); });
+    co_await Until([] { return !DataStore::Loader()->IsLoading(); });
 }
 
 }  // namespace MrlApp::Parts

@@ -1,6 +1,6 @@
 #include "data/user/UserAccessory.h"
 
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
@@ -12,13 +12,12 @@ UserAccessory::UserAccessory(int slot, const Ref<UserFarmItem>& item)
     : no(static_cast<std::int16_t>(slot)),
       farmItemId(item->farmItemId),
       userFarmItem(item),
-      mstFarmItem(GameManager::MasterData->FarmItems->GetItem(farmItemId)) {
-    if (mstFarmItem)
-        mstAccessory = GameManager::MasterData->Accessories->GetItem(mstFarmItem->Info.farmItemAccessoryId);
+      mstFarmItem(DataStore::MasterData->FarmItems->GetItem(farmItemId)) {
+    if (mstFarmItem) mstAccessory = DataStore::MasterData->Accessories->GetItem(mstFarmItem->Info.farmItemAccessoryId);
 }
 
 UserAccessory::UserAccessory(int slot, int assetId, bool isOther)
-    : UserAccessory(slot, GameManager::UserData->GetUserFarm(isOther)->GetItem(assetId)) {}
+    : UserAccessory(slot, DataStore::UserData->GetUserFarm(isOther)->GetItem(assetId)) {}
 
 int UserAccessory::GetKey() const { return userFarmItem->assetId; }
 

@@ -1,7 +1,7 @@
 #include "data/user/UserData.h"
 
-#include "api/MirrelException.h"
 #include "common/Localize.h"
+#include "data/response/MirrelException.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/PRBanner.h"
 #include "data/user/UserAccount.h"

@@ -1,9 +1,9 @@
 #include "data/user/UserFarmItem.h"
 
-#include "api/MirrelException.h"
 #include "common/Localize.h"
-#include "core/GameManager.h"
+#include "data/DataStore.h"
 #include "data/response/FarmRecords.h"
+#include "data/response/MirrelException.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 
@@ -161,7 +161,7 @@ void UserFarmItem::SetResponse(const Response::ResponseUpdateFarmItem& row) {
 }
 
 void UserFarmItem::ApplyUpdate(const Response::ResponseUpdateFarmItem& row) {
-    const auto farm = GameManager::UserData->Farm;
+    const auto farm = DataStore::UserData->Farm;
     quantity = row.q;
     farm->IsWarehouseNumUpdate = true;
     if (quantity < 1) {

@@ -1,6 +1,6 @@
 #include "data/user/UserOtomo.h"
 
-#include "api/UpdateFarmItem.h"
+#include "data/UpdateFarmItem.h"
 #include "data/master/FarmItem.h"
 #include "data/response/OtomoRecords.h"
 #include "data/rules/OtomoUtility.h"

@@ -1,6 +1,6 @@
 #include "data/user/UserOtomos.h"
 
-#include "api/UpdateFarmItem.h"
+#include "data/UpdateFarmItem.h"
 #include "data/user/RecordLists.h"
 
 namespace MrlApp::Types {

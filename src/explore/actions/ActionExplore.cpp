@@ -8,6 +8,7 @@
 #include "data/master/RaidBoss.h"
 #include "data/response/ExploreRecords.h"
 #include "data/response/ResponseBase.h"
+#include "data/rules/AccessoryManager.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
@@ -15,7 +16,6 @@
 #include "explore/actions/ActionExploreSubExit.h"
 #include "explore/actions/ActionExploreSubMove.h"
 #include "explore/actions/ActionExploreSubStart.h"
-#include "explore/battle/AccessoryManager.h"
 #include "explore/battle/ActionExploreSubBattle.h"
 #include "explore/battle/BattleRecords.h"
 

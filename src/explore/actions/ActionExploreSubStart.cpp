@@ -8,6 +8,7 @@
 #include "data/master/GameMasterData.h"
 #include "data/master/Otomo.h"
 #include "data/response/ExploreReplies.h"
+#include "data/rules/AccessoryManager.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
@@ -15,7 +16,6 @@
 #include "data/user/UserOtomoDeck.h"
 #include "data/user/UserOtomos.h"
 #include "explore/actions/ExplorePost.h"
-#include "explore/battle/AccessoryManager.h"
 
 namespace MrlApp::Parts::ExploreSub {
 

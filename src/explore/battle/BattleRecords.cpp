@@ -6,11 +6,11 @@
 #include "data/response/CommonRecords.h"
 #include "data/response/ExploreRecords.h"
 #include "data/response/ExploreReplies.h"
+#include "data/rules/AccessoryManager.h"
 #include "data/user/UserBattleOtomo.h"
 #include "data/user/UserData.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserOtomos.h"
-#include "explore/battle/AccessoryManager.h"
 
 namespace MrlApp::Parts::Battle {
 

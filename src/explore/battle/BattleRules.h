@@ -2,9 +2,9 @@
 
 // What the parts of the battle engine share. Not for other folders.
 
-#include "api/MirrelException.h"
 #include "common/Prelude.h"
 #include "data/enums/BattleEnums.h"
+#include "data/response/MirrelException.h"
 #include "data/user/UserAccessory.h"
 #include "data/user/UserBattleOtomo.h"
 #include "data/user/UserOtomo.h"

@@ -8,6 +8,7 @@
 #include "data/master/GameMasterData.h"
 #include "data/master/ItemFunction.h"
 #include "data/master/Otomo.h"
+#include "data/rules/AccessoryManager.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserEnemy.h"
@@ -15,7 +16,6 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomos.h"
-#include "explore/battle/AccessoryManager.h"
 #include "explore/battle/ActionExploreSubBattle.h"
 #include "explore/battle/BattleRules.h"
 

@@ -1,7 +1,7 @@
 #include "explore/dialogs/EpModalOtomoInfo.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "data/TextLabel.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/Otomo.h"

@@ -2,9 +2,9 @@
 
 #include "common/Localize.h"
 #include "common/effects/ImageEffects.h"
+#include "common/loader/LoadUnit.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
-#include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
@@ -390,7 +390,7 @@ void IslandUI::_SetOceanPanel() {
     SetTextMesh("TXM_mapNum", std::to_string(charts), "BTN_search", OceanPanel);
     SetActiveObject("BTN_search_off", charts <= 0 || ocean->is_complete, OceanPanel);
     // A chart held for another sea is no chart for this one, and a sea with nothing left wants none.
-    const char* offMain = ocean->is_complete  ? "全ての島を発見しました"
+    const char* offMain = ocean->is_complete   ? "全ての島を発見しました"
                           : _HoldsOtherChart() ? "この海には別の海図が必要です"
                                                : "海図がありません";
     const char* offSub = ocean->is_complete ? "もう探す島はありません" : "マーケットで買えます";

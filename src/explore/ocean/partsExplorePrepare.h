@@ -4,7 +4,7 @@
 #include "common/Prelude.h"
 #include "companions/actions/ActionOtomo.h"
 #include "data/response/ResponseCode.h"
-#include "explore/battle/AccessoryManager.h"
+#include "data/rules/AccessoryManager.h"
 #include "farm/operations/FarmModeType.h"
 #include "myhome/actions/ActionMyHome.h"
 #include "myhome/equip/AccessoryChange.h"

@@ -1,7 +1,7 @@
 #include "explore/raid/ExploreRaidMenu.h"
 
+#include "common/loader/LoadOperation.h"
 #include "core/GameManager.h"
-#include "core/loader/LoadOperation.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
 #include "data/master/RaidBoss.h"

@@ -1,8 +1,8 @@
 #include "explore/raid/RaidModalBattlelist00.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
-#include "core/loader/LoaderMain.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"

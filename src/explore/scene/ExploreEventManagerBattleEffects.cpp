@@ -1,7 +1,7 @@
 // The battle's effects (made, placed, played, kept for reuse, followed and unloaded), the battle part templates,
 // and the pop-ups made from them: a unit's numbers and status words, experience gauges and growth badges.
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "explore/scene/ExploreManager.h"
 #include "explore/view/PartsBattleItem.h"
@@ -74,19 +74,19 @@ Handle<HObjectEffect> ExploreEventManager::BattleEffect_SetEffectOneTime(const s
     return effect;
 }
 
-Handle<HObjectEffect> ExploreEventManager::BattleEffect_SetEffectOneTimeAndTracker(
-    const std::string& effName, const std::string& markerName, int index, bool side, bool isFlip,
-    LabelCallback action, int sortOrder) {
+Handle<HObjectEffect> ExploreEventManager::BattleEffect_SetEffectOneTimeAndTracker(const std::string& effName,
+                                                                                   const std::string& markerName,
+                                                                                   int index, bool side, bool isFlip,
+                                                                                   LabelCallback action,
+                                                                                   int sortOrder) {
     const auto effect = _CreateBattleEffect(effName, sortOrder);
     if (effect)
-        StartRoutine(this,
-                     BattleEffect_PlayAndTracker(effect, markerName, index, side, isFlip, std::move(action), {}));
+        StartRoutine(this, BattleEffect_PlayAndTracker(effect, markerName, index, side, isFlip, std::move(action), {}));
     return effect;
 }
 
 Handle<HObjectEffect> ExploreEventManager::BattleEffect_CreateEffect(const std::string& effName,
-                                                                     const Handle<SceneObject>&, bool,
-                                                                     int sortOrder) {
+                                                                     const Handle<SceneObject>&, bool, int sortOrder) {
     const auto effect = _CreateBattleEffect(effName, sortOrder);
     if (effect) _battleEffList.TryAdd(effName, effect);
     return effect;
@@ -103,8 +103,8 @@ Handle<HObjectEffect> ExploreEventManager::BattleEffect_CreateEffectReUse(const 
         if (effect) _battleEffList.Add(effName, effect);
     }
     if (effect)
-        StartRoutine(this, BattleEffect_Play(effect, charObj, isFlip, std::move(action), std::move(endAction),
-                                             EffectSize));
+        StartRoutine(this,
+                     BattleEffect_Play(effect, charObj, isFlip, std::move(action), std::move(endAction), EffectSize));
     return effect;
 }
 
@@ -248,8 +248,10 @@ Handle<SceneObject> ExploreEventManager::StartDisplayText(const Handle<SceneObje
         slots[line.textType].textData = line;
     }
     for (auto& slot : slots) {
-        if (slot.textData.text.empty()) slot.SetPartsActive(false);
-        else slot.SetTextMesh(slot.textData.text);
+        if (slot.textData.text.empty())
+            slot.SetPartsActive(false);
+        else
+            slot.SetTextMesh(slot.textData.text);
         slot.SetMarkOn();
     }
     copy->SetActive(true);
@@ -290,8 +292,8 @@ void ExploreEventManager::SetExpInfo(int, const std::string& textExp, int getExp
     }
     const auto info = copy->Find(textName_expTop);
     (info ? info : copy)->SetPosition(Vec3(ToScreen(pos), 0));
-    StartRoutine(copy, _DisplayExp(copy, static_cast<float>(getExp), static_cast<float>(nowExp),
-                                   static_cast<float>(nextExp)));
+    StartRoutine(
+        copy, _DisplayExp(copy, static_cast<float>(getExp), static_cast<float>(nowExp), static_cast<float>(nextExp)));
 }
 
 Routine ExploreEventManager::_DisplayExp(Handle<SceneObject> copy, float getExp, float nowExp, float nextExp) {

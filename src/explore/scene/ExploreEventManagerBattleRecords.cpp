@@ -1,8 +1,8 @@
 // One record of a turn on screen (step 18): the attacker's motion timed by its animation's labels, the numbers and
 // status words over every unit it touched, their hit, heal and revive motions, and the special, form change,
 // capture and cheer sequences.
-#include "api/MirrelException.h"
 #include "data/TextLabel.h"
+#include "data/response/MirrelException.h"
 #include "data/user/UserBattleOtomo.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserSkill.h"
@@ -49,82 +49,85 @@ Routine ExploreEventManager::ExploreFuncBattleAttack() {
     const auto& info = BtlInfo();
     if (record) {
         switch (record->actionType) {
-        case ActionType::Attack: {
-            bool side = true;
-            int attacker = -1;
-            std::vector<int> targets;
-            GetAttackData(record, side, attacker, targets);
-            const int target = targets.empty() ? -1 : targets.front();
-            std::vector<std::string> names;
-            for (const auto& skill : record->UseSkills())
-                if (skill && !skill->Name().empty()) names.push_back(skill->Name());
-            if (!names.empty()) {
-                SetSkillNameObject(attacker, side, names);
-                if (info->Omakase->IsPremiumHighSpeedPlay()) co_await manager->WaitTimeScaleToSec(SkillNameTime);
-                else co_await WaitForSecond_TouchHighSpeed(SkillNameTime);
-            }
-            const auto type = record->atkAction ? record->atkAction->Type : AtkActionType::DoNothing;
-            // The wait for the attack's label ends with the label, with the motion, or at the latest after its bound.
-            const auto waitAttack = [this, attacker, side](int& frames) {
-                const auto unit = GetChar(attacker, side);
-                return BtlInfo()->IsAttackEnd || !unit || !unit->CheckActionWait() || ++frames > LabelWaitFrames;
-            };
-            if (type == AtkActionType::Direct) {
-                const float time = ActionAttackNormal(attacker, target, side);
-                SetDamegeAction(record, attacker, side);
-                co_await UnscaledSeconds(time);
-                int frames = 0;
-                co_await Until([&] { return waitAttack(frames); });
-                if (!info->IsAttackEnd && !info->DamageAction.empty()) CheckDamegeLabel("hit");
-                info->IsAttackEnd = false;
-                co_await manager->WaitTimeScaleToSec(0.5f);
-                co_await DeadMotionWait();
-            } else if (type == AtkActionType::InDirect) {
-                const auto& effect = record->atkAction->AtkEffectName;
-                if (!effect.empty())
-                    BattleEffect_SetEffectOneTime(effect, GetMarkerPos("otomo_atk_sub", attacker, side), side, {},
-                                                  PartsBattleItem::SORTODER_CHAREFFECT);
-                ActionAttackInDirect(attacker, target, side);
-                SetDamegeAction(record, attacker, side);
-                int frames = 0;
-                co_await NextFrame();
-                co_await Until([&] { return waitAttack(frames); });
-                if (!info->IsAttackEnd && !info->DamageAction.empty()) CheckDamegeLabel("hit");
-                info->IsAttackEnd = false;
-                co_await manager->WaitTimeScaleToSec(0.5f);
-                co_await DeadMotionWait();
-            } else if (type == AtkActionType::Special) {
-                co_await ActionSpecial(record, attacker, target, side);
-                co_await DeadMotionWait();
-            }
-            break;
-        }
-        case ActionType::CaptureSuccess:
-        case ActionType::CaptureFailEscape:
-        case ActionType::CaptureFailAttack: co_await ActionCaptureSequence(record); break;
-        case ActionType::TurnDamage:
-        case ActionType::TurnRecovery:
-            SetDamageTextAndMotion(record);
-            co_await manager->WaitTimeScaleToSec(1.5f);
-            co_await DeadMotionWait();
-            break;
-        case ActionType::FormChange:
-        case ActionType::FormChangeReturn:
-            co_await ActionFormChanges(record);
-            co_await DeadMotionWait();
-            for (const auto& [unit, damage] : record->Damages()) {
+            case ActionType::Attack: {
                 bool side = true;
-                const int index = GetCharIdxFromId(unit->objectId, side);
-                if (index >= 0) SetDamage(index, side, 0, unit->Vit->cur, 0);
+                int attacker = -1;
+                std::vector<int> targets;
+                GetAttackData(record, side, attacker, targets);
+                const int target = targets.empty() ? -1 : targets.front();
+                std::vector<std::string> names;
+                for (const auto& skill : record->UseSkills())
+                    if (skill && !skill->Name().empty()) names.push_back(skill->Name());
+                if (!names.empty()) {
+                    SetSkillNameObject(attacker, side, names);
+                    if (info->Omakase->IsPremiumHighSpeedPlay())
+                        co_await manager->WaitTimeScaleToSec(SkillNameTime);
+                    else
+                        co_await WaitForSecond_TouchHighSpeed(SkillNameTime);
+                }
+                const auto type = record->atkAction ? record->atkAction->Type : AtkActionType::DoNothing;
+                // The wait for the attack's label ends with the label, with the motion, or at the latest after its
+                // bound.
+                const auto waitAttack = [this, attacker, side](int& frames) {
+                    const auto unit = GetChar(attacker, side);
+                    return BtlInfo()->IsAttackEnd || !unit || !unit->CheckActionWait() || ++frames > LabelWaitFrames;
+                };
+                if (type == AtkActionType::Direct) {
+                    const float time = ActionAttackNormal(attacker, target, side);
+                    SetDamegeAction(record, attacker, side);
+                    co_await UnscaledSeconds(time);
+                    int frames = 0;
+                    co_await Until([&] { return waitAttack(frames); });
+                    if (!info->IsAttackEnd && !info->DamageAction.empty()) CheckDamegeLabel("hit");
+                    info->IsAttackEnd = false;
+                    co_await manager->WaitTimeScaleToSec(0.5f);
+                    co_await DeadMotionWait();
+                } else if (type == AtkActionType::InDirect) {
+                    const auto& effect = record->atkAction->AtkEffectName;
+                    if (!effect.empty())
+                        BattleEffect_SetEffectOneTime(effect, GetMarkerPos("otomo_atk_sub", attacker, side), side, {},
+                                                      PartsBattleItem::SORTODER_CHAREFFECT);
+                    ActionAttackInDirect(attacker, target, side);
+                    SetDamegeAction(record, attacker, side);
+                    int frames = 0;
+                    co_await NextFrame();
+                    co_await Until([&] { return waitAttack(frames); });
+                    if (!info->IsAttackEnd && !info->DamageAction.empty()) CheckDamegeLabel("hit");
+                    info->IsAttackEnd = false;
+                    co_await manager->WaitTimeScaleToSec(0.5f);
+                    co_await DeadMotionWait();
+                } else if (type == AtkActionType::Special) {
+                    co_await ActionSpecial(record, attacker, target, side);
+                    co_await DeadMotionWait();
+                }
+                break;
             }
-            break;
-        case ActionType::CommandEnd:
-            if (record->atkAction && record->atkAction->Type == AtkActionType::Yell) {
-                co_await UnscaledSeconds(ActionYell());
-                co_await UnscaledSeconds(YellParty());
-            }
-            break;
-        default: break;
+            case ActionType::CaptureSuccess:
+            case ActionType::CaptureFailEscape:
+            case ActionType::CaptureFailAttack: co_await ActionCaptureSequence(record); break;
+            case ActionType::TurnDamage:
+            case ActionType::TurnRecovery:
+                SetDamageTextAndMotion(record);
+                co_await manager->WaitTimeScaleToSec(1.5f);
+                co_await DeadMotionWait();
+                break;
+            case ActionType::FormChange:
+            case ActionType::FormChangeReturn:
+                co_await ActionFormChanges(record);
+                co_await DeadMotionWait();
+                for (const auto& [unit, damage] : record->Damages()) {
+                    bool side = true;
+                    const int index = GetCharIdxFromId(unit->objectId, side);
+                    if (index >= 0) SetDamage(index, side, 0, unit->Vit->cur, 0);
+                }
+                break;
+            case ActionType::CommandEnd:
+                if (record->atkAction && record->atkAction->Type == AtkActionType::Yell) {
+                    co_await UnscaledSeconds(ActionYell());
+                    co_await UnscaledSeconds(YellParty());
+                }
+                break;
+            default: break;
         }
     }
     UpdateBattle(true);
@@ -142,7 +145,8 @@ void ExploreEventManager::SetDamegeAction(const Ref<ResultUnitAction>& record, i
     BtlInfo()->IsAttackEnd = false;
     BtlInfo()->DamageAction.push_back(record);
     const auto self = Handle<ExploreEventManager>(this);
-    SetDamageCall(index, side, [self](std::vector<std::string> labels) { return !self || self->CallDamegeAction(labels); });
+    SetDamageCall(index, side,
+                  [self](std::vector<std::string> labels) { return !self || self->CallDamegeAction(labels); });
 }
 
 void ExploreEventManager::SetDamageCall(int index, bool side, Callback<bool(std::vector<std::string>)> handler) {
@@ -186,7 +190,8 @@ float ExploreEventManager::SetDamageTextAndMotion(const Ref<ResultUnitAction>& r
         int shown = 0;
         if (damage->isDispDamage) {
             texts.push_back(GetDamageTextNum(damage->TotalDamage(), TextType::damage, ""));
-            if (damage->skillDamage > 0) texts.push_back(GetDamageTextNum(damage->skillDamage, TextType::subDamage, "(+#num#)"));
+            if (damage->skillDamage > 0)
+                texts.push_back(GetDamageTextNum(damage->skillDamage, TextType::subDamage, "(+#num#)"));
             shown = damage->TotalDamage();
         }
         bool statusLine = false;
@@ -196,21 +201,23 @@ float ExploreEventManager::SetDamageTextAndMotion(const Ref<ResultUnitAction>& r
             TextInfo text;
             text.textType = TextType::non;
             switch (effect->result) {
-            case DamageEffectResult::ConditionSuccess:
-            case DamageEffectResult::ConditionMiss:
-            case DamageEffectResult::ConditionGuard:
-                text = GetDamageEffectText_Contdition(ToInt(effect->result), type);
-                statusLine = true;
-                break;
-            case DamageEffectResult::ParameterUp:
-            case DamageEffectResult::ParameterDown:
-                text = GetDamageEffectText_Parameter(ToInt(effect->result), type);
-                statusLine = true;
-                SetPramIcon(index, side, ToInt(effect->result), type);
-                (effect->result == DamageEffectResult::ParameterUp ? raises : lowerings) += 1;
-                break;
-            case DamageEffectResult::RecoverSuccess: text = GetDamageEffectText_Recover(ToInt(effect->result), type); break;
-            default: break;
+                case DamageEffectResult::ConditionSuccess:
+                case DamageEffectResult::ConditionMiss:
+                case DamageEffectResult::ConditionGuard:
+                    text = GetDamageEffectText_Contdition(ToInt(effect->result), type);
+                    statusLine = true;
+                    break;
+                case DamageEffectResult::ParameterUp:
+                case DamageEffectResult::ParameterDown:
+                    text = GetDamageEffectText_Parameter(ToInt(effect->result), type);
+                    statusLine = true;
+                    SetPramIcon(index, side, ToInt(effect->result), type);
+                    (effect->result == DamageEffectResult::ParameterUp ? raises : lowerings) += 1;
+                    break;
+                case DamageEffectResult::RecoverSuccess:
+                    text = GetDamageEffectText_Recover(ToInt(effect->result), type);
+                    break;
+                default: break;
             }
             if (!text.text.empty()) texts.push_back(text);
             if (type >= 1 && type <= 8) {
@@ -226,9 +233,12 @@ float ExploreEventManager::SetDamageTextAndMotion(const Ref<ResultUnitAction>& r
             }
         }
         const char* status = nullptr;
-        if (buffs > 0) status = btEff_Buf;
-        else if (debuffs > 0) status = btEff_DeBuf;
-        else if (raises + lowerings >= 1) status = raises < lowerings ? btEff_DeBuf : btEff_Buf;
+        if (buffs > 0)
+            status = btEff_Buf;
+        else if (debuffs > 0)
+            status = btEff_DeBuf;
+        else if (raises + lowerings >= 1)
+            status = raises < lowerings ? btEff_DeBuf : btEff_Buf;
         if (status)
             BattleEffect_SetEffectOneTimeAndTracker(status, PartsBattleItem::MARKER_EFFECT, index, side, side, {},
                                                     PartsBattleItem::SORTODER_CHAREFFECT);
@@ -274,15 +284,15 @@ namespace {
 
 int ConditionNameId(int type) {
     switch (static_cast<DamageEffectType>(type)) {
-    case DamageEffectType::C_Weak: return TextLabel::COMMON_OTOMO_STATE_NAME_WEAK;
-    case DamageEffectType::C_Anorexia: return TextLabel::COMMON_OTOMO_STATE_NAME_ANOREXIA;
-    case DamageEffectType::C_Trauma: return TextLabel::COMMON_OTOMO_STATE_NAME_TRAUMA;
-    case DamageEffectType::C_Forget: return TextLabel::COMMON_OTOMO_STATE_NAME_FORGET;
-    case DamageEffectType::C_ApraxiaA:
-    case DamageEffectType::C_ApraxiaB: return TextLabel::EPTEXT_STATE_NAME_APRAXIA;
-    case DamageEffectType::C_Agitation: return TextLabel::EPTEXT_STATE_NAME_AGITATION;
-    case DamageEffectType::C_DOT: return TextLabel::EPTEXT_STATE_NAME_DOT;
-    default: return -1;
+        case DamageEffectType::C_Weak: return TextLabel::COMMON_OTOMO_STATE_NAME_WEAK;
+        case DamageEffectType::C_Anorexia: return TextLabel::COMMON_OTOMO_STATE_NAME_ANOREXIA;
+        case DamageEffectType::C_Trauma: return TextLabel::COMMON_OTOMO_STATE_NAME_TRAUMA;
+        case DamageEffectType::C_Forget: return TextLabel::COMMON_OTOMO_STATE_NAME_FORGET;
+        case DamageEffectType::C_ApraxiaA:
+        case DamageEffectType::C_ApraxiaB: return TextLabel::EPTEXT_STATE_NAME_APRAXIA;
+        case DamageEffectType::C_Agitation: return TextLabel::EPTEXT_STATE_NAME_AGITATION;
+        case DamageEffectType::C_DOT: return TextLabel::EPTEXT_STATE_NAME_DOT;
+        default: return -1;
     }
 }
 
@@ -298,16 +308,18 @@ PartsBattleText::TextInfo ExploreEventManager::GetDamageEffectText_Contdition(in
     const std::string name = id < 0 ? "" : GetGameText(id);
     TextInfo info{name, TextType::non, 0};
     switch (static_cast<DamageEffectResult>(result)) {
-    case DamageEffectResult::ConditionSuccess: info = {name, TextType::badStatus, PartsBattleText::StatusAddType::Suc}; break;
-    case DamageEffectResult::ConditionMiss:
-        info = {WithOutcome(name, GetGameText(TextLabel::EPTEXT_BATTLE_MISS)), TextType::badStatus,
-                PartsBattleText::StatusAddType::Miss};
-        break;
-    case DamageEffectResult::ConditionGuard:
-        info = {WithOutcome(name, GetGameText(TextLabel::EPTEXT_BATTLE_GARD)), TextType::badStatus,
-                PartsBattleText::StatusAddType::Gard};
-        break;
-    default: break;
+        case DamageEffectResult::ConditionSuccess:
+            info = {name, TextType::badStatus, PartsBattleText::StatusAddType::Suc};
+            break;
+        case DamageEffectResult::ConditionMiss:
+            info = {WithOutcome(name, GetGameText(TextLabel::EPTEXT_BATTLE_MISS)), TextType::badStatus,
+                    PartsBattleText::StatusAddType::Miss};
+            break;
+        case DamageEffectResult::ConditionGuard:
+            info = {WithOutcome(name, GetGameText(TextLabel::EPTEXT_BATTLE_GARD)), TextType::badStatus,
+                    PartsBattleText::StatusAddType::Gard};
+            break;
+        default: break;
     }
     return info;
 }
@@ -316,15 +328,19 @@ PartsBattleText::TextInfo ExploreEventManager::GetDamageEffectText_Parameter(int
     TextInfo info{"", TextType::non, 0};
     const auto outcome = static_cast<DamageEffectResult>(result);
     if (outcome != DamageEffectResult::ParameterUp && outcome != DamageEffectResult::ParameterDown) return info;
-    const int other = outcome == DamageEffectResult::ParameterUp ? PartsBattleText::PramUp::Up : PartsBattleText::PramUp::Down;
+    const int other =
+        outcome == DamageEffectResult::ParameterUp ? PartsBattleText::PramUp::Up : PartsBattleText::PramUp::Down;
     switch (static_cast<DamageEffectType>(type)) {
-    case DamageEffectType::P_Spd:
-    case DamageEffectType::P_SpSpd: return {GetGameText(TextLabel::EPTEXT_BATTLERESULT_SPD), TextType::pramSpd, other};
-    case DamageEffectType::P_Atk:
-    case DamageEffectType::P_SpAtk: return {GetGameText(TextLabel::EPTEXT_BATTLERESULT_ATK), TextType::pramAtk, other};
-    case DamageEffectType::P_Def:
-    case DamageEffectType::P_SpDef: return {GetGameText(TextLabel::EPTEXT_BATTLERESULT_DEF), TextType::pramDef, other};
-    default: return info;
+        case DamageEffectType::P_Spd:
+        case DamageEffectType::P_SpSpd:
+            return {GetGameText(TextLabel::EPTEXT_BATTLERESULT_SPD), TextType::pramSpd, other};
+        case DamageEffectType::P_Atk:
+        case DamageEffectType::P_SpAtk:
+            return {GetGameText(TextLabel::EPTEXT_BATTLERESULT_ATK), TextType::pramAtk, other};
+        case DamageEffectType::P_Def:
+        case DamageEffectType::P_SpDef:
+            return {GetGameText(TextLabel::EPTEXT_BATTLERESULT_DEF), TextType::pramDef, other};
+        default: return info;
     }
 }
 
@@ -380,7 +396,8 @@ void ExploreEventManager::SetDamage(int index, bool side, int damage, int nowVit
 
 void ExploreEventManager::DamageAnimetion(int index, bool side) {
     if (side) {
-        if (const auto otomo = index >= 0 && index < GetOtomoMax() ? partyOtomo[index] : nullptr) otomo->DamegeAnimation();
+        if (const auto otomo = index >= 0 && index < GetOtomoMax() ? partyOtomo[index] : nullptr)
+            otomo->DamegeAnimation();
     } else if (const auto enemy = index >= 0 && index < GetEnemyMax() ? partyEnemy[index] : nullptr) {
         enemy->DamegeAnimation();
     }
@@ -388,7 +405,8 @@ void ExploreEventManager::DamageAnimetion(int index, bool side) {
 
 void ExploreEventManager::RecoverAnimetion(int index, bool side) {
     if (side) {
-        if (const auto otomo = index >= 0 && index < GetOtomoMax() ? partyOtomo[index] : nullptr) otomo->RecoverAnimation();
+        if (const auto otomo = index >= 0 && index < GetOtomoMax() ? partyOtomo[index] : nullptr)
+            otomo->RecoverAnimation();
     } else if (const auto enemy = index >= 0 && index < GetEnemyMax() ? partyEnemy[index] : nullptr) {
         enemy->RecoverAnimation();
     }
@@ -504,7 +522,8 @@ float ExploreEventManager::ActionAttackNormal(int attacker, int target, bool sid
 
 float ExploreEventManager::ActionAttackInDirect(int attacker, int, bool side) {
     if (side) {
-        if (attacker >= 0 && attacker < GetOtomoMax() && partyOtomo[attacker]) partyOtomo[attacker]->AttackAnimation(false);
+        if (attacker >= 0 && attacker < GetOtomoMax() && partyOtomo[attacker])
+            partyOtomo[attacker]->AttackAnimation(false);
     } else if (attacker >= 0 && attacker < GetEnemyMax() && partyEnemy[attacker]) {
         partyEnemy[attacker]->AttackAnimation(false);
     }
@@ -514,8 +533,10 @@ float ExploreEventManager::ActionAttackInDirect(int attacker, int, bool side) {
 void ExploreEventManager::ActionAttackEnd(int attacker, int, bool side) {
     const auto unit = GetChar(attacker, side);
     if (!unit) return;
-    if (side) unit->SetSortOrder(unit->sortOrder);
-    else unit->SetSortOrder(3);
+    if (side)
+        unit->SetSortOrder(unit->sortOrder);
+    else
+        unit->SetSortOrder(3);
 }
 
 // ---- The special
@@ -538,7 +559,8 @@ void ExploreEventManager::ActionSpecial_WithAnimWait(const Ref<ResultUnitAction>
     BtlInfo()->DamageAction.push_back(record);
     const std::string effect = record->atkAction ? record->atkAction->AtkEffectName : "";
     if (side) {
-        if (attacker >= 0 && attacker < GetOtomoMax() && partyOtomo[attacker]) partyOtomo[attacker]->SpecialAnimation(effect);
+        if (attacker >= 0 && attacker < GetOtomoMax() && partyOtomo[attacker])
+            partyOtomo[attacker]->SpecialAnimation(effect);
     } else if (attacker >= 0 && attacker < GetEnemyMax() && partyEnemy[attacker]) {
         partyEnemy[attacker]->SpecialAnimation(effect);
     }
@@ -600,35 +622,35 @@ Routine ExploreEventManager::ActionCaptureSequence(Ref<ResultUnitAction> record)
         co_await NextFrame();
     }
     switch (record->actionType) {
-    case ActionType::CaptureSuccess: {
-        if (const auto enemy = GetChar(index, false)) enemy->CharFadeOut(true, 60);
-        co_await UnscaledSeconds(2);
-        EpModalCapture::Create(Handle<ExploreEventManager>(this), GetEnemyObjectId_hokaku(), false);
-        co_await Until([this] { return !_modalOn; });
-        co_await UnscaledSeconds(0.5);
-        break;
-    }
-    case ActionType::CaptureFailEscape:
-        // It stays up until the battle's end replaces it: with the foe gone, it is all that says where the net went.
-        SetMenuEventMessageWaitMode(aboutFoe(TextLabel::EPTEXT_CAPTURE_ESCAPE_TEXT));
-        co_await UnscaledSeconds(ActionCapture_Escape(index));
-        break;
-    default:
-        // The foe's own move follows at once, and a touch halves a timed message: it stays until the commands
-        // come back, so that a miss is read however soon the next move comes.
-        SetMenuEventMessageWaitMode(aboutFoe(TextLabel::EPTEXT_CAPTURE_MISS_TEXT));
-        co_await UnscaledSeconds(ActionCapture_Miss(index));
-        break;
+        case ActionType::CaptureSuccess: {
+            if (const auto enemy = GetChar(index, false)) enemy->CharFadeOut(true, 60);
+            co_await UnscaledSeconds(2);
+            EpModalCapture::Create(Handle<ExploreEventManager>(this), GetEnemyObjectId_hokaku(), false);
+            co_await Until([this] { return !_modalOn; });
+            co_await UnscaledSeconds(0.5);
+            break;
+        }
+        case ActionType::CaptureFailEscape:
+            // It stays up until the battle's end replaces it: with the foe gone, it is all that says where the net
+            // went.
+            SetMenuEventMessageWaitMode(aboutFoe(TextLabel::EPTEXT_CAPTURE_ESCAPE_TEXT));
+            co_await UnscaledSeconds(ActionCapture_Escape(index));
+            break;
+        default:
+            // The foe's own move follows at once, and a touch halves a timed message: it stays until the commands
+            // come back, so that a miss is read however soon the next move comes.
+            SetMenuEventMessageWaitMode(aboutFoe(TextLabel::EPTEXT_CAPTURE_MISS_TEXT));
+            co_await UnscaledSeconds(ActionCapture_Miss(index));
+            break;
     }
 }
 
 Handle<HObjectEffect> ExploreEventManager::ActionCapture(int enemyIndex) {
     if (_myAvatar) _myAvatar->ActionItemUse();
     const auto enemy = GetChar(enemyIndex, false);
-    const auto net = BattleEffect_CreateEffectReUse(btEff_Net, enemy ? enemy->CharObject() : nullptr, false,
-                                                    Bind(this, &ExploreEventManager::CB_Capture),
-                                                    Bind(this, &ExploreEventManager::CB_CaptureClear),
-                                                    PartsBattleItem::SORTODER_CHAREFFECT);
+    const auto net = BattleEffect_CreateEffectReUse(
+        btEff_Net, enemy ? enemy->CharObject() : nullptr, false, Bind(this, &ExploreEventManager::CB_Capture),
+        Bind(this, &ExploreEventManager::CB_CaptureClear), PartsBattleItem::SORTODER_CHAREFFECT);
     if (net) net->StartAnimWait();
     return net;
 }
@@ -650,12 +672,14 @@ float ExploreEventManager::ActionCapture_Success(int enemyIndex) {
 }
 
 float ExploreEventManager::ActionCapture_Miss(int enemyIndex) {
-    if (enemyIndex >= 0 && enemyIndex < GetEnemyMax() && partyEnemy[enemyIndex]) partyEnemy[enemyIndex]->AvoidAnimation();
+    if (enemyIndex >= 0 && enemyIndex < GetEnemyMax() && partyEnemy[enemyIndex])
+        partyEnemy[enemyIndex]->AvoidAnimation();
     return 1;
 }
 
 float ExploreEventManager::ActionCapture_Escape(int enemyIndex) {
-    if (enemyIndex >= 0 && enemyIndex < GetEnemyMax() && partyEnemy[enemyIndex]) partyEnemy[enemyIndex]->EscapeAnimation();
+    if (enemyIndex >= 0 && enemyIndex < GetEnemyMax() && partyEnemy[enemyIndex])
+        partyEnemy[enemyIndex]->EscapeAnimation();
     return 1.5f;
 }
 

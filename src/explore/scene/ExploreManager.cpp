@@ -1,12 +1,12 @@
 #include "explore/scene/ExploreManager.h"
 
+#include "common/loader/LoaderMain.h"
+#include "core/ClickEvents.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "core/sound/MrlSoundManager.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "explore/view/ExploreSceneEffectManager.h"
 #include "explore/view/IBattleItem.h"
-#include "core/ClickEvents.h"
 #include "ui/bases/ScreenOperations.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -35,9 +35,8 @@ Routine ExploreManager::Initialize() {
     std::vector<Ref<Common::Loader::LoadOperation>> loads;
     for (const auto& name : MrlSoundManager::ExploreAssetBundleNames)
         loads.push_back(GameManager::Loader()->LoadResource(name, true));
-    co_await Until([&loads] {
-        return std::ranges::all_of(loads, [](const auto& load) { return !load || load->IsDone(); });
-    });
+    co_await Until(
+        [&loads] { return std::ranges::all_of(loads, [](const auto& load) { return !load || load->IsDone(); }); });
     _isInitializeSound = true;
     co_await NextFrame();
 }
@@ -83,8 +82,8 @@ std::string ExploreManager::GetCheckPointBgName(int oceanId, int islandId, int p
 }
 
 Handle<SceneObject> ExploreManager::GetGameObjectFromThisScene(const std::string& sceneName,
-                                                              const std::string& objectName,
-                                                              const std::string& parentName) {
+                                                               const std::string& objectName,
+                                                               const std::string& parentName) {
     const auto scene = GameManager::GetScene(sceneName);
     Handle<SceneObject> top = scene ? scene->FindRoot(sceneName) : nullptr;
     if (top && !parentName.empty()) top = top->Find(parentName);

@@ -1,8 +1,8 @@
 #include "explore/scene/ExploreMenu.h"
 
 #include "common/Localize.h"
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "data/master/Explore.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
@@ -29,15 +29,14 @@ REGISTER_COMPONENT(ExploreMenu);
 
 namespace {
 
-constexpr std::array<const char*, 6> btnBaseName{"",         "command_set_00", "command_set_01",
-                                                 "command_set_02", "command_set_03", "command_cansel"};
+constexpr std::array<const char*, 6> btnBaseName{
+    "", "command_set_00", "command_set_01", "command_set_02", "command_set_03", "command_cansel"};
 constexpr std::array<GetWarehouseItemListType, 6> GetItemListType{
     GetWarehouseItemListType::Explore, GetWarehouseItemListType::Explore, GetWarehouseItemListType::Explore,
     GetWarehouseItemListType::Battle,  GetWarehouseItemListType::Battle,  GetWarehouseItemListType::Explore};
-constexpr std::array<const char*, 12> SelectBtn{"set_00_go",       "set_00_item",    "set_01_avoid",
-                                                "set_01_approach", "set_01_item",    "set_02_support",
-                                                "set_02_attack",   "set_02_item",    "set_03_support",
-                                                "set_03_attack",   "set_03_capture", "set_03_item"};
+constexpr std::array<const char*, 12> SelectBtn{"set_00_go",      "set_00_item",    "set_01_avoid",   "set_01_approach",
+                                                "set_01_item",    "set_02_support", "set_02_attack",  "set_02_item",
+                                                "set_03_support", "set_03_attack",  "set_03_capture", "set_03_item"};
 constexpr std::array<const char*, 3> PartsNameOtakara{"otakara01", "otakara02", "otakara03"};
 constexpr auto PartsBattleComamnd = "battle_command";
 constexpr auto PartsSelectBtnTop = "command_select";
@@ -463,9 +462,11 @@ void ExploreMenu::BtnFuncCapture() {
     GameManager::PlaySE_OK();
     // The close button reports 4, which brings the capture set back; a chosen net reports 0, and its throw
     // shows what follows.
-    _expEvMgr->OpenExploreItemUseModal([self = Handle<ExploreMenu>(this)](int rtnFlg) {
-        if (self) self->EnfFunc_HokakuItemListClose(rtnFlg);
-    }, ToInt(GetWarehouseItemListType::Capture), 3, 4);
+    _expEvMgr->OpenExploreItemUseModal(
+        [self = Handle<ExploreMenu>(this)](int rtnFlg) {
+            if (self) self->EnfFunc_HokakuItemListClose(rtnFlg);
+        },
+        ToInt(GetWarehouseItemListType::Capture), 3, 4);
     CloseNowBtnMenu();
 }
 
@@ -565,19 +566,22 @@ void ExploreMenu::BtnFuncOmakaseGO() {
     if (!omakase->IsBtnActive()) return;
     if (!omakase->IsRunning()) {
         switch (MenuSystem()->NowMenuBtnNo) {
-        case 1: BtnFuncGO(); break;
-        case 2: BtnFuncAproach(); break;
-        case 3:
-        case 4: BtnFuncAttack(); break;
-        case 5: {
-            const int from = _expEvMgr->GetItemUseModeNo();
-            _expEvMgr->ClearItemUseMode(false);
-            if (from == 3) BtnFuncAttack();
-            else if (from == 2) BtnFuncAproach();
-            else if (from == 1) BtnFuncGO();
-            break;
-        }
-        default: GameManager::PlaySE_OK(); break;
+            case 1: BtnFuncGO(); break;
+            case 2: BtnFuncAproach(); break;
+            case 3:
+            case 4: BtnFuncAttack(); break;
+            case 5: {
+                const int from = _expEvMgr->GetItemUseModeNo();
+                _expEvMgr->ClearItemUseMode(false);
+                if (from == 3)
+                    BtnFuncAttack();
+                else if (from == 2)
+                    BtnFuncAproach();
+                else if (from == 1)
+                    BtnFuncGO();
+                break;
+            }
+            default: GameManager::PlaySE_OK(); break;
         }
         _StartOmakase();
         CloseNowBtnMenu();
@@ -718,15 +722,12 @@ void ExploreMenu::EndEventMessage() {
 }
 
 void ExploreMenu::SetCaptureMessage() {
-    if (_expEvMgr)
-        _expEvMgr->SetMenuEventMessage(_expEvMgr->GetGameText(TextLabel::EPTEXT_BATTLE_CAPTURE_OK), 1.6f);
+    if (_expEvMgr) _expEvMgr->SetMenuEventMessage(_expEvMgr->GetGameText(TextLabel::EPTEXT_BATTLE_CAPTURE_OK), 1.6f);
 }
 
 // ---- Event gauge
 
-bool ExploreMenu::_IsShowing() const {
-    return _expEvMgr && !_expEvMgr->IsFromRaidList() && !CheckMenuUpdateEnd();
-}
+bool ExploreMenu::_IsShowing() const { return _expEvMgr && !_expEvMgr->IsFromRaidList() && !CheckMenuUpdateEnd(); }
 
 void ExploreMenu::InitEventGauge(int StartEvNo) {
     if (!_IsShowing()) return;
@@ -736,7 +737,8 @@ void ExploreMenu::InitEventGauge(int StartEvNo) {
     auto& menu = ExpMenuInfo();
     SetGauge(menu.slider_p_gauge, static_cast<float>(area->EventNow), static_cast<float>(area->EventMax));
     const int step = static_cast<int>(GaugeWidth / static_cast<float>(area->EventMax));
-    SetLocalX(menu.obj_piyol, area->EventNow == 0 ? GaugeStart : static_cast<float>(step * area->EventNow) + GaugeStart);
+    SetLocalX(menu.obj_piyol,
+              area->EventNow == 0 ? GaugeStart : static_cast<float>(step * area->EventNow) + GaugeStart);
 }
 
 void ExploreMenu::EventGaugePuls() {
@@ -782,8 +784,8 @@ void ExploreMenu::InitCheckPointInfo() {
     Ref<Master::CheckPoint> checkPoint;
     if (const auto ocean = GameManager::MasterData->Explores->GetOcean(progress->oceanId))
         if (const auto island = Master::Lookup::First(ocean->Islands, &Master::Island::islandId, progress->islandId))
-            checkPoint = Master::Lookup::First(island->CheckPoints, &Master::CheckPoint::checkpointId,
-                                               progress->checkPointId);
+            checkPoint =
+                Master::Lookup::First(island->CheckPoints, &Master::CheckPoint::checkpointId, progress->checkPointId);
     area->CheckPointData = checkPoint ? checkPoint : Make<Master::CheckPoint>();
     area->AreaMax = CountOf(area->CheckPointData->Areas);
     SetTextMesh("TX_areaName", area->CheckPointData->name);
@@ -847,7 +849,8 @@ void ExploreMenu::UpdateOtakaraIcon() {
     if (!_IsShowing()) return;
     const auto& info = _expEvMgr->BtlInfo();
     const auto ocean = GameManager::MasterData->Explores->GetOcean(info->OceanId);
-    const auto island = ocean ? Master::Lookup::First(ocean->Islands, &Master::Island::islandId, info->IslandId) : nullptr;
+    const auto island =
+        ocean ? Master::Lookup::First(ocean->Islands, &Master::Island::islandId, info->IslandId) : nullptr;
     if (!island) return;
     auto& menu = ExpMenuInfo();
     const auto& found = _expEvMgr->GetItemManager()->GetItemList();

@@ -1,7 +1,7 @@
 #include "explore/view/ExploreBg.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserExplore.h"
 #include "explore/scene/ExploreEventManager.h"
@@ -269,10 +269,10 @@ Routine ExploreBg::BgScroll(float time, BgEventType eventType) {
     slide(_bgMain, mainPosX, mainLast);
     slide(_bgSub, subPosX, subLast);
     switch (eventType) {
-    case BgEventType::Foot: ExpBgFunc_SetFootMarK(); break;
-    case BgEventType::Otakara: ExpBgFunc_SetOtakara(false, false); break;
-    case BgEventType::BattleOtakara: ExpBgFunc_SetOtakara(true, false); break;
-    default: break;
+        case BgEventType::Foot: ExpBgFunc_SetFootMarK(); break;
+        case BgEventType::Otakara: ExpBgFunc_SetOtakara(false, false); break;
+        case BgEventType::BattleOtakara: ExpBgFunc_SetOtakara(true, false); break;
+        default: break;
     }
     ExpBgFunc_ScrollFootMarK(time);
     ExpBgFunc_ScrollOtakara(time);

@@ -1,7 +1,7 @@
 #include "explore/view/PartsBattleEffects.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "explore/scene/ExploreManager.h"
 #include "objects/HObjectEffect.h"
 #include "platform/render/Renderer.h"
@@ -130,8 +130,10 @@ Handle<PartsSceneEffect> PartsSceneEffect::CreateInstance(const std::string& nam
 
 void PartsSceneEffect::Play(const std::string& playLabel, bool isLoop, int loopStartPos) {
     if (!_hObject) return;
-    if (isLoop && loopStartPos > 0) _hObject->PlayAnimationAndLoopStart(playLabel, loopStartPos);
-    else _hObject->PlayAnimation(playLabel, isLoop);
+    if (isLoop && loopStartPos > 0)
+        _hObject->PlayAnimationAndLoopStart(playLabel, loopStartPos);
+    else
+        _hObject->PlayAnimation(playLabel, isLoop);
 }
 
 void PartsSceneEffect::Stop() {
@@ -140,8 +142,10 @@ void PartsSceneEffect::Stop() {
 
 void PartsSceneEffect::Show(bool isShow) {
     if (!_hObject) return;
-    if (isShow) _hObject->Show();
-    else _hObject->Hide();
+    if (isShow)
+        _hObject->Show();
+    else
+        _hObject->Hide();
 }
 
 void PartsSceneEffect::SetAlpha(float alpha) {
@@ -180,20 +184,20 @@ void PartsObjTimerDestory::OnFrame() {
         return;
     }
     switch (_timerFunc) {
-    case tdfunc::Start:
-        _ChangeAlpha(0.2f);
-        if (_alpha >= 1) _timerFunc = tdfunc::Display;
-        break;
-    case tdfunc::Display:
-        if (!_isTimerStart) break;
-        _time += Time::Step;
-        if (_time > _endTime) _timerFunc = tdfunc::End;
-        break;
-    case tdfunc::End:
-        _ChangeAlpha(-0.2f);
-        if (_alpha <= 0) Owner()->Destroy();
-        break;
-    default: break;
+        case tdfunc::Start:
+            _ChangeAlpha(0.2f);
+            if (_alpha >= 1) _timerFunc = tdfunc::Display;
+            break;
+        case tdfunc::Display:
+            if (!_isTimerStart) break;
+            _time += Time::Step;
+            if (_time > _endTime) _timerFunc = tdfunc::End;
+            break;
+        case tdfunc::End:
+            _ChangeAlpha(-0.2f);
+            if (_alpha <= 0) Owner()->Destroy();
+            break;
+        default: break;
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "data/master/ExploreUnit.h"
 #include "data/master/Otomo.h"
+#include "data/rules/AccessoryManager.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserBattleOtomo.h"
 #include "data/user/UserExplore.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserSkill.h"
 #include "explore/actions/ActionExplore.h"
-#include "explore/battle/AccessoryManager.h"
 #include "explore/battle/ActionExploreSubBattle.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "objects/HObjectEffect.h"
@@ -28,11 +28,8 @@ const float PartsBattlePartner::_pos_main_x[5][5] = {{-290, X, X, X, X},
                                                      {-290, -200, -290, X, X},
                                                      {-380, -290, -290, -380, X},
                                                      {-380, -290, -200, -290, -380}};
-const float PartsBattlePartner::_pos_main_y[5][5] = {{-80, X, X, X, X},
-                                                     {0, -160, X, X, X},
-                                                     {0, -80, -160, X, X},
-                                                     {100, 20, -140, -220, X},
-                                                     {80, 0, -80, -160, -240}};
+const float PartsBattlePartner::_pos_main_y[5][5] = {
+    {-80, X, X, X, X}, {0, -160, X, X, X}, {0, -80, -160, X, X}, {100, 20, -140, -220, X}, {80, 0, -80, -160, -240}};
 const float PartsBattlePartner::_pos_raid_x[5][5] = {{-300, X, X, X, X},
                                                      {-360, -360, X, X, X},
                                                      {-340, -220, -340, X, X},
@@ -117,8 +114,8 @@ void PartsBattlePartner::MoveGardPos() {
     std::vector<Ref<UserBattleAccessory>> accessories;
     if (const auto explore = _expEvMgr->GetActionExplore(); explore && explore->ExMan()->AccessoryMgr)
         accessories = explore->ExMan()->AccessoryMgr->BattleAccessories();
-    ActionExploreSubBattle::UpdateUnitParam(otomoData, battle && battle->isYell,
-                                                    _expEvMgr->BtlInfo()->Defence_CharId, accessories);
+    ActionExploreSubBattle::UpdateUnitParam(otomoData, battle && battle->isYell, _expEvMgr->BtlInfo()->Defence_CharId,
+                                            accessories);
 }
 
 bool PartsBattlePartner::SetDefencePos() { return _expEvMgr && _expEvMgr->SetDefenceCharId(otomoData->objectId); }
@@ -147,8 +144,10 @@ void PartsBattlePartner::ActionJumpIn(Callback<> endAction) {
         return;
     }
     const Vec2 main = GetMainPos();
-    if (endAction) Jump(main.x, main.y, false, 0.4f, 0, 64, std::move(endAction));
-    else Jump(main.x, main.y, false, 0.4f, 0, 64);
+    if (endAction)
+        Jump(main.x, main.y, false, 0.4f, 0, 64, std::move(endAction));
+    else
+        Jump(main.x, main.y, false, 0.4f, 0, 64);
 }
 
 void PartsBattlePartner::ActionWalkIn(float time) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "api/MirrelActionResultCode.h"
 #include "common/Prelude.h"
+#include "data/response/MirrelActionResultCode.h"
 #include "data/rules/UserFarmItemRecovery.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "api/UpdateFarmItem.h"
 #include "common/Prelude.h"
 #include "core/GameManager.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/UISortOrder.h"
+#include "data/UpdateFarmItem.h"
 #include "data/rules/UserFarmItemRecovery.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/ActionFarm.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "api/UpdateFarmItem.h"
 #include "common/Prelude.h"
 #include "data/Season.h"
+#include "data/UpdateFarmItem.h"
 #include "farm/world/FarmFwd.h"
 #include "farm/world/effects/PartsUIEffect.h"
 

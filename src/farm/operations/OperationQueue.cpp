@@ -1,6 +1,5 @@
 #include "farm/operations/OperationQueue.h"
 
-#include "actions/VisitActions.h"
 #include "api/ActionUpdate.h"
 #include "data/AnimationName.h"
 #include "data/master/CallFunctionType.h"
@@ -14,6 +13,7 @@
 #include "farm/operations/WorkMotion.h"
 #include "farm/operations/rules/OtomoCareActions.h"
 #include "farm/operations/rules/RuleActions.h"
+#include "farm/operations/rules/VisitActions.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {

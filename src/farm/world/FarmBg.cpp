@@ -1,8 +1,8 @@
 #include "farm/world/FarmBg.h"
 
 #include "common/GameExtention.h"
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/FarmTemplates.h"
 #include "farm/world/map/FarmMap.h"

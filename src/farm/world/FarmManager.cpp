@@ -1,8 +1,11 @@
 #include "farm/world/FarmManager.h"
 
 #include "api/ActionUpdate.h"
+#include "common/loader/LoaderMain.h"
+#include "core/ClickEvents.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
+#include "core/notice/NoticeChecker.h"
+#include "core/scenes/FarmStartData.h"
 #include "core/sound/MrlSound.h"
 #include "data/AnimationName.h"
 #include "data/GameText.h"
@@ -18,7 +21,6 @@
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmSound.h"
-#include "core/scenes/FarmStartData.h"
 #include "farm/world/FarmTemplates.h"
 #include "farm/world/FarmTouch.h"
 #include "farm/world/items/FarmItems.h"
@@ -26,8 +28,6 @@
 #include "farm/world/items/PartsItem.h"
 #include "farm/world/map/FarmMap.h"
 #include "platform/render/Sprite.h"
-#include "core/notice/NoticeChecker.h"
-#include "core/ClickEvents.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -1,7 +1,7 @@
 #include "farm/world/FarmTemplates.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "platform/scene/Template.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -1,8 +1,8 @@
 #include "items/post/ModalPostLog.h"
 
 #include "actions/PostActions.h"
+#include "common/loader/LoadUnit.h"
 #include "core/dialogs/ModalCommon.h"
-#include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"

@@ -1,7 +1,8 @@
 #include "items/post/ScenePost.h"
 
+#include "common/loader/LoadUnit.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/UIUtility.h"
-#include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/ListboxData.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/Toggle.h"
 #include "texts/Common.h"
 #include "texts/Post.h"
-#include "core/ClickEvents.h"
 #include "ui/help/HelpModalList.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemDetail.h"

@@ -1,7 +1,7 @@
 #include "items/warehouse/WarehouseTexts.h"
 
+#include "common/loader/LoadUnit.h"
 #include "core/GameManager.h"
-#include "core/loader/LoadUnit.h"
 
 namespace MrlApp::Scenes::Warehouse {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/MirrelActionMany.h"
-#include "api/UpdateFarmItem.h"
 #include "common/Prelude.h"
+#include "data/UpdateFarmItem.h"
 #include "myhome/actions/MyHomeRecords.h"
 
 namespace MrlApp::Parts {

@@ -1,8 +1,8 @@
 #include "objects/drawing/LoadUnitTemplate.h"
 
+#include "common/loader/LoadManager.h"
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoadManager.h"
-#include "core/loader/LoaderMain.h"
 #include "data/GameResource.h"
 #include "objects/drawing/PackObject.h"
 #include "platform/assets/BundleManifest.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "core/loader/LoadUnit.h"
+#include "common/loader/LoadUnit.h"
 #include "objects/drawing/ResourceLease.h"
 
 namespace MrlApp::Parts {

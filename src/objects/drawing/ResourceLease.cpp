@@ -1,7 +1,7 @@
 #include "objects/drawing/ResourceLease.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "data/GameResource.h"
 #include "platform/scene/Template.h"
 

@@ -1,13 +1,13 @@
 #include "quests/comic/CharacterLoadManager.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
+#include "common/loader/LoadOperation.h"
+#include "common/loader/LoaderMain.h"
 #include "common/tween/TweenValue.h"
 #include "core/GameManager.h"
-#include "core/loader/LoadOperation.h"
-#include "core/loader/LoaderMain.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 
@@ -57,7 +57,8 @@ void CharacterLoadManager::AddLoad(const BaseCharacterInfo& info) {
 }
 
 bool CharacterLoadManager::CheckLoaded() const {
-    return std::ranges::all_of(AssetBundleResource, [](const auto& entry) { return !entry.second || entry.second->IsDone(); });
+    return std::ranges::all_of(AssetBundleResource,
+                               [](const auto& entry) { return !entry.second || entry.second->IsDone(); });
 }
 
 Ref<Sprite> CharacterLoadManager::GetSprite(const std::string& key, int emotion) const {

@@ -1,6 +1,6 @@
 #include "quests/events/ModalEventInfo.h"
 
-#include "core/loader/LoadUnit.h"
+#include "common/loader/LoadUnit.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
 #include "farm/operations/FarmFunction.h"

@@ -4,7 +4,8 @@
 #include "common/GameExtention.h"
 #include "common/Localize.h"
 #include "common/device/WebGLNativeInputField.h"
-#include "core/loader/LoadUnit.h"
+#include "common/loader/LoadUnit.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "texts/Event.h"
-#include "core/ClickEvents.h"
 #include "ui/LoadTemplate.h"
 #include "ui/paging/MrlScrollRectPage.h"
 
@@ -25,9 +25,7 @@ REGISTER_COMPONENT(ModalEventRanking);
 
 namespace {
 
-std::string WithNo(std::string_view format, bool isOwn) {
-    return Strings::Replace(format, "#no#", isOwn ? "0" : "1");
-}
+std::string WithNo(std::string_view format, bool isOwn) { return Strings::Replace(format, "#no#", isOwn ? "0" : "1"); }
 
 void SetText(const Handle<SceneObject>& parent, std::string_view name, const std::string& text) {
     if (const auto label = parent ? parent->Find<Text>(name) : nullptr) label->SetText(text);
@@ -247,8 +245,8 @@ void ModalEventRanking::_UpdateSearchMode() {
     if (!_ifSearch) return;
     _ifSearch->SetText("");
     _ifSearch->contentType = _isSearchModeRank ? InputField::ContentType::Integer : InputField::ContentType::Standard;
-    _ifSearch->m_DialogTitle = _isSearchModeRank ? Localize("検索する順位を入力してください")
-                                                 : Localize("検索する名前を入力してください");
+    _ifSearch->m_DialogTitle =
+        _isSearchModeRank ? Localize("検索する順位を入力してください") : Localize("検索する名前を入力してください");
 }
 
 void ModalEventRanking::_ResetSearchResult() {
@@ -343,7 +341,8 @@ Routine ModalEventRanking::_OnSearch() {
     }
     if (_mrlScrollRect) _mrlScrollRect->SetPage(std::max(target, 0), -1);
     if (CountOf(hits) > 1)
-        Parts::UI::ModalCommon::Create(_textList->Get(TextLabel::EVENT_RANKING_SEARCH_MULTI), {}, true, _sceneArg->SortOrder + 2);
+        Parts::UI::ModalCommon::Create(_textList->Get(TextLabel::EVENT_RANKING_SEARCH_MULTI), {}, true,
+                                       _sceneArg->SortOrder + 2);
 }
 
 void ModalEventRanking::OnDestroy() {

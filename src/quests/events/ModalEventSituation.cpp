@@ -1,9 +1,10 @@
 #include "quests/events/ModalEventSituation.h"
 
 #include "common/GameExtention.h"
+#include "common/loader/LoadUnit.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
-#include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
@@ -34,7 +35,6 @@
 #include "shops/alchemy/RenkinUITop.h"
 #include "texts/Common.h"
 #include "texts/Event.h"
-#include "core/ClickEvents.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemDetail.h"
@@ -93,8 +93,8 @@ Routine ModalEventSituation::CreateCoroutine(int eventId, Callback<> actionClose
 }
 
 void ModalEventSituation::_Create(const Ref<Master::Event>& mData, const Ref<EventData>& eData,
-                                  const Callback<>& actionScene, const Callback<>& actionRemoveRaidList,
-                                  int sortOrder, const SceneArgument::Handler& actionEnd) {
+                                  const Callback<>& actionScene, const Callback<>& actionRemoveRaidList, int sortOrder,
+                                  const SceneArgument::Handler& actionEnd) {
     const auto argument = Make<ModalEventSituationArgument>();
     argument->MData = mData;
     argument->EData = eData;
@@ -192,7 +192,8 @@ void ModalEventSituation::_SetupHeader() {
     _AddButton(_go, "BTN_event_info", &ModalEventSituation::_ActionEventInfo);
     _AddButton(_go, "BTN_reward", &ModalEventSituation::_ActionReward);
     // The standing names its event: a player may take part in several at once.
-    if (!_sceneArg->MData->title.empty()) Explore::ScreenOperations::SetTextMesh(Child(_go, "TX_title"), _sceneArg->MData->title);
+    if (!_sceneArg->MData->title.empty())
+        Explore::ScreenOperations::SetTextMesh(Child(_go, "TX_title"), _sceneArg->MData->title);
 }
 
 void ModalEventSituation::_SetupContents(bool isOn) {
@@ -308,8 +309,8 @@ void ModalEventSituation::_ActionInfoReward(int type, int index) {
     GameManager::PlaySE_OK();
 }
 
-void ModalEventSituation::_SetupRanking(const Handle<SceneObject>& parent, int rank, int evp, int minEvp,
-                                        bool isGuild, bool joined) {
+void ModalEventSituation::_SetupRanking(const Handle<SceneObject>& parent, int rank, int evp, int minEvp, bool isGuild,
+                                        bool joined) {
     if (joined) {
         const std::string shown = evp < minEvp ? _formatDash : Grouped(rank);
         SetText(parent, "TX_next_num", Strings::Replace(_formatRank, "#num#", shown));
@@ -504,12 +505,13 @@ Routine ModalEventSituation::_ActionRaidSearch() {
 
 Routine ModalEventSituation::_ActionUserSearch() {
     if (_isRaidType || !Farm::SceneFarm::GetFarmManager()) co_return;
-    Farm::ModalUserSearch::Create(Bind(this, [this](const Ref<SceneArgument>& arg) {
-                                      if (const auto menu = UI::MenuUIFarm::GetComponent())
-                                          menu->ActionUserSearchEnd(arg);
-                                      const auto search = arg.As<Farm::ModalUserSearchArgument>();
-                                      if (search && search->IsGuild) _SceneDelete(false);
-                                  }),
+    Farm::ModalUserSearch::Create(Bind(this,
+                                       [this](const Ref<SceneArgument>& arg) {
+                                           if (const auto menu = UI::MenuUIFarm::GetComponent())
+                                               menu->ActionUserSearchEnd(arg);
+                                           const auto search = arg.As<Farm::ModalUserSearchArgument>();
+                                           if (search && search->IsGuild) _SceneDelete(false);
+                                       }),
                                   _sceneArg->SortOrder + 2);
 }
 

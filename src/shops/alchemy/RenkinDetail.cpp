@@ -1,10 +1,10 @@
 #include "shops/alchemy/RenkinDetail.h"
 
-#include "companions/menu/OtModalOtomoDetail.h"
 #include "common/GameExtention.h"
 #include "common/Localize.h"
+#include "common/loader/LoadConfig.h"
+#include "companions/menu/OtModalOtomoDetail.h"
 #include "core//GameManager.h"
-#include "core/loader/LoadConfig.h"
 #include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
 #include "platform/ui/Button.h"
@@ -119,7 +119,8 @@ void RenkinDetail::SetShopData(const Ref<Shop>& shop) {
         if (!banner) continue;
         const bool isShown = CountOf(shop->PriceBanners) > i;
         banner->Owner()->SetActive(isShown);
-        if (isShown) DownloadImage::LoadImage(banner, DownloadPath(Strings::Replace(shop->PriceBanners[i], ".png", "_sp.png")));
+        if (isShown)
+            DownloadImage::LoadImage(banner, DownloadPath(Strings::Replace(shop->PriceBanners[i], ".png", "_sp.png")));
     }
 
     std::string caption = TabToUGUIText(shop->Desc);

@@ -2,8 +2,9 @@
 
 #include "common/GameExtention.h"
 #include "common/Localize.h"
+#include "common/loader/LoadConfig.h"
 #include "core//dialogs/ModalCommon.h"
-#include "core/loader/LoadConfig.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
@@ -22,7 +23,6 @@
 #include "shops/alchemy/ModalRenkinUIDetail.h"
 #include "shops/alchemy/RenkinDetail.h"
 #include "shops/alchemy/RenkinResultUI.h"
-#include "core/notice/NoticeChecker.h"
 #include "ui/DownloadImage.h"
 #include "ui/help/HelpModalList.h"
 #include "ui/hub/MenuUIFarm.h"
@@ -111,7 +111,8 @@ void RenkinButton::Initialize(const ClickCallback& callback, const Ref<Thumbnail
 }
 
 void RenkinButton::ResetBtn() {
-    for (const auto& object : {IconGem, IconTicket, IconPiyo, IconRP, LimitedImage, HalfPriceImage}) ShowIf(object, false);
+    for (const auto& object : {IconGem, IconTicket, IconPiyo, IconRP, LimitedImage, HalfPriceImage})
+        ShowIf(object, false);
     if (IconItem) ShowIf(IconItem->Owner(), false);
 }
 
@@ -171,7 +172,8 @@ bool RenkinUITop::CheckPrice(PayType type, int price, int itemId) {
 }
 
 void RenkinUITop::SortShops(std::vector<Ref<Shop>>& shops) {
-    std::stable_sort(shops.begin(), shops.end(), [](const auto& a, const auto& b) { return a->Priority < b->Priority; });
+    std::stable_sort(shops.begin(), shops.end(),
+                     [](const auto& a, const auto& b) { return a->Priority < b->Priority; });
 }
 
 int RenkinUITop::ChooseFirstShop(const std::vector<Ref<Shop>>& shops, StartRenkinType startType, int startId) {
@@ -342,26 +344,25 @@ void RenkinUITop::_OnExecuteRenkin(Ref<Shop> shop, Ref<Price> price) {
         StartRoutine(this, ExecuteAction(price));
         return;
     }
-    ModalRenkinUIConfirm::Create(
-        _MrlAlchemyAction,
-        Bind(this,
-             [this](Ref<SceneArgument>) {
-                 SetPushEnable(true);
-                 UpdateButton(CurrentShop);
-             }),
-        Bind(this,
-             [this](Ref<Price> confirmed) {
-                 SetPushEnable(true);
-                 StartRoutine(this, ExecuteAction(confirmed));
-             }),
-        ConfirmOrder, shop, price);
+    ModalRenkinUIConfirm::Create(_MrlAlchemyAction,
+                                 Bind(this,
+                                      [this](Ref<SceneArgument>) {
+                                          SetPushEnable(true);
+                                          UpdateButton(CurrentShop);
+                                      }),
+                                 Bind(this,
+                                      [this](Ref<Price> confirmed) {
+                                          SetPushEnable(true);
+                                          StartRoutine(this, ExecuteAction(confirmed));
+                                      }),
+                                 ConfirmOrder, shop, price);
 }
 
 Routine RenkinUITop::ExecuteAction(Ref<Price> price) {
     GameManager::SetTouchDisable(true);
     GameManager::NoticeChecker()->SetWait(true);
-    const bool isSingle = price->PayType == PayType::Jewel || price->PayType == PayType::Ticket ||
-                          price->PayType == PayType::Item;
+    const bool isSingle =
+        price->PayType == PayType::Jewel || price->PayType == PayType::Ticket || price->PayType == PayType::Item;
     _MrlAlchemyAction->Lottery(price->GachaPriceId, isSingle ? 1 : price->GachaCount);
     const auto operation = _MrlAlchemyAction->ASyncExecute();
     co_await operation;

@@ -1,7 +1,7 @@
 #include "shops/alchemy/SceneRenkin.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "core/sound/MrlSound.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"

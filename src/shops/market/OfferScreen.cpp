@@ -1,6 +1,5 @@
 #include "shops/market/OfferScreen.h"
 
-#include "actions/MarketActions.h"
 #include "api/LoadUnitActions.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
@@ -10,6 +9,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
+#include "farm/operations/rules/MarketActions.h"
 #include "farm/world/FarmManager.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include "shops/market/ShopBanners.h"
 
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 #include "data/rules/Utility.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/RawImage.h"

@@ -2,9 +2,9 @@
 
 #include "actions/AccountActions.h"
 #include "common/Localize.h"
+#include "common/loader/LoadManager.h"
+#include "common/loader/LoaderMain.h"
 #include "core/dialogs/UIUtility.h"
-#include "core/loader/LoadManager.h"
-#include "core/loader/LoaderMain.h"
 #include "core/scenes/SceneInit.h"
 #include "data/user/GameUserData.h"
 #include "data/user/UserAccount.h"

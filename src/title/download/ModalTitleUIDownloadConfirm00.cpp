@@ -1,11 +1,11 @@
 #include "title/download/ModalTitleUIDownloadConfirm00.h"
 
-#include "core/loader/LoadManager.h"
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoadManager.h"
+#include "common/loader/LoaderMain.h"
+#include "core/ClickEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "texts/Title.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Title {
 

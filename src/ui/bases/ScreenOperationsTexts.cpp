@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "common/loader/LoadUnit.h"
 #include "core/GameManager.h"
-#include "core/loader/LoadUnit.h"
 #include "data/DataTypeValue.h"
 #include "data/GameText.h"
 #include "data/rules/Utility.h"

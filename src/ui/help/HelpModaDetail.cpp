@@ -1,6 +1,6 @@
 #include "ui/help/HelpModaDetail.h"
 
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Template.h"

@@ -1,8 +1,9 @@
 #include "ui/items/ModalMirrelstoneUIHistory.h"
 
 #include "common/Localize.h"
+#include "common/loader/LoadUnit.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
-#include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/user/UserData.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -1,11 +1,12 @@
 #include "ui/options/ModalAccountDelete.h"
 
 #include "actions/Command.h"
+#include "common/loader/LoadConfig.h"
+#include "common/loader/LoadUnit.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn2.h"
 #include "core/dialogs/ModalCommonYesNo.h"
-#include "core/loader/LoadConfig.h"
-#include "core/loader/LoadUnit.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/TextLabel.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "texts/Option.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

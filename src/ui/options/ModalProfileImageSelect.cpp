@@ -1,8 +1,8 @@
 #include "ui/options/ModalProfileImageSelect.h"
 
 #include "actions/ProfileActions.h"
+#include "common/loader/LoaderMain.h"
 #include "core/dialogs/ModalCommon.h"
-#include "core/loader/LoaderMain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "ui/DownloadImage.h"

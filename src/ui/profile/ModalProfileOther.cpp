@@ -1,6 +1,5 @@
 #include "ui/profile/ModalProfileOther.h"
 
-#include "actions/VisitActions.h"
 #include "common/Localize.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core/dialogs/ModalCommon.h"
@@ -19,6 +18,7 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
+#include "farm/operations/rules/VisitActions.h"
 #include "guild/ActionGuild.h"
 #include "myhome/ModalAccessoryInfo.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "ui/thumbnails/ThumbnailManager.h"
 
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "data/GameResource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RawImage.h"
@@ -85,8 +85,8 @@ Routine ThumbnailManager::_loadSprite(Handle<SpriteRenderer> spr, std::string th
 }
 
 bool ThumbnailManager::IsLoading(const Handle<Component>& target) const {
-    return std::ranges::any_of(_requests,
-                               [&](const Request& request) { return request.target == target && !request.job->IsDone(); });
+    return std::ranges::any_of(
+        _requests, [&](const Request& request) { return request.target == target && !request.job->IsDone(); });
 }
 
 void ThumbnailManager::_StopRequestFor(const Handle<Component>& target) {

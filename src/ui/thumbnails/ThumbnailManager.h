@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "core/loader/LoadOperation.h"
+#include "common/loader/LoadOperation.h"
 
 namespace Platform {
 class RawImage;

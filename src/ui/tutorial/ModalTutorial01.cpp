@@ -1,8 +1,8 @@
 #include "ui/tutorial/ModalTutorial01.h"
 
-#include "api/MirrelException.h"
 #include "core/SystemError.h"
 #include "core/sound/MrlSound.h"
+#include "data/response/MirrelException.h"
 #include "data/user/UserData.h"
 #include "myhome/actions/ActionMyHome.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "ui/tutorial/ModalTutorial03.h"
 
-#include "api/MirrelException.h"
 #include "core/SystemError.h"
+#include "data/response/MirrelException.h"
 #include "myhome/actions/ActionMyHome.h"
 #include "myhome/avatar/AvatarStage.h"
 #include "platform/ui/Button.h"

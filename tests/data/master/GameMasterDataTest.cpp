@@ -1,4 +1,4 @@
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "data/GameText.h"
 #include "data/ListboxData.h"
 #include "data/master/GameMasterData.h"

@@ -1,8 +1,8 @@
 #include "data/user/UserFarm.h"
 
-#include "api/MirrelException.h"
 #include "data/master/FarmItem.h"
 #include "data/response/FarmReplies.h"
+#include "data/response/MirrelException.h"
 #include "data/user/UserProfile.h"
 #include "support/UserDataTest.h"
 

@@ -1,4 +1,4 @@
-#include "api/UpdateFarmItem.h"
+#include "data/UpdateFarmItem.h"
 #include "data/master/FarmItem.h"
 #include "data/response/ExploreRecords.h"
 #include "data/user/UserBattleOtomo.h"

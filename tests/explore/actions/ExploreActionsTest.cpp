@@ -6,7 +6,7 @@
 #include "actions/UserDataActions.h"
 #include "actions/VersionActions.h"
 #include "common/Localize.h"
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 #include "data/master/Enemy.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
@@ -476,8 +476,7 @@ TEST_F(ExploreActionsTest, AnEnemyIsCaughtOrEscapedFrom) {
     const int stored = yield > 0 ? user->Farm->GetWarehouseItemHaveNum(yield) : 0;
     Run<ActionUserDataLoad>();
     EXPECT_EQ(CountOf(user->Otomo->Items), companions + (isCaught && isCompanion ? 1 : 0));
-    if (yield > 0 && !isCompanion)
-        EXPECT_EQ(user->Farm->GetWarehouseItemHaveNum(yield), stored + (isCaught ? 1 : 0));
+    if (yield > 0 && !isCompanion) EXPECT_EQ(user->Farm->GetWarehouseItemHaveNum(yield), stored + (isCaught ? 1 : 0));
 
     // The next battle is left by the escape item.
     facade->Go();

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <set>
-#include "api/MirrelException.h"
+#include "data/response/MirrelException.h"
 
 #include "data/master/Enemy.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/Otomo.h"
+#include "data/rules/AccessoryManager.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserBattleOtomo.h"
@@ -15,7 +16,6 @@
 #include "data/user/UserOption.h"
 #include "data/user/UserOtomos.h"
 #include "data/user/UserVersion.h"
-#include "explore/battle/AccessoryManager.h"
 #include "explore/battle/ActionExploreSubBattle.h"
 #include "explore/battle/BattleRecords.h"
 #include "explore/battle/BattleUnitParams.h"

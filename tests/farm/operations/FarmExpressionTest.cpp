@@ -1,6 +1,6 @@
 #include "farm/operations/rules/FarmExpression.h"
 
-#include "api/MirrelException.h"
+#include "data/response/MirrelException.h"
 #include "support/GameDataTest.h"
 
 namespace {

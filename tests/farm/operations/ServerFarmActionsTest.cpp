@@ -5,7 +5,7 @@
 #include "actions/AccountActions.h"
 #include "actions/UserDataActions.h"
 #include "actions/VersionActions.h"
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
 #include "data/user/UserExterior.h"

@@ -1,7 +1,7 @@
 #include "items/warehouse/SlotList.h"
 
-#include "api/UpdateFarmItem.h"
 #include "core/GameManager.h"
+#include "data/UpdateFarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"

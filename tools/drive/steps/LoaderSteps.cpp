@@ -2,8 +2,8 @@
 
 #include "api/GameAPIOperation.h"
 #include "api/LoadUnitGameAPI.h"
+#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
-#include "core/loader/LoaderMain.h"
 #include "drive/Journey.h"
 
 namespace Drive {

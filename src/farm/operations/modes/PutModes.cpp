@@ -1,8 +1,7 @@
 #include "farm/operations/modes/PutModes.h"
 
-#include "actions/MarketActions.h"
 #include "api/LoadUnitActions.h"
-#include "core/loader/LoaderMain.h"
+#include "common/loader/LoaderMain.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
@@ -10,6 +9,7 @@
 #include "data/user/UserProfile.h"
 #include "farm/operations/rules/ExteriorActions.h"
 #include "farm/operations/rules/ItemActions.h"
+#include "farm/operations/rules/MarketActions.h"
 #include "farm/world/FarmType.h"
 #include "farm/world/items/PartsGridArea.h"
 #include "farm/world/items/PartsItemDummy.h"

@@ -1,11 +1,11 @@
 #include "farm/operations/rules/ActionFarmResult.h"
 
-#include "api/MirrelException.h"
 #include "api/QuestManager.h"
 #include "api/UpdateManager.h"
 #include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
+#include "data/response/MirrelException.h"
 #include "data/rules/Utility.h"
 #include "data/user/RecordLists.h"
 #include "data/user/UserAlbums.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "api/MirrelActionResult.h"
-#include "api/UpdateFarmItem.h"
 #include "api/UpdateRecords.h"
 #include "common/Prelude.h"
+#include "data/UpdateFarmItem.h"
 #include "data/user/UserFwd.h"
 
 namespace MrlApp::Parts {

@@ -1,7 +1,7 @@
 #include "farm/operations/rules/FarmCounter.h"
 
-#include "api/MirrelException.h"
 #include "common/Localize.h"
+#include "data/response/MirrelException.h"
 
 namespace MrlApp::Parts {
 

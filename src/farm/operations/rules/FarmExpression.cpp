@@ -1,9 +1,9 @@
 #include "farm/operations/rules/FarmExpression.h"
 
-#include "api/MirrelException.h"
 #include "common/Localize.h"
 #include "common/MrlEvaluate.h"
 #include "data/master/Otomo.h"
+#include "data/response/MirrelException.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserOtomo.h"
 #include "farm/operations/rules/FarmDataManager.h"

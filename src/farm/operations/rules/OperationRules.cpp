@@ -1,8 +1,8 @@
 #include "farm/operations/rules/OperationRules.h"
 
-#include "api/MirrelException.h"
 #include "core/GameManager.h"
 #include "data/master/Otomo.h"
+#include "data/response/MirrelException.h"
 #include "data/rules/MirrelYear.h"
 #include "data/rules/Utility.h"
 #include "data/user/OwnerProfile.h"

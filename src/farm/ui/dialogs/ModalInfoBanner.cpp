@@ -1,6 +1,6 @@
 #include "farm/ui/dialogs/ModalInfoBanner.h"
 
-#include "core/loader/LoadConfig.h"
+#include "common/loader/LoadConfig.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "farm/operations/FarmFunction.h"

@@ -1,6 +1,5 @@
 #include "farm/ui/dialogs/ModalPresent.h"
 
-#include "actions/VisitActions.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "data/ListboxData.h"
@@ -13,6 +12,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
+#include "farm/operations/rules/VisitActions.h"
 #include "farm/world/FarmManager.h"
 #include "items/warehouse/SlotList.h"
 #include "platform/scene/Template.h"

@@ -1,7 +1,7 @@
 #include "farm/ui/dialogs/ModalSelectSeason.h"
 
-#include "actions/ActionSubFarmChangeSeason.h"
 #include "common/Localize.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UIUtility.h"
@@ -9,11 +9,11 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "farm/operations/FarmFunction.h"
+#include "farm/operations/rules/ActionSubFarmChangeSeason.h"
 #include "farm/world/FarmManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "texts/Farm.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Farm {
 

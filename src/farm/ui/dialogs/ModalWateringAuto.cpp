@@ -1,7 +1,7 @@
 #include "farm/ui/dialogs/ModalWateringAuto.h"
 
+#include "common/loader/LoadUnit.h"
 #include "core/dialogs/UIUtility.h"
-#include "core/loader/LoadUnit.h"
 #include "data/GameText.h"
 #include "data/rules/Utility.h"
 #include "data/user/GameUserData.h"

@@ -1,8 +1,8 @@
 #include "farm/ui/frames/UIPRBanner.h"
 
+#include "common/loader/LoadConfig.h"
 #include "core/dialogs/ModalWebview.h"
 #include "core/dialogs/UIUtility.h"
-#include "core/loader/LoadConfig.h"
 #include "data/UISortOrder.h"
 #include "platform/input/Gestures.h"
 #include "platform/net/Url.h"

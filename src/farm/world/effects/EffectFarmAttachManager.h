@@ -1,7 +1,7 @@
 #pragma once
 
-#include "api/UpdateFarmItem.h"
 #include "common/Prelude.h"
+#include "data/UpdateFarmItem.h"
 #include "farm/world/FarmFwd.h"
 
 namespace Platform {

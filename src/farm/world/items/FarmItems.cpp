@@ -1,8 +1,8 @@
 #include "farm/world/items/FarmItems.h"
 
-#include "api/UpdateFarmItem.h"
 #include "core/GameManager.h"
 #include "core/camera/CameraCtrl.h"
+#include "data/UpdateFarmItem.h"
 #include "data/VolatilityKey.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"

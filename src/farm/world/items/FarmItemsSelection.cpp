@@ -1,6 +1,6 @@
 // Which items a mode, a guest's help or automatic watering is concerned with.
 
-#include "api/UpdateFarmItem.h"
+#include "data/UpdateFarmItem.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"

@@ -1,6 +1,6 @@
 #include "farm/world/items/PartsItem.h"
 
-#include "api/UpdateFarmItem.h"
+#include "data/UpdateFarmItem.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"

@@ -1,9 +1,0 @@
-#include "core/BuildType.h"
-
-#include "platform/device/Settings.h"
-
-namespace MrlApp::BuildType {
-
-std::string AppVersionDefault() { return Platform::Settings::Current().productCode; }
-
-}  // namespace MrlApp::BuildType

@@ -1,7 +1,0 @@
-#include "core/loader/LoaderUserMain.h"
-
-namespace Common::Loader {
-
-Routine LoaderUserMain::GetStartUrl() { co_await NextFrame(); }
-
-}  // namespace Common::Loader

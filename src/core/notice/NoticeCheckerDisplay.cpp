@@ -1,0 +1,105 @@
+// The fill and the display: when a notice arrives, and what its turn opens, through the kinds that the features
+// registered.
+
+#include "core/GameManager.h"
+#include "core/notice/NoticeChecker.h"
+#include "data/user/UserData.h"
+#include "data/user/UserNotices.h"
+
+namespace MrlApp::Scenes::Notice {
+
+namespace {
+
+using enum NoticeType;
+
+// These only set badges and counters on the farm's frame.
+constexpr std::array FrameTypes{QuestNum,    PostItemNum,  FarmBoardUnreadNum,  FarmBoardUnreadMsgNum,
+                                InviteGuild, RaidRequest,  GuildBoardUnreadNum, RaidBattleExist,
+                                Announce,    RequestGuild, MissionRewardNum};
+constexpr std::array PresentTypes{JizenPresent,        PartnerMovingPresent, Makiba,
+                                  CollaboFirstPresent, CollaboPresent,       Distribute};
+// The rest of those that are queued as the server sends them.
+constexpr std::array OtherQueuedTypes{LevelUp,         QuestNew,      QuestComplete,    AlbumComplete, CollectNew,
+                                      CollectComplete, TaskComplete,  EventRewardPoint, Info,          EventRewardRank,
+                                      ExpireJewelSoon, QuestAutoTake, MissionComplete};
+
+bool IsAmong(NoticeType type, const auto& types) { return std::ranges::find(types, type) != types.end(); }
+
+bool IsQueuedType(NoticeType type) {
+    return IsAmong(type, FrameTypes) || IsAmong(type, PresentTypes) || IsAmong(type, OtherQueuedTypes);
+}
+
+std::unordered_map<NoticeType, NoticeChecker::Opener>& Openers() {
+    static std::unordered_map<NoticeType, NoticeChecker::Opener> openers;
+    return openers;
+}
+
+}  // namespace
+
+bool NoticeChecker::RegisterOpener(NoticeType type, Opener opener) {
+    if (!Openers().emplace(type, std::move(opener)).second)
+        Log::Warning(fmt::format("a second opener of the notice type {}", EnumName(type)));
+    return true;
+}
+
+NoticeChecker::FeatureSide& NoticeChecker::Features() {
+    static FeatureSide side;
+    return side;
+}
+
+void NoticeChecker::_UpdateNotices() {
+    std::vector<NoticeType> types;
+    const auto note = [&types](NoticeType type) {
+        if (!IsAmong(type, types)) types.push_back(type);
+    };
+    // A level-up lists what the market has gained with it, and only that: several level-ups in one reply each
+    // take their own level's offers.
+    std::string marketNews;
+    for (const auto& notice : std::vector(GameManager::UserData->Notice->notices)) {
+        if (_IsSameNotice(notice)) continue;
+        switch (notice->type) {
+            case LevelUp: notice->text = std::exchange(marketNews, {}); break;
+            case MarketNew: marketNews += notice->text; break;
+            case QuestComplete: Features().SetModifyLockQuest.CallIfSet(true); break;
+            case ComeBack: SetComeBackBonusNotice(); break;
+            case LoginBonus: CheckLoginBonus(); break;
+            default: break;
+        }
+        if (IsQueuedType(notice->type)) _noticeList.push_back(notice);
+        note(notice->type);
+    }
+    for (const auto& notice : _noticeList) note(notice->type);
+    _typeList = std::move(types);
+}
+
+void NoticeChecker::_ExecUpdateType() {
+    if (!_typeList || !Features().SetNoticeType) return;
+    if (Features().SetNoticeType(*_typeList)) _typeList = std::nullopt;
+}
+
+void NoticeChecker::_ExecNotice() {
+    if (_execData || _noticeList.empty()) return;
+    _execData = _noticeList.front();
+    _noticeList.erase(_noticeList.begin());
+    _execFunc = StartRoutine(this, _Show(_execData), Bind(this, [this] { _execData = nullptr; }));
+}
+
+Routine NoticeChecker::_Show(Ref<UserNotice> notice) {
+    if (IsAmong(notice->type, FrameTypes)) Features().SetNotice.CallIfSet(notice);
+    if (notice->type == EventRewardRank) return _ShowEventEnd(notice);
+    const auto opener = Openers().find(notice->type);
+    return opener == Openers().end() ? Routine() : opener->second(*this, notice);
+}
+
+bool NoticeChecker::_CanShowEventEnd() { return !Features().IsEventEndHeld || !Features().IsEventEndHeld(); }
+
+Routine NoticeChecker::_ShowEventEnd(Ref<UserNotice> notice) {
+    if (!_CanShowEventEnd()) {
+        _ReSend_SetList(notice);
+        return {};
+    }
+    const auto opener = Openers().find(EventRewardRank);
+    return opener == Openers().end() ? Routine() : opener->second(*this, notice);
+}
+
+}  // namespace MrlApp::Scenes::Notice
