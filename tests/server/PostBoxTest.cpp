@@ -53,6 +53,29 @@ TEST_F(StandInPostBox, APageIsReadFromOneWithZeroAsOneAndClampedToTheLast) {
     for (const auto& row : others->posts) EXPECT_NE(row->type, DataType::Farm);
 }
 
+// The welcome came as the farm was made, so what a draw posts before the box is first opened is newer than all of it,
+// though it was put in first. What came at once keeps the order in which it was put in, both ways.
+TEST_F(StandInPostBox, ArrivalOrdersTheBoxThoughTheWelcomeIsPutInAtItsFirstOpening) {
+    Control("do gems 30");
+    Control("clock skip 600");
+    const auto draw = R"({"gacha_price_id":11,"num":1})";
+    Post<ResponseBase>("sm_alchemy_lottery", {{"option", draw}});
+    const auto newest = Page("1", "1")->posts;
+    ASSERT_EQ(CountOf(newest), 10);
+    // The prize and its bonus, then the welcome from its last.
+    EXPECT_EQ(newest[0]->id, 1);
+    EXPECT_EQ(newest[1]->id, 2);
+    EXPECT_EQ(newest[2]->id, 74);
+    EXPECT_EQ(newest[0]->regist_time, newest[1]->regist_time);
+    EXPECT_EQ(newest[0]->regist_time - newest[2]->regist_time, 600);
+    const auto oldest = Page("1", "8", "1");
+    EXPECT_EQ(oldest->num_all, 74);
+    EXPECT_EQ(oldest->posts.front()->id, 3);
+    EXPECT_EQ(oldest->posts.at(71)->id, 74);
+    EXPECT_EQ(oldest->posts.at(72)->id, 1);
+    EXPECT_EQ(oldest->posts.back()->id, 2);
+}
+
 TEST_F(StandInPostBox, AReceiveDeliversAndWritesTheHistory) {
     const auto reply = Post<ResponsePostReceive>("sm_post_receive", Choice("72,71"));
     EXPECT_EQ(reply->post->num_all, 70);

@@ -246,6 +246,9 @@ void CheckPointUI::InitCheckPointMap(const Ref<::Common::Loader::LoadOperation>&
         if (const auto item = Utility::GetUtilityItemData(treasure.type, treasure.value))
             SetThumnailImage(GetRawImageComponent(slot, CanvasName), item->Thumbnail, false);
     }
+    const auto& prize = *_mIsland->RewardItem;
+    const auto named = Utility::GetUtilityItemData(prize.type, prize.value, prize.quantity, true);
+    SetTextMesh("TX_rewardName", named ? named->Name : std::string(), CanvasName);
     if (const auto reward = Utility::GetUtilityItemData(_mIsland->RewardItem->type, _mIsland->RewardItem->value)) {
         SetThumnailImage(GetRawImageComponent("RIMG_otakaraComp", "otakaraComp"), reward->Thumbnail,
                          !(found[0] && found[1] && found[2]));

@@ -137,6 +137,23 @@ void Fits(Journey& journey, Arguments& arguments) {
     });
 }
 
+// How many lines the longest visible text at or below it runs to: a box that wraps a line of its own shows as one more.
+void Lines(Journey& journey, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    journey.Await([path, wanted = RoundToInt(arguments.Number())]() -> std::string {
+        const auto found = View::Find(path);
+        if (found.empty()) return "it is not visible";
+        int most = 0;
+        for (const Handle<SceneObject>& object : found) {
+            for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
+                if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
+                most = std::max(most, text->LineCount());
+            }
+        }
+        return most == wanted ? "" : fmt::format("its longest text runs to {} lines", most);
+    });
+}
+
 // Each of the first lies within one of the second, at least MARGIN pixels from its edges.
 void Inside(Journey& journey, Arguments& arguments) {
     const std::string inner = arguments.Word();
@@ -198,6 +215,7 @@ const StepDefinition Steps[] = {
     {"filled PATH N", Filled},
     {"apart PATH PATH [letters] [GAP]", Apart},
     {"fits PATH", Fits},
+    {"lines PATH N", Lines},
     {"inside PATH PATH [MARGIN]", Inside},
     {"expect PATH [is|not] TEXT", Expect},
     {"page TEXT", Page},

@@ -44,13 +44,16 @@ constexpr Gift Welcome[] = {
     {DataType::Point, 0, 30, RestrictRoute::Reward, "Exchange Office", 0},
 };
 
+// The welcome came when the farm was made, before anything that the player has earned since, though it goes into the
+// box after those on its first opening.
 void Seed(PostBox& box, int now) {
     box.isSeeded = true;
+    const int welcomed = box.welcomeTime > 0 ? std::min(box.welcomeTime, now) : now;
     const int count = 6 * CountOf(Welcome);
     for (int i = 0; i < count; ++i) {
         const Gift& gift = Welcome[i % CountOf(Welcome)];
-        // The newest first when sorted by arrival, one an hour back.
-        const int arrived = now - (count - i) * 60 * 60;
+        // One an hour, the last as the farm was made.
+        const int arrived = welcomed - (count - 1 - i) * 60 * 60;
         box.parcels.push_back({++box.lastId, gift.type, gift.value, gift.quantity, gift.route, gift.sender, arrived,
                                gift.daysLeft > 0 ? now + gift.daysLeft * SecondsPerDay - i * 60 : 0});
     }
@@ -99,8 +102,10 @@ std::vector<const Parcel*> Asked(const PostBox& box, const Request& request) {
     const auto kind = [](const Parcel* p) { return std::pair(ToInt(p->type), p->value); };
     // What never expires comes last both ways.
     const auto ending = [](const Parcel* p) { return p->expireTime > 0 ? p->expireTime : INT_MAX; };
+    // By arrival; of those that came at once, the one put in first comes first both ways.
+    const auto arrival = [](const Parcel* p) { return p->registTime; };
     switch (static_cast<PostSort>(request.IntOr("sort", 0))) {
-        case PostSort::Old: break;
+        case PostSort::Old: by(arrival); break;
         case PostSort::Item: by(kind); break;
         case PostSort::ItemDesc:
             by(kind);
@@ -110,7 +115,7 @@ std::vector<const Parcel*> Asked(const PostBox& box, const Request& request) {
         case PostSort::ExpireDesc:
             by([](const Parcel* p) { return p->expireTime > 0 ? -p->expireTime : INT_MAX; });
             break;
-        default: std::ranges::reverse(asked); break;
+        default: by([](const Parcel* p) { return -p->registTime; }); break;
     }
     return asked;
 }

@@ -29,12 +29,15 @@ struct PostBox : Object {
     static constexpr auto PartName = "postBox";
 
     bool isSeeded = false;
+    // When the farm was made: the welcome parcels arrive then, whenever the box is first opened. 0 for a farm made
+    // before this was kept, whose welcome arrives at the opening.
+    int welcomeTime = 0;
     int lastId = 0;
-    // The oldest first.
+    // In the order they were put in, which is not always that of their arrival.
     std::vector<Parcel> parcels;
     // The oldest first.
     std::vector<Used> history;
-    FIELDS(isSeeded, lastId, parcels, history);
+    FIELDS(isSeeded, welcomeTime, lastId, parcels, history);
 };
 
 // Puts a reward, as the reward records carry it, into the player's box.

@@ -3,6 +3,7 @@
 #include "data/GameType.h"
 #include "server/game/Farms.h"
 #include "server/game/Masters.h"
+#include "server/game/PostBoxState.h"
 #include "server/game/Setting.h"
 #include "server/game/Social.h"
 
@@ -120,6 +121,7 @@ Player Settle(Request& request) {
     for (const auto& gift : start.gifts) player.Grant(gift.Value(), {JewelUsePlace::Manage, "Welcome gift"});
     for (const int questId : start.quests) player.StartQuest(questId);
     player.Part<Board>().Write(Guide(request), Setting::Get().welcome);
+    player.Part<PostBox>().welcomeTime = request.now;
     return player;
 }
 
