@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/Localize.h"
 #include "core/Boot.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Scene.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
         application.Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "mirrel: {}\n", error.what());
+        fmt::print(stderr, "mirrel: {}\n", MrlApp::Localize(error.what()));
         return EXIT_FAILURE;
     }
 }

@@ -3,6 +3,7 @@
 #include "api/GameAPIUtility.h"
 #include "api/MirrelSerializer.h"
 #include "common/BuildType.h"
+#include "common/Localize.h"
 #include "common/loader/LoadConfig.h"
 #include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
@@ -42,14 +43,14 @@ Ref<ResponseURL> Unwrap(const std::string& text) {
     try {
         header = FromJson<ResponseHeader>(text);
     } catch (const DataError&) {
-        throw MirrelException("ヘッダが解析できないのでエラー");  // never shown
+        throw MirrelException("ヘッダが解析できないのでエラー");
     }
     if (header->code != ResponseCode::Ok) throw MirrelException(header->code, header->message);
-    if (header->st == SerializeType::Unknown) throw MirrelException("シリアライズエラー");  // never shown
+    if (header->st == SerializeType::Unknown) throw MirrelException("シリアライズエラー");
     try {
         return Common::Utility::MirrelSerializer::Deserialize<ResponseURL>(header->data, header->st);
     } catch (const std::exception& error) {
-        throw MirrelException(fmt::format("シリアライズエラー:{}", error.what()));  // never shown
+        throw MirrelException(fmt::format(fmt::runtime(Localize("シリアライズエラー:{}")), error.what()));
     }
 }
 
@@ -84,7 +85,7 @@ bool TakeUrlSet(const std::string& text) {
         LoadConfig::SetDataVersion(reply->data_version);
         return true;
     } catch (const MirrelException& error) {
-        Log::Warning(fmt::format("no URL set: {} {}", error.Code(), error.OrgMessage()));
+        Log::Warning(fmt::format("no URL set: {} {}", error.Code(), Localize(error.OrgMessage())));
     } catch (const NullError&) {
         Log::Warning("no URL set: the reply has no header");
     }

@@ -6,6 +6,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/base/Errors.h"
+#include "platform/base/Log.h"
 
 namespace MrlApp {
 
@@ -43,5 +44,12 @@ std::string Localize(std::string_view literal) {
     const auto found = catalogue.find(literal);
     return found == catalogue.end() ? std::string(literal) : found->second;
 }
+
+namespace {
+
+// An exception that reaches standard error reads in English too, whatever runs the game.
+[[maybe_unused]] const bool isLogWorded = (Platform::Log::SetWording(&Localize), true);
+
+}  // namespace
 
 }  // namespace MrlApp

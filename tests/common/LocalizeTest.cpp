@@ -5,6 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 
 namespace Testing {
 
@@ -168,6 +169,31 @@ TEST(LocalizeTest, ALiteralShowsItsEnglishAndOneWithoutEntryStandsAsItIs) {
               "Could not reach the server.\nTry to connect again?");
     EXPECT_EQ(Localize("まだ訳のない言葉"), "まだ訳のない言葉");
     EXPECT_EQ(Localize(""), "");
+}
+
+// What reaches standard error reads in English; the receivers, whose report goes to the server, get it as raised.
+TEST(LocalizeTest, AnExceptionOnStandardErrorReadsInEnglish) {
+    const struct {
+        std::exception_ptr error;
+        std::string raised;
+        std::string english;
+    } cases[] = {
+        {std::make_exception_ptr(std::runtime_error("シリアライズエラー")), "シリアライズエラー", "Serialization error"},
+        {std::make_exception_ptr(DataError("Tuto 未実装UIオブジェクト抽出カテゴリ")),
+         "Tuto 未実装UIオブジェクト抽出カテゴリ", "Tutorial target category not implemented"},
+        {std::make_exception_ptr(std::runtime_error("まだ訳のない言葉")), "まだ訳のない言葉", "まだ訳のない言葉"},
+    };
+    for (const auto& one : cases) {
+        std::string received;
+        const Ref<Job> receiver =
+            Log::AddReceiver([&received](const std::string& text, const std::string&, LogType) { received = text; });
+        testing::internal::CaptureStderr();
+        Log::Exception(one.error);
+        const std::string written = testing::internal::GetCapturedStderr();
+        receiver->Stop();
+        EXPECT_TRUE(written.starts_with("[Exception] " + one.english + "\n")) << written;
+        EXPECT_EQ(received, one.raised);
+    }
 }
 
 }  // namespace

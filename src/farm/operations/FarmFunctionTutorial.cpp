@@ -64,7 +64,7 @@ bool FarmFunction::OnTutorialRequestCallbackUIObject(const Ref<Tutorial::TutoReq
     } else if (category == "Mode") {
         request->targetObject = _farmMgr->FarmFrame->FindModeMnuUI(name);
     } else {
-        throw DataError("Tuto 未実装UIオブジェクト抽出カテゴリ");  // never shown
+        throw DataError("Tuto 未実装UIオブジェクト抽出カテゴリ");
     }
     return static_cast<bool>(request->targetObject);
 }

@@ -14,15 +14,27 @@ namespace {
 bool isEnabled = true;
 bool isVerbose = false;
 bool isDelivering = false;
+Wording wording = nullptr;
 
 Listeners<const std::string&, const std::string&, LogType>& Receivers() {
     static Listeners<const std::string&, const std::string&, LogType> receivers;
     return receivers;
 }
 
+// An exception's message, which its thrower may have left as a literal of the code.
+std::string Worded(const std::string& text) {
+    if (!wording) return text;
+    try {
+        return wording(text);
+    } catch (const std::exception&) {
+        return text;
+    }
+}
+
 void Write(LogType type, const std::string& text, const std::string& trace = {}) {
     const bool isException = type == LogType::Exception;
-    if (isVerbose || isException) fmt::print(stderr, "[{}] {}\n{}", EnumName(type), text, trace);
+    if (isVerbose || isException)
+        fmt::print(stderr, "[{}] {}\n{}", EnumName(type), isException ? Worded(text) : text, trace);
     // A receiver that logs, or throws, must not come back to itself.
     if (isDelivering || !(isEnabled || isException)) return;
     isDelivering = true;
@@ -52,6 +64,7 @@ void Exception(std::exception_ptr error) {
 void SetEnabled(bool value) { isEnabled = value; }
 bool IsEnabled() { return isEnabled; }
 void SetVerbose(bool value) { isVerbose = value; }
+void SetWording(Wording value) { wording = value; }
 
 Ref<Job> AddReceiver(Receiver receiver) { return Receivers().Add(receiver); }
 void RemoveReceiver(const Receiver& receiver) { Receivers().Remove(receiver); }

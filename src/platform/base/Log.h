@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "platform/base/Enum.h"
 #include "platform/base/Job.h"
@@ -25,6 +26,9 @@ void SetEnabled(bool isEnabled);
 bool IsEnabled();
 // Copies every message to standard error, whether the log is on or off. Exceptions always go there.
 void SetVerbose(bool isVerbose);
+// How an exception's message reads on standard error, where people read it; the receivers get it as it was raised.
+using Wording = std::string (*)(std::string_view text);
+void SetWording(Wording wording);
 
 Ref<Job> AddReceiver(Receiver receiver);
 void RemoveReceiver(const Receiver& receiver);

@@ -66,9 +66,7 @@ void ModalBuyConfirmWithSCTA::_ShowBalance(int jewel) {
 }
 
 Routine ModalBuyConfirmWithSCTA::onClose(int answer) {
-    co_await OnCloseAnimation();
-    _argument->ActionEnd.CallIfSet(answer);
-    DeleteScene();
+    co_await CloseWithAnimation(Bind(this, [this, answer] { _argument->ActionEnd.CallIfSet(answer); }));
 }
 
 Routine ModalBuyConfirmWithSCTA::onSCTA() {

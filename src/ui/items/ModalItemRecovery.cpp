@@ -220,9 +220,6 @@ Routine ModalItemRecovery::_OnReset() {
     co_return;
 }
 
-Routine ModalItemRecovery::_OnClose() {
-    co_await OnCloseAnimation();
-    _SceneDelete();
-}
+Routine ModalItemRecovery::_OnClose() { co_await _CloseAndDelete(); }
 
 }  // namespace MrlApp::Parts::UI

@@ -137,9 +137,9 @@ Routine ModalItemRecoveryList::_OnUse() {
 }
 
 Routine ModalItemRecoveryList::_OnClose() {
-    co_await OnCloseAnimation();
-    for (const auto& group : _stockItems) group->Stock.Cancel();
-    _SceneDelete();
+    co_await _CloseAndDelete(Bind(this, [this] {
+        for (const auto& group : _stockItems) group->Stock.Cancel();
+    }));
 }
 
 }  // namespace MrlApp::Parts::UI

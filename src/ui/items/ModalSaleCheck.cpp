@@ -123,10 +123,10 @@ void ModalSaleCheck::_OpenDetail(int index) {
 }
 
 Routine ModalSaleCheck::_OnActionSelect(bool isYes) {
-    co_await OnCloseAnimation();
-    _sceneArgument->ActionSelect.CallIfSet(isYes);
-    if (_isNewThumbMgr) _thumbMgr->Dispose();
-    DeleteScene();
+    co_await CloseWithAnimation(Bind(this, [this, isYes] {
+        _sceneArgument->ActionSelect.CallIfSet(isYes);
+        if (_isNewThumbMgr) _thumbMgr->Dispose();
+    }));
 }
 
 }  // namespace MrlApp::Parts::UI

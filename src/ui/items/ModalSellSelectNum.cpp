@@ -129,11 +129,12 @@ void ModalSellSelectNum::_ShowTimeLimit(const Ref<UserFarmItem>& item) {
 }
 
 Routine ModalSellSelectNum::_OnActionSelect() {
-    co_await OnCloseAnimation();
-    _sceneArg->SetSelect(_selectNum);
-    if (_isNewThumbMgr) _thumbMgr->Dispose();
-    _itemThumbnail = nullptr;
-    DeleteScene();
+    // Touches stay blocked while it closes, so that the number cannot change after it was confirmed.
+    co_await CloseWithAnimation(Bind(this, [this] {
+        _sceneArg->SetSelect(_selectNum);
+        if (_isNewThumbMgr) _thumbMgr->Dispose();
+        _itemThumbnail = nullptr;
+    }));
 }
 
 }  // namespace MrlApp::Parts::UI

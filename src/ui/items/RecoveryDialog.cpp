@@ -42,6 +42,13 @@ void RecoveryDialog::_SceneDelete() {
     DeleteScene();
 }
 
+Routine RecoveryDialog::_CloseAndDelete(Callback<> beforeLeaving) {
+    co_await CloseWithAnimation(Bind(this, [this, beforeLeaving] {
+        beforeLeaving.CallIfSet();
+        _Leave();
+    }));
+}
+
 void RecoveryDialog::OnDestroy() {
     _Leave();
     if (_ownsThumbMgr) _thumbMgr->Dispose();

@@ -32,6 +32,8 @@ protected:
     void Enter(const RecoveryArgument& argument, int clickLayerNo);
     void FollowGauge(const Ref<RecoveryGauge>& gauge, UserFarmItemRecovery::Type type, int addParam);
     void _SceneDelete();
+    // The shared close, touches blocked while it plays; `beforeLeaving` runs once it has played.
+    Routine _CloseAndDelete(Callback<> beforeLeaving = {});
 
     virtual void _ResetChoices() = 0;
     virtual void _UpdateAll() = 0;

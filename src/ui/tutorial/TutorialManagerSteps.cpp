@@ -1,5 +1,6 @@
 // The states that a step goes through: Idle, then Guide or FunctionStart, then GuideNext.
 #include "actions/UserDataActions.h"
+#include "common/Localize.h"
 #include "common/StateContext.h"
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
@@ -200,7 +201,7 @@ void TutorialManager::_FunctionStart() {
     } else if (function == "CallLoginBonus") {
         _StartLoginBonus();
     } else {
-        throw std::runtime_error(fmt::format("Tuto 未実装機能開始です:{}", function));  // never shown
+        throw std::runtime_error(fmt::format(fmt::runtime(Localize("Tuto 未実装機能開始です:{}")), function));
     }
 }
 
