@@ -13,6 +13,7 @@
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
 #include "quests/ModalGetItem.h"
+#include "quests/NoticeDialogs.h"
 #include "quests/SceneQuest.h"
 #include "quests/UIQuestList.h"
 #include "quests/events/ModalEventEnd.h"
@@ -25,7 +26,9 @@ using Notice::NoticeChecker;
 using enum NoticeType;
 using InfoType = ModalGetItem::InfoType;
 using Rewards = std::vector<Ref<DataTypeValue>>;
-using EndHandler = const SceneArgument::Handler&;
+using Quest::NoticeDialogs::EndHandler;
+using Quest::NoticeDialogs::ShowDialog;
+using Quest::NoticeDialogs::ShowRewards;
 
 constexpr int MessageOrder = UISortOrder::MainMenuOnModal;
 
@@ -38,18 +41,6 @@ Handle<Farm::FarmManager> LoadedFarm() {
 void ClearQuestCaches() {
     ActionQuestEventList::ClearCache();
     ActionQuestList::ClearCache();
-}
-
-// `open` gets the end callback for its dialog.
-Routine ShowDialog(Callback<void(EndHandler)> open) {
-    const auto closed = UI::UIUtility::CreateWaitProcedure();
-    open(closed->EndModal());
-    co_await closed;
-}
-
-Routine ShowRewards(Rewards rewards, InfoType type, std::string message) {
-    if (rewards.empty()) return {};
-    return ShowDialog([=](EndHandler end) { ModalGetItem::Create(rewards, type, end, message); });
 }
 
 Routine ShowGift(const UserNotice& notice, InfoType type) {

@@ -7,6 +7,7 @@
 #include "data/UISortOrder.h"
 #include "data/user/UserNotices.h"
 #include "quests/ModalGetItem.h"
+#include "quests/NoticeDialogs.h"
 #include "title/bonus/LoginBonusModals.h"
 
 namespace MrlApp::Scenes::Login {
@@ -18,21 +19,11 @@ using enum NoticeType;
 using Quest::ModalGetItem;
 using InfoType = ModalGetItem::InfoType;
 using Rewards = std::vector<Ref<DataTypeValue>>;
-using EndHandler = const SceneArgument::Handler&;
+using Quest::NoticeDialogs::EndHandler;
+using Quest::NoticeDialogs::ShowDialog;
+using Quest::NoticeDialogs::ShowRewards;
 
 constexpr int BonusOrder = UISortOrder::ItemDetailOnModal;
-
-// `open` gets the end callback for its dialog.
-Routine ShowDialog(Callback<void(EndHandler)> open) {
-    const auto closed = UI::UIUtility::CreateWaitProcedure();
-    open(closed->EndModal());
-    co_await closed;
-}
-
-Routine ShowRewards(Rewards rewards, InfoType type, std::string message) {
-    if (rewards.empty()) return {};
-    return ShowDialog([=](EndHandler end) { ModalGetItem::Create(rewards, type, end, message); });
-}
 
 Routine ShowAllDays(const UserLoginBonus& series, InfoType type, const std::string& message) {
     if (series.items.empty()) return {};
