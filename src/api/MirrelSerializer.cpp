@@ -15,7 +15,8 @@ SerializeType GetSerializeType(SerializeType inType) {
 
 std::string Serialize(std::string_view data, SerializeType inType, int gzipLevel) {
     if (GetSerializeType(inType) != SerializeType::JsonGzip) return std::string(data);
-    return Base64::Encode(AddHashArray(MirrelCryptor::Encrypt(Gzip::Compress(data, gzipLevel), Settings::Current().passphrase)));
+    return Base64::Encode(
+        AddHashArray(MirrelCryptor::Encrypt(Gzip::Compress(data, gzipLevel), Settings::Current().passphrase)));
 }
 
 std::string DeserializeText(std::string_view response, SerializeType inType) {

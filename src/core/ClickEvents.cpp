@@ -20,9 +20,7 @@ ClickEvent::Type TypeOf(const Handle<Component>& target) {
     return ClickEvent::Type::UI;
 }
 
-bool AreLongPressesRestricted() {
-    return FeatureHooks::AreLongPressesRestricted()();
-}
+bool AreLongPressesRestricted() { return FeatureHooks::AreLongPressesRestricted()(); }
 
 }  // namespace
 

@@ -90,8 +90,7 @@ std::string Logs::_OutputPath() { return Device::DataFolder() + "/AppData/"; }
 std::string Logs::_DateString() { return DateTime::Local(Clock::UnixSeconds()).Format("yyyy/MM/dd HH:mm::ss"); }
 
 void Logs::WriteFile(const std::string& lineString) {
-    const std::string file =
-        _OutputPath() + "Log" + DateTime::Local(Clock::UnixSeconds()).Format("yyyyMMdd") + ".txt";
+    const std::string file = _OutputPath() + "Log" + DateTime::Local(Clock::UnixSeconds()).Format("yyyyMMdd") + ".txt";
     Files::Append(file, lineString + "\n");
 }
 

@@ -24,8 +24,7 @@ public:
 
     // A text goes to the view log as well; anything else (an empty `any` included) only to the engine log.
     static void Console(const std::any& obj, Color color = Color::White, bool isView = true,
-                        bool isViewCallFunction = false,
-                        std::source_location caller = std::source_location::current());
+                        bool isViewCallFunction = false, std::source_location caller = std::source_location::current());
     // Kept silent: errors go through the engine log's own handler.
     static void ConsoleError(const std::any&) {}
     static void ConsoleFormat(const std::string& format, const std::vector<std::any>& args);

@@ -63,7 +63,8 @@ Routine DebugUIMenu::_Start() {
 void DebugUIMenu::_OnOpenUpdate(float value) {
     if (!_uiBaseObject) return;
     if (const auto group = _uiBaseObject->GetComponent<CanvasGroup>()) group->alpha = 1 - value;
-    if (const auto panel = _uiBaseObject->Find<SceneObject>("Panel")) panel->SetAnchoredPosition({value * -SlideWidth, 0});
+    if (const auto panel = _uiBaseObject->Find<SceneObject>("Panel"))
+        panel->SetAnchoredPosition({value * -SlideWidth, 0});
 }
 
 void DebugUIMenu::_HandleFlick() { SetIsOpen(_gesture->ScreenFlickVector().x > 0); }

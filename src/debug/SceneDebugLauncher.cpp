@@ -1,9 +1,9 @@
 #include "debug/SceneDebugLauncher.h"
 
 #include "common/Localize.h"
-#include "core/sound/MrlSound.h"
 #include "common/UnixTime.h"
 #include "core/GameManager.h"
+#include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"

@@ -1,8 +1,8 @@
 #include "debug/SceneDebugLog.h"
 
 #include "core/GameManager.h"
-#include "debug/DebugDispMemory.h"
 #include "core/Logs.h"
+#include "debug/DebugDispMemory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"

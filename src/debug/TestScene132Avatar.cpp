@@ -48,7 +48,8 @@ Routine TestScene132Avatar::CreateAvatarFrame(Handle<SceneObject> topGO, int no)
     const std::string number = fmt::format("{:02}", no);
     const auto frame = Make<AvatarAnmFrame>();
     frame->UITop = topGO->Require<SceneObject>(fmt::format("Anim{}", number));
-    frame->TargetCamera = Owner()->Require<SceneObject>("Cameras")->Require<SceneObject>(fmt::format("AvatarCamera{}", number));
+    frame->TargetCamera =
+        Owner()->Require<SceneObject>("Cameras")->Require<SceneObject>(fmt::format("AvatarCamera{}", number));
     frame->TargetCamera->SetLocalPosition(Vec2{place.x, place.y + CameraRise});
     const auto camera = frame->TargetCamera->GetComponent<Camera>();
     if (!camera->targetTexture) {

@@ -34,11 +34,11 @@ Routine TestScene132Explore::_Start() {
     _DispAll();
 
     const std::pair<const char*, Routine (TestScene132Explore::*)()> steps[] = {
-        {"BTN_Retire", &TestScene132Explore::_OnRetire},   {"BTN_Go", &TestScene132Explore::_OnGo},
+        {"BTN_Retire", &TestScene132Explore::_OnRetire},     {"BTN_Go", &TestScene132Explore::_OnGo},
         {"BTN_Approach", &TestScene132Explore::_OnApproach}, {"BTN_Avoid", &TestScene132Explore::_OnAvoid},
-        {"BTN_Attack", &TestScene132Explore::_OnAttack},   {"BTN_Yell", &TestScene132Explore::_OnYell},
+        {"BTN_Attack", &TestScene132Explore::_OnAttack},     {"BTN_Yell", &TestScene132Explore::_OnYell},
         {"BTN_ETool", &TestScene132Explore::_OnExploreTool}, {"BTN_EToolEnd", &TestScene132Explore::_OnExploreToolEnd},
-        {"BTN_BTool", &TestScene132Explore::_OnBattleTool}, {"BTN_Special", &TestScene132Explore::_OnSpecial},
+        {"BTN_BTool", &TestScene132Explore::_OnBattleTool},  {"BTN_Special", &TestScene132Explore::_OnSpecial},
         {"BTN_Continue", &TestScene132Explore::_OnContinue},
     };
     for (const auto& [name, step] : steps) {
@@ -93,7 +93,8 @@ void TestScene132Explore::_DispCheckPointName(const std::string& name) {
 }
 
 void TestScene132Explore::_DispAreaName(const std::string& name, int areaNo, int areaNum) {
-    _canvasGO->Require<Text>("TX_Area")->SetText(Format::Fill(Localize("エリア：{0} ({1}/{2})"), name, areaNo, areaNum));
+    _canvasGO->Require<Text>("TX_Area")->SetText(
+        Format::Fill(Localize("エリア：{0} ({1}/{2})"), name, areaNo, areaNum));
 }
 
 void TestScene132Explore::_DispEventName(int eventNo, int eventNum) {
@@ -105,10 +106,10 @@ void TestScene132Explore::_DispUnit(const Ref<UserBattleOtomo>& unit) {
     const auto& atk = *unit->Atk;
     const auto& def = *unit->Def;
     const auto& spd = *unit->Spd;
-    const std::string text = Format::Fill(
-        "{0}  HP : {1}\nVIT : {2}(+{3})  ATK : {4}(+{5})\nDEF : {6}(+{7})  SPD : {8}(+{9})\n", unit->Name(), vit.cur,
-        vit.basis + vit.acc + vit.etc, vit.acc + vit.etc, atk.cur, atk.acc + atk.etc, def.cur, def.acc + def.etc,
-        spd.cur, spd.acc + spd.etc);
+    const std::string text =
+        Format::Fill("{0}  HP : {1}\nVIT : {2}(+{3})  ATK : {4}(+{5})\nDEF : {6}(+{7})  SPD : {8}(+{9})\n",
+                     unit->Name(), vit.cur, vit.basis + vit.acc + vit.etc, vit.acc + vit.etc, atk.cur,
+                     atk.acc + atk.etc, def.cur, def.acc + def.etc, spd.cur, spd.acc + spd.etc);
     const std::string panel =
         fmt::format("{}{}", unit->unitType == UnitType::Enemy ? "Panel_Enemy" : "Panel_Otomo", unit->index);
     _canvasGO->Require<SceneObject>(panel)->Require<Text>("Text")->SetText(text);

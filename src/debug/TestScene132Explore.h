@@ -11,7 +11,6 @@ namespace MrlApp::Parts {
 class ActionExplore;
 }  // namespace MrlApp::Parts
 
-
 namespace MrlApp::Tests {
 
 // Steps the running explore one command a button, and prints the check point, area, event and every unit.

@@ -1,10 +1,10 @@
 #include "debug/TestScene132FarmItem.h"
 
 #include "core/GameManager.h"
-#include "platform/render/Camera.h"
 #include "data/user/UserFarmItem.h"
 #include "objects/HObjectFarmItem.h"
 #include "objects/HObjectIcon.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
 namespace MrlApp::Tests {
@@ -31,7 +31,8 @@ Routine TestScene132FarmItem::_Start() {
     drawing->AddIcon(StateIcon::Dummy);
     drawing->AddIcon(StateIcon::Hungry);
 
-    const std::pair<const char*, int> animals[] = {{"BTN_Sheep", Sheep}, {"BTN_Pig", Pig}, {"BTN_Cow", Cow}, {"BTN_Bird", Bird}};
+    const std::pair<const char*, int> animals[] = {
+        {"BTN_Sheep", Sheep}, {"BTN_Pig", Pig}, {"BTN_Cow", Cow}, {"BTN_Bird", Bird}};
     for (const auto& [name, id] : animals) {
         Require<Button>(name)->onClick.Add([drawing, item, id] {
             if (!drawing) return;

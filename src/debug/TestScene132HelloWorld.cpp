@@ -24,23 +24,28 @@ Routine TestScene132HelloWorld::OnStart(Ref<SceneArgument>) {
     Owner()->Require<SceneObject>("Input_Text")->Require<Text>("Text")->SetPlainText(text);
 
     Require<Button>("Btn_ChgScene")->onClick.Add(Owner(), Bind(this, [this] {
-        const auto next = Make<TestScene132HelloWorldArgument>();
-        next->text = _InputText();
-        // Refused: the changer takes no scene whose name says "Test".
-        GameManager::SceneChange(SceneId::TestScene132HelloWorld2, next, {}, false);
-    }));
+                                                     const auto next = Make<TestScene132HelloWorldArgument>();
+                                                     next->text = _InputText();
+                                                     // Refused: the changer takes no scene whose name says "Test".
+                                                     GameManager::SceneChange(SceneId::TestScene132HelloWorld2, next,
+                                                                              {}, false);
+                                                 }));
     Require<Button>("Btn_AddScene")->onClick.Add(Owner(), Bind(this, [this, body] {
-        const std::string typed = _InputText();
-        SceneSystemErrorConfirm::CreateTwoButton(
-            typed, Localize("肯定します"), Localize("拒否します"),
-            [body, typed] {
-                if (body) body->SetPlainText(typed + "\n" + Localize("賛同を得た"));
-            },
-            [body, typed] {
-                if (body) body->SetPlainText(typed + "\n" + Localize("拒否された"));
-            },
-            {}, SceneSystemErrorConfirm::ExType::Normal);
-    }));
+                                                     const std::string typed = _InputText();
+                                                     SceneSystemErrorConfirm::CreateTwoButton(
+                                                         typed, Localize("肯定します"), Localize("拒否します"),
+                                                         [body, typed] {
+                                                             if (body)
+                                                                 body->SetPlainText(typed + "\n" +
+                                                                                    Localize("賛同を得た"));
+                                                         },
+                                                         [body, typed] {
+                                                             if (body)
+                                                                 body->SetPlainText(typed + "\n" +
+                                                                                    Localize("拒否された"));
+                                                         },
+                                                         {}, SceneSystemErrorConfirm::ExType::Normal);
+                                                 }));
 }
 
 Routine TestScene132HelloWorld2::OnStart(Ref<SceneArgument>) {

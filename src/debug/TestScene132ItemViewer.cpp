@@ -2,8 +2,9 @@
 
 #include "common/GameExtention.h"
 #include "common/Localize.h"
-#include "core/sound/MrlSound.h"
+#include "core/ClickEvents.h"
 #include "core/GameManager.h"
+#include "core/sound/MrlSound.h"
 #include "objects/HObjectViewerItem.h"
 #include "objects/drawing/SpineObject.h"
 #include "platform/anim/Rig.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Tests {
 
@@ -57,7 +57,8 @@ std::string TestScene132ItemViewer::_ResourceIdAddCount(const std::string& resou
 std::vector<std::string> TestScene132ItemViewer::SortAnimations(std::vector<std::string> names) {
     const auto rank = [](const std::string& name) {
         const auto found = std::ranges::find(itemAnimations, name);
-        return found == itemAnimations.end() ? CountOf(itemAnimations) : static_cast<int>(found - itemAnimations.begin());
+        return found == itemAnimations.end() ? CountOf(itemAnimations)
+                                             : static_cast<int>(found - itemAnimations.begin());
     };
     std::ranges::stable_sort(names, {}, rank);
     return names;
@@ -118,7 +119,8 @@ Routine TestScene132ItemViewer::_Start() {
 Routine TestScene132ItemViewer::_Initialize() {
     for (int i = 1; i <= AnimMaxNum; ++i) {
         const std::string number = TwoDigits(i);
-        const auto image = ViewContents()->Require<SceneObject>(fmt::format("Anim{}", number))->Require<RawImage>("RIMG_Avatar");
+        const auto image =
+            ViewContents()->Require<SceneObject>(fmt::format("Anim{}", number))->Require<RawImage>("RIMG_Avatar");
         const auto texture = Make<Texture>(static_cast<int>(RenderTexSize), static_cast<int>(RenderTexSize));
         const auto cameraObj = SceneObject::Create(fmt::format("Camera{}", number), Cameras());
         cameraObj->SetLocalPosition(Vec3{(i - 1) * RenderWorldOfsSize + RenderWorldX, RenderWorldY, 0});
@@ -166,7 +168,8 @@ Routine TestScene132ItemViewer::CreateItemFrame(Handle<SceneObject> topGO) {
         isSkeletal = true;
         hasHits = first->itemObj->IsHitData();
         std::vector<std::string> names;
-        if (const auto spine = first->itemObj->DrawObject.As<SpineObject>(); spine && spine->AniObject && spine->AniObject->rig) {
+        if (const auto spine = first->itemObj->DrawObject.As<SpineObject>();
+            spine && spine->AniObject && spine->AniObject->rig) {
             names = SortAnimations(spine->AniObject->rig->AnimationNames());
         }
         count = std::clamp(CountOf(names), 1, AnimMaxNum);
@@ -184,7 +187,8 @@ Routine TestScene132ItemViewer::CreateItemFrame(Handle<SceneObject> topGO) {
     } else if (hasHits) {
         hitLabel->SetText(Localize("当たり判定データがあります") + "\n" + Localize("更新した場合は作成してください"));
     } else {
-        hitLabel->SetText(Localize("当たり判定データがありません") + "\n" + Localize("作成しない場合、当たり判定はヤバい"));
+        hitLabel->SetText(Localize("当たり判定データがありません") + "\n" +
+                          Localize("作成しない場合、当たり判定はヤバい"));
     }
     topGO->Require<Button>("BTN_CreateHit")->SetInteractable(isSkeletal);
     _OnCameraScale(0);

@@ -36,8 +36,8 @@ public:
     };
 
     static inline const std::vector<std::string> itemAnimations = {
-        "standby1", "standby2", "standby3", "standby4", "walk1",   "walk2",   "hungry", "standby5",
-        "walk3",    "standby6", "attack1",  "attack2",  "damage",  "weak",    "attack3"};
+        "standby1", "standby2", "standby3", "standby4", "walk1",  "walk2", "hungry", "standby5",
+        "walk3",    "standby6", "attack1",  "attack2",  "damage", "weak",  "attack3"};
     static inline const std::vector<std::string> _gridNames = {
         "grid0101", "grid0102", "grid0103", "grid0104", "grid0201", "grid0202", "grid0203",
         "grid0204", "grid0301", "grid0302", "grid0303", "grid0304", "grid0401", "grid0402",

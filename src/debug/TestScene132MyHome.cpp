@@ -72,7 +72,8 @@ Routine TestScene132MyHome::_SetCostume() {
     const auto closet = ActionMyHome::GetGetCostumeResult(_operation);
     if (!closet->IsOk()) co_return;
     std::vector<MyHome::SettingCostume> outfit;
-    for (const auto type : {AvatarPartsType::Body, AvatarPartsType::Eye, AvatarPartsType::Hair, AvatarPartsType::Clothes}) {
+    for (const auto type :
+         {AvatarPartsType::Body, AvatarPartsType::Eye, AvatarPartsType::Hair, AvatarPartsType::Clothes}) {
         const auto costume = RandomElement(closet->GetPartsCostumes(type));
         // Each single part must be worn.
         if (!costume) co_return;
@@ -89,7 +90,8 @@ Routine TestScene132MyHome::_GetAccessory() {
     co_await _Run();
     const auto result = ActionMyHome::GetGetAccessoryResult(_operation);
     if (!result->IsOk()) co_return;
-    for (const auto* list : {&result->accessoryEquips, &result->accessoryStocks, &result->otomoEquips, &result->otomoStocks}) {
+    for (const auto* list :
+         {&result->accessoryEquips, &result->accessoryStocks, &result->otomoEquips, &result->otomoStocks}) {
         for (const auto& accessory : *list) std::ignore = accessory;
     }
 }

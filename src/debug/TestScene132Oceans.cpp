@@ -85,7 +85,8 @@ void TestScene132Oceans::_OnOceanButtonAction(const Ref<Master::Ocean>& mOcean,
     _SetSelectCP(nullptr);
 
     int glassNum = 0;
-    for (const auto& glass : ActionGetOceanArea::GetUserGlassItemsInWarehouse(mOcean->oceanId)) glassNum += glass->quantity;
+    for (const auto& glass : ActionGetOceanArea::GetUserGlassItemsInWarehouse(mOcean->oceanId))
+        glassNum += glass->quantity;
     const int chartNum = ActionGetOceanArea::GetUserChartNum(mOcean);
     const int islandNum = CountOf(mOcean->Islands);
     const int discovered = static_cast<int>(
@@ -93,8 +94,8 @@ void TestScene132Oceans::_OnOceanButtonAction(const Ref<Master::Ocean>& mOcean,
 
     const auto islandPanel = Owner()->Require<SceneObject>("Panel_Island");
     islandPanel->Require<Text>("TX_Info")->SetText(Format::Fill(Localize(_oceanInfoStr), mOcean->name, discovered,
-                                                                islandNum, uOcean->base_discover_rate,
-                                                                _guildSearchRate, chartNum, glassNum));
+                                                                islandNum, uOcean->base_discover_rate, _guildSearchRate,
+                                                                chartNum, glassNum));
 
     const auto search = islandPanel->Require<Button>("BTN_Search");
     const bool canSearch = chartNum > 0 && discovered < islandNum;
@@ -109,7 +110,8 @@ void TestScene132Oceans::_OnOceanButtonAction(const Ref<Master::Ocean>& mOcean,
 
     for (const auto& slot : _selectIslands) slot->isBtn = false;
     for (const auto& island : mOcean->Islands) {
-        const auto slot = std::ranges::find_if(_selectIslands, [&](const auto& each) { return each->no == island->no; });
+        const auto slot =
+            std::ranges::find_if(_selectIslands, [&](const auto& each) { return each->no == island->no; });
         if (slot == _selectIslands.end()) break;
         const auto user = std::ranges::find_if(uOcean->islands,
                                                [&](const auto& each) { return each->island_id == island->islandId; });
@@ -133,8 +135,8 @@ void TestScene132Oceans::_OnIslandButtonAction(const Ref<SelectIsland>& selectIs
         Ref<Response::UserCheckPoint> user;
         if (selectIsland->uIsland) {
             const auto& points = selectIsland->uIsland->check_points;
-            const auto found =
-                std::ranges::find_if(points, [&](const auto& each) { return each->checkpoint_id == point->checkpointId; });
+            const auto found = std::ranges::find_if(
+                points, [&](const auto& each) { return each->checkpoint_id == point->checkpointId; });
             if (found != points.end()) user = *found;
         }
         (*slot)->isBtn = user && user->is_enter;
@@ -147,8 +149,10 @@ void TestScene132Oceans::_OnIslandButtonAction(const Ref<SelectIsland>& selectIs
 void TestScene132Oceans::_OnCheckPointButtonAction(const Ref<SelectCheckPoint>& selectCP) {
     if (!selectCP->mCP) return;
     const int ep = _oceanResult->GetCheckPointEPFromCPId(selectCP->mCP->checkpointId);
-    Owner()->Require<SceneObject>("Panel_CheckPoint")->Require<Text>("TX_CPName")->SetText(
-        Format::Fill(Localize("{0} : useEP({1})"), selectCP->mCP->name, ep));
+    Owner()
+        ->Require<SceneObject>("Panel_CheckPoint")
+        ->Require<Text>("TX_CPName")
+        ->SetText(Format::Fill(Localize("{0} : useEP({1})"), selectCP->mCP->name, ep));
     _SetSelectCP(selectCP);
 }
 
@@ -191,7 +195,8 @@ Routine TestScene132Oceans::_ExploreStartCoroutine(Ref<SelectCheckPoint> selectC
     co_await operation;
     if (!operation->Result->IsOk()) co_return;
     // What the explore test scene resumes, as after the departure.
-    GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ContinueExplore, static_cast<std::int16_t>(checkPointId));
+    GameManager::SetVolatilityData<std::int16_t>(VolatilityKey::ContinueExplore,
+                                                 static_cast<std::int16_t>(checkPointId));
     // The changer refuses the explore test scene's name, so this stays where it is.
     GameManager::SceneChange(SceneId::TestScene132Explore);
 }

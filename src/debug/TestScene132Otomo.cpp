@@ -41,9 +41,9 @@ ActionOtomo::UserItems FarmItemsOf(const List& entries, int count) {
 std::string TestScene132Otomo::_GetSuccessType2String(ActionOtomo::SuccessType successType) {
     // For a developer's eye only.
     switch (successType) {
-        case ActionOtomo::SuccessType::Big: return "大成功!";  // never shown
+        case ActionOtomo::SuccessType::Big: return "大成功!";    // never shown
         case ActionOtomo::SuccessType::Ultra: return "超成功!";  // never shown
-        default: return "成功!";  // never shown
+        default: return "成功!";                                 // never shown
     }
 }
 
@@ -239,7 +239,8 @@ Routine TestScene132Otomo::_RunSell() {
     if (!list->IsOk()) co_return;
     ActionOtomo::ItemList cheap;
     for (const auto& entry : Shuffle(list->Items())) {
-        if (entry->userOtomo && entry->userOtomo->MItem && entry->userOtomo->MItem->baseRank < 3) cheap.push_back(entry);
+        if (entry->userOtomo && entry->userOtomo->MItem && entry->userOtomo->MItem->baseRank < 3)
+            cheap.push_back(entry);
     }
     _action->Selling(FarmItemsOf(cheap, count));
     co_await _Run();
@@ -276,7 +277,8 @@ Routine TestScene132Otomo::_SetDeck(bool isRaid) {
     const int slotNo = Random::Range(1, isRaid ? 6 : 4);
     int objectId = 0;
     if (Random::Range(1, 10) != 1) {
-        if (const auto chosen = RandomElement(companions); chosen && chosen->userOtomo) objectId = chosen->userOtomo->objectId;
+        if (const auto chosen = RandomElement(companions); chosen && chosen->userOtomo)
+            objectId = chosen->userOtomo->objectId;
     }
     _action->SetDeck(to, slotNo, objectId);
     co_await _Run();

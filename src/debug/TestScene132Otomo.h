@@ -1,8 +1,8 @@
 #pragma once
 
 #include "companions/actions/ActionOtomo.h"
-#include "debug/TestHarness.h"
 #include "data/enums/OtomoEnums.h"
+#include "debug/TestHarness.h"
 
 namespace MrlApp::Tests {
 

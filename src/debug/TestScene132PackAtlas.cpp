@@ -83,9 +83,10 @@ Routine TestScene132PackAtlas::_Start() {
     list->ClearOptions();
     list->AddOptions(std::vector<std::string>(AnimationName::Animations.begin(), AnimationName::Animations.end()));
     list->SetValueWithoutNotify(AnimationName::ExchangeNameToNo(_base->PlayAnimationName()));
-    Watch(Owner(), [list] { return list->Value(); }, Bind(this, [this](int no) {
-              if (_base) _base->PlayAnimation(AnimationName::ExchangeNoToName(no), true);
-          }));
+    Watch(
+        Owner(), [list] { return list->Value(); }, Bind(this, [this](int no) {
+            if (_base) _base->PlayAnimation(AnimationName::ExchangeNoToName(no), true);
+        }));
 
     _itemField = Owner()->Require<InputField>("IF_FarmItemId");
     _itemField->SetText(std::to_string(FirstItem));
@@ -97,15 +98,19 @@ Routine TestScene132PackAtlas::_Start() {
     Require<Button>("BTN_ChangeLeft")->onClick.Add(Owner(), step(false));
     Require<Button>("BTN_ChangeRight")->onClick.Add(Owner(), step(true));
     _change = Require<Button>("BTN_Change");
-    Watch(Owner(), [this] { return _itemField->GetText(); }, Bind(this, [this](std::string text) {
-              _change->SetInteractable(!text.empty() && GameManager::MasterData->FarmItems->IsExist(ParsedId(_itemField)));
-          }));
+    Watch(
+        Owner(), [this] { return _itemField->GetText(); }, Bind(this, [this](std::string text) {
+            _change->SetInteractable(!text.empty() &&
+                                     GameManager::MasterData->FarmItems->IsExist(ParsedId(_itemField)));
+        }));
     _change->onClick.Add(Owner(), Bind(this, [this] {
-                             _base->ChangeItem(ParsedId(_itemField), Bind(this, [this] {
-                                                   if (const auto master = _base->MItem())
-                                                       _itemName->SetPlainText(master->Info.CommonName());
-                                                   _changeTumbnail();
-                                               }),
+                             _base->ChangeItem(ParsedId(_itemField),
+                                               Bind(this,
+                                                    [this] {
+                                                        if (const auto master = _base->MItem())
+                                                            _itemName->SetPlainText(master->Info.CommonName());
+                                                        _changeTumbnail();
+                                                    }),
                                                Season::Unknown, {}, true);
                          }));
     Require<Button>("BTN_Flip")->onClick.Add(Owner(), Bind(this, [this] { _base->Flip(!_base->IsFlip()); }));
@@ -122,11 +127,13 @@ Routine TestScene132PackAtlas::_Start() {
     _OnCameraScale(slider->Value());
     slider->onValueChanged.Add(Owner(), Bind(this, &TestScene132PackAtlas::_OnCameraScale));
     Require<Button>("BTN_IconAdd")->onClick.Add(Owner(), Bind(this, [this] {
-                                                    _base->AddIcon(static_cast<StateIcon>(Random::Range(0, IconMax + 1)));
+                                                    _base->AddIcon(
+                                                        static_cast<StateIcon>(Random::Range(0, IconMax + 1)));
                                                 }));
     Require<Button>("BTN_IconDel")->onClick.Add(Owner(), Bind(this, [this] {
                                                     const auto& icons = _base->StateIcons();
-                                                    if (!icons.empty() && icons.front()) _base->DelIcon(icons.front()->StateIcon());
+                                                    if (!icons.empty() && icons.front())
+                                                        _base->DelIcon(icons.front()->StateIcon());
                                                 }));
     Require<Toggle>("TG_HPGauge")->Observe(Owner(), Bind(this, [this](bool isOn) {
                                                if (isOn) {

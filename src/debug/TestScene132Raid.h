@@ -9,7 +9,8 @@ namespace MrlApp::Tests {
 class TestScene132Raid : public TestHarness {
 public:
     static inline const std::string _raidbossDumpFormat =
-        "{0} Lv:{1}\nHP:{2}/{3}\nState:{4} {5}\nResult:{6}\n発見者:{7}\n最終攻撃者:{8}\n弱点突破1:{9}\n弱点突破2:{10}\n";
+        "{0} Lv:{1}\nHP:{2}/{3}\nState:{4} "
+        "{5}\nResult:{6}\n発見者:{7}\n最終攻撃者:{8}\n弱点突破1:{9}\n弱点突破2:{10}\n";
 
     // The raid decks are 11 to 15: the one last chosen for a raid, else the first.
     static int RaidDeckNo();

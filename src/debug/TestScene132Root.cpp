@@ -3,20 +3,20 @@
 #include "actions/LegalTextActions.h"
 #include "common/Localize.h"
 #include "common/device/JsBegin.h"
+#include "core/ClickEvents.h"
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
 #include "platform/base/Json.h"
+#include "platform/device/Settings.h"
 #include "platform/net/Base64.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/web/WebView.h"
-#include "platform/device/Settings.h"
-#include "platform/render/Screen.h"
-#include "core/ClickEvents.h"
 #include "ui/items/ModalBuyConfirmWithSCTA.h"
 
 namespace MrlApp::Tests {
@@ -96,7 +96,8 @@ Routine TestScene132Root::_OnActModal() {
     const auto start = RandomPeriod(-1);
     const auto end = RandomPeriod(1);
     const auto load = UI::ModalBuyConfirmWithSCTA::Create(
-        Localize("おなかへった！<sprite=2>まだ～？"), Localize("とってもいいエサ"), 10, 100, start, end, 0, [](int answer) {
+        Localize("おなかへった！<sprite=2>まだ～？"), Localize("とってもいいエサ"), 10, 100, start, end, 0,
+        [](int answer) {
             if (answer > 0) UI::ModalCommon::Create(Localize("まいどあり！"), [] {}, false, MessageOrder);
         });
     co_await load;
@@ -112,10 +113,18 @@ Routine TestScene132WebView::_Start() {
     co_await GameManager::Ready();
     const std::string& page = Settings::Current().developerWebPage;
     const auto view = Owner()->Require<SceneObject>("WebView")->AddComponent<WebView>();
-    view->onMessage = [](const std::string& text) { Log::Info(Format::Fill(Localize("HTML からメッセージを取得しました: {0}"), text)); };
-    view->onError = [](const std::string& text) { Log::Info(Format::Fill(Localize("エラーが発生しました: {0}"), text)); };
-    view->onLoaded = [](const std::string& text) { Log::Info(Format::Fill(Localize("ページの読み込みが完了しました: {0}"), text)); };
-    view->onStarted = [](const std::string& text) { Log::Info(Format::Fill(Localize("ページの読み込みを開始しました: {0}"), text)); };
+    view->onMessage = [](const std::string& text) {
+        Log::Info(Format::Fill(Localize("HTML からメッセージを取得しました: {0}"), text));
+    };
+    view->onError = [](const std::string& text) {
+        Log::Info(Format::Fill(Localize("エラーが発生しました: {0}"), text));
+    };
+    view->onLoaded = [](const std::string& text) {
+        Log::Info(Format::Fill(Localize("ページの読み込みが完了しました: {0}"), text));
+    };
+    view->onStarted = [](const std::string& text) {
+        Log::Info(Format::Fill(Localize("ページの読み込みを開始しました: {0}"), text));
+    };
     view->SetMargins(5, 100, 5, static_cast<int>(Screen::Size().y) / 4);
     view->SetVisibility(true);
     // The page is a setting with no default: without one there is nothing to open.

@@ -69,9 +69,9 @@ Routine TestScene341Response::_Start() {
     const auto profile = Make<UserProfile>();
     UserDataResponse::SetResponse(profile, reply->user_profile);
 
-    const auto param = Make<ActionFarmParam>(Make<ActionHistory>(assetId, ActionFarmType::FarmOperate, OperationType::Watering,
-                                                                 std::nullopt, std::nullopt, std::nullopt,
-                                                                 UserFarmItemLocate::Unknown, 0, 0, 1));
+    const auto param = Make<ActionFarmParam>(Make<ActionHistory>(assetId, ActionFarmType::FarmOperate,
+                                                                 OperationType::Watering, std::nullopt, std::nullopt,
+                                                                 std::nullopt, UserFarmItemLocate::Unknown, 0, 0, 1));
     // The synchronous execute performs nothing: the farm is not watered here.
     std::ignore = Make<ActionFarmOperate>(profile, param)->Execute(Make<MirrelActionParam>());
 }

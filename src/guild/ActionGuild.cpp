@@ -142,9 +142,7 @@ Ref<ActionGuildResult> ActionGuildSubChangeInfo::_ApplyResponse(const Response::
     return Filled<Result>(reply);
 }
 
-std::string ActionGuildSubDropout::_RequestJson() const {
-    return ToJson(RequestData{});
-}
+std::string ActionGuildSubDropout::_RequestJson() const { return ToJson(RequestData{}); }
 
 Ref<ActionGuildResult> ActionGuildSubDropout::_ApplyResponse(const Response::ResponseNoneGuildInfo& reply) const {
     return Filled<Result>(reply);
@@ -172,25 +170,19 @@ Ref<ActionGuildResult> ActionGuildSubGetGuilds::_ApplyResponse(const Response::R
     return Filled<Result>(reply);
 }
 
-std::string ActionGuildSubInvitedGuilds::_RequestJson() const {
-    return ToJson(RequestData{});
-}
+std::string ActionGuildSubInvitedGuilds::_RequestJson() const { return ToJson(RequestData{}); }
 
 Ref<ActionGuildResult> ActionGuildSubInvitedGuilds::_ApplyResponse(const Response::ResponseInvitedGuilds& reply) const {
     return Filled<Result>(reply);
 }
 
-std::string ActionGuildSubInvitedUsers::_RequestJson() const {
-    return ToJson(RequestData{});
-}
+std::string ActionGuildSubInvitedUsers::_RequestJson() const { return ToJson(RequestData{}); }
 
 Ref<ActionGuildResult> ActionGuildSubInvitedUsers::_ApplyResponse(const Response::ResponseInvitedUsers& reply) const {
     return Filled<Result>(reply);
 }
 
-std::string ActionGuildSubNonUsers::_RequestJson() const {
-    return ToJson(RequestData{});
-}
+std::string ActionGuildSubNonUsers::_RequestJson() const { return ToJson(RequestData{}); }
 
 Ref<ActionGuildResult> ActionGuildSubNonUsers::_ApplyResponse(const Response::ResponseNonUsers& reply) const {
     return Filled<Result>(reply);
@@ -268,9 +260,7 @@ Ref<ActionGuildResult> ActionGuildSubKickMember::_ApplyResponse(const Response::
     return Filled<Result>(reply);
 }
 
-std::string ActionGuildSubDissolution::_RequestJson() const {
-    return ToJson(RequestData{});
-}
+std::string ActionGuildSubDissolution::_RequestJson() const { return ToJson(RequestData{}); }
 
 Ref<ActionGuildResult> ActionGuildSubDissolution::_ApplyResponse(const Response::ResponseNoneGuildInfo& reply) const {
     return Filled<Result>(reply);
@@ -302,7 +292,8 @@ std::string ActionGuildSubInviteRequestReject::_RequestJson() const {
     return ToJson(data);
 }
 
-Ref<ActionGuildResult> ActionGuildSubInviteRequestReject::_ApplyResponse(const Response::ResponseInvitedGuilds& reply) const {
+Ref<ActionGuildResult> ActionGuildSubInviteRequestReject::_ApplyResponse(
+    const Response::ResponseInvitedGuilds& reply) const {
     return Filled<Result>(reply);
 }
 
@@ -312,7 +303,8 @@ std::string ActionGuildSubInviteRequestCancel::_RequestJson() const {
     return ToJson(data);
 }
 
-Ref<ActionGuildResult> ActionGuildSubInviteRequestCancel::_ApplyResponse(const Response::ResponseInvitedUsers& reply) const {
+Ref<ActionGuildResult> ActionGuildSubInviteRequestCancel::_ApplyResponse(
+    const Response::ResponseInvitedUsers& reply) const {
     return Filled<Result>(reply);
 }
 
@@ -322,7 +314,8 @@ std::string ActionGuildSubInviteRequestSend::_RequestJson() const {
     return ToJson(data);
 }
 
-Ref<ActionGuildResult> ActionGuildSubInviteRequestSend::_ApplyResponse(const Response::ResponseInvitedUsers& reply) const {
+Ref<ActionGuildResult> ActionGuildSubInviteRequestSend::_ApplyResponse(
+    const Response::ResponseInvitedUsers& reply) const {
     return Filled<Result>(reply);
 }
 }  // namespace GuildSub

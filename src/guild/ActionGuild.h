@@ -392,8 +392,7 @@ public:
     };
     struct Result : ActionGuildSubGetBoard::Result {};
 
-    explicit ActionGuildSubDelBoard(int boardId)
-        : ActionGuildStep("sm_guild_del_board.php"), _boardId(boardId) {}
+    explicit ActionGuildSubDelBoard(int boardId) : ActionGuildStep("sm_guild_del_board.php"), _boardId(boardId) {}
 
 private:
     std::string _RequestJson() const override;
@@ -492,9 +491,9 @@ public:
     void JoinReject(std::string memberId);
 
     // Never null: after a failure, or another kind of step, a blank result with the operation's code and message.
-#define MRL_GUILD_GETTER(Op) \
+#define MRL_GUILD_GETTER(Op)                                                                \
     static Ref<GuildSub::ActionGuildSub##Op::Result> Get##Op##Result(Operation operation) { \
-        return _SafeActionResult<GuildSub::ActionGuildSub##Op::Result>(operation); \
+        return _SafeActionResult<GuildSub::ActionGuildSub##Op::Result>(operation);          \
     }
     MRL_GUILD_GETTER(GetInfo)
     MRL_GUILD_GETTER(Create)

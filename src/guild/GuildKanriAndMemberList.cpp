@@ -1,5 +1,6 @@
 #include "guild/GuildKanriAndMemberList.h"
 
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "core/ClickEvents.h"
 #include "ui/DownloadImage.h"
 #include "ui/paging/MrlScrollRectPage.h"
 
@@ -197,13 +197,14 @@ Routine GuildAdmin::Initialize(Ref<UserGuild> info, GuildRefresh callback, Ref<A
                            {}, 0);
     _clickEvents->AddClick(0, Require<Button>("guild_change/BTN_change2"), Bind(this, &GuildAdmin::OnPRChange), {}, {},
                            0);
-    _clickEvents->AddClick(0, Require<Button>("guild_kaisan/BTN_kaisan"), Bind(this, &GuildAdmin::OnGuildBreak), {},
-                           {}, 0);
+    _clickEvents->AddClick(0, Require<Button>("guild_kaisan/BTN_kaisan"), Bind(this, &GuildAdmin::OnGuildBreak), {}, {},
+                           0);
     SetData(_Info);
 }
 
 void GuildAdmin::SetData(const Ref<UserGuild>& info) {
-    for (const auto& [field, value] : {std::pair(_IF_Input_guild_name, info->name), std::pair(_IF_Input_guild_PR, info->comment)}) {
+    for (const auto& [field, value] :
+         {std::pair(_IF_Input_guild_name, info->name), std::pair(_IF_Input_guild_PR, info->comment)}) {
         // The current value stands as the hint, as the player wrote it.
         const auto hint = field->placeholder ? field->placeholder->GetComponent<Text>() : nullptr;
         if (hint) hint->SetPlainText(value);
@@ -263,8 +264,10 @@ PendingUserItem::PendingUserItem(Handle<SceneObject> obj, const Callback<void(st
                                                                RejectCallback(UserData->memberId);
                                                        }));
     baseObj->Require("RIMG_user_base")->GetOrAddComponent<Button>()->onClick.Add(baseObj, Bind(this, [this] {
-        if (UserData) GameManager::MoveOtherFarm(UserData->memberId);
-    }));
+                                                                                     if (UserData)
+                                                                                         GameManager::MoveOtherFarm(
+                                                                                             UserData->memberId);
+                                                                                 }));
     baseObj->SetActive(false);
 }
 

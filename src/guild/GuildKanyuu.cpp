@@ -52,9 +52,11 @@ InvitationItem::InvitationItem(Handle<SceneObject> obj, const Callback<void(Ref<
     _BTN_sasou = baseObj->Require<Button>("BTN_sasou");
     _BTN_sasou->onClick.Add(baseObj, Bind(this, &InvitationItem::_OnButton));
     baseObj->Require("RIMG_user")->GetOrAddComponent<Button>()->onClick.Add(baseObj, Bind(this, [this] {
-        GameManager::PlaySE(1);
-        if (_User) GameManager::MoveOtherFarm(_User->memberId);
-    }));
+                                                                                GameManager::PlaySE(1);
+                                                                                if (_User)
+                                                                                    GameManager::MoveOtherFarm(
+                                                                                        _User->memberId);
+                                                                            }));
     baseObj->SetActive(false);
 }
 
@@ -62,7 +64,8 @@ void InvitationItem::_Fill(const User& user, int labelId, bool isInteractable) {
     baseObj->Require<Text>("TX_user_name")->SetPlainText(user.nickname);
     SetPlainWithEllipsis(baseObj->Require<Text>("comment_balloon/TX_user_comment"), user.comment);
     baseObj->Require<Text>("TX_levelNum")->SetText(std::to_string(user.farmLv));
-    baseObj->Require<Text>("BTN_sasou/TXM_sasou")->SetText(GameManager::GameText->GetText(TextLabel::FILE_GUILD, labelId));
+    baseObj->Require<Text>("BTN_sasou/TXM_sasou")
+        ->SetText(GameManager::GameText->GetText(TextLabel::FILE_GUILD, labelId));
     _BTN_sasou->SetInteractable(isInteractable);
     Stop();
     _thumbnail = DownloadImage::LoadImage(baseObj->Require<RawImage>("RIMG_user"), user.thumbnailUrl);

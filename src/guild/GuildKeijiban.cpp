@@ -46,9 +46,9 @@ void GuildKeijiban::Initialize(const GuildRefresh& refreshCallback, const Ref<Ac
     }
     _ScrollRect->onValueChanged.Add(this, Bind(this, &GuildKeijiban::UpdateScroll));
     Require<Button>("BTN_input")->onClick.Add(this, Bind(this, [this] {
-                                                   GameManager::PlaySE(1);
-                                                   _OnInputMessage();
-                                               }));
+                                                  GameManager::PlaySE(1);
+                                                  _OnInputMessage();
+                                              }));
 }
 
 // The rows call back into the tab, so they go with it.
@@ -92,7 +92,8 @@ void GuildKeijiban::UpdateDetailsSize() {
 }
 
 int GuildKeijiban::FirstVisible(float y, int posts, float viewportHeight) {
-    const int range = static_cast<int>(std::floor(static_cast<float>(RowPitch * posts + ContentPadding) - viewportHeight));
+    const int range =
+        static_cast<int>(std::floor(static_cast<float>(RowPitch * posts + ContentPadding) - viewportHeight));
     const int top = static_cast<int>(std::floor((1 - y) * static_cast<float>(range) + FirstRowY));
     return top > -RowPitch ? top / RowPitch : 0;
 }
@@ -114,7 +115,9 @@ void GuildKeijiban::UpdateScroll(Vec2 position) {
         _loading = StartRoutine(this, GetBoardData(posts));
 }
 
-void GuildKeijiban::_OnInputMessage() { ModalGuildUIInput::Create(Bind(this, &GuildKeijiban::WriteResult), InputOrder); }
+void GuildKeijiban::_OnInputMessage() {
+    ModalGuildUIInput::Create(Bind(this, &GuildKeijiban::WriteResult), InputOrder);
+}
 
 void GuildKeijiban::WriteResult(std::vector<Ref<Board>> boards, int allBoardsNum) {
     boardList = std::move(boards);

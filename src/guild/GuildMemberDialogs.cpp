@@ -69,7 +69,8 @@ Routine ModalGuildUIMember::OnStart(Ref<SceneArgument> args) {
 
     _OpenFrame(CanvasName, argument->SortOrder);
     _SetupButton("BTN_Close", Bind(this, &ModalGuildUIMember::_SceneDelete), 3);
-    _SetupButton("user_list_a_01/BTN_visit", Bind(this, [this] { GameManager::MoveOtherFarm(_MemberData->memberId); }), 1);
+    _SetupButton("user_list_a_01/BTN_visit", Bind(this, [this] { GameManager::MoveOtherFarm(_MemberData->memberId); }),
+                 1);
     _SetupButton("BTN_hazusu", Bind(this, &ModalGuildUIMember::_OnKick), 1);
     _SetupButton("BTN_hikistugi", Bind(this, &ModalGuildUIMember::_OnChangeMaster), 1);
 
@@ -80,8 +81,8 @@ Routine ModalGuildUIMember::OnStart(Ref<SceneArgument> args) {
     if (_MemberDetail)
         SetPlainWithEllipsis(_window->Require<Text>("user_list_a_01/comment_balloon/TX_user_comment"),
                              _MemberDetail->comment);
-    _thumbnail = DownloadImage::LoadImage(_window->Require<RawImage>("user_list_a_01/RIMG_user"),
-                                          _MemberData->thumbnailUrl);
+    _thumbnail =
+        DownloadImage::LoadImage(_window->Require<RawImage>("user_list_a_01/RIMG_user"), _MemberData->thumbnailUrl);
     _window->Require<Button>("BTN_hikistugi")
         ->SetInteractable(CanTakeOver(Utility::NowUT(), _MemberData->lastAccessTime));
     _Show();
@@ -97,19 +98,20 @@ Routine ModalGuildUIMember::SetMemberDetail(std::string searchKey) {
     const auto finding = _MrlSearchAction->ASyncExecute();
     co_await finding;
     const auto found = _MrlSearchAction->GetFindIdResult(finding);
-    if (found->IsOk() && found->Searches && !found->Searches->Users.empty()) _MemberDetail = found->Searches->Users.front();
+    if (found->IsOk() && found->Searches && !found->Searches->Users.empty())
+        _MemberDetail = found->Searches->Users.front();
 }
 
 void ModalGuildUIMember::_OnKick() {
     ModalCommonYesNo::Create(GuildText(TextLabel::GUILD_KICK_CONFIRM),
-                             Bind(this, [this] { StartRoutine(this, MemberAction(true)); }), {}, false,
-                             _SortOrder + 2, {}, true);
+                             Bind(this, [this] { StartRoutine(this, MemberAction(true)); }), {}, false, _SortOrder + 2,
+                             {}, true);
 }
 
 void ModalGuildUIMember::_OnChangeMaster() {
     ModalCommonYesNo::Create(GuildText(TextLabel::GUILD_MASTER_INHERITING_CONFIRM),
-                             Bind(this, [this] { StartRoutine(this, MemberAction(false)); }), {}, false,
-                             _SortOrder + 2, {}, true);
+                             Bind(this, [this] { StartRoutine(this, MemberAction(false)); }), {}, false, _SortOrder + 2,
+                             {}, true);
 }
 
 Routine ModalGuildUIMember::MemberAction(bool isKick) {

@@ -70,8 +70,7 @@ void GuildUITab::SetActive(bool val) {
 
 // ---- Board row
 
-GuildUIBoard::GuildUIBoard(Handle<SceneObject> board,
-                           const Callback<void(Ref<Types::Guild::Board>)>& deleteCallback)
+GuildUIBoard::GuildUIBoard(Handle<SceneObject> board, const Callback<void(Ref<Types::Guild::Board>)>& deleteCallback)
     : boardObj(std::move(board)), DeleteCallback(deleteCallback) {
     TX_text = boardObj->Require<Text>("IMG_hukidashi/TX_text");
     TX_name = boardObj->Require<Text>("TX_name");

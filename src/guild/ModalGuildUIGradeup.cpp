@@ -109,15 +109,15 @@ void ModalGuildUIGradeup::SetData() {
     const auto text = [this](const char* path) { return _window->Require<Text>(path); };
     text("TX_next_num")->SetText(fmt::format(fmt::runtime(Localize("{0} 枚")), faci.nextInvest));
     text("TX_itemName")->SetPlainText(fmt::format("{} +{}", faci.name, faci.curLv));
-    const std::string effect =
-        GameManager::GameText->GetText(TextLabel::FILE_GUILD, GetFacilityDescliption(faci.type));
+    const std::string effect = GameManager::GameText->GetText(TextLabel::FILE_GUILD, GetFacilityDescliption(faci.type));
     text("TX_tokuten_kouka_before")->SetText(Strings::Replace(effect, "#num#", std::to_string(faci.curValue)));
     text("TX_tokuten_kouka_after")->SetText(Strings::Replace(effect, "#num#", std::to_string(faci.nextValue)));
     const std::string heading = Localize("+{0}特典効果");
     text("TXM_midashi_kouka_before")->SetText(fmt::format(fmt::runtime(heading), faci.curLv));
     text("TXM_midashi_kouka_after")->SetText(fmt::format(fmt::runtime(heading), faci.curLv + 1));
     const bool isMax = faci.maxLv == faci.curLv;
-    for (const char* part : {"TXM_midashi_kouka_after", "TX_tokuten_kouka_after"}) _window->Require(part)->SetActive(!isMax);
+    for (const char* part : {"TXM_midashi_kouka_after", "TX_tokuten_kouka_after"})
+        _window->Require(part)->SetActive(!isMax);
     _window->Require("before_after")->SetActive(!isMax);
     _choices = isMax ? std::vector<int>{0} : TicketChoices(OwnedTickets(), faci.nextInvest);
     std::vector<std::string> names;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/ClickEvents.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "core/ClickEvents.h"
 #include "ui/LoadTemplate.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/paging/MrlScrollRectPage.h"

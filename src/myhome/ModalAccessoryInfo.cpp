@@ -1,5 +1,6 @@
 #include "myhome/ModalAccessoryInfo.h"
 
+#include "core/ClickEvents.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "core/ClickEvents.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::MyHome {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "myhome/ContentBase.h"
 #include "core/ClickEvents.h"
+#include "myhome/ContentBase.h"
 
 namespace MrlApp::Scenes::MyHome {
 

@@ -1,5 +1,6 @@
 #include "myhome/SceneMyHome.h"
 
+#include "core/ClickEvents.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "farm/world/FarmManager.h"
@@ -9,7 +10,6 @@
 #include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "core/ClickEvents.h"
 #include "ui/help/HelpModalList.h"
 #include "ui/hub/MenuUIFarm.h"
 

@@ -1,8 +1,8 @@
 #include "quests/ModalComic.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 #include "data/master/GameMasterData.h"
 #include "platform/ui/Button.h"
@@ -41,8 +41,10 @@ Routine ModalComic::OnStart(Ref<SceneArgument> args) {
     CloseCallback = _sceneArg->CloseCallback;
     IsAuto = _sceneArg->IsAuto;
     const auto canvas = SetUICanvas(CanvasName, _sortOrder);
-    if (const auto close = Owner()->Find<Button>("BTN_Close")) close->onClick.Add(this, Bind(this, &ModalComic::_ActionClose));
-    if (const auto window = Owner()->Find<Button>("Window")) window->onClick.Add(this, Bind(this, &ModalComic::OnSendTap));
+    if (const auto close = Owner()->Find<Button>("BTN_Close"))
+        close->onClick.Add(this, Bind(this, &ModalComic::_ActionClose));
+    if (const auto window = Owner()->Find<Button>("Window"))
+        window->onClick.Add(this, Bind(this, &ModalComic::OnSendTap));
 
     comicEngin = Make<QuestComic>(_sceneArg->ComicGroupId, _sceneArg->Title, true, false);
     comicEngin->SetObject(Owner());

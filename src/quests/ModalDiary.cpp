@@ -1,9 +1,9 @@
 #include "quests/ModalDiary.h"
-#include "quests/QuestTools.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
+#include "quests/QuestTools.h"
 
 #include "api/LoadUnitActions.h"
 #include "data/UISortOrder.h"
@@ -24,11 +24,13 @@ REGISTER_COMPONENT(ModalDiary);
 
 using Explore::ScreenOperations;
 
-void ModalDiary::Create() { GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, Make<ModalDiaryArgument>()); }
+void ModalDiary::Create() {
+    GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, Make<ModalDiaryArgument>());
+}
 
 Vec2 ModalDiary::RowPosition(int page, int slot) {
-    const int x = static_cast<int>(_ParPageWideth) * page + (slot % _HItemNum) * (_CellSizeX + _SpacingX) + _CellSizeX / 2 +
-                  _PaddingLeft;
+    const int x = static_cast<int>(_ParPageWideth) * page + (slot % _HItemNum) * (_CellSizeX + _SpacingX) +
+                  _CellSizeX / 2 + _PaddingLeft;
     const int y = -(_PaddingTop + _CellSizeY / 2 + (slot / _HItemNum) * (_CellSizeY + _SpacingY));
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -72,7 +74,8 @@ Routine ModalDiary::OnStart(Ref<SceneArgument> args) {
 }
 
 Routine ModalDiary::_ConnectActionQuestComicList(Callback<> actionEnd) {
-    const auto action = Make<ActionQuestComicList>(GameManager::UserData->Profile, static_cast<QuestSortType>(_sortType));
+    const auto action =
+        Make<ActionQuestComicList>(GameManager::UserData->Profile, static_cast<QuestSortType>(_sortType));
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
     _comicList = action->GetComicList();
@@ -158,7 +161,8 @@ void ModalDiary::_SetupItem(const Handle<SceneObject>& row, const Ref<Comic>& da
         if (const auto object = row->Find(name)) object->SetActive(isOn);
     };
     if (!data) {
-        for (const char* name : {"QuestName", "TX_Name", "TX_Time", "TX_Clear", "BTN_Prologue", "BTN_Epilogue"}) set(name, false);
+        for (const char* name : {"QuestName", "TX_Name", "TX_Time", "TX_Clear", "BTN_Prologue", "BTN_Epilogue"})
+            set(name, false);
         return;
     }
     ScreenOperations::SetTextMesh(row->Find("TX_Name"), data->title);

@@ -1,8 +1,8 @@
 #include "quests/ModalGetItem.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"

@@ -1,8 +1,8 @@
 #include "quests/ModalQuestClear.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 #include "api/LoadUnitActions.h"
 #include "core/dialogs/ModalCommon.h"

@@ -1,8 +1,8 @@
 #include "quests/ModalReward.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 #include "data/UISortOrder.h"
 #include "platform/ui/Button.h"
@@ -32,7 +32,8 @@ RewardItem::RewardItem(int index, int indexSub, Handle<SceneObject> go, const Da
         ScreenOperations::SetTextMesh(count, _data ? CountText(*_data) : std::string());
     }
     // Cells that have room for it say what the reward is.
-    if (const auto name = _go->Find("TX_Name")) ScreenOperations::SetTextMesh(name, _data ? _data->Name : std::string());
+    if (const auto name = _go->Find("TX_Name"))
+        ScreenOperations::SetTextMesh(name, _data ? _data->Name : std::string());
     ScreenOperations::AddImgTouch(_go, _index, {}, [self = Handle<RewardItem>(this)](int) {
         if (self && self->_actionPress) self->_actionPress(self->_index, self->_indexSub);
     });

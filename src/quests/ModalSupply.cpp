@@ -1,12 +1,12 @@
 #include "quests/ModalSupply.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 #include "data/UISortOrder.h"
-#include "data/master/FarmItemResource.h"
 #include "data/master/FarmItem.h"
+#include "data/master/FarmItemResource.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserFarm.h"
@@ -30,7 +30,8 @@ int ModalSupply::ItemData::GetId() const { return Item ? Item->farmItemId : 0; }
 
 ModalSupply::Holding ModalSupply::HoldingOf(const TaskData& task) {
     const auto& farm = *GameManager::UserData->Farm;
-    if (task.targteType != TaskTargetType::Kind) return {farm.GetWarehouseItemHaveNum(task.targetId), Utility::GetItemData(task.targetId)};
+    if (task.targteType != TaskTargetType::Kind)
+        return {farm.GetWarehouseItemHaveNum(task.targetId), Utility::GetItemData(task.targetId)};
     const auto kind = GameManager::MasterData->FarmItems->GetkindItems(task.targetId);
     if (kind.empty()) return {0, Utility::GetItemData(task.targetId)};
     Holding holding{0, kind.front()};
@@ -74,7 +75,8 @@ Routine ModalSupply::OnStart(Ref<SceneArgument> args) {
     }
     _supplyNum = holding.item ? std::min(task.target - task.progress, _haveNum) : 0;
 
-    const std::string red = Utility::GetText(GameManager::GameText->GetTextList(TextLabel::FILE_QUEST), TextLabel::QUEST_SP_RED_TAG);
+    const std::string red =
+        Utility::GetText(GameManager::GameText->GetTextList(TextLabel::FILE_QUEST), TextLabel::QUEST_SP_RED_TAG);
     const auto redOf = [&](int number) { return Strings::Replace(red, "#text#", std::to_string(number)); };
     const std::string progress = Utility::GetCommonText(TextLabel::COMMON_FMT_MIN_MAX);
     const auto held = canvas->Require("total_syojisuu");
@@ -83,9 +85,9 @@ Routine ModalSupply::OnStart(Ref<SceneArgument> args) {
     const auto supplied = canvas->Require("total_nouhinsuu");
     ScreenOperations::SetTextMesh(supplied->Require("TX_num1"),
                                   ScreenOperations::ReplaceTextMinMax(progress, task.progress, task.target));
-    ScreenOperations::SetTextMesh(supplied->Require("TX_num2"),
-                                  ScreenOperations::ReplaceTextMinMax(progress, redOf(task.progress + std::max(_supplyNum, 0)),
-                                                                      task.target));
+    ScreenOperations::SetTextMesh(
+        supplied->Require("TX_num2"),
+        ScreenOperations::ReplaceTextMinMax(progress, redOf(task.progress + std::max(_supplyNum, 0)), task.target));
 
     const auto close = Bind(this, [this] {
         GameManager::PlaySE(MrlSE::se0002);
@@ -103,14 +105,16 @@ Routine ModalSupply::OnStart(Ref<SceneArgument> args) {
     supply->SetInteractable(_supplyNum > 0);
     ScreenOperations::AddImgTouch(canvas->Require("CV_ItemThumbnail_00"), 0, {}, Bind(this, [this](int) {
                                       if (!_data || !_data->Item) return;
-                                      UI::ModalItemDetail::CreateCommon(_data, _sceneArg->ThumbMgr, {}, true, _sortOrder + 2);
+                                      UI::ModalItemDetail::CreateCommon(_data, _sceneArg->ThumbMgr, {}, true,
+                                                                        _sortOrder + 2);
                                   }));
     canvas->SetActive(true);
 }
 
 void ModalSupply::_SceneDelete() {
     if (std::exchange(_isDeleted, true)) return;
-    if (const auto canvas = Owner()->Find(CanvasName)) ScreenOperations::DeleteTouch(canvas->Find("CV_ItemThumbnail_00"));
+    if (const auto canvas = Owner()->Find(CanvasName))
+        ScreenOperations::DeleteTouch(canvas->Find("CV_ItemThumbnail_00"));
     _data = nullptr;
     DeleteScene();
 }

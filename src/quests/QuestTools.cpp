@@ -1,9 +1,9 @@
 #include "quests/QuestTools.h"
 #include "core/GameManager.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 #include "data/rules/Utility.h"
 #include "platform/ui/Button.h"
@@ -21,7 +21,8 @@ std::string QuestTools::GetRemainingTime(int remainingTime, const std::optional<
     if (t >= 86400) return std::to_string(t / 86400) + unit(TextLabel::COMMON_DAY);
     if (t >= 3600) {
         std::string text = std::to_string(t / 3600) + unit(TextLabel::COMMON_HOUR);
-        if (const int minutes = t / 60 % 60; minutes != 0) text += std::to_string(minutes) + unit(TextLabel::COMMON_MIN);
+        if (const int minutes = t / 60 % 60; minutes != 0)
+            text += std::to_string(minutes) + unit(TextLabel::COMMON_MIN);
         return text;
     }
     if (t >= 60) return std::to_string(t / 60) + unit(TextLabel::COMMON_MIN);

@@ -40,8 +40,8 @@ struct SceneQuestArgument : SceneArgument {
 // One event's card on the quest top. Its state moves on by the clock alone, until the list is fetched again.
 class EventItem : public Object {
 public:
-    NAMED_MEMBER_ENUM(PartsType, int, LimitDay, DisableBase, New, Recieced, RestTime, CommingSoon, Result,
-                      SyuukeiTyuu, Reward, Rewarded);
+    NAMED_MEMBER_ENUM(PartsType, int, LimitDay, DisableBase, New, Recieced, RestTime, CommingSoon, Result, SyuukeiTyuu,
+                      Reward, Rewarded);
 
     EventItem(Handle<SceneObject> go, Ref<QuestEvent> data, Callback<void(Ref<QuestEvent>, bool)> actionSelect,
               Ref<Types::TextList> texts);
@@ -104,8 +104,8 @@ public:
     static Ref<QuestResult> GetQuestReceiveResult() { return _receiveResult; }
     static Ref<QuestList> GetQuestReceiveResultList() { return _resultList; }
     // The comic, the message of a taken quest, then its supplies or a cleared quest's rewards.
-    static Routine StartQuestReceived(bool isReceive, int questId, int comicId,
-                                      std::vector<Ref<DataTypeValue>> rewards, Callback<> actionEnd);
+    static Routine StartQuestReceived(bool isReceive, int questId, int comicId, std::vector<Ref<DataTypeValue>> rewards,
+                                      Callback<> actionEnd);
     // Where an event's card lands among four a page: down the first column, then the second.
     static int CardIndex(int page, int slot) {
         return page * _PageItemNum + _HItemNum * (slot % _VItemNum) + slot / _VItemNum;

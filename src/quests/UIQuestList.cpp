@@ -1,11 +1,12 @@
 #include "quests/UIQuestList.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 #include "api/LoadUnitActions.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/notice/NoticeChecker.h"
 #include "data/UISortOrder.h"
 #include "data/master/Event.h"
 #include "data/master/GameMasterData.h"
@@ -28,7 +29,6 @@
 #include "quests/events/ModalEventInfo.h"
 #include "quests/events/ModalEventSituation.h"
 #include "texts/Quest.h"
-#include "core/notice/NoticeChecker.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/hub/MenuUIFarm.h"
@@ -91,8 +91,9 @@ void QuestItem::_UpdateData() {
             // A quest the master data lacks shows no limit.
             const int hours = quest ? quest->limitTime : 0;
             if (hours > 0)
-                ScreenOperations::SetTextMesh(_txResetTime, Strings::Replace(Utility::GetText(_texts, TextLabel::QUEST_QL_RECEIVE),
-                                                                             "#text#", std::to_string(hours / 24)));
+                ScreenOperations::SetTextMesh(
+                    _txResetTime, Strings::Replace(Utility::GetText(_texts, TextLabel::QUEST_QL_RECEIVE), "#text#",
+                                                   std::to_string(hours / 24)));
             if (limit) limit->SetActive(hours > 0);
             if (_goReceive) _goReceive->SetActive(true);
             if (_goReceived) _goReceived->SetActive(false);
@@ -171,7 +172,8 @@ void UIQuestList::UpdateList(int questId, const Ref<QuestList>& questList) {
 void UIQuestList::SetRecieveMark(int questId) {
     const auto list = GetConponent();
     if (!list) return;
-    const auto item = std::ranges::find_if(list->_itemList, [&](const auto& each) { return each->Data->questId == questId; });
+    const auto item =
+        std::ranges::find_if(list->_itemList, [&](const auto& each) { return each->Data->questId == questId; });
     if (item == list->_itemList.end()) return;
     (*item)->Data->status = QuestStatus::Received;
     (*item)->StartRevieve();
@@ -231,8 +233,8 @@ Routine UIQuestList::OnStart(Ref<SceneArgument> args) {
 }
 
 Routine UIQuestList::_ConnectActionQuestList() {
-    const auto action =
-        Make<ActionQuestList>(GameManager::UserData->Profile, _sceneArg->Data->eventId, static_cast<SortType>(_sortType));
+    const auto action = Make<ActionQuestList>(GameManager::UserData->Profile, _sceneArg->Data->eventId,
+                                              static_cast<SortType>(_sortType));
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
     _resultList = action->GetQuestList();
@@ -243,9 +245,8 @@ Routine UIQuestList::_ConnectActionQuestList() {
 Routine UIQuestList::_SetupScrollView() {
     co_await LoadTemplate(PrefabBundleName, PrefabName, [this](Ref<Template> prefab) { _itemPrefab = prefab; });
     _scrollRect = Require<ScrollView>("Scroll View");
-    _scrollRect->onValueChanged.Add(this, Bind(this, [this](Vec2 position) {
-                                        _btnScrollTop->SetInteractable(position.y < 1.0f);
-                                    }));
+    _scrollRect->onValueChanged.Add(
+        this, Bind(this, [this](Vec2 position) { _btnScrollTop->SetInteractable(position.y < 1.0f); }));
     UpdateContent(-1, _resultList);
 }
 
@@ -271,8 +272,8 @@ void UIQuestList::_ShowQuests(int questId, const Ref<QuestList>& questList) {
     for (const auto& quest : _questList) {
         const auto object = _itemPrefab->Instantiate(_scrollRect->content);
         _itemList.push_back(Make<QuestItem>(object, quest, Bind(this, &UIQuestList::_ActionSelect),
-                                            Bind(this, &UIQuestList::_ActionReward), Bind(this, &UIQuestList::_ActionReceive),
-                                            _sceneArg->QuestArg->TextList));
+                                            Bind(this, &UIQuestList::_ActionReward),
+                                            Bind(this, &UIQuestList::_ActionReceive), _sceneArg->QuestArg->TextList));
     }
     Require("Message")->SetActive(_questList.empty());
     const auto item = std::ranges::find_if(_itemList, [&](const auto& each) { return each->Data->questId == questId; });
@@ -304,11 +305,13 @@ void UIQuestList::_ActionSelect(Ref<QuestData> data) {
     if (!data || _isDeleted) return;
     _selectId = data->questId;
     GameManager::PlaySE_OK();
-    UITaskList::Create(_sceneArg->Data, data, _sceneArg->QuestArg, _thumbMgr, Bind(this, [this](Ref<SceneArgument>) {
-                           // The task list can come up after the list has gone (to the title, say).
-                           if (_isDeleted || IsDestroyed()) return;
-                           Require("CV_quest_ui_01")->SetActive(false);
-                       }),
+    UITaskList::Create(_sceneArg->Data, data, _sceneArg->QuestArg, _thumbMgr,
+                       Bind(this,
+                            [this](Ref<SceneArgument>) {
+                                // The task list can come up after the list has gone (to the title, say).
+                                if (_isDeleted || IsDestroyed()) return;
+                                Require("CV_quest_ui_01")->SetActive(false);
+                            }),
                        Bind(this, &UIQuestList::_OnTaskListEnd));
 }
 
@@ -340,8 +343,8 @@ Routine UIQuestList::_Receive(Ref<QuestItem> item) {
         if (const auto notices = GameManager::NoticeChecker()) notices->SetWait(false);
     });
     const int questId = item->Data->questId;
-    const auto action =
-        Make<ActionQuestReceive>(GameManager::UserData->Profile, questId, GetEventId(), static_cast<SortType>(_sortType));
+    const auto action = Make<ActionQuestReceive>(GameManager::UserData->Profile, questId, GetEventId(),
+                                                 static_cast<SortType>(_sortType));
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
     if (!action->Result->IsOk()) {
@@ -359,9 +362,9 @@ Routine UIQuestList::_Receive(Ref<QuestItem> item) {
 }
 
 void UIQuestList::_ActionEventDetail() {
-    StartRoutine(this, ModalEventSituation::CreateCoroutine(_sceneArg->Data->eventId, Bind(this, &UIQuestList::_ActionHome),
-                                                            Bind(this, &UIQuestList::_SceneDelete),
-                                                            UISortOrder::ItemDetail, {}, {}));
+    StartRoutine(this, ModalEventSituation::CreateCoroutine(
+                           _sceneArg->Data->eventId, Bind(this, &UIQuestList::_ActionHome),
+                           Bind(this, &UIQuestList::_SceneDelete), UISortOrder::ItemDetail, {}, {}));
 }
 
 void UIQuestList::_ActionHome() {
@@ -396,7 +399,8 @@ bool UIQuestList::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> req
         const auto item = std::ranges::find_if(
             _itemList, [&](const auto& each) { return each->Data->questId == request->findTargetValue; });
         if (item != _itemList.end()) {
-            for (const auto& graphic : (*item)->GO->GetComponentsInChildren<Graphic>(true)) graphic->raycastTarget = false;
+            for (const auto& graphic : (*item)->GO->GetComponentsInChildren<Graphic>(true))
+                graphic->raycastTarget = false;
             const auto tapArea = (*item)->GO->Require("ItemBg");
             if (const auto graphic = tapArea->GetComponent<Graphic>()) graphic->raycastTarget = true;
             request->targetObject = tapArea;

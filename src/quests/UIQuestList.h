@@ -81,7 +81,9 @@ public:
     static void SetRecieveMark(int questId);
     static void GetSelectSortType(int& eventId, SortType& sortType);
     // The open list's scroll position for a quest: 1 for the first of n, less 1/n for each after it.
-    static float ScrollPositionOf(int index, int count) { return 1.0f - static_cast<float>(index) / static_cast<float>(count); }
+    static float ScrollPositionOf(int index, int count) {
+        return 1.0f - static_cast<float>(index) / static_cast<float>(count);
+    }
 
     int GetEventId() const;
     SortType GetSortType() const { return static_cast<SortType>(_sortType); }

@@ -1,12 +1,13 @@
 #include "quests/UITaskList.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 #include "api/LoadUnitActions.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
+#include "core/notice/NoticeChecker.h"
 #include "data/UISortOrder.h"
 #include "data/master/Quest.h"
 #include "data/rules/Utility.h"
@@ -23,7 +24,6 @@
 #include "quests/UIQuestList.h"
 #include "texts/Common.h"
 #include "texts/Quest.h"
-#include "core/notice/NoticeChecker.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/hub/MenuUIFarm.h"
@@ -87,8 +87,7 @@ void TaskItem::_Setup() {
     ScreenOperations::SetTextMesh(GO->Find("TXM_TaskNum"), std::to_string(Data->no));
 
     std::string text = Utility::ReplaceText(Data->description);
-    if (const int tip = TipOf(Data->type))
-        text += "\n<size=20>" + Utility::GetText(_texts, tip) + "</size>";
+    if (const int tip = TipOf(Data->type)) text += "\n<size=20>" + Utility::GetText(_texts, tip) + "</size>";
     ScreenOperations::SetTextMesh(GO->Find("TX_TaskText"), text);
 
     if (_goHint) ScreenOperations::SetTextMesh(_goHint->Find("TX_Hint"), Utility::ReplaceText(Data->hint));
@@ -109,8 +108,8 @@ void TaskItem::_Setup() {
         _btnSkip = nullptr;
     } else if (_btnSkip) {
         ScreenOperations::SetTextMesh(_btnSkip->Owner()->Find("TXM_num"),
-                                      Strings::Replace(Utility::GetCommonText(TextLabel::COMMON_QUANTITIY_PIECE), "#num#",
-                                                       std::to_string(Data->jewel)));
+                                      Strings::Replace(Utility::GetCommonText(TextLabel::COMMON_QUANTITIY_PIECE),
+                                                       "#num#", std::to_string(Data->jewel)));
         _btnSkip->onClick.Add(GO, [self] {
             if (self && self->_actionSkip) self->_actionSkip(self->Data);
         });
@@ -143,16 +142,16 @@ void TaskItem::_UpdateData() {
     if (_goClearMark) _goClearMark->SetActive(s > Received);
     if (_goProgress) _goProgress->SetActive(s < Cleared);
     if (s < Cleared)
-        ScreenOperations::SetTextMesh(_txProgress, ScreenOperations::ReplaceTextMinMax(
-                                                       Utility::GetCommonText(TextLabel::COMMON_FMT_MIN_MAX),
-                                                       Data->progress, Data->target));
+        ScreenOperations::SetTextMesh(
+            _txProgress, ScreenOperations::ReplaceTextMinMax(Utility::GetCommonText(TextLabel::COMMON_FMT_MIN_MAX),
+                                                             Data->progress, Data->target));
 }
 
 // ---- The screen
 
-void UITaskList::Create(const Ref<QuestEvent>& eData, const Ref<QuestData>& qData, const Ref<SceneQuestArgument>& questArg,
-                        const Ref<ThumbnailManager>& thumbMgr, const SceneArgument::Handler& actionBegin,
-                        const SceneArgument::Handler& actionEnd) {
+void UITaskList::Create(const Ref<QuestEvent>& eData, const Ref<QuestData>& qData,
+                        const Ref<SceneQuestArgument>& questArg, const Ref<ThumbnailManager>& thumbMgr,
+                        const SceneArgument::Handler& actionBegin, const SceneArgument::Handler& actionEnd) {
     const auto argument = Make<UITaskListArgument>();
     argument->EData = eData;
     argument->QData = qData;
@@ -196,8 +195,8 @@ Routine UITaskList::OnStart(Ref<SceneArgument> args) {
     } else {
         _txResetTime = Require("TX_Limit");
         if (quest.status == QuestStatus::Open) {
-            ScreenOperations::SetTextMesh(_txResetTime, Strings::Replace(_QuestText(TextLabel::QUEST_QL_RECEIVE), "#text#",
-                                                                         std::to_string(_limitTime / 24)));
+            ScreenOperations::SetTextMesh(_txResetTime, Strings::Replace(_QuestText(TextLabel::QUEST_QL_RECEIVE),
+                                                                         "#text#", std::to_string(_limitTime / 24)));
         } else {
             _isDispTime = _UpdateRestTime();
         }
@@ -211,9 +210,9 @@ Routine UITaskList::OnStart(Ref<SceneArgument> args) {
     _taskNum = master ? master->ClearTaskNum() : CountOf(_taskList->tasks);
     if (quest.status < QuestStatus::Received) {
         _goReceive->GetComponent<Button>()->onClick.Add(this, Bind(this, [this] {
-                                                       GameManager::PlaySE(MrlSE::se0000);
-                                                       StartRoutine(this, _ActionReceive());
-                                                   }));
+                                                            GameManager::PlaySE(MrlSE::se0000);
+                                                            StartRoutine(this, _ActionReceive());
+                                                        }));
         _goReceivedBase->SetActive(false);
         _tmpProgress->SetActive(false);
         Require("TXM_midashi_QuestProgress")->SetActive(false);
@@ -255,9 +254,8 @@ Routine UITaskList::_SetupScrollView() {
     co_await LoadTemplate(PrefabBundleName, PrefabName, [this](Ref<Template> prefab) { _itemPrefab = prefab; });
     if (!_itemPrefab) co_return;
     _scrollRect = Require<ScrollView>("Scroll View");
-    _scrollRect->onValueChanged.Add(this, Bind(this, [this](Vec2 position) {
-                                        _btnScrollTop->SetInteractable(position.y < 1.0f);
-                                    }));
+    _scrollRect->onValueChanged.Add(
+        this, Bind(this, [this](Vec2 position) { _btnScrollTop->SetInteractable(position.y < 1.0f); }));
     const auto texts = _sceneArg->QuestArg ? _sceneArg->QuestArg->TextList : nullptr;
     for (const auto& task : _taskList->tasks) {
         const auto object = _itemPrefab->Instantiate(_scrollRect->content);
@@ -385,7 +383,8 @@ Routine UITaskList::_Skip(Ref<TaskData> task) {
 
 Routine UITaskList::_ActionSkipYes(Ref<TaskData> task) {
     const TouchBlock block(UISortOrder::ItemDetailBack);
-    const auto action = Make<ActionQuestTaskSkip>(GameManager::UserData->Profile, task->taskId, _sceneArg->QData->questId);
+    const auto action =
+        Make<ActionQuestTaskSkip>(GameManager::UserData->Profile, task->taskId, _sceneArg->QData->questId);
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
     _skipResult = action->Result->IsOk() ? action->taskSkipResult : nullptr;
@@ -394,7 +393,8 @@ Routine UITaskList::_ActionSkipYes(Ref<TaskData> task) {
 
 void UITaskList::_ActionSupply(Ref<TaskData> task) {
     GameManager::PlaySE_OK();
-    ModalSupply::Create(_sceneArg->QData->questId, task, _sceneArg->ThumbMgr, Bind(this, &UITaskList::_ActionSupplyEnd));
+    ModalSupply::Create(_sceneArg->QData->questId, task, _sceneArg->ThumbMgr,
+                        Bind(this, &UITaskList::_ActionSupplyEnd));
 }
 
 void UITaskList::_ActionSupplyEnd(Ref<SceneArgument> argument) {

@@ -2,10 +2,10 @@
 
 #include "actions/QuestActions.h"
 #include "actions/TaskActions.h"
-#include "data/GameText.h"
 #include "common/Prelude.h"
 #include "core/scenes/SceneArgument.h"
 #include "core/scenes/SceneRoot.h"
+#include "data/GameText.h"
 #include "ui/tutorial/TutoRequestParam.h"
 
 namespace Platform {
@@ -70,9 +70,9 @@ public:
     static constexpr auto PrefabBundleName = "downloads/quest/prefabs.ab";
     static constexpr auto PrefabName = "CV_TaskList00";
 
-    static void Create(const Ref<QuestEvent>& eData, const Ref<QuestData>& qData, const Ref<SceneQuestArgument>& questArg,
-                       const Ref<ThumbnailManager>& thumbMgr, const SceneArgument::Handler& actionBegin,
-                       const SceneArgument::Handler& actionEnd);
+    static void Create(const Ref<QuestEvent>& eData, const Ref<QuestData>& qData,
+                       const Ref<SceneQuestArgument>& questArg, const Ref<ThumbnailManager>& thumbMgr,
+                       const SceneArgument::Handler& actionBegin, const SceneArgument::Handler& actionEnd);
     // Closes the open one at its next frame.
     static void Close();
     void SetCloseFlag() { _isClose = true; }

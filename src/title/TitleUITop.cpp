@@ -220,8 +220,8 @@ void TitleUITop::_SetReady() {
 // every visit of the title, as long as it lasts.
 Routine TitleUITop::_TellOfSaveTrouble() {
     const SaveTrouble trouble = std::exchange(GameUserData::Trouble, {});
-    const auto notices = WordSaveNotices(trouble, SerializePlayerPrefs::WriteProblem(),
-                                         GameManager::UserData->Account->IsRegistUser());
+    const auto notices =
+        WordSaveNotices(trouble, SerializePlayerPrefs::WriteProblem(), GameManager::UserData->Account->IsRegistUser());
     for (const SaveNoticeWording& notice : notices) {
         const std::string message = Strings::Replace(TitleText(notice.textId), "#path#", notice.path);
         const auto answer = UI::UIUtility::CreateWaitProcedure();

@@ -150,8 +150,8 @@ TEST(FloorsTest, EveryFolderIncludesOnlyItsFloorAndThoseBelow) {
         }
     }
     for (const auto& pair : knot) {
-        EXPECT_TRUE(knotSeen.contains(pair)) << pair.first << " no longer includes " << pair.second
-                                             << ": take it off the knot";
+        EXPECT_TRUE(knotSeen.contains(pair))
+            << pair.first << " no longer includes " << pair.second << ": take it off the knot";
     }
     // A folder that moved or was renamed must move in the table too.
     for (const auto& floor : floors) EXPECT_TRUE(foldersSeen.contains(floor.folder)) << floor.folder;

@@ -178,7 +178,8 @@ TEST(LocalizeTest, AnExceptionOnStandardErrorReadsInEnglish) {
         std::string raised;
         std::string english;
     } cases[] = {
-        {std::make_exception_ptr(std::runtime_error("シリアライズエラー")), "シリアライズエラー", "Serialization error"},
+        {std::make_exception_ptr(std::runtime_error("シリアライズエラー")), "シリアライズエラー",
+         "Serialization error"},
         {std::make_exception_ptr(DataError("Tuto 未実装UIオブジェクト抽出カテゴリ")),
          "Tuto 未実装UIオブジェクト抽出カテゴリ", "Tutorial target category not implemented"},
         {std::make_exception_ptr(std::runtime_error("まだ訳のない言葉")), "まだ訳のない言葉", "まだ訳のない言葉"},

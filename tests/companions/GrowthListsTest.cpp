@@ -43,8 +43,8 @@ TEST_F(GrowthListsTest, TheStrengthenListSortsByLevelThenIdsAndReversesWhileTheF
     EXPECT_EQ(list.GetMasterCount(), 6);
     EXPECT_TRUE(list.SetSortType(1, false));
     // Highest level first; of equal level the higher ids first, and the item, level 0, last.
-    EXPECT_THAT(Shown(list), ElementsAre(std::pair{23, 0}, std::pair{22, 0}, std::pair{21, 0}, std::pair{7, 1},
-                                         std::pair{7, 0}));
+    EXPECT_THAT(Shown(list),
+                ElementsAre(std::pair{23, 0}, std::pair{22, 0}, std::pair{21, 0}, std::pair{7, 1}, std::pair{7, 0}));
     EXPECT_FALSE(list.SetSortType(1, false));
     list.SetSortType(1, true);
     EXPECT_EQ(Shown(list).front(), (std::pair{7, 0}));

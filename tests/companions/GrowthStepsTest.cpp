@@ -108,7 +108,9 @@ TEST_F(GrowthStepsTest, StrengthenMergesUnitsAndSkipsACompanionTheClientDoesNotH
         "update_data": {"items": [{"asset_id": 30, "deleted_flg": 1, "quantity": 2}, {"asset_id": 31, "deleted_flg": 1}]}})");
     family->Strengthen(target, {unit, cake, unit});
     const auto result = ActionOtomo::GetStrengthenResult(Execute(family));
-    EXPECT_EQ(LastFields(), R"(svkey=K strengthen={"target":21,"materials":[{"asset_id":30,"quantity":2},{"asset_id":31,"quantity":1}]})");
+    EXPECT_EQ(
+        LastFields(),
+        R"(svkey=K strengthen={"target":21,"materials":[{"asset_id":30,"quantity":2},{"asset_id":31,"quantity":1}]})");
     ASSERT_TRUE(result->IsOk());
     EXPECT_EQ(result->successType, ActionOtomo::SuccessType::Big);
     EXPECT_EQ(result->Count(), 2);
@@ -134,15 +136,17 @@ TEST_F(GrowthStepsTest, SkillPreviewClimbsRanksAndTheResultListsEachRank) {
     struct Case {
         int add, rank, cur, next;
     };
-    for (const auto& [add, rank, cur, next] : {Case{0, 1, 30, 40}, Case{9, 1, 39, 40}, Case{10, 2, 0, 80},
-                                               Case{89, 2, 79, 80}, Case{500, 3, 80, 80}}) {
+    for (const auto& [add, rank, cur, next] :
+         {Case{0, 1, 30, 40}, Case{9, 1, 39, 40}, Case{10, 2, 0, 80}, Case{89, 2, 79, 80}, Case{500, 3, 80, 80}}) {
         std::string name;
         int curPoint = 0, nextPoint = 0;
         EXPECT_EQ(materials->Simulation(add, name, curPoint, nextPoint), rank) << add;
         EXPECT_EQ(std::pair(curPoint, nextPoint), std::pair(cur, next)) << add;
     }
 
-    server.Answer("sm_otomo_skill_rankup.php", R"({"get_point": 95, "update_data": {"items": [{"asset_id": 30, "deleted_flg": 1, "quantity": 2}]}})");
+    server.Answer(
+        "sm_otomo_skill_rankup.php",
+        R"({"get_point": 95, "update_data": {"items": [{"asset_id": 30, "deleted_flg": 1, "quantity": 2}]}})");
     const auto seed = Make<UserFarmItem>(*User().Farm->GetItem(30));
     seed->quantity = 1;
     family->SkillRankup(otomo, skill, {seed, seed});
@@ -222,7 +226,8 @@ TEST_F(GrowthStepsTest, AnAwakeningOfACompanionTheClientDoesNotHoldStillTakesThe
     EXPECT_EQ(star->quantity, 1);
     EXPECT_EQ(target->rank, 1);
 
-    server.Answer("sm_otomo_rankup.php", R"({"after_otomo": {"object_id": 21, "explore_item_id": 2, "otomo_rank": 2}, "is_urtra": true,
+    server.Answer("sm_otomo_rankup.php",
+                  R"({"after_otomo": {"object_id": 21, "explore_item_id": 2, "otomo_rank": 2}, "is_urtra": true,
         "after_fid": 51, "changes": {"is_new_name": true}})");
     family->Rankup(target, {star});
     const auto ultra = ActionOtomo::GetRankupResult(Execute(family));

@@ -1,22 +1,22 @@
 #include <filesystem>
 
+#include "core/GameManager.h"
+#include "core/Logs.h"
 #include "core/scenes/SceneChanger.h"
 #include "core/scenes/SceneId.h"
+#include "data/VolatilityKey.h"
 #include "debug/DebugDispMemory.h"
 #include "debug/DebugUIMenu.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
-#include "core/Logs.h"
 #include "debug/TestHarness.h"
 #include "debug/TestScene132ItemViewer.h"
 #include "debug/TestScene132Raid.h"
 #include "debug/TestScene132UserSearch.h"
-#include "core/GameManager.h"
-#include "data/VolatilityKey.h"
 #include "platform/base/Files.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "support/EngineTest.h"
 #include "support/GlobalSceneTest.h"
 
@@ -75,7 +75,8 @@ TEST_F(DebugLogTest, ShowsTheTailFromALineStart) {
 TEST_F(DebugLogTest, AppendsADayToItsFile) {
     Logs::WriteFile("first");
     Logs::WriteFile("second");
-    const std::string today = Logs::_OutputPath() + "Log" + DateTime::Local(Clock::UnixSeconds()).Format("yyyyMMdd") + ".txt";
+    const std::string today =
+        Logs::_OutputPath() + "Log" + DateTime::Local(Clock::UnixSeconds()).Format("yyyyMMdd") + ".txt";
     EXPECT_EQ(Files::Read(today).value_or(""), "first\nsecond\n");
     Time::Skip(24 * 3600);
     Logs::WriteFile("third");
@@ -123,9 +124,10 @@ TEST(UserSearchPagingTest, FavouritesFromOneRankingsFromTheOwnPage) {
 
 TEST(DeveloperScenesTest, TheSceneChangerLeadsToNone) {
     using MrlApp::Scenes::Global::SceneChanger;
-    const char* scenes[] = {"SceneDebugLauncher", "SceneDebugLog", "TestScene132ItemViewer", "TestScene132Oceans",
-                            "TestScene132Explore", "TestScene132Otomo", "TestScene132Guild", "TestScene132User",
-                            "TestScene132Raid", "TestScene341FarmAction", "TestScene132HelloWorld2", "Test157Scene"};
+    const char* scenes[] = {"SceneDebugLauncher",     "SceneDebugLog",           "TestScene132ItemViewer",
+                            "TestScene132Oceans",     "TestScene132Explore",     "TestScene132Otomo",
+                            "TestScene132Guild",      "TestScene132User",        "TestScene132Raid",
+                            "TestScene341FarmAction", "TestScene132HelloWorld2", "Test157Scene"};
     for (const char* scene : scenes) EXPECT_FALSE(SceneChanger::IsApprovalScene(scene)) << scene;
     EXPECT_TRUE(SceneChanger::IsApprovalScene("SceneTitle"));
 }

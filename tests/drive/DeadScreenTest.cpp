@@ -27,23 +27,22 @@ struct Case {
 const Case Cases[] = {
     // A download over the slowest network: each look shows less than the least rise, but it adds up.
     {"a gauge that creeps on", false, [](int look) { return Gauges{{"Bar", 0.0004f * look}}; }, 2 * LookFrames, 0},
-    {"a gauge that stands", false, [](int) { return Gauges{{"Bar", 0.8566f}}; }, Looks * LookFrames,
-     Looks * LookFrames},
+    {"a gauge that stands", false, [](int) { return Gauges{{"Bar", 0.8566f}}; }, Looks* LookFrames, Looks* LookFrames},
     // It creeps by less and less once the work behind it has ended.
     {"an eased gauge that has arrived", false,
-     [](int look) { return Gauges{{"Bar", 1 - std::pow(0.8f, static_cast<float>(look))}}; }, Looks * LookFrames,
+     [](int look) { return Gauges{{"Bar", 1 - std::pow(0.8f, static_cast<float>(look))}}; }, Looks* LookFrames,
      (Looks - 40) * LookFrames},
     {"a gauge that falls back and stands", false, [](int look) { return Gauges{{"Bar", look == 0 ? 0.9f : 0.1f}}; },
-     Looks * LookFrames, Looks * LookFrames},
+     Looks* LookFrames, Looks* LookFrames},
     {"a gauge that falls back and fills again", false,
      [](int look) { return Gauges{{"Bar", look < 100 ? 0.9f - 0.008f * look : 0.1f + 0.01f * (look - 100)}}; },
      LookFrames, 0},
     // A gauge that comes up, each time another, has not filled.
     {"new gauges", false, [](int look) { return Gauges{{fmt::format("Bar{}", look), 0.01f * look}}; },
-     Looks * LookFrames, Looks * LookFrames},
-    {"one gauge of two that fills", false,
-     [](int look) { return Gauges{{"Bar", 0.5f}, {"Bar[1]", 0.01f * look}}; }, LookFrames, 0},
-    {"no gauge", false, [](int) { return Gauges{}; }, Looks * LookFrames, Looks * LookFrames},
+     Looks* LookFrames, Looks* LookFrames},
+    {"one gauge of two that fills", false, [](int look) { return Gauges{{"Bar", 0.5f}, {"Bar[1]", 0.01f * look}}; },
+     LookFrames, 0},
+    {"no gauge", false, [](int) { return Gauges{}; }, Looks* LookFrames, Looks* LookFrames},
     {"a standing gauge with a button", true, [](int) { return Gauges{{"Bar", 0.5f}}; }, 0, 0},
 };
 

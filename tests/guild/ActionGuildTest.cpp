@@ -6,8 +6,8 @@
 namespace {
 
 using namespace MrlApp;
-using testing::ElementsAre;
 using Parts::ActionGuild;
+using testing::ElementsAre;
 using Types::Guild::FacilityType;
 using Types::Guild::GuildPosition;
 using Types::Guild::ViewerState;
@@ -32,7 +32,8 @@ TEST_F(ActionGuildTest, EachCommandSendsItsFieldsUnderGuild) {
         {[](ActionGuild& g) { g.GetBoard(20, 0); }, "sm_guild_get_board.php", R"({"offset":20,"num":0})"},
         {[](ActionGuild& g) { g.AddBoard("hello"); }, "sm_guild_add_board.php", R"({"text":"hello"})"},
         {[](ActionGuild& g) { g.DelBoard(4); }, "sm_guild_del_board.php", R"({"board_id":4})"},
-        {[](ActionGuild& g) { g.ChangeInfo("Elm", "yo"); }, "sm_guild_change_info.php", R"({"name":"Elm","profile":"yo"})"},
+        {[](ActionGuild& g) { g.ChangeInfo("Elm", "yo"); }, "sm_guild_change_info.php",
+         R"({"name":"Elm","profile":"yo"})"},
         {[](ActionGuild& g) { g.ChangeMaster("5"); }, "sm_guild_change_master.php", R"({"to_member_id":"5"})"},
         {[](ActionGuild& g) { g.KickMember("6"); }, "sm_guild_kick_member.php", R"({"target_member_id":"6"})"},
         {[](ActionGuild& g) { g.Dissolution(); }, "sm_guild_dissolution.php", "{}"},

@@ -54,7 +54,8 @@ TEST_F(GuildRulesTest, TheTicketPickerOffersWhatIsOwnedAndNeeded) {
         EXPECT_EQ(choices.size(), c.choices) << c.owned << " owned, " << c.needed << " needed";
         EXPECT_EQ(choices.front(), 0);
     }
-    EXPECT_EQ(ModalGuildUIGradeup::GetFacilityDescliption(FacilityType::RaidCall), Types::TextLabel::GUILD_FACILITY_CALLHELP);
+    EXPECT_EQ(ModalGuildUIGradeup::GetFacilityDescliption(FacilityType::RaidCall),
+              Types::TextLabel::GUILD_FACILITY_CALLHELP);
     EXPECT_EQ(ModalGuildUIGradeup::GetFacilityDescliption(static_cast<FacilityType>(12)),
               Types::TextLabel::GUILD_FACILITY_SLOTUP);
     EXPECT_EQ(GuildTokuten::IconName(FacilityType::RaidPassTime), "ico_watch");
@@ -81,9 +82,8 @@ TEST_F(GuildRulesTest, NewsIsOneStampedLineALog) {
 TEST_F(GuildRulesTest, ListsSortStablyAndMemberIdsCompareAsText) {
     std::vector players{Player("9", 4), Player("10", 4), Player("2", 7)};
     const auto order = [&](int index) {
-        std::ranges::stable_sort(players, [index](const auto& a, const auto& b) {
-            return GuildKanyuu::InviteUserSort(*a, *b, index);
-        });
+        std::ranges::stable_sort(
+            players, [index](const auto& a, const auto& b) { return GuildKanyuu::InviteUserSort(*a, *b, index); });
         std::vector<std::string> ids;
         for (const auto& p : players) ids.push_back(p->memberId);
         return ids;

@@ -1,3 +1,4 @@
+#include "core/ClickEvents.h"
 #include "data/user/UserCostumes.h"
 #include "data/user/UserData.h"
 #include "myhome/Conf.h"
@@ -6,7 +7,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "support/Touches.h"
-#include "core/ClickEvents.h"
 #include "ui/tutorial/ModalTutorial01.h"
 #include "ui/tutorial/ModalTutorial02.h"
 

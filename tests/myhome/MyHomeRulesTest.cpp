@@ -31,8 +31,11 @@ TEST(MyHomeRulesTest, TheTimeLeftIsWholeHoursAndTheirMinutesUntilItRunsOut) {
         int left;
         std::optional<std::pair<int, int>> shown;
     } cases[] = {
-        {2 * 3600 - 1, std::pair{1, 59}}, {0, std::pair{0, 0}},   {26 * 3600 + 5 * 60, std::pair{26, 5}},
-        {59, std::pair{0, 0}},            {-1, std::nullopt},
+        {2 * 3600 - 1, std::pair{1, 59}},
+        {0, std::pair{0, 0}},
+        {26 * 3600 + 5 * 60, std::pair{26, 5}},
+        {59, std::pair{0, 0}},
+        {-1, std::nullopt},
     };
     constexpr int Now = 1'750'000'000;
     for (const auto& row : cases)

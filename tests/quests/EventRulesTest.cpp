@@ -40,9 +40,16 @@ TEST(MissionRules, TheSortShowsItsOwnStatusesOnly) {
         int sort;
         bool shown;
     };
-    for (const Case c : {Case{Received, 0, true}, {Cleared, 0, true}, {ClearedReward, 0, true}, {Open, 0, false},
-                         {Received, 1, true}, {Cleared, 1, false}, {ClearedReward, 1, false}, {Received, 2, false},
-                         {Cleared, 2, true}, {ClearedReward, 2, false}})
+    for (const Case c : {Case{Received, 0, true},
+                         {Cleared, 0, true},
+                         {ClearedReward, 0, true},
+                         {Open, 0, false},
+                         {Received, 1, true},
+                         {Cleared, 1, false},
+                         {ClearedReward, 1, false},
+                         {Received, 2, false},
+                         {Cleared, 2, true},
+                         {ClearedReward, 2, false}})
         EXPECT_EQ(MissionModalList::IsShown(c.status, c.sort), c.shown) << ToInt(c.status) << " under " << c.sort;
 }
 
@@ -73,8 +80,12 @@ TEST(EventRankingRules, RequestsAskForTheirWindow) {
         int page;
         int num;
     };
-    for (const Case c : {Case{0, 5, 0, 7}, {1, 5, 1, 7}, {0, 1, 0, 3}, {4, 1, 3, 3},
-                         {ModalEventRanking::BlockOf(7), 5, 5, 7}, {ModalEventRanking::BlockOf(3), 5, 1, 7}}) {
+    for (const Case c : {Case{0, 5, 0, 7},
+                         {1, 5, 1, 7},
+                         {0, 1, 0, 3},
+                         {4, 1, 3, 3},
+                         {ModalEventRanking::BlockOf(7), 5, 5, 7},
+                         {ModalEventRanking::BlockOf(3), 5, 1, 7}}) {
         const auto window = ModalEventRanking::RequestOf(c.n, c.loadPages);
         EXPECT_EQ(window.page, c.page) << c.n;
         EXPECT_EQ(window.num, c.num) << c.n;

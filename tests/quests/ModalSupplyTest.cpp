@@ -41,7 +41,8 @@ public:
         task->targetId = Carrot;
         task->progress = 3;
         task->target = 8;
-        ModalSupply::Create(4, task, nullptr, [this](Ref<SceneArgument> argument) { answer = argument.As<ModalSupplyArgment>(); });
+        ModalSupply::Create(4, task, nullptr,
+                            [this](Ref<SceneArgument> argument) { answer = argument.As<ModalSupplyArgment>(); });
         Step(40);
     }
 

@@ -13,8 +13,8 @@ using namespace MrlApp::Scenes::Quest;
 class QuestToolsTest : public Testing::GameDataTest {};
 
 TEST_F(QuestToolsTest, RemainingTimeNamesItsLargestUnit) {
-    const std::vector<std::pair<int, std::string>> cases{
-        {59, "59s"}, {60, "1m"}, {3600, "1h"}, {3660, "1h1m"}, {86399, "23h59m"}, {86400, "1d"}, {-5, "0s"}};
+    const std::vector<std::pair<int, std::string>> cases{{59, "59s"},       {60, "1m"},    {3600, "1h"}, {3660, "1h1m"},
+                                                         {86399, "23h59m"}, {86400, "1d"}, {-5, "0s"}};
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(QuestTools::GetRemainingTime(seconds), shown) << seconds;
     EXPECT_EQ(QuestTools::GetRemainingTime(3660, "<b>#text#</b>"), "1<b>h</b>1<b>m</b>");
 }

@@ -51,7 +51,8 @@ TEST_F(StandInGrowth, AnAwakeningTakesOneUnitAnEntryWhateverItsQuantity) {
     Control("do give 8102 3");
     const int shards = AssetOf(8102);
     Control("do money 5000");
-    const auto preview = Post<ResponseOtomoRankup>("sm_otomo_get_rankup", {{"rankup", fmt::format(R"({{"target":{}}})", puppy)}});
+    const auto preview =
+        Post<ResponseOtomoRankup>("sm_otomo_get_rankup", {{"rankup", fmt::format(R"({{"target":{}}})", puppy)}});
     EXPECT_EQ(preview->after_otomo->otomo_rank, 2);
     EXPECT_EQ(Control("get companions.all.0.otomo_rank"), "1");
     ExpectRefusal(ResponseCode::NgRequestInvalid, "sm_otomo_rankup", Order("rankup", puppy, ""));

@@ -25,8 +25,12 @@ struct StandInEvents : Testing::WireTest {
 
     static Fields Of(int eventId) { return {{"event_id", std::to_string(eventId)}}; }
     static Fields Window(int type, int page, int num, std::string name = {}, int rank = 0) {
-        return {{"event_id", std::to_string(Harvest)}, {"type", std::to_string(type)}, {"page", std::to_string(page)},
-                {"num", std::to_string(num)},          {"rank", std::to_string(rank)}, {"name", std::move(name)},
+        return {{"event_id", std::to_string(Harvest)},
+                {"type", std::to_string(type)},
+                {"page", std::to_string(page)},
+                {"num", std::to_string(num)},
+                {"rank", std::to_string(rank)},
+                {"name", std::move(name)},
                 {"search_index", "0"}};
     }
     Ref<ResponseEventStateData> State(int eventId = Harvest) {
@@ -196,8 +200,13 @@ TEST_F(StandInEvents, PointsEarnedInPlayCountInTheirEvent) {
     EXPECT_EQ(state->event_point, 30);
     EXPECT_EQ(state->next_evp, 60);
     EXPECT_GT(state->rank, 1);
-    const auto ranking = Ranking({{"event_id", "10"}, {"type", "1"}, {"page", "0"}, {"num", "1"}, {"rank", "0"},
-                                  {"name", ""}, {"search_index", "0"}});
+    const auto ranking = Ranking({{"event_id", "10"},
+                                  {"type", "1"},
+                                  {"page", "0"},
+                                  {"num", "1"},
+                                  {"rank", "0"},
+                                  {"name", ""},
+                                  {"search_index", "0"}});
     EXPECT_EQ(ranking->myvrank, state->rank);
     const auto own = FirstWhere(ranking->rank_list, [&](const auto& row) { return row.rank == ranking->myrank; });
     ASSERT_TRUE(own);
@@ -247,8 +256,8 @@ TEST_F(StandInEvents, TheRaidsStandingCallsToWhatWaits) {
     EXPECT_EQ(profiled(), Status::Started);
     // No neighbour calls the player to theirs.
     Control("set raid_pass.isCalled true");
-    const auto list = Post<ResponseRaidEntryList>("sm_raid_entry_list",
-                                                  {{"raid_battle", R"({"update_type":1,"cancel":{}})"}});
+    const auto list =
+        Post<ResponseRaidEntryList>("sm_raid_entry_list", {{"raid_battle", R"({"update_type":1,"cancel":{}})"}});
     ASSERT_EQ(CountOf(list->entries->entry->list), 1);
     EXPECT_EQ(static_cast<Status>(State(StormySeas)->notify_status), Status::Started);
     Post("sm_raid_battle_enter",

@@ -16,7 +16,8 @@ struct StandInGuilds : Testing::WireTest {
     static Fields Ask(const std::string& json) { return {{"guild", json}}; }
     Ref<Guild> Own() { return Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->guild_info; }
     Ref<Guild> Named(const std::string& name) {
-        const auto guilds = Post<ResponseGetGuilds>("sm_guild_get_guilds", Ask(R"({"find_key":"","get_type":1})"))->guilds;
+        const auto guilds =
+            Post<ResponseGetGuilds>("sm_guild_get_guilds", Ask(R"({"find_key":"","get_type":1})"))->guilds;
         return FirstWhere(guilds, [&](const Guild& guild) { return guild.hq_name == name; });
     }
     std::string Id(const Ref<Guild>& guild) { return R"({"guild_id":)" + std::to_string(guild->organize_hq_id) + "}"; }
@@ -84,11 +85,14 @@ TEST_F(StandInGuilds, ANewPlayerJoinedInTheNewsAndHasTheGuildsBonusInTheCap) {
     EXPECT_EQ(profile.farm_ap_cur, profile.farm_ap_max_base + 2);
 
     // Tickets that take the guild to its next level raise the bonus with it; leaving takes it away.
-    const auto raised = Post<ResponseGuildOnce>("sm_guild_invest_facility", Ask(R"({"facility_id":1,"invest_num":10})"));
+    const auto raised =
+        Post<ResponseGuildOnce>("sm_guild_invest_facility", Ask(R"({"facility_id":1,"invest_num":10})"));
     EXPECT_EQ(raised->guild_info->guild_ap_max_extend, 3);
     EXPECT_EQ(raised->user_profile->add_farm_ap_by_guild, 3);
     Control("do leave-guild");
-    EXPECT_EQ(Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->user_profile->add_farm_ap_by_guild, 0);
+    EXPECT_EQ(
+        Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->user_profile->add_farm_ap_by_guild,
+        0);
 }
 
 // The first player of a fresh world took a neighbour's name: the seeded board's posts stay the neighbour's.
@@ -149,7 +153,8 @@ TEST_F(StandInGuilds, AMasterRunsTheGuildAndCannotLeaveItWithOthersInside) {
     Control("do leave-guild");
     ExpectRefusal(Code::NgRequestInvalid, "sm_guild_create", Ask(R"({"name":"Clover Club","profile":"Hi"})"));
     ExpectRefusal(Code::NgRequestInvalid, "sm_guild_create", Ask(R"({"name":"  ","profile":"Hi"})"));
-    const auto founded = Post<ResponseGuildOnce>("sm_guild_create", Ask(R"({"name":"Sunflower Patch","profile":"Hi"})"));
+    const auto founded =
+        Post<ResponseGuildOnce>("sm_guild_create", Ask(R"({"name":"Sunflower Patch","profile":"Hi"})"));
     EXPECT_EQ(founded->guild_info->master_id, phone.memberId);
     EXPECT_EQ(founded->guild_info->capacity_limit, 5);
 

@@ -66,11 +66,10 @@ private:
     HttpHost::Handler _handler;
     std::atomic<bool> _shouldStop = false;
     std::jthread _thread{[this] {
-        _host.Serve(_handler,
-                    [this] {
-                        _shouldStop.wait(false);
-                        return true;
-                    });
+        _host.Serve(_handler, [this] {
+            _shouldStop.wait(false);
+            return true;
+        });
     }};
 };
 
@@ -538,7 +537,8 @@ TEST_F(HostileClientWire, TellsTakenIdsOnlyAtAPaceAndStrangersLockOutOnlyThemsel
     EXPECT_EQ(CodeOf(regist("farmer0001", "short")), ToInt(Code::NgAccountUsernamePassword));
     EXPECT_EQ(CodeOf(regist("nobody0001", "short")), ToInt(Code::NgAccountUsernamePassword));
     // A taken id is told only so many times.
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Message(regist("farmer0001", fmt::format("goodpass{}", i))), "That id cannot be used.");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Message(regist("farmer0001", fmt::format("goodpass{}", i))), "That id cannot be used.");
     EXPECT_THAT(Message(regist("farmer0001", "goodpass9")), testing::HasSubstr("too many"));
 
     // Every sender has the same address. The stranger's wrong guesses close the id to the stranger, not to its owner.
@@ -581,7 +581,8 @@ TEST_F(HostileClientWire, AFreshInstallGetsThroughAStrangersLockAndNewInstallsGu
 
     // Installs cost nothing to make: those that never signed in to the id share a few wrong guesses at it, and then
     // even a right password from a new one waits.
-    for (int n = 100; n < 102; ++n) EXPECT_EQ(CodeOf(signIn("wrongpass9", installId(n))), ToInt(Code::NgAccountNotFound));
+    for (int n = 100; n < 102; ++n)
+        EXPECT_EQ(CodeOf(signIn("wrongpass9", installId(n))), ToInt(Code::NgAccountNotFound));
     EXPECT_TRUE(isLockedOut(signIn("wrongpass9", installId(102))));
     EXPECT_TRUE(isLockedOut(signIn("rightpass1", installId(103))));
     // The owner's install, known to the id, is held only by its own wrong guesses.
@@ -595,7 +596,9 @@ TEST_F(HostileClientWire, AFreshInstallGetsThroughAStrangersLockAndNewInstallsGu
 TEST_F(HostileClientWire, TheRecordOfRequestsHoldsNoSecrets) {
     Register();
     const std::string install(32, 'e');
-    Send("sm_account", Wrapped({{"username", "farmer0001"}, {"password", "secretpass1"}, {"user_key", phone.userKey},
+    Send("sm_account", Wrapped({{"username", "farmer0001"},
+                                {"password", "secretpass1"},
+                                {"user_key", phone.userKey},
                                 {"install_id", install}}));
     Send("sm_regist", Wrapped({{"id", "farmer0002"}, {"pass", "secretpass2"}, {"user_key", phone.userKey}}));
     const std::string received = Control("received");

@@ -274,8 +274,7 @@ TEST_F(StandInRaids, HelpIsCalledByTheBossesCallTypeOnceEachWay) {
 TEST_F(StandInRaids, ACallReachesThoseNotInTheRaidYet) {
     const auto call = [this](int boss, int target) {
         return Post<ResponseRaidBattleCallhelp>(
-            "sm_raid_battle_help",
-            Raid(fmt::format(R"({{"member_raidboss_id":{},"calll_target":{}}})", boss, target)));
+            "sm_raid_battle_help", Raid(fmt::format(R"({{"member_raidboss_id":{},"calll_target":{}}})", boss, target)));
     };
     const int first = MeetAtSea(Serpent);
     const auto mates = call(first, 1)->call_members;

@@ -1,11 +1,11 @@
 #include "support/FarmSceneTest.h"
 
+#include "core/scenes/FarmStartData.h"
 #include "data/VolatilityKey.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserTutorial.h"
-#include "core/scenes/FarmStartData.h"
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectShadow.h"
 #include "objects/drawing/PackObject.h"

@@ -1,10 +1,10 @@
+#include "core/ClickEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
-#include "core/ClickEvents.h"
 
 namespace Testing {
 namespace {

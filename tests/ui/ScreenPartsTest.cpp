@@ -1,3 +1,4 @@
+#include "core/ClickEvents.h"
 #include "data/GameResource.h"
 #include "data/ThumbnailName.h"
 #include "platform/render/Screen.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/RawImage.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
-#include "core/ClickEvents.h"
 #include "ui/DownloadImage.h"
 #include "ui/bases/TouchPoints.h"
 #include "ui/thumbnails/ThumbnailManager.h"

@@ -132,7 +132,8 @@ TEST(WindowTest, TheWindowShowsWhatTheWholeListDraws) {
     ASSERT_EQ(IVec2(pixels->w, pixels->h), expected.Size());
     int apart = 0;
     for (int y = 0; y < expected.Height(); ++y) {
-        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        const auto* row =
+            reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < expected.Width(); ++x) {
             const Pixel want = expected.Row(y)[x], got = row[x];
             apart += want.r != got.r || want.g != got.g || want.b != got.b;

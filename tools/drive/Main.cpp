@@ -158,7 +158,8 @@ bool ListReachable() {
     for (const Reachable::MainScreen& main : Reachable::MainScreens())
         fmt::print("main screen: {}: {}\n", main.name, Strings::Join(main.scenes, ", "));
     const std::vector<std::string> stale = Reachable::Stale();
-    for (const std::string& scene : stale) fmt::print("FAILED: no packed scene \"{}\" to list, or it is left out\n", scene);
+    for (const std::string& scene : stale)
+        fmt::print("FAILED: no packed scene \"{}\" to list, or it is left out\n", scene);
     return stale.empty();
 }
 

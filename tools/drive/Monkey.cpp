@@ -406,11 +406,7 @@ const Words RaidCallWay = {
 // To the weakest boss of one's own, whose attack ends it: its victory and rewards, and the ended list's collect-all;
 // and to the neighbours' finds that the first lobby calls the player to, one of which a free pass leaves.
 const Words RaidStrikeWay = {
-    "BTN_RaidBattle",
-    "BTN_raidboss_list",
-    "mylist/raid_panel",
-    "battle_btn/BTN_powerx1",
-    "calllist/raid_panel",
+    "BTN_RaidBattle", "BTN_raidboss_list", "mylist/raid_panel", "battle_btn/BTN_powerx1", "calllist/raid_panel",
 };
 // And to a boss that ended after the player struck it: the lobby's ended list, whose entry opens its outcome.
 const Words RaidEndWay = {
@@ -605,11 +601,7 @@ const Words RecoveryGoals = {
 constexpr int CollectionCrop = 7001;
 // The album is on the menu's second page.
 const Words AlbumGoals = {
-    "BTN_Menu",
-    "MenuSet/BTN_Guide_R",
-    "BTN_Album",
-    "album_ui_top/TG_Category02",
-    "album_ui_top/collection_comp",
+    "BTN_Menu", "MenuSet/BTN_Guide_R", "BTN_Album", "album_ui_top/TG_Category02", "album_ui_top/collection_comp",
 };
 // Five taps from the farm, one of them the menu's page: a way that the walker goes, though tapped before, until the
 // collection's detail has come up.
@@ -1157,8 +1149,8 @@ private:
             const bool isNew = _state->standsOn.TryAdd(key, scene->Name());
             // Only where no other touch came after the tap: a menu that a stray tap opened is no doing of the
             // button tapped before it, and the way to its entries would lead through that button.
-            const bool isShownByTap = isAfterTap && !_state->isTouchedSince && !_state->lastButton.empty() &&
-                                      _state->lastButton != key;
+            const bool isShownByTap =
+                isAfterTap && !_state->isTouchedSince && !_state->lastButton.empty() && _state->lastButton != key;
             // One first seen with no tap of its own before it (the menu as the tutorial left it open, a page that a
             // drag turned) has no way there: it learns one when a tap next brings it into sight.
             const bool isFoundAgain = !isNew && isShownByTap && !_state->shownBy.Find(key) &&
@@ -1551,8 +1543,7 @@ private:
     bool _IsWayGoal(const std::string& path) const {
         if (_state->giftGoalTaps <= 0) return false;
         const Words names = PathNames(path);
-        return std::ranges::any_of(_state->wayGoals,
-                                   [&](const std::string& goal) { return IsOnGoal(names, goal); });
+        return std::ranges::any_of(_state->wayGoals, [&](const std::string& goal) { return IsOnGoal(names, goal); });
     }
 
     // Whether the button is on the way to what the last gifts are for: its path ends in a goal's last name and
@@ -1561,8 +1552,7 @@ private:
         if (_IsSureStep(path)) return true;
         if (_state->giftGoalTaps <= 0) return false;
         const Words names = PathNames(path);
-        return std::ranges::any_of(_state->giftGoals,
-                                   [&](const std::string& goal) { return IsOnGoal(names, goal); });
+        return std::ranges::any_of(_state->giftGoals, [&](const std::string& goal) { return IsOnGoal(names, goal); });
     }
 
     // The path's names end in the goal's last name and hold its other names above it, in their order.
@@ -1858,9 +1848,9 @@ private:
             }
         }
         // The everyday gifts one share each, and those that ready a whole screen's way more.
-        const std::vector<double> weights = {1, 1, 1, 1, 1,   1,   1,   1, 1, 1,   1,   1,   1,   1,   1, 1,  2,
-                                             3, 1, 2, 1, 0.7, 1.5, 0.5, 1, 1, 0.7, 0.7, 0.7, 1.5, 1.5, 2, 1.5, 1,
-                                             1.5, 0.7, 0.7, 1, 0.5, 0.5};
+        const std::vector<double> weights = {1,   1,   1,   1, 1,   1, 1,   1,   1,   1,   1,   1,  1,   1,
+                                             1,   1,   2,   3, 1,   2, 1,   0.7, 1.5, 0.5, 1,   1,  0.7, 0.7,
+                                             0.7, 1.5, 1.5, 2, 1.5, 1, 1.5, 0.7, 0.7, 1,   0.5, 0.5};
         std::vector<double> favoured = weights;
         for (int kind = 0; kind < CountOf(favoured); ++kind) favoured[kind] *= GiftFavour(_journey.options.seed, kind);
         const bool isAtSea = std::ranges::find(_state->shown, "SceneExplore") != _state->shown.end();
@@ -2107,7 +2097,8 @@ private:
 
     void _AddWay(const Words& way) {
         for (const std::string& button : way)
-            if (std::ranges::find(_state->wayGoals, button) == _state->wayGoals.end()) _state->wayGoals.push_back(button);
+            if (std::ranges::find(_state->wayGoals, button) == _state->wayGoals.end())
+                _state->wayGoals.push_back(button);
     }
 
     // The steps of a way whose screens the run has not reached yet, each with no taps since the gift.

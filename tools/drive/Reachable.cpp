@@ -123,7 +123,8 @@ const std::vector<LeftOut> Hints = {
      "the options' deletion, shown only for an account with a login of its own or an outside one"},
     {"modal_small_03", "a deletion that the server fails to carry out: out of a guild, with its three notes ticked"},
     {"modal_area_extend_ui_01",
-     "a sign of the plan beyond a farm of a hundred areas, as large as a farm grows: the sample's plan goes on past it"},
+     "a sign of the plan beyond a farm of a hundred areas, as large as a farm grows: the sample's plan goes on past "
+     "it"},
     {"modal_guild_ui_kaisan", "a guild that the player masters (none at first), then its members tab's management"},
     {"modal_guild_ui_search_input", GuildSearch},
     {"modal_guild_ui_search_result", GuildSearch},

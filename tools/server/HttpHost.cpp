@@ -355,8 +355,7 @@ public:
           _largeWorkers(std::make_unique<httplib::ThreadPool>(limits.largeThreads)) {
         _gate.emplace(limits, [this, largeBytes = limits.largeBytes](int socket, std::string bytes) {
             auto& workers = bytes.size() > largeBytes ? _largeWorkers : _workers;
-            workers->enqueue(
-                [this, socket, bytes = std::move(bytes)]() mutable { _Answer(socket, std::move(bytes)); });
+            workers->enqueue([this, socket, bytes = std::move(bytes)]() mutable { _Answer(socket, std::move(bytes)); });
         });
     }
     // No request is handed on once the workers have gone.

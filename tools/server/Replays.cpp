@@ -58,8 +58,8 @@ Replays::Check Replays::Look(std::string_view wrapped, const WebForm& form, cons
     const auto floor = _database.Run("SELECT floor FROM replay_floors WHERE sender = ?", {check.sender});
     const auto time = std::ranges::find(fields, std::string(Keys::RequestKeyTime), &WebForm::Field::first);
     const auto seconds = time == fields.end() ? std::nullopt : Strings::ParseInt(time->second);
-    if (!seconds || (!floor.empty() && *seconds <= ToInt64(floor[0].at(0))) ||
-        *seconds < now - _limits.windowSeconds || *seconds > now + _limits.aheadSeconds) {
+    if (!seconds || (!floor.empty() && *seconds <= ToInt64(floor[0].at(0))) || *seconds < now - _limits.windowSeconds ||
+        *seconds > now + _limits.aheadSeconds) {
         check.verdict = Verdict::Stale;
         return check;
     }
@@ -83,8 +83,8 @@ void Replays::Keep(const Check& check, const std::string& reply) {
     _Remember(check.name, check);
     _Remember(check.firstGo, check);
     if (check.isRetry) _Remember(Retried(check.firstGo), check);
-    for (const auto& old : _database.Run("DELETE FROM replay_replies WHERE first = ? RETURNING length(CAST(reply AS BLOB))",
-                                         {check.firstGo})) {
+    for (const auto& old : _database.Run(
+             "DELETE FROM replay_replies WHERE first = ? RETURNING length(CAST(reply AS BLOB))", {check.firstGo})) {
         _replyBytes -= static_cast<std::size_t>(ToInt64(old.at(0)));
         --_replies;
     }
@@ -104,8 +104,8 @@ void Replays::Keep(const Check& check, const std::string& reply) {
 }
 
 void Replays::_Remember(const std::string& name, const Check& check) {
-    const auto inserted = _database.Run(
-        "INSERT INTO replay_names VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1", {name, check.sender, check.time});
+    const auto inserted = _database.Run("INSERT INTO replay_names VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1",
+                                        {name, check.sender, check.time});
     _names += inserted.size();
     _namesOf[check.sender] += inserted.size();
 }

@@ -29,7 +29,8 @@ bool SenderLimits::MayTrySignIn(const std::string& sender, const std::string& lo
     const Rule& unknown = _rules.unknownSenderSignIns;
     return std::ssize(_Times("from " + sender, rule)) < rule.times &&
            std::ssize(_Times("id " + loginId + " from " + sender, rule)) < rule.times &&
-           (_IsKnown(sender, loginId) || std::ssize(_Times("id " + loginId + " from the unknown", unknown)) < unknown.times);
+           (_IsKnown(sender, loginId) ||
+            std::ssize(_Times("id " + loginId + " from the unknown", unknown)) < unknown.times);
 }
 
 void SenderLimits::CountFailedSignIn(const std::string& sender, const std::string& loginId) {

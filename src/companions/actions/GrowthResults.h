@@ -52,7 +52,9 @@ struct SkillRankupMaterialItem : ActionOtomo::ItemVariant {
     void SetRankupPoint(int value) { parameters.insert(parameters.begin(), value); }
     bool IsPet() const { return parameters.size() > 1 && parameters.at(1) != 0; }
     // After SetRankupPoint.
-    void SetIsPet(bool value) { parameters.insert(parameters.begin() + std::min<std::ptrdiff_t>(1, CountOf(parameters)), value); }
+    void SetIsPet(bool value) {
+        parameters.insert(parameters.begin() + std::min<std::ptrdiff_t>(1, CountOf(parameters)), value);
+    }
 };
 
 class SkillRankupMaterialsResult : public ActionOtomo::ResultInList {

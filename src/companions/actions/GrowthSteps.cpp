@@ -259,8 +259,7 @@ public:
 
     Routine UpdateAction(Ref<MirrelOperation> operation) override {
         operation->Result = Make<Result>();
-        if (!_targetOtomo)
-            throw ActionException(Code::NgInputError, 0, "対象おともが指定されていません");
+        if (!_targetOtomo) throw ActionException(Code::NgInputError, 0, "対象おともが指定されていません");
         const auto result = Make<Result>();
         result->SetTargetOtomo(_targetOtomo);
         const auto action = GetParent<ActionOtomo>();
@@ -298,7 +297,8 @@ private:
         for (const auto& otomo : action.Otomos()) {
             if (otomo->objectId == _targetOtomo->objectId || !otomo->MItem || otomo->MItem->isNoMaterial) continue;
             const auto item = otomo->UserFarmItem();
-            if (!item || (item->MItem && (item->MItem->Attribute.isHungry || item->MItem->Attribute.isHunger))) continue;
+            if (!item || (item->MItem && (item->MItem->Attribute.isHungry || item->MItem->Attribute.isHunger)))
+                continue;
             const auto entry = Make<MaterialItem>(item, otomo);
             const float rate = static_cast<float>(otomo->rank) * 0.25f + 1.0f;
             entry->SetExpPoint(FloorF(static_cast<float>(otomo->exp) / 25.0f * rate + 100.0f));
@@ -518,9 +518,8 @@ public:
         _SetupResultGenericItemMaterials(*result, generics);
         co_await NextFrame();
 
-        std::ranges::stable_sort(result->materialGroups, {}, [](const auto& group) {
-            return std::pair{!group->isValid, ToInt(group->category)};
-        });
+        std::ranges::stable_sort(result->materialGroups, {},
+                                 [](const auto& group) { return std::pair{!group->isValid, ToInt(group->category)}; });
         result->materialOrgDeny = (result->IsUltraRankup ? 10000 : 1000) * _targetOtomo->rank;
         result->materialDeny = AfterRate(action->Work()->DenyCostRate(), result->materialOrgDeny);
         operation->Result = result;
@@ -538,7 +537,8 @@ public:
             row.fid = 545;
             master = Make<FarmItem>();
             master->farmItemId = 545;
-            std::string text = GameManager::GameText->GetText(TextLabel::FILE_OTOMOMENU, TextLabel::OTOMOMENU_NOT_AVAILABLE);
+            std::string text =
+                GameManager::GameText->GetText(TextLabel::FILE_OTOMOMENU, TextLabel::OTOMOMENU_NOT_AVAILABLE);
             if (text.empty()) text = "-not available-";
             master->Info.farmItemName = master->Info.commonItemName = text;
         }
@@ -586,7 +586,8 @@ private:
                 const int key = need.type == NeedType::EID ? otomo->MItem->exploreItemId : otomo->MItem->exploreGroupId;
                 if (key == need.value && otomo->UserFarmItem()) matching.push_back(otomo);
             }
-            std::ranges::stable_sort(matching, {}, [](const auto& otomo) { return std::pair{otomo->rank, otomo->exp}; });
+            std::ranges::stable_sort(matching, {},
+                                     [](const auto& otomo) { return std::pair{otomo->rank, otomo->exp}; });
             for (const auto& otomo : matching) candidates.push_back(_Candidate(otomo->UserFarmItem(), otomo));
             return candidates;
         }
@@ -601,25 +602,22 @@ private:
     static int _DummyIdFor(const Need& need) {
         const auto& masters = *GameManager::MasterData;
         const auto itemOfSpecies = [&](int exploreItemId) {
-            const auto found = FirstWhere(masters.FarmItems->Items, [&](const auto& item) {
-                return item->Info.exploreItemId == exploreItemId;
-            });
+            const auto found = FirstWhere(masters.FarmItems->Items,
+                                          [&](const auto& item) { return item->Info.exploreItemId == exploreItemId; });
             if (!found) throw ActionReloadException(Code::NgDataError, 1, "作成エラー！");
             return found->farmItemId;
         };
         switch (need.type) {
             case NeedType::FKID: {
-                const auto found = FirstWhere(masters.FarmItems->Items, [&](const auto& item) {
-                    return item->Info.itemKind == need.value;
-                });
+                const auto found = FirstWhere(masters.FarmItems->Items,
+                                              [&](const auto& item) { return item->Info.itemKind == need.value; });
                 if (!found) throw ActionReloadException(Code::NgDataError, 1, "作成エラー!!");
                 return found->farmItemId;
             }
             case NeedType::EID: return itemOfSpecies(need.value);
             case NeedType::EGID: {
-                const auto otomo = FirstWhere(masters.Otomos->Items, [&](const auto& master) {
-                    return master->exploreGroupId == need.value;
-                });
+                const auto otomo = FirstWhere(masters.Otomos->Items,
+                                              [&](const auto& master) { return master->exploreGroupId == need.value; });
                 if (!otomo) throw ActionReloadException(Code::NgDataError, 0, "作成エラー");
                 return itemOfSpecies(otomo->exploreItemId);
             }
@@ -764,7 +762,8 @@ private:
         const auto before = Make<UserOtomo>(*_targetOtomo);
 
         // A companion that the client does not hold is skipped; the items the server took are still applied.
-        const auto live = reply.after_otomo ? GameManager::UserData->Otomo->GetOtomo(reply.after_otomo->object_id) : nullptr;
+        const auto live =
+            reply.after_otomo ? GameManager::UserData->Otomo->GetOtomo(reply.after_otomo->object_id) : nullptr;
         if (live) {
             live->Import(*reply.after_otomo);
             if (reply.is_urtra) {

@@ -68,11 +68,13 @@ Routine OtModalKakusei::OnStart(Ref<SceneArgument>) {
 
     _BindButtons();
     SetTextMesh("ScreenTitle", GetGameText(OTOMOMENU_KAKUSEI_TITLE), CanvasName);
-    AddImgTouch(GetGameObject("itemBg", Below("kakusei_suru_otomo")), 0, Bind(this, [this](int) {
-                    if (!CheckPushEnable()) return;
-                    GameManager::PlaySE_OK();
-                    _Close(false, 1);
-                }),
+    AddImgTouch(GetGameObject("itemBg", Below("kakusei_suru_otomo")), 0,
+                Bind(this,
+                     [this](int) {
+                         if (!CheckPushEnable()) return;
+                         GameManager::PlaySE_OK();
+                         _Close(false, 1);
+                     }),
                 Bind(this, [this](int) {
                     if (!CheckPushEnable()) return;
                     GameManager::PlaySE_OK();
@@ -311,10 +313,12 @@ void OtModalKakusei::BtnFuncKakusei() {
     }
     if (warnMain.empty() && isTrained) warnMain = GetGameText(OTOMOMENU_KAKUSEI_WARN_MAIN_2);
     Parts::UI::ModalCommonWarn::Create(GetGameText(OTOMOMENU_KAKUSEI_CHECK), warnMain,
-                                       GetGameText(OTOMOMENU_KAKUSEI_WARN_SUB), Bind(this, [this] {
-                                           GameManager::PlaySE_OK();
-                                           StartRoutine(this, _Rankup());
-                                       }),
+                                       GetGameText(OTOMOMENU_KAKUSEI_WARN_SUB),
+                                       Bind(this,
+                                            [this] {
+                                                GameManager::PlaySE_OK();
+                                                StartRoutine(this, _Rankup());
+                                            }),
                                        Bind(this, &OtModalKakusei::_Unlock), true, MessageModalOrder);
 }
 

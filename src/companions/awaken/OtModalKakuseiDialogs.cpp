@@ -42,7 +42,8 @@ struct NewFeatures {
 template <class Screen>
 void ShowFeatures(Screen& screen, const NewFeatures& features) {
     const auto details = screen.GetGameObject("details", "mask");
-    const auto section = [&](const char* title, const char* line, bool isShown, const std::vector<std::pair<std::string, std::string>>& lines) {
+    const auto section = [&](const char* title, const char* line, bool isShown,
+                             const std::vector<std::pair<std::string, std::string>>& lines) {
         Screen::SetActiveObject(screen.GetGameObject(title, Below(details)), isShown);
         for (int i = 0; i < 3; ++i) {
             const auto object = screen.GetGameObject(fmt::format("{}{}", line, i + 1), Below(details));
@@ -120,10 +121,10 @@ void OtModalSelectSozai::AddIconToPage(int index, int page, int itemNo) {
 }
 
 Ref<OtModalSelectSozai::DisplayItemData> OtModalSelectSozai::SetListModalThumnail(const Handle<SceneObject>& itemObj,
-                                                                                   const Ref<IItemDataData>& itemData,
-                                                                                   int index) {
-    const auto thumbnail = Make<Parts::ItemThumbnailOtomoMenu>(itemObj, ThumbMgr(), Bind(this, &OtModalSelectSozai::_OnTap),
-                                                               Bind(this, &OtModalSelectSozai::_OnPress));
+                                                                                  const Ref<IItemDataData>& itemData,
+                                                                                  int index) {
+    const auto thumbnail = Make<Parts::ItemThumbnailOtomoMenu>(
+        itemObj, ThumbMgr(), Bind(this, &OtModalSelectSozai::_OnTap), Bind(this, &OtModalSelectSozai::_OnPress));
     const int info = _sortType >= 0 && _sortType < CountOf(infoType) ? infoType[_sortType] : 5;
     thumbnail->SetIconData(index, itemData->GetUserFarmItem(), info, false);
     return Make<DisplayItemData>(itemData->GetKey(), thumbnail);

@@ -441,9 +441,12 @@ void OtModalHensei::_ShowNobodyToFill(bool isEmpty) {
     for (const auto& otomo : GameManager::UserData->Otomo->Otomos()) {
         const auto item = otomo ? otomo->UserFarmItem() : nullptr;
         if (!item) continue;
-        if (item->locate == UserFarmItemLocate::Deposit) resting.push_back(otomo);
-        else if (item->IsHungry() || item->IsHunger() || item->IsWithered()) isHungry = true;
-        else if (otomo->condition == OtomoCondition::Weak) isFallen = true;
+        if (item->locate == UserFarmItemLocate::Deposit)
+            resting.push_back(otomo);
+        else if (item->IsHungry() || item->IsHunger() || item->IsWithered())
+            isHungry = true;
+        else if (otomo->condition == OtomoCondition::Weak)
+            isFallen = true;
     }
     std::vector<std::string> lines{
         Localize(isEmpty ? "おまかせで編成できるおともがいません" : "ほかに編成できるおともがいません")};

@@ -12,11 +12,11 @@
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
 #include "items/warehouse/SlotData.h"
+#include "texts/OtomoMenu.h"
 #include "ui/help/HelpId.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/lists/ItemListModalCom.h"
-#include "texts/OtomoMenu.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::Otomo {
@@ -144,9 +144,9 @@ auto GrowthMaterialScreen<Self, ItemList, Result>::SetListModalThumnail(const Ha
                                                                         const Ref<IItemDataData>& itemData, int index)
     -> Ref<DisplayItemData> {
     const auto entry = itemData.As<listItemData>();
-    const auto thumbnail = Make<Parts::ItemThumbnailKyouka>(
-        itemObj, ThumbMgr(), Bind(this, &GrowthMaterialScreen::ActionTapThumbnail),
-        Bind(this, &GrowthMaterialScreen::ActionPressThumbnail), Self::IsSkillPoints);
+    const auto thumbnail =
+        Make<Parts::ItemThumbnailKyouka>(itemObj, ThumbMgr(), Bind(this, &GrowthMaterialScreen::ActionTapThumbnail),
+                                         Bind(this, &GrowthMaterialScreen::ActionPressThumbnail), Self::IsSkillPoints);
     const auto item = entry->Data;
     thumbnail->SetIconData(item, GetKyoukaExp(item->assetId), index);
     const auto display = Make<DisplayItemData>(entry->GetKey(), thumbnail);

@@ -28,7 +28,8 @@ REGISTER_COMPONENT(OtModalKyouka);
 namespace {
 
 // By change: none, raised, lowered.
-constexpr Color statusColors[] = {{113 / 255.0f, 60 / 255.0f, 44 / 255.0f, 1}, {70 / 255.0f, 129 / 255.0f, 6 / 255.0f, 1},
+constexpr Color statusColors[] = {{113 / 255.0f, 60 / 255.0f, 44 / 255.0f, 1},
+                                  {70 / 255.0f, 129 / 255.0f, 6 / 255.0f, 1},
                                   {70 / 255.0f, 129 / 255.0f, 6 / 255.0f, 1}};
 
 }  // namespace
@@ -60,7 +61,9 @@ Routine OtModalKyouka::OnStart(Ref<SceneArgument> args) {
     SetPushEnable(true);
 }
 
-void OtModalKyouka::InitDDSortOption() { _sortOpt = GameManager::UserData->Option->GetSort(UserOption::SortType::KyoukaScene); }
+void OtModalKyouka::InitDDSortOption() {
+    _sortOpt = GameManager::UserData->Option->GetSort(UserOption::SortType::KyoukaScene);
+}
 
 // ---- The target and its preview
 
@@ -114,7 +117,8 @@ void OtModalKyouka::drawStatusValues(const char* row, int after, int current, co
     const Below parent = isLevel ? Below(row) : Below("statuses");
     const int change = after > current ? 1 : after < current ? 2 : 0;
     SetTextMesh(value, text, parent);
-    SetTextMesh(up, change == 0 ? std::string() : fmt::format("({}{})", change == 1 ? "+" : "-", std::abs(after - current)),
+    SetTextMesh(up,
+                change == 0 ? std::string() : fmt::format("({}{})", change == 1 ? "+" : "-", std::abs(after - current)),
                 parent);
     SetActiveObject(up, change != 0, parent);
     SetTextMeshColor(value, statusColors[change], parent);
@@ -206,12 +210,12 @@ void OtModalKyouka::BtnFuncKyouka() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
     const int targetId = _otomoData ? _otomoData->farmItemId : 0;
-    const bool isSameKind =
-        std::ranges::any_of(_selectList, [targetId](const auto& selected) { return selected->Data->FarmItemId == targetId; });
-    Parts::UI::ModalCommonWarn::Create(GetGameText(OTOMOMENU_KYOUKA_CHECK),
-                                       isSameKind ? GetGameText(OTOMOMENU_KYOUKA_WARN_MAIN) : std::string(),
-                                       GetGameText(OTOMOMENU_KYOUKA_WARN_SUB), Bind(this, &OtModalKyouka::BtnFuncModalCom_Ok),
-                                       Bind(this, &OtModalKyouka::BtnFuncModalCom_Close), true, ModalSortOrder);
+    const bool isSameKind = std::ranges::any_of(
+        _selectList, [targetId](const auto& selected) { return selected->Data->FarmItemId == targetId; });
+    Parts::UI::ModalCommonWarn::Create(
+        GetGameText(OTOMOMENU_KYOUKA_CHECK), isSameKind ? GetGameText(OTOMOMENU_KYOUKA_WARN_MAIN) : std::string(),
+        GetGameText(OTOMOMENU_KYOUKA_WARN_SUB), Bind(this, &OtModalKyouka::BtnFuncModalCom_Ok),
+        Bind(this, &OtModalKyouka::BtnFuncModalCom_Close), true, ModalSortOrder);
 }
 
 void OtModalKyouka::BtnFuncModalCom_Close() {

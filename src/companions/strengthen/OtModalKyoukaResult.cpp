@@ -36,9 +36,9 @@ void OtModalKyoukaResult::SetOtomoDetail() {
     SetTextMesh("TX_before", ReplaceTextNum(lv, before->lv), "level_before_after");
     SetTextMesh("TX_after", ReplaceTextNum(lv, after->lv), "level_before_after");
     const std::pair<const char*, std::pair<int, int>> rows[] = {{"maxhp", {before->vitMax, after->vitMax}},
-                                                               {"attack", {before->atkCur, after->atkCur}},
-                                                               {"defense", {before->defCur, after->defCur}},
-                                                               {"speed", {before->spdCur, after->spdCur}}};
+                                                                {"attack", {before->atkCur, after->atkCur}},
+                                                                {"defense", {before->defCur, after->defCur}},
+                                                                {"speed", {before->spdCur, after->spdCur}}};
     for (const auto& [row, values] : rows) {
         SetTextMesh("TX_Num_before", values.first, Below(GetGameObject(row, "status_before_after")));
         SetTextMesh("TX_Num_after", values.second, Below(GetGameObject(row, "status_before_after")));

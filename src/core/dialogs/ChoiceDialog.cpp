@@ -1,9 +1,9 @@
 #include "core/dialogs/ChoiceDialog.h"
 
+#include "core/ClickEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -16,7 +16,8 @@ class SceneLogo : public Component {
         Scene::Load(global);
         // The developer start opens the developers' launcher in place of the title's way in.
         const bool isDeveloper = Settings::Current().developer;
-        Scene::Load(ScenesType::GetSceneName(isDeveloper ? SceneId::SceneDebugLauncher : SceneId::title_ui_splash_screen));
+        Scene::Load(
+            ScenesType::GetSceneName(isDeveloper ? SceneId::SceneDebugLauncher : SceneId::title_ui_splash_screen));
     }
 };
 

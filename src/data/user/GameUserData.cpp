@@ -1,6 +1,7 @@
 #include "data/user/GameUserData.h"
 
 #include "common/SerializePlayerPrefs.h"
+#include "data/DataHooks.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserAlbums.h"
 #include "data/user/UserCostumes.h"
@@ -14,7 +15,6 @@
 #include "data/user/UserQuests.h"
 #include "data/user/UserSend.h"
 #include "data/user/UserTutorial.h"
-#include "data/DataHooks.h"
 #include "data/user/UserVersion.h"
 
 namespace MrlApp::Types {

@@ -1,5 +1,6 @@
 #include "explore/ocean/ModalAutoSetting.h"
 
+#include "core/ClickEvents.h"
 #include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
 #include "data/user/GameUserData.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Common.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -32,8 +32,9 @@ Routine OceanAreaFetch::ShowRefusal() {
     GameManager::GameText->Load(TextLabel::FILE_ISLAND);
     co_await Until([] { return GameManager::GameText->IsLoaded(TextLabel::FILE_ISLAND); });
     GameManager::PlaySE(MrlSE::se0003);
-    ModalCommon::Create(GameManager::GameText->GetText(TextLabel::FILE_ISLAND, TextLabel::ISTEXT_ERR_EVENT_END_ALREADY_FROM_FARM),
-                        {}, false, OceanRules::CommonMessageOrder);
+    ModalCommon::Create(
+        GameManager::GameText->GetText(TextLabel::FILE_ISLAND, TextLabel::ISTEXT_ERR_EVENT_END_ALREADY_FROM_FARM), {},
+        false, OceanRules::CommonMessageOrder);
     GameManager::GameText->Remove(TextLabel::FILE_ISLAND);
 }
 

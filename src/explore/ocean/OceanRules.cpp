@@ -1,10 +1,10 @@
 #include "explore/ocean/OceanRules.h"
 
 #include "core/GameManager.h"
-#include "data/master/Event.h"
-#include "data/master/GameMasterData.h"
 #include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
+#include "data/master/Event.h"
+#include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
 #include "quests/events/ModalEventSituation.h"
 

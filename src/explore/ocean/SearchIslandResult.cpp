@@ -3,6 +3,7 @@
 #include "actions/OceanActions.h"
 #include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "data/master/Explore.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Canvas.h"
 #include "quests/ModalGetItem.h"
 #include "texts/Island.h"
-#include "core/notice/NoticeChecker.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -4,7 +4,6 @@
 
 #include "common/Localize.h"
 #include "core/GameManager.h"
-#include "explore/battle/BattleRecords.h"
 #include "data/TextLabel.h"
 #include "data/VolatilityKey.h"
 #include "data/master/Explore.h"
@@ -12,6 +11,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserExplore.h"
 #include "data/user/UserOtomoDeck.h"
+#include "explore/battle/BattleRecords.h"
 #include "explore/dialogs/EpModalExporeOption.h"
 #include "explore/dialogs/EpModalItem.h"
 #include "explore/dialogs/EpModalOtomoInfo.h"
@@ -89,38 +89,38 @@ void ExploreEventManager::PlayExploreFunc() {
 
 std::optional<Routine> ExploreEventManager::SetFunc_Explore(const ExploreData& data) {
     switch (data.eventNo) {
-    case Explorefunc::Start: return ExploreFuncStart();
-    case Explorefunc::StartBattle: return ExploreFuncStartAndBattle();
-    case Explorefunc::BtnWait_Go: ExploreFuncBtnWait_Go(); return std::nullopt;
-    case Explorefunc::Auto_Go: StartRoutine(this, LoadNextEventData()); return std::nullopt;
-    case Explorefunc::NextMove: return ExploreFuncNextMove(data.eventMsg, data.addEventType);
-    case Explorefunc::Event: return ExploreFuncEvent(data.eventMsg);
-    case Explorefunc::BtnEvent: ExploreFuncBtnEvent(); return std::nullopt;
-    case Explorefunc::GetTresure: return ExploreFuncGetTresure(data.eventMsg);
-    case Explorefunc::AreaStart: return ExploreFuncAreaStart();
-    case Explorefunc::AreaClear: return ExploreFuncAreaClear();
-    case Explorefunc::AreaReturn: return ExploreFuncAreaReturn();
-    case Explorefunc::NextAreaBtn: ExploreFuncNextAreaBtn(); return std::nullopt;
-    case Explorefunc::Clear: return ExploreFuncAllClear();
-    default: return std::nullopt;
+        case Explorefunc::Start: return ExploreFuncStart();
+        case Explorefunc::StartBattle: return ExploreFuncStartAndBattle();
+        case Explorefunc::BtnWait_Go: ExploreFuncBtnWait_Go(); return std::nullopt;
+        case Explorefunc::Auto_Go: StartRoutine(this, LoadNextEventData()); return std::nullopt;
+        case Explorefunc::NextMove: return ExploreFuncNextMove(data.eventMsg, data.addEventType);
+        case Explorefunc::Event: return ExploreFuncEvent(data.eventMsg);
+        case Explorefunc::BtnEvent: ExploreFuncBtnEvent(); return std::nullopt;
+        case Explorefunc::GetTresure: return ExploreFuncGetTresure(data.eventMsg);
+        case Explorefunc::AreaStart: return ExploreFuncAreaStart();
+        case Explorefunc::AreaClear: return ExploreFuncAreaClear();
+        case Explorefunc::AreaReturn: return ExploreFuncAreaReturn();
+        case Explorefunc::NextAreaBtn: ExploreFuncNextAreaBtn(); return std::nullopt;
+        case Explorefunc::Clear: return ExploreFuncAllClear();
+        default: return std::nullopt;
     }
 }
 
 std::optional<Routine> ExploreEventManager::SetFunc_Battle(const ExploreData& data) {
     switch (data.eventNo) {
-    case Explorefunc::BattleStart: return ExploreFuncBattleStart(data.eventMsg);
-    case Explorefunc::BattleCommand: ExploreFuncBattleCommand(); return std::nullopt;
-    case Explorefunc::BattleAttack: return ExploreFuncBattleAttack();
-    case Explorefunc::BattleCommandEnd: return ExploreFuncBattleCommandEnd();
-    case Explorefunc::BattleEnd: return ExploreFuncBattleEnd();
-    case Explorefunc::BattleLose: return ExploreFuncBattleLose();
-    case Explorefunc::BattleContinue: return ExploreFuncBattleContinue();
-    case Explorefunc::ItemUseExploretleEscape: return ExploreFuncUseEscapeItem(false);
-    case Explorefunc::ItemUseBattleEscape: return ExploreFuncUseBattleEndItem();
-    case Explorefunc::ItemUseOtomo: return ExploreFuncItemUseOtomo();
-    case Explorefunc::ItemUseExploreEscapeFromBattle: return ExploreFuncUseEscapeItem(true);
-    case Explorefunc::ItemUseErr: return ExploreFuncItemUseNG();
-    default: return std::nullopt;
+        case Explorefunc::BattleStart: return ExploreFuncBattleStart(data.eventMsg);
+        case Explorefunc::BattleCommand: ExploreFuncBattleCommand(); return std::nullopt;
+        case Explorefunc::BattleAttack: return ExploreFuncBattleAttack();
+        case Explorefunc::BattleCommandEnd: return ExploreFuncBattleCommandEnd();
+        case Explorefunc::BattleEnd: return ExploreFuncBattleEnd();
+        case Explorefunc::BattleLose: return ExploreFuncBattleLose();
+        case Explorefunc::BattleContinue: return ExploreFuncBattleContinue();
+        case Explorefunc::ItemUseExploretleEscape: return ExploreFuncUseEscapeItem(false);
+        case Explorefunc::ItemUseBattleEscape: return ExploreFuncUseBattleEndItem();
+        case Explorefunc::ItemUseOtomo: return ExploreFuncItemUseOtomo();
+        case Explorefunc::ItemUseExploreEscapeFromBattle: return ExploreFuncUseEscapeItem(true);
+        case Explorefunc::ItemUseErr: return ExploreFuncItemUseNG();
+        default: return std::nullopt;
     }
 }
 
@@ -220,15 +220,15 @@ void ExploreEventManager::SetExploreQueue_RaidUnkown(const Ref<MoveData>&) {
 std::string ExploreEventManager::GetTresureText(const Ref<MoveData>& data) {
     std::string name;
     if (const auto& box = data->TreasureBox)
-        if (const auto item = Utility::GetUtilityItemData(box->type, box->value, box->quantity, true)) name = item->Name;
+        if (const auto item = Utility::GetUtilityItemData(box->type, box->value, box->quantity, true))
+            name = item->Name;
     return ReplaceTextName(GetGameText(TextLabel::EPTEXT_TREASUREBOX_OPEN_MESSAGE), name);
 }
 
 void ExploreEventManager::CheckExploreData_Tresure(const Ref<MoveData>& data) {
     const EventType type = TypeOf(data);
     const auto& info = BtlInfo();
-    if (type == EventType::BattleTreasure || type == EventType::BattleTreasureBoss ||
-        type == EventType::RaidTreasure) {
+    if (type == EventType::BattleTreasure || type == EventType::BattleTreasureBoss || type == EventType::RaidTreasure) {
         info->IsBattleTresure = true;
         info->TresureMessage = GetTresureText(data);
         info->TreasureBox = data->TreasureBox;
@@ -246,15 +246,15 @@ void ExploreEventManager::ClearIsClearFlg() {
 
 void ExploreEventManager::CreateExplorefuncList(const Ref<MoveData>& data) {
     switch (TypeOf(data)) {
-    case EventType::Treasure: SetExploreQueue_Treasure(data); break;
-    case EventType::Battle:
-    case EventType::BattleTreasure:
-    case EventType::BattleBoss:
-    case EventType::BattleTreasureBoss: SetExploreQueue_Event(data); break;
-    case EventType::Raid:
-    case EventType::RaidTreasure: SetExploreQueue_Raid(data); break;
-    case EventType::RaidUnkown: SetExploreQueue_RaidUnkown(data); break;
-    default: SetExploreQueue_Normal(data); break;
+        case EventType::Treasure: SetExploreQueue_Treasure(data); break;
+        case EventType::Battle:
+        case EventType::BattleTreasure:
+        case EventType::BattleBoss:
+        case EventType::BattleTreasureBoss: SetExploreQueue_Event(data); break;
+        case EventType::Raid:
+        case EventType::RaidTreasure: SetExploreQueue_Raid(data); break;
+        case EventType::RaidUnkown: SetExploreQueue_RaidUnkown(data); break;
+        default: SetExploreQueue_Normal(data); break;
     }
     // A raid keeps its clear steps for its end: queued here, they would wipe its own record of them.
     const EventType type = TypeOf(data);
@@ -372,12 +372,12 @@ Routine ExploreEventManager::Init() {
     }
     info->Omakase->Init(info->IsRaidMode);
     switch (progress->startSkipType) {
-    case ExploreStartSkipType::Battle:
-        if (!progress->battleTreasures.empty()) info->IsBattleTresure = true;
-        SetExploreQueue_StartBattle();
-        break;
-    case ExploreStartSkipType::Clear: SetExploreQueue_StartClear(); break;
-    default: SetExploreQueue_Start(info->IsRaidMode); break;
+        case ExploreStartSkipType::Battle:
+            if (!progress->battleTreasures.empty()) info->IsBattleTresure = true;
+            SetExploreQueue_StartBattle();
+            break;
+        case ExploreStartSkipType::Clear: SetExploreQueue_StartClear(); break;
+        default: SetExploreQueue_Start(info->IsRaidMode); break;
     }
     _exploreMenu->SetOtakaraCount(GetItemManager()->UpdateGetItemList(false));
 }

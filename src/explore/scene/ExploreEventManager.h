@@ -27,7 +27,7 @@ class ResultUnitAction;
 namespace Platform {
 class TapGesture;
 class Template;
-}
+}  // namespace Platform
 
 namespace MrlApp::Parts {
 class HObjectEffect;
@@ -72,8 +72,8 @@ public:
     static constexpr int otomoPartsMin = 1;
     static constexpr int otomoPartsMax = 4;
     NAMED_MEMBER_ENUM(endSE, int, Non = 0, Area = 1, Clear = 2);
-    NAMED_MEMBER_ENUM(BattleEffect, int, Raid_Start = 0, Raid_Win = 1, Raid_Draw = 2, Raid_Lose = 3,
-                      Battle_Clear = 4, Max = 5);
+    NAMED_MEMBER_ENUM(BattleEffect, int, Raid_Start = 0, Raid_Win = 1, Raid_Draw = 2, Raid_Lose = 3, Battle_Clear = 4,
+                      Max = 5);
     NAMED_MEMBER_ENUM(BattleSpineNo, int, Battle = 0, Cm = 1, Fm = 2);
     NAMED_MEMBER_ENUM(RestartState, int, Non = 0, Limit = 1, PartyChange = 2, NoMember = 3);
     NAMED_MEMBER_ENUM(RaidCharStatus, int, Good = 0, Out = 1, End = 2);
@@ -100,16 +100,11 @@ public:
     static constexpr auto btEff_Atk_1 = "bt0301";
     static constexpr auto btEff_Atk_5 = "bt0602";
     static constexpr std::array<const char*, 5> btEff_AtkList{"bt0301", "bt0302", "bt0303", "bt0601", "bt0602"};
-    static constexpr std::array<const char*, 7> textNameList{"TXM_damageNum", "TXM_recoveryNum", "TXM_addDamageNum",
-                                                             "TXM_guard_text", "TXM_attack",     "TXM_defense",
+    static constexpr std::array<const char*, 7> textNameList{"TXM_damageNum",  "TXM_recoveryNum", "TXM_addDamageNum",
+                                                             "TXM_guard_text", "TXM_attack",      "TXM_defense",
                                                              "TXM_speed"};
-    static constexpr std::array<const char*, 7> parentNameList{"",
-                                                               "",
-                                                               "eff_number_add",
-                                                               "eff_number_add",
-                                                               "eff_number_add",
-                                                               "eff_number_add",
-                                                               "eff_number_add"};
+    static constexpr std::array<const char*, 7> parentNameList{
+        "", "", "eff_number_add", "eff_number_add", "eff_number_add", "eff_number_add", "eff_number_add"};
     static constexpr auto markNameUp = "IMG_arrow_up";
     static constexpr auto markNameDown = "IMG_arrow_down";
     static constexpr auto textName_expTop = "expInfo";
@@ -309,7 +304,9 @@ public:
     int GetEnemyMax() const { return static_cast<int>(partyEnemy.size()); }
     Ref<UserBattleOtomo> GetOtomoData(int index) const;
     Ref<UserBattleOtomo> GetEnemyData(int index) const;
-    Ref<UserBattleOtomo> GetCharData(int index, bool side) const { return side ? GetOtomoData(index) : GetEnemyData(index); }
+    Ref<UserBattleOtomo> GetCharData(int index, bool side) const {
+        return side ? GetOtomoData(index) : GetEnemyData(index);
+    }
     Handle<PartsBattlePartner> GetOtomoStatus(int no);
     Handle<PartsBattleEnemy> GetEnemyStatus(int no);
     Handle<PartsBattlePartner> GetOtomoDataFromId(int id);
@@ -525,7 +522,8 @@ public:
     void InitDamegeObject();
     void CreateDamegeObject(const Ref<RaidDmgObject>& object);
     void SetRaidDamege(int turn);
-    void CreatRaidHpFunc(const std::string& otomoHpBar, const std::string& bossHpBar, const Handle<SceneObject>& parent);
+    void CreatRaidHpFunc(const std::string& otomoHpBar, const std::string& bossHpBar,
+                         const Handle<SceneObject>& parent);
     void InitRaidHpFunc();
     void InitRaidHp_Otomo(float val);
     void InitRaidHp_Boss(float val, float max);
@@ -659,8 +657,8 @@ private:
     float ActionCapture_Escape(int enemyIndex);
     float ActionYell();
     float YellParty();
-    Routine BattleEffect_Play(Handle<HObjectEffect> effect, Handle<SceneObject> obj, bool isFlip,
-                              LabelCallback action, Callback<> endAction, float size);
+    Routine BattleEffect_Play(Handle<HObjectEffect> effect, Handle<SceneObject> obj, bool isFlip, LabelCallback action,
+                              Callback<> endAction, float size);
     Routine BattleEffect_PlayAt(Handle<HObjectEffect> effect, Vec2 pos, bool isFlip, LabelCallback action,
                                 Callback<> endAction);
     Routine BattleEffect_PlayAndTracker(Handle<HObjectEffect> effect, std::string markerName, int index, bool side,

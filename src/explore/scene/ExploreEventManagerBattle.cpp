@@ -13,7 +13,6 @@
 #include "explore/dialogs/EpModalBattleLose.h"
 #include "explore/dialogs/EpModalLevelup.h"
 #include "explore/scene/ExploreEventManager.h"
-#include "objects/HObjectEffect.h"
 #include "explore/scene/ExploreGetItems.h"
 #include "explore/scene/ExploreManager.h"
 #include "explore/scene/ExploreMenu.h"
@@ -22,6 +21,7 @@
 #include "explore/view/PartsBattleEffects.h"
 #include "explore/view/PartsBattleEnemy.h"
 #include "explore/view/PartsBattlePartner.h"
+#include "objects/HObjectEffect.h"
 #include "texts/Explore.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -49,8 +49,10 @@ Routine ExploreEventManager::CheckBattleStart(bool isEscape) {
     const auto action = GetActionExplore();
     const auto operation = action->ASyncExecute();
     co_await operation;
-    if (action->Result->IsOk()) co_await BattleConnect_GetBattleData(isEscape);
-    else CheckActionExploreErr(operation);
+    if (action->Result->IsOk())
+        co_await BattleConnect_GetBattleData(isEscape);
+    else
+        CheckActionExploreErr(operation);
 }
 
 Routine ExploreEventManager::BattleConnect_GetBattleData(bool isEscape) {
@@ -68,8 +70,10 @@ Routine ExploreEventManager::BattleConnect_GetBattleData(bool isEscape) {
     SetExploreQueue_BattleAvoid(GetGameText(TextLabel::EPTEXT_AVOID_SUCCEED));
     if (_usrBattle && _usrBattle->isAreaClear) {
         const auto explore = GetUserExplore();
-        if (explore && explore->clearFlagType == ExploreClearFlagType::Clear) SetExploreQueue_AllClear();
-        else SetExploreQueue_AreaClear();
+        if (explore && explore->clearFlagType == ExploreClearFlagType::Clear)
+            SetExploreQueue_AllClear();
+        else
+            SetExploreQueue_AreaClear();
         ExploreFuncLoadOn();
     } else {
         StartRoutine(this, LoadNextEventData());
@@ -102,8 +106,10 @@ Routine ExploreEventManager::ExploreFuncBattleStart(std::string text) {
     EntryEnemyParty();
     if (text.empty()) {
         const int state = GetBattleState();
-        if (state == ToInt(BattleState::SurpriseAttack)) text = GetGameText(TextLabel::EPTEXT_BATTLE_ACCIDENT_ATTACK);
-        else if (state == ToInt(BattleState::FirstAttack)) text = GetGameText(TextLabel::EPTEXT_BATTLE_BACK_ATTACK);
+        if (state == ToInt(BattleState::SurpriseAttack))
+            text = GetGameText(TextLabel::EPTEXT_BATTLE_ACCIDENT_ATTACK);
+        else if (state == ToInt(BattleState::FirstAttack))
+            text = GetGameText(TextLabel::EPTEXT_BATTLE_BACK_ATTACK);
     }
     if (!text.empty()) SetMenuEventMessage(text, MessageTime);
     co_await ExploreMgr()->WaitTimeScaleToSec(1);
@@ -186,32 +192,40 @@ Routine ExploreEventManager::BattleConnect_CommandAttack() {
     const auto action = GetActionExplore();
     action->BattleAttack(BtlInfo()->Defence_CharId, BtlInfo()->Target_CharId);
     co_await action->ASyncExecute();
-    if (action->Result->IsOk()) BtlActList_Create();
-    else BtlActList_Clear();
+    if (action->Result->IsOk())
+        BtlActList_Create();
+    else
+        BtlActList_Clear();
 }
 
 Routine ExploreEventManager::BattleConnect_CommandYell() {
     const auto action = GetActionExplore();
     action->BattleYell(BtlInfo()->Defence_CharId, BtlInfo()->Target_CharId);
     co_await action->ASyncExecute();
-    if (action->Result->IsOk()) BtlActList_Create();
-    else BtlActList_Clear();
+    if (action->Result->IsOk())
+        BtlActList_Create();
+    else
+        BtlActList_Clear();
 }
 
 Routine ExploreEventManager::BattleConnect_CommandCapture(int assetId) {
     const auto action = GetActionExplore();
     action->BattleCapture(assetId, BtlInfo()->Defence_CharId);
     co_await action->ASyncExecute();
-    if (action->Result->IsOk()) BtlActList_Create();
-    else BtlActList_Clear();
+    if (action->Result->IsOk())
+        BtlActList_Create();
+    else
+        BtlActList_Clear();
 }
 
 Routine ExploreEventManager::BattleConnect_UseSpecialSkill(int objectId) {
     const auto action = GetActionExplore();
     action->BattleSpecialSkill(objectId, BtlInfo()->Defence_CharId, BtlInfo()->Target_CharId);
     co_await action->ASyncExecute();
-    if (action->Result->IsOk()) BtlActList_Create();
-    else BtlActList_Clear();
+    if (action->Result->IsOk())
+        BtlActList_Create();
+    else
+        BtlActList_Clear();
 }
 
 Routine ExploreEventManager::BattleConnect_UseFormChange(int objectId) {
@@ -272,7 +286,9 @@ void ExploreEventManager::BtlActList_Create() {
     isBattleActionLoadNow = false;
 }
 
-Ref<ResultUnitAction> ExploreEventManager::BtlActList_GetNowAction() const { return BtlActList_GetNowAction(_actionListIdx); }
+Ref<ResultUnitAction> ExploreEventManager::BtlActList_GetNowAction() const {
+    return BtlActList_GetNowAction(_actionListIdx);
+}
 
 Ref<ResultUnitAction> ExploreEventManager::BtlActList_GetNowAction(int index) const {
     return index >= 0 && index < CountOf(_battleActionList) ? _battleActionList[index] : nullptr;
@@ -368,8 +384,10 @@ Routine ExploreEventManager::ExploreFuncBattleEnd() {
     while (BtlActList_GetNowAction()) UpdateBattle(true);
     ClearEnemyData();
     SceneFunc->SceneListClear();
-    if (info->Omakase->IsPremiumHighSpeedPlay()) co_await ExploreMgr()->WaitTimeScaleToSec(1.2f);
-    else co_await WaitForSecond_TouchHighSpeed(1.2f);
+    if (info->Omakase->IsPremiumHighSpeedPlay())
+        co_await ExploreMgr()->WaitTimeScaleToSec(1.2f);
+    else
+        co_await WaitForSecond_TouchHighSpeed(1.2f);
 
     const auto action = GetActionExplore();
     action->BattleResult();
@@ -406,8 +424,8 @@ Routine ExploreEventManager::ExploreFuncBattleEnd() {
 
     std::vector<std::string> lines;
     if (result && (result->totalExpInfo->totalExp > 0 || result->totalExpInfo->bonusExp > 0)) {
-        std::string text = ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETEXP_MAIN),
-                                          result->totalExpInfo->totalExp);
+        std::string text =
+            ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETEXP_MAIN), result->totalExpInfo->totalExp);
         if (result->totalExpInfo->bonusExp > 0)
             text += " " + ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETEXP_BONUS_ALL),
                                          result->totalExpInfo->bonusExp);
@@ -418,7 +436,8 @@ Routine ExploreEventManager::ExploreFuncBattleEnd() {
         PlaySE_ItemGet(0);
         for (const auto& drop : result->dropItems) {
             const auto item = Utility::GetUtilityItemData(drop->type, drop->value, drop->quantity);
-            lines.push_back(ReplaceTextName(GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETITEM), item ? item->Name : ""));
+            lines.push_back(
+                ReplaceTextName(GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETITEM), item ? item->Name : ""));
         }
     }
     std::vector<Handle<PartsBattleResultMsg>> shown;
@@ -449,9 +468,12 @@ Routine ExploreEventManager::ExploreFuncBattleEnd() {
                 const bool set = kind == 0 ? exp->isLvUp : kind == 1 ? exp->isSkillLearning : exp->isSkillLvUp;
                 if (!set) continue;
                 SetBGM_Low();
-                if (kind == 0) EpModalLevelup::Create(self, exp, backOn);
-                else if (kind == 1) EpModalSkillLearn::Create(self, exp, backOn);
-                else EpModalSkillLevelup::Create(self, exp, backOn);
+                if (kind == 0)
+                    EpModalLevelup::Create(self, exp, backOn);
+                else if (kind == 1)
+                    EpModalSkillLearn::Create(self, exp, backOn);
+                else
+                    EpModalSkillLevelup::Create(self, exp, backOn);
                 backOn = false;
                 co_await Until([this] { return !_modalOn; });
                 co_await UnscaledSeconds(0.2);

@@ -295,9 +295,9 @@ void ExploreEventManager::CallExploreReturnFarm(bool isTryRestart) {
 void ExploreEventManager::SetActionExploreClear() {
     const auto action = GetActionExplore();
     switch (BtlInfo()->ClearState) {
-    case 2: action->ClearExplore(); break;
-    case 1: action->ReturnExplore(); break;
-    default: action->Retire(); break;
+        case 2: action->ClearExplore(); break;
+        case 1: action->ReturnExplore(); break;
+        default: action->Retire(); break;
     }
 }
 
@@ -365,20 +365,22 @@ std::string ExploreEventManager::_GiveUpSummary() {
         items->UpdateGetItemList(false);
         for (const auto& item : items->GetItemList()) {
             // Only what still waits to be brought home stays at sea; catches and prizes go to the post.
-            if (item->state == ExploreTreasureState::Normal) ++lost;
-            else if (item->state != ExploreTreasureState::Sold) ++kept;
+            if (item->state == ExploreTreasureState::Normal)
+                ++lost;
+            else if (item->state != ExploreTreasureState::Sold)
+                ++kept;
         }
     }
-    const int fallen = static_cast<int>(std::ranges::count_if(partyOtomo, [](const auto& otomo) {
-        return otomo && otomo->otomoData && otomo->otomoData->Vit->cur <= 0;
-    }));
+    const int fallen = static_cast<int>(std::ranges::count_if(
+        partyOtomo, [](const auto& otomo) { return otomo && otomo->otomoData && otomo->otomoData->Vit->cur <= 0; }));
     std::vector<std::string> lines{Localize("探検をあきらめました")};
     lines.push_back(lost > 0 ? fmt::format(fmt::runtime(Localize("見つけた{}個は海に残りました")), lost)
                              : Localize("まだ何も見つけていませんでした"));
     if (kept > 0) lines.push_back(fmt::format(fmt::runtime(Localize("捕まえた{}個はポストに届きます")), kept));
     lines.push_back(Localize("出発に使ったEPは戻りません"));
     if (fallen > 0)
-        lines.push_back(fmt::format(fmt::runtime(Localize("倒れたおとも{}匹は、おともメニューで回復できます")), fallen));
+        lines.push_back(
+            fmt::format(fmt::runtime(Localize("倒れたおとも{}匹は、おともメニューで回復できます")), fallen));
     return Strings::Join(lines, "\n");
 }
 

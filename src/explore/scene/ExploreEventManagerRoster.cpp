@@ -5,11 +5,11 @@
 #include "data/master/Otomo.h"
 #include "data/user/UserBattleOtomo.h"
 #include "data/user/UserData.h"
-#include "explore/battle/BattleRecords.h"
 #include "data/user/UserExplore.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "explore/actions/ActionExplore.h"
+#include "explore/battle/BattleRecords.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "explore/scene/ExploreManager.h"
 #include "explore/scene/ExploreMenu.h"
@@ -186,11 +186,13 @@ void ExploreEventManager::_UpdateDisplayOrder(bool isRaidPos) {
         if (isRaidPos && otomo->RaidPos.y < PartsBattlePartner::RaidPosUnset) y = otomo->RaidPos.y;
         _sortData.push_back({i, y});
     }
-    std::ranges::stable_sort(_sortData, std::greater<>(), [](const SortData& data) { return static_cast<int>(data.posY); });
+    std::ranges::stable_sort(_sortData, std::greater<>(),
+                             [](const SortData& data) { return static_cast<int>(data.posY); });
     int order = FirstDrawOrder;
     for (const auto& data : _sortData) {
-        const Handle<PartsBattleItem> unit =
-            data.charNo == AvatarSortNo ? Handle<PartsBattleItem>(_myAvatar) : Handle<PartsBattleItem>(partyOtomo[data.charNo]);
+        const Handle<PartsBattleItem> unit = data.charNo == AvatarSortNo
+                                                 ? Handle<PartsBattleItem>(_myAvatar)
+                                                 : Handle<PartsBattleItem>(partyOtomo[data.charNo]);
         if (!unit) continue;
         unit->SetSortOrder(order);
         unit->sortOrder = order;
@@ -270,11 +272,11 @@ bool ExploreEventManager::IsSpecialSkillReady(int index) const {
     const auto unit = GetOtomoData(index);
     if (!unit) return false;
     switch (unit->Condition->condition) {
-    case OtomoCondition::Weak:
-    case OtomoCondition::Trauma:
-    case OtomoCondition::ApraxiaA:
-    case OtomoCondition::ApraxiaB: return false;
-    default: return unit->IsUseableHeroSkill();
+        case OtomoCondition::Weak:
+        case OtomoCondition::Trauma:
+        case OtomoCondition::ApraxiaA:
+        case OtomoCondition::ApraxiaB: return false;
+        default: return unit->IsUseableHeroSkill();
     }
 }
 
@@ -381,8 +383,10 @@ Routine ExploreEventManager::CharIconPushFunc(std::any arg) {
     if (IsItemUseMode()) {
         if (CheckCharTouch()) {
             SetCharTouch(false);
-            if (no >= 10) ItemUseToEnemy(GetEnemyObjectId(no));
-            else ItemUseToOtomo(GetOtomoObjectId(no));
+            if (no >= 10)
+                ItemUseToEnemy(GetEnemyObjectId(no));
+            else
+                ItemUseToOtomo(GetOtomoObjectId(no));
         }
     } else if (no < 10 && menu && CheckCharTouch() && !menu->CheckMenuUpdateEnd() &&
                menu->CheckBattleCommandInputNow() && menu->CheckBtnActive() && IsSpecialSkillReady(no)) {
@@ -399,8 +403,10 @@ Routine ExploreEventManager::CharIconLongPushFunc(std::any arg) {
     const int no = std::any_cast<int>(arg);
     if (IsRaid() || IsFromRaidList()) co_return;
     if (_exploreMenu && _exploreMenu->CheckBtnActive()) {
-        if (no >= 10) OpenOtomoStatusDlg(no - 10, false);
-        else OpenOtomoStatusDlg(no, true);
+        if (no >= 10)
+            OpenOtomoStatusDlg(no - 10, false);
+        else
+            OpenOtomoStatusDlg(no, true);
     }
     co_await NextFrame();
 }

@@ -42,7 +42,7 @@ public:
     // Stands for the screen base's rule (mirrored there).
     static std::string GetCheckPointBgName(int oceanId, int islandId, int pointId, bool isIcon);
     static Handle<SceneObject> GetGameObjectFromThisScene(const std::string& sceneName, const std::string& objectName,
-                                                         const std::string& parentName);
+                                                          const std::string& parentName);
 
 private:
     void OnCreate() override;

@@ -22,8 +22,8 @@ class MenuAnimButton;
 class ExploreMenu : public ToExploreUI {
 public:
     NAMED_MEMBER_ENUM(CommandBtnNo, int, B00_go = 0, B00_item = 1, B01_avoid = 2, B01_approach = 3, B01_item = 4,
-                      B02_support = 5, B02_attack = 6, B02_item = 7, B03_support = 8, B03_attack = 9,
-                      B03_capture = 10, B03_item = 11);
+                      B02_support = 5, B02_attack = 6, B02_item = 7, B03_support = 8, B03_attack = 9, B03_capture = 10,
+                      B03_item = 11);
 
     struct ExploreMenuSystem : Object {
         bool IsUpdateEnd = false;

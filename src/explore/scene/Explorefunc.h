@@ -9,13 +9,12 @@ namespace MrlApp::Scenes::Explore {
 // The numbered steps of a voyage. The numbers are what every part of the scene queues and tests.
 NAMED_ENUM(Explorefunc, std::int16_t, Non = 0, Init = 1, Start = 2, StartBattle = 3, BtnWait_Go = 4, Auto_Go = 5,
            NextMove = 6, Event = 7, BtnEvent = 8, GetTresure = 9, AreaStart = 10, AreaClear = 11, AreaReturn = 12,
-           NextAreaBtn = 13, Clear = 14, Check_BattleData = 15, BattleStart = 16, BattleCommand = 17,
-           BattleAttack = 18, BattleCommandEnd = 19, BattleEnd = 20, BattleLose = 21, BattleContinue = 22,
-           ItemUseExploretleEscape = 23, ItemUseBattleEscape = 24, ItemUseOtomo = 25,
-           ItemUseExploreEscapeFromBattle = 26, ItemUseErr = 27, Check_RaidData = 28, RaidEncount = 29,
-           RaidBtnWait = 30, RaidBattleStart = 31, RaidBattleAction = 32, RaidBattleSkip = 33, RaidBattleResult = 34,
-           RaidBattleAfter = 35, RaidBattleEnd = 36, RaidBattleRetry = 37, RaidBattleInitFromList = 38,
-           RaidTresure = 39, SystemEventCount = 40, End = 41);
+           NextAreaBtn = 13, Clear = 14, Check_BattleData = 15, BattleStart = 16, BattleCommand = 17, BattleAttack = 18,
+           BattleCommandEnd = 19, BattleEnd = 20, BattleLose = 21, BattleContinue = 22, ItemUseExploretleEscape = 23,
+           ItemUseBattleEscape = 24, ItemUseOtomo = 25, ItemUseExploreEscapeFromBattle = 26, ItemUseErr = 27,
+           Check_RaidData = 28, RaidEncount = 29, RaidBtnWait = 30, RaidBattleStart = 31, RaidBattleAction = 32,
+           RaidBattleSkip = 33, RaidBattleResult = 34, RaidBattleAfter = 35, RaidBattleEnd = 36, RaidBattleRetry = 37,
+           RaidBattleInitFromList = 38, RaidTresure = 39, SystemEventCount = 40, End = 41);
 
 // One queued step.
 struct ExploreData {

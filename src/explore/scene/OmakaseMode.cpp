@@ -67,7 +67,8 @@ bool OmakaseMode::VerifyPremiumForceStop() {
 
 void OmakaseMode::PremiumForceStop(PremiumStopType type) {
     if (!_isPremium || !IsRunning() || _isForceStopProcessed) return;
-    if ((type == PremiumStopType::Pinch && _isPremiumPinchStop) || (type == PremiumStopType::Boss && _isPremiumBossStop))
+    if ((type == PremiumStopType::Pinch && _isPremiumPinchStop) ||
+        (type == PremiumStopType::Boss && _isPremiumBossStop))
         _isForceStop = true;
 }
 

@@ -52,7 +52,8 @@ Routine ExploreSceneEffectManager::SpineEffect_LoadEffect() {
     const auto director = manager ? manager->EventManager() : nullptr;
     const Handle<SceneObject> parent = director ? director->Owner() : Owner();
     std::vector<Handle<PartsSceneEffect>> drawings;
-    for (const char* name : spinePrefabNames) drawings.push_back(PartsSceneEffect::CreateInstance(name, parent, 30, true));
+    for (const char* name : spinePrefabNames)
+        drawings.push_back(PartsSceneEffect::CreateInstance(name, parent, 30, true));
     for (const auto& drawing : drawings)
         if (drawing) drawing->Show(false);
     const auto confetti = SceneObject::Create("PartsKamifubukiEffect", parent)->AddComponent<PartsKamifubukiEffect>();
@@ -60,7 +61,8 @@ Routine ExploreSceneEffectManager::SpineEffect_LoadEffect() {
     confetti->Show(false);
     for (const auto& data : _spineEffectDataList) {
         const Handle<PartsSceneEffect> drawing = data.spineNo < CountOf(drawings) ? drawings[data.spineNo] : nullptr;
-        const Handle<PartsParticleEffect> particle = data.particleNo >= 0 ? Handle<PartsParticleEffect>(confetti) : nullptr;
+        const Handle<PartsParticleEffect> particle =
+            data.particleNo >= 0 ? Handle<PartsParticleEffect>(confetti) : nullptr;
         _sceneEffects.push_back(Make<SceneEffect>(drawing, particle, data));
     }
 }

@@ -1,5 +1,6 @@
 #include "explore/view/MenuAnimButton.h"
 
+#include "core/ClickEvents.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserBattleOtomo.h"
 #include "explore/scene/ExploreEventManager.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Explore {
 
@@ -156,19 +156,19 @@ void FunctionOmakaseAnimButton::SetPremiumButtons(const Handle<SceneObject>& pre
 
 Routine FunctionOmakaseAnimButton::_OnPremiumButton(Ref<PremiumBtn> button) {
     switch (button->btnNo) {
-    case BtnNo::HighSpeed:
-        _omakaseMode->SetIsPremiumHighSpeed(!_omakaseMode->IsPremiumHighSpeed());
-        button->Mode(_omakaseMode->IsPremiumHighSpeed());
-        break;
-    case BtnNo::BossStop:
-        _omakaseMode->SetIsPremiumBossStop(!_omakaseMode->IsPremiumBossStop());
-        button->Mode(_omakaseMode->IsPremiumBossStop());
-        break;
-    case BtnNo::HpStop:
-        _omakaseMode->SetIsPremiumPinchStop(!_omakaseMode->IsPremiumPinchStop());
-        button->Mode(_omakaseMode->IsPremiumPinchStop());
-        break;
-    default: break;
+        case BtnNo::HighSpeed:
+            _omakaseMode->SetIsPremiumHighSpeed(!_omakaseMode->IsPremiumHighSpeed());
+            button->Mode(_omakaseMode->IsPremiumHighSpeed());
+            break;
+        case BtnNo::BossStop:
+            _omakaseMode->SetIsPremiumBossStop(!_omakaseMode->IsPremiumBossStop());
+            button->Mode(_omakaseMode->IsPremiumBossStop());
+            break;
+        case BtnNo::HpStop:
+            _omakaseMode->SetIsPremiumPinchStop(!_omakaseMode->IsPremiumPinchStop());
+            button->Mode(_omakaseMode->IsPremiumPinchStop());
+            break;
+        default: break;
     }
     co_await NextFrame();
 }
@@ -177,10 +177,10 @@ void FunctionOmakaseAnimButton::UpdatePremiumButtons() {
     if (!_omakaseMode) return;
     for (const auto& button : _buttons) {
         switch (button->btnNo) {
-        case BtnNo::HighSpeed: button->Mode(_omakaseMode->IsPremiumHighSpeed()); break;
-        case BtnNo::BossStop: button->Mode(_omakaseMode->IsPremiumBossStop()); break;
-        case BtnNo::HpStop: button->Mode(_omakaseMode->IsPremiumPinchStop()); break;
-        default: break;
+            case BtnNo::HighSpeed: button->Mode(_omakaseMode->IsPremiumHighSpeed()); break;
+            case BtnNo::BossStop: button->Mode(_omakaseMode->IsPremiumBossStop()); break;
+            case BtnNo::HpStop: button->Mode(_omakaseMode->IsPremiumPinchStop()); break;
+            default: break;
         }
     }
 }
@@ -224,9 +224,8 @@ void UIFormChange::Setup(const Handle<SceneObject>& icon, int slot) {
         const auto clicks = manager->ClickEvents();
         const Handle<ExploreEventManager> target = director;
         if (const auto ok = _baseObj->Find(GNameFormChangeSubOk))
-            clicks->AddClick(0, ok->GetComponent<Image>(), [target, slot](std::any) {
-                return target ? target->OnFormChange(slot) : Routine();
-            });
+            clicks->AddClick(0, ok->GetComponent<Image>(),
+                             [target, slot](std::any) { return target ? target->OnFormChange(slot) : Routine(); });
         _isResettableForm = OtomoUtility::IsResettableForm(_battleUnit->UsrOtomo);
         _animator = _baseObj->GetComponent<Animator>();
         _offText = _baseObj->Find<Text>(GNameFormChangeSubOffText);
@@ -247,26 +246,26 @@ void UIFormChange::Setup(const Handle<SceneObject>& icon, int slot) {
 bool UIFormChange::Update() {
     if (!_baseObj || !_baseObj->IsActive() || !_animator || !_battleUnit) return _isEnable;
     switch (_battleUnit->fcState) {
-    case UserBattleOtomo::FormChangeState::ChangeNow:
-        if (_state != State::On) {
-            _state = State::On;
-            _animator->SetBool("normal_on", !_isResettableForm);
-            _animator->Play("form_change_icon_change");
-        }
-        break;
-    case UserBattleOtomo::FormChangeState::ChangeOk:
-        if (_state != State::Ok) {
-            _state = State::Ok;
-            _animator->Play("form_change_icon_in");
-        }
-        break;
-    case UserBattleOtomo::FormChangeState::ChangeNo:
-        if (_state != State::Off) {
-            _state = State::Off;
-            _animator->Play("form_change_icon_off");
-        }
-        break;
-    default: break;
+        case UserBattleOtomo::FormChangeState::ChangeNow:
+            if (_state != State::On) {
+                _state = State::On;
+                _animator->SetBool("normal_on", !_isResettableForm);
+                _animator->Play("form_change_icon_change");
+            }
+            break;
+        case UserBattleOtomo::FormChangeState::ChangeOk:
+            if (_state != State::Ok) {
+                _state = State::Ok;
+                _animator->Play("form_change_icon_in");
+            }
+            break;
+        case UserBattleOtomo::FormChangeState::ChangeNo:
+            if (_state != State::Off) {
+                _state = State::Off;
+                _animator->Play("form_change_icon_off");
+            }
+            break;
+        default: break;
     }
     if (_battleUnit->fcCount != _targetCnt) {
         _targetCnt = _battleUnit->fcCount;

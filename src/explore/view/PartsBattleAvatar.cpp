@@ -7,8 +7,7 @@
 namespace MrlApp::Scenes::Explore {
 
 Handle<PartsBattleAvatar> PartsBattleAvatar::CreateInstanceAvatar(const Handle<ExploreEventManager>& manager,
-                                                                  const std::string&, float size, std::uint8_t,
-                                                                  short) {
+                                                                  const std::string&, float size, std::uint8_t, short) {
     const auto drawing = HObjectAvatar::CreateInstance(manager->Owner(), {0, 0, 0});
     const auto unit = drawing->GO()->AddComponent<PartsBattleAvatar>();
     unit->Setup(drawing, manager, 0, 0, size, false);

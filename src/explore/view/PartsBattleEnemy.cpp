@@ -15,16 +15,10 @@ constexpr int EnemyKind = 2;
 
 }  // namespace
 
-const float PartsBattleEnemy::_pos_enemy_x[5][5] = {{200, X, X, X, X},
-                                                    {340, 200, X, X, X},
-                                                    {380, 190, 265, X, X},
-                                                    {380, 200, 265, 240, X},
-                                                    {380, 200, 265, 240, 400}};
-const float PartsBattleEnemy::_pos_enemy_y[5][5] = {{-60, X, X, X, X},
-                                                    {-140, 20, X, X, X},
-                                                    {-60, 50, -180, X, X},
-                                                    {-120, 50, -180, 50, X},
-                                                    {-60, 50, -180, 0, -200}};
+const float PartsBattleEnemy::_pos_enemy_x[5][5] = {
+    {200, X, X, X, X}, {340, 200, X, X, X}, {380, 190, 265, X, X}, {380, 200, 265, 240, X}, {380, 200, 265, 240, 400}};
+const float PartsBattleEnemy::_pos_enemy_y[5][5] = {
+    {-60, X, X, X, X}, {-140, 20, X, X, X}, {-60, 50, -180, X, X}, {-120, 50, -180, 50, X}, {-60, 50, -180, 0, -200}};
 
 Handle<PartsBattleEnemy> PartsBattleEnemy::CreateInstanceEnemy(const Handle<ExploreEventManager>& manager, int charNo,
                                                                const Ref<UserBattleOtomo>& enemyData, float size) {

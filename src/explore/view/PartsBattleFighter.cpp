@@ -38,8 +38,10 @@ void PartsBattleFighter::BattleWaitAnimation() {
     if (state->CheckDead()) {
         if (state->CheckDeadAction() == DeadAction::Escape) return;
         if (state->CheckDeadAction() == DeadAction::Start) {
-            if (state->isRevive) AutoReciveAnimation();
-            else EscapeAnimation();
+            if (state->isRevive)
+                AutoReciveAnimation();
+            else
+                EscapeAnimation();
             return;
         }
     }
@@ -63,8 +65,10 @@ void PartsBattleFighter::DamageWaittAnimation() {
         BattleWaitAnimation();
         return;
     }
-    if (state->isRevive) AutoReciveAnimation();
-    else EscapeAnimation();
+    if (state->isRevive)
+        AutoReciveAnimation();
+    else
+        EscapeAnimation();
 }
 
 void PartsBattleFighter::RecoverAnimation() {

@@ -30,8 +30,8 @@ float PartsBattleItem::_Converted(float seconds) {
     return manager ? manager->TimeScaleToSec(seconds) : seconds;
 }
 
-void PartsBattleItem::Setup(Handle<HObjectItem> hObject, Handle<ExploreEventManager> expEvMgr, int charNo,
-                            int charType, float size, bool touchFlg) {
+void PartsBattleItem::Setup(Handle<HObjectItem> hObject, Handle<ExploreEventManager> expEvMgr, int charNo, int charType,
+                            float size, bool touchFlg) {
     _hObject = std::move(hObject);
     _expEvMgr = std::move(expEvMgr);
     _charNo = charNo;
@@ -144,8 +144,10 @@ void PartsBattleItem::ReflectDisplayRange(Vec2 min, Vec2 max) {
     const bool outside = right < min.x || top < min.y || left > max.x || bottom > max.y;
     if (outside != _isShow) return;
     _isShow = !outside;
-    if (outside) Drawing()->Hide();
-    else Drawing()->Show();
+    if (outside)
+        Drawing()->Hide();
+    else
+        Drawing()->Show();
 }
 
 // ---- Movement
@@ -288,8 +290,7 @@ void PartsBattleItem::RaidAttackReturn(bool rtnPos, Vec2 modoriPos, bool isBoss)
     const Vec2 c{isBoss ? 120 + 0.5f * a : 120 - 0.5f * a, rtnPos ? 0.0f : 100.0f};
     TweenMoveCurve(CharObject(), 0.4f, {{c.x, c.y, 0}, {modoriPos.x, modoriPos.y, 0}}, "easeOutSine", 0.01f);
     if (const auto shadow = Drawing()->GetShadowObject())
-        TweenMoveCurve(shadow, 0.4f, {{120 - 0.5f * a, -10, 0}, {modoriPos.x, modoriPos.y, 0}}, "easeOutSine",
-                       0.01f);
+        TweenMoveCurve(shadow, 0.4f, {{120 - 0.5f * a, -10, 0}, {modoriPos.x, modoriPos.y, 0}}, "easeOutSine", 0.01f);
 }
 
 // ---- Animation
@@ -334,8 +335,9 @@ int PartsBattleItem::CheckVitState() {
     const auto& state = DisplayState();
     if (state->CheckDead()) return 0;
     // No maximum reads as no health at all, not as a division by nothing.
-    const int v = state->maxVit <= 0 ? 0 : static_cast<int>(static_cast<float>(state->nowVit) * 10 /
-                                                          static_cast<float>(state->maxVit));
+    const int v = state->maxVit <= 0
+                      ? 0
+                      : static_cast<int>(static_cast<float>(state->nowVit) * 10 / static_cast<float>(state->maxVit));
     int result = 10;
     for (const int step : {10, 8, 5, 2})
         if (step >= v) result = step;

@@ -120,14 +120,14 @@ public:
     static constexpr auto PartsSpBar = "IMG_bar";
     static constexpr auto PartsOtomoIconBg = "unit_frame";
     static constexpr std::array<const char*, 6> PartsPramIcon{"IMG_attack_up",   "IMG_guard_up",   "IMG_speed_up",
-                                                             "IMG_attack_down", "IMG_guard_down", "IMG_speed_down"};
+                                                              "IMG_attack_down", "IMG_guard_down", "IMG_speed_down"};
     static constexpr std::array<const char*, 4> PartsBuffIcon{"IMG_state_01_1", "IMG_state_02_1", "IMG_state_03_1",
-                                                             "IMG_state_01_2"};
+                                                              "IMG_state_01_2"};
     static constexpr std::array<const char*, 4> PartsBuffIconTop{"state_01", "state_02", "state_03", "state_01"};
     static constexpr auto PartsBadStatusTop = "state_04";
-    static constexpr std::array<const char*, 8> PartsStatusIcon{"IMG_state_04_1", "IMG_state_04_4", "IMG_state_04_2",
-                                                               "IMG_state_04_3", "IMG_state_04_5", "IMG_state_04_6",
-                                                               "",               "IMG_state_04_7"};
+    static constexpr std::array<const char*, 8> PartsStatusIcon{
+        "IMG_state_04_1", "IMG_state_04_4", "IMG_state_04_2", "IMG_state_04_3", "IMG_state_04_5", "IMG_state_04_6", "",
+        "IMG_state_04_7"};
     static constexpr auto PartsStatusBG = "state";
     static constexpr auto PartsSkillName = "skillnameBalloon";
     static constexpr auto TextSkillName = "TX_skillname";
@@ -143,8 +143,8 @@ public:
 
     // ---- Set-up and state
 
-    void Setup(Handle<HObjectItem> hObject, Handle<ExploreEventManager> expEvMgr, int charNo, int charType,
-               float size, bool touchFlg);
+    void Setup(Handle<HObjectItem> hObject, Handle<ExploreEventManager> expEvMgr, int charNo, int charType, float size,
+               bool touchFlg);
     virtual bool IsReady();
     virtual bool IsValid() const { return _isSetup && !_isDelete && !_NoActive; }
     void _Ready() { _isSetup = _isReady = true; }

@@ -61,8 +61,7 @@ Routine PartsBattleItem::BattleText_Tracker(Handle<SceneObject> textObj) {
 // ---- Growth pop-ups
 
 void PartsBattleItem::SetExpUp(int charIdx, const std::string& expText, int getExp, int nowExp, int nextExp) {
-    if (_expEvMgr)
-        _expEvMgr->SetExpInfo(charIdx, expText, getExp, nowExp, nextExp, GetCharPos_PlusMarker(MARKER_HP));
+    if (_expEvMgr) _expEvMgr->SetExpInfo(charIdx, expText, getExp, nowExp, nextExp, GetCharPos_PlusMarker(MARKER_HP));
 }
 
 void PartsBattleItem::SetLevelUp(int charIdx, int type, float waitTime, const std::string& skillName) {
@@ -206,8 +205,10 @@ Routine PartsBattleItem::BattleEffect_Play(Handle<SpineObject> target, std::stri
     const auto object = effect->GO();
     if (target) {
         const auto marker = markerName.empty() ? std::nullopt : target->GetTransform(markerName);
-        if (marker && marker->x != 0 && marker->y != 0) object->SetPosition(Vec3{marker->x, marker->y, 1});
-        else if (const auto holder = target->GO()) object->SetPosition(holder->Position());
+        if (marker && marker->x != 0 && marker->y != 0)
+            object->SetPosition(Vec3{marker->x, marker->y, 1});
+        else if (const auto holder = target->GO())
+            object->SetPosition(holder->Position());
     } else if (const auto figure = CharObject()) {
         object->SetPosition(figure->Position());
         const Vec2 at = markerName.empty() ? Vec2(figure->Position()) : GetCharPos_PlusMarker(markerName);

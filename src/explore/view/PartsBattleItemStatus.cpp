@@ -1,5 +1,6 @@
 // The unit's display state and its icon in the menu bar: the HP gauge that slides, the special gauges with their
 // mark, and the status marks.
+#include "core/ClickEvents.h"
 #include "data/enums/OtomoEnums.h"
 #include "data/user/UserBattleOtomo.h"
 #include "explore/battle/BattleRecords.h"
@@ -12,7 +13,6 @@
 #include "platform/input/Gestures.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Explore {
 
@@ -27,8 +27,10 @@ void PartsBattleItem::MenuState::InitDisplayHp(const Ref<UserBattleOtomo>& charD
     maxVit = charData->Vit->Max();
     sp = -1;
     damage = 0;
-    if (charData->Vit->cur != 0) ClearDead();
-    else SetDead();
+    if (charData->Vit->cur != 0)
+        ClearDead();
+    else
+        SetDead();
     isRevive = false;
     reviveVit = 0;
     SetIconModify();
@@ -38,8 +40,10 @@ void PartsBattleItem::MenuState::SetDamage(int amount, int nowHp, int vit) {
     damage = amount;
     isRevive = vit > 0;
     nowVit = finalVit = nowHp;
-    if (amount > 0 && nowHp < 1) SetDead();
-    else if (amount < 0 && nowHp > 0) ClearDead();
+    if (amount > 0 && nowHp < 1)
+        SetDead();
+    else if (amount < 0 && nowHp > 0)
+        ClearDead();
     reviveVit = vit;
 }
 
@@ -83,8 +87,8 @@ void SetShown(const Handle<SceneObject>& object, bool isOn) {
 
 }  // namespace
 
-Ref<PartsBattleItem::CharIconObject> PartsBattleItem::CreateIconData(const Ref<UserBattleOtomo>& charData, int no,
-                                                                    int, bool isOtomo, const std::string& iconName) {
+Ref<PartsBattleItem::CharIconObject> PartsBattleItem::CreateIconData(const Ref<UserBattleOtomo>& charData, int no, int,
+                                                                     bool isOtomo, const std::string& iconName) {
     const auto menu = ExploreMenu::GetExploreMenu();
     if (!menu) return nullptr;
     auto icon = Make<CharIconObject>();
@@ -128,8 +132,10 @@ Ref<PartsBattleItem::CharIconObject> PartsBattleItem::CreateIconData(const Ref<U
     icon->fukidasi = root->Find(PartsStatusBG);
     SetShown(icon->fukidasi, false);
     icon->formChangeBtn = Make<UIFormChange>();
-    if (isOtomo) icon->formChangeBtn->Setup(root, no);
-    else no += 10;
+    if (isOtomo)
+        icon->formChangeBtn->Setup(root, no);
+    else
+        no += 10;
     icon->objFrame = root->Find(PartsOtomoIconBg);
     MenuIcon = icon;
     AddClick(no);
@@ -164,17 +170,16 @@ void PartsBattleItem::AddClick(int touchNo) {
     if (!MenuIcon || !MenuIcon->objFrame || !_expEvMgr) return;
     const auto image = MenuIcon->objFrame->GetComponent<Image>();
     auto press = MenuIcon->objFrame->GetComponent<LongPressGesture>();
-    if (!press) press = MenuIcon->objFrame->AddComponent<LongPressGesture>([](LongPressGesture& gesture) {
-        gesture.timeToPress = 0.65f;
-    });
+    if (!press)
+        press = MenuIcon->objFrame->AddComponent<LongPressGesture>(
+            [](LongPressGesture& gesture) { gesture.timeToPress = 0.65f; });
     const auto clicks = ExploreManager::Instance ? ExploreManager::Instance->ClickEvents() : nullptr;
     if (!clicks) return;
     const auto manager = _expEvMgr;
     clicks->AddClick(
         0, image, [manager](std::any arg) { return manager->CharIconPushFunc(std::move(arg)); }, {}, touchNo, 0);
     clicks->AddClick(
-        0, press, [manager](std::any arg) { return manager->CharIconLongPushFunc(std::move(arg)); }, {}, touchNo,
-        0);
+        0, press, [manager](std::any arg) { return manager->CharIconLongPushFunc(std::move(arg)); }, {}, touchNo, 0);
 }
 
 void PartsBattleItem::RemoveClick() {
@@ -208,8 +213,10 @@ bool PartsBattleItem::UpdateHpGauge(const Ref<UserBattleOtomo>& charData) {
     const float max = static_cast<float>(charData->Vit->Max());
     const float step = Time::Step * max * 2.5f;
     const float now = static_cast<float>(state->nowVit);
-    if (std::abs(now - state->gaugeVit) <= step) state->gaugeVit = now;
-    else state->gaugeVit += now > state->gaugeVit ? step : -step;
+    if (std::abs(now - state->gaugeVit) <= step)
+        state->gaugeVit = now;
+    else
+        state->gaugeVit += now > state->gaugeVit ? step : -step;
     MenuIcon->slider_hp->SetMaxValue(std::max(1.0f, max));
     MenuIcon->slider_hp->SetValue(state->gaugeVit);
     SetShown(MenuIcon->obj_max_hp, state->gaugeVit >= max);
@@ -290,9 +297,12 @@ void PartsBattleItem::UpdateStatusIcon() {
     int atk = 0, def = 0, spd = 0;
     for (const auto& change : unit->ParamChanges) {
         if (!change) continue;
-        if (change->target == ToInt(OtomoParamType::Atk)) atk += change->value;
-        else if (change->target == ToInt(OtomoParamType::Def)) def += change->value;
-        else if (change->target == ToInt(OtomoParamType::Spd)) spd += change->value;
+        if (change->target == ToInt(OtomoParamType::Atk))
+            atk += change->value;
+        else if (change->target == ToInt(OtomoParamType::Def))
+            def += change->value;
+        else if (change->target == ToInt(OtomoParamType::Spd))
+            spd += change->value;
     }
     SetStatusIcon(0, atk > 0, icon.obj_parm);
     SetStatusIcon(1, def > 0, icon.obj_parm);
@@ -334,21 +344,23 @@ void PartsBattleItem::CheckBuffIcon() {
     }
     const bool anyBuff = std::ranges::any_of(flags, [](bool flag) { return flag; });
     const int condition = ToInt(unit->Condition->condition);
-    if (anyBuff) SetShown(icon.fukidasi, true);
-    else SetShown(icon.fukidasi, icon.obj_badstTop && icon.obj_badstTop->IsActiveSelf() && condition >= 2);
+    if (anyBuff)
+        SetShown(icon.fukidasi, true);
+    else
+        SetShown(icon.fukidasi, icon.obj_badstTop && icon.obj_badstTop->IsActiveSelf() && condition >= 2);
 }
 
 void PartsBattleItem::UpdateParamIcon_fromAttackData(int upDown, int type) {
     if (!MenuIcon) return;
     int index = -1;
     switch (static_cast<DamageEffectType>(type)) {
-    case DamageEffectType::P_Spd:
-    case DamageEffectType::P_SpSpd: index = 2; break;
-    case DamageEffectType::P_Atk:
-    case DamageEffectType::P_SpAtk: index = 0; break;
-    case DamageEffectType::P_Def:
-    case DamageEffectType::P_SpDef: index = 1; break;
-    default: return;
+        case DamageEffectType::P_Spd:
+        case DamageEffectType::P_SpSpd: index = 2; break;
+        case DamageEffectType::P_Atk:
+        case DamageEffectType::P_SpAtk: index = 0; break;
+        case DamageEffectType::P_Def:
+        case DamageEffectType::P_SpDef: index = 1; break;
+        default: return;
     }
     const bool up = upDown == ToInt(DamageEffectResult::ParameterUp);
     SetStatusIcon(index, up, MenuIcon->obj_parm);

@@ -2,13 +2,13 @@
 
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/notice/NoticeChecker.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "items/warehouse/ModalWarehouseExtend.h"
 #include "texts/Farm.h"
-#include "core/notice/NoticeChecker.h"
 #include "ui/items/ModalItemRecovery.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

@@ -1,5 +1,6 @@
 #include "farm/operations/FarmFunction.h"
 
+#include "core/ClickEvents.h"
 #include "core/GameManager.h"
 #include "farm/operations/AutoWatering.h"
 #include "farm/operations/ItemFlows.h"
@@ -7,7 +8,6 @@
 #include "farm/operations/modes/PutModes.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsFarmObj.h"
-#include "core/ClickEvents.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
@@ -17,7 +18,6 @@
 #include "farm/world/FarmSound.h"
 #include "farm/world/items/FarmItems.h"
 #include "texts/Farm.h"
-#include "core/notice/NoticeChecker.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -2,8 +2,8 @@
 
 #include "core/GameManager.h"
 #include "data/master/FarmItem.h"
-#include "data/user/UserData.h"
 #include "data/rules/Utility.h"
+#include "data/user/UserData.h"
 #include "ui/items/RefineData.h"
 
 namespace MrlApp::Scenes::PiyoHouse {

@@ -7,6 +7,7 @@
 #include "core/dialogs/ModalCommonWarn.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
@@ -22,7 +23,6 @@
 #include "items/post/PostItem.h"
 #include "items/post/ScenePost.h"
 #include "texts/Post.h"
-#include "core/notice/NoticeChecker.h"
 #include "ui/items/ModalSaleCheck.h"
 #include "ui/items/RefineData.h"
 

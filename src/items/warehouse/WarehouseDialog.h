@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "core/ClickEvents.h"
 #include "core/scenes/SceneModal.h"
 #include "core/sound/MrlSound.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Warehouse {
 

@@ -1,10 +1,10 @@
 #include "myhome/avatar/MyHomeAvatarItemSlot.h"
 
+#include "core/ClickEvents.h"
 #include "myhome/Conf.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "core/ClickEvents.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::MyHome {

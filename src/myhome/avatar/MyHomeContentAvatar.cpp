@@ -134,9 +134,7 @@ Routine MyHomeContentAvatar::_ChangeAvatar() {
     _avatar->PlayAnimation(AnimationName::Standby2, true);
 }
 
-void MyHomeContentAvatar::OnFrame() {
-    StepGestures(_avatar, _animTime);
-}
+void MyHomeContentAvatar::OnFrame() { StepGestures(_avatar, _animTime); }
 
 Routine MyHomeContentAvatar::_OnAllStrip() {
     outfit.Strip();

@@ -127,8 +127,7 @@ Routine AccessoryChange::_AskTimed() {
         });
     };
     ModalCommonYesNo::Create(_screen.timedQuestion, CommonText(TextLabel::COMMON_YES), answer(true, _screen.yes),
-                             CommonText(TextLabel::COMMON_NO), answer(false, _screen.no), false,
-                             _screen.questionOrder);
+                             CommonText(TextLabel::COMMON_NO), answer(false, _screen.no), false, _screen.questionOrder);
     co_await Until([this] { return _isAnswered; });
 }
 

@@ -37,8 +37,7 @@ public:
         Callback<> yes, no;
     };
 
-    AccessoryChange(Screen screen, Handle<Farm::FarmManager> farm, Ref<UserAccessory> remove,
-                    Ref<UserAccessory> equip);
+    AccessoryChange(Screen screen, Handle<Farm::FarmManager> farm, Ref<UserAccessory> remove, Ref<UserAccessory> equip);
 
     // The picker was closed, or nothing changes.
     bool IsEmpty() const { return !Remove && !Equip; }

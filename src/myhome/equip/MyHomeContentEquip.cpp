@@ -1,6 +1,7 @@
 #include "myhome/equip/MyHomeContentEquip.h"
 
 #include "common/Localize.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "texts/Myhome.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::MyHome {
 
@@ -83,8 +83,8 @@ void MyHomeEquipItemSlot::SetEmpy() {
     Type = SlotType::Empty;
     const bool isOtomo = ParentPage.CategoryType == MyHomeEquipCategoryPage::Type::Otomo;
     if (const auto message = EmptyGO->Find<Text>("TX_message")) {
-        message->SetText(ParentPage.ParentContent.Scene().GetText(isOtomo ? TextLabel::MYHOME_ACCESSORY_EX_CHOOSE_MESSAGE
-                                                                          : TextLabel::MYHOME_ACCESSORY_CHOOSE_MESSAGE));
+        message->SetText(ParentPage.ParentContent.Scene().GetText(
+            isOtomo ? TextLabel::MYHOME_ACCESSORY_EX_CHOOSE_MESSAGE : TextLabel::MYHOME_ACCESSORY_CHOOSE_MESSAGE));
     }
     RegistClick(EmptyGO);
     UpdateSlotVisible();
@@ -123,9 +123,9 @@ void MyHomeEquipItemSlot::RegistClick(const Handle<SceneObject>& go) {
     RemoveClick(go);
     const auto background = go ? go->Find<Image>("ItemBg") : nullptr;
     if (!background) return;
-    ParentPage.ParentContent.Scene().ClickEvents()->AddClick(
-        Conf::BtnLayer1, background, Bind(this, &MyHomeEquipItemSlot::_OnOpenAccessoriesModal), {}, {},
-        Parts::ClickEvents::DecideSound);
+    ParentPage.ParentContent.Scene().ClickEvents()->AddClick(Conf::BtnLayer1, background,
+                                                             Bind(this, &MyHomeEquipItemSlot::_OnOpenAccessoriesModal),
+                                                             {}, {}, Parts::ClickEvents::DecideSound);
 }
 
 void MyHomeEquipItemSlot::RemoveClick(const Handle<SceneObject>& go) {
@@ -163,14 +163,14 @@ Routine MyHomeEquipItemSlot::_dispErrorModal(Ref<UserAccessory> accessory, Respo
 Routine MyHomeEquipItemSlot::_OnOpenAccessoriesModal() {
     _isEndModal = false;
     const bool isOtomo = ParentPage.CategoryType == MyHomeEquipCategoryPage::Type::Otomo;
-    ModalAccessories::Create(nullptr,
-                             isOtomo ? ModalAccessories::SlotOtomo : ModalAccessories::SlotAccessory, _userAccessory,
-                             ParentPage.Stocks(), Bind(this,
-                                                       [this](Ref<UserAccessory> remove, Ref<UserAccessory> equip) {
-                                                           _removeAccessory = remove;
-                                                           _equipAccessory = equip;
-                                                           _isEndModal = true;
-                                                       }),
+    ModalAccessories::Create(nullptr, isOtomo ? ModalAccessories::SlotOtomo : ModalAccessories::SlotAccessory,
+                             _userAccessory, ParentPage.Stocks(),
+                             Bind(this,
+                                  [this](Ref<UserAccessory> remove, Ref<UserAccessory> equip) {
+                                      _removeAccessory = remove;
+                                      _equipAccessory = equip;
+                                      _isEndModal = true;
+                                  }),
                              DialogOrder);
     co_await _UntilModalEnds();
     // The page may be rebuilt while this runs: the slot keeps what it needs.
@@ -210,7 +210,7 @@ Ref<AccessoryChange> MyHomeEquipItemSlot::_MakeChange(Ref<UserAccessory> remove,
     AccessoryChange::Screen screen{
         .action = ParentPage.ParentContent.ActionMyHome(),
         .slotType = ParentPage.CategoryType == MyHomeEquipCategoryPage::Type::Otomo ? AccessorySlotType::Otomo
-                                                                                     : AccessorySlotType::Normal,
+                                                                                    : AccessorySlotType::Normal,
         .slotNo = SlotNo,
         .equips = ParentPage.Equips(),
         .timedQuestion = scene.GetText(TextLabel::MYHOME_ACCESSORY_CONFIRM_EQUIP_TIMECOUNT),

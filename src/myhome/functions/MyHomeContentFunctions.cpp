@@ -1,5 +1,6 @@
 #include "myhome/functions/MyHomeContentFunctions.h"
 
+#include "core/ClickEvents.h"
 #include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Myhome.h"
-#include "core/ClickEvents.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/paging/MrlScrollRect.h"
 #include "ui/paging/MrlScrollRectPage.h"
@@ -81,7 +81,8 @@ void MyHomeFunctionItemSlot::UpdateUserFunction() {
             _timerJob = ParentPage.ParentContent.RegistEveryTimer(
                 _baseObj, Bind(this, &MyHomeFunctionItemSlot::_UpdateLimitTimer));
             // It may stand in a row of the card's lines: those above it show too.
-            for (auto object = info; object && object != _canvasGroup; object = object->Parent()) object->SetActive(true);
+            for (auto object = info; object && object != _canvasGroup; object = object->Parent())
+                object->SetActive(true);
         }
         if (const auto image = _canvasGroup->Find<RawImage>("IMG_Item")) {
             image->Owner()->SetActive(true);
@@ -224,8 +225,9 @@ Routine MyHomeFunctionsCategoryListPage::_ScrollPageUpdate(int hIndex, int) {
                 const auto cell = prefab->Instantiate(_scrollViewContentGO);
                 const auto effect = index < CountOf(functions) ? functions[index] : nullptr;
                 _itemSlots[index] = Make<MyHomeFunctionItemSlot>(*this, cell, effect);
-                Parts::MrlScrollRect::Place(cell, PageWidth * page + (CellSizeX + SpacingX) * column + CellSizeX / 2 + PaddingLeft,
-                                            PaddingTop + CellSizeY / 2 + (CellSizeY + SpacingY) * row);
+                Parts::MrlScrollRect::Place(
+                    cell, PageWidth * page + (CellSizeX + SpacingX) * column + CellSizeX / 2 + PaddingLeft,
+                    PaddingTop + CellSizeY / 2 + (CellSizeY + SpacingY) * row);
             }
             co_await NextFrame();
             if (generation != _generation) co_return;

@@ -54,9 +54,11 @@ private:
 class MyHomeFunctionsCategoryListPage : public MyHomeCategoryPage {
 public:
     static constexpr float PageWidth = Conf::FunctionContentSVPageWidth, PageHeight = Conf::FunctionContentSVPageHeight;
-    static constexpr int PaddingLeft = Conf::FunctionContentSVPagePaddingLeft, PaddingTop = Conf::FunctionContentSVPagePaddingTop;
+    static constexpr int PaddingLeft = Conf::FunctionContentSVPagePaddingLeft,
+                         PaddingTop = Conf::FunctionContentSVPagePaddingTop;
     static constexpr int SpacingX = Conf::FunctionContentSVPageSpacingX, SpacingY = Conf::FunctionContentSVPageSpacingY;
-    static constexpr int CellSizeX = Conf::FunctionContentSVPageCellSizeX, CellSizeY = Conf::FunctionContentSVPageCellSizeY;
+    static constexpr int CellSizeX = Conf::FunctionContentSVPageCellSizeX,
+                         CellSizeY = Conf::FunctionContentSVPageCellSizeY;
     static constexpr int PageItemNum = Conf::FunctionContentSVPagePageItemNum;
     static constexpr int HItemNum = Conf::FunctionContentSVPageHItemNum, VItemNum = Conf::FunctionContentSVPageVItemNum;
 

@@ -430,7 +430,8 @@ bool RecordType::Read(const Json& json, void* value, ReadContext& context) const
 }
 
 bool RecordType::ReadText(JsonCursor& cursor, void* value, ReadContext& context) const {
-    if (context.isStrict || cursor.Peek() != JsonCursor::Kind::Object) return FieldType::ReadText(cursor, value, context);
+    if (context.isStrict || cursor.Peek() != JsonCursor::Kind::Object)
+        return FieldType::ReadText(cursor, value, context);
     const FieldList fields = FieldsOf(*this, value);
     std::size_t hint = 0;
     std::string key;

@@ -116,7 +116,7 @@ void ReadObjectText(std::string_view text, const FieldType& type, void* record);
     Json Write(const void* value) const override;                                  \
     void Copy(const void* from, void* to, CopyContext& context) const override
 
-#define PLATFORM_FIELD_TEXT_READ                                                      \
+#define PLATFORM_FIELD_TEXT_READ                                                         \
     bool ReadText(JsonCursor& cursor, void* value, ReadContext& context) const override; \
     void WriteText(const void* value, std::string& out) const override
 

@@ -54,7 +54,8 @@ double FrameLoop::LastFrameSeconds() { return lastFrameSeconds; }
 void FrameLoop::Step() {
     // Frames never follow closer than a step: a faster run, as without a window, is paced to the game's time.
     const SteadyClock::time_point start = SteadyClock::now();
-    if (lastStart) lastFrameSeconds = std::max<double>(Time::Step, std::chrono::duration<double>(start - *lastStart).count());
+    if (lastStart)
+        lastFrameSeconds = std::max<double>(Time::Step, std::chrono::duration<double>(start - *lastStart).count());
     lastStart = start;
     Time::Advance();
     for (const System& system : Systems()) {

@@ -17,8 +17,8 @@ Bitmap BitmapOf(SDL_Surface& surface) {
     if (surface.format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(&surface)) {
         for (int y = 0; y < surface.h; ++y) {
             const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-            SwapRedAndBlue(reinterpret_cast<const std::uint32_t*>(from), reinterpret_cast<std::uint32_t*>(picture.Row(y)),
-                           surface.w);
+            SwapRedAndBlue(reinterpret_cast<const std::uint32_t*>(from),
+                           reinterpret_cast<std::uint32_t*>(picture.Row(y)), surface.w);
         }
         return picture;
     }

@@ -96,7 +96,7 @@ Area ShownBoxOf(const DrawList::Command& command, const DrawList::Vertex* const 
     // One texel wider on each side, for the filter's reach.
     glm::dvec2 left(HUGE_VAL), right(-HUGE_VAL);
     for (const glm::dvec2& texel : {glm::dvec2(from) - 1.0, glm::dvec2(to.x + 1, from.y - 1),
-                                   glm::dvec2(from.x - 1, to.y + 1), glm::dvec2(to) + 1.0}) {
+                                    glm::dvec2(from.x - 1, to.y + 1), glm::dvec2(to) + 1.0}) {
         const glm::dvec2 at = a + toPixels * (texel - ta);
         if (!std::isfinite(at.x) || !std::isfinite(at.y)) return box;
         left = glm::min(left, at);
@@ -105,7 +105,8 @@ Area ShownBoxOf(const DrawList::Command& command, const DrawList::Vertex* const 
     const auto pixel = [](double at, int margin) {
         return static_cast<int>(std::clamp(std::floor(at) + margin, -1e6, 1e6));
     };
-    return Within(box, {pixel(left.x, -Margin), pixel(left.y, -Margin), pixel(right.x, Margin), pixel(right.y, Margin)});
+    return Within(box,
+                  {pixel(left.x, -Margin), pixel(left.y, -Margin), pixel(right.x, Margin), pixel(right.y, Margin)});
 }
 
 // Opaque shapes smaller than this hide too little to be worth finding.
@@ -408,8 +409,8 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
             const int a = first + indices[i], b = first + indices[i + 1], c = first + indices[i + 2];
             if (IsSame(now[a], before[a]) && IsSame(now[b], before[b]) && IsSame(now[c], before[c])) continue;
             Add(areas, Uncovered(ShownBoxOf(command, {&now[a], &now[b], &now[c]}, command.clip), covers, at, i, false));
-            Add(areas,
-                Uncovered(ShownBoxOf(command, {&before[a], &before[b], &before[c]}, command.clip), covers, at, i, true));
+            Add(areas, Uncovered(ShownBoxOf(command, {&before[a], &before[b], &before[c]}, command.clip), covers, at, i,
+                                 true));
         }
     }
     std::int64_t changed = 0;

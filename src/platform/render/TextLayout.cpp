@@ -206,9 +206,8 @@ std::string TextLayout::WordCounts(std::string_view text) {
         if (isDigit(c)) {
             // 1,000 and 1.5 are one number each.
             std::size_t end = i + 1;
-            while (end < text.size() &&
-                   (isDigit(text[end]) || ((text[end] == ',' || text[end] == '.') && end + 1 < text.size() &&
-                                           isDigit(text[end + 1])))) {
+            while (end < text.size() && (isDigit(text[end]) || ((text[end] == ',' || text[end] == '.') &&
+                                                                end + 1 < text.size() && isDigit(text[end + 1])))) {
                 ++end;
             }
             const std::string_view number = text.substr(i, end - i);
@@ -220,10 +219,12 @@ std::string TextLayout::WordCounts(std::string_view text) {
         const auto close = c == '[' && i > 0 && !std::isspace(static_cast<unsigned char>(text[i - 1]))
                                ? text.find(']', i)
                                : std::string_view::npos;
-        const std::string_view mark = close == std::string_view::npos ? std::string_view() : text.substr(i + 1, close - i - 1);
+        const std::string_view mark =
+            close == std::string_view::npos ? std::string_view() : text.substr(i + 1, close - i - 1);
         // Only endings: letters and one bar, so that "list[2]" and the like stay as written.
-        const bool isEnding = close != std::string_view::npos && !mark.empty() && std::ranges::count(mark, '|') <= 1 &&
-                              std::ranges::all_of(mark, [](char m) { return m == '|' || std::isalpha(static_cast<unsigned char>(m)); });
+        const bool isEnding =
+            close != std::string_view::npos && !mark.empty() && std::ranges::count(mark, '|') <= 1 &&
+            std::ranges::all_of(mark, [](char m) { return m == '|' || std::isalpha(static_cast<unsigned char>(m)); });
         if (!isEnding || !isOne) {
             result += c;
             ++i;

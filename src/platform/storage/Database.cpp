@@ -100,7 +100,8 @@ void Database::_OpenReadOnly() {
     int status = sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
     _connection.reset(connection);
     // SQLite reads a log only through its shared memory, which it may not be able to make here.
-    if (status == SQLITE_OK) status = sqlite3_exec(connection, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    if (status == SQLITE_OK)
+        status = sqlite3_exec(connection, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     if (status == SQLITE_OK) return;
     connection = nullptr;
     status = sqlite3_open_v2(ImmutableUri(_path).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);

@@ -1,8 +1,8 @@
 #include "quests/comic/ComicScript.h"
 #include "core/sound/MrlSound.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 namespace MrlApp::Scenes::Quest::ComicScript {
 
@@ -64,8 +64,8 @@ std::string FillReferences(std::string line, const References& references) {
 }
 
 void ReadMarker(ComicData& balloon, const std::string& line, const std::u32string& characters, int& counter) {
-    const char32_t kind = characters[1] < 128 ? static_cast<char32_t>(std::tolower(static_cast<int>(characters[1])))
-                                              : characters[1];
+    const char32_t kind =
+        characters[1] < 128 ? static_cast<char32_t>(std::tolower(static_cast<int>(characters[1]))) : characters[1];
     const std::vector<std::string> pieces = Split(line, ':');
     const auto position = [&] { return MarkerPosition(Utf8::Decode(pieces[0])); };
     switch (kind) {

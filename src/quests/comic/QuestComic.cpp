@@ -1,7 +1,7 @@
 #include "quests/comic/QuestComic.h"
+#include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
-#include "data/GameText.h"
 
 #include "common/tween/TweenValue.h"
 #include "core/GameManager.h"
@@ -24,7 +24,8 @@ using Common::Utility::Tween::TweenValue;
 namespace {
 
 // Every tween of that name on the object or below, given the end callback once, forward or back. The count.
-int StartNamedTweens(const Handle<SceneObject>& object, const std::string& name, bool isReverse, const Callback<>& end) {
+int StartNamedTweens(const Handle<SceneObject>& object, const std::string& name, bool isReverse,
+                     const Callback<>& end) {
     if (!object) return 0;
     int started = 0;
     for (const auto& tween : object->GetComponentsInChildren<TweenValue>(true)) {
@@ -55,8 +56,12 @@ std::string ResourceThumbnail(int resourceId) {
 
 MovieClipObject::MovieClipObject(std::string linkName, Ref<CharacterLoadManager> loadManager, int pos,
                                  Handle<Image> image, Handle<RawImage> rawImage)
-    : LnkName(linkName), SwfName(std::move(linkName)), LoadManager(std::move(loadManager)), m_pos(pos),
-      mImage(std::move(image)), mRawImage(std::move(rawImage)) {}
+    : LnkName(linkName),
+      SwfName(std::move(linkName)),
+      LoadManager(std::move(loadManager)),
+      m_pos(pos),
+      mImage(std::move(image)),
+      mRawImage(std::move(rawImage)) {}
 
 Handle<SceneObject> MovieClipObject::StageObject() const {
     if (mImage) return mImage->Owner();

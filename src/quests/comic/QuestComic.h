@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "quests/comic/CharacterLoadManager.h"
 #include "data/master/Quest.h"
+#include "quests/comic/CharacterLoadManager.h"
 #include "quests/comic/ComicScript.h"
 
 namespace Platform {
@@ -84,8 +84,8 @@ struct ResData {
 // Plays one comic group in the comic dialog, which steps it once a frame and hands it the taps.
 class QuestComic : public Object {
 public:
-    static constexpr int CntNone = 0, CntWaitOpen = 1, CntCheck = 10, CntMsgStart = 20, CntMsgIn = 30,
-                         CntMsgInput = 31, CntMsgOut = 32, CntMsgEnd = 33, CntExit = 100;
+    static constexpr int CntNone = 0, CntWaitOpen = 1, CntCheck = 10, CntMsgStart = 20, CntMsgIn = 30, CntMsgInput = 31,
+                         CntMsgOut = 32, CntMsgEnd = 33, CntExit = 100;
     static constexpr int PosCenter = 1, PosNearLeft = 2, PosNearRight = 3, PosFarLeft = 4, PosFarRight = 5;
     static constexpr int PosMin = 1, PosMax = 5;
 

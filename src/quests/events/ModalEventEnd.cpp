@@ -65,8 +65,8 @@ void ModalEventEnd::EndFunc_CloseModal() {
 }
 
 void ModalEventUIResult::Create(const SceneArgument::Handler& actionEnd, int sortOrder) {
-    GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, Make<ModalEventResultArgment>(actionEnd, sortOrder),
-                                         false, true);
+    GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName,
+                                         Make<ModalEventResultArgment>(actionEnd, sortOrder), false, true);
 }
 
 Routine ModalEventUIResult::OnStart(Ref<SceneArgument> args) {

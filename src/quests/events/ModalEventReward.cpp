@@ -12,8 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "quests/events/ModalEventSituation.h"
 #include "quests/ModalReward.h"
+#include "quests/events/ModalEventSituation.h"
 #include "texts/Event.h"
 #include "ui/LoadTemplate.h"
 #include "ui/items/ModalItemDetail.h"
@@ -29,10 +29,9 @@ struct TabOf {
     ModalEventReward::RewardType type;
 };
 
-constexpr std::array Tabs{TabOf{"tab01", ModalEventReward::RewardType::MyPoint},
-                          TabOf{"tab02", ModalEventReward::RewardType::GuildPoint},
-                          TabOf{"tab03", ModalEventReward::RewardType::MyRank},
-                          TabOf{"tab04", ModalEventReward::RewardType::GuildRank}};
+constexpr std::array Tabs{
+    TabOf{"tab01", ModalEventReward::RewardType::MyPoint}, TabOf{"tab02", ModalEventReward::RewardType::GuildPoint},
+    TabOf{"tab03", ModalEventReward::RewardType::MyRank}, TabOf{"tab04", ModalEventReward::RewardType::GuildRank}};
 
 void SetText(const Handle<SceneObject>& parent, std::string_view name, const std::string& text) {
     if (const auto label = parent ? parent->Find<Text>(name) : nullptr) label->SetText(text);

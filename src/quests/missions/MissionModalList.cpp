@@ -4,16 +4,16 @@
 #include "common/Localize.h"
 #include "common/collections/ListExtension.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/notice/NoticeChecker.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
 #include "platform/scene/Template.h"
-#include "platform/ui/Dropdown.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/RawImage.h"
 #include "quests/ModalGetItem.h"
 #include "quests/missions/MissionModalReward.h"
 #include "texts/Mission.h"
-#include "core/notice/NoticeChecker.h"
 #include "ui/LoadTemplate.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -91,9 +91,8 @@ Routine MissionModalList::OnStart(Ref<SceneArgument> args) {
     co_await GetTextUnitData(TextLabel::FILE_MISSION);
 
     for (const char* name : PanelTemplates) {
-        co_await Parts::LoadTemplate(AssetBundleName_mission, name, [this](Ref<Template> loaded) {
-            _pageInfo.templates.push_back(loaded);
-        });
+        co_await Parts::LoadTemplate(AssetBundleName_mission, name,
+                                     [this](Ref<Template> loaded) { _pageInfo.templates.push_back(loaded); });
     }
     co_await ConnectFunc_GetMissionList();
     co_await GameMasterData::LoadListboxData("mission", [this](Ref<ListboxData> choices) { _listbox = choices; });
@@ -168,11 +167,12 @@ void MissionModalList::SetDropDownFunc() {
     dropdown->ClearOptions();
     dropdown->AddOptions(names);
     dropdown->SetValue(_listbox->defaultIndex);
-    Watch(this, [dropdown] { return dropdown->Value(); }, Bind(this, [this, dropdown, names](int chosen) {
-              _sortType = chosen;
-              UpdatePageInfo();
-              if (chosen >= 0 && chosen < CountOf(names)) SetTextMesh("Label", names.at(chosen), dropdown->Owner());
-          }));
+    Watch(
+        this, [dropdown] { return dropdown->Value(); }, Bind(this, [this, dropdown, names](int chosen) {
+            _sortType = chosen;
+            UpdatePageInfo();
+            if (chosen >= 0 && chosen < CountOf(names)) SetTextMesh("Label", names.at(chosen), dropdown->Owner());
+        }));
 }
 
 std::optional<MissionType> MissionModalList::_CurrentType() const {
@@ -217,8 +217,7 @@ void MissionModalList::SetMissionPanel(int index, const QuestData& mission) {
 void MissionModalList::SetMissionPanelInfo(const Handle<SceneObject>& panel, const QuestData& mission) {
     SetTextMesh("TX_text", mission.title, panel);
     SetTextMesh("TX_num_5digit",
-                GetDennyText(mission.progress, LargestShown) + "/" + GetDennyText(mission.target, LargestShown),
-                panel);
+                GetDennyText(mission.progress, LargestShown) + "/" + GetDennyText(mission.target, LargestShown), panel);
     const int limit = mission.eTime > 0 ? mission.eTime : mission.lTime;
     SetActiveObject("Limit", limit > 0, panel);
     if (limit > 0) SetTextMesh("TX_Limit", Utility::UnixTimeToDateAndTime(limit), panel);
@@ -265,8 +264,8 @@ Routine MissionModalList::ConnectFunc_MissionClear(int key) {
     co_await Utility::SyncLoading();
     if (action->Result->IsOk()) {
         Quest::ModalGetItem::Create(mission->rewardItems, Quest::ModalGetItem::InfoType::Reward,
-                             Bind(this, &MissionModalList::ClearModal_Close),
-                             mission->title + GetGameText(TextLabel::MISSION_REWARD_MESSAGE), MessageModalOrder);
+                                    Bind(this, &MissionModalList::ClearModal_Close),
+                                    mission->title + GetGameText(TextLabel::MISSION_REWARD_MESSAGE), MessageModalOrder);
         co_return;
     }
     Parts::UI::UICommonMessage::Create(Localize("ミッション報酬受け取りに失敗"), {}, MessageModalOrder);

@@ -68,13 +68,14 @@ void MissionModalReward::OnIconPress(int index) {
     if (!CheckPushEnable()) return;
     const auto data = Make<RewardItemData>(index, *_rewardList.at(index));
     Parts::UI::ModalItemDetail::Create(Parts::UI::ModalItemDetail::DispType::Common, data, ThumbMgr(),
-                                Bind(this, [this](const Ref<SceneArgument>&) {
-                                    // The detail can close after the rewards have gone (to the title, say).
-                                    if (IsDestroyed()) return;
-                                    SetPushEnable(true);
-                                    UICanvas->Owner()->SetActive(true);
-                                }),
-                                false, MessageModalOrder);
+                                       Bind(this,
+                                            [this](const Ref<SceneArgument>&) {
+                                                // The detail can close after the rewards have gone (to the title, say).
+                                                if (IsDestroyed()) return;
+                                                SetPushEnable(true);
+                                                UICanvas->Owner()->SetActive(true);
+                                            }),
+                                       false, MessageModalOrder);
 }
 
 void MissionModalReward::BtnFuncClose() {

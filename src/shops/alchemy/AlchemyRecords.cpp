@@ -21,43 +21,81 @@ std::vector<Ref<Record>> Convert(const std::vector<Ref<Row>>& rows) {
 }  // namespace
 
 Price::Price(const Response::Alchemy::Price& reply)
-    : GachaPriceId(reply.gacha_price_id), PayType(static_cast<Alchemy::PayType>(reply.pay_type)),
-      SpecialType(static_cast<Alchemy::SpecialType>(reply.sp_type)), IsOmake(reply.is_omake),
-      IsPlural(reply.is_plural), IsPriceDown(reply.is_price_down), GachaPrice(reply.gacha_price),
-      GachaCount(reply.gacha_count), LimitDaily(reply.limit_daily), LimitCount(reply.limit_count) {}
+    : GachaPriceId(reply.gacha_price_id),
+      PayType(static_cast<Alchemy::PayType>(reply.pay_type)),
+      SpecialType(static_cast<Alchemy::SpecialType>(reply.sp_type)),
+      IsOmake(reply.is_omake),
+      IsPlural(reply.is_plural),
+      IsPriceDown(reply.is_price_down),
+      GachaPrice(reply.gacha_price),
+      GachaCount(reply.gacha_count),
+      LimitDaily(reply.limit_daily),
+      LimitCount(reply.limit_count) {}
 
 Prize::Prize(const Response::Alchemy::Prize& reply)
-    : Rarity(static_cast<Alchemy::Rarity>(reply.rarity)), Type(static_cast<DataType>(reply.type)), Value(reply.value),
-      Quantity(reply.quantity), Desc(reply.desc), MaxQuantity(reply.max_quantity), CurQuantity(reply.cur_quantity),
-      MaxPrizeStock(reply.max_prize_stock), RemainPrizeStock(reply.ret_prize_stock),
-      ExploreItemId(reply.explore_item_id), IsNewComer(reply.is_new_comer), IsPlatinum(reply.is_platinum),
-      Rate(reply.rate), RatePlatinum(reply.rate2), CMFlag(reply.cm_flg) {
+    : Rarity(static_cast<Alchemy::Rarity>(reply.rarity)),
+      Type(static_cast<DataType>(reply.type)),
+      Value(reply.value),
+      Quantity(reply.quantity),
+      Desc(reply.desc),
+      MaxQuantity(reply.max_quantity),
+      CurQuantity(reply.cur_quantity),
+      MaxPrizeStock(reply.max_prize_stock),
+      RemainPrizeStock(reply.ret_prize_stock),
+      ExploreItemId(reply.explore_item_id),
+      IsNewComer(reply.is_new_comer),
+      IsPlatinum(reply.is_platinum),
+      Rate(reply.rate),
+      RatePlatinum(reply.rate2),
+      CMFlag(reply.cm_flg) {
     if (reply.otomos.size() != OtomoForms || !reply.otomos[0] || !reply.otomos[1]) return;
     otomo = ActionUserOtomo::SetUserOtomo(reply.otomos[0]);
     otomoMaxArousal = ActionUserOtomo::SetUserOtomo(reply.otomos[1]);
 }
 
 RarityGroup::RarityGroup(const Response::Alchemy::Rarity& reply)
-    : Rarity(static_cast<Alchemy::Rarity>(reply.rarity)), Rate(reply.rate), RateMin(reply.rate_min),
-      RateMax(reply.rate_max), RateMinPlatinum(reply.rate2_min), RateMaxPlatinum(reply.rate2_max) {}
+    : Rarity(static_cast<Alchemy::Rarity>(reply.rarity)),
+      Rate(reply.rate),
+      RateMin(reply.rate_min),
+      RateMax(reply.rate_max),
+      RateMinPlatinum(reply.rate2_min),
+      RateMaxPlatinum(reply.rate2_max) {}
 
 RPEvent::RPEvent(const Response::Alchemy::EventRaidPoint& reply) : EventId(reply.event_id), RP(reply.raid_point) {}
 
 PrizeLottery::PrizeLottery(const Response::Alchemy::LotteryItem& reply)
-    : Rarity(static_cast<Alchemy::Rarity>(reply.rarity)), Type(static_cast<DataType>(reply.type)), Value(reply.value),
-      Quantity(reply.quantity), Desc(reply.desc), MaxQuantity(reply.max_quantity), CurQuantity(reply.cur_quantity),
-      MaxPrizeStock(reply.max_prize_stock), RemainPrizeStock(reply.ret_prize_stock), IsNew(reply.is_new),
+    : Rarity(static_cast<Alchemy::Rarity>(reply.rarity)),
+      Type(static_cast<DataType>(reply.type)),
+      Value(reply.value),
+      Quantity(reply.quantity),
+      Desc(reply.desc),
+      MaxQuantity(reply.max_quantity),
+      CurQuantity(reply.cur_quantity),
+      MaxPrizeStock(reply.max_prize_stock),
+      RemainPrizeStock(reply.ret_prize_stock),
+      IsNew(reply.is_new),
       NowCount(reply.now_count) {}
 
 Shop::Shop(const Response::Alchemy::Shop& reply)
-    : GachaShopId(reply.gacha_shop_id), Name(reply.gacha_name), Desc(reply.gacha_desc),
-      Type(static_cast<ShopType>(reply.gacha_type)), BannerImgPath(reply.gacha_banner_img),
-      LogoImgPath(reply.gacha_logo_img), EventId(reply.event_id), FarmItemId(reply.farm_item_id),
-      ViewType(static_cast<Alchemy::ViewType>(reply.view_type)), Priority(reply.priority), StartTime(reply.s_date),
-      EndTime(reply.e_date), PriceDescs(reply.price_descs), Prices(Convert<Price>(reply.prices)),
-      Prizes(Convert<Prize>(reply.prizes)), Rarities(Convert<RarityGroup>(reply.rarities)) {
+    : GachaShopId(reply.gacha_shop_id),
+      Name(reply.gacha_name),
+      Desc(reply.gacha_desc),
+      Type(static_cast<ShopType>(reply.gacha_type)),
+      BannerImgPath(reply.gacha_banner_img),
+      LogoImgPath(reply.gacha_logo_img),
+      EventId(reply.event_id),
+      FarmItemId(reply.farm_item_id),
+      ViewType(static_cast<Alchemy::ViewType>(reply.view_type)),
+      Priority(reply.priority),
+      StartTime(reply.s_date),
+      EndTime(reply.e_date),
+      PriceDescs(reply.price_descs),
+      Prices(Convert<Price>(reply.prices)),
+      Prizes(Convert<Prize>(reply.prizes)),
+      Rarities(Convert<RarityGroup>(reply.rarities)) {
     const std::size_t banners = std::min<std::size_t>(reply.price_banners.size(), PriceBannerCount);
-    PriceBanners.assign(reply.price_banners.begin(), reply.price_banners.begin() + static_cast<std::ptrdiff_t>(banners));
+    PriceBanners.assign(reply.price_banners.begin(),
+                        reply.price_banners.begin() + static_cast<std::ptrdiff_t>(banners));
 }
 
 }  // namespace MrlApp::Parts::Alchemy

@@ -25,9 +25,7 @@ std::string AlchemyText(int id) {
     return Utility::GetText(GameManager::GameText->GetTextList(TextLabel::FILE_ALCHEMY), id);
 }
 
-std::optional<std::int64_t> IfSet(int time) {
-    return time >= 1 ? std::optional<std::int64_t>(time) : std::nullopt;
-}
+std::optional<std::int64_t> IfSet(int time) { return time >= 1 ? std::optional<std::int64_t>(time) : std::nullopt; }
 
 }  // namespace
 
@@ -38,7 +36,8 @@ BeforeAfter::BeforeAfter(const Handle<SceneObject>& object) : _Obj(object) {
     _TX_before_num = _Obj->Find<Text>("before/TX_num");
     _TX_after_num = _Obj->Find<Text>("after/TX_num");
     // The kit's amounts hold their mark directly.
-    for (const auto& [mark, side] : {std::pair{&_before_OverflowPlus, "before"}, std::pair{&_after_OverflowPlus, "after"}}) {
+    for (const auto& [mark, side] :
+         {std::pair{&_before_OverflowPlus, "before"}, std::pair{&_after_OverflowPlus, "after"}}) {
         *mark = _Obj->Find(fmt::format("{}/overflow_plus/IMG_overflow_plus", side));
         if (!*mark) *mark = _Obj->Find(fmt::format("{}/IMG_overflow_plus", side));
     }
@@ -123,8 +122,8 @@ void ModalRenkinUIConfirm::UpdateView() {
     }
     if (const auto warning = _window->Find("warning")) warning->SetActive(isShort);
     if (isShort) return;
-    _window->Require<Text>("TXM_message")->SetText(
-        Strings::Replace(AlchemyText(TextLabel::ALCHEMY_CONFIRM_MESSAGE), "#num#", std::to_string(price)));
+    _window->Require<Text>("TXM_message")
+        ->SetText(Strings::Replace(AlchemyText(TextLabel::ALCHEMY_CONFIRM_MESSAGE), "#num#", std::to_string(price)));
     _BeforeAfter->SetType(BeforeAfter::IconType::Stone);
     _BeforeAfter->SetValue(before, before - price);
 }

@@ -39,7 +39,8 @@ void ShowChild(const Handle<SceneObject>& parent, std::string_view name, bool is
 
 // ---- A tab
 
-RenkinTab::RenkinTab(Handle<SceneObject> on, Handle<SceneObject> off) : _TabOn(std::move(on)), _TabOff(std::move(off)) {}
+RenkinTab::RenkinTab(Handle<SceneObject> on, Handle<SceneObject> off)
+    : _TabOn(std::move(on)), _TabOff(std::move(off)) {}
 
 void RenkinTab::SetOn(bool isActive) {
     ShowIf(_TabOn, isActive);
@@ -126,7 +127,8 @@ Routine ModalRenkinUIDetail::OnStart(Ref<SceneArgument> args) {
     _page1 = _window->Require("contents_Category01");
     _page2 = _window->Require("contents_Category02");
     _list = _page1->Require("items/mask/details");
-    _window->Require<Button>("WindowTitle/BTN_Close")->onClick.Add(this, Bind(this, &ModalRenkinUIDetail::_ActionClose));
+    _window->Require<Button>("WindowTitle/BTN_Close")
+        ->onClick.Add(this, Bind(this, &ModalRenkinUIDetail::_ActionClose));
     _window->Require<Toggle>("Category/TG_Category01")
         ->onValueChanged.Add(this, Bind(this, &ModalRenkinUIDetail::_CategoryChange));
 
@@ -174,7 +176,8 @@ Routine ModalRenkinUIDetail::OnStart(Ref<SceneArgument> args) {
     }
 
     static constexpr std::array<std::pair<Rarity, const char*>, 3> Headings{
-        {{Rarity::Platinum, "renkin_midashi_platinum"}, {Rarity::Gold, "renkin_midashi_gold"},
+        {{Rarity::Platinum, "renkin_midashi_platinum"},
+         {Rarity::Gold, "renkin_midashi_gold"},
          {Rarity::Silver, "renkin_midashi_silver"}}};
     for (const auto& [rarity, name] : Headings) {
         const auto label = _list->Require(name)->GetOrAddComponent<RenkinRarityLabel>();
@@ -186,8 +189,8 @@ Routine ModalRenkinUIDetail::OnStart(Ref<SceneArgument> args) {
 
     if (!ShopList.empty()) SetPrize(ShopList.at(CurrentTab));
     if (const auto notes = _page2->Find<Text>("mask/TX_text"))
-        notes->SetText(Utility::GetText(GameManager::GameText->GetTextList(TextLabel::FILE_ALCHEMY),
-                                        TextLabel::ALCHEMY_NOTES));
+        notes->SetText(
+            Utility::GetText(GameManager::GameText->GetTextList(TextLabel::FILE_ALCHEMY), TextLabel::ALCHEMY_NOTES));
     canvas->SetActive(true);
 }
 
@@ -206,10 +209,10 @@ void ModalRenkinUIDetail::SetPrize(const Ref<Shop>& shop) {
         const auto& row = PrizeList[k];
         row->Owner()->SetActive(true);
         row->Initialize();
-        const std::string message =
-            prize->MaxQuantity >= 1
-                ? Format::Fill(Localize("所持数制限のあるアイテムです({0}/{1})"), prize->CurQuantity, prize->MaxQuantity)
-                : std::string{};
+        const std::string message = prize->MaxQuantity >= 1
+                                        ? Format::Fill(Localize("所持数制限のあるアイテムです({0}/{1})"),
+                                                       prize->CurQuantity, prize->MaxQuantity)
+                                        : std::string{};
         row->SetData(_sceneArg->ThumbMgr, data->Thumbnail, data->Name, text, message, *prize,
                      shop->Type == ShopType::Jewel);
         ++k;

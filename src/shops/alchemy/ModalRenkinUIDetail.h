@@ -16,8 +16,9 @@ class ThumbnailManager;
 namespace MrlApp::Scenes::Renkin {
 
 struct ModalRenkinDetailArgument : SceneArgument {
-    ModalRenkinDetailArgument(Ref<ThumbnailManager> thumbMgr, int sortOrder, std::vector<Ref<Parts::Alchemy::Shop>> shops,
-                              int defaultRenkinId, SceneArgument::Handler close)
+    ModalRenkinDetailArgument(Ref<ThumbnailManager> thumbMgr, int sortOrder,
+                              std::vector<Ref<Parts::Alchemy::Shop>> shops, int defaultRenkinId,
+                              SceneArgument::Handler close)
         : CloseCallback(std::move(close)),
           SortOrder(sortOrder),
           DefaultRenkinId(defaultRenkinId),

@@ -1,6 +1,7 @@
 #include "shops/alchemy/RenkinResultUI.h"
 
 #include "core/dialogs/ModalCommon.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "core/sound/MrlSoundManager.h"
 #include "data/GameText.h"
@@ -24,7 +25,6 @@
 #include "shops/alchemy/ModalRenkinUIConfirm.h"
 #include "texts/Alchemy.h"
 #include "texts/Common.h"
-#include "core/notice/NoticeChecker.h"
 #include "ui/LoadTemplate.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemDetail.h"
@@ -61,10 +61,10 @@ struct Weight {
 using Type = RenkinResultUI::ProductType;
 
 const std::vector<Weight>& WeightsOf(Rarity top) {
-    static const std::vector<Weight> Platinum{{Type::Normal_S_S_S, 5}, {Type::Normal_S_S_G, 5},  {Type::Normal_S_G_G, 5},
-                                              {Type::Normal_S_G_P, 80}, {Type::Normal_S_S_P, 40}, {Type::Step_S_S_S_G, 5},
-                                              {Type::Step_S_S_S_P, 10}, {Type::Step_S_S_G_P, 20}, {Type::Step_S_G_G_P, 20},
-                                              {Type::Special_P_P_P, 2}};
+    static const std::vector<Weight> Platinum{
+        {Type::Normal_S_S_S, 5},  {Type::Normal_S_S_G, 5}, {Type::Normal_S_G_G, 5},  {Type::Normal_S_G_P, 80},
+        {Type::Normal_S_S_P, 40}, {Type::Step_S_S_S_G, 5}, {Type::Step_S_S_S_P, 10}, {Type::Step_S_S_G_P, 20},
+        {Type::Step_S_G_G_P, 20}, {Type::Special_P_P_P, 2}};
     static const std::vector<Weight> Gold{
         {Type::Normal_S_S_S, 5}, {Type::Normal_S_S_G, 20}, {Type::Normal_S_G_G, 20}, {Type::Step_S_S_S_G, 10}};
     static const std::vector<Weight> Silver{{Type::Normal_S_S_S, 30}};
@@ -178,7 +178,8 @@ Rarity RenkinResultUI::TopRarity(const std::vector<Ref<PrizeLottery>>& prizes) {
 
 bool RenkinResultUI::IsPickup(const std::vector<Ref<PrizeLottery>>& prizes, const Shop& shop) {
     for (const auto& drawn : prizes) {
-        const auto entry = std::ranges::find_if(shop.Prizes, [&](const auto& prize) { return prize->Value == drawn->Value; });
+        const auto entry =
+            std::ranges::find_if(shop.Prizes, [&](const auto& prize) { return prize->Value == drawn->Value; });
         if (entry != shop.Prizes.end() && (*entry)->CMFlag != 0) return true;
     }
     return false;
@@ -231,10 +232,14 @@ std::vector<std::string> RenkinResultUI::ChoiceProduct(Rarity rarity, const Shop
 
 std::optional<float> RenkinResultUI::SkipPoint(const std::string& animation) {
     int frame = 0;
-    if (animation.starts_with("normal_") || animation == "special_P_P_Platinum") frame = 234;
-    else if (animation.starts_with("stop_")) frame = 386;
-    else if (animation.starts_with("restart_")) frame = 259;
-    else if (animation == "medama") frame = 150;
+    if (animation.starts_with("normal_") || animation == "special_P_P_Platinum")
+        frame = 234;
+    else if (animation.starts_with("stop_"))
+        frame = 386;
+    else if (animation.starts_with("restart_"))
+        frame = 259;
+    else if (animation == "medama")
+        frame = 150;
     if (frame == 0) return std::nullopt;
     return frame / FramesPerSecond;
 }
@@ -287,9 +292,12 @@ Routine RenkinResultUI::OnStart(Ref<SceneArgument> args) {
                                       false);
     ProductSpine->AddCallbackEventDetail(Bind(this, &RenkinResultUI::CallLabelEvent));
 
-    for (const auto& [rarity, name] : std::initializer_list<std::pair<int, const char*>>{
-             {0, "item_silver.prefab"}, {1, "item_platinum.prefab"}, {2, "item_gold.prefab"}, {3, "item_silver.prefab"}}) {
-        co_await LoadTemplate(PrefabBundle, name, [this, rarity](Ref<Template> loaded) { RarityIcons[rarity] = loaded; });
+    for (const auto& [rarity, name] : std::initializer_list<std::pair<int, const char*>>{{0, "item_silver.prefab"},
+                                                                                         {1, "item_platinum.prefab"},
+                                                                                         {2, "item_gold.prefab"},
+                                                                                         {3, "item_silver.prefab"}}) {
+        co_await LoadTemplate(PrefabBundle, name,
+                              [this, rarity](Ref<Template> loaded) { RarityIcons[rarity] = loaded; });
     }
 
     _animList = _arg->AnimList;
@@ -318,7 +326,8 @@ Routine RenkinResultUI::OnStart(Ref<SceneArgument> args) {
     _oneMore = canvas->Owner()->Require("BTN_oneMore");
     _ok = canvas->Owner()->Require("BTN_ok");
     _oneMoreButton = _oneMore->GetComponent<Button>();
-    for (int no = 1; no <= CountOf(_layouts); ++no) _layouts.at(no - 1) = canvas->Owner()->Require(fmt::format("item_layout_0{}", no));
+    for (int no = 1; no <= CountOf(_layouts); ++no)
+        _layouts.at(no - 1) = canvas->Owner()->Require(fmt::format("item_layout_0{}", no));
     _toPost = canvas->Owner()->Require("toPost");
     _skip->GetComponent<Button>()->onClick.Add(this, Bind(this, &RenkinResultUI::OnAllSkip));
     _oneMoreButton->onClick.Add(this, Bind(this, &RenkinResultUI::_OnOneMore));
@@ -361,7 +370,8 @@ Routine RenkinResultUI::ChangeInItemIcon(Handle<SceneObject> effect) {
 
 void RenkinResultUI::CallLabelEvent(const std::string& label, float time) {
     if (time < _SkipTargetTime) return;
-    static const std::map<std::string, float, std::less<>> SeVolumeTable{{"se1001", 0.5f}, {"se1015", 1.0f}, {"se1019", 1.0f}};
+    static const std::map<std::string, float, std::less<>> SeVolumeTable{
+        {"se1001", 0.5f}, {"se1015", 1.0f}, {"se1019", 1.0f}};
     const auto volume = SeVolumeTable.find(label);
     GameManager::MrlSound()->CheckLabel_PlaySE(label, false, volume == SeVolumeTable.end() ? 1.0f : volume->second);
 }
@@ -553,17 +563,18 @@ Routine RenkinResultUI::SetLotteryResultPrize() {
     }
     co_await Until([this, &prizes] {
         for (int i = 0; i < CountOf(prizeItems); ++i) {
-            if (!LotteryItemIconUtility::IsAnimationEnd(prizeItems[i], static_cast<int>(prizes[i]->Rarity))) return false;
+            if (!LotteryItemIconUtility::IsAnimationEnd(prizeItems[i], static_cast<int>(prizes[i]->Rarity)))
+                return false;
         }
         return true;
     });
     co_await Seconds(CardPause);
 
     if (!_arg->Rewards.empty()) {
-        ModalGetItem::Create(_arg->Rewards, ModalGetItem::InfoType::RenkinOmake, [](Ref<SceneArgument>) {},
-                             Utility::GetText(GameManager::GameText->GetTextList(TextLabel::FILE_ALCHEMY),
-                                              TextLabel::ALCHEMY_OMAKE),
-                             GetItemOrder);
+        ModalGetItem::Create(
+            _arg->Rewards, ModalGetItem::InfoType::RenkinOmake, [](Ref<SceneArgument>) {},
+            Utility::GetText(GameManager::GameText->GetTextList(TextLabel::FILE_ALCHEMY), TextLabel::ALCHEMY_OMAKE),
+            GetItemOrder);
         co_await Seconds(CardPause);
     }
 
@@ -610,10 +621,12 @@ void RenkinResultUI::_OnOneMore() {
     GameManager::PlaySE(MrlSE::se0000);
     if (_arg->Price->PayType == PayType::Jewel) {
         // The dialog's own load blocks touches; a draw blocks them again from its start.
-        ModalRenkinUIConfirm::Create(_arg->Action, {}, Bind(this, [this](Ref<Price> price) {
-                                         GameManager::SetTouchDisable(true);
-                                         StartRoutine(this, ExecuteAction(price));
-                                     }),
+        ModalRenkinUIConfirm::Create(_arg->Action, {},
+                                     Bind(this,
+                                          [this](Ref<Price> price) {
+                                              GameManager::SetTouchDisable(true);
+                                              StartRoutine(this, ExecuteAction(price));
+                                          }),
                                      ConfirmOrder, _arg->Shop, _arg->Price);
         return;
     }
@@ -623,8 +636,8 @@ void RenkinResultUI::_OnOneMore() {
 
 Routine RenkinResultUI::ExecuteAction(Ref<Price> price) {
     _ProductState = ProductState::Start;
-    const bool isSingle = price->PayType == PayType::Jewel || price->PayType == PayType::Ticket ||
-                          price->PayType == PayType::Item;
+    const bool isSingle =
+        price->PayType == PayType::Jewel || price->PayType == PayType::Ticket || price->PayType == PayType::Item;
     _arg->Action->Lottery(price->GachaPriceId, isSingle ? 1 : price->GachaCount);
     const auto operation = _arg->Action->ASyncExecute();
     co_await operation;

@@ -81,7 +81,8 @@ public:
     static bool IsPriceOffered(const std::vector<Ref<Parts::Alchemy::Shop>>& shops, const Parts::Alchemy::Price& price);
     // Platinum beats gold beats silver; normal prizes count for nothing.
     static Parts::Alchemy::Rarity TopRarity(const std::vector<Ref<Parts::Alchemy::PrizeLottery>>& prizes);
-    static bool IsPickup(const std::vector<Ref<Parts::Alchemy::PrizeLottery>>& prizes, const Parts::Alchemy::Shop& shop);
+    static bool IsPickup(const std::vector<Ref<Parts::Alchemy::PrizeLottery>>& prizes,
+                         const Parts::Alchemy::Shop& shop);
     // The weighted pick for a roll in [0, total weight of the rarity).
     static ProductType PickProduct(Parts::Alchemy::Rarity top, int roll);
     static int TotalWeight(Parts::Alchemy::Rarity top);

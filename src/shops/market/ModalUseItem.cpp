@@ -1,5 +1,6 @@
 #include "shops/market/ModalUseItem.h"
 
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Store.h"
-#include "core/ClickEvents.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Store {

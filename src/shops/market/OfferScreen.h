@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "core/ClickEvents.h"
 #include "core/scenes/SceneRoot.h"
 #include "data/ListboxData.h"
 #include "data/user/UserFwd.h"
 #include "data/user/UserOption.h"
-#include "core/ClickEvents.h"
 #include "ui/help/HelpId.h"
 #include "ui/items/RefineData.h"
 #include "ui/paging/MrlScrollRectPageManager.h"

@@ -99,8 +99,9 @@ void ProcessItemList::_MakeMasterData() {
     for (const auto& recipe : _org) {
         if (recipe->numLimited >= 1 && recipe->numMake >= recipe->numLimited) continue;
         // A recipe that the tables do not know has no number to be listed by.
-        const auto master = GameManager::MasterData->CraftItems ? GameManager::MasterData->CraftItems->GetItem(recipe->OpusId)
-                                                                : nullptr;
+        const auto master = GameManager::MasterData->CraftItems
+                                ? GameManager::MasterData->CraftItems->GetItem(recipe->OpusId)
+                                : nullptr;
         if (!master) continue;
         const auto entry = Make<ProcessItemData>(recipe, master->recipeNo);
         _master.push_back(entry);
@@ -116,9 +117,7 @@ void ProcessItemList::_UpdateDisplayList() {
     }
     using Common::ListExtension::insertionSort;
     switch (_sortType) {
-        case SortType::RecipeNo:
-            std::ranges::stable_sort(_refineSortBy, {}, &ProcessItemData::RecipeNo);
-            break;
+        case SortType::RecipeNo: std::ranges::stable_sort(_refineSortBy, {}, &ProcessItemData::RecipeNo); break;
         case SortType::CraftOK:
             insertionSort(_refineSortBy, ByRankThenNumber([](const ProcessItemData& e) { return e.isCraft; }));
             break;
@@ -129,7 +128,8 @@ void ProcessItemList::_UpdateDisplayList() {
             std::ranges::stable_sort(_refineSortBy, {}, [](const auto& entry) { return entry->Data->OpusId; });
             break;
         case SortType::Old:
-            std::ranges::stable_sort(_refineSortBy, std::greater{}, [](const auto& entry) { return entry->Data->OpusId; });
+            std::ranges::stable_sort(_refineSortBy, std::greater{},
+                                     [](const auto& entry) { return entry->Data->OpusId; });
             break;
         case SortType::Name: {
             // A prefix compares equal, which is no strict order: only the insertion sort stays defined for it.

@@ -218,10 +218,10 @@ void ProcessManager::UpdateCategoryNew() {
     for (int no = 0; no < ProSelMax; ++no) {
         const auto selNo = static_cast<ProSel>(no);
         if (GetCraftList(selNo).empty()) continue;
-        const bool isNew = selNo == ProSel::Limit    ? _proLimitList->IsNew()
-                           : selNo == ProSel::Normal ? _processList->IsNew()
-                                                     : _proSpecialList->IsNew() || _proSpecial2List->IsNew() ||
-                                                           _proSpecial3List->IsNew();
+        const bool isNew = selNo == ProSel::Limit ? _proLimitList->IsNew()
+                           : selNo == ProSel::Normal
+                               ? _processList->IsNew()
+                               : _proSpecialList->IsNew() || _proSpecial2List->IsNew() || _proSpecial3List->IsNew();
         SetActiveObject(PartsNameCategoryNew, isNew, PartsNameCategory.at(no));
     }
 }
@@ -392,7 +392,8 @@ int ProcessManager::SHiftSelectIndex(bool plus) {
 Ref<UserCraftItem> ProcessManager::GetUserCraftData_Shift(bool plus) {
     if (ProcessList()->Count() == 0) return nullptr;
     const int start = _selItemIndex;
-    while (SHiftSelectIndex(plus) != start && !ProcessList()->GetSlotData(_selItemIndex)->CheckUnLocked()) {}
+    while (SHiftSelectIndex(plus) != start && !ProcessList()->GetSlotData(_selItemIndex)->CheckUnLocked()) {
+    }
     return GetUserCraftData();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
@@ -16,7 +17,6 @@
 #include "shops/process/ProcessManager.h"
 #include "texts/Common.h"
 #include "texts/Process.h"
-#include "core/notice/NoticeChecker.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -103,7 +103,7 @@ Routine ProcessModal::OnStart(Ref<SceneArgument>) {
         },
         Bind(this, [this](std::pair<int, int> fill) {
             SetTextMesh(TextNameSousu, ReplaceTextMinMax(Utility::GetCommonText(TextLabel::COMMON_FMT_MIN_MAX),
-                                                          fill.first, fill.second));
+                                                         fill.first, fill.second));
         }));
     initDlgDesplay();
     SetPushEnable(true);
@@ -113,8 +113,8 @@ void ProcessModal::initDlgDesplay() {
     InitProcessData();
     const auto selNo = _processManager->GetProSelNo();
     SetTextMesh(TextNameTitle, _Text(selNo == ProcessManager::ProSel::Limit     ? TextLabel::PROCESS_PROTITLE_LIMIT
-                                   : selNo == ProcessManager::ProSel::Special ? TextLabel::PROCESS_PROTITLE_EXTRA
-                                                                              : TextLabel::PROCESS_PROTITLE_NORMAL));
+                                     : selNo == ProcessManager::ProSel::Special ? TextLabel::PROCESS_PROTITLE_EXTRA
+                                                                                : TextLabel::PROCESS_PROTITLE_NORMAL));
     SetTextMesh(TextNameBtnProcess, _Text(TextLabel::PROCESS_BTN_OK));
     SetTextMesh(TextNameBtnCansel, _Text(TextLabel::PROCESS_BTN_NG));
     SetTextMesh(TextNameRest, _Text(TextLabel::PROCESS_LIMIT_TEXT));
@@ -142,11 +142,11 @@ void ProcessModal::InitProcessData() {
     _pItemLimitCnt = _pItemLimitOn ? _craftData->numLimited - _craftData->numMake : 0;
     _materialList.clear();
     for (const auto& material : _craftData->Materials) {
-        _materialList.push_back({.itemData = material->type == DataType::Farm ? Utility::GetItemData(material->id)
-                                                                               : nullptr,
-                                 .id = material->id,
-                                 .useCnt = material->quantity,
-                                 .isHave = material->isHave});
+        _materialList.push_back(
+            {.itemData = material->type == DataType::Farm ? Utility::GetItemData(material->id) : nullptr,
+             .id = material->id,
+             .useCnt = material->quantity,
+             .isHave = material->isHave});
     }
     _pItemCraftMax = GetCraftMax(_materialList, *_craftData);
     InitDropdown();
@@ -182,7 +182,8 @@ void ProcessModal::UpdateProcessItem() {
     const auto entry = _processManager->GetSelectProcessItemData();
     const auto product = Utility::GetUtilityItemData(_craftData->type, _craftData->id, 1, false);
     if (entry)
-        SetTextMesh(TextNameRecipeNo, ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NO_NUM), entry->RecipeNo));
+        SetTextMesh(TextNameRecipeNo,
+                    ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NO_NUM), entry->RecipeNo));
     SetTextMesh(TextNameItem, product ? product->Name : std::string());
     std::string desc = product ? Utility::ReplaceText(product->Desc) : std::string();
     if (_craftData->type == DataType::Farm) {
@@ -214,7 +215,8 @@ bool ProcessModal::UpdateMaterials() {
         // A picture alone does not tell a player what to bring.
         SetTextMesh(TextNameMaterialName, item ? item->Name : std::string(), base);
         SetActiveObject(TextNameMaterialNum, true, base);
-        SetTextMesh(TextNameMaterialNum, ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), needed), base);
+        SetTextMesh(TextNameMaterialNum, ReplaceTextNum(Utility::GetCommonText(TextLabel::COMMON_FMT_NUM), needed),
+                    base);
         SetTextMesh(TextNameWareHouseNum, held, base);
         const bool isEnough = !isMarker && held >= needed && held != 0;
         SetTextMeshColor(TextNameWareHouseNum, isEnough ? EnoughColor : ShortColor, base);
@@ -254,10 +256,11 @@ void ProcessModal::TouchItem(int tapNo) {
     if (tapNo == NoDetailKey || tapNo < 0 || tapNo >= CountOf(_craftData->Materials) || !CheckPushEnable()) return;
     GameManager::PlaySE_OK();
     ModalItemDetail::CreateCommon(Make<MaterialData>(_craftData->Materials.at(tapNo)), ThumbMgr(),
-                                  Bind(this, [this](Ref<SceneArgument>) {
-                                      GameManager::PlaySE_OK();
-                                      SetPushEnable(true);
-                                  }),
+                                  Bind(this,
+                                       [this](Ref<SceneArgument>) {
+                                           GameManager::PlaySE_OK();
+                                           SetPushEnable(true);
+                                       }),
                                   false, ThisModalOrder);
 }
 
@@ -294,7 +297,8 @@ Routine ProcessModal::CallItemProcess() {
             sound = MrlSE::se0003;
         }
     }
-    if (const auto farm = GameManager::FarmMgr(); farm && farm->FarmItems) farm->FarmItems->UpdateFarmExtendAreaObjs(false);
+    if (const auto farm = GameManager::FarmMgr(); farm && farm->FarmItems)
+        farm->FarmItems->UpdateFarmExtendAreaObjs(false);
     _dropdown->SetInteractable(true);
     UICommonMessage::Create(message, [](Ref<SceneArgument>) { HoldNotices(false); }, GetNextSortOrder());
     GameManager::PlaySE(sound);

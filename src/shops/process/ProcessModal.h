@@ -45,15 +45,16 @@ public:
 
 private:
     static constexpr auto PartsMaterialsTop = "Materials";
-    static constexpr auto PartsNameMaterials = std::array{"Material_00", "Material_00 (1)", "Material_00 (2)",
-                                                          "Material_00 (3)", "Material_00 (4)"};
+    static constexpr auto PartsNameMaterials =
+        std::array{"Material_00", "Material_00 (1)", "Material_00 (2)", "Material_00 (3)", "Material_00 (4)"};
     static constexpr auto ImgNameProcessItem = "IMG_Item", TextNameGetNum = "TXM_GetNum", PartsNameItem = "RIMG_item";
     static constexpr auto PartsNameTimeLimit = "TimeLimit", TextNameTimeLimit = "TX_TimeLimit";
     static constexpr auto PartsNameWarning = "warning", PartsNameWarning_Ware = "warning_ware";
     static constexpr auto TextNameWarning = "TX_Message", TextNameMaterialNum = "TXM_num2";
     static constexpr auto TextNameWareHouseNum = "TX_Warehouse_num", TextNameTitle = "TXM_title";
     static constexpr auto TextNameMaterialName = "TX_name";
-    static constexpr auto TextNameSousu = "TX_SousuuNum", TextNameRecipeNo = "TX_recipeNo", TextNameItem = "TX_itemName";
+    static constexpr auto TextNameSousu = "TX_SousuuNum", TextNameRecipeNo = "TX_recipeNo",
+                          TextNameItem = "TX_itemName";
     static constexpr auto TextNameItemText = "TX_ExplanatoryText", PartsNameRestMain = "NumberOfRest";
     static constexpr auto TextNameRestNum = "TX_Num", TextNameRest = "TX_rest";
     static constexpr auto btnNameClose = "BTN_Close", btnNameCansel = "BTN_close_L", btnNameProcess = "BTN_process";

@@ -1,11 +1,11 @@
 #include "title/dialogs/ModalMaintenance00.h"
 
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalWebview.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/GameType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Title {
 

@@ -8,8 +8,8 @@ namespace MrlApp::Scenes::Title {
 
 REGISTER_COMPONENT(ModalTitleUISaveNotice);
 
-std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble, const std::optional<std::string>& writeProblem,
-                                               bool isRegistered) {
+std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
+                                               const std::optional<std::string>& writeProblem, bool isRegistered) {
     using namespace TextLabel;
     std::vector<SaveNoticeWording> notices;
     if (writeProblem) notices.push_back({TITLE_SAVE_UNWRITABLE, *writeProblem, false});

@@ -1,5 +1,6 @@
 #include "ui/hub/MenuUIFarm.h"
 
+#include "core/ClickEvents.h"
 #include "core/FeatureHooks.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
@@ -13,7 +14,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "core/ClickEvents.h"
 #include "ui/paging/MrlScrollRect.h"
 
 namespace MrlApp::Parts::UI {

@@ -1,5 +1,6 @@
 #include "ui/hub/ModalOtherMenu.h"
 
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalWebview.h"
 #include "data/GameType.h"
 #include "data/UISortOrder.h"
@@ -9,7 +10,6 @@
 #include "data/user/UserTutorial.h"
 #include "platform/ui/Button.h"
 #include "title/account/ModalLoginUI.h"
-#include "core/ClickEvents.h"
 #include "ui/help/HelpModalList.h"
 #include "ui/options/ModalOption.h"
 

@@ -1,11 +1,11 @@
 #include "ui/items/ModalBuyConfirmWithSCTA.h"
 
+#include "core/ClickEvents.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

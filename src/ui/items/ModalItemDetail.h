@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "core/ClickEvents.h"
 #include "core/scenes/SceneModal.h"
 #include "data/IItemDataData.h"
 #include "data/master/MasterFwd.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts {
 class ThumbnailManager;

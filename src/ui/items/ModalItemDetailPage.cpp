@@ -70,7 +70,8 @@ void ModalItemDetail::_UpdatePageButton(const Ref<FarmItem>& master, const Ref<U
     _Show("BTN_puton", !IsPlaced(display));
     _Show("BTN_strage", IsPlaced(display));
     // A voyage only ever uses an item: the warehouse's own actions would stand there greyed.
-    for (const char* name : {"BTN_delete", "BTN_sale", "BTN_mix", "BTN_move"}) _Show(name, display != DispType::Explore);
+    for (const char* name : {"BTN_delete", "BTN_sale", "BTN_mix", "BTN_move"})
+        _Show(name, display != DispType::Explore);
 
     const auto allowed =
         master ? ItemDetailRules{_isMyFarm, _isSubFarm}.Allowed(display, master, owned) : ItemDetailRules::Actions{};

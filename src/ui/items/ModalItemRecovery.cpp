@@ -1,6 +1,7 @@
 #include "ui/items/ModalItemRecovery.h"
 
 #include "common/Localize.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItemResource.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "core/ClickEvents.h"
 #include "ui/items/ModalItemRecoveryList.h"
 #include "ui/items/RecoveryItemThumbnail.h"
 #include "ui/thumbnails/ThumbnailManager.h"

@@ -1,10 +1,10 @@
 #include "ui/items/ModalSCTransactionAct.h"
 
+#include "core/ClickEvents.h"
 #include "data/rules/Utility.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::UI {
 

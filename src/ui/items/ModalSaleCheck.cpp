@@ -1,5 +1,6 @@
 #include "ui/items/ModalSaleCheck.h"
 
+#include "core/ClickEvents.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "core/ClickEvents.h"
 #include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 #include "ui/tutorial/TutorialManager.h"

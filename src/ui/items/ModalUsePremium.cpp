@@ -1,5 +1,6 @@
 #include "ui/items/ModalUsePremium.h"
 
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UIUtility.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "core/ClickEvents.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Farm {

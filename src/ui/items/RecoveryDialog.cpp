@@ -1,7 +1,7 @@
 #include "ui/items/RecoveryDialog.h"
 
-#include "platform/ui/Canvas.h"
 #include "core/ClickEvents.h"
+#include "platform/ui/Canvas.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Parts::UI {

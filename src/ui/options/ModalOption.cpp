@@ -224,8 +224,8 @@ void ModalOption::_UpdateReset() {
     if (!options || !PrevOptions) return;
     const UserOption& now = *options;
     const UserOption& then = *PrevOptions;
-    bool isChanged = now.bgmVolume != then.bgmVolume || now.seVolume != then.seVolume ||
-                     now.farmAnimeType != then.farmAnimeType;
+    bool isChanged =
+        now.bgmVolume != then.bgmVolume || now.seVolume != then.seVolume || now.farmAnimeType != then.farmAnimeType;
     for (const Switch& item : _switches) isChanged = isChanged || now.*item.field != then.*item.field;
     if (const auto reset = Find<Button>("BTN_reset")) reset->SetInteractable(isChanged);
 }

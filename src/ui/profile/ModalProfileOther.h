@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "data/user/UserGuild.h"
 #include "core/scenes/SceneArgument.h"
-#include "ui/profile/ProfileDialog.h"
 #include "data/user/UserFwd.h"
+#include "data/user/UserGuild.h"
+#include "ui/profile/ProfileDialog.h"
 
 namespace Platform {
 class Button;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "core/ClickEvents.h"
 #include "core/scenes/SceneModal.h"
 #include "platform/ui/Canvas.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Parts::Tutorial {
 

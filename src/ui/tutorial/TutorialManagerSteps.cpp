@@ -5,11 +5,11 @@
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
+#include "core/notice/NoticeChecker.h"
 #include "data/UISortOrder.h"
 #include "data/user/RecordLists.h"
 #include "data/user/UserData.h"
 #include "quests/ModalComic.h"
-#include "core/notice/NoticeChecker.h"
 #include "ui/tutorial/TutorialFarm.h"
 #include "ui/tutorial/TutorialManager.h"
 

@@ -24,9 +24,9 @@ constexpr int Hour = 3600;
 TEST_F(UtilityTest, CountDowns) {
     const std::tuple<int, bool, int, bool, const char*> cases[] = {
         {90061, true, 2, true, "1d 01:01:01"}, {86400, true, 2, true, "1d 00:00:00"},
-        {-5, true, 2, true, "00:00:00"},        {400000, false, 2, true, "99:59:59"},
-        {75, false, 0, false, "1:15"},          {0, false, 0, false, "00:00"},
-        {3661, false, 3, false, "1:01:01"},     {0, false, 3, false, "000:00:00"},
+        {-5, true, 2, true, "00:00:00"},       {400000, false, 2, true, "99:59:59"},
+        {75, false, 0, false, "1:15"},         {0, false, 0, false, "00:00"},
+        {3661, false, 3, false, "1:01:01"},    {0, false, 3, false, "000:00:00"},
         {3661, false, 7, true, "01:01:01"}};
     for (const auto& [seconds, isDay, hourLen, isHourZero, text] : cases)
         EXPECT_EQ(Utility::GetRemainingTime(seconds, isDay, hourLen, isHourZero), text);

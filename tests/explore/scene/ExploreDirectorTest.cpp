@@ -1,10 +1,10 @@
 #include "data/master/Explore.h"
+#include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "explore/battle/BattleRecords.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "explore/scene/ExploreManager.h"
 #include "explore/scene/OmakaseMode.h"
-#include "data/user/UserData.h"
-#include "data/user/UserProfile.h"
 #include "support/GlobalSceneTest.h"
 
 namespace Testing {
@@ -76,8 +76,11 @@ TEST_F(ExploreDirectorTest, MoveRecordsBecomeStepsWithAGaugeStepBeforeEach) {
 
 TEST_F(ExploreDirectorTest, OnlyBattlesThatCarryATreasureKeepIt) {
     const auto& info = director->BtlInfo();
-    for (const auto& [type, kept] : {std::pair(Type::BattleTreasure, true), {Type::BattleTreasureBoss, true},
-                                     {Type::RaidTreasure, true}, {Type::Battle, false}, {Type::BattleBoss, false}}) {
+    for (const auto& [type, kept] : {std::pair(Type::BattleTreasure, true),
+                                     {Type::BattleTreasureBoss, true},
+                                     {Type::RaidTreasure, true},
+                                     {Type::Battle, false},
+                                     {Type::BattleBoss, false}}) {
         director->CheckExploreData_Tresure(Move(type));
         EXPECT_EQ(info->IsBattleTresure, kept) << ToInt(type);
         EXPECT_EQ(static_cast<bool>(info->TreasureBox), kept);

@@ -55,7 +55,7 @@ TEST_F(BattleViewTest, TheVitalityStepPicksTheWeakPoseBelowThreeTenths) {
         int now, most, step;
     };
     const Case cases[] = {{100, 100, 10}, {90, 100, 10}, {89, 100, 8}, {80, 100, 8}, {60, 100, 8},
-                          {59, 100, 5},   {30, 100, 5},  {29, 100, 2},  {20, 100, 2}, {1, 100, 2}};
+                          {59, 100, 5},   {30, 100, 5},  {29, 100, 2}, {20, 100, 2}, {1, 100, 2}};
     for (const auto& c : cases) {
         const auto unit = Unit();
         unit->InitDisplayHp(Battler(c.now, c.most));
@@ -78,8 +78,11 @@ TEST_F(BattleViewTest, NoMaximumHealthReadsAsNoHealthRatherThanADivisionByNothin
 TEST_F(BattleViewTest, TheTextListKeepsOnlyWhatAPopUpShows) {
     const auto unit = Unit();
     using Type = PartsBattleText::TextInfoType;
-    unit->SetTextInfoList({{"12", Type::damage, 0}, {"+8", Type::exp, 0}, {"Poison", Type::badStatus, 0},
-                           {"", Type::non, 0}, {"Lv", Type::levelUp, 0}});
+    unit->SetTextInfoList({{"12", Type::damage, 0},
+                           {"+8", Type::exp, 0},
+                           {"Poison", Type::badStatus, 0},
+                           {"", Type::non, 0},
+                           {"Lv", Type::levelUp, 0}});
     ASSERT_EQ(unit->TextInfoList().size(), 3u);
     EXPECT_EQ(unit->TextInfoList()[1].text, "Poison");
 }
@@ -137,7 +140,8 @@ public:
 TEST_F(BattleQueueTest, EveryRecordIsOneStepAndTheCommandStepFollowsUnlessTheBattleEnded) {
     using F = Explorefunc;
     Play({ActionType::Attack, ActionType::Attack, ActionType::CommandEnd});
-    EXPECT_THAT(Queued(), ::testing::ElementsAre(F::BattleAttack, F::BattleAttack, F::BattleCommandEnd, F::BattleCommand));
+    EXPECT_THAT(Queued(),
+                ::testing::ElementsAre(F::BattleAttack, F::BattleAttack, F::BattleCommandEnd, F::BattleCommand));
     Play({ActionType::CommandEnd}, true);
     EXPECT_THAT(Queued(), ::testing::ElementsAre(F::BattleAttack, F::BattleCommand));
     Play({ActionType::Attack, ActionType::BattleWin, ActionType::Attack});

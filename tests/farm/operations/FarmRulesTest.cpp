@@ -1,5 +1,6 @@
 // The actions that are worked out on the device.
 
+#include "core/scenes/FarmStartData.h"
 #include "data/master/FarmItem.h"
 #include "data/master/Otomo.h"
 #include "data/rules/Utility.h"
@@ -12,7 +13,6 @@
 #include "farm/operations/rules/OtomoCareActions.h"
 #include "farm/operations/rules/RuleActions.h"
 #include "farm/world/FarmManager.h"
-#include "core/scenes/FarmStartData.h"
 #include "farm/world/map/FarmMap.h"
 #include "support/ActionTest.h"
 #include "support/GameDataTest.h"

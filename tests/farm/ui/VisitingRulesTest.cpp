@@ -99,8 +99,8 @@ TEST(MessageScroll, BringsTheTileToTheTopOfTheViewAsFarAsTheContentGoes) {
     EXPECT_FALSE(ModalMessage::ScrollToShow(300, 400, 280));
     EXPECT_FALSE(ModalMessage::ScrollToShow(400, 400, 0));
     // Content 1000 high in a view of 400: the tile's top from the content's top, and the position.
-    for (const auto& [tileTop, position] : {std::pair{0.0f, 1.0f}, {150.0f, 0.75f}, {300.0f, 0.5f}, {600.0f, 0.0f},
-                                            {900.0f, 0.0f}}) {
+    for (const auto& [tileTop, position] :
+         {std::pair{0.0f, 1.0f}, {150.0f, 0.75f}, {300.0f, 0.5f}, {600.0f, 0.0f}, {900.0f, 0.0f}}) {
         EXPECT_FLOAT_EQ(*ModalMessage::ScrollToShow(1000, 400, tileTop), position) << tileTop;
     }
 }

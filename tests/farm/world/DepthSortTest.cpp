@@ -342,7 +342,8 @@ void ExpectTheSameOrderOnSeveralThreads(const std::vector<NamedFarm>& farms) {
                 const Frames together = play(farm.keys, workers);
                 ASSERT_EQ(together.size(), alone.size()) << farm.what << ", " << workers << " threads";
                 for (std::size_t frame = 0; frame < alone.size(); ++frame)
-                    ASSERT_EQ(together[frame], alone[frame]) << farm.what << ", " << workers << " threads, frame " << frame;
+                    ASSERT_EQ(together[frame], alone[frame])
+                        << farm.what << ", " << workers << " threads, frame " << frame;
             }
         }
     });

@@ -1,11 +1,11 @@
 #include "farm/world/map/FarmMap.h"
 
+#include "core/scenes/FarmStartData.h"
 #include "data/master/MapAttribute.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
 #include "farm/world/ExtendAreaInfo.h"
 #include "farm/world/FarmManager.h"
-#include "core/scenes/FarmStartData.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/IItemBase.h"
 #include "farm/world/items/PartsGridArea.h"

@@ -1,8 +1,8 @@
 #include "farm/world/SceneFarm.h"
 
 #include "core/dialogs/ModalCommon.h"
-#include "data/VolatilityKey.h"
 #include "core/scenes/FarmStartData.h"
+#include "data/VolatilityKey.h"
 #include "support/GlobalSceneTest.h"
 
 namespace {

@@ -38,8 +38,8 @@ TEST_F(SettingsTest, FlagsHoldOverVariablesAndThoseOverTheFile) {
 }
 
 TEST_F(SettingsTest, MistakesEndTheProgram) {
-    for (const char* file : {"{", "[]", R"({"sever": ""})", R"({"platform": "toaster"})",
-                             R"({"rasteriser": "crayons"})"}) {
+    for (const char* file :
+         {"{", "[]", R"({"sever": ""})", R"({"platform": "toaster"})", R"({"rasteriser": "crayons"})"}) {
         EXPECT_EQ(Load(file, {}).exitCode, 2) << file;
     }
     EXPECT_EQ(Load("{}", {"--server", "ftp://example.com"}).exitCode, 2);

@@ -385,7 +385,8 @@ TEST_F(RenderTest, DrawingTheChangedAreasOverTheLastFrameGivesTheWholeFrame) {
         {"appearing", [&] { appearing->Owner()->SetActive(true); }},
         {"covered by a later opaque square", [&] { cover->Owner()->SetLocalPosition(Vec2(-150, -150)); }},
         {"moved under the cover", [&] { plain->Owner()->SetLocalPosition(Vec2(-145, -155)); }},
-        {"all of them at once", [&] {
+        {"all of them at once",
+         [&] {
              oneToOne->Owner()->SetLocalPosition(Vec2(-201, 99));
              turned->Owner()->SetLocalPosition(Vec2(250, 10));
              tinted->color = Color::Bytes(255, 255, 255, 255);
@@ -746,11 +747,7 @@ TEST_F(RenderTest, AShownFrameDrawsNothingThatAnOpaqueShapeHides) {
         {"moved under its hole", [&] { under->Owner()->SetLocalPosition(Vec2(2, 4)); }, FromTheBackground},
         {"its hole filled", [&] { coverTexture->Write(Bitmap(1, 1, Red), 7, 7); }, Drawn},
         {"moved under it, filled", [&] { under->Owner()->SetLocalPosition(Vec2(4, 3)); }, NoArea},
-        {"the cover turned",
-         [&] {
-             cover->Owner()->SetLocalEulerAngles({0, 0, 30});
-         },
-         Drawn},
+        {"the cover turned", [&] { cover->Owner()->SetLocalEulerAngles({0, 0, 30}); }, Drawn},
         {"moved under it, turned", [&] { under->Owner()->SetLocalPosition(Vec2(2, 3)); }, FromTheBackground},
     };
     for (const auto& [what, change, expected] : changes) {
@@ -974,9 +971,8 @@ TEST_F(RenderTest, SlicesLeaveNoSeamsAndNoDoubleEdges) {
 TEST_F(RenderTest, FilteringLeavesNoDarkFringe) {
     Bitmap edge(2, 1);
     edge.At(0, 0) = White;
-    const Bitmap picture = Painted(16, 1, [&](DrawList& list) {
-        list.AddRect(Make<Texture>(edge).Get(), {}, {0, 0, 16, 1}, {0, 0, 1, 1}, {});
-    });
+    const Bitmap picture = Painted(
+        16, 1, [&](DrawList& list) { list.AddRect(Make<Texture>(edge).Get(), {}, {0, 0, 16, 1}, {0, 0, 1, 1}, {}); });
     EXPECT_NEAR(picture.At(8, 0).a, 112, 2);
     EXPECT_EQ(picture.At(8, 0).r, 255);
 }

@@ -146,7 +146,8 @@ TEST_F(StoreFile, ASpareLeftBehindIsRefreshedOnceTheEntryIsRead) {
     LocalStore::SetString("Account", "second");
     LocalStore::Commit();
     LocalStore::Close();
-    for (const std::optional<std::string>& behind : {std::optional<std::string>("first"), std::optional<std::string>()}) {
+    for (const std::optional<std::string>& behind :
+         {std::optional<std::string>("first"), std::optional<std::string>()}) {
         if (behind) {
             Files::Write(path + ".Account", *behind);
         } else {

@@ -81,17 +81,19 @@ TEST(ComicScriptTest, BadDataIsRefused) {
 // A bundle is loaded once under its lower-case name, looked up as written, and given back as it was loaded.
 TEST(CharacterLoadManagerTest, QueuesOnceAndReleasesWhatItLoaded) {
     std::vector<std::string> loaded, released;
-    CharacterLoadManager loader([&](const std::string& name) {
-        loaded.push_back(name);
-        return Platform::Ref<Common::Loader::LoadOperation>();
-    },
-                                [&](const std::string& name) { released.push_back(name); });
+    CharacterLoadManager loader(
+        [&](const std::string& name) {
+            loaded.push_back(name);
+            return Platform::Ref<Common::Loader::LoadOperation>();
+        },
+        [&](const std::string& name) { released.push_back(name); });
     EXPECT_TRUE(loader.CheckLoaded());
     loader.AddAssetBundleLoad("Gull.ab");
     loader.AddAssetBundleLoad("Gull.ab");
     loader.AddAssetBundleBgLoad();
     loader.AddAssetBundleBgLoad();
-    EXPECT_EQ(loaded, (std::vector<std::string>{"downloads/quest/images/chara/gull.ab", "downloads/quest/images/bg.ab"}));
+    EXPECT_EQ(loaded,
+              (std::vector<std::string>{"downloads/quest/images/chara/gull.ab", "downloads/quest/images/bg.ab"}));
     EXPECT_TRUE(loader.AssetBundleResource.contains("Gull"));
     EXPECT_TRUE(loader.Resource.contains("Gull.ab"));
     loader.ReleaseAll();

@@ -54,8 +54,8 @@ TEST(AlchemyRulesTest, TheFirstShopIsTheLastWithTheIdElseTheLastOfTheTypeElseThe
         int id;
         int chosen;
     } cases[] = {
-        {Start::Default, 0, 0},  {Start::RP, 99, 2},       {Start::RP, 2, 4},   {Start::Piyometal, 0, 3},
-        {Start::Item, 77, 4},    {Start::Default, 3, 2},   {Start::Default, 9, 0},
+        {Start::Default, 0, 0}, {Start::RP, 99, 2},     {Start::RP, 2, 4},      {Start::Piyometal, 0, 3},
+        {Start::Item, 77, 4},   {Start::Default, 3, 2}, {Start::Default, 9, 0},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(RenkinUITop::ChooseFirstShop(shops, row.type, row.id), row.chosen)
@@ -94,11 +94,11 @@ TEST(AlchemyRulesTest, ProductionsAreWeightedByTheBestRarityDrawn) {
         int roll;
         Product product;
     } cases[] = {
-        {Rarity::Platinum, 0, Product::Normal_S_S_S},    {Rarity::Platinum, 15, Product::Normal_S_G_P},
-        {Rarity::Platinum, 94, Product::Normal_S_G_P},   {Rarity::Platinum, 95, Product::Normal_S_S_P},
-        {Rarity::Platinum, 189, Product::Step_S_G_G_P},  {Rarity::Platinum, 190, Product::Special_P_P_P},
-        {Rarity::Gold, 4, Product::Normal_S_S_S},        {Rarity::Gold, 45, Product::Step_S_S_S_G},
-        {Rarity::Silver, 29, Product::Normal_S_S_S},     {Rarity::Gold, 500, Product::Normal_S_S_S},
+        {Rarity::Platinum, 0, Product::Normal_S_S_S},   {Rarity::Platinum, 15, Product::Normal_S_G_P},
+        {Rarity::Platinum, 94, Product::Normal_S_G_P},  {Rarity::Platinum, 95, Product::Normal_S_S_P},
+        {Rarity::Platinum, 189, Product::Step_S_G_G_P}, {Rarity::Platinum, 190, Product::Special_P_P_P},
+        {Rarity::Gold, 4, Product::Normal_S_S_S},       {Rarity::Gold, 45, Product::Step_S_S_S_G},
+        {Rarity::Silver, 29, Product::Normal_S_S_S},    {Rarity::Gold, 500, Product::Normal_S_S_S},
     };
     for (const auto& row : cases)
         EXPECT_EQ(RenkinResultUI::PickProduct(row.top, row.roll), row.product) << EnumName(row.top) << " " << row.roll;
@@ -135,8 +135,8 @@ TEST(AlchemyRulesTest, SkipPointsLayoutsAndEffectsFollowTheCountsOfTheTables) {
     const struct {
         int count, layout;
         const char* effect;
-    } cases[] = {{0, 1, "renkin_item_01"},  {1, 1, "renkin_item_01"},  {5, 1, "renkin_item_05"},
-                 {6, 2, "renkin_item_06"},  {10, 2, "renkin_item_10"}, {11, 3, "renkin_item_11"},
+    } cases[] = {{0, 1, "renkin_item_01"}, {1, 1, "renkin_item_01"},  {5, 1, "renkin_item_05"},
+                 {6, 2, "renkin_item_06"}, {10, 2, "renkin_item_10"}, {11, 3, "renkin_item_11"},
                  {14, 3, "renkin_item_11"}};
     for (const auto& row : cases) {
         EXPECT_EQ(RenkinResultUI::LayoutNo(row.count), row.layout) << row.count;

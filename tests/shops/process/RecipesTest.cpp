@@ -49,8 +49,8 @@ protected:
     static std::vector<ProcessModal::ProcessMaterial> Materials(const UserCraftItem& recipe) {
         std::vector<ProcessModal::ProcessMaterial> materials;
         for (const auto& material : recipe.Materials)
-            materials.push_back({.itemData = Utility::GetItemData(material->id), .id = material->id,
-                                 .useCnt = material->quantity});
+            materials.push_back(
+                {.itemData = Utility::GetItemData(material->id), .id = material->id, .useCnt = material->quantity});
         return materials;
     }
 };
@@ -77,8 +77,8 @@ TEST_F(RecipesTest, ListsDropUsedUpAndUnknownRecipesAndSortStably) {
     used->numLimited = used->numMake = 3;
     auto open = Recipe(3, 12, {{1, 1}});
     open->isNew = true;
-    const std::vector data{Recipe(1, 10, {{21, 1}}), Recipe(2, 11, {{20, 1}}), open, Recipe(4, 12, {{21, 1}}),
-                           used, Recipe(99, 10, {})};
+    const std::vector data{Recipe(1, 10, {{21, 1}}), Recipe(2, 11, {{20, 1}}), open, Recipe(4, 12, {{21, 1}}), used,
+                           Recipe(99, 10, {})};
     const auto list = Make<ProcessItemList>(Sort::RecipeNo, false, nullptr);
     list->SetData(data);
     EXPECT_EQ(Listed(*list), (Keys{4, 2, 3, 1}));
@@ -127,7 +127,8 @@ TEST_F(RecipesTest, MostMakesFollowMaterialsAndLimit) {
 }
 
 TEST_F(RecipesTest, TheWarehouseOverflowsOnlyForItemsThatCountInIt) {
-    UseTables(R"({"items": [{"farmItemId": 20}, {"farmItemId": 30}, {"farmItemId": 31, "Attribute": {"isExclusion": true}}]})");
+    UseTables(
+        R"({"items": [{"farmItemId": 20}, {"farmItemId": 30}, {"farmItemId": 31, "Attribute": {"isExclusion": true}}]})");
     GameManager::UserData->Profile->warehouseMax = 10;
     GameManager::UserData->Profile->warehouseNum = 9;
     const auto counted = Recipe(1, 30, {{20, 1}});

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "core/GameManager.h"
+#include "core/scenes/FarmStartData.h"
 #include "data/VolatilityKey.h"
 #include "drive/Bench.h"
 #include "drive/Journey.h"
@@ -17,7 +18,6 @@
 #include "explore/view/PartsBattleEffects.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
-#include "core/scenes/FarmStartData.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/FarmTouch.h"
 #include "farm/world/items/FarmItems.h"
@@ -244,8 +244,8 @@ void RunBattle(Journey& journey, Arguments& arguments) {
     // The foes come on one by one; the battle is measured once they all stand.
     journey.Await([] {
         const auto director = Director();
-        const bool isMet = director && director->GetEnemyMax() > 0 &&
-                           director->GetEnemyMax() == CountOf(director->GetEnemyList());
+        const bool isMet =
+            director && director->GetEnemyMax() > 0 && director->GetEnemyMax() == CountOf(director->GetEnemyList());
         return isMet ? "" : "no battle has begun";
     });
     const auto director = Director();
@@ -325,4 +325,3 @@ Script BenchBattleScript(int frames) {
 }
 
 }  // namespace Drive
-

@@ -1,11 +1,11 @@
 // Touches on the farm, and questions about it.
 
 #include "core/GameManager.h"
+#include "core/scenes/FarmStartData.h"
 #include "data/VolatilityKey.h"
 #include "drive/Touch.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
-#include "core/scenes/FarmStartData.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/FarmTouch.h"
 #include "farm/world/items/FarmItems.h"

@@ -47,7 +47,8 @@ void AddScene(Journey& journey, Arguments& arguments) {
         // A scene root starts once it has its argument, which the changer would have handed it.
         const auto roots = Scene::Named(name)->Roots();
         for (const auto& root : roots) {
-            if (const auto sceneRoot = root->GetComponent<MrlApp::Scenes::SceneRoot>()) sceneRoot->SetArguments(argument);
+            if (const auto sceneRoot = root->GetComponent<MrlApp::Scenes::SceneRoot>())
+                sceneRoot->SetArguments(argument);
         }
         if (!roots.empty()) HideHubMenuWhile(roots.front());
         return;

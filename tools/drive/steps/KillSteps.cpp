@@ -49,7 +49,8 @@ bool IsHome() {
 void ToFarm(Journey& journey, Arguments&) {
     std::string last = "nothing";
     for (int spent = 0; !IsHome(); spent += 6) {
-        if (spent > Journey::PatienceFrames) throw Failure("no way leads back to the farm; the last tap was on " + last);
+        if (spent > Journey::PatienceFrames)
+            throw Failure("no way leads back to the farm; the last tap was on " + last);
         bool hasTapped = false;
         for (const std::string& way : WaysHome) {
             for (const Handle<SceneObject>& object : View::Find(way)) {

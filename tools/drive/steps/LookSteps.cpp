@@ -71,7 +71,6 @@ void Filled(Journey& journey, Arguments& arguments) {
     });
 }
 
-
 // On the screen: a text by the letters it draws, anything else by its rectangle.
 Rect DrawnRect(const SceneObject& object) {
     const auto text = object.GetComponent<Text>();

@@ -88,7 +88,8 @@ std::vector<std::string> Differences(Journey& journey) {
 
     const std::string tickets = Strings::Trim(journey.AskServer("get profile.stone"));
     if (tickets != std::to_string(profile.guildTicket))
-        differences.push_back(fmt::format("guild tickets: the game has {}, the server {}", profile.guildTicket, tickets));
+        differences.push_back(
+            fmt::format("guild tickets: the game has {}, the server {}", profile.guildTicket, tickets));
     // Whether the player is in a guild: the game's screens follow this.
     const std::string joined = Strings::Trim(journey.AskServer("get profile.guildJoinTime"));
     const bool isServerInGuild = !joined.empty() && joined != "0" && joined != "null";

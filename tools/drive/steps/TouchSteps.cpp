@@ -89,8 +89,8 @@ void Type(Journey& journey, Arguments& arguments) {
 // As the keyboard of a desktop sends them, to whatever listens.
 void PressKey(Journey& journey, Arguments& arguments) {
     static const std::map<std::string, Key, std::less<>> Keys = {
-        {"enter", Key::Enter}, {"escape", Key::Escape}, {"tab", Key::Tab},    {"backspace", Key::Backspace},
-        {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},      {"down", Key::Down},
+        {"enter", Key::Enter}, {"escape", Key::Escape}, {"tab", Key::Tab},      {"backspace", Key::Backspace},
+        {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},        {"down", Key::Down},
         {"home", Key::Home},   {"end", Key::End},       {"delete", Key::Delete}};
     const bool withShift = arguments.Take("shift");
     const std::string name = arguments.Word();

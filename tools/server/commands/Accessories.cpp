@@ -76,7 +76,8 @@ void DropExpired(const Player& player) {
     const int now = static_cast<int>(player.request.now);
     const OwnedItems items = player.Part<Inventory>().items;
     for (const auto& item : items) {
-        if (item->expireTime > 0 && item->expireTime <= now && SlotTypeOf(*item)) player.RemoveItem(item, UserFarmItemDeletedFlg::Expire);
+        if (item->expireTime > 0 && item->expireTime <= now && SlotTypeOf(*item))
+            player.RemoveItem(item, UserFarmItemDeletedFlg::Expire);
     }
 }
 

@@ -44,8 +44,9 @@ std::string SenderOf(Request& request) { return SenderOf(request, request.form, 
 // guesses at an id from installs that have not signed in to it.
 std::string SignInSenderOf(Request& request, const WebForm& form, const std::string& address) {
     const std::string install = form.Find("install_id").value_or("");
-    const bool isInstallId = install.size() == InstallIdLength &&
-                             std::ranges::all_of(install, [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+    const bool isInstallId = install.size() == InstallIdLength && std::ranges::all_of(install, [](char c) {
+                                 return std::isdigit(c) || (c >= 'a' && c <= 'f');
+                             });
     return isInstallId ? "install " + install : SenderOf(request, form, address);
 }
 

@@ -2,10 +2,10 @@
 // each by rate among the prizes with stock left, from that prize's package; the prizes go to the post box.
 
 #include "data/master/PrizePackage.h"
+#include "data/response/AlchemyReplies.h"
 #include "platform/assets/Bundle.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Texture.h"
-#include "data/response/AlchemyReplies.h"
 #include "server/game/Masters.h"
 #include "server/game/PlayerState.h"
 #include "server/game/PostBoxState.h"
@@ -299,7 +299,8 @@ Ref<ResponseAlchemyLottery> Lottery(Request& request) {
     return reply;
 }
 
-// The shops' pictures: "renkin/banner_01.png" under the download address is the picture "banner_01" of the stand-in's bundle.
+// The shops' pictures: "renkin/banner_01.png" under the download address is the picture "banner_01" of the stand-in's
+// bundle.
 Outgoing GetPicture(Request&, const std::string& file) {
     constexpr std::string_view Extension = ".png";
     const std::string name = file.ends_with(Extension) ? file.substr(0, file.size() - Extension.size()) : file;

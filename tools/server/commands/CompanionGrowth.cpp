@@ -105,7 +105,8 @@ private:
 
 Ref<OwnedItem> Material(const Player& player, const Target& target, int assetId) {
     const auto item = player.FindItem(assetId);
-    if (!item || item->assetId == target.body->assetId || item->locate == Locate::_Post_ || item->locate == Locate::Equip)
+    if (!item || item->assetId == target.body->assetId || item->locate == Locate::_Post_ ||
+        item->locate == Locate::Equip)
         Refuse(ResponseCode::NgRequestInvalid, "That material is not yours.");
     return item;
 }
@@ -234,17 +235,20 @@ Ref<ResponseOtomoSkillRankup> SkillRankup(Request& request) {
         } else {
             units.Add(entry.asset_id, quantity);
         }
-        if (units.at(entry.asset_id) > item->quantity) Refuse(ResponseCode::Ng_item_shortage, "You do not have that many.");
+        if (units.at(entry.asset_id) > item->quantity)
+            Refuse(ResponseCode::Ng_item_shortage, "You do not have that many.");
         points += material->point * quantity;
     }
 
-    const int orgDeny = static_cast<int>(std::floor(static_cast<float>(skill.rank + 1) * 1000.0f / static_cast<float>(top)));
+    const int orgDeny =
+        static_cast<int>(std::floor(static_cast<float>(skill.rank + 1) * 1000.0f / static_cast<float>(top)));
     int count = 0;
     for (const auto& [assetId, quantity] : units) count += quantity;
     const int useDeny = Price(player, orgDeny) * count;
     player.Pay({DataType::Deny, 1, useDeny});
     Consumption consumption(player);
-    for (const auto& [assetId, quantity] : units) consumption.Take(player.FindItem(assetId), quantity, Reason::SkillRankup);
+    for (const auto& [assetId, quantity] : units)
+        consumption.Take(player.FindItem(assetId), quantity, Reason::SkillRankup);
 
     // The same walk as the client's, so that both agree on the rank that the points reach.
     const auto before = Make<ResponseOtomoSkillRankup::SkillChange::Change>();
@@ -330,7 +334,8 @@ Ref<Companion> Awaken(const Awakening& plan, ResponseOtomoRankup& reply) {
     reply.changes->is_new_name = plan.isUltra;
     for (const auto& learned : changed->MItem->addRankSkills) {
         if (learned.value != rank) continue;
-        if (std::ranges::find(after->skills, learned.skillId, &UserOtomoSkill::skill_id) != after->skills.end()) continue;
+        if (std::ranges::find(after->skills, learned.skillId, &UserOtomoSkill::skill_id) != after->skills.end())
+            continue;
         const auto skill = after->skills.emplace_back(Make<UserOtomoSkill>());
         skill->is_have = true;
         skill->skill_id = learned.skillId;

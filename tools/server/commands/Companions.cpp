@@ -217,8 +217,8 @@ void SetParty(Request& request, const std::vector<std::string>& words) {
     const auto deckNo = words.empty() ? std::nullopt : Strings::ParseInt(words[0]);
     const bool isRaid = deckNo && *deckNo >= ToInt(OtomoDeckNoType::Raid1);
     const auto& decks = isRaid ? player.Decks()->raids : player.Decks()->normals;
-    const auto deck = deckNo ? Master::Lookup::First(decks, &OtomoDeck::deck_no, static_cast<std::uint8_t>(*deckNo))
-                             : nullptr;
+    const auto deck =
+        deckNo ? Master::Lookup::First(decks, &OtomoDeck::deck_no, static_cast<std::uint8_t>(*deckNo)) : nullptr;
     if (!deck) throw DataError("argument 1 must be a party's number");
     if (words.size() - 1 > deck->decks.size()) throw DataError("the party has fewer places");
     std::vector<int> members;
@@ -241,7 +241,8 @@ void Hurt(Request& request, const std::vector<std::string>& words) {
     const bool isAll = isShaped && words[0] == "all";
     const auto item = isShaped && !isAll ? Strings::ParseInt(words[0]) : std::nullopt;
     const auto hp = isShaped ? Strings::ParseInt(words[1]) : std::nullopt;
-    if ((!item && !isAll) || !hp || *hp < 0) throw DataError("hurt wants an item or all, the HP left, and maybe fallen");
+    if ((!item && !isAll) || !hp || *hp < 0)
+        throw DataError("hurt wants an item or all, the HP left, and maybe fallen");
     std::vector<Ref<Companion>> hurt;
     if (isAll) {
         for (const auto& it : player.ItemsAt(Locate::Farm)) {

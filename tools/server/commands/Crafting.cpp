@@ -42,9 +42,9 @@ public:
         for (const auto& recipe : Masters().CraftItems->Items) {
             if (!_IsOpen(*recipe)) continue;
             const auto row = _Row(*recipe);
-            const auto list = row->view_type == CraftViewType::Limited ? craft->limited
+            const auto list = row->view_type == CraftViewType::Limited   ? craft->limited
                               : row->view_type >= CraftViewType::Special ? craft->special
-                                                                          : craft->normal;
+                                                                         : craft->normal;
             list->crafts.push_back(row);
             list->num = CountOf(list->crafts);
         }

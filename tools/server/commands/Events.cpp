@@ -43,8 +43,8 @@ struct EventClocks : Object {
 };
 
 // Those who are not accounts.
-constexpr std::array RivalNames{"Clover", "Daisy", "Fern", "Holly", "Iris", "Laurel", "Moss", "Pansy", "Quince",
-                                "Sage", "Thyme", "Violet"};
+constexpr std::array RivalNames{"Clover", "Daisy", "Fern",   "Holly", "Iris",  "Laurel",
+                                "Moss",   "Pansy", "Quince", "Sage",  "Thyme", "Violet"};
 constexpr std::array RivalFamilies{"Brook", "Hill", "Meadow", "Orchard", "Stone", "Vale"};
 constexpr std::array RivalGuilds{"Clover Club", "Early Birds", "Hay Riders", "Moon Gardeners", "Tide Pickers"};
 
@@ -120,8 +120,7 @@ public:
     const RankRow* OwnRow(std::vector<RankRow>&&, bool) const = delete;
     const RankRow* OwnRow(const std::vector<RankRow>& rows, bool isGuild) const {
         for (const RankRow& row : rows) {
-            if (isGuild ? row.entrant.name == player.profile.guild && !row.entrant.name.empty()
-                        : row.entrant.isPlayer)
+            if (isGuild ? row.entrant.name == player.profile.guild && !row.entrant.name.empty() : row.entrant.isPlayer)
                 return &row;
         }
         return nullptr;
@@ -185,8 +184,8 @@ public:
         const auto state = Make<ResponseEventStateData>();
         FillProgress(*state);
         state->is_reward_get = IsRewardGettable();
-        state->guild_status = !player.profile.guild.empty() && IsJoined() ? EventGuildStatus::Entry
-                                                                           : EventGuildStatus::None;
+        state->guild_status =
+            !player.profile.guild.empty() && IsJoined() ? EventGuildStatus::Entry : EventGuildStatus::None;
         // The rows must outlive the pointer into them.
         const auto players = _Players();
         if (const RankRow* own = OwnRow(players, false)) state->rank = own->vrank;
@@ -324,7 +323,8 @@ private:
             if (guild.empty()) continue;
             auto row = std::ranges::find(guilds, guild, [](const RankRow& r) { return r.entrant.name; });
             // The strongest member leads it: the players' ranking comes in order.
-            if (row == guilds.end()) row = guilds.insert(guilds.end(), RankRow{Entrant{guild, "", 0, 0, false}, 0, 0, member.entrant.name});
+            if (row == guilds.end())
+                row = guilds.insert(guilds.end(), RankRow{Entrant{guild, "", 0, 0, false}, 0, 0, member.entrant.name});
             row->entrant.level += 1;
             row->entrant.points += member.entrant.points;
         }
@@ -529,8 +529,7 @@ std::vector<Ref<ResponseProfileEvent>> EventEntries::RaidStandings(const Player&
     for (const auto& event : Masters().Events->Items) {
         if (event->eventType != Event::EventType::ExploreRaid) continue;
         const auto shift = std::ranges::find(shifts, static_cast<int>(event->eventId), &EventClocks::Shift::eventId);
-        const EventStatus status =
-            StatusOf(*event, player.request.now + (shift != shifts.end() ? shift->seconds : 0));
+        const EventStatus status = StatusOf(*event, player.request.now + (shift != shifts.end() ? shift->seconds : 0));
         if (status == EventStatus::Invisible || status == EventStatus::Over) continue;
         // Only read: a standing made here would join the player to a raid under way.
         const auto entry = std::ranges::find(entries, static_cast<int>(event->eventId), &Entry::eventId);

@@ -95,10 +95,10 @@ RaidBossState* UnmetOwnBoss(const Voyage& voyage) {
 }
 
 // A raid event brings a boss now and then, or the one a journey asked for; else the boss has gone already. On the
-// raid sea, where one sails for nothing else, the first raid event of a voyage always brings one. A kind that the player found and that
-// still stands is met again, with its wounds, rather than found a second time; so is one of the player's own when
-// no new one can be found; but not on the voyage that left it, where it has gone (a boss asked for waits for the
-// next voyage).
+// raid sea, where one sails for nothing else, the first raid event of a voyage always brings one. A kind that the
+// player found and that still stands is met again, with its wounds, rather than found a second time; so is one of the
+// player's own when no new one can be found; but not on the voyage that left it, where it has gone (a boss asked for
+// waits for the next voyage).
 Ref<Response::UserRaidboss> MeetRaidBoss(const Voyage& voyage) {
     auto& world = Raids::World(voyage.player.request);
     const auto ocean = Masters().Explores->GetOcean(voyage.log.oceanId);

@@ -43,7 +43,8 @@ struct Visit {
         return guild;
     }
     void RequireNoGuild() const {
-        if (hall.GuildOf(player.account.Id())) Refuse(ResponseCode::Ng_belong_guild_member, "You are in a guild already.");
+        if (hall.GuildOf(player.account.Id()))
+            Refuse(ResponseCode::Ng_belong_guild_member, "You are in a guild already.");
     }
     Guild* Applied() const {
         for (Guild& guild : hall.guilds) {
@@ -113,8 +114,8 @@ Ref<ResponseGuildInfo> GetInfo(Request& request) {
     const Player other = visit.Other(visit.field->member_id);
     const auto reply = visit.Reply_<ResponseGuildInfo>();
     if (const Guild* guild = visit.hall.GuildOf(other.account.Id())) {
-        reply->viewer_state = ToInt(guild->IsMember(visit.player.account.Id()) ? ViewerState::MyGuild
-                                                                                   : ViewerState::OtherGuild);
+        reply->viewer_state =
+            ToInt(guild->IsMember(visit.player.account.Id()) ? ViewerState::MyGuild : ViewerState::OtherGuild);
         reply->guild_info = GuildReplies::Info(*guild, visit.player);
     }
     return reply;
@@ -157,13 +158,15 @@ Ref<ResponseGuildOnce> InvestFacility(Request& request) {
     const int level = guild.Level();
     // A new level raises every member's cap: their points so far count against the old one.
     for (const auto& member : guild.members) {
-        if (const auto account = request.store.FindAccount(member.account)) Player(request, *account).GaugeOf(GaugeKind::Ap);
+        if (const auto account = request.store.FindAccount(member.account))
+            Player(request, *account).GaugeOf(GaugeKind::Ap);
     }
     guild.points += points;
     guild.FindMember(visit.player.account.Id())->points += points;
     GuildReplies::Log(guild, request,
                       fmt::format("{} put {} tickets into the {}.", profile.nickname, tickets, plan.name));
-    if (guild.Level() > level) GuildReplies::Log(guild, request, fmt::format("The guild reached level {}.", guild.Level()));
+    if (guild.Level() > level)
+        GuildReplies::Log(guild, request, fmt::format("The guild reached level {}.", guild.Level()));
     return visit.Once(guild);
 }
 
@@ -177,7 +180,8 @@ Ref<ResponseGuildOnce> ChangeInfo(Request& request) {
     guild.name = name;
     guild.comment = comment;
     for (const auto& member : guild.members) {
-        if (const auto account = request.store.FindAccount(member.account)) Player(request, *account).profile.guild = name;
+        if (const auto account = request.store.FindAccount(member.account))
+            Player(request, *account).profile.guild = name;
     }
     return visit.Once(guild);
 }

@@ -26,7 +26,11 @@ const std::vector<MissionRule>& Rules() {
     using enum DataType;
     static const std::vector<MissionRule> rules{
         {101, MissionType::Special, "Welcome to the island", Measure::FarmLevel, 1, {{Jewel, 1, 20}}},
-        {102, MissionType::Special, "Reach farm level 10", Measure::FarmLevel, 10,
+        {102,
+         MissionType::Special,
+         "Reach farm level 10",
+         Measure::FarmLevel,
+         10,
          {{Jewel, 1, 50}, {Farm, 2, 901}, {Deny, 1, 3000}}},
         {201, MissionType::Daily, "Drop by today", Measure::LoginDays, 1, {{Deny, 1, 300}}},
         {202, MissionType::Daily, "Keep 2,000 coins in the purse", Measure::Coins, 2000, {{Farm, 3, 7401}}},

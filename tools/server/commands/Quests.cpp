@@ -96,11 +96,10 @@ public:
 
     bool IsVisible(const QuestMaster& quest) const {
         const int level = player.profile.level;
-        return quest.OpenCond.levelLower <= level && (quest.OpenCond.levelUpper == 0 || level <= quest.OpenCond.levelUpper);
+        return quest.OpenCond.levelLower <= level &&
+               (quest.OpenCond.levelUpper == 0 || level <= quest.OpenCond.levelUpper);
     }
-    bool IsReceivable(const QuestMaster& quest) const {
-        return player.profile.level >= quest.RecvCond.levelLower;
-    }
+    bool IsReceivable(const QuestMaster& quest) const { return player.profile.level >= quest.RecvCond.levelLower; }
     bool IsRepeatable(const QuestMaster& quest) const {
         return quest.repeatTimes > History(quest.questId).completeCount;
     }
@@ -214,8 +213,8 @@ Ref<ResponseQuestEventList> EventList(Request& request) {
         row->e_time = event->eTime;
         row->status = EventEntries::StatusOf(*event, request.now);
         row->is_reward = EventEntries::Find(request, event->eventId).isRankRewardTaken;
-        row->notify_status = IsAboutKnown(request, seen, event->eventId) ? EventNotifyStatus::Watched
-                                                                          : EventNotifyStatus::First;
+        row->notify_status =
+            IsAboutKnown(request, seen, event->eventId) ? EventNotifyStatus::Watched : EventNotifyStatus::First;
         for (const auto& quest : book.QuestsOf(event->eventId)) {
             ++row->quest_num;
             const QuestStatus status = book.StatusOf(*quest);
@@ -324,7 +323,8 @@ Ref<ResponseTaskSkip> Skip(Request& request) {
 std::vector<int> SuppliedItems(const TaskMaster& task) {
     if (task.Objective.targetType != ToInt(TaskTargetType::Kind)) return {task.Objective.targetPrimary};
     std::vector<int> ids;
-    for (const auto& item : Masters().FarmItems->GetkindItems(task.Objective.targetPrimary)) ids.push_back(item->farmItemId);
+    for (const auto& item : Masters().FarmItems->GetkindItems(task.Objective.targetPrimary))
+        ids.push_back(item->farmItemId);
     return ids;
 }
 
@@ -424,7 +424,8 @@ Ref<ResponseComicList> ComicList(Request& request) {
 }
 
 bool IsWaiting(const ResponseBase& reply, NoticeType type, const std::string& data) {
-    return std::ranges::any_of(reply.notices, [&](const auto& notice) { return notice->type == type && notice->data == data; });
+    return std::ranges::any_of(reply.notices,
+                               [&](const auto& notice) { return notice->type == type && notice->data == data; });
 }
 
 void Raise(Request& request, ResponseBase& reply, NoticeType type, const std::string& data, const std::string& text) {
@@ -464,7 +465,8 @@ void Advance(const QuestBook& book, TaskType type, const std::function<int(const
     for (const auto& held : book.log.tasks) {
         const auto quest = held->quest_id < QuestMaster::ID_LIMIT ? Masters().Quests->GetItem(held->quest_id) : nullptr;
         const auto running = book.Held(held->quest_id);
-        if (!quest || !running || running->status != QuestStatus::Received || held->status != TaskStatus::Received) continue;
+        if (!quest || !running || running->status != QuestStatus::Received || held->status != TaskStatus::Received)
+            continue;
         const auto task = FirstWhere(quest->Task, [&](const TaskMaster& each) { return each.taskId == held->task_id; });
         if (!task || task->Objective.type != ToInt(type)) continue;
         held->progress = std::min(held->progress + gained(*task), TargetOf(*task));

@@ -2,9 +2,9 @@
 // so a raid never hurts the companions at home; the boss keeps what it lost.
 
 #include "data/enums/OtomoEnums.h"
-#include "data/user/UserFarmItem.h"
 #include "data/response/RaidReplies.h"
 #include "data/user/RecordLists.h"
+#include "data/user/UserFarmItem.h"
 #include "platform/base/Random.h"
 #include "server/Command.h"
 #include "server/game/EventEntries.h"

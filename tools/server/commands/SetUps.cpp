@@ -1,7 +1,7 @@
 // Short cuts for journeys: see docs/journeys.md.
 
-#include "server/game/GuildHall.h"
 #include "server/game/Farms.h"
+#include "server/game/GuildHall.h"
 #include "server/game/Masters.h"
 #include "server/game/Village.h"
 

@@ -39,8 +39,8 @@ bool Matches(const std::string& target, const std::string& name) {
 }
 
 // What proves who a player is. Any process on the machine may ask for the record, so these are left out of it.
-constexpr std::string_view SecretFields[] = {GameAPIUtility::RequestKeySvkey, "user_key", "pass", "password",
-                                             "passcode", "install_id"};
+constexpr std::string_view SecretFields[] = {
+    GameAPIUtility::RequestKeySvkey, "user_key", "pass", "password", "passcode", "install_id"};
 
 // A value longer than `valueBytes` keeps its beginning, which is what a journey looks at.
 std::string Describe(const std::string& name, const WebForm& form, std::size_t valueBytes) {

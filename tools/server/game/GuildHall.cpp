@@ -60,11 +60,10 @@ void Seed(GuildHall& hall, Request& request) {
         int minutesAgo = CountOf(seed.board);
         for (const auto& [writer, text] : seed.board) {
             // The neighbour of that name, not a player who took it.
-            const auto author = std::ranges::find_if(farmers, [&](const Player& p) {
-                return p.profile.nickname == writer && Village::IsNeighbour(p);
-            });
-            guild.board.push_back({guild.nextPost++, author == farmers.end() ? guild.master : author->account.Id(), text,
-                                   request.now - 60 * minutesAgo--});
+            const auto author = std::ranges::find_if(
+                farmers, [&](const Player& p) { return p.profile.nickname == writer && Village::IsNeighbour(p); });
+            guild.board.push_back({guild.nextPost++, author == farmers.end() ? guild.master : author->account.Id(),
+                                   text, request.now - 60 * minutesAgo--});
         }
         // The guild's past comes before the players whom the setting seated in it, however long ago they came.
         std::vector<Player> seated;
@@ -118,7 +117,8 @@ GuildHall& GuildHall::Of(const Player& player) {
     auto& hall = player.request.store.World().Part<GuildHall>();
     if (!hall.isSeeded) Seed(hall, player.request);
     const int account = player.account.Id();
-    if (player.profile.guild.empty() && !hall.GuildOf(account) && std::ranges::find(hall.welcomed, account) == hall.welcomed.end()) {
+    if (player.profile.guild.empty() && !hall.GuildOf(account) &&
+        std::ranges::find(hall.welcomed, account) == hall.welcomed.end()) {
         hall.welcomed.push_back(account);
         for (std::size_t i = 0; i < PlanOf().seeds.size(); ++i) {
             Guild* seeded = hall.FindByName(PlanOf().seeds[i].name);

@@ -44,8 +44,8 @@ struct PostBox : Object {
 inline void PostTo(const Player& player, const DataTypeValue& reward, RestrictRoute route, const std::string& sender) {
     auto& box = player.Part<PostBox>();
     const bool isItem = reward.type == DataType::Farm || reward.type == DataType::Costume;
-    box.parcels.push_back({++box.lastId, reward.type, isItem ? reward.value : 0, isItem ? reward.quantity : reward.value,
-                           route, sender, player.request.now, 0});
+    box.parcels.push_back({++box.lastId, reward.type, isItem ? reward.value : 0,
+                           isItem ? reward.quantity : reward.value, route, sender, player.request.now, 0});
 }
 
 }  // namespace Server

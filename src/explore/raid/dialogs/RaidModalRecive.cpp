@@ -84,7 +84,7 @@ void RaidModalRecive::ErrReturnFarm() {
     RemoveGameText(TextLabel::FILE_EXPLORE);
     // The lobby lies over the farm, and a change to the scene that is loaded would keep it, fade and all.
     GameManager::SceneChange(GameManager::IsSceneLoaded(SceneId::SceneFarm) ? SceneId::SceneMoveFarm
-                                                                             : SceneId::SceneFarm);
+                                                                            : SceneId::SceneFarm);
 }
 
 }  // namespace MrlApp::Scenes::Explore

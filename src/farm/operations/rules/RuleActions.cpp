@@ -102,9 +102,11 @@ void ActionFarmAttach::ExecuteActionAttach(ActionHistory& record) {
     const auto source = UserFarmItemManager::GetItem(record.assetId);
     const auto target = UserFarmItemManager::GetItem(targetId);
     if (!source)
-        return Log::Info(fmt::format(fmt::runtime(Localize("指定されたアイテムが存在しない assetId : {}")), record.assetId));
+        return Log::Info(
+            fmt::format(fmt::runtime(Localize("指定されたアイテムが存在しない assetId : {}")), record.assetId));
     if (!target)
-        return Log::Info(fmt::format(fmt::runtime(Localize("指定された合成先アイテムが存在しない assetId : {}")), targetId));
+        return Log::Info(
+            fmt::format(fmt::runtime(Localize("指定された合成先アイテムが存在しない assetId : {}")), targetId));
     ExecuteActionAttachOne({source}, {target});
 }
 

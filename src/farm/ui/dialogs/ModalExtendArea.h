@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "core/ClickEvents.h"
 #include "core/scenes/SceneModal.h"
 #include "data/user/UserFwd.h"
 #include "farm/world/FarmFwd.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Farm {
 

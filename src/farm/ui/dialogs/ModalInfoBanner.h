@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "core/ClickEvents.h"
 #include "core/scenes/SceneModal.h"
 #include "data/user/UserNotices.h"
-#include "core/ClickEvents.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -1,6 +1,7 @@
 #include "farm/ui/dialogs/ModalMessage.h"
 
 #include "actions/BoardActions.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "core/ClickEvents.h"
 #include "ui/DownloadImage.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/profile/ModalBoard.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "core/scenes/SceneModal.h"
 #include "core/ClickEvents.h"
+#include "core/scenes/SceneModal.h"
 
 namespace MrlApp::Types {
 struct TextList;

@@ -1,5 +1,6 @@
 #include "farm/ui/frames/FarmUIModeMenu.h"
 
+#include "core/ClickEvents.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/GameType.h"
 #include "data/VolatilityKey.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
-#include "core/ClickEvents.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -1,12 +1,12 @@
 #include "farm/ui/frames/PartsPoint.h"
 
+#include "core/ClickEvents.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/UISortOrder.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "core/ClickEvents.h"
 #include "ui/items/ModalItemRecovery.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

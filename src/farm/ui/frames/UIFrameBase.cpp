@@ -1,9 +1,9 @@
 #include "farm/ui/frames/UIFrameBase.h"
 
+#include "core/scenes/FarmStartData.h"
 #include "data/VolatilityKey.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
-#include "core/scenes/FarmStartData.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
 

@@ -1,6 +1,7 @@
 #include "farm/ui/frames/UIMyFarmFrame.h"
 
 #include "actions/AccountActions.h"
+#include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/GameType.h"
 #include "data/UISortOrder.h"
@@ -21,7 +22,6 @@
 #include "quests/SceneQuest.h"
 #include "quests/events/ModalEventSituation.h"
 #include "quests/missions/MissionModalList.h"
-#include "core/ClickEvents.h"
 #include "ui/help/HelpModalList.h"
 #include "ui/hub/MenuUIFarm.h"
 #include "ui/items/ModalItemRecovery.h"

@@ -1,12 +1,12 @@
 #include "farm/ui/frames/UIMyFarmSubFrame.h"
 
+#include "core/ClickEvents.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "core/ClickEvents.h"
 #include "ui/profile/ModalProfile.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -1,5 +1,6 @@
 #include "farm/ui/visiting/ModalUserSearch.h"
 
+#include "core/ClickEvents.h"
 #include "data/GameText.h"
 #include "data/VolatilityKey.h"
 #include "data/user/OwnerProfile.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "core/ClickEvents.h"
 #include "ui/paging/MrlScrollRectPager.h"
 
 namespace MrlApp::Scenes::Farm {

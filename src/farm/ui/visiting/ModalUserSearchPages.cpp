@@ -1,6 +1,7 @@
 // The lists: what each tab fetches, and how its page and entries show.
 
 #include "common/TextExtension.h"
+#include "core/ClickEvents.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "core/ClickEvents.h"
 #include "ui/DownloadImage.h"
 #include "ui/paging/MrlScrollRectPager.h"
 

@@ -1,6 +1,7 @@
 // The player's avatar, the owner's, the guests and a sample farm's people.
 
 #include "core/GameManager.h"
+#include "core/notice/NoticeChecker.h"
 #include "data/VolatilityKey.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
@@ -14,7 +15,6 @@
 #include "farm/world/map/FarmMap.h"
 #include "farm/world/map/RootList.h"
 #include "objects/HObjectItem.h"
-#include "core/notice/NoticeChecker.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -12,11 +12,11 @@ const StepDefinition Steps[] = {
     {"developer-start", [](Journey&, Arguments&) { Platform::Settings::Current().developer = true; }},
     {"developer-routine NAME",
      [](Journey&, Arguments& arguments) { Platform::Settings::Current().developerRoutine = arguments.Word(); }},
-    {"developer-members IDS", [](Journey&, Arguments& arguments) {
-         Platform::Settings::Current().developerMembers = arguments.Word();
-     }},
+    {"developer-members IDS",
+     [](Journey&, Arguments& arguments) { Platform::Settings::Current().developerMembers = arguments.Word(); }},
     // A page of the stand-in's, by its path, or any address.
-    {"developer-web-page PAGE", [](Journey&, Arguments& arguments) {
+    {"developer-web-page PAGE",
+     [](Journey&, Arguments& arguments) {
          auto& settings = Platform::Settings::Current();
          const std::string page = arguments.Word();
          settings.developerWebPage = page.starts_with("http") ? page : settings.server + page;
