@@ -42,3 +42,16 @@ build() {
     say "Building ($preset); the first time takes a few minutes"
     cmake --build --preset "$preset" ${1:+--target "$@"} || fail "the build failed; the first error above says where"
 }
+
+# The sources that clang-format keeps, and the one version whose output they match.
+format_sources() {
+    git ls-files -- 'src/*' 'tests/*' 'tools/*' | grep -E '\.(cpp|h)$'
+}
+
+check_format() {
+    local off
+    off=$(format_sources | xargs -P "$(nproc)" -n 40 clang-format-19 --dry-run 2>&1 | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning:.*/\1/p' | sort -u)
+    [[ -z $off ]] && return
+    printf '%s\n' "$off" >&2
+    fail "these sources are off the format; to mend them: git ls-files -- 'src/*' 'tests/*' 'tools/*' | grep -E '\\.(cpp|h)\$' | xargs clang-format-19 -i"
+}
