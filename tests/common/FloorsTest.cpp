@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include "Worktree.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST(FloorsTest, TellsAnIncludeThatRunsUp) {
 }
 
 TEST(FloorsTest, EveryFolderIncludesOnlyItsFloorAndThoseBelow) {
-    const std::filesystem::path root = MIRREL_SOURCE_FOLDER;
+    const std::filesystem::path root = Worktree::Folder("src");
     const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     std::set<std::pair<std::string, std::string>> knotSeen;
     std::set<std::string> foldersSeen;

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Worktree.h"
 #include "common/EnglishTexts.h"
 #include "common/Localize.h"
 #include "platform/assets/Resources.h"
@@ -128,15 +129,16 @@ std::vector<Literal> LiteralsOf(const std::string& path, const std::string& sour
 }
 
 std::vector<Literal> JapaneseLiteralsOfTheCode() {
+    const std::filesystem::path sources = Worktree::Folder("src");
     std::vector<std::filesystem::path> paths;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(MIRREL_SOURCE_FOLDER)) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
         const auto extension = file.path().extension();
         if (file.is_regular_file() && (extension == ".cpp" || extension == ".h")) paths.push_back(file.path());
     }
     std::ranges::sort(paths);
     std::vector<Literal> found;
     for (const auto& path : paths) {
-        const std::string name = std::filesystem::relative(path, MIRREL_SOURCE_FOLDER).string();
+        const std::string name = std::filesystem::relative(path, sources).string();
         for (Literal& literal : LiteralsOf(name, *Files::Read(path))) {
             if (HasJapanese(literal.text)) found.push_back(std::move(literal));
         }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "Worktree.h"
 #include "platform/assets/BundleIndex.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Zip.h"
@@ -149,7 +150,7 @@ std::set<std::string, std::less<>> NamesInContent() {
 }
 
 TEST(SceneNamesTest, EveryNameThatTheCodeAsksForStandsInTheContent) {
-    const std::vector<Use> uses = NamesAskedFor(MIRREL_SOURCE_FOLDER);
+    const std::vector<Use> uses = NamesAskedFor(Worktree::Folder("src"));
     const auto names = NamesInContent();
     std::set<std::string, std::less<>> asked, unlistedAsked;
     std::vector<std::string> missing;

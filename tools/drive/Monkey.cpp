@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Worktree.h"
 #include "core/GameManager.h"
 #include "core/scenes/SceneInit.h"
 #include "drive/DeadScreen.h"
@@ -2497,7 +2498,7 @@ const StepDefinition Steps[] = {
 }  // namespace
 
 Script MakeScript(const Options& options) {
-    Script script = ReadScript(std::string(JOURNEY_FOLDER) + "/new-player.journey");
+    Script script = ReadScript(Worktree::Folder("tests/journeys/new-player.journey"));
     Words words = {"monkey", std::to_string(options.monkeyFrames)};
     if (options.hasFaults) words.push_back("faults");
     script.push_back({"--monkey", words});

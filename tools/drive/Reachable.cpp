@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "Worktree.h"
 #include "platform/assets/BundleIndex.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Zip.h"
@@ -186,7 +187,7 @@ std::set<std::string> PackedScenes() {
 std::set<std::string> DeveloperScenes() {
     static const std::regex Declaration(R"re(<scene\b[^>]*\sname="([^"]+)")re");
     std::set<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(std::string(CONTENT_FOLDER) + "/debug")) {
+    for (const auto& entry : fs::recursive_directory_iterator(Worktree::Folder("content/debug"))) {
         if (entry.path().extension() != ".xml") continue;
         const std::string text = Files::Read(entry.path()).value();
         for (std::sregex_iterator it(text.begin(), text.end(), Declaration), end; it != end; ++it)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Worktree.h"
 #include "platform/base/Files.h"
 
 namespace Drive {
@@ -51,7 +52,7 @@ void Append(Script& script, const fs::path& path, int depth) {
         if (words.size() != 2) throw DataError(where + "\nusage: include FILE");
         if (depth == MaxIncludeDepth) throw DataError(where + "\nthe includes go in a circle");
         const fs::path beside = path.parent_path() / words[1];
-        Append(script, fs::exists(beside) ? beside : fs::path(JOURNEY_FOLDER) / words[1], depth + 1);
+        Append(script, fs::exists(beside) ? beside : Worktree::Folder("tests/journeys") / words[1], depth + 1);
     }
 }
 

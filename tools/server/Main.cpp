@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "Worktree.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/device/Settings.h"
@@ -86,7 +87,8 @@ void Run(int port, StandIn::Options options) {
 
 int main(int argc, char** argv) {
     int port = 8080;
-    StandIn::Options options{.contentFolder = Resources::ContentFolder(), .pagesFolder = MIRREL_PAGES};
+    StandIn::Options options{.contentFolder = Resources::ContentFolder(),
+                             .pagesFolder = Worktree::Folder("content/pages")};
 
     CLI::App app("The stand-in for Mirrel's game and asset servers. Its pass phrase is MIRREL_PASSPHRASE.");
     app.add_option("--port", port, "The loopback port; 0 takes a free one")

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <numeric>
 
+#include "Worktree.h"
 #include "core/GameManager.h"
 #include "core/scenes/FarmStartData.h"
 #include "data/VolatilityKey.h"
@@ -292,18 +293,18 @@ const StepDefinition Steps[] = {
 }  // namespace
 
 Script BenchScript(int items, int frames) {
-    Script script = ReadScript(JOURNEY_FOLDER "/new-player.journey");
+    Script script = ReadScript(Worktree::Folder("tests/journeys/new-player.journey"));
     const auto add = [&](const std::string& line) { script.push_back({"--bench: " + line, Strings::Words(line)}); };
     add(fmt::format("server do bench-farm {}", items));
     add("restart");
-    const Script returning = ReadScript(JOURNEY_FOLDER "/returning-player.steps");
+    const Script returning = ReadScript(Worktree::Folder("tests/journeys/returning-player.steps"));
     script.insert(script.end(), returning.begin(), returning.end());
     add(fmt::format("bench {}", frames));
     return script;
 }
 
 Script BenchBattleScript(int frames) {
-    Script script = ReadScript(JOURNEY_FOLDER "/new-player.journey");
+    Script script = ReadScript(Worktree::Folder("tests/journeys/new-player.journey"));
     const auto add = [&](const std::string& line) {
         script.push_back({"--bench-battle: " + line, Strings::Words(line)});
     };
@@ -314,7 +315,7 @@ Script BenchBattleScript(int frames) {
     add("server do lodge 9060 10 0 16 14");
     add("server do party 1 9020 9030 9060");
     add("restart");
-    const Script returning = ReadScript(JOURNEY_FOLDER "/returning-player.steps");
+    const Script returning = ReadScript(Worktree::Folder("tests/journeys/returning-player.steps"));
     script.insert(script.end(), returning.begin(), returning.end());
     add(fmt::format("set-sail {}", BattleCheckPoint));
     add("wait battle_ui_00/BTN_go");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Worktree.h"
 #include "platform/base/Files.h"
 
 namespace Server {
@@ -12,7 +13,7 @@ Setting ReadSetting() {
     Setting setting;
     ReadContext strict;
     strict.isStrict = true;
-    for (const auto& file : std::filesystem::directory_iterator(MIRREL_SERVER_DATA)) {
+    for (const auto& file : std::filesystem::directory_iterator(Worktree::Folder("content/server"))) {
         if (file.path().extension() != ".json") continue;
         try {
             ReadJson(Json::Parse(Files::Read(file.path()).value_or("")), setting, strict);
