@@ -88,7 +88,15 @@ const Floor* FloorOf(const std::string& path) {
     return found;
 }
 
-// The first fault of the line, or empty.
+// The header that an include names, as a path below the sources: one that lies beside the source is found there
+// first, as the compiler finds it, and a ".." is resolved, so that no spelling of a path hides its folder.
+std::string Resolve(const std::filesystem::path& root, const std::string& source, const std::string& header) {
+    const std::filesystem::path beside = std::filesystem::path(source).parent_path() / header;
+    const std::filesystem::path path = std::filesystem::exists(root / beside) ? beside : std::filesystem::path(header);
+    return path.lexically_normal().generic_string();
+}
+
+// The first fault of the line, or empty. The header is a resolved path.
 std::string Fault(const std::string& source, const std::string& header) {
     const Floor* from = FloorOf(source);
     if (!from) return "lies in no folder of the table";
@@ -125,9 +133,30 @@ TEST(FloorsTest, TellsAnIncludeThatRunsUp) {
     for (const auto& c : cases) EXPECT_EQ(!Fault(c.source, c.header).empty(), c.isFault) << c.source << " " << c.header;
 }
 
+TEST(FloorsTest, ReadsTheFloorOfAPathThatClimbsOutOfItsFolder) {
+    const std::filesystem::path root = Worktree::Folder("src");
+    struct Case {
+        std::string source, written;
+        bool isFault;
+    };
+    const std::vector<Case> cases = {
+        {"data/rules/Utility.cpp", "data/../farm/world/FarmManager.h", true},
+        {"data/rules/Utility.cpp", "../../farm/world/FarmManager.h", true},
+        {"data/rules/Utility.cpp", "./../../farm/world/FarmManager.h", true},
+        {"core/GameManager.cpp", "core/../data/GameText.h", false},
+        {"core/GameManager.cpp", "../data/GameText.h", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(!Fault(c.source, Resolve(root, c.source, c.written)).empty(), c.isFault)
+            << c.source << " " << c.written;
+    }
+}
+
 TEST(FloorsTest, EveryFolderIncludesOnlyItsFloorAndThoseBelow) {
     const std::filesystem::path root = Worktree::Folder("src");
     const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+    // A macro's include names a header that only the preprocessor knows, whose floor nobody can read.
+    const std::regex anyInclude(R"(^\s*#\s*include\b)");
     std::set<std::pair<std::string, std::string>> knotSeen;
     std::set<std::string> foldersSeen;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -139,8 +168,13 @@ TEST(FloorsTest, EveryFolderIncludesOnlyItsFloorAndThoseBelow) {
         std::string line;
         for (int number = 1; std::getline(text, line); ++number) {
             std::smatch match;
-            if (!std::regex_search(line, match, include)) continue;
-            const std::string header = match[1];
+            if (!std::regex_search(line, match, include)) {
+                if (std::regex_search(line, anyInclude)) {
+                    ADD_FAILURE() << source << ":" << number << " includes through a macro: name the header";
+                }
+                continue;
+            }
+            const std::string header = Resolve(root, source, match[1]);
             const std::string fault = Fault(source, header);
             if (fault.empty()) continue;
             if (knot.contains({source, header})) {
