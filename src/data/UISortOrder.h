@@ -23,7 +23,12 @@ struct UISortOrder {
     static constexpr int ItemDetail = 903;
     static constexpr int MainMenuOnModal = 903;
     static constexpr int ItemDetailOnModal = 905;
+    // A dialog opened from a dialog stands 2 above its opener: from the item detail on a modal, then from that one.
+    static constexpr int NestedModal = ItemDetailOnModal + 2;
+    static constexpr int OverNestedModal = NestedModal + 2;
     static constexpr int LevelUp = 910;
+    // The title's question before a download, above the download dialog and the level-up.
+    static constexpr int DownloadConfirm = 913;
     static constexpr int ExploreHelpOrder = 910;
     static constexpr int QuestTouchDisable = 949;
     static constexpr int ItemGetModal = 950;

@@ -35,7 +35,7 @@ REGISTER_COMPONENT(ModalGuildUIShinseiCancel);
 
 namespace {
 
-constexpr int TouchOrder = 32700;
+constexpr int TouchOrder = UISortOrder::Top;
 constexpr int PagerOrder = UISortOrder::ItemDetailOnModal;
 
 struct SceneGuildDialogArgument : SceneArgument {

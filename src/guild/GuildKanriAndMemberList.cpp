@@ -35,7 +35,7 @@ REGISTER_COMPONENT(GuildPending);
 
 namespace {
 
-constexpr int TouchOrder = 32700;
+constexpr int TouchOrder = UISortOrder::Top;
 constexpr int DialogOrder = UISortOrder::ItemDetailOnModal;
 constexpr int PageStride = 1192;
 constexpr int ItemWidth = 588;

@@ -28,7 +28,7 @@ REGISTER_COMPONENT(GuildKanyuu);
 
 namespace {
 
-constexpr int TouchOrder = 32700;
+constexpr int TouchOrder = UISortOrder::Top;
 constexpr int ErrorOrder = UISortOrder::ItemDetailOnModal;
 constexpr int PagerOrder = UISortOrder::MainMenuOnModal;
 constexpr int RowInset = 8;

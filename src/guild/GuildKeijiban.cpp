@@ -21,7 +21,7 @@ REGISTER_COMPONENT(ModalGuildUIInput);
 
 namespace {
 
-constexpr int TouchOrder = 32700;
+constexpr int TouchOrder = UISortOrder::Top;
 constexpr int InputOrder = UISortOrder::ItemDetailOnModal;
 
 struct SceneGuildInputArgument : SceneArgument {

@@ -3,6 +3,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "data/GameText.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserSearch.h"
@@ -28,7 +29,7 @@ REGISTER_COMPONENT(ModalGuildUIKaisan);
 
 namespace {
 
-constexpr int TouchOrder = 32700;
+constexpr int TouchOrder = UISortOrder::Top;
 
 struct SceneGuildMemberArgument : SceneArgument {
     Callback<void(Ref<UserGuild>)> EndCallback;

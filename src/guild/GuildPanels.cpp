@@ -37,7 +37,7 @@ REGISTER_COMPONENT(GuildTokuten);
 namespace {
 
 constexpr int ModalOrder = UISortOrder::ItemDetailOnModal;
-constexpr int TouchOrder = 32700;
+constexpr int TouchOrder = UISortOrder::Top;
 constexpr int TicketMax = 999999;
 
 std::string GuildText(int id) { return GameManager::GameText->GetText(TextLabel::FILE_GUILD, id); }

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int TicketMax = 999999;
 constexpr int ModalOrderMin = UISortOrder::MainMenuOnModal;
-constexpr int TouchOrder = 32700;
+constexpr int TouchOrder = UISortOrder::Top;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "guild/ModalGuildUIBuild.h"
 
 #include "core/dialogs/ModalCommon.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildUITop.h"
@@ -16,7 +17,7 @@ REGISTER_COMPONENT(ModalGuildUIBuild);
 
 namespace {
 
-constexpr int TouchOrder = 32700;
+constexpr int TouchOrder = UISortOrder::Top;
 constexpr int TopOrder = 100;
 
 struct SceneGuildBuildArgument : SceneArgument {

@@ -335,12 +335,12 @@ Routine OtModalKakusei::_Rankup() {
         const bool isShort = result->ResultCode == Parts::MirrelActionResultCode::NgDenyShortage;
         Parts::UI::ModalCommon::Create(isShort ? GetGameText(OTOMOMENU_ERR_DENY_KAKUSEI) : Localize(result->Message),
                                        {}, false, UISortOrder::MessageOnModal);
-        GameManager::SetTouchDisable(false, 32700);
+        GameManager::SetTouchDisable(false, UISortOrder::Top);
         _Unlock();
         co_return;
     }
     if (!result->BeforeOtomo() || !result->AfterOtomo()) {
-        GameManager::SetTouchDisable(false, 32700);
+        GameManager::SetTouchDisable(false, UISortOrder::Top);
         Parts::UI::ModalCommon::Create(GetGameText(OTOMOMENU_KAKUSEI_ERR), Bind(this, &OtModalKakusei::_Unlock), true,
                                        MessageModalOrder);
         co_return;
@@ -352,7 +352,7 @@ Routine OtModalKakusei::_Rankup() {
         if (farm && farm->FarmItems && body && farm->FarmItems->GetItem(body->assetId))
             farm->FarmItems->UpdateFarmItemId(body->assetId, body->farmItemId);
     }
-    GameManager::SetTouchDisable(false, 32700);
+    GameManager::SetTouchDisable(false, UISortOrder::Top);
     OtModalKakuseiResult::Create(result, Bind(this, &OtModalKakusei::_OnResultClosed));
 }
 

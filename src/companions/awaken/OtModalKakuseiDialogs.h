@@ -2,6 +2,7 @@
 
 #include "companions/actions/GrowthResults.h"
 #include "companions/list/ItemDataList_OtomoMenuCom.h"
+#include "data/UISortOrder.h"
 #include "ui/lists/ItemListModalCom.h"
 
 namespace MrlApp::Scenes::Otomo {
@@ -41,7 +42,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/otomo/scenes/modal_otomo_ui_result_kakusei.ab";
     static constexpr auto SceneName = "modal_otomo_ui_result_kakusei";
     static constexpr auto CanvasName = "CV_modal_otomo_ui_result_kakusei";
-    static constexpr int ThisModalOrder = 909;
+    static constexpr int ThisModalOrder = UISortOrder::OverNestedModal;
 
     static void Create(const Ref<Parts::OtomoSub::RankupResult>& result, const Callback<void(bool)>& actionEnd);
 
@@ -59,7 +60,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/otomo/scenes/modal_otomo_ui_kakusei_info.ab";
     static constexpr auto SceneName = "modal_otomo_ui_kakusei_info";
     static constexpr auto CanvasName = "CV_modal_otomo_ui_kakusei_info";
-    static constexpr int ThisModalOrder = 909;
+    static constexpr int ThisModalOrder = UISortOrder::OverNestedModal;
     enum class DisplayType { ability, skill, special };
 
     static void Create(const Ref<Parts::OtomoSub::RankupMaterialsResult>& result, int type,

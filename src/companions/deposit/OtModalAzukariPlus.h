@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/UISortOrder.h"
 #include "items/warehouse/ExtendChoices.h"
 #include "ui/bases/ToExploreUIModal.h"
 
@@ -18,7 +19,7 @@ public:
     static constexpr int CFG_PiyoCubeId = 2050, CFG_PiyoIdx = 0;
     static constexpr int CFG_PinkCubeId = 2048, CFG_PinkIdx = 1;
     static constexpr int CFG_UpCntMdl = 10, CFG_UpCntMax = 50;
-    static constexpr int ThisModalOrder = 907, MessageModalOrder = 909;
+    static constexpr int ThisModalOrder = UISortOrder::NestedModal, MessageModalOrder = UISortOrder::OverNestedModal;
 
     struct CudeInfo {
         int id = 0, have = 0, cost = 0, add = 0, max = 0;

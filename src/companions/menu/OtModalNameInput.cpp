@@ -3,6 +3,7 @@
 #include "common/Localize.h"
 #include "companions/actions/ActionOtomo.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
@@ -20,7 +21,7 @@ REGISTER_COMPONENT(OtModalNameInput);
 namespace {
 
 // Above every dialog, while the name is on its way.
-constexpr int TouchOrder = 32700;
+constexpr int TouchOrder = UISortOrder::Top;
 
 }  // namespace
 

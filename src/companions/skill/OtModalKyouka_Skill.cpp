@@ -220,7 +220,7 @@ Routine OtModalKyouka_Skill::ConnectFunc_GetSkillRankUpResult() {
     if (result->IsOk()) {
         for (const auto& unit : materials) RemoveFromFarm(unit);
         co_await ConnectFunc_GetKyoukaMaterial();
-        GameManager::SetTouchDisable(false, 32700);
+        GameManager::SetTouchDisable(false, UISortOrder::Top);
         OtModalSkillKyoukaResult::Create(_otomoData, result, _kyoukaResult,
                                          Bind(this, &OtModalKyouka_Skill::BtnFuncResultModalClose));
         co_return;
@@ -228,7 +228,7 @@ Routine OtModalKyouka_Skill::ConnectFunc_GetSkillRankUpResult() {
     const bool isShort = result->ResultCode == Parts::MirrelActionResultCode::NgDenyShortage;
     Parts::UI::ModalCommon::Create(isShort ? GetGameText(OTOMOMENU_ERR_DENY_SKILL) : Localize(result->Message), {},
                                    false, UISortOrder::MessageOnModal);
-    GameManager::SetTouchDisable(false, 32700);
+    GameManager::SetTouchDisable(false, UISortOrder::Top);
     SetPushEnable(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "companions/actions/GrowthResults.h"
 #include "companions/strengthen/GrowthResultDialog.h"
+#include "data/UISortOrder.h"
 
 namespace MrlApp::Scenes::Otomo {
 
@@ -12,7 +13,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/otomo/scenes/modal_otomo_ui_select_skill.ab";
     static constexpr auto SceneName = "modal_otomo_ui_select_skill";
     static constexpr auto CanvasName = "CV_modal_otomo_ui_select_skill";
-    static constexpr int ThisModalOrder = 909;
+    static constexpr int ThisModalOrder = UISortOrder::OverNestedModal;
     static constexpr int PanelCount = 3;
 
     struct SimSkillData {
@@ -43,7 +44,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/otomo/scenes/modal_otomo_ui_result_skill_kyouka.ab";
     static constexpr auto SceneName = "modal_otomo_ui_result_skill_kyouka";
     static constexpr auto CanvasName = "CV_modal_otomo_ui_result_skill_kyouka";
-    static constexpr int ThisModalOrder = 909;
+    static constexpr int ThisModalOrder = UISortOrder::OverNestedModal;
 
     static void Create(const Ref<UserFarmItem>& otomo, const Ref<Parts::OtomoSub::SkillRankupResult>& result,
                        const Ref<Parts::OtomoSub::SkillRankupMaterialsResult>& kyoukaResult,

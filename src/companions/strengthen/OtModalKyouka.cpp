@@ -256,14 +256,14 @@ Routine OtModalKyouka::ConnectFunc_GetKyoukaResult() {
 
     if (result->IsOk()) {
         for (const auto& unit : materials) RemoveFromFarm(unit);
-        GameManager::SetTouchDisable(false, 32700);
+        GameManager::SetTouchDisable(false, UISortOrder::Top);
         OtModalKyoukaResult::Create(result, Bind(this, &OtModalKyouka::BtnFuncResultModalClose));
         co_return;
     }
     const bool isShort = result->ResultCode == Parts::MirrelActionResultCode::NgDenyShortage;
     Parts::UI::ModalCommon::Create(isShort ? GetGameText(OTOMOMENU_ERR_DENY_KYOUKA) : Localize(result->Message), {},
                                    false, UISortOrder::MessageOnModal);
-    GameManager::SetTouchDisable(false, 32700);
+    GameManager::SetTouchDisable(false, UISortOrder::Top);
     SetPushEnable(true);
 }
 

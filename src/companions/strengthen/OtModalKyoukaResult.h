@@ -2,6 +2,7 @@
 
 #include "companions/actions/GrowthResults.h"
 #include "companions/strengthen/GrowthResultDialog.h"
+#include "data/UISortOrder.h"
 
 namespace MrlApp::Scenes::Otomo {
 
@@ -11,7 +12,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/otomo/scenes/modal_otomo_ui_result_kyouka.ab";
     static constexpr auto SceneName = "modal_otomo_ui_result_kyouka";
     static constexpr auto CanvasName = "CV_modal_otomo_ui_result_kyouka";
-    static constexpr int ThisModalOrder = 909;
+    static constexpr int ThisModalOrder = UISortOrder::OverNestedModal;
 
     // `actionEnd` is true to go on.
     static void Create(const Ref<Parts::OtomoSub::StrengthenResult>& newData, const Callback<void(bool)>& actionEnd);

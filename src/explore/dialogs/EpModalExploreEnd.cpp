@@ -465,7 +465,8 @@ void EpModalExploreEnd::BtnFuncAgain() {
         ModalCommonYesNo::Create(Localize("BPがありません\nレイドボスへの攻撃にはBPが必要です\nこのまま出発しますか？"),
                                  ButtonData::Type::Green, Localize("出発する"),
                                  Bind(this, &EpModalExploreEnd::CheckRestartParty), ButtonData::Type::Red,
-                                 Localize("やめる"), Bind(this, [this] { SetPushEnable(true); }), false, 1000);
+                                 Localize("やめる"), Bind(this, [this] { SetPushEnable(true); }), false,
+                                 UISortOrder::MessageOnModal);
         return;
     }
     CheckRestartParty();

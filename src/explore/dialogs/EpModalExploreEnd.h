@@ -88,7 +88,8 @@ public:
                           PartsSaleBorad = "Signboard_Sale";
     static constexpr auto PartsNoItem = "no_item", TextNoItem = "TX_message";
     static constexpr int ThisModalOrder = UISortOrder::ItemDetail, MessageModalOrder = UISortOrder::ItemDetailOnModal,
-                         ModalItemDetailOrder = UISortOrder::ItemDetailOnModal, ModalRecoveryOrder = 907;
+                         ModalItemDetailOrder = UISortOrder::ItemDetailOnModal,
+                         ModalRecoveryOrder = UISortOrder::NestedModal;
 
     static void Create(Handle<ExploreEventManager> manager, int bgm, bool isUseItemInBattle);
     // Closes it when it is open.

@@ -10,7 +10,7 @@ struct OceanRules {
     // Messages over the sea's screens.
     static constexpr int CommonMessageOrder = UISortOrder::MessageOnModal;
     static constexpr int ExploreDialogOrder = UISortOrder::ItemDetailOnModal;
-    static constexpr int ExploreSubDialogOrder = 907;
+    static constexpr int ExploreSubDialogOrder = UISortOrder::NestedModal;
 
     // Some explore raid event is in its opening period.
     static bool IsRaidEventOpen();

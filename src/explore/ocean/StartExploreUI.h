@@ -14,7 +14,7 @@ public:
     static constexpr auto DialogSceneName = "modal_tanken_ui_02";
     static constexpr auto DialogCanvasName = "CV_modal_tanken_ui_02";
     static constexpr auto ParentName = "explore_ui_01";
-    static constexpr int ThisModalOrder = UISortOrder::ItemDetailOnModal, MessageModalOrder = 907;
+    static constexpr int ThisModalOrder = UISortOrder::ItemDetailOnModal, MessageModalOrder = UISortOrder::NestedModal;
     static constexpr std::array<std::string_view, 7> spriteNamesimaIcon{
         "symbol_01", "symbol_02", "symbol_03", "symbol_04", "symbol_05", "symbol_06", "symbol_07"};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/UISortOrder.h"
 #include "items/warehouse/SlotData.h"
 #include "ui/lists/ItemDataListCom.h"
 #include "ui/lists/ItemListModalCom.h"
@@ -43,7 +44,7 @@ public:
     static constexpr auto CanvasName = "CV_modal_piyohouse_azukeru_warehouse";
     static constexpr int _SelectMax = 10;
     // Over the chicks' house.
-    static constexpr int OpenedOrder = 907;
+    static constexpr int OpenedOrder = UISortOrder::NestedModal;
 
     // `actionHome` gets (false, 0) once the dialog has started, and (true, 0) when it closes.
     static void Create(const Callback<void(bool, int)>& actionHome, int sortOrder);

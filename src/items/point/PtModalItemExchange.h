@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/UISortOrder.h"
 #include "data/user/UserCraft.h"
 #include "ui/bases/ToExploreUIModal.h"
 
@@ -57,8 +58,8 @@ public:
     static constexpr auto BtnBuyTop = "BTN_buy_top";
     static constexpr auto BtnBuy = "BTN_buy";
     static constexpr auto BtnBuyOff = "BTN_buy_off";
-    static constexpr int ThisModalOrder = 907;
-    static constexpr int MessageModalOrder = 909;
+    static constexpr int ThisModalOrder = UISortOrder::NestedModal;
+    static constexpr int MessageModalOrder = UISortOrder::OverNestedModal;
 
     struct PageInfoObj : Object {
         Handle<SceneObject> text_point_total;

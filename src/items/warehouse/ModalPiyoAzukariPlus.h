@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "items/warehouse/ExtendChoices.h"
 #include "ui/bases/ToExploreUIModal.h"
 
@@ -26,8 +27,8 @@ public:
     static constexpr auto SceneName = "modal_piyohouse_hokansuu";
     static constexpr auto CanvasName = "CV_modal_piyohouse_hokansuu";
     static constexpr int CFG_PiyoCubeId = 2050;
-    static constexpr int ThisModalOrder = 907;
-    static constexpr int MessageModalOrder = 909;
+    static constexpr int ThisModalOrder = UISortOrder::NestedModal;
+    static constexpr int MessageModalOrder = UISortOrder::OverNestedModal;
 
     // The offer that the dialog works on.
     struct CudeInfo {

@@ -33,7 +33,7 @@ public:
     static constexpr auto CanvasName = "CV_modal_mission_ui_reward_list";
     static constexpr int IconNum = 10;
     static constexpr int ThisModalOrder = UISortOrder::ItemDetailOnModal;
-    static constexpr int MessageModalOrder = 907;
+    static constexpr int MessageModalOrder = UISortOrder::NestedModal;
 
     static void Create(std::vector<Ref<DataTypeValue>> reward, const Callback<>& actionHome);
 

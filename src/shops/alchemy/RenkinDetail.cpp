@@ -6,6 +6,7 @@
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core//GameManager.h"
 #include "core/sound/MrlSound.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
@@ -26,7 +27,7 @@ REGISTER_COMPONENT(RenkinDetail);
 
 namespace {
 
-constexpr int CompanionDetailOrder = 907;
+constexpr int CompanionDetailOrder = UISortOrder::NestedModal;
 
 std::string DownloadPath(const std::string& path) { return Common::Loader::LoadConfig::DownloadURL + path; }
 

@@ -6,6 +6,7 @@
 #include "common/loader/LoaderMain.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/scenes/SceneInit.h"
+#include "data/UISortOrder.h"
 #include "data/user/GameUserData.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
@@ -25,7 +26,7 @@ using Init::SceneInit;
 namespace {
 
 constexpr int MaxInFlight = 16;
-constexpr int ConfirmOrder = 913;
+constexpr int ConfirmOrder = UISortOrder::DownloadConfirm;
 constexpr auto Figure = "IMG_piyo";
 constexpr auto OkButton = "BTN_OK";
 

@@ -3,6 +3,7 @@
 #include "common/Prelude.h"
 #include "core/scenes/SceneArgument.h"
 #include "core/scenes/SceneModal.h"
+#include "data/UISortOrder.h"
 
 namespace Platform {
 class Button;
@@ -23,7 +24,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/farm/scenes/modal_othermenu_ui_00.ab";
     static constexpr auto SceneName = "modal_otherMenu_ui_00";
     static constexpr auto CanvasName = "CV_modal_otherMenu_ui_01";
-    static constexpr int ChildSortOrder = 907;
+    static constexpr int ChildSortOrder = UISortOrder::NestedModal;
 
     static void Create(const SceneArgument::Handler& actionEnd, bool isGuildNotice);
 

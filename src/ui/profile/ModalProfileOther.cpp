@@ -34,7 +34,7 @@ REGISTER_COMPONENT(ModalProfileOther);
 
 namespace {
 
-constexpr int DetailOrder = 907, InviteErrorOrder = UISortOrder::ItemDetailOnModal;
+constexpr int DetailOrder = UISortOrder::NestedModal, InviteErrorOrder = UISortOrder::ItemDetailOnModal;
 
 Handle<Button> ButtonOn(const Handle<SceneObject>& obj) {
     const auto button = obj->GetComponent<Button>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/UISortOrder.h"
 #include "explore/ocean/partsExplorePrepare.h"
 #include "explore/raid/dialogs/RaidTeamStack.h"
 
@@ -18,7 +19,7 @@ public:
     static constexpr auto DialogSceneName = "modal_raid_ui_prepare";
     static constexpr auto DialogCanvasName = "CV_modal_raid_ui_prepare";
     static constexpr auto BtnNameOk = "BTN_ok";
-    static constexpr int ThisModalOrder = 907, MessageModalOrder = 909;
+    static constexpr int ThisModalOrder = UISortOrder::NestedModal, MessageModalOrder = UISortOrder::OverNestedModal;
     static constexpr auto PartsRaidInfo = "team_status", PartsRaidHp = "HP_gauge", TextRaidHpTtl = "TX_hp",
                           TextRaidHp = "TX_hp_Num", PartsRaidAtk = "attack", PartsRaidDef = "defense",
                           TextRaidMidasi = "TX_midashi", TextRaidNum = "TX_Num", TextDeckName = "TXM_otomoTeamName";
