@@ -1,15 +1,14 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "core/notice/NoticeDialog.h"
 #include "quests/ModalGetItem.h"
 
-// What the features' notice openers share: a dialog shown and waited for until it closes.
+// The rewards dialog that the features' notice openers share.
 namespace MrlApp::Scenes::Quest::NoticeDialogs {
 
-using EndHandler = const SceneArgument::Handler&;
-
-// `open` gets the end callback for its dialog.
-Routine ShowDialog(Callback<void(EndHandler)> open);
+using Notice::EndHandler;
+using Notice::ShowDialog;
 
 // Shows nothing for no rewards.
 Routine ShowRewards(std::vector<Ref<DataTypeValue>> rewards, ModalGetItem::InfoType type, std::string message);

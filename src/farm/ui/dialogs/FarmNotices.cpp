@@ -1,8 +1,8 @@
 // The notices that the farm opens, and the farm's side of the notice queue.
 
 #include "actions/ProfileActions.h"
-#include "core/dialogs/UIUtility.h"
 #include "core/notice/NoticeChecker.h"
+#include "core/notice/NoticeDialog.h"
 #include "data/GameType.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
@@ -21,19 +21,13 @@ namespace {
 
 using Notice::NoticeChecker;
 using enum NoticeType;
-using EndHandler = const SceneArgument::Handler&;
+using Notice::EndHandler;
+using Notice::ShowDialog;
 
 // Null until the farm's parts exist.
 Handle<FarmManager> LoadedFarm() {
     const auto farm = GameManager::FarmMgr();
     return farm && farm->FarmFunction ? farm : nullptr;
-}
-
-// `open` gets the end callback for its dialog.
-Routine ShowDialog(Callback<void(EndHandler)> open) {
-    const auto closed = UI::UIUtility::CreateWaitProcedure();
-    open(closed->EndModal());
-    co_await closed;
 }
 
 Routine ShowLevelUp(Ref<UserNotice> notice) {
