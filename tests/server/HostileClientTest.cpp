@@ -326,7 +326,10 @@ TEST_F(HostileClientWire, MakesAccountsOnlyAtAPace) {
 }
 
 TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
-    RestartWith([](StandIn::Options& options) { options.senderRules.failedSignIns = {2, std::chrono::minutes(15)}; });
+    RestartWith([](StandIn::Options& options) {
+        options.senderRules.failedSignIns = {2, std::chrono::minutes(15)};
+        options.senderRules.unknownSenderSignIns = {100, std::chrono::minutes(15)};
+    });
     Register();
     Control("do login farmer0001 rightpass1");
     const auto guess = [&](const std::string& id, const std::string& password, const std::string& address) {
@@ -349,6 +352,8 @@ TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
 }
 
 TEST_F(HostileClientWire, HashesPasswordsOffTheLockThatOthersWaitOn) {
+    RestartWith(
+        [](StandIn::Options& options) { options.senderRules.unknownSenderSignIns = {100, std::chrono::minutes(15)}; });
     Register();
     Control("do login farmer0001 rightpass1");
     HttpHost host(0);
@@ -521,26 +526,45 @@ TEST_F(HostileClientWire, ASignInPageWantsATicketThatWasGivenOut) {
     EXPECT_EQ(page(device).status, 400);
 }
 
-TEST_F(HostileClientWire, TellsTakenIdsOnlyAtAPaceAndStrangersLockOutOnlyThemselves) {
+TEST_F(HostileClientWire, AskingForIdsTellsNothingOfWhichAreTaken) {
+    RestartWith([](StandIn::Options& options) { options.senderRules.refusedIds = {3, std::chrono::minutes(15)}; });
+    Register();
+    Control("do login farmer0001 rightpass1");
+    const Phone linked = Register("Linked");
+    Control("do login linked0001 rightpass2");
+    const auto regist = [&](const Phone& device, const std::string& id) {
+        return Send("sm_regist",
+                    Wrapped({{"id", id}, {"pass", "goodpass1"}, {"user_key", device.userKey}}, 1, {}, device.loginKey));
+    };
+    const std::string tooMany = "There were too many tries. Try again later.";
+
+    // A farm that has an id is told so whatever it asks for, and only so many times; then every ask is refused alike.
+    for (const std::string id : {"farmer0001", "freeid0001", "farmer0001"})
+        EXPECT_EQ(Message(regist(linked, id)), "This farm already has an id.") << id;
+    for (const std::string id : {"farmer0001", "freeid0001", "x"})
+        EXPECT_EQ(Message(regist(linked, id)), tooMany) << id;
+
+    // A farm without one: a refusal of any kind counts, and a spent budget refuses a free id as it does a taken one.
+    const Phone stranger = Register("Stranger");
+    EXPECT_EQ(Message(regist(stranger, "short")), "That id cannot be used.");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Message(regist(stranger, "farmer0001")), "That id cannot be used.");
+    for (const std::string id : {"farmer0001", "freeid0002"}) {
+        const Outgoing refused = regist(stranger, id);
+        EXPECT_EQ(Message(refused), tooMany) << id;
+        EXPECT_NE(CodeOf(refused), ToInt(Code::NgAccountUsernameUse)) << "the game would mark " << id << " as taken";
+    }
+    // What was refused was not taken.
+    EXPECT_EQ(CodeOf(regist(Register("Third"), "freeid0002")), 0);
+}
+
+TEST_F(HostileClientWire, StrangersLockOutOnlyThemselves) {
     RestartWith([](StandIn::Options& options) {
-        options.senderRules.takenIds = {3, std::chrono::minutes(15)};
         options.senderRules.failedSignIns = {2, std::chrono::minutes(15)};
+        options.senderRules.unknownSenderSignIns = {100, std::chrono::minutes(15)};
     });
     const Phone owner = Register();
     Control("do login farmer0001 rightpass1");
     const Phone stranger = Register("Stranger");
-    const auto regist = [&](const std::string& id, const std::string& password) {
-        return Send("sm_regist", Wrapped({{"id", id}, {"pass", password}, {"user_key", stranger.userKey}}));
-    };
-
-    // A password of the wrong form is refused alike for a taken id and a free one.
-    EXPECT_EQ(CodeOf(regist("farmer0001", "short")), ToInt(Code::NgAccountUsernamePassword));
-    EXPECT_EQ(CodeOf(regist("nobody0001", "short")), ToInt(Code::NgAccountUsernamePassword));
-    // A taken id is told only so many times.
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Message(regist("farmer0001", fmt::format("goodpass{}", i))), "That id cannot be used.");
-    EXPECT_THAT(Message(regist("farmer0001", "goodpass9")), testing::HasSubstr("too many"));
-
     // Every sender has the same address. The stranger's wrong guesses close the id to the stranger, not to its owner.
     const auto takeOver = [&](const std::string& password, const Phone& device) {
         return Send("sm_account",
@@ -554,6 +578,50 @@ TEST_F(HostileClientWire, TellsTakenIdsOnlyAtAPaceAndStrangersLockOutOnlyThemsel
     ASSERT_EQ(CodeOf(taken), 0) << Message(taken);
 }
 
+TEST_F(HostileClientWire, StrangersOnlySlowTheTriesAtAnIdAndNeverShutItToItsOwner) {
+    // The limits' clock, stepped by hand: only the rule's own pace, and no wall clock, decides what is held.
+    const auto now = std::make_shared<SenderLimits::Clock::time_point>(SenderLimits::Clock::now());
+    RestartWith([now](StandIn::Options& options) { options.senderRules.clock = [now] { return *now; }; });
+    const SenderRule pace = SenderRules{}.unknownSenderSignIns;
+    const Phone owner = Register();
+    ASSERT_EQ(
+        CodeOf(Send("sm_regist", Wrapped({{"id", "ownerid01"}, {"pass", "rightpass1"}, {"user_key", owner.userKey}}, 1,
+                                         {}, owner.loginKey))),
+        0);
+    // Every install has the same address; a stranger's is a fresh one each time.
+    int installs = 0;
+    const auto signIn = [&](const std::string& password, const Fields& device = {}) {
+        Fields fields{{"username", "ownerid01"}, {"password", password}};
+        if (device.empty()) fields.emplace_back("install_id", fmt::format("{:032x}", ++installs));
+        fields.insert(fields.end(), device.begin(), device.end());
+        return Send("sm_account", Wrapped(fields, 1, {}, ""));
+    };
+    const std::string wrong = "The id or the password is wrong.";
+    const std::string paced = "There were too many tries at this id. Try again in a few seconds.";
+
+    // 31 wrong guesses, one every 11 s, as the stand-in's own pace lets them through: each is checked, and none
+    // shuts the id.
+    for (int i = 0; i < 31; ++i) {
+        EXPECT_EQ(Message(signIn(fmt::format("wrongpass{}", i))), wrong) << i;
+        *now += 11s;
+    }
+    // Beyond the pace, a try waits for its turn, a right one too, from a stranger or the owner's new install alike.
+    *now += pace.window + 1s;
+    for (int i = 0; i < pace.times; ++i) EXPECT_EQ(Message(signIn("wrongpass")), wrong);
+    EXPECT_EQ(Message(signIn("wrongpass")), paced);
+    EXPECT_EQ(Message(signIn("rightpass1")), paced);
+    // The device that made the id holds its keys, and waits for no stranger.
+    EXPECT_EQ(CodeOf(signIn("rightpass1", {{"install_id", std::string(32, 'a')}, {"user_key", owner.userKey}})), 0);
+
+    // Once the pace has passed, the right password gets in from a new install, which is known from then on.
+    *now += pace.window + 1s;
+    const Fields newPhone{{"install_id", std::string(32, 'b')}};
+    EXPECT_EQ(CodeOf(signIn("rightpass1", newPhone)), 0);
+    for (int i = 0; i < pace.times + 1; ++i) signIn("wrongpass");
+    EXPECT_EQ(Message(signIn("rightpass1")), paced);
+    EXPECT_EQ(CodeOf(signIn("rightpass1", newPhone)), 0);
+}
+
 TEST_F(HostileClientWire, AFreshInstallGetsThroughAStrangersLockAndNewInstallsGuessOnlyAtAPace) {
     RestartWith([](StandIn::Options& options) {
         options.senderRules.failedSignIns = {2, std::chrono::minutes(15)};
@@ -561,11 +629,11 @@ TEST_F(HostileClientWire, AFreshInstallGetsThroughAStrangersLockAndNewInstallsGu
     });
     Register();
     Control("do login farmer0001 rightpass1");
-    // Every install has the same address and none has an account of its own.
+    // Every install has the same address and none has an account of its own, nor the owner's keys.
     const auto signIn = [&](const std::string& password, const std::string& install) {
         Fields fields{{"username", "farmer0001"}, {"password", password}};
         if (!install.empty()) fields.emplace_back("install_id", install);
-        return Send("sm_account", Wrapped(fields));
+        return Send("sm_account", Wrapped(fields, 1, {}, ""));
     };
     const auto installId = [](int n) { return fmt::format("{:032x}", n); };
     const auto isLockedOut = [&](const Outgoing& answer) {
