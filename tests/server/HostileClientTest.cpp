@@ -460,17 +460,32 @@ TEST_F(HostileClientWire, CancelsNoInvitationThatTheMasterSent) {
 }
 
 TEST_F(HostileClientWire, AFutureTimeMakesNobodyElsesRequestsStale) {
-    RestartWith([](StandIn::Options& options) { options.replayLimits.names = 50; });
-    Register();
+    RestartWith(
+        [](StandIn::Options& options) { options.replayLimits.names = options.replayLimits.anonymousNames = 50; });
+    const Phone honest = Register("Honest");
     Control("do gems 1000");
+    const Phone flooder = Register("Flooder");
     const int now = static_cast<int>(Clock::UnixSeconds());
+    const auto send = [&](const std::string& n, int time, const std::string& loginKey) {
+        return CodeOf(Send("sm_nothing", Wrapped({{"n", n}}, 1, time, loginKey)));
+    };
+    const int stale = ToInt(Code::SecurityTimeError);
 
     // Far ahead of the clock: refused, and not remembered.
-    EXPECT_EQ(CodeOf(Send("sm_nothing", Wrapped({}, 1, now + 590, ""))), ToInt(Code::SecurityTimeError));
-    // Within what the clock allows, more of them than are remembered, without an account: their sender's floor
-    // goes up to their time, and nobody else's.
-    for (int i = 0; i < 60; ++i) Send("sm_nothing", Wrapped({{"n", std::to_string(i)}}, 1, now + 20, ""));
-    EXPECT_EQ(CodeOf(Send("sm_nothing", Wrapped({{"n", "late"}}, 1, now, ""))), ToInt(Code::SecurityTimeError));
+    EXPECT_EQ(CodeOf(Send("sm_nothing", Wrapped({}, 1, now + 590, ""))), stale);
+    // Within what the clock allows, more of them than are remembered, without an account: no floor goes up, and
+    // a device whose clock is a minute slow still starts.
+    for (int i = 0; i < 60; ++i) send(std::to_string(i), now + 20, "");
+    EXPECT_NE(send("slow", now - 60, ""), stale);
+    const std::string kept = Wrapped({{"n", "kept"}}, 1, now + 20, "");
+    const Outgoing first = Send("sm_nothing", kept);
+    EXPECT_EQ(Send("sm_nothing", kept).body, first.body) << "the newest are still told";
+
+    // With an account: its floor goes up to their time, and nobody else's.
+    for (int i = 0; i < 60; ++i) send(std::to_string(i), now + 20, flooder.loginKey);
+    EXPECT_EQ(send("late", now, flooder.loginKey), stale);
+    EXPECT_NE(send("slow again", now - 60, ""), stale);
+    phone = honest;
     EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now))), 0);
     EXPECT_EQ(Gems(), 970);
 }
