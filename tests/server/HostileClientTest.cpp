@@ -690,4 +690,46 @@ TEST_F(HostileClientWire, TheRecordOfRequestsHoldsNoSecrets) {
         EXPECT_THAT(received, testing::Not(testing::HasSubstr(secret)));
 }
 
+TEST_F(HostileClientWire, TheControlShowsNoSecretsAndSetsNone) {
+    const Phone owner = Register();
+    Control("do login farmer0001 rightpass1");
+    const auto addresses = Post<ResponseCheck>("sm_version_check", {{"user_key", owner.userKey}});
+    const std::string ticket = addresses->url_google.substr(addresses->url_google.rfind('/') + 1);
+    Control("do leave-guild");
+    const std::string passcode = Post<ResponseDeleteAccount>("sm_pre_delete_account")->passcode;
+    const Phone other = Register("Other");
+    phone = {};
+    const auto farmless = Post<ResponseCheck>("sm_version_check");
+    const std::string deviceTicket = farmless->url_google.substr(farmless->url_google.rfind('/') + 1);
+    ASSERT_FALSE(ticket.empty() || passcode.empty() || deviceTicket.empty());
+
+    const std::string whose = "@" + owner.memberId + " ";
+    const Json credentials = Json::Parse(Control("get " + whose + "credentials"));
+    for (const auto& [field, value] : credentials.Entries()) {
+        const testing::Matcher<std::string> expected =
+            field == "loginId" ? testing::Matcher<std::string>(testing::StrEq("farmer0001"))
+                               : testing::Matcher<std::string>(testing::StartsWith("hidden "));
+        EXPECT_THAT(value.AsString(), expected) << field;
+    }
+    for (const std::string& line :
+         {"get " + whose + "credentials", "get " + whose + "credentials.userKey", "get " + whose + "credentials.salt",
+          std::string("get @world outside_login_tickets"), std::string("get @world outside_login_tickets.tickets.0")}) {
+        const std::string shown = Control(line);
+        for (const std::string& secret : {owner.userKey, ticket, passcode, deviceTicket})
+            EXPECT_THAT(shown, testing::Not(testing::HasSubstr(secret))) << line;
+    }
+    // What a journey does with a key still works: the same key shows alike, another key otherwise.
+    const std::string key = Control("get " + whose + "credentials.userKey");
+    EXPECT_EQ(Control("get " + whose + "credentials.userKey"), key);
+    EXPECT_NE(Control("get @" + other.memberId + " credentials.userKey"), key);
+
+    const auto control = [&](const std::string& line) {
+        return standIn->Answer({.isPost = true, .path = "/test/control", .body = line});
+    };
+    for (const std::string line : {"set credentials.userKey \"mine\"", "set credentials {}",
+                                   "set @world outside_login_tickets.tickets.0 \"mine\""})
+        EXPECT_EQ(control(line).status, 400) << line;
+    EXPECT_EQ(Control("get @" + other.memberId + " credentials.loginId"), "\"\"");
+}
+
 }  // namespace
