@@ -60,6 +60,7 @@ public:
         _shouldStop.notify_all();
     }
     int Port() const { return std::stoi(_host.BaseUrl().substr(_host.BaseUrl().rfind(':') + 1)); }
+    std::size_t Waiting() const { return _host.Waiting(); }
 
 private:
     HttpHost _host;
@@ -104,22 +105,29 @@ TEST(HostileClient, SlowSendersLockNobodyOut) {
 }
 
 TEST(HostileClient, AFullGateLetsTheSlowestGoAndNotTheNewcomer) {
-    Host host({.waiting = 8});
+    // Only a full gate lets a connection go here, however long a busy machine takes: neither the deadline nor a pause.
+    Host host({.deadline = 1h, .silence = 1h, .waiting = 8});
     std::vector<int> drippers;
     for (int i = 0; i < 8; ++i) {
         drippers.push_back(Connect(host.Port()));
         send(drippers.back(), "GET /x HTTP/1.1\r\n", 17, MSG_NOSIGNAL);
+        // Each in the gate before the next comes, so that the first is the one that has waited longest.
+        const auto end = Stopwatch::now() + 60s;
+        while (host.Waiting() < drippers.size() && Stopwatch::now() < end) std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(host.Waiting(), drippers.size());
     }
-    std::this_thread::sleep_for(200ms);
 
     httplib::Client client("127.0.0.1", host.Port());
-    client.set_read_timeout(1s);
+    client.set_read_timeout(60s);
     for (int i = 0; i < 3; ++i) {
         const auto answer = client.Get("/sm_url.php");
         ASSERT_TRUE(answer) << httplib::to_string(answer.error());
         EXPECT_EQ(answer->body, "hello /sm_url.php");
     }
-    EXPECT_TRUE(IsClosedWithin(drippers.front(), 500ms));
+    // The first newcomer found the gate full; the others found the room that the first dripper left.
+    EXPECT_TRUE(IsClosedWithin(drippers.front(), 60s));
+    for (std::size_t i = 1; i < drippers.size(); ++i) EXPECT_FALSE(IsClosedWithin(drippers[i], 10ms)) << i;
+    EXPECT_EQ(host.Waiting(), 7u);
     for (const int socket : drippers) close(socket);
 }
 
