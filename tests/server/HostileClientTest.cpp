@@ -60,6 +60,7 @@ public:
         _shouldStop.notify_all();
     }
     int Port() const { return std::stoi(_host.BaseUrl().substr(_host.BaseUrl().rfind(':') + 1)); }
+    std::size_t Waiting() const { return _host.Waiting(); }
 
 private:
     HttpHost _host;
@@ -104,22 +105,29 @@ TEST(HostileClient, SlowSendersLockNobodyOut) {
 }
 
 TEST(HostileClient, AFullGateLetsTheSlowestGoAndNotTheNewcomer) {
-    Host host({.waiting = 8});
+    // Only a full gate lets a connection go here, however long a busy machine takes: neither the deadline nor a pause.
+    Host host({.deadline = 1h, .silence = 1h, .waiting = 8});
     std::vector<int> drippers;
     for (int i = 0; i < 8; ++i) {
         drippers.push_back(Connect(host.Port()));
         send(drippers.back(), "GET /x HTTP/1.1\r\n", 17, MSG_NOSIGNAL);
+        // Each in the gate before the next comes, so that the first is the one that has waited longest.
+        const auto end = Stopwatch::now() + 60s;
+        while (host.Waiting() < drippers.size() && Stopwatch::now() < end) std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(host.Waiting(), drippers.size());
     }
-    std::this_thread::sleep_for(200ms);
 
     httplib::Client client("127.0.0.1", host.Port());
-    client.set_read_timeout(1s);
+    client.set_read_timeout(60s);
     for (int i = 0; i < 3; ++i) {
         const auto answer = client.Get("/sm_url.php");
         ASSERT_TRUE(answer) << httplib::to_string(answer.error());
         EXPECT_EQ(answer->body, "hello /sm_url.php");
     }
-    EXPECT_TRUE(IsClosedWithin(drippers.front(), 500ms));
+    // The first newcomer found the gate full; the others found the room that the first dripper left.
+    EXPECT_TRUE(IsClosedWithin(drippers.front(), 60s));
+    for (std::size_t i = 1; i < drippers.size(); ++i) EXPECT_FALSE(IsClosedWithin(drippers[i], 10ms)) << i;
+    EXPECT_EQ(host.Waiting(), 7u);
     for (const int socket : drippers) close(socket);
 }
 
@@ -326,7 +334,10 @@ TEST_F(HostileClientWire, MakesAccountsOnlyAtAPace) {
 }
 
 TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
-    RestartWith([](StandIn::Options& options) { options.senderRules.failedSignIns = {2, std::chrono::minutes(15)}; });
+    RestartWith([](StandIn::Options& options) {
+        options.senderRules.failedSignIns = {2, std::chrono::minutes(15)};
+        options.senderRules.unknownSenderSignIns = {100, std::chrono::minutes(15)};
+    });
     Register();
     Control("do login farmer0001 rightpass1");
     const auto guess = [&](const std::string& id, const std::string& password, const std::string& address) {
@@ -349,6 +360,8 @@ TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
 }
 
 TEST_F(HostileClientWire, HashesPasswordsOffTheLockThatOthersWaitOn) {
+    RestartWith(
+        [](StandIn::Options& options) { options.senderRules.unknownSenderSignIns = {100, std::chrono::minutes(15)}; });
     Register();
     Control("do login farmer0001 rightpass1");
     HttpHost host(0);
@@ -455,17 +468,32 @@ TEST_F(HostileClientWire, CancelsNoInvitationThatTheMasterSent) {
 }
 
 TEST_F(HostileClientWire, AFutureTimeMakesNobodyElsesRequestsStale) {
-    RestartWith([](StandIn::Options& options) { options.replayLimits.names = 50; });
-    Register();
+    RestartWith(
+        [](StandIn::Options& options) { options.replayLimits.names = options.replayLimits.anonymousNames = 50; });
+    const Phone honest = Register("Honest");
     Control("do gems 1000");
+    const Phone flooder = Register("Flooder");
     const int now = static_cast<int>(Clock::UnixSeconds());
+    const auto send = [&](const std::string& n, int time, const std::string& loginKey) {
+        return CodeOf(Send("sm_nothing", Wrapped({{"n", n}}, 1, time, loginKey)));
+    };
+    const int stale = ToInt(Code::SecurityTimeError);
 
     // Far ahead of the clock: refused, and not remembered.
-    EXPECT_EQ(CodeOf(Send("sm_nothing", Wrapped({}, 1, now + 590, ""))), ToInt(Code::SecurityTimeError));
-    // Within what the clock allows, more of them than are remembered, without an account: their sender's floor
-    // goes up to their time, and nobody else's.
-    for (int i = 0; i < 60; ++i) Send("sm_nothing", Wrapped({{"n", std::to_string(i)}}, 1, now + 20, ""));
-    EXPECT_EQ(CodeOf(Send("sm_nothing", Wrapped({{"n", "late"}}, 1, now, ""))), ToInt(Code::SecurityTimeError));
+    EXPECT_EQ(CodeOf(Send("sm_nothing", Wrapped({}, 1, now + 590, ""))), stale);
+    // Within what the clock allows, more of them than are remembered, without an account: no floor goes up, and
+    // a device whose clock is a minute slow still starts.
+    for (int i = 0; i < 60; ++i) send(std::to_string(i), now + 20, "");
+    EXPECT_NE(send("slow", now - 60, ""), stale);
+    const std::string kept = Wrapped({{"n", "kept"}}, 1, now + 20, "");
+    const Outgoing first = Send("sm_nothing", kept);
+    EXPECT_EQ(Send("sm_nothing", kept).body, first.body) << "the newest are still told";
+
+    // With an account: its floor goes up to their time, and nobody else's.
+    for (int i = 0; i < 60; ++i) send(std::to_string(i), now + 20, flooder.loginKey);
+    EXPECT_EQ(send("late", now, flooder.loginKey), stale);
+    EXPECT_NE(send("slow again", now - 60, ""), stale);
+    phone = honest;
     EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now))), 0);
     EXPECT_EQ(Gems(), 970);
 }
@@ -521,26 +549,45 @@ TEST_F(HostileClientWire, ASignInPageWantsATicketThatWasGivenOut) {
     EXPECT_EQ(page(device).status, 400);
 }
 
-TEST_F(HostileClientWire, TellsTakenIdsOnlyAtAPaceAndStrangersLockOutOnlyThemselves) {
+TEST_F(HostileClientWire, AskingForIdsTellsNothingOfWhichAreTaken) {
+    RestartWith([](StandIn::Options& options) { options.senderRules.refusedIds = {3, std::chrono::minutes(15)}; });
+    Register();
+    Control("do login farmer0001 rightpass1");
+    const Phone linked = Register("Linked");
+    Control("do login linked0001 rightpass2");
+    const auto regist = [&](const Phone& device, const std::string& id) {
+        return Send("sm_regist",
+                    Wrapped({{"id", id}, {"pass", "goodpass1"}, {"user_key", device.userKey}}, 1, {}, device.loginKey));
+    };
+    const std::string tooMany = "There were too many tries. Try again later.";
+
+    // A farm that has an id is told so whatever it asks for, and only so many times; then every ask is refused alike.
+    for (const std::string id : {"farmer0001", "freeid0001", "farmer0001"})
+        EXPECT_EQ(Message(regist(linked, id)), "This farm already has an id.") << id;
+    for (const std::string id : {"farmer0001", "freeid0001", "x"})
+        EXPECT_EQ(Message(regist(linked, id)), tooMany) << id;
+
+    // A farm without one: a refusal of any kind counts, and a spent budget refuses a free id as it does a taken one.
+    const Phone stranger = Register("Stranger");
+    EXPECT_EQ(Message(regist(stranger, "short")), "That id cannot be used.");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Message(regist(stranger, "farmer0001")), "That id cannot be used.");
+    for (const std::string id : {"farmer0001", "freeid0002"}) {
+        const Outgoing refused = regist(stranger, id);
+        EXPECT_EQ(Message(refused), tooMany) << id;
+        EXPECT_NE(CodeOf(refused), ToInt(Code::NgAccountUsernameUse)) << "the game would mark " << id << " as taken";
+    }
+    // What was refused was not taken.
+    EXPECT_EQ(CodeOf(regist(Register("Third"), "freeid0002")), 0);
+}
+
+TEST_F(HostileClientWire, StrangersLockOutOnlyThemselves) {
     RestartWith([](StandIn::Options& options) {
-        options.senderRules.takenIds = {3, std::chrono::minutes(15)};
         options.senderRules.failedSignIns = {2, std::chrono::minutes(15)};
+        options.senderRules.unknownSenderSignIns = {100, std::chrono::minutes(15)};
     });
     const Phone owner = Register();
     Control("do login farmer0001 rightpass1");
     const Phone stranger = Register("Stranger");
-    const auto regist = [&](const std::string& id, const std::string& password) {
-        return Send("sm_regist", Wrapped({{"id", id}, {"pass", password}, {"user_key", stranger.userKey}}));
-    };
-
-    // A password of the wrong form is refused alike for a taken id and a free one.
-    EXPECT_EQ(CodeOf(regist("farmer0001", "short")), ToInt(Code::NgAccountUsernamePassword));
-    EXPECT_EQ(CodeOf(regist("nobody0001", "short")), ToInt(Code::NgAccountUsernamePassword));
-    // A taken id is told only so many times.
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Message(regist("farmer0001", fmt::format("goodpass{}", i))), "That id cannot be used.");
-    EXPECT_THAT(Message(regist("farmer0001", "goodpass9")), testing::HasSubstr("too many"));
-
     // Every sender has the same address. The stranger's wrong guesses close the id to the stranger, not to its owner.
     const auto takeOver = [&](const std::string& password, const Phone& device) {
         return Send("sm_account",
@@ -554,6 +601,50 @@ TEST_F(HostileClientWire, TellsTakenIdsOnlyAtAPaceAndStrangersLockOutOnlyThemsel
     ASSERT_EQ(CodeOf(taken), 0) << Message(taken);
 }
 
+TEST_F(HostileClientWire, StrangersOnlySlowTheTriesAtAnIdAndNeverShutItToItsOwner) {
+    // The limits' clock, stepped by hand: only the rule's own pace, and no wall clock, decides what is held.
+    const auto now = std::make_shared<SenderLimits::Clock::time_point>(SenderLimits::Clock::now());
+    RestartWith([now](StandIn::Options& options) { options.senderRules.clock = [now] { return *now; }; });
+    const SenderRule pace = SenderRules{}.unknownSenderSignIns;
+    const Phone owner = Register();
+    ASSERT_EQ(
+        CodeOf(Send("sm_regist", Wrapped({{"id", "ownerid01"}, {"pass", "rightpass1"}, {"user_key", owner.userKey}}, 1,
+                                         {}, owner.loginKey))),
+        0);
+    // Every install has the same address; a stranger's is a fresh one each time.
+    int installs = 0;
+    const auto signIn = [&](const std::string& password, const Fields& device = {}) {
+        Fields fields{{"username", "ownerid01"}, {"password", password}};
+        if (device.empty()) fields.emplace_back("install_id", fmt::format("{:032x}", ++installs));
+        fields.insert(fields.end(), device.begin(), device.end());
+        return Send("sm_account", Wrapped(fields, 1, {}, ""));
+    };
+    const std::string wrong = "The id or the password is wrong.";
+    const std::string paced = "There were too many tries at this id. Try again in a few seconds.";
+
+    // 31 wrong guesses, one every 11 s, as the stand-in's own pace lets them through: each is checked, and none
+    // shuts the id.
+    for (int i = 0; i < 31; ++i) {
+        EXPECT_EQ(Message(signIn(fmt::format("wrongpass{}", i))), wrong) << i;
+        *now += 11s;
+    }
+    // Beyond the pace, a try waits for its turn, a right one too, from a stranger or the owner's new install alike.
+    *now += pace.window + 1s;
+    for (int i = 0; i < pace.times; ++i) EXPECT_EQ(Message(signIn("wrongpass")), wrong);
+    EXPECT_EQ(Message(signIn("wrongpass")), paced);
+    EXPECT_EQ(Message(signIn("rightpass1")), paced);
+    // The device that made the id holds its keys, and waits for no stranger.
+    EXPECT_EQ(CodeOf(signIn("rightpass1", {{"install_id", std::string(32, 'a')}, {"user_key", owner.userKey}})), 0);
+
+    // Once the pace has passed, the right password gets in from a new install, which is known from then on.
+    *now += pace.window + 1s;
+    const Fields newPhone{{"install_id", std::string(32, 'b')}};
+    EXPECT_EQ(CodeOf(signIn("rightpass1", newPhone)), 0);
+    for (int i = 0; i < pace.times + 1; ++i) signIn("wrongpass");
+    EXPECT_EQ(Message(signIn("rightpass1")), paced);
+    EXPECT_EQ(CodeOf(signIn("rightpass1", newPhone)), 0);
+}
+
 TEST_F(HostileClientWire, AFreshInstallGetsThroughAStrangersLockAndNewInstallsGuessOnlyAtAPace) {
     RestartWith([](StandIn::Options& options) {
         options.senderRules.failedSignIns = {2, std::chrono::minutes(15)};
@@ -561,11 +652,11 @@ TEST_F(HostileClientWire, AFreshInstallGetsThroughAStrangersLockAndNewInstallsGu
     });
     Register();
     Control("do login farmer0001 rightpass1");
-    // Every install has the same address and none has an account of its own.
+    // Every install has the same address and none has an account of its own, nor the owner's keys.
     const auto signIn = [&](const std::string& password, const std::string& install) {
         Fields fields{{"username", "farmer0001"}, {"password", password}};
         if (!install.empty()) fields.emplace_back("install_id", install);
-        return Send("sm_account", Wrapped(fields));
+        return Send("sm_account", Wrapped(fields, 1, {}, ""));
     };
     const auto installId = [](int n) { return fmt::format("{:032x}", n); };
     const auto isLockedOut = [&](const Outgoing& answer) {
@@ -605,6 +696,48 @@ TEST_F(HostileClientWire, TheRecordOfRequestsHoldsNoSecrets) {
     EXPECT_THAT(received, testing::HasSubstr("username=farmer0001"));
     for (const std::string& secret : {std::string("secretpass"), phone.userKey, phone.loginKey, install})
         EXPECT_THAT(received, testing::Not(testing::HasSubstr(secret)));
+}
+
+TEST_F(HostileClientWire, TheControlShowsNoSecretsAndSetsNone) {
+    const Phone owner = Register();
+    Control("do login farmer0001 rightpass1");
+    const auto addresses = Post<ResponseCheck>("sm_version_check", {{"user_key", owner.userKey}});
+    const std::string ticket = addresses->url_google.substr(addresses->url_google.rfind('/') + 1);
+    Control("do leave-guild");
+    const std::string passcode = Post<ResponseDeleteAccount>("sm_pre_delete_account")->passcode;
+    const Phone other = Register("Other");
+    phone = {};
+    const auto farmless = Post<ResponseCheck>("sm_version_check");
+    const std::string deviceTicket = farmless->url_google.substr(farmless->url_google.rfind('/') + 1);
+    ASSERT_FALSE(ticket.empty() || passcode.empty() || deviceTicket.empty());
+
+    const std::string whose = "@" + owner.memberId + " ";
+    const Json credentials = Json::Parse(Control("get " + whose + "credentials"));
+    for (const auto& [field, value] : credentials.Entries()) {
+        const testing::Matcher<std::string> expected =
+            field == "loginId" ? testing::Matcher<std::string>(testing::StrEq("farmer0001"))
+                               : testing::Matcher<std::string>(testing::StartsWith("hidden "));
+        EXPECT_THAT(value.AsString(), expected) << field;
+    }
+    for (const std::string& line :
+         {"get " + whose + "credentials", "get " + whose + "credentials.userKey", "get " + whose + "credentials.salt",
+          std::string("get @world outside_login_tickets"), std::string("get @world outside_login_tickets.tickets.0")}) {
+        const std::string shown = Control(line);
+        for (const std::string& secret : {owner.userKey, ticket, passcode, deviceTicket})
+            EXPECT_THAT(shown, testing::Not(testing::HasSubstr(secret))) << line;
+    }
+    // What a journey does with a key still works: the same key shows alike, another key otherwise.
+    const std::string key = Control("get " + whose + "credentials.userKey");
+    EXPECT_EQ(Control("get " + whose + "credentials.userKey"), key);
+    EXPECT_NE(Control("get @" + other.memberId + " credentials.userKey"), key);
+
+    const auto control = [&](const std::string& line) {
+        return standIn->Answer({.isPost = true, .path = "/test/control", .body = line});
+    };
+    for (const std::string line : {"set credentials.userKey \"mine\"", "set credentials {}",
+                                   "set @world outside_login_tickets.tickets.0 \"mine\""})
+        EXPECT_EQ(control(line).status, 400) << line;
+    EXPECT_EQ(Control("get @" + other.memberId + " credentials.loginId"), "\"\"");
 }
 
 }  // namespace

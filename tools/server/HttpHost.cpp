@@ -139,6 +139,8 @@ public:
         close(_poll);
     }
 
+    std::size_t WaitingCount() const { return _waitingCount; }
+
     // Takes the socket over.
     void Admit(int socket) {
         {
@@ -201,6 +203,7 @@ private:
                 continue;
             }
             _waiting.emplace(socket, Waiting{.start = now, .lastByte = now, .bytes = {}});
+            _waitingCount = _waiting.size();
             // What came with the connection is there already, and no edge would tell of it.
             _Read(socket);
         }
@@ -328,6 +331,7 @@ private:
         const auto found = _waiting.find(socket);
         _bytes -= found->second.counted;
         _waiting.erase(found);
+        _waitingCount = _waiting.size();
     }
 
     void _Drop(int socket) {
@@ -343,6 +347,8 @@ private:
     std::mutex _admittedLock;
     std::vector<int> _admitted;
     std::unordered_map<int, Waiting> _waiting;
+    // Of `_waiting`, for other threads.
+    std::atomic<std::size_t> _waitingCount = 0;
     std::size_t _bytes = 0;
     std::jthread _thread;
 };
@@ -358,6 +364,8 @@ public:
             workers->enqueue([this, socket, bytes = std::move(bytes)]() mutable { _Answer(socket, std::move(bytes)); });
         });
     }
+    std::size_t WaitingCount() const { return _gate->WaitingCount(); }
+
     // No request is handed on once the workers have gone.
     ~GatedServer() override {
         _gate.reset();
@@ -412,6 +420,8 @@ HttpHost::HttpHost(int port, Limits limits)
 HttpHost::~HttpHost() = default;
 
 std::string HttpHost::BaseUrl() const { return fmt::format("http://{}:{}/", Loopback, _port); }
+
+std::size_t HttpHost::Waiting() const { return _server->WaitingCount(); }
 
 void HttpHost::Serve(Handler handler, const std::function<bool()>& shouldStop) {
     _handler = std::move(handler);

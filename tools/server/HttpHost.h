@@ -48,6 +48,8 @@ public:
 
     // Ends in "/".
     std::string BaseUrl() const;
+    // Connections whose request is still coming in.
+    std::size_t Waiting() const;
     // Until `shouldStop` says so. It is asked again and again, at least a few milliseconds apart; it may block for a
     // moment.
     void Serve(Handler handler, const std::function<bool()>& shouldStop);

@@ -36,6 +36,8 @@ Replays::Replays(Database& database, Limits limits) : _database(database), _limi
         _namesOf[row.at(0)] = static_cast<std::size_t>(ToInt64(row.at(1)));
         _names += _namesOf[row.at(0)];
     }
+    // Anonymous requests once had a floor like any sender's.
+    _database.Run("DELETE FROM replay_floors WHERE sender = ?", {std::string(Anonymous)});
     _replies = _Count("SELECT count(*) FROM replay_replies");
     _replyBytes = _Count("SELECT coalesce(sum(length(CAST(reply AS BLOB))), 0) FROM replay_replies");
 }
@@ -118,20 +120,30 @@ void Replays::_Forget(int now) {
     }
     // A floor below the window stops nothing that the window does not.
     _database.Run("DELETE FROM replay_floors WHERE floor < ?", {expired});
-    if (_names <= _limits.names) return;
+    const auto anonymousNames = [&] { return _namesOf.contains(Anonymous) ? _namesOf.at(Anonymous) : 0; };
+    if (anonymousNames() > _limits.anonymousNames) _ForgetOldest(Anonymous, anonymousNames() - _limits.anonymousNames);
+    const std::size_t anonymous = anonymousNames();
+    if (_names - std::min(_names, anonymous) <= _limits.names) return;
     // Forgotten while they could still come again: from now on their sender's requests of that time are too old.
-    const auto& [sender, count] = *std::ranges::max_element(_namesOf, {}, &decltype(_namesOf)::value_type::second);
-    const auto times = _database.Run(
-        "DELETE FROM replay_names WHERE name IN "
-        "(SELECT name FROM replay_names WHERE sender = ? ORDER BY time LIMIT ?) RETURNING time",
-        {sender, static_cast<std::int64_t>(std::min(count, _names - _limits.names))});
-    int floor = std::numeric_limits<int>::min();
-    for (const auto& row : times) floor = std::max(floor, static_cast<int>(ToInt64(row.at(0))));
+    const auto most = std::ranges::max_element(
+        _namesOf, {}, [](const auto& entry) { return entry.first == Anonymous ? 0 : entry.second; });
+    const auto [sender, count] = *most;
+    const int floor = _ForgetOldest(sender, std::min(count, _names - anonymous - _limits.names));
     _database.Run(
         "INSERT INTO replay_floors VALUES (?, ?) ON CONFLICT (sender) DO UPDATE SET floor = max(floor, excluded.floor)",
         {sender, floor});
+}
+
+int Replays::_ForgetOldest(const std::string& sender, std::size_t count) {
+    const auto times = _database.Run(
+        "DELETE FROM replay_names WHERE name IN "
+        "(SELECT name FROM replay_names WHERE sender = ? ORDER BY time LIMIT ?) RETURNING time",
+        {sender, static_cast<std::int64_t>(count)});
+    int latest = std::numeric_limits<int>::min();
+    for (const auto& row : times) latest = std::max(latest, static_cast<int>(ToInt64(row.at(0))));
     _names -= times.size();
     if ((_namesOf[sender] -= times.size()) == 0) _namesOf.erase(sender);
+    return latest;
 }
 
 }  // namespace Server

@@ -17,6 +17,8 @@ struct ReplayLimits {
     // Of names and of replies; beyond them the oldest of the sender with the most go, and that sender's requests
     // of their time or before are stale.
     std::size_t names = 200'000;
+    // Of names of anonymous requests, which have a memory of their own and no floor: beyond it the oldest go.
+    std::size_t anonymousNames = 200'000;
     std::size_t replies = 2'000;
     std::size_t replyBytes = 64 << 20;
 };
@@ -32,7 +34,9 @@ struct ReplayLimits {
 //
 // What it remembers is kept with the state, so that a restart forgets nothing. Each sender has a floor of its own,
 // and the one that sends the most is the one that loses its memory: what one sender sends cannot make another's
-// requests stale.
+// requests stale. Anonymous requests cannot be told apart by their sender, so they have no floor at all: each is
+// remembered for as long as its time is within the window, unless so many come that the oldest must go. Those are
+// the start-up's and the sign-in's, which a second run would answer alike.
 class Replays {
 public:
     using Limits = ReplayLimits;
@@ -52,6 +56,9 @@ public:
     // Keeps its tables in that database.
     Replays(Database& database, Limits limits = {});
 
+    // Who sent a request without an account.
+    static constexpr auto Anonymous = "nobody";
+
     // `wrapped` is the request's wrapped text, `form` what it unwraps to. `sender` tells one sender from another:
     // only one that cannot be made up at will keeps others' memory safe, an account rather than its key as sent.
     Check Look(std::string_view wrapped, const WebForm& form, const std::string& sender, int now);
@@ -62,6 +69,8 @@ private:
     bool _IsKnown(const std::string& name);
     void _Remember(const std::string& name, const Check& check);
     void _Forget(int now);
+    // The sender's oldest names, so many of them; the latest time among them.
+    int _ForgetOldest(const std::string& sender, std::size_t count);
     std::size_t _Count(std::string_view sql);
 
     Database& _database;

@@ -14,54 +14,57 @@ constexpr std::size_t KeysBeforeSweep = 4096;
 constexpr std::size_t MostKnownSenders = 4096;
 
 std::string KnownKey(const std::string& sender, const std::string& loginId) { return loginId + " from " + sender; }
+std::string UnknownKey(const std::string& loginId) { return "id " + loginId + " from the unknown"; }
 
 }  // namespace
 
 bool SenderLimits::TakeNewAccount(const std::string& address) {
     auto& times = _Times("new " + address, _rules.newAccounts);
     if (std::ssize(times) >= _rules.newAccounts.times) return false;
-    times.push_back(Clock::now());
+    times.push_back(_rules.clock());
     return true;
 }
 
-bool SenderLimits::MayTrySignIn(const std::string& sender, const std::string& loginId) {
-    const Rule& rule = _rules.failedSignIns;
-    const Rule& unknown = _rules.unknownSenderSignIns;
-    return std::ssize(_Times("from " + sender, rule)) < rule.times &&
-           std::ssize(_Times("id " + loginId + " from " + sender, rule)) < rule.times &&
-           (_IsKnown(sender, loginId) ||
-            std::ssize(_Times("id " + loginId + " from the unknown", unknown)) < unknown.times);
-}
-
-void SenderLimits::CountFailedSignIn(const std::string& sender, const std::string& loginId) {
-    for (const std::string& key : {"from " + sender, "id " + loginId + " from " + sender})
-        _Times(key, _rules.failedSignIns).push_back(Clock::now());
-    if (!_IsKnown(sender, loginId))
-        _Times("id " + loginId + " from the unknown", _rules.unknownSenderSignIns).push_back(Clock::now());
-}
-
-void SenderLimits::CountSignIn(const std::string& sender, const std::string& loginId) {
-    if (_known.size() >= MostKnownSenders && !_IsKnown(sender, loginId))
-        _known.erase(std::ranges::min_element(_known, {}, [](const auto& entry) { return entry.second; }));
-    _known[KnownKey(sender, loginId)] = Clock::now();
-}
-
-bool SenderLimits::_IsKnown(const std::string& sender, const std::string& loginId) const {
+bool SenderLimits::IsKnown(const std::string& sender, const std::string& loginId) const {
     return _known.contains(KnownKey(sender, loginId));
 }
 
-bool SenderLimits::TakeTakenId(const std::string& sender) {
-    auto& times = _Times("taken " + sender, _rules.takenIds);
-    if (std::ssize(times) >= _rules.takenIds.times) return false;
-    times.push_back(Clock::now());
-    return true;
+bool SenderLimits::IsHeldBySender(const std::string& sender, const std::string& loginId) {
+    const Rule& rule = _rules.failedSignIns;
+    return std::ssize(_Times("from " + sender, rule)) >= rule.times ||
+           std::ssize(_Times("id " + loginId + " from " + sender, rule)) >= rule.times;
+}
+
+bool SenderLimits::IsPaced(const std::string& loginId) {
+    return std::ssize(_Times(UnknownKey(loginId), _rules.unknownSenderSignIns)) >= _rules.unknownSenderSignIns.times;
+}
+
+void SenderLimits::CountTry(const std::string& sender, const std::string& loginId, bool isKnown, bool isRight) {
+    const auto now = _rules.clock();
+    if (!isRight) {
+        for (const std::string& key : {"from " + sender, "id " + loginId + " from " + sender})
+            _Times(key, _rules.failedSignIns).push_back(now);
+        if (!isKnown) _Times(UnknownKey(loginId), _rules.unknownSenderSignIns).push_back(now);
+        return;
+    }
+    if (_known.size() >= MostKnownSenders && !IsKnown(sender, loginId))
+        _known.erase(std::ranges::min_element(_known, {}, [](const auto& entry) { return entry.second; }));
+    _known[KnownKey(sender, loginId)] = now;
+}
+
+bool SenderLimits::MayAskForId(const std::string& sender) {
+    return std::ssize(_Times("ids " + sender, _rules.refusedIds)) < _rules.refusedIds.times;
+}
+
+void SenderLimits::CountRefusedId(const std::string& sender) {
+    _Times("ids " + sender, _rules.refusedIds).push_back(_rules.clock());
 }
 
 std::deque<SenderLimits::Clock::time_point>& SenderLimits::_Times(const std::string& key, const Rule& rule) {
-    const auto now = Clock::now();
+    const auto now = _rules.clock();
     if (_times.size() > KeysBeforeSweep) {
         const auto longest = std::max({_rules.newAccounts.window, _rules.failedSignIns.window,
-                                       _rules.unknownSenderSignIns.window, _rules.takenIds.window});
+                                       _rules.unknownSenderSignIns.window, _rules.refusedIds.window});
         std::erase_if(_times,
                       [&](const auto& entry) { return entry.second.empty() || now - entry.second.back() > longest; });
     }

@@ -111,7 +111,7 @@ Outgoing StandIn::_Command(const std::string& name, const Incoming& incoming) {
 
 // An account can be had only at a pace; a login key as sent could be anything.
 std::string StandIn::_SenderOf(const WebForm& form) {
-    std::string sender = "nobody";
+    std::string sender = Replays::Anonymous;
     _service.Look([&](Request& request) {
         if (const auto account = request.store.FindByLoginKey(form.Find(GameAPIUtility::RequestKeySvkey).value_or("")))
             sender = fmt::format("account {}", account->Id());

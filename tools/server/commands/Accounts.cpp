@@ -1,3 +1,4 @@
+#include "api/GameAPIUtility.h"
 #include "data/response/AccountReplies.h"
 #include "platform/net/Base64.h"
 #include "server/game/Credentials.h"
@@ -40,14 +41,40 @@ std::string SenderOf(Request& request, const WebForm& form, const std::string& a
 std::string SenderOf(Request& request) { return SenderOf(request, request.form, request.address); }
 
 // A sign-in is told by the install that sends it, so that a stranger's guesses close an id to the stranger even where
-// every device, a fresh one too, has the same address. An install id is free to make: `SenderLimits` bounds the
-// guesses at an id from installs that have not signed in to it.
+// every device, a fresh one too, has the same address. An install id is free to make: `SenderLimits` paces the tries
+// at an id from installs that are not known to it.
 std::string SignInSenderOf(Request& request, const WebForm& form, const std::string& address) {
     const std::string install = form.Find("install_id").value_or("");
     const bool isInstallId = install.size() == InstallIdLength && std::ranges::all_of(install, [](char c) {
                                  return std::isdigit(c) || (c >= 'a' && c <= 'f');
                              });
     return isInstallId ? "install " + install : SenderOf(request, form, address);
+}
+
+// The device that made the id, or last signed in to its account, holds the account's keys.
+bool IsHeldBy(Request& request, const WebForm& form, const std::optional<Player>& holder) {
+    if (!holder) return false;
+    const auto byKey = Credentials::Find(request, &Credentials::userKey, form.Find("user_key").value_or(""));
+    const auto byLogin = request.store.FindByLoginKey(form.Find(GameAPIUtility::RequestKeySvkey).value_or(""));
+    return (byKey && byKey->Is(*holder)) || (byLogin && byLogin->Id() == holder->account.Id());
+}
+
+struct SignInTry {
+    std::string sender;
+    bool isKnown = false;
+    // Why it is not checked; empty when it is.
+    std::string heldBack;
+};
+
+SignInTry LookAtSignIn(Request& request, const WebForm& form, const std::string& address, const std::string& loginId) {
+    SignInTry attempt{.sender = SignInSenderOf(request, form, address)};
+    attempt.isKnown = request.limits.IsKnown(attempt.sender, loginId) ||
+                      IsHeldBy(request, form, Credentials::Find(request, &Credentials::loginId, loginId));
+    if (request.limits.IsHeldBySender(attempt.sender, loginId))
+        attempt.heldBack = "There were too many wrong tries. Try again later.";
+    else if (!attempt.isKnown && request.limits.IsPaced(loginId))
+        attempt.heldBack = "There were too many tries at this id. Try again in a few seconds.";
+    return attempt;
 }
 
 bool HasLoginLength(const std::string& text) {
@@ -80,22 +107,27 @@ Ref<ResponseLoginCheck> CheckLogin(Request& request) {
     return reply;
 }
 
+// Every check that does not need the id comes before the one that does, and every refusal counts against the
+// sender: a farm that has an id, or a sender whose tries are spent, learns nothing of which ids are taken.
 Ref<ResponseAccount> Link(Request& request) {
     const std::string loginId = request.Text("id");
     const std::string password = request.Text("pass");
-    // The form first: what is refused for its form tells nothing of who has which id.
-    if (!HasLoginLength(loginId)) Refuse(ResponseCode::NgAccountUsernameUse, "That id cannot be used.");
+    const std::string sender = SenderOf(request);
+    if (!request.limits.MayAskForId(sender))
+        Refuse(ResponseCode::NgOver, "There were too many tries. Try again later.");
+    const auto refuse = [&](ResponseCode code, const std::string& message) {
+        request.limits.CountRefusedId(sender);
+        Refuse(code, message);
+    };
+    if (!HasLoginLength(loginId)) refuse(ResponseCode::NgAccountUsernameUse, "That id cannot be used.");
     if (!HasLoginLength(password) || password == loginId)
-        Refuse(ResponseCode::NgAccountUsernamePassword, "That password cannot be used.");
-    if (Credentials::Find(request, &Credentials::loginId, loginId)) {
-        if (!request.limits.TakeTakenId(SenderOf(request)))
-            Refuse(ResponseCode::NgAccountUsernameUse, "There were too many tries. Try again later.");
-        Refuse(ResponseCode::NgAccountUsernameUse, "That id cannot be used.");
-    }
-
+        refuse(ResponseCode::NgAccountUsernamePassword, "That password cannot be used.");
     const Player player = SenderOrNew(request);
     auto& credentials = player.Part<Credentials>();
-    if (!credentials.loginId.empty()) Refuse(ResponseCode::NgNeedNot, "This farm already has an id.");
+    if (!credentials.loginId.empty()) refuse(ResponseCode::NgNeedNot, "This farm already has an id.");
+    if (Credentials::Find(request, &Credentials::loginId, loginId))
+        refuse(ResponseCode::NgAccountUsernameUse, "That id cannot be used.");
+
     credentials.loginId = loginId;
     credentials.SetPassword(password);
     SignIn(player);
@@ -105,19 +137,16 @@ Ref<ResponseAccount> Link(Request& request) {
 Ref<ResponseAccount> TakeOver(Request& request) {
     const std::string loginId = request.Text("username");
     const std::string password = request.Text("password");
-    const std::string sender = SignInSenderOf(request, request.form, request.address);
-    if (!request.limits.MayTrySignIn(sender, loginId))
-        Refuse(ResponseCode::NgAccountNotFound, "There were too many wrong tries. Try again later.");
+    const SignInTry attempt = LookAtSignIn(request, request.form, request.address, loginId);
+    if (!attempt.heldBack.empty()) Refuse(ResponseCode::NgAccountNotFound, attempt.heldBack);
     const auto player = Credentials::Find(request, &Credentials::loginId, loginId);
-    if (!Credentials::IsPasswordOf(player, loginId, password)) {
-        request.limits.CountFailedSignIn(sender, loginId);
-        Refuse(ResponseCode::NgAccountNotFound, "The id or the password is wrong.");
-    }
-    request.limits.CountSignIn(sender, loginId);
+    const bool isRight = Credentials::IsPasswordOf(player, loginId, password);
+    request.limits.CountTry(attempt.sender, loginId, attempt.isKnown, isRight);
+    if (!isRight) Refuse(ResponseCode::NgAccountNotFound, "The id or the password is wrong.");
     return AccountReply(*player);
 }
 
-// The hash is the slow part, and needs only the salt. A guesser who has had their tries costs no hash at all.
+// The hash is the slow part, and needs only the salt. A try that is held back costs no hash at all.
 void PrepareTakeOver(const WebForm& form, const std::string& address, const Preparation::Look& look) {
     const auto loginId = form.Find("username");
     const auto password = form.Find("password");
@@ -125,7 +154,7 @@ void PrepareTakeOver(const WebForm& form, const std::string& address, const Prep
     std::string salt;
     bool mayTry = false;
     look([&](Request& request) {
-        mayTry = request.limits.MayTrySignIn(SignInSenderOf(request, form, address), *loginId);
+        mayTry = LookAtSignIn(request, form, address, *loginId).heldBack.empty();
         salt = Credentials::SaltFor(request, *loginId);
     });
     if (mayTry) Credentials::PrepareHash(*loginId, *password, salt);

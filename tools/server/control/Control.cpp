@@ -1,6 +1,7 @@
 #include "server/control/Control.h"
 
 #include "api/GameAPIUtility.h"
+#include "platform/net/Crypto.h"
 #include "server/control/StateAccess.h"
 #include "server/game/Player.h"
 
@@ -73,14 +74,52 @@ Account Whose(Request& request, const std::string& who) {
     return *account;
 }
 
+// What proves who a player is, or leads to their farm, in the state. Any process on the machine may ask for it, so
+// these are shown only as a digest, which tells one key from another and nothing more, and cannot be set.
+constexpr std::string_view SecretState[] = {"credentials.userKey",      "credentials.salt",
+                                            "credentials.passwordHash", "credentials.passcode",
+                                            "credentials.signInTicket", "outside_login_tickets.tickets"};
+
+bool IsWithin(std::string_view path, std::string_view whole) {
+    return path == whole || (path.starts_with(whole) && path[whole.size()] == '.');
+}
+
+Json Masked(const Json& json) {
+    if (json.IsString() && !json.AsString().empty())
+        return "hidden " + Crypto::Sha256Hex(json.AsString()).substr(0, 16);
+    if (!json.IsArray()) return json;
+    Json::Array items;
+    for (const Json& item : json.Items()) items.push_back(Masked(item));
+    return items;
+}
+
+// The state at the path, with every secret in it masked.
+Json WithoutSecrets(const Json& json, const std::string& path) {
+    Json shown = json;
+    for (const std::string_view secret : SecretState) {
+        if (IsWithin(path, secret)) return Masked(json);
+        if (!IsWithin(secret, path)) continue;
+        const std::string inside(secret.substr(path.size() + 1));
+        const Json* value = &json;
+        for (const std::string& key : Strings::Split(inside, '.'))
+            value = value && value->IsObject() ? value->Find(key) : nullptr;
+        if (value) shown = WithValueAt(shown, inside, Masked(*value));
+    }
+    return shown;
+}
+
 std::string AccessState(GameService& service, std::vector<std::string> words, bool isSet) {
     const std::string who = TakeWordIf(words, "@");
     const std::string path = TakeWord(words);
+    if (isSet && std::ranges::any_of(SecretState, [&](std::string_view secret) {
+            return IsWithin(path, secret) || IsWithin(secret, path);
+        }))
+        throw DataError("what proves who a player is cannot be set");
     std::string answer;
     service.Edit([&](Request& request) {
         const Account account = Whose(request, who);
         if (isSet) SetState(account, path, Json::Parse(Strings::Join(words, " ")));
-        answer = GetState(account, path).Dump();
+        answer = WithoutSecrets(GetState(account, path), path).Dump();
     });
     return answer;
 }

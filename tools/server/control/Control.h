@@ -32,6 +32,7 @@ struct ControlLimits {
 // flood cannot fill the memory with it.
 //     get [@WHO] PART[.KEY]... a piece of state as JSON. WHO is an account id or "world"; by default the last player
 //     set [@WHO] PART[.KEY]... JSON
+// Keys, passwords and tickets show only as a digest ("hidden 1a2b..."), the same for the same value, and cannot be set.
 //     stock [@WHO] [ITEM]      the warehouse's fill, "14/150"; with an item id, "5 stored, 3 placed" (on the main farm)
 //     do NAME [ARGUMENT]...    runs a SetUpAction
 class Control {
