@@ -2,10 +2,12 @@
 
 #include "common/CanvasFadeCtrl.h"
 #include "common/Coroutines.h"
+#include "common/Localize.h"
 #include "common/effects/ImageEffects.h"
 #include "common/loader/LoadOperation.h"
 #include "common/loader/LoaderMain.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/AnimationName.h"
 #include "data/GameText.h"
@@ -422,13 +424,27 @@ Routine CheckPointUI::_WaitBgChange() {
 
 void CheckPointUI::TouchCheckPoints(int no) {
     if (no >= 0 && no == _selPoint) return btnFuncGoExplore();
-    if (!CheckPointEnter(no)) return;
+    if (!CheckPointEnter(no)) return _TellWhatOpens(no);
     _Pulse(_selPoint, false);
     _selPoint = no;
     if (_isReady && !std::exchange(_moveCsl, true)) StartRoutine(this, SetMoveAvatarCsl());
     if (!_bgChangeNow) CallBgChange();
     SetCheckPintWindow();
     _Pulse(_selPoint, true);
+}
+
+// A locked area is grey and takes no trip: the tap on it is the player asking what opens it, which is clearing
+// the one before it.
+void CheckPointUI::_TellWhatOpens(int no) {
+    const auto info = GetCheckPointInfo(no);
+    if (!info) return;
+    const auto before = GetCheckPointInfo(no - 1);
+    const std::string words =
+        before && !before->isClear
+            ? fmt::format(fmt::runtime(Localize("「{}」をクリアすると「{}」に行けます")), before->name, info->name)
+            : Localize("このエリアにはまだ行けません");
+    GameManager::PlaySE(MrlSE::se0003);
+    UICommonMessage::Create(words, {}, OceanRules::CommonMessageOrder);
 }
 
 void CheckPointUI::btnFuncGoExplore() {

@@ -88,6 +88,7 @@ private:
     Ref<Sprite> _BgSpriteFor(int no) const;
 
     void TouchCheckPoints(int no);
+    void _TellWhatOpens(int no);
     void btnFuncGoExplore();
     void btnFuncReward();
     void DestroyExploreStartDlg(int isHome);

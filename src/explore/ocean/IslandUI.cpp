@@ -163,6 +163,7 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     SetPushButon("BTN_move", Bind(this, &IslandUI::btnFuncMove));
     SetPushButon("BTN_search", Bind(this, &IslandUI::btnFuncSearch));
     SetPushButon("BTN_Binoculars", Bind(this, &IslandUI::SetUseGlassesParsent));
+    SetPushButon("BTN_Binoculars_off", Bind(this, &IslandUI::_TellWhereGlassesAre));
     SetPushButon("BTN_reset", Bind(this, &IslandUI::ResetUseGlassesParsent));
     SetPushButon("BTN_detail", Bind(this, &IslandUI::btnFuncDetail));
     SetPushButon("otakaraComp", Bind(this, &IslandUI::btnFuncReward));
@@ -398,6 +399,7 @@ void IslandUI::_SetOceanPanel() {
     SetTextMesh("TX_offSub", Localize(offSub), OceanPanel);
     for (const auto* name : {"BTN_Binoculars", "BTN_reset", "BTN_detail"})
         SetActiveObject(name, !ocean->is_complete, OceanPanel);
+    SetActiveObject("BTN_Binoculars_off", !ocean->is_complete && GetGlassesMax(master->oceanId) <= 0, OceanPanel);
     const int rate = GetDiscoverRate();
     SetTextMesh("TX_rateNum", ocean->is_complete ? std::string("---") : std::to_string(rate), OceanPanel);
     // A glass that none is left for, or that the full rate has no room for, must not look as if it would count.
@@ -520,6 +522,13 @@ void IslandUI::_TellHowToSearch() {
     const char* words = _HoldsOtherChart() ? "この海の島は、この海の海図で探せます"
                                            : "霧の向こうの島は、海図で探せます\n海図はマーケットで買えます";
     UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
+}
+
+// A player with no glass at all taps the grey "+1 glass" to learn where one comes from.
+void IslandUI::_TellWhereGlassesAre() {
+    GameManager::PlaySE(MrlSE::se0003);
+    UICommonMessage::Create(Localize("望遠鏡があると、島を見つけやすくなります\n望遠鏡はマーケットで買えます"), {},
+                            OceanRules::CommonMessageOrder);
 }
 
 bool IslandUI::_HoldsOtherChart() const {

@@ -103,6 +103,7 @@ private:
     void TouchFlags(int islandNo);
     void TouchNoFlags();
     void _TellHowToSearch();
+    void _TellWhereGlassesAre();
     bool _HoldsOtherChart() const;
     void FlickFunc(bool next);
     void EndFunc_SearchIsland(bool isErr);

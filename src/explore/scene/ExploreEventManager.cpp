@@ -334,6 +334,10 @@ Routine ExploreEventManager::Init() {
         _startEventNo = action->GetEventOrder();
     }
 
+    // A raid from the list is fought where its boss is found, so the scenery needs the boss first.
+    if (info->IsFromRaidList)
+        RaidInfo()->RaidBoss =
+            GameManager::GetVolatilityData<Ref<UserRaidboss>>(VolatilityKey::ExpRaidBossData, nullptr);
     co_await LoadBattlePrtsPrefab();
     co_await ExploreBgMgr()->SetExploreBg(GetExpEvMgr());
     co_await Items_Init();
@@ -350,7 +354,6 @@ Routine ExploreEventManager::Init() {
     if (info->IsFromRaidList) {
         info->Omakase->Init(true);
         const auto& raid = RaidInfo();
-        raid->RaidBoss = GameManager::GetVolatilityData<Ref<UserRaidboss>>(VolatilityKey::ExpRaidBossData, nullptr);
         raid->UseBp = GameManager::GetVolatilityData<std::int16_t>(VolatilityKey::ExpRaidUseBp, 0);
         SetExploreQueue_RaidStart_fromList();
         co_return;

@@ -4,6 +4,8 @@
 #include "core/GameManager.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserExplore.h"
+#include "data/user/UserRaidboss.h"
+#include "explore/raid/RaidPlayback.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/render/SortingGroup.h"
@@ -166,7 +168,9 @@ Routine ExploreBg::SetExploreBg(Handle<ExploreEventManager> expMgr) {
     _expEvMgr = expMgr;
     const auto& info = expMgr->BtlInfo();
     std::string bgName;
-    if (!info->IsFromRaidList) {
+    if (info->IsFromRaidList) {
+        if (const auto& boss = expMgr->RaidInfo()->RaidBoss) bgName = boss->bgName;
+    } else {
         const auto progress = expMgr->GetUserExplore();
         bgName = GetCheckPointBgName(progress->oceanId, progress->islandId, info->CheckPointId, false);
     }

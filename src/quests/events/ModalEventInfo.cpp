@@ -1,6 +1,9 @@
 #include "quests/events/ModalEventInfo.h"
 
+#include "common/Localize.h"
 #include "common/loader/LoadUnit.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
 #include "farm/operations/FarmFunction.h"
@@ -74,6 +77,9 @@ void ModalEventInfo::_SetupButton() {
     } else if (_sceneArg->IsJoin) {
         label = _textList->Get(TextLabel::EVENT_INFO_JOIN);
         isLive = false;
+    } else if (_IsOverItsList()) {
+        // Over the event's own list there is nowhere to lead: taking part is accepting one of its quests.
+        label = Localize("クエストを選ぶ");
     }
     if (isLive)
         button->onClick.Add(this, Bind(this, &ModalEventInfo::_OnJoinEvent));
@@ -89,9 +95,17 @@ void ModalEventInfo::_OnClose() {
     _SceneDelete();
 }
 
+bool ModalEventInfo::_IsOverItsList() const {
+    return _sceneArg->MData->eventType == Master::Event::EventType::Quest &&
+           GameManager::GetScene(UIQuestList::SceneName);
+}
+
 void ModalEventInfo::_OnJoinEvent() {
     GameManager::PlaySE_OK();
-    if (!GameManager::GetScene(UIQuestList::SceneName)) {
+    if (_IsOverItsList()) {
+        Parts::UI::UICommonMessage::Create(Localize("リストのクエストを受けると、イベントに参加できます"), {},
+                                           UISortOrder::MessageOnModal);
+    } else if (!GameManager::GetScene(UIQuestList::SceneName)) {
         const auto farm = Farm::SceneFarm::GetFarmManager();
         if (!farm) return;
         farm->FarmFunction->StartScene(false, UI::MenuUIFarm::SelectType::Quest);

@@ -300,12 +300,19 @@ Routine ProcessModal::CallItemProcess() {
     if (const auto farm = GameManager::FarmMgr(); farm && farm->FarmItems)
         farm->FarmItems->UpdateFarmExtendAreaObjs(false);
     _dropdown->SetInteractable(true);
-    UICommonMessage::Create(message, [](Ref<SceneArgument>) { HoldNotices(false); }, GetNextSortOrder());
+    StartRoutine(nullptr, _SayWhenFree(message, GetNextSortOrder()));
     GameManager::PlaySE(sound);
     SetPushEnable(true);
     // The last allowed make takes the recipe out of the list, and another one then stands at the selection.
     const auto recipe = _processManager->GetUserCraftData();
     if (!recipe || recipe->id != productId) _Close(false);
+}
+
+// A second message is refused while one is up, so a make that ends while the last make's word still shows would
+// change the counts and say nothing: its word waits for the screen, and outlives a dialog that closes meanwhile.
+Routine ProcessModal::_SayWhenFree(std::string message, int sortOrder) {
+    co_await Until([] { return !GameManager::GetSceneNode(UICommonMessage::SceneName); });
+    UICommonMessage::Create(message, [](Ref<SceneArgument>) { HoldNotices(false); }, sortOrder);
 }
 
 std::string ProcessModal::GetModalMessage_ProcessEnd() const {

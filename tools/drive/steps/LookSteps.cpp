@@ -2,6 +2,10 @@
 
 #include "drive/Touch.h"
 #include "drive/View.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
@@ -178,6 +182,30 @@ void Inside(Journey& journey, Arguments& arguments) {
     });
 }
 
+// Until a sprite or a raw image drawn at or below it shows the picture of that name, or for a picture from the web
+// the one at an address that ends so: which scenery a battle stands before, which banner a card shows.
+void Picture(Journey& journey, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    journey.Await([path, wanted = arguments.Word()]() -> std::string {
+        const auto found = View::Find(path);
+        if (found.empty()) return "it is not visible";
+        std::vector<std::string> drawn;
+        const auto isIt = [&](const std::string& name) {
+            drawn.push_back(name);
+            return name == wanted || name.ends_with("/" + wanted);
+        };
+        for (const Handle<SceneObject>& object : found) {
+            for (const Handle<SpriteRenderer>& renderer : object->GetComponentsInChildren<SpriteRenderer>()) {
+                if (renderer->sprite && renderer->Owner()->IsActive() && isIt(renderer->sprite->name)) return "";
+            }
+            for (const Handle<RawImage>& image : object->GetComponentsInChildren<RawImage>()) {
+                if (image->texture && UiQuery::IsVisible(*image->Owner()) && isIt(image->texture->name)) return "";
+            }
+        }
+        return drawn.empty() ? "it draws no picture" : "it draws " + Strings::Join(drawn, ", ");
+    });
+}
+
 Handle<WebView> ShownWebView() {
     for (Renderer* renderer : Renderer::AllLive()) {
         auto* view = dynamic_cast<WebView*>(renderer);
@@ -216,6 +244,7 @@ const StepDefinition Steps[] = {
     {"fits PATH", Fits},
     {"lines PATH N", Lines},
     {"inside PATH PATH [MARGIN]", Inside},
+    {"picture PATH NAME", Picture},
     {"expect PATH [is|not] TEXT", Expect},
     {"page TEXT", Page},
     {"follow TEXT", Follow},

@@ -10,6 +10,9 @@
 #include "data/response/MarketReplies.h"
 #include "data/response/QuestReplies.h"
 #include "data/user/RecordLists.h"
+#include "platform/assets/Bundle.h"
+#include "platform/assets/Resources.h"
+#include "platform/render/Texture.h"
 #include "server/game/EventEntries.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
@@ -489,6 +492,16 @@ void CountOutsideTheFarm(Request& request, ResponseBase& reply) {
     }
 }
 
+// The events' banners: "events/banner_11.png" under the download address is the picture "banner_11" of the stand-in's
+// bundle.
+Outgoing GetBanner(Request&, const std::string& file) {
+    constexpr std::string_view Extension = ".png";
+    const std::string name = file.ends_with(Extension) ? file.substr(0, file.size() - Extension.size()) : file;
+    const auto texture = Resources::OpenPacked("downloads/server/events.ab", ContentFolder())->Load<Texture>(name);
+    if (!texture) return {.status = 404, .body = "not found"};
+    return {.contentType = "image/png", .body = texture->Read().EncodePng()};
+}
+
 const Command EventListCommand("sm_quest_event_list.php", EventList);
 const Command ListCommand("sm_quest_list.php", List);
 const Command ReceiveCommand("sm_quest_receive.php", Receive);
@@ -499,6 +512,8 @@ const Command ClearCommand("sm_quest_clear.php", Clear);
 const Command ComicListCommand("sm_quest_comic_list.php", ComicList);
 // Counted before the notices are raised: hooks run in the order they are made, and these stand in one file.
 const ReplyHook CountHook(CountOutsideTheFarm);
+// Below the download address, where the events' image paths point.
+const Endpoint BannerEndpoint("/assets/events/", GetBanner);
 const ReplyHook PendingHook(RaisePending);
 
 }  // namespace

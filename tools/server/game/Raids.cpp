@@ -55,7 +55,8 @@ namespace Raids {
 
 namespace {
 
-constexpr auto RaidBackground = "tankenBG_04";
+// The picture a raid from the lobby is fought before, by its own name: the reef, where the giants are met.
+constexpr auto RaidBackground = "battle_bg_4_00";
 
 // The escape time is reached without a win.
 void Settle(RaidBossState& boss, int now) {
