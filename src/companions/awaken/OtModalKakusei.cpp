@@ -17,10 +17,10 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
+#include "help/HelpId.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
-#include "ui/help/HelpId.h"
-#include "ui/hub/MenuUIFarm.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {

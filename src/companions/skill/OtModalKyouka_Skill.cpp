@@ -12,9 +12,9 @@
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserSkill.h"
+#include "help/HelpId.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
-#include "ui/help/HelpId.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {

@@ -11,10 +11,10 @@
 #include "data/user/UserOption.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
+#include "help/HelpId.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
-#include "ui/help/HelpId.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {

@@ -6,8 +6,8 @@
 #include "data/ListboxData.h"
 #include "data/user/UserFwd.h"
 #include "data/user/UserOption.h"
-#include "ui/help/HelpId.h"
-#include "ui/items/RefineData.h"
+#include "help/HelpId.h"
+#include "items/dialogs/RefineData.h"
 #include "ui/paging/MrlScrollRectPageManager.h"
 
 namespace Platform {

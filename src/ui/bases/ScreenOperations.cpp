@@ -5,6 +5,8 @@
 #include "common/effects/ChildColorChangeButton.h"
 #include "core/GameManager.h"
 #include "data/UISortOrder.h"
+#include "help/HelpModalList.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
 #include "platform/input/Input.h"
@@ -12,8 +14,6 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
 #include "ui/thumbnails/ImgTouchCom.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

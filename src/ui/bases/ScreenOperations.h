@@ -5,7 +5,7 @@
 #include "data/DataType.h"
 #include "data/master/MasterFwd.h"
 #include "data/user/UserFwd.h"
-#include "ui/help/HelpId.h"
+#include "help/HelpId.h"
 
 namespace Platform {
 class Animator;

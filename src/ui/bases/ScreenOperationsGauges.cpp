@@ -4,10 +4,10 @@
 #include "data/master/RaidBoss.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserRaidboss.h"
+#include "items/dialogs/ModalItemRecovery.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/bases/ScreenOperations.h"
-#include "ui/items/ModalItemRecovery.h"
 
 namespace MrlApp::Scenes::Explore {
 
