@@ -2,7 +2,7 @@
 
 #include "common/Prelude.h"
 #include "core/scenes/SceneArgument.h"
-#include "help/HelpId.h"
+#include "data/HelpId.h"
 #include "ui/bases/ToExploreUIModal.h"
 
 namespace Platform {

@@ -3,10 +3,10 @@
 #include "common/Prelude.h"
 #include "core/ClickEvents.h"
 #include "core/scenes/SceneRoot.h"
+#include "data/HelpId.h"
 #include "data/ListboxData.h"
 #include "data/user/UserFwd.h"
 #include "data/user/UserOption.h"
-#include "help/HelpId.h"
 #include "items/dialogs/RefineData.h"
 #include "ui/paging/MrlScrollRectPageManager.h"
 
