@@ -14,17 +14,20 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/KitHooks.h"
 #include "ui/paging/MrlScrollRect.h"
 
 namespace MrlApp::Parts::UI {
 
 REGISTER_COMPONENT(MenuUIFarm);
 
-// A screen that starts closes the menu; the screens' base reaches it only through this.
+// A screen that starts closes the menu, and one that is left through it runs its close action; the screens'
+// bases reach the menu only through these.
 [[maybe_unused]] static const bool MenuHooksAreFilled = FeatureHooks::Fill([] {
     FeatureHooks::CloseHubMenu() = [] {
         if (const auto menu = MenuUIFarm::GetComponent()) menu->Close();
     };
+    KitHooks::SetHubSelectCallback() = [](Callback<> action) { MenuUIFarm::SetSelectCallback(action); };
 });
 
 namespace {
