@@ -8,6 +8,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
+#include "items/dialogs/ModalBuyConfirmWithSCTA.h"
 #include "platform/base/Json.h"
 #include "platform/device/Settings.h"
 #include "platform/net/Base64.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/web/WebView.h"
-#include "ui/items/ModalBuyConfirmWithSCTA.h"
 
 namespace MrlApp::Tests {
 

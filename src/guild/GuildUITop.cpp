@@ -16,10 +16,10 @@
 #include "guild/GuildKanyuu.h"
 #include "guild/GuildKeijiban.h"
 #include "guild/GuildPanels.h"
+#include "help/HelpModalList.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Guild {
 

@@ -14,11 +14,11 @@
 #include "guild/ActionGuild.h"
 #include "guild/GuildJoinDialogs.h"
 #include "guild/ModalGuildUIBuild.h"
+#include "help/HelpModalList.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Guild {
 

@@ -12,6 +12,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOption.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "myhome/Conf.h"
 #include "myhome/ISceneMyHome.h"
 #include "myhome/ModalAccessoryInfo.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "ui/LoadTemplate.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

@@ -4,14 +4,14 @@
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "farm/world/FarmManager.h"
+#include "help/HelpModalList.h"
+#include "hub/MenuUIFarm.h"
 #include "myhome/Conf.h"
 #include "myhome/ContentBase.h"
 #include "objects/HObjectAvatar.h"
 #include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::MyHome {
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "quests/comic/QuestComic.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Quest {
 

@@ -10,8 +10,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "texts/Common.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/thumbnails/ThumbnailManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Quest {
 

@@ -12,8 +12,8 @@
 #include "platform/ui/Canvas.h"
 #include "quests/SceneQuest.h"
 #include "quests/UIQuestList.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/bases/ScreenOperations.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Quest {
 

@@ -5,12 +5,12 @@
 #include "platform/scene/Template.h"
 
 #include "data/UISortOrder.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "texts/Common.h"
 #include "ui/bases/ScreenOperations.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Quest {

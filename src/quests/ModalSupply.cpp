@@ -11,13 +11,13 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "texts/Common.h"
 #include "texts/Quest.h"
 #include "ui/bases/ScreenOperations.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Quest {

@@ -17,6 +17,8 @@
 #include "data/rules/Utility.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
+#include "help/HelpModalList.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
@@ -29,14 +31,12 @@
 #include "quests/UITaskList.h"
 #include "texts/Common.h"
 #include "texts/Quest.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/DownloadImage.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ThumbnailManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Quest {
 

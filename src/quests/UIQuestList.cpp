@@ -15,6 +15,7 @@
 #include "data/user/UserOption.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -29,11 +30,10 @@
 #include "quests/events/ModalEventInfo.h"
 #include "quests/events/ModalEventSituation.h"
 #include "texts/Quest.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
-#include "ui/hub/MenuUIFarm.h"
 #include "ui/thumbnails/ThumbnailManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Quest {
 

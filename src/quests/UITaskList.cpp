@@ -13,6 +13,8 @@
 #include "data/rules/Utility.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
+#include "hub/MenuUIFarm.h"
+#include "items/dialogs/ModalBuyConfirmWithSCTA.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -24,11 +26,9 @@
 #include "quests/UIQuestList.h"
 #include "texts/Common.h"
 #include "texts/Quest.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/items/ModalBuyConfirmWithSCTA.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Quest {
 

@@ -6,7 +6,7 @@
 #include "core/scenes/SceneArgument.h"
 #include "core/scenes/SceneRoot.h"
 #include "data/GameText.h"
-#include "ui/tutorial/TutoRequestParam.h"
+#include "tutorial/TutoRequestParam.h"
 
 namespace Platform {
 class Button;

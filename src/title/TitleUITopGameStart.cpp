@@ -11,10 +11,10 @@
 #include "title/account/ModalNicknameInput00.h"
 #include "title/download/ModalTitleUIDownload.h"
 #include "title/download/SceneDownload.h"
-#include "ui/tutorial/ModalTutorial01.h"
-#include "ui/tutorial/ModalTutorial02.h"
-#include "ui/tutorial/ModalTutorial03.h"
-#include "ui/tutorial/TutorialAvatar.h"
+#include "tutorial/ModalTutorial01.h"
+#include "tutorial/ModalTutorial02.h"
+#include "tutorial/ModalTutorial03.h"
+#include "tutorial/TutorialAvatar.h"
 
 namespace MrlApp::Scenes::Title {
 

@@ -7,8 +7,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "support/Touches.h"
-#include "ui/tutorial/ModalTutorial01.h"
-#include "ui/tutorial/ModalTutorial02.h"
+#include "tutorial/ModalTutorial01.h"
+#include "tutorial/ModalTutorial02.h"
 
 namespace {
 

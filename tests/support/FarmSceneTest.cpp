@@ -10,7 +10,7 @@
 #include "objects/HObjectShadow.h"
 #include "objects/drawing/PackObject.h"
 #include "support/ActionTest.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Testing {
 

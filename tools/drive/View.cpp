@@ -1,6 +1,6 @@
 #include "drive/View.h"
 
-#include "explore/ui/PointInfo.h"
+#include "ui/bases/PointInfo.h"
 #include "ui/bases/TouchPoints.h"
 
 #include "platform/input/Gestures.h"

@@ -8,6 +8,7 @@
 #include "core/dialogs/ModalCommonWarn.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
+#include "data/HelpId.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
@@ -17,10 +18,9 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
-#include "ui/help/HelpId.h"
-#include "ui/hub/MenuUIFarm.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {

@@ -10,10 +10,10 @@
 #include "data/user/UserOption.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserSkill.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 #include "ui/thumbnails/OtomoStar.h"
 

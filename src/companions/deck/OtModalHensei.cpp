@@ -13,6 +13,7 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserOtomos.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "texts/OtomoMenu.h"
-#include "ui/hub/MenuUIFarm.h"
 #include "ui/thumbnails/ItemThumbnailCom.h"
 #include "ui/thumbnails/OtomoStar.h"
 

@@ -1,7 +1,7 @@
 #include "companions/list/OtModalListCom.h"
 
 #include "data/user/UserData.h"
-#include "ui/hub/MenuUIFarm.h"
+#include "hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Otomo {
 

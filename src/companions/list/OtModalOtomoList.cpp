@@ -10,12 +10,12 @@
 #include "data/user/UserOtomo.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
+#include "items/dialogs/ModalRefine.h"
+#include "items/dialogs/ModalSaleCheck.h"
+#include "items/dialogs/RefineData.h"
 #include "items/warehouse/SlotData.h"
 #include "platform/anim/Animator.h"
 #include "texts/OtomoMenu.h"
-#include "ui/items/ModalRefine.h"
-#include "ui/items/ModalSaleCheck.h"
-#include "ui/items/RefineData.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::Otomo {

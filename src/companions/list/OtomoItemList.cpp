@@ -4,7 +4,7 @@
 #include "data/master/Otomo.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
-#include "ui/items/RefineData.h"
+#include "items/dialogs/RefineData.h"
 
 namespace MrlApp::Scenes::Otomo {
 

@@ -9,8 +9,8 @@
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
 #include "farm/world/FarmManager.h"
+#include "hub/MenuUIFarm.h"
 #include "texts/OtomoMenu.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Otomo {
 

@@ -17,11 +17,11 @@
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
+#include "items/dialogs/ModalOtomoStatusInfo.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Common.h"
 #include "texts/OtomoMenu.h"
-#include "ui/items/ModalOtomoStatusInfo.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {

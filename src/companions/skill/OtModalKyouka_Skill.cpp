@@ -5,6 +5,7 @@
 #include "companions/skill/OtModalSkillSelect.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
+#include "data/HelpId.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
@@ -14,7 +15,6 @@
 #include "data/user/UserSkill.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
-#include "ui/help/HelpId.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {

@@ -4,6 +4,7 @@
 #include "companions/strengthen/OtModalKyoukaResult.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
+#include "data/HelpId.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
 #include "data/rules/OtomoUtility.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
-#include "ui/help/HelpId.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {

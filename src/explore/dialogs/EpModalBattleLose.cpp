@@ -5,9 +5,9 @@
 #include "data/user/UserProfile.h"
 #include "explore/actions/ActionExplore.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "items/dialogs/ModalBuyConfirmWithSCTA.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
-#include "ui/items/ModalBuyConfirmWithSCTA.h"
 
 namespace MrlApp::Scenes::Explore {
 

@@ -19,6 +19,10 @@
 #include "explore/scene/ExploreEventManager.h"
 #include "explore/scene/ExploreGetItems.h"
 #include "explore/scene/ExploreManager.h"
+#include "items/dialogs/ModalItemDetail.h"
+#include "items/dialogs/ModalItemRecovery.h"
+#include "items/dialogs/ModalSaleCheck.h"
+#include "items/dialogs/RecoveryGauge.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
@@ -27,10 +31,6 @@
 #include "texts/Explore.h"
 #include "texts/Island.h"
 #include "ui/LoadTemplate.h"
-#include "ui/items/ModalItemDetail.h"
-#include "ui/items/ModalItemRecovery.h"
-#include "ui/items/ModalSaleCheck.h"
-#include "ui/items/RecoveryGauge.h"
 
 namespace MrlApp::Scenes::Explore {
 

@@ -3,9 +3,9 @@
 #include "core/GameManager.h"
 #include "data/TextLabel.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "options/ModalOption.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
-#include "ui/options/ModalOption.h"
 
 namespace MrlApp::Scenes::Explore {
 

@@ -7,10 +7,10 @@
 #include "explore/actions/ActionExplore.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "farm/operations/rules/ServerFarmActions.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/paging/MrlScrollRect.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 

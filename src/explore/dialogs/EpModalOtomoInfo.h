@@ -3,8 +3,8 @@
 #include "common/Prelude.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserFwd.h"
+#include "items/dialogs/ModalOtomoStatusInfo.h"
 #include "ui/bases/TouchPoints.h"
-#include "ui/items/ModalOtomoStatusInfo.h"
 
 namespace Common::Loader {
 class LoadOperation;

@@ -22,13 +22,13 @@
 #include "explore/ocean/SearchIslandResult.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Island.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Parts::UI {
 

@@ -17,14 +17,14 @@
 #include "explore/ocean/ModalNoOtomoErr.h"
 #include "explore/ocean/OceanRules.h"
 #include "explore/raid/dialogs/ConfigRaid.h"
+#include "items/dialogs/ModalItemRecovery.h"
+#include "items/dialogs/ModalUsePremium.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "texts/Common.h"
 #include "texts/Island.h"
 #include "texts/Myhome.h"
-#include "ui/items/ModalItemRecovery.h"
-#include "ui/items/ModalUsePremium.h"
 
 namespace MrlApp::Scenes::Explore {
 

@@ -15,9 +15,9 @@
 #include "data/user/UserOtomo.h"
 #include "data/user/UserOtomos.h"
 #include "data/user/UserProfile.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ItemBase.h"
 
 namespace MrlApp::Scenes::Explore {

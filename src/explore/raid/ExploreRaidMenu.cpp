@@ -11,9 +11,9 @@
 #include "explore/raid/RaidPlayback.h"
 #include "explore/raid/dialogs/RaidModalRaidInfo.h"
 #include "explore/scene/ExploreMenu.h"
+#include "items/dialogs/ModalItemRecovery.h"
 #include "platform/anim/Animator.h"
 #include "texts/Explore.h"
-#include "ui/items/ModalItemRecovery.h"
 
 namespace MrlApp::Scenes::Explore {
 

@@ -7,9 +7,9 @@
 #include "data/user/UserData.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/PartsAvatar.h"
+#include "items/dialogs/ModalItemRecovery.h"
 #include "items/warehouse/ModalWarehouseExtend.h"
 #include "texts/Farm.h"
-#include "ui/items/ModalItemRecovery.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -6,8 +6,8 @@
 #include "data/user/UserFwd.h"
 #include "farm/operations/FarmModeType.h"
 #include "farm/operations/MoveData.h"
+#include "hub/MenuUIFarm.h"
 #include "ui/IReturnListData.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Parts {
 enum class ActionFarmType : int;

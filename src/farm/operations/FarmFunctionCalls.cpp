@@ -13,7 +13,7 @@
 #include "items/piyo/ModalPiyoHouse.h"
 #include "myhome/SceneMyHome.h"
 #include "objects/HObjectAvatar.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -7,7 +7,7 @@
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsFarmObj.h"
 #include "farm/world/items/PartsItem.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
 

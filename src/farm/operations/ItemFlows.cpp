@@ -9,8 +9,8 @@
 #include "farm/ui/dialogs/ModalExtendArea.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsFarmObj.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "texts/Farm.h"
-#include "ui/items/ModalItemDetail.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -23,8 +23,8 @@
 #include "farm/ui/dialogs/ModalMessage.h"
 #include "farm/ui/frames/UIPRBanner.h"
 #include "farm/world/FarmManager.h"
+#include "hub/MenuUIFarm.h"
 #include "texts/Common.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -4,11 +4,11 @@
 #include "core/GameManager.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
+#include "items/dialogs/ModalRefine.h"
+#include "items/dialogs/RefineData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "ui/items/ModalRefine.h"
-#include "ui/items/RefineData.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

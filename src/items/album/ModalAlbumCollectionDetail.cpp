@@ -2,10 +2,10 @@
 
 #include "api/LoadUnitActions.h"
 #include "data/UISortOrder.h"
+#include "hub/MenuUIFarm.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/items/ModalItemDetail.h"
 
 namespace MrlApp::Scenes::Album {
 

@@ -3,13 +3,13 @@
 #include "actions/BookActions.h"
 #include "data/UISortOrder.h"
 #include "farm/world/FarmManager.h"
+#include "help/HelpModalList.h"
+#include "hub/MenuUIFarm.h"
 #include "items/album/AlbumContents.h"
 #include "items/album/CollectionContents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Album {

@@ -4,7 +4,7 @@
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
-#include "ui/items/RefineData.h"
+#include "items/dialogs/RefineData.h"
 
 namespace MrlApp::Scenes::PiyoHouse {
 

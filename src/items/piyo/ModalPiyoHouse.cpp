@@ -9,6 +9,11 @@
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/ExteriorActions.h"
 #include "farm/world/FarmManager.h"
+#include "help/HelpModalList.h"
+#include "hub/MenuUIFarm.h"
+#include "items/dialogs/ModalItemDetail.h"
+#include "items/dialogs/ModalRefine.h"
+#include "items/dialogs/RefineData.h"
 #include "items/piyo/ExteriorItemList.h"
 #include "items/piyo/ModalWareHouseToPiyoList.h"
 #include "items/warehouse/ModalPiyoAzukariPlus.h"
@@ -16,11 +21,6 @@
 #include "platform/ui/Canvas.h"
 #include "texts/Common.h"
 #include "texts/Piyohouse.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/items/ModalItemDetail.h"
-#include "ui/items/ModalRefine.h"
-#include "ui/items/RefineData.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::PiyoHouse {

@@ -8,13 +8,13 @@
 #include "data/user/UserProfile.h"
 #include "farm/operations/rules/ActionHistory.h"
 #include "farm/operations/rules/ExteriorActions.h"
+#include "items/dialogs/ModalSaleCheck.h"
+#include "items/dialogs/ModalSellSelectNum.h"
 #include "items/piyo/ExteriorItemList.h"
 #include "items/piyo/ModalPiyoHouse.h"
 #include "items/warehouse/SlotData.h"
 #include "platform/anim/Animator.h"
 #include "texts/Piyohouse.h"
-#include "ui/items/ModalSaleCheck.h"
-#include "ui/items/ModalSellSelectNum.h"
 #include "ui/thumbnails/ItemThumbnailCom.h"
 
 namespace MrlApp::Scenes::PiyoHouse {

@@ -12,11 +12,11 @@
 #include "data/user/UserProfile.h"
 #include "farm/operations/rules/ActionHistory.h"
 #include "farm/operations/rules/ExteriorActions.h"
+#include "items/dialogs/ModalItemDetail.h"
+#include "items/dialogs/ModalSellSelectNum.h"
 #include "items/piyo/ExteriorItemList.h"
 #include "items/warehouse/SlotList.h"
 #include "texts/Piyohouse.h"
-#include "ui/items/ModalItemDetail.h"
-#include "ui/items/ModalSellSelectNum.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::PiyoHouse {

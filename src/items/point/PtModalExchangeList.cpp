@@ -10,13 +10,13 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
+#include "items/dialogs/ModalItemDetail.h"
+#include "items/dialogs/ModalSaleCheck.h"
+#include "items/dialogs/ModalSellSelectNum.h"
 #include "items/point/PtModalItemExchange.h"
 #include "items/warehouse/SlotData.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Exchange.h"
-#include "ui/items/ModalItemDetail.h"
-#include "ui/items/ModalSaleCheck.h"
-#include "ui/items/ModalSellSelectNum.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::Point {

@@ -1,7 +1,7 @@
 #include "items/point/PtModalListCom.h"
 
 #include "actions/CraftActions.h"
-#include "ui/hub/MenuUIFarm.h"
+#include "hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Point {
 

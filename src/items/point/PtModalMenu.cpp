@@ -2,9 +2,9 @@
 
 #include "data/TextLabel.h"
 #include "farm/world/FarmManager.h"
+#include "hub/MenuUIFarm.h"
 #include "items/point/PtModalExchangeList.h"
 #include "texts/Exchange.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Point {
 

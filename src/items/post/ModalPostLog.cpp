@@ -8,6 +8,7 @@
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "items/post/PostItem.h"
 #include "items/post/PostPages.h"
 #include "platform/input/Gestures.h"
@@ -19,7 +20,6 @@
 #include "texts/Common.h"
 #include "texts/Post.h"
 #include "ui/LoadTemplate.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

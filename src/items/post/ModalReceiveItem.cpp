@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "texts/Post.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Post {
 

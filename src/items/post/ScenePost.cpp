@@ -15,6 +15,10 @@
 #include "data/user/UserPost.h"
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
+#include "help/HelpModalList.h"
+#include "hub/MenuUIFarm.h"
+#include "items/dialogs/ModalItemDetail.h"
+#include "items/dialogs/ModalRefine.h"
 #include "items/post/ModalPostLog.h"
 #include "items/post/PostItem.h"
 #include "platform/anim/Animator.h"
@@ -25,13 +29,9 @@
 #include "platform/ui/Toggle.h"
 #include "texts/Common.h"
 #include "texts/Post.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/items/ModalItemDetail.h"
-#include "ui/items/ModalRefine.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ThumbnailManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Post {
 

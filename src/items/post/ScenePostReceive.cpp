@@ -18,13 +18,13 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
+#include "items/dialogs/ModalSaleCheck.h"
+#include "items/dialogs/RefineData.h"
 #include "items/post/ModalReceiveCategory.h"
 #include "items/post/ModalReceiveItem.h"
 #include "items/post/PostItem.h"
 #include "items/post/ScenePost.h"
 #include "texts/Post.h"
-#include "ui/items/ModalSaleCheck.h"
-#include "ui/items/RefineData.h"
 
 namespace MrlApp::Scenes::Post {
 

@@ -8,11 +8,11 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "farm/operations/rules/ServerFarmActions.h"
+#include "items/dialogs/ModalSCTransactionAct.h"
 #include "items/warehouse/WarehouseTexts.h"
 #include "platform/ui/Text.h"
 #include "texts/Farm.h"
 #include "texts/Warehouse.h"
-#include "ui/items/ModalSCTransactionAct.h"
 
 namespace MrlApp::Scenes::Warehouse {
 

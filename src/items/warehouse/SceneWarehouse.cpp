@@ -14,6 +14,10 @@
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/ServerFarmActions.h"
 #include "farm/world/FarmManager.h"
+#include "help/HelpModalList.h"
+#include "hub/MenuUIFarm.h"
+#include "items/dialogs/ModalItemDetail.h"
+#include "items/dialogs/ModalRefine.h"
 #include "items/warehouse/ModalWarehouseExtend.h"
 #include "items/warehouse/SlotList.h"
 #include "items/warehouse/WarehouseTexts.h"
@@ -24,14 +28,10 @@
 #include "texts/Common.h"
 #include "texts/Farm.h"
 #include "texts/Warehouse.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/items/ModalItemDetail.h"
-#include "ui/items/ModalRefine.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Warehouse {
 

@@ -9,6 +9,8 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "farm/operations/rules/ItemActions.h"
+#include "items/dialogs/ModalSaleCheck.h"
+#include "items/dialogs/ModalSellSelectNum.h"
 #include "items/warehouse/SceneWarehouse.h"
 #include "items/warehouse/SlotList.h"
 #include "items/warehouse/TakeRecords.h"
@@ -16,8 +18,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Warehouse.h"
-#include "ui/items/ModalSaleCheck.h"
-#include "ui/items/ModalSellSelectNum.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 
 namespace MrlApp::Scenes::Warehouse {

@@ -7,7 +7,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
-#include "ui/items/RefineData.h"
+#include "items/dialogs/RefineData.h"
 
 namespace MrlApp::Scenes::Warehouse {
 

@@ -9,7 +9,7 @@
 #include "myhome/avatar/AvatarListPages.h"
 #include "myhome/avatar/AvatarStage.h"
 #include "platform/ui/Button.h"
-#include "ui/tutorial/TutorialAvatar.h"
+#include "tutorial/TutorialAvatar.h"
 
 namespace MrlApp::Scenes::MyHome {
 

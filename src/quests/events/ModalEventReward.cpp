@@ -6,6 +6,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -16,7 +17,6 @@
 #include "quests/events/ModalEventSituation.h"
 #include "texts/Event.h"
 #include "ui/LoadTemplate.h"
-#include "ui/items/ModalItemDetail.h"
 
 namespace MrlApp::Scenes::Quest {
 

@@ -20,6 +20,8 @@
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/SceneFarm.h"
+#include "hub/MenuUIFarm.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -36,8 +38,6 @@
 #include "texts/Common.h"
 #include "texts/Event.h"
 #include "ui/bases/ScreenOperations.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Quest {

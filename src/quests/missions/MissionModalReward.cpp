@@ -3,11 +3,11 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "quests/ModalGetItem.h"
 #include "texts/Mission.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Mission {

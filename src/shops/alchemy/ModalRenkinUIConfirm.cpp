@@ -5,10 +5,10 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
+#include "items/dialogs/ModalSCTransactionAct.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "texts/Alchemy.h"
-#include "ui/items/ModalSCTransactionAct.h"
 
 namespace MrlApp::Scenes::Renkin {
 

@@ -10,6 +10,8 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
+#include "hub/MenuUIFarm.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "objects/drawing/LoadUnitTemplate.h"
 #include "objects/drawing/SpineObject.h"
 #include "platform/anim/Animator.h"
@@ -26,8 +28,6 @@
 #include "texts/Alchemy.h"
 #include "texts/Common.h"
 #include "ui/LoadTemplate.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ItemBase.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

@@ -3,10 +3,10 @@
 #include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
 #include "core/sound/MrlSound.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "shops/alchemy/RenkinUITop.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Renkin {
 

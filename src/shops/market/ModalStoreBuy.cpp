@@ -19,6 +19,7 @@
 #include "data/user/UserProfile.h"
 #include "farm/operations/rules/ShopActions.h"
 #include "farm/world/FarmManager.h"
+#include "items/dialogs/ModalSCTransactionAct.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -27,10 +28,9 @@
 #include "shops/market/StoreBuyData.h"
 #include "texts/Common.h"
 #include "texts/Store.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/bases/ScreenOperations.h"
-#include "ui/items/ModalSCTransactionAct.h"
 #include "ui/thumbnails/ThumbnailManager.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Store {
 

@@ -3,11 +3,11 @@
 #include "common/Prelude.h"
 #include "core/ClickEvents.h"
 #include "core/scenes/SceneRoot.h"
+#include "data/HelpId.h"
 #include "data/ListboxData.h"
 #include "data/user/UserFwd.h"
 #include "data/user/UserOption.h"
-#include "ui/help/HelpId.h"
-#include "ui/items/RefineData.h"
+#include "items/dialogs/RefineData.h"
 #include "ui/paging/MrlScrollRectPageManager.h"
 
 namespace Platform {

@@ -6,12 +6,12 @@
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/MarketActions.h"
 #include "farm/world/FarmManager.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "items/warehouse/SlotList.h"
 #include "shops/market/ModalStoreBuy.h"
 #include "shops/market/StoreBuyList.h"
-#include "ui/items/ModalItemDetail.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
-#include "ui/tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Store {
 

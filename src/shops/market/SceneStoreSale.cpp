@@ -11,15 +11,15 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "farm/operations/rules/ItemActions.h"
+#include "items/dialogs/ModalRefine.h"
+#include "items/dialogs/ModalSaleCheck.h"
+#include "items/dialogs/ModalSellSelectNum.h"
 #include "items/warehouse/SlotList.h"
 #include "items/warehouse/TakeRecords.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Toggle.h"
 #include "shops/market/SceneStore.h"
 #include "texts/Store.h"
-#include "ui/items/ModalRefine.h"
-#include "ui/items/ModalSaleCheck.h"
-#include "ui/items/ModalSellSelectNum.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 
 namespace MrlApp::Scenes::Store {

@@ -5,7 +5,7 @@
 #include "data/master/GameMasterData.h"
 #include "data/master/MarketBuy.h"
 #include "data/rules/Utility.h"
-#include "ui/items/RefineData.h"
+#include "items/dialogs/RefineData.h"
 
 namespace MrlApp::Scenes::Store {
 

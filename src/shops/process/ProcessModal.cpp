@@ -11,13 +11,13 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/RawImage.h"
 #include "shops/process/ProcessManager.h"
 #include "texts/Common.h"
 #include "texts/Process.h"
-#include "ui/items/ModalItemDetail.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Process {

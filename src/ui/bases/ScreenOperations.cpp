@@ -12,8 +12,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
+#include "ui/KitHooks.h"
 #include "ui/thumbnails/ImgTouchCom.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -185,11 +184,11 @@ Ref<Job> ScreenOperations::SetTimeAction(const Callback<>& action, float time) {
 void ScreenOperations::BtnFuncHelp(HelpId startId, const Callback<>& action) {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
-    HelpModalList::Create(startId, action, UISortOrder::ExploreHelpOrder);
+    KitHooks::OpenHelp()(startId, action, UISortOrder::ExploreHelpOrder);
 }
 
 void ScreenOperations::SetSceneDeleteCallback(const std::string& sceneName) {
-    UI::MenuUIFarm::SetSelectCallback([sceneName] { GameManager::SceneDelete(sceneName); });
+    KitHooks::SetHubSelectCallback()([sceneName] { GameManager::SceneDelete(sceneName); });
 }
 
 void ScreenOperations::SetTweenMove(const Handle<SceneObject>& go, Name posName, float pos, float time, bool addMove) {

@@ -3,9 +3,9 @@
 #include "common/Prelude.h"
 #include "core/scenes/SceneArgument.h"
 #include "data/DataType.h"
+#include "data/HelpId.h"
 #include "data/master/MasterFwd.h"
 #include "data/user/UserFwd.h"
-#include "ui/help/HelpId.h"
 
 namespace Platform {
 class Animator;

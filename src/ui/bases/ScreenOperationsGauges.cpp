@@ -6,8 +6,8 @@
 #include "data/user/UserRaidboss.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "ui/KitHooks.h"
 #include "ui/bases/ScreenOperations.h"
-#include "ui/items/ModalItemRecovery.h"
 
 namespace MrlApp::Scenes::Explore {
 
@@ -77,8 +77,7 @@ void ScreenOperations::CallRecoverModal(int type) {
     GameManager::PlaySE_OK();
     const SceneArgument::Handler onClose =
         Bind(&_screen, [this](Ref<SceneArgument> arg) { EndFunc_RecoverModalClose(arg); });
-    if (!UI::ModalItemRecovery::Create(static_cast<RecoveryType>(type), ThumbMgr(), nullptr, GetNextSortOrder(),
-                                       onClose)) {
+    if (!KitHooks::OpenRecovery()(static_cast<RecoveryType>(type), ThumbMgr(), nullptr, GetNextSortOrder(), onClose)) {
         SetPushEnable(true);
     }
 }

@@ -1,8 +1,8 @@
 #include "ui/bases/TouchPoints.h"
 
-#include "explore/ui/PointInfo.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiQuery.h"
+#include "ui/bases/PointInfo.h"
 
 namespace MrlApp::Scenes::Explore {
 

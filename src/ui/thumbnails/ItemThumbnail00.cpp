@@ -1,35 +1,29 @@
 #include "ui/thumbnails/ItemThumbnail00.h"
 
-#include "common/Localize.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
 #include "data/master/GameMasterData.h"
-#include "data/master/MarketBuy.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserCraft.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
-#include "items/warehouse/SlotData.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Gestures.h"
 #include "platform/ui/Graphic.h"
-#include "shops/market/StoreBuyData.h"
 #include "texts/Common.h"
 
 namespace MrlApp::Parts {
 
-namespace {
-
-std::string ThumbnailOf(const Ref<FarmItem>& master, Season season = Season::Unknown) {
+std::string ItemThumbnail00::_ThumbnailOf(const Ref<FarmItem>& master, Season season) {
     const auto resource = master ? Utility::GetItemResourceData(master, season) : nullptr;
     return resource ? resource->thumbnail : "";
 }
 
-int StoredCount(int farmItemId) { return GameManager::UserData->Farm->GetWarehouseItemHaveNum(farmItemId); }
-
-}  // namespace
+int ItemThumbnail00::_StoredCount(int farmItemId) {
+    return GameManager::UserData->Farm->GetWarehouseItemHaveNum(farmItemId);
+}
 
 Routine ItemThumbnail00::LoadPrefab(Callback<void(Ref<Template>)> action) {
     return ItemThumbnailCom::LoadPrefab(ToInt(ThumnailType::com), std::move(action));
@@ -75,11 +69,6 @@ void ItemThumbnail00::SetItemKey(int key) {
     }
 }
 
-void ItemThumbnail00::SetWarehouseData(const Ref<Scenes::Warehouse::SlotData>& data) {
-    data ? _SetWarehouseData(data->GetFirstItem(), data->GetQuantitiy(), data->GetKey())
-         : _SetWarehouseData(nullptr, 0, 0);
-}
-
 void ItemThumbnail00::_SetWarehouseData(const Ref<UserFarmItem>& data, int quantitiy, int itemKey) {
     SetItemKey(itemKey);
     if (!data) return SetNullData();
@@ -96,31 +85,11 @@ void ItemThumbnail00::SetDeleteData(const Ref<UserFarmItem>& data, int quantitiy
 
 void ItemThumbnail00::_ShowStored(const Ref<UserFarmItem>& data, int quantitiy) {
     Fill(data->Name());
-    _UpdateThumbnail(ThumbnailOf(data->MItem, Utility::GetItemSeason(data)));
+    _UpdateThumbnail(_ThumbnailOf(data->MItem, Utility::GetItemSeason(data)));
     SetIconPresent(data->IsPresent());
     SetIconLimit(data->expireTime > 0);
     _SetNumInfoFormat(TextLabel::COMMON_THUMBNAIL_INFO_WAREHOUSE, TextLabel::COMMON_QUANTITIY_PIECE);
     SetNumInfoNum(quantitiy, true);
-}
-
-void ItemThumbnail00::SetStoreData(const Ref<Scenes::Store::StoreBuyData>& data, bool isDeny) {
-    SetItemKey(data ? data->GetKey() : 0);
-    const Ref<FarmItem> master = data ? Utility::GetItemData(data->GetId()) : nullptr;
-    if (!master) return SetNullData();
-
-    const UserMarketItem& offer = *data->Data;
-    const auto& offers = GameManager::MasterData->Markets;
-    const Ref<MarketBuy> entry = offers ? offers->GetItem(ItemKey) : nullptr;
-    Fill(master->Info.CommonName());
-    _UpdateBg(master);
-    _UpdateThumbnail(entry && !entry->thumbnail.empty() ? entry->thumbnail : ThumbnailOf(master));
-    SetIconNew(offer.isNew);
-    SetPrice(true, isDeny, offer.price);
-    if (offer.IsLimited()) SetLimitNum(offer.StockLeft());
-    SetHaveNum(StoredCount(offer.farmItemId));
-    // Named for where it counts: a companion resting in the deposit, or one on the farm, is not in it.
-    SetText("TX_Have", Localize("倉庫"));
-    ShowQuantity(TextLabel::COMMON_FMT_NUM, offer.quantity);
 }
 
 void ItemThumbnail00::SetProcessData(int key, const Ref<UserCraftItem>& data) {
@@ -131,7 +100,7 @@ void ItemThumbnail00::SetProcessData(int key, const Ref<UserCraftItem>& data) {
     _UpdateThumbnail(product->Thumbnail);
     ShowTimesLeft(*data);
     // The price line shows how many are in the warehouse.
-    SetText("TX_PriceNum", std::to_string(StoredCount(data->id)));
+    SetText("TX_PriceNum", std::to_string(_StoredCount(data->id)));
     Show("Price/DennyIcon", false);
     Show("Price/Process_WarehouseIcon", true);
     Show("Price", true);
@@ -154,7 +123,7 @@ bool ItemThumbnail00::_ShowPlain(int key, const Ref<UserFarmItem>& data) {
         return false;
     }
     Fill(data->Name());
-    _UpdateThumbnail(ThumbnailOf(data->MItem));
+    _UpdateThumbnail(_ThumbnailOf(data->MItem));
     Show("NumInfo", false);
     return true;
 }

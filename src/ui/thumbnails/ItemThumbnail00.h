@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ClickEvents.h"
+#include "data/Season.h"
 #include "ui/thumbnails/ItemThumbnailCard.h"
 
 namespace MrlApp::Scenes::Warehouse {
@@ -30,9 +31,11 @@ public:
                     const ClickEvents::PressRoutine& pressTagCoroutine = {});
 
     void SetItemKey(int key);
+    // Defined by the warehouse, whose slots it shows.
     void SetWarehouseData(const Ref<Scenes::Warehouse::SlotData>& data);
     void SetWarehouseData(const Ref<UserFarmItem>& data, int quantitiy) { _SetWarehouseData(data, quantitiy, 0); }
     void SetDeleteData(const Ref<UserFarmItem>& data, int quantitiy);
+    // Defined by the market, whose offers it shows.
     void SetStoreData(const Ref<Scenes::Store::StoreBuyData>& data, bool isDeny);
     void SetProcessData(int key, const Ref<UserCraftItem>& data);
     void CloseProcessData();
@@ -48,6 +51,8 @@ private:
     void OnPressed(const KeyAction& action) override;
     void OnPlateClicked() override { _actionPress.CallIfSet(ItemKey); }
 
+    static std::string _ThumbnailOf(const Ref<FarmItem>& master, Season season = Season::Unknown);
+    static int _StoredCount(int farmItemId);
     void _SetWarehouseData(const Ref<UserFarmItem>& data, int quantitiy, int itemKey);
     void _ShowStored(const Ref<UserFarmItem>& data, int quantitiy);
     // With the item's base picture. False, and empty, for none.

@@ -5,9 +5,9 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
+#include "items/dialogs/RefineData.h"
 #include "items/warehouse/TakeRecords.h"
 #include "support/GameDataTest.h"
-#include "ui/items/RefineData.h"
 
 namespace MrlApp::Scenes::Warehouse {
 namespace {

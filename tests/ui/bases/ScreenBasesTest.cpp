@@ -1,4 +1,5 @@
 #include "data/master/RaidBoss.h"
+#include "data/rules/UserFarmItemRecovery.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserRaidboss.h"
@@ -84,6 +85,25 @@ TEST_F(ScreenBasesTest, ADialogOverAScreenTakesTheScreensOrderPlusTwo) {
     EXPECT_EQ(screen->GetModalSortOrder(), 600);
     EXPECT_EQ(screen->GetNextSortOrder(), 602);
     EXPECT_EQ(screen->GetCanvasName(), "CV_screen");
+}
+
+// The bases stand below the help list and the recovery dialog, and open them through the hooks that those fill in.
+TEST_F(ScreenBasesTest, TheHelpButtonAndAStaminaGaugeOpenTheirDialogsFromBelowThem) {
+    LoadMastersAndTexts();
+    struct Case {
+        std::function<void()> press;
+        std::string canvas;
+    };
+    const std::vector<Case> cases = {
+        {[this] { screen->BtnFuncHelp(Scenes::Global::HelpId::TopMenu, {}); }, "CV_modal_help_ui_list"},
+        {[this] { screen->CallRecoverModal(ToInt(Parts::UserFarmItemRecovery::Type::AP)); }, "CV_recovery"},
+    };
+    for (const auto& c : cases) {
+        screen->SetPushEnable(true);
+        c.press();
+        EXPECT_TRUE(StepUntil([canvas = c.canvas] { return static_cast<bool>(Scene::FindActive(canvas)); }))
+            << c.canvas;
+    }
 }
 
 TEST_F(ScreenBasesTest, AGaugeShowsItsValueCappedAndTheTimeToTheNextPoint) {

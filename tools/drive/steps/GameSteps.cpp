@@ -9,8 +9,8 @@
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserOtomo.h"
 #include "drive/Journey.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/hub/ModalOtherMenu.h"
+#include "hub/MenuUIFarm.h"
+#include "hub/ModalOtherMenu.h"
 
 namespace Drive {
 

@@ -9,8 +9,8 @@
 #include "farm/world/items/PartsAvatar.h"
 #include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/base/Files.h"
-#include "ui/tutorial/TutorialFarm.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "tutorial/TutorialFarm.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Drive {
 

@@ -21,9 +21,9 @@
 #include "explore/raid/dialogs/RaidModalPass.h"
 #include "explore/raid/dialogs/RaidModalPrepare.h"
 #include "explore/raid/dialogs/RaidModalWeakPoint.h"
+#include "items/dialogs/ModalItemRecovery.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
-#include "ui/items/ModalItemRecovery.h"
 
 namespace MrlApp::Scenes::Explore {
 

@@ -16,7 +16,7 @@
 #include "items/piyo/ModalPiyoHouse.h"
 #include "shops/market/SceneStore.h"
 #include "texts/Farm.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
 

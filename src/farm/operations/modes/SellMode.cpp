@@ -3,8 +3,8 @@
 #include "farm/operations/rules/ItemActions.h"
 #include "farm/world/effects/PartsUIEffect.h"
 #include "farm/world/effects/PickEffects.h"
+#include "items/dialogs/ModalSaleCheck.h"
 #include "texts/Farm.h"
-#include "ui/items/ModalSaleCheck.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -6,12 +6,12 @@
 #include "farm/operations/rules/ServerFarmActions.h"
 #include "farm/world/ExtendAreaInfo.h"
 #include "farm/world/FarmManager.h"
+#include "items/dialogs/ModalBuyConfirmWithSCTA.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "texts/Farm.h"
-#include "ui/items/ModalBuyConfirmWithSCTA.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -6,7 +6,7 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -13,14 +13,14 @@
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/world/FarmManager.h"
 #include "guild/GuildUITopNoJoin.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "profile/ModalBoard.h"
 #include "ui/DownloadImage.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/profile/ModalBoard.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -8,12 +8,12 @@
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
+#include "items/dialogs/ModalUsePremium.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Common.h"
 #include "texts/Farm.h"
-#include "ui/items/ModalUsePremium.h"
 
 namespace MrlApp::Scenes::Farm {
 

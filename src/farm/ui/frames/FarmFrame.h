@@ -4,8 +4,8 @@
 #include "data/enums/NoticeEnums.h"
 #include "data/user/UserFwd.h"
 #include "farm/ui/frames/FarmUIModeMenu.h"
+#include "hub/MenuUIFarm.h"
 #include "ui/IReturnListData.h"
-#include "ui/hub/MenuUIFarm.h"
 
 namespace MrlApp::Scenes::Farm {
 

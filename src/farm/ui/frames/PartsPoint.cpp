@@ -5,9 +5,9 @@
 #include "data/UISortOrder.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
+#include "items/dialogs/ModalItemRecovery.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/items/ModalItemRecovery.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Farm {

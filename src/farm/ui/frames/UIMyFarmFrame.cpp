@@ -14,18 +14,18 @@
 #include "farm/ui/frames/UIPRBanner.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
+#include "help/HelpModalList.h"
+#include "hub/MenuUIFarm.h"
+#include "items/dialogs/ModalItemRecovery.h"
 #include "items/post/ScenePost.h"
 #include "platform/input/Gestures.h"
 #include "platform/net/Url.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "profile/ModalProfile.h"
 #include "quests/SceneQuest.h"
 #include "quests/events/ModalEventSituation.h"
 #include "quests/missions/MissionModalList.h"
-#include "ui/help/HelpModalList.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/items/ModalItemRecovery.h"
-#include "ui/profile/ModalProfile.h"
 
 namespace MrlApp::Scenes::Farm {
 

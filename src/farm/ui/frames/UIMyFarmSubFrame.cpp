@@ -7,7 +7,7 @@
 #include "farm/world/FarmManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "ui/profile/ModalProfile.h"
+#include "profile/ModalProfile.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -14,16 +14,16 @@
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"
+#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "profile/ModalProfileOther.h"
 #include "texts/Farm.h"
 #include "ui/DownloadImage.h"
-#include "ui/hub/MenuUIFarm.h"
-#include "ui/profile/ModalProfileOther.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -24,8 +24,8 @@
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
 #include "objects/HObjectItem.h"
-#include "ui/tutorial/TutorialFarm.h"
-#include "ui/tutorial/TutorialManager.h"
+#include "tutorial/TutorialFarm.h"
+#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -1,0 +1,150 @@
+#include "tutorial/GuideCtrl.h"
+
+#include "core/GameManager.h"
+#include "platform/anim/Tween.h"
+#include "platform/ui/UiQuery.h"
+#include "tutorial/TutorialFarm.h"
+#include "tutorial/TutorialManager.h"
+
+namespace MrlApp::Parts::Tutorial {
+
+REGISTER_COMPONENT(NormalGuideCtrl);
+REGISTER_COMPONENT(WipeGuideCtrl);
+
+namespace {
+
+// The opening's radius over the distance from the target's centre to its corners.
+constexpr float RadiusMargin = 1.2f;
+constexpr float WipeSeconds = 0.5f;
+// A long bar, which is pointed at by its left end.
+constexpr auto HintBarName = "IMG_HintBg";
+
+}  // namespace
+
+void GuideCtrl::OnCreate() {
+    PointerEvents::Of(_bgObj)->onClick.Add(Bind(this, [this](const PointerEvent&) {
+        if (_isTapOk && !_isObjTouch && !_isTargetScene) _OnClick();
+    }));
+}
+
+bool GuideCtrl::TakesTouch(Vec2 screenPoint) const {
+    const Vec2 min = _targetRect.Min(), max = _targetRect.Max();
+    const bool isInside =
+        min.x < screenPoint.x && screenPoint.x < max.x && min.y < screenPoint.y && screenPoint.y < max.y;
+    return !(_isTapOk && _isObjTouch && isInside);
+}
+
+void GuideCtrl::GuideOn() {
+    _bgObj->SetActive(true);
+    OnGuideActive(true, false);
+    OnTargetObjectUpdate();
+}
+
+void GuideCtrl::GuideOff(bool isOffToEnd) {
+    _StopFollowing();
+    _bgObj->SetActive(false);
+    OnGuideActive(false, isOffToEnd);
+    _infoTextCtrl->ResetText();
+    _iconCtrl->SetIcon(IconType::None, {0, 0}, 0);
+}
+
+void GuideCtrl::SetText(const std::string& text, Vec2 pos) {
+    text.empty() ? _infoTextCtrl->ResetText() : _infoTextCtrl->SetText(text, pos);
+}
+
+void GuideCtrl::SetNoTarget(Callback<> touchAction) {
+    _StopFollowing();
+    Target = nullptr;
+    LookAt = {0, 0};
+    Radius = 0;
+    _targetRect = {};
+    _clickAction = std::move(touchAction);
+}
+
+void GuideCtrl::SetObjectTarget(const Handle<SceneObject>& target, bool isObjTouch, Callback<> touchAction,
+                                bool isTargetScene) {
+    SetNoTarget(std::move(touchAction));
+    Target = target;
+    _isTargetScene = isTargetScene;
+    if (!target) return;
+    if (TutorialFarm::IsTarget(*target)) {
+        _ObjectTargetUpdate = [target] { return TutorialFarm::CentreOn(*target); };
+        _isObjTouch = isObjTouch;
+        if (isObjTouch) TutorialFarm::WaitForTap(*target, Bind(this, &GuideCtrl::_OnClick));
+    } else if (target->GetComponentInParent<Canvas>()) {
+        _AimAtUI(isObjTouch);
+    }
+}
+
+void GuideCtrl::_AimAtUI(bool isObjTouch) {
+    _ObjectTargetUpdate = [target = Target] { return UiQuery::ScreenRect(*target); };
+    // A target too small to hit would leave the player stuck.
+    const Rect rect = _ObjectTargetUpdate();
+    _isObjTouch = isObjTouch && rect.width > 1 && rect.height > 1;
+    if (_isObjTouch && !_isTargetScene)
+        _clickDisposable =
+            PointerEvents::Of(Target)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnClick(); }));
+}
+
+void GuideCtrl::OnTargetObjectUpdate() {
+    if (!Target || !_ObjectTargetUpdate) return;
+    _targetRect = _ObjectTargetUpdate();
+    Radius = RadiusMargin * glm::length(_targetRect.Size() / 2.f);
+    LookAt = _targetRect.Center();
+    if (Target->name == HintBarName) LookAt.x = _targetRect.x;
+}
+
+void GuideCtrl::_StopFollowing() {
+    _ObjectTargetUpdate = nullptr;
+    _isObjTouch = _isTapOk = _isTargetScene = false;
+    StopAndClear(_clickDisposable);
+    if (Target) TutorialFarm::StopWaitingForTap(*Target);
+    GameManager::TutorialMgr()->SetTutoTapObjectCheckFunction(nullptr);
+}
+
+void GuideCtrl::_OnClick() {
+    _StopFollowing();
+    _clickAction.CallIfSet();
+}
+
+// ---- Normal
+
+void NormalGuideCtrl::OnGuideActive(bool isActive, bool) {
+    _isTapOk = isActive;
+    _effectObj->SetActive(isActive && Target);
+}
+
+void NormalGuideCtrl::OnTargetObjectUpdate() {
+    GuideCtrl::OnTargetObjectUpdate();
+    const Vec2 corner = UiQuery::ScreenToLocal(*Owner(), _targetRect.Min());
+    const Rect frame = Rect::Between(corner, UiQuery::ScreenToLocal(*Owner(), _targetRect.Max()));
+    _effectObj->SetLocalPosition(frame.Center());
+    _effectObj->SetSize(frame.Size());
+}
+
+// ---- Wipe
+
+void WipeGuideCtrl::OnGuideActive(bool isActive, bool isOffToEnd) {
+    StopAndClear(_growth);
+    _SetOpening(0);
+    if (isActive) {
+        _wipe->Owner()->SetActive(true);
+        _growth = Tweens::Value(Owner(), 0, 1, {.seconds = WipeSeconds, .ease = Ease::Linear},
+                                Bind(this, &WipeGuideCtrl::_SetOpening), Bind(this, [this] { _isTapOk = true; }));
+    } else if (isOffToEnd) {
+        _wipe->Owner()->SetActive(false);
+    }
+}
+
+void WipeGuideCtrl::OnTargetObjectUpdate() {
+    GuideCtrl::OnTargetObjectUpdate();
+    _SetOpening(_opening);
+}
+
+void WipeGuideCtrl::_SetOpening(float share) {
+    _opening = share;
+    _wipe->center = LookAt;
+    _wipe->radius = Radius * share;
+}
+
+}  // namespace MrlApp::Parts::Tutorial

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "data/enums/TutorialEnums.h"
+#include "platform/ui/Canvas.h"
+#include "tutorial/GuideParts.h"
+
+namespace MrlApp::Parts::Tutorial {
+
+// The overlay of a tutorial step: a text, an icon by the target, and a background that takes every touch except those
+// on a target that must be touched.
+class GuideCtrl : public HitFilter {
+public:
+    bool TakesTouch(Vec2 screenPoint) const override;
+
+    // Once for each step. Without isOffToEnd, what darkens the screen stays for the next step.
+    void GuideOn();
+    void GuideOff(bool isOffToEnd);
+
+    // `touchAction` runs when the step is done.
+    void SetNoTarget(Callback<> touchAction);
+    // It goes on looking where it did, and any tap ends the step.
+    void KeepTarget(Callback<> touchAction) { _clickAction = std::move(touchAction); }
+    // With isTargetScene no tap ends the step: the manager does, once the next screen is there.
+    void SetObjectTarget(const Handle<SceneObject>& target, bool isObjTouch, Callback<> touchAction,
+                         bool isTargetScene);
+    // Follows the target, which may move.
+    virtual void OnTargetObjectUpdate();
+    bool IsTargetScene() const { return _isTargetScene; }
+
+    void SetText(const std::string& text, Vec2 pos);
+    void SetIcon(IconType iconType, float rotate, float radius) {
+        _iconCtrl->SetIcon(iconType, LookAt, rotate, radius);
+    }
+
+    // Ends the step.
+    void _OnClick();
+
+    // In screen pixels: the icon's anchor and the centre of the opening, and the opening's size.
+    Vec2 LookAt{0, 0};
+    float Radius = 0;
+    Handle<SceneObject> Target;
+
+    FIELDS(_bgObj, _infoTextCtrl, _iconCtrl);
+
+protected:
+    virtual void OnGuideActive(bool isActive, bool isOffToEnd) = 0;
+
+    Rect _targetRect;
+    bool _isTapOk = false;
+
+private:
+    void OnCreate() override;
+    void _StopFollowing();
+    void _AimAtUI(bool isObjTouch);
+
+    Handle<SceneObject> _bgObj;
+    Handle<InfoTextCtrl> _infoTextCtrl;
+    Handle<IconCtrl> _iconCtrl;
+
+    bool _isObjTouch = false;
+    bool _isTargetScene = false;
+    Callback<> _clickAction;
+    Ref<Job> _clickDisposable;
+    // Gives the target's present rectangle on the screen.
+    Callback<Rect()> _ObjectTargetUpdate;
+};
+
+// Frames the target.
+class NormalGuideCtrl : public GuideCtrl {
+public:
+    void OnTargetObjectUpdate() override;
+
+    FIELDS_AFTER(GuideCtrl, _effectObj);
+
+private:
+    void OnGuideActive(bool isActive, bool isOffToEnd) override;
+
+    Handle<SceneObject> _effectObj;
+};
+
+// Darkens the screen but for a circle that opens around the target. It takes taps once that is open.
+class WipeGuideCtrl : public GuideCtrl {
+public:
+    void OnTargetObjectUpdate() override;
+
+    FIELDS_AFTER(GuideCtrl, _wipe);
+
+private:
+    void OnGuideActive(bool isActive, bool isOffToEnd) override;
+    void _SetOpening(float share);
+
+    Handle<WipeImage> _wipe;
+    float _opening = 0;
+    Ref<Job> _growth;
+};
+
+}  // namespace MrlApp::Parts::Tutorial

@@ -1,0 +1,65 @@
+#include "tutorial/GuideParts.h"
+
+#include <numbers>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
+
+namespace MrlApp::Parts::Tutorial {
+
+REGISTER_COMPONENT(InfoTextCtrl);
+REGISTER_COMPONENT(IconCtrl);
+REGISTER_COMPONENT(WipeImage);
+
+namespace {
+
+constexpr Vec2 ReferenceCentre{Screen::DefaultWidth / 2, Screen::DefaultHeight / 2};
+// The cursor is drawn pointing down.
+constexpr float CursorTurn = 90;
+constexpr int WipeSegments = 96;
+
+Vec2 Direction(float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    return {std::cos(radians), std::sin(radians)};
+}
+
+}  // namespace
+
+void InfoTextCtrl::SetText(const std::string& text, Vec2 pos) {
+    Owner()->GetComponentInChildren<Text>(true)->SetText(text);
+    Owner()->SetAnchoredPosition({pos.x - ReferenceCentre.x, ReferenceCentre.y - pos.y});
+    Owner()->SetActive(true);
+}
+
+void IconCtrl::SetIcon(IconType iconType, Vec2 position, float rotationZ) {
+    const bool isKnown = iconType >= IconType::None && iconType < IconType::TypeMax;
+    const int shown = isKnown ? ToInt(iconType) - ToInt(IconType::None) : 0;
+    for (int i = 0; i < Owner()->ChildCount(); ++i) Owner()->Child(i)->SetActive(i == shown);
+    Owner()->SetAnchoredPosition(position);
+    Owner()->SetLocalEulerAngles({0, 0, rotationZ});
+}
+
+void IconCtrl::SetIcon(IconType iconType, Vec2 targetPos, float rotate, float radius) {
+    const Vec2 pixels = targetPos - Direction(rotate) * radius;
+    SetIcon(iconType, pixels / Owner()->GetComponentInParent<Canvas>()->ScaleFactor(),
+            iconType == IconType::Cursor ? rotate + CursorTurn : 0);
+}
+
+// A ring whose outer edge lies beyond the screen.
+void WipeImage::Draw(DrawList& list, Color tint) {
+    const float outer = radius + glm::length(center) + glm::length(Screen::Size()) * 2;
+    std::vector<Vec2> points;
+    std::vector<int> indices;
+    for (int i = 0; i < WipeSegments; ++i) {
+        const Vec2 direction = Direction(360.f * static_cast<float>(i) / WipeSegments);
+        points.insert(points.end(), {center + direction * radius, center + direction * outer});
+        const int here = i * 2, next = (i + 1) % WipeSegments * 2;
+        indices.insert(indices.end(), {here, here + 1, next + 1, here, next + 1, next});
+    }
+    list.AddTriangles(nullptr, UiQuery::WorldToScreen(*Owner()).Inverse(), points, {}, indices, color * tint);
+}
+
+}  // namespace MrlApp::Parts::Tutorial

@@ -1,0 +1,91 @@
+#include "tutorial/ModalTutorial01.h"
+
+#include "core/SystemError.h"
+#include "core/sound/MrlSound.h"
+#include "data/response/MirrelException.h"
+#include "data/user/UserData.h"
+#include "myhome/actions/ActionMyHome.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "tutorial/TutorialAvatar.h"
+
+namespace MrlApp::Parts::Tutorial {
+
+REGISTER_COMPONENT(ModalTutorial01);
+
+namespace {
+
+// Costume ids and colour numbers.
+using Preset = std::array<std::pair<int, int>, 4>;
+constexpr Preset BoyPreset{{{1001, 2}, {2001, 1}, {3002, 1}, {4027, 0}}};
+constexpr Preset GirlPreset{{{1001, 2}, {2001, 1}, {3005, 1}, {4033, 0}}};
+
+// 0 for a costume that the player does not own.
+int ClosetIdOf(int costumeId) {
+    for (const auto& [part, costumes] : TutorialAvatar::GetTutorialCostumes()) {
+        for (const auto& costume : costumes) {
+            if (costume->CostumeId == costumeId) return costume->UID;
+        }
+    }
+    return 0;
+}
+
+void StoreLook(const Preset& preset) {
+    const auto look = Make<HObjectAvatar::LoadConfig>(false);
+    for (const auto& [costumeId, colorNo] : preset)
+        look->AddSetting(look->NextIdx(), costumeId, colorNo, ClosetIdOf(costumeId), ToInt(ClosetType::Costume));
+    look->InsertCommonSetting();
+    TutorialAvatar::SetAvatarSetting(look);
+}
+
+Routine FetchCloset() {
+    const auto action = Make<ActionMyHome>(GameManager::UserData->Profile);
+    action->GetCostume();
+    const auto operation = action->ASyncExecute();
+    co_await operation;
+    const auto result = ActionMyHome::GetGetCostumeResult(operation);
+    if (!result->IsOk()) {
+        // What the global handler does with a thrown failure, without passing it through the log as a fault.
+        const MirrelException failure("エラーが発生しました");  // never shown: only reported
+        Scenes::Global::SystemError::ReturnToTitle(failure.what(), fmt::format("[Tutorial]{}", failure.OrgMessage()));
+        co_return;
+    }
+    TutorialAvatar::SetTutorialCostumes(result->Costumes);
+}
+
+}  // namespace
+
+Routine ModalTutorial01::Setup() {
+    if (TutorialAvatar::GetTutorialCostumes().empty()) co_await FetchCloset();
+    if (!TutorialAvatar::GetTutorialAvatarSetting()) StoreLook(BoyPreset);
+
+    _okButton = Require<Button>("BTN_ok");
+    _okButton->SetInteractable(false);
+    _clickEvents->AddClick(0, _okButton, Bind(this, &ModalTutorial01::_OnOk));
+    _SetupChoice("item_01/bg", SelectAvatarType::Boy);
+    _SetupChoice("item_02/bg", SelectAvatarType::Girl);
+    _SetupChoice("item_03/bg", SelectAvatarType::Custom);
+}
+
+void ModalTutorial01::_SetupChoice(std::string_view path, SelectAvatarType type) {
+    const auto image = Require<Image>(path);
+    _clickEvents->AddClick(0, image, Bind(this, &ModalTutorial01::_OnSelect), {}, type, MrlSE::se0001);
+    _selectFrames[type] = image->Require("select_frame");
+    _selectFrames[type]->SetActive(false);
+}
+
+Routine ModalTutorial01::_OnSelect(std::any type) {
+    _selectType = std::any_cast<SelectAvatarType>(type);
+    for (const auto& [framed, frame] : _selectFrames) frame->SetActive(framed == _selectType);
+    _okButton->SetInteractable(true);
+    co_return;
+}
+
+Routine ModalTutorial01::_OnOk() {
+    if (_selectType == SelectAvatarType::Boy) StoreLook(BoyPreset);
+    if (_selectType == SelectAvatarType::Girl) StoreLook(GirlPreset);
+    Close(ToInt(_selectType));
+    co_return;
+}
+
+}  // namespace MrlApp::Parts::Tutorial

@@ -1,0 +1,25 @@
+#include "tutorial/TutoRequestParam.h"
+
+namespace MrlApp::Parts::Tutorial {
+
+namespace {
+
+constexpr auto OwnCategory = "Top";
+
+}  // namespace
+
+TutoRequestParam::UIName TutoRequestParam::SplitTargetName() const {
+    const auto pieces = Strings::Split(findTargetName, '#');
+    return pieces.size() < 2 ? UIName{OwnCategory, findTargetName} : UIName{pieces[0], pieces[1]};
+}
+
+TutoLocator LocateBelow(const Handle<SceneObject>& root) {
+    return [root](Ref<TutoRequestParam> request) {
+        const auto [category, name] = request->SplitTargetName();
+        if (root && request->targetType == TargetType::UIObject && category == OwnCategory)
+            request->targetObject = root->Find(name);
+        return static_cast<bool>(request->targetObject);
+    };
+}
+
+}  // namespace MrlApp::Parts::Tutorial

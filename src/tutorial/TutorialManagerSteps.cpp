@@ -1,0 +1,244 @@
+// The states that a step goes through: Idle, then Guide or FunctionStart, then GuideNext.
+#include "actions/UserDataActions.h"
+#include "common/Localize.h"
+#include "common/StateContext.h"
+#include "core/GameManager.h"
+#include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UIUtility.h"
+#include "core/notice/NoticeChecker.h"
+#include "data/UISortOrder.h"
+#include "data/user/RecordLists.h"
+#include "data/user/UserData.h"
+#include "quests/ModalComic.h"
+#include "tutorial/TutorialFarm.h"
+#include "tutorial/TutorialManager.h"
+
+namespace MrlApp::Parts::Tutorial {
+
+namespace {
+
+using Common::Utility::StatePattern::Context;
+using Common::Utility::StatePattern::State;
+
+constexpr int DialogOrder = UISortOrder::ItemDetailOnModal;
+
+Ref<TutoRequestParam> MakeRequest(const TutorialManager::Step& step) {
+    const auto request = Make<TutoRequestParam>();
+    const TargetType type = step.targetType;
+    if (type == TargetType::None || type == TargetType::Manual || type == TargetType::FarmPut) return request;
+    request->targetType = type;
+    if (type == TargetType::UIObject) {
+        request->findTargetName = step.targetName;
+    } else {
+        request->findTargetValue = step.targetValue;
+    }
+    return request;
+}
+
+}  // namespace
+
+void TutorialManager::_CreateStates() {
+    using Self = TutorialManager;
+    using Action = void (Self::*)();
+    _stateContext = Make<Context>();
+    const auto add = [this](StateNo no, Action start, Action execute = nullptr, Action end = nullptr) {
+        const auto state = Make<State>(ToInt(no), _stateContext);
+        state->startEvent = Bind(this, start);
+        if (execute) state->execEvent = Bind(this, execute);
+        if (end) state->endEvent = Bind(this, end);
+    };
+    add(StateNo::Neutral, &Self::_NeutralStart);
+    add(StateNo::Idle, &Self::_IdleStart, &Self::_IdleExecute);
+    add(StateNo::Guide, &Self::_GuideStart, &Self::_GuideExecute, &Self::_GuideEnd);
+    add(StateNo::GuideNext, &Self::_GuideNextStart, &Self::_GuideNextExecute);
+    add(StateNo::FunctionStart, &Self::_FunctionStart, &Self::_FunctionExecuteFrame, &Self::_FunctionEnd);
+}
+
+void TutorialManager::_SetState(StateNo state) { _stateContext->SetState(ToInt(state)); }
+
+void TutorialManager::OnFrame() {
+    if (const Ref<Context> context = _stateContext) context->Excecute();
+}
+
+Handle<GuideCtrl> TutorialManager::_Guide() const {
+    if (_curGuideType == GuideType::Normal) return _NormalGuideCtrl;
+    return _curGuideType == GuideType::Wipe ? _WipeGuideCtrl : nullptr;
+}
+
+void TutorialManager::_ChangeGuide(GuideType type) {
+    if (type != _curGuideType && _Guide()) _Guide()->GuideOff(true);
+    _curGuideType = type;
+}
+
+void TutorialManager::_NeutralStart() {
+    _ChangeGuide(GuideType::Unkown);
+    _SetTutorialMode(false);
+    _activeTutorial = nullptr;
+    _curMPack = nullptr;
+    _curUPack = nullptr;
+    _curRequest = nullptr;
+}
+
+// ---- Idle: until the step's screen is there, and has found the target
+
+void TutorialManager::_IdleStart() {
+    UserTutorial& progress = *GameManager::UserData->Tutorial;
+    while (_activeTutorial) {
+        progress.AddPack(_activeTutorial->packId, 0, false);
+        _curUPack = progress.GetPack(_activeTutorial->packId);
+        if (!_curUPack->isClear) break;
+        _activeTutorial = _FindTutorial(WakeupType::Scene, ToInt(_curSceneNo));
+    }
+    if (!_activeTutorial) return _SetState(StateNo::Neutral);
+    _curMPack =
+        FirstWhere(_activeTutorial->packs, [this](const Step& step) { return step.advanceId > _curUPack->advanceId; });
+    _curRequest = nullptr;
+    _SetTutorialMode(true);
+}
+
+void TutorialManager::_IdleExecute() {
+    if (!_curMPack) return _SetState(StateNo::Neutral);
+    if (_curSceneNo != _curMPack->sceneNo) return;
+    if (!_curRequest) _curRequest = MakeRequest(*_curMPack);
+    if (_curRequest->targetType == TargetType::FunctionStart) {
+        _SetState(StateNo::FunctionStart);
+    } else if (_curRequest->targetType == TargetType::None || !_requestCallback || _requestCallback(_curRequest)) {
+        _SetState(StateNo::Guide);
+    }
+}
+
+// ---- Guide: until the player has done it
+
+void TutorialManager::_GuideStart() {
+    SetIsLockDisplay(false);
+    _ChangeGuide(_curMPack->guideType);
+    const auto guide = _Guide();
+    if (!guide) {
+        _RestrictFarmPut();
+        return _OnStepDone();
+    }
+    _AimGuide(*guide);
+    guide->SetText(_curMPack->text, {_curMPack->textPos.x, _curMPack->textPos.y});
+    guide->GuideOn();
+    guide->SetIcon(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius);
+}
+
+void TutorialManager::_AimGuide(GuideCtrl& guide) {
+    const Callback<> goOn = Bind(this, &TutorialManager::_OnStepDone);
+    switch (_curMPack->targetType) {
+        case TargetType::None:
+        case TargetType::FarmPut: return guide.SetNoTarget(goOn);
+        case TargetType::Manual: return guide.KeepTarget(goOn);
+        default:
+            return guide.SetObjectTarget(_curRequest->targetObject, _curMPack->isTargetTouch, goOn,
+                                         _curMPack->targetSceneNo >= 0);
+    }
+}
+
+void TutorialManager::_RestrictFarmPut() {
+    if (_curMPack->targetType != TargetType::FarmPut) return TutorialFarm::AllowAllModeButtons();
+    if (GameManager::FarmMgr()) IsFarmPutMode = true;
+    TutorialFarm::AllowOnlyModeButton(_curMPack->targetName, _curMPack->text);
+}
+
+void TutorialManager::_GuideExecute() {
+    const auto guide = _Guide();
+    guide->OnTargetObjectUpdate();
+    guide->SetIcon(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius);
+    if (guide->IsTargetScene() && _curMPack->targetSceneNo == ToInt(_curSceneNo)) guide->_OnClick();
+}
+
+void TutorialManager::_GuideEnd() {
+    if (const auto guide = _Guide()) guide->GuideOff(false);
+}
+
+void TutorialManager::_OnStepDone() { _SetState(StateNo::GuideNext); }
+
+// ---- GuideNext: the progress
+
+void TutorialManager::_GuideNextStart() {
+    _curUPack->advanceId = _curMPack->advanceId;
+    if (_curUPack->advanceId == _activeTutorial->advanceLastId) {
+        _curUPack->isClear = true;
+        if (UnlockCheck(*_activeTutorial)) TutorialFarm::RefreshMenuLocks();
+    } else if (_curMPack->pcTutoId < 1) {
+        return;
+    }
+    UserTutorial& progress = *GameManager::UserData->Tutorial;
+    progress.SetModify();
+    GameManager::SaveUserData();
+    progress.SendAddPack(_curUPack, _curMPack->pcTutoId);
+}
+
+void TutorialManager::_GuideNextExecute() {
+    if (_curMPack->isNextFarmHome) {
+        TutorialFarm::ReportHome();
+        TutorialFarm::RefreshMenuLocks();
+    }
+    _SetState(StateNo::Idle);
+}
+
+// ---- FunctionStart: a step that runs by itself
+
+void TutorialManager::_FunctionStart() {
+    _FunctionExecute = nullptr;
+    _ChangeGuide(_curMPack->guideType);
+    if (const auto guide = _Guide()) {
+        guide->SetNoTarget(nullptr);
+        guide->GuideOn();
+    }
+
+    const std::string& function = _curMPack->targetName;
+    if (function == "Wait") {
+        _FunctionExecute = [left = static_cast<float>(_curMPack->targetValue) / 1000]() mutable {
+            return (left -= Time::Delta()) < 0;
+        };
+    } else if (function == "CallMessage") {
+        UI::ModalCommon::Create(_curMPack->text, {}, false, DialogOrder, _WaitForDialog());
+    } else if (function == "CallComic") {
+        Scenes::Quest::ModalComic::Create(_curMPack->targetValue, _curMPack->text, _WaitForDialog(), DialogOrder,
+                                          false);
+    } else if (function == "CallLoginBonus") {
+        _StartLoginBonus();
+    } else {
+        throw std::runtime_error(fmt::format(fmt::runtime(Localize("Tuto 未実装機能開始です:{}")), function));
+    }
+}
+
+void TutorialManager::_FunctionExecuteFrame() {
+    if (_FunctionExecute && _FunctionExecute()) _OnStepDone();
+}
+
+void TutorialManager::_FunctionEnd() {
+    _FunctionExecute = nullptr;
+    _GuideEnd();
+}
+
+SceneArgument::Handler TutorialManager::_WaitForDialog() {
+    SetIsLockDisplay(false);
+    if (const auto guide = _Guide()) guide->GuideOff(true);
+    const auto wait = UI::UIUtility::CreateWaitProcedure();
+    _FunctionExecute = [wait] { return wait->IsDone(); };
+    return wait->EndModal();
+}
+
+// The server gives no login bonus before it has heard that the tutorial is over.
+// The notice queue is not there while its scene is not loaded.
+void TutorialManager::_StartLoginBonus() {
+    SetIsLockDisplay(false);
+    const auto held = GameManager::NoticeChecker();
+    if (held) held->SetWait(true);
+    _saving = StartRoutine(this, ActionTutorial::UpTutorial());
+    _FunctionExecute = [saving = _saving, held] {
+        if (!saving->IsDone()) return false;
+        // Only the queue that was held is released, so that no other's pauses are lifted.
+        if (held) held->SetWait(false);
+        if (const auto notices = GameManager::NoticeChecker()) {
+            notices->RestCheckLoginBonus();
+            notices->CheckLoginBonus();
+        }
+        return true;
+    };
+}
+
+}  // namespace MrlApp::Parts::Tutorial

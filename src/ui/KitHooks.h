@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/Prelude.h"
+#include "core/scenes/SceneArgument.h"
+#include "data/HelpId.h"
+#include "data/rules/UserFarmItemRecovery.h"
+
+namespace MrlApp::Parts {
+class ClickEvents;
+class ThumbnailManager;
+}  // namespace MrlApp::Parts
+
+namespace MrlApp::Scenes::Global {
+
+// What the screens' bases ask of the feature screens above them: the kit stands below the features and includes
+// none. Filled at start-up as FeatureHooks are; function statics for the same reason.
+struct KitHooks {
+    // The help list from `startId`; `action` runs once it closes.
+    static Callback<void(HelpId startId, Callback<> action, int sortOrder)>& OpenHelp() {
+        static Callback<void(HelpId, Callback<>, int)> hook;
+        return hook;
+    }
+    // What the hub menu runs when a feature screen is left through it.
+    static Callback<void(Callback<> action)>& SetHubSelectCallback() {
+        static Callback<void(Callback<>)> hook;
+        return hook;
+    }
+    // The recovery dialog of a gauge; false when it does not open, and then `actionEnd` never runs.
+    static Callback<bool(Parts::UserFarmItemRecovery::Type type, Ref<Parts::ThumbnailManager> thumbMgr,
+                         Ref<Parts::ClickEvents> clickEvents, int sortOrder, SceneArgument::Handler actionEnd)>&
+    OpenRecovery() {
+        static Callback<bool(Parts::UserFarmItemRecovery::Type, Ref<Parts::ThumbnailManager>, Ref<Parts::ClickEvents>,
+                             int, SceneArgument::Handler)>
+            hook;
+        return hook;
+    }
+
+    template <class F>
+    static bool Fill(F&& fill) {
+        fill();
+        return true;
+    }
+};
+
+}  // namespace MrlApp::Scenes::Global

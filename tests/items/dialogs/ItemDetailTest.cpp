@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "data/master/FarmItem.h"
+#include "data/rules/Utility.h"
+#include "items/dialogs/ItemDetailRules.h"
+#include "items/dialogs/ItemDetailText.h"
+#include "support/GameDataTest.h"
+
+namespace {
+
+using namespace MrlApp;
+using UI::ItemDetailRules;
+using UI::ItemDetailText;
+using Display = UI::ModalItemDetail::DispType;
+using Actions = ItemDetailRules::Actions;
+
+class ItemDetailTest : public Testing::GameDataTest {
+protected:
+    static std::string Describe(Display display, const Ref<UserFarmItem>& item) {
+        return ItemDetailText(display, nullptr, item->MItem, item).Build();
+    }
+};
+
+TEST_F(ItemDetailTest, FillsTheFlagText) {
+    UseTables(
+        R"({"items": [{"farmItemId": 1, "Info": {"foodCost": 4, "Desc": {"desc": "Well"}}, "descs": {"Flag": "-"}}]})");
+    const auto item = Own(1);
+    item->quadCts.at(0) = 12;
+    item->quadCts.at(1) = -2;
+    item->foldCts.at(2) = 7;
+    const std::pair<std::string, std::string> cases[]{
+        {"%CT0% and %FL2%", "12 and 7"},
+        {"[%CT9%] %CTx%", "[] %CTx%"},
+        {"{1+2}\n{3/2} {", "3\n1.5 {"},
+        {"{%CT0%*%CT1%}", "-24"},
+        {"{now-now}", "0"},
+        {"%COST% %AP%", "4 --"},
+        {"a<br>b", "a\nb"},
+    };
+    for (const auto& [source, shown] : cases) {
+        item->MItem->Info.Desc.descs.at(0) = source;
+        EXPECT_EQ(Describe(Display::Farm, item), "Well\n" + shown) << source;
+    }
+
+    EXPECT_EQ(Describe(Display::Warehouse, item), "Well");
+    item->MItem->Info.Desc.descFlg = 1;
+    EXPECT_EQ(Describe(Display::Warehouse, item), "Well\na\nb");
+    EXPECT_EQ(Describe(Display::Common, item), "Well");
+}
+
+TEST_F(ItemDetailTest, CountsDownToTheNextTap) {
+    UseTables(R"({"items": [{"farmItemId": 1, "Attribute": {"click": 2, "clickInterval": 10},
+                             "descs": {"ClickD1": "Full", "ClickD2": "Empty", "Click": "Wait #time#"}}]})");
+    const auto item = Own(1);
+    ItemDetailText text(Display::Farm, nullptr, item->MItem, item);
+    EXPECT_EQ(text.Build(), "Full");
+    EXPECT_FALSE(text.HasCountdown());
+
+    item->clickTime = Utility::NowUT() - 570;
+    EXPECT_EQ(text.Build(), "Empty\nWait " + Utility::GetRemainToRemainingTimeForItemDesc(30));
+    EXPECT_TRUE(text.HasCountdown());
+}
+
+TEST_F(ItemDetailTest, OffersWhatTheDisplayAndTheFarmAllow) {
+    UseTables(R"({"items": [{"farmItemId": 1, "Spot": {"isPut": true},
+                             "Attribute": {"isShift": true, "isStoreHouse": true, "isDiscard": true}}]})");
+    const auto item = Own(1);
+    const auto allowed = [&](Display display, bool isSubFarm = false) {
+        return ItemDetailRules{true, isSubFarm}.Allowed(display, item->MItem, item);
+    };
+    EXPECT_EQ(allowed(Display::Farm), (Actions{.move = true, .receive = true, .discard = true}));
+    EXPECT_EQ(allowed(Display::FarmMode), Actions{});
+    EXPECT_TRUE(allowed(Display::Warehouse, true).put);
+
+    item->expireTime = Utility::NowUT() + 60;
+    EXPECT_EQ(allowed(Display::Warehouse), (Actions{.put = true, .discard = true}));
+    EXPECT_FALSE(allowed(Display::Warehouse, true).put);
+
+    item->isOther = true;
+    EXPECT_EQ(allowed(Display::Farm), Actions{});
+}
+
+TEST_F(ItemDetailTest, ShowsTheEarlierLimit) {
+    UseTables(
+        R"({"periods": [{"id": 2, "sTime": 100, "eTime": 200}], "items": [{"farmItemId": 1, "Info": {"managePeriodId": 2}}]})");
+    const auto item = Own(1);
+    for (const auto& [expiry, limit] : {std::pair{0, 200}, {150, 150}, {300, 200}}) {
+        item->expireTime = expiry;
+        EXPECT_EQ(ItemDetailRules::TimeLimit(item->MItem, item), limit);
+    }
+}
+
+}  // namespace
