@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Screen.h"
 #include "platform/base/Time.h"
 #include "platform/base/Timers.h"
-#include "platform/render/Screen.h"
 
 namespace Platform {
 

@@ -7,10 +7,10 @@
 
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Log.h"
+#include "platform/base/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/NearlySorted.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SortingGroup.h"
 
 namespace Platform {
