@@ -106,10 +106,6 @@ void Gesture::Wheel(Vec2 position, float notches) {
     });
 }
 
-bool Gesture::IsAnyScreenWide() {
-    return std::ranges::any_of(liveGestures, [](const Handle<Gesture>& gesture) { return gesture->isScreenWide; });
-}
-
 void TapGesture::OnTouchDown() {
     if (Touches().size() > 1) Fail();
     if (Time::UnscaledNow() - _lastTapTime > MultiTapSeconds) _taps = 0;
