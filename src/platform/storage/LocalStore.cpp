@@ -1,5 +1,6 @@
 #include "platform/storage/LocalStore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -98,15 +99,15 @@ void Load(const std::string& path) {
     std::error_code error;
     const bool isFound = std::filesystem::exists(path, error);
     auto opened = std::make_unique<Database>(path, Database::Opening::Checked);
-    // A commit that the game has seen made is on the disk before the spares follow it, so that no power cut leaves a
-    // store older than its spare.
-    opened->Run("PRAGMA synchronous = FULL");
     opened->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    opened->Run("CREATE TABLE IF NOT EXISTS spares (key TEXT PRIMARY KEY, sequence INTEGER NOT NULL)");
     SetLargeEntriesAside(*opened);
     for (const auto& row : opened->Run("SELECT key, value FROM entries")) values[row.at(0)] = row.at(1);
-    for (const auto& row : opened->Run("SELECT key, sequence FROM spares")) {
-        sequences[row.at(0)] = Strings::ParseInt64(row.at(1)).value_or(0);
+    // Made by the first commit that numbers a spare, so that a store which KeepSpare finds older than its spare is
+    // set aside as it was found.
+    if (!opened->Run("SELECT 1 FROM sqlite_schema WHERE name = 'spares'").empty()) {
+        for (const auto& row : opened->Run("SELECT key, sequence FROM spares")) {
+            sequences[row.at(0)] = Strings::ParseInt64(row.at(1)).value_or(0);
+        }
     }
     file = std::move(opened);
     isFileFound = isFound;
@@ -115,6 +116,7 @@ void Load(const std::string& path) {
 // The damaged file goes aside with its log, and an empty store takes its place.
 void StartAfresh(const std::string& path, const std::string& why) {
     Log::Warning(fmt::format("{}; starting with an empty store", why));
+    if (file) file->KeepLogOnClose();
     file.reset();
     values.clear();
     sequences.clear();
@@ -288,7 +290,11 @@ void Commit() {
     if (filePath.empty() || changedKeys.empty()) return changedKeys.clear();
     if (!file) return;
     std::map<std::string, std::int64_t, std::less<>> committed;
+    const bool isSpared = std::ranges::any_of(changedKeys, [](const auto& key) { return spareKeys.contains(key); });
     try {
+        // A commit that a spare will follow is on the disk first, so that no power cut leaves a store older than its
+        // spare. Others may lose their last moments to one, and spare the frame a wait for the disk.
+        file->Run(isSpared ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
         Database::Transaction transaction(*file);
         for (const std::string& key : changedKeys) {
             if (values.contains(key)) {
@@ -297,6 +303,7 @@ void Commit() {
                 file->Run("DELETE FROM entries WHERE key = ?", {key});
             }
             if (!spareKeys.contains(key)) continue;
+            file->Run("CREATE TABLE IF NOT EXISTS spares (key TEXT PRIMARY KEY, sequence INTEGER NOT NULL)");
             committed[key] = SequenceOf(key) + 1;
             file->Run("INSERT OR REPLACE INTO spares VALUES (?, ?)", {key, committed[key]});
         }
