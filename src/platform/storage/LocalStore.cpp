@@ -90,6 +90,10 @@ void SetLargeEntriesAside(Database& opened) {
         WriteEntryAside(key, opened.Run("SELECT value FROM entries WHERE key = ?", {key}).at(0).at(0));
         opened.Run("DELETE FROM entries WHERE key = ?", {key});
     }
+    // Else the freed pages, which SQLite may zero through the log, would be read at every start.
+    if (large.empty()) return;
+    opened.Run("VACUUM");
+    opened.Run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 void Load(const std::string& path) {
