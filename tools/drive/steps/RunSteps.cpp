@@ -79,7 +79,7 @@ void DamageSave(const std::string& folder, Arguments& arguments) {
         const std::string option = how == "option-text" ? R"({"bgmVolume": "loud"})"
                                    : how == "option-nested"
                                        ? R"({"uiSorts": )" + std::string(100000, '[') + std::string(100000, ']') + "}"
-                                       : std::string(2 << 20, 'x');
+                                       : R"({"bgmVolume": 1, "urlInfomation": ")" + std::string(2 << 20, 'a') + "\"}";
         Database(path).Run("INSERT OR REPLACE INTO entries VALUES ('Option', ?)", {Base64::Encode(option)});
     } else if (how == "log") {
         // In the page of the first frame, so that those after it no longer count.
