@@ -108,6 +108,8 @@ HttpRequest::Transfer::Transfer(const std::string& url, const std::optional<std:
     curl_easy_setopt(easy, CURLOPT_SSL_CIPHER_LIST, Tls12Ciphers);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
+    // A reply whose stated length is too large is refused before a byte of it is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError.data());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -166,7 +168,7 @@ void HttpRequest::Transfer::WatchTheClock() {
 
 void HttpRequest::Transfer::End(CURLcode code) {
     isOver = true;
-    if (code == CURLE_WRITE_ERROR) return Fail("the reply is too large");
+    if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) return Fail("the reply is too large");
     if (code == CURLE_OK) return;
     Fail(curlError[0] ? curlError.data() : curl_easy_strerror(code));
     // The caller sees only that the server could not be reached; whoever looks into it needs the reason.
