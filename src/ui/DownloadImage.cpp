@@ -13,7 +13,7 @@ using Common::Loader::LoadConfig;
 
 namespace {
 
-constexpr HttpLimits PictureLimits{.maxBytes = 16 << 20};
+constexpr HttpLimits PictureLimits{.deadlineSeconds = 30, .maxBytes = 16 << 20};
 
 // The screen pixels that the image covers at its own size, whatever scale a dialog's opening gives it now;
 // zero while it has no size.
