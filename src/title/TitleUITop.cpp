@@ -23,6 +23,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/base/Files.h"
 #include "platform/device/Device.h"
+#include "platform/device/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -213,7 +214,9 @@ Routine TitleUITop::SendAgree(VersionAgreeType type) {
 
 void TitleUITop::_SetReady() {
     for (const auto& animator : {_Anim, _AnimBtn, _AnimVersion}) animator->SetBool("start", true);
-    if (GameUserData::Trouble.IsAny() || SerializePlayerPrefs::WriteProblem()) StartRoutine(this, _TellOfSaveTrouble());
+    if (GameUserData::Trouble.IsAny() || SerializePlayerPrefs::WriteProblem() ||
+        !Platform::Settings::Current().standInState.empty())
+        StartRoutine(this, _TellOfSaveTrouble());
 }
 
 // Once the consent is settled, so that signing in can follow at once. A save that cannot be written is told at
@@ -221,7 +224,8 @@ void TitleUITop::_SetReady() {
 Routine TitleUITop::_TellOfSaveTrouble() {
     const SaveTrouble trouble = std::exchange(GameUserData::Trouble, {});
     const auto notices =
-        WordSaveNotices(trouble, SerializePlayerPrefs::WriteProblem(), GameManager::UserData->Account->IsRegistUser());
+        WordSaveNotices(trouble, SerializePlayerPrefs::WriteProblem(), Platform::Settings::Current().standInState,
+                        GameManager::UserData->Account->IsRegistUser());
     for (const SaveNoticeWording& notice : notices) {
         const std::string message = Strings::Replace(TitleText(notice.textId), "#path#", notice.path);
         const auto answer = UI::UIUtility::CreateWaitProcedure();

@@ -9,10 +9,12 @@ namespace MrlApp::Scenes::Title {
 REGISTER_COMPONENT(ModalTitleUISaveNotice);
 
 std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
-                                               const std::optional<std::string>& writeProblem, bool isRegistered) {
+                                               const std::optional<std::string>& writeProblem,
+                                               const std::string& standInState, bool isRegistered) {
     using namespace TextLabel;
     std::vector<SaveNoticeWording> notices;
     if (writeProblem) notices.push_back({TITLE_SAVE_UNWRITABLE, *writeProblem, false});
+    if (!standInState.empty()) notices.push_back({TITLE_SAVE_STAND_IN_MOVED, standInState, false});
     if (!trouble.IsAny()) return notices;
     const int textId = trouble.setAsideFile ? (isRegistered ? TITLE_SAVE_SET_ASIDE_RESTORED : TITLE_SAVE_SET_ASIDE_LOST)
                        : trouble.spareSetAside ? TITLE_SAVE_SPARE_SET_ASIDE_LOST

@@ -18,9 +18,11 @@ struct SaveNoticeWording {
 };
 
 // What the title tells of the save, in order: that it cannot be written (the store's reason, which names the
-// path), then what loading it found amiss. `isRegistered` is whether the account is there now.
+// path), where the stand-in keeps its state instead when the data folder refused that too, then what loading it
+// found amiss. `isRegistered` is whether the account is there now.
 std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
-                                               const std::optional<std::string>& writeProblem, bool isRegistered);
+                                               const std::optional<std::string>& writeProblem,
+                                               const std::string& standInState, bool isRegistered);
 
 struct ModalTitleUISaveNoticeArgument : TitleDialogArgument<void(int)> {
     ModalTitleUISaveNoticeArgument(Callback<void(int)> closeCallback, int sortOrder, std::string message,
