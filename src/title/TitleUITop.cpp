@@ -23,6 +23,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/base/Files.h"
 #include "platform/device/Device.h"
+#include "platform/device/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -153,7 +154,8 @@ void TitleUITop::LoginFlow() {
     } else if (_updateInfos->isMaintenance) {
         ModalMaintenance00::Create(&RestartFromLogo, StopDialogOrder, _updateInfos->maintenanceText,
                                    MaintenaceType::Maintenace);
-    } else if (!_isSaveTold && (GameUserData::Trouble.IsAny() || SerializePlayerPrefs::WriteProblem())) {
+    } else if (!_isSaveTold && (GameUserData::Trouble.IsAny() || SerializePlayerPrefs::WriteProblem() ||
+                                !Platform::Settings::Current().standInState.empty())) {
         // Before the consent, which a damaged save asks again, so that the player knows why.
         StartRoutine(this, _TellOfSaveTrouble());
     } else if (version->agreementVersion == 0 || _updateInfos->isUpdateTermsOfService) {
@@ -226,8 +228,9 @@ Routine TitleUITop::_TellOfSaveTrouble() {
     const SaveTrouble trouble = std::exchange(GameUserData::Trouble, {});
     const auto version = GameManager::UserData->Version;
     const bool isConsentAsked = version->agreementVersion == 0 || version->policyVersion == 0;
-    const auto notices = WordSaveNotices(trouble, SerializePlayerPrefs::WriteProblem(),
-                                         GameManager::UserData->Account->IsRegistUser(), isConsentAsked);
+    const auto notices =
+        WordSaveNotices(trouble, SerializePlayerPrefs::WriteProblem(), Platform::Settings::Current().standInState,
+                        GameManager::UserData->Account->IsRegistUser(), isConsentAsked);
     for (const SaveNoticeWording& notice : notices) {
         std::string message = Strings::Replace(TitleText(notice.textId), "#path#", notice.path);
         for (const int line : notice.lines) message += "\\n" + TitleText(line);

@@ -16,39 +16,60 @@ TEST(SaveNoticeTest, TellsWhatRefusedTheSaveBeforeWhatLoadingFound) {
         const char* name;
         SaveTrouble trouble;
         std::optional<std::string> writeProblem;
+        std::string standInState;
         bool isRegistered;
         bool isConsentAsked;
         std::vector<SaveNoticeWording> notices;
     } cases[] = {
-        {"all well", {}, std::nullopt, true, false, {}},
-        {"unwritable", {}, refused, true, false, {{TITLE_SAVE_UNWRITABLE, refused, false}}},
+        {"all well", {}, std::nullopt, "", true, false, {}},
+        {"unwritable", {}, refused, "", true, false, {{TITLE_SAVE_UNWRITABLE, refused, false}}},
+        {"unwritable, the stand-in's state elsewhere",
+         {},
+         refused,
+         "/tmp/s",
+         true,
+         true,
+         {{TITLE_SAVE_UNWRITABLE, refused, false}, {TITLE_SAVE_STAND_IN_MOVED, "/tmp/s", false}}},
         {"unwritable and set aside, the account lost",
          {.setAsideFile = "s.damaged"},
          refused,
+         "",
          false,
          false,
          {{TITLE_SAVE_UNWRITABLE, refused, false}, {TITLE_SAVE_SET_ASIDE_LOST, "s.damaged", true}}},
         {"set aside, the account restored, the terms asked again",
          {.setAsideFile = "s.damaged", .isAccountRestored = true},
          std::nullopt,
+         "",
          true,
          true,
          {{TITLE_SAVE_SET_ASIDE_RESTORED, "s.damaged", false, {TITLE_SAVE_AGREE_AGAIN}}}},
+        {"set aside with the stand-in's state elsewhere: the terms said with what loading found",
+         {.setAsideFile = "s.damaged", .isAccountRestored = true},
+         std::nullopt,
+         "/tmp/s",
+         true,
+         true,
+         {{TITLE_SAVE_STAND_IN_MOVED, "/tmp/s", false},
+          {TITLE_SAVE_SET_ASIDE_RESTORED, "s.damaged", false, {TITLE_SAVE_AGREE_AGAIN}}}},
         {"the spare set aside",
          {.spareSetAside = "s.Account.damaged", .isAccountLost = true},
          std::nullopt,
+         "",
          false,
          false,
          {{TITLE_SAVE_SPARE_SET_ASIDE_LOST, "s.Account.damaged", true}}},
         {"the store and the spare set aside: both named",
          {.setAsideFile = "s.damaged", .spareSetAside = "s.Account.damaged", .isAccountLost = true},
          std::nullopt,
+         "",
          false,
          false,
          {{TITLE_SAVE_BOTH_SET_ASIDE_LOST, "s.damaged\\ns.Account.damaged", true}}},
         {"the account lost",
          {.isAccountLost = true},
          std::nullopt,
+         "",
          false,
          false,
          {{TITLE_SAVE_ACCOUNT_LOST, "", true}}},
@@ -60,6 +81,7 @@ TEST(SaveNoticeTest, TellsWhatRefusedTheSaveBeforeWhatLoadingFound) {
                               {"Farm", "s.Farm.entry.damaged"},
                               {"Quest", "s.Quest.entry.damaged"}}},
          std::nullopt,
+         "",
          true,
          false,
          {{TITLE_SAVE_ENTRIES_SET_ASIDE,
@@ -72,19 +94,21 @@ TEST(SaveNoticeTest, TellsWhatRefusedTheSaveBeforeWhatLoadingFound) {
         {"the account's entry set aside without a spare",
          {.isAccountLost = true, .entriesSetAside = {{"Account", "a"}, {"Version", "v"}}},
          std::nullopt,
+         "",
          false,
          true,
          {{TITLE_SAVE_ENTRIES_SET_ASIDE, "a\\nv", true, {TITLE_SAVE_RESET_ACCOUNT_LOST, TITLE_SAVE_AGREE_AGAIN}}}},
         {"the terms asked again on a device that only cannot save",
          {},
          refused,
+         "",
          true,
          true,
          {{TITLE_SAVE_UNWRITABLE, refused, false}}},
     };
-    for (const auto& [name, trouble, writeProblem, isRegistered, isConsentAsked, notices] : cases) {
+    for (const auto& [name, trouble, writeProblem, standInState, isRegistered, isConsentAsked, notices] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(WordSaveNotices(trouble, writeProblem, isRegistered, isConsentAsked), notices);
+        EXPECT_EQ(WordSaveNotices(trouble, writeProblem, standInState, isRegistered, isConsentAsked), notices);
     }
 }
 

@@ -27,12 +27,15 @@ std::optional<int> ResetLine(const std::string& key, bool isRegistered) {
 }  // namespace
 
 std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
-                                               const std::optional<std::string>& writeProblem, bool isRegistered,
+                                               const std::optional<std::string>& writeProblem,
+                                               const std::string& standInState, bool isRegistered,
                                                bool isConsentAsked) {
     using namespace TextLabel;
     std::vector<SaveNoticeWording> notices;
     if (writeProblem) notices.push_back({TITLE_SAVE_UNWRITABLE, *writeProblem, false});
+    if (!standInState.empty()) notices.push_back({TITLE_SAVE_STAND_IN_MOVED, standInState, false});
     if (!trouble.IsAny()) return notices;
+    const size_t notWhatLoadingFound = notices.size();
 
     const bool isAccountEntryAside = std::ranges::any_of(
         trouble.entriesSetAside, [](const auto& entry) { return entry.first == GameUserData::DataKeyAccount; });
@@ -59,7 +62,7 @@ std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
         notice.path = OneALine(paths);
         notices.push_back(std::move(notice));
     }
-    if (isConsentAsked && notices.size() > (writeProblem ? 1u : 0u)) {
+    if (isConsentAsked && notices.size() > notWhatLoadingFound) {
         notices.back().lines.push_back(TITLE_SAVE_AGREE_AGAIN);
     }
     return notices;

@@ -20,12 +20,13 @@ struct SaveNoticeWording {
 };
 
 // What the title tells of the save, in order: that it cannot be written (the store's reason, which names the
-// path), then what loading it found amiss: the store or the account's spare set aside, then entries set aside and
-// what became of their parts. `isRegistered` is whether the account is there now; `isConsentAsked`, whether the
-// terms are to be agreed to again, which the last notice then says.
+// path), where the stand-in keeps its state instead when the data folder refused that too, then what loading it
+// found amiss: the store or the account's spare set aside, then entries set aside and what became of their parts.
+// `isRegistered` is whether the account is there now; `isConsentAsked`, whether the terms are to be agreed to again,
+// which the last notice then says.
 std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
-                                               const std::optional<std::string>& writeProblem, bool isRegistered,
-                                               bool isConsentAsked);
+                                               const std::optional<std::string>& writeProblem,
+                                               const std::string& standInState, bool isRegistered, bool isConsentAsked);
 
 struct ModalTitleUISaveNoticeArgument : TitleDialogArgument<void(int)> {
     ModalTitleUISaveNoticeArgument(Callback<void(int)> closeCallback, int sortOrder, std::string message,
