@@ -96,6 +96,12 @@ Routine ActionGetOceanArea::_ASyncExecuteCoroutineMain(Ref<MirrelOperation> oper
     co_await Until([] { return GameManager::MasterData->IsLoaded(GameMasterData::LoadType::Explore); });
     const auto reply = co_await pending;
     operation->Result = Result;
+    // An ocean whose event is over is no server fault: the callers tell the player so in their own words.
+    if (const ResponseCode code = ErrorCodeOf(reply);
+        code == ResponseCode::Ng_time_over || code == ResponseCode::Ng_event_end_explore_kick) {
+        Result->Set(MirrelActionResultCode::NgTimeLimit, reply->Message());
+        co_return;
+    }
     if (checkError(reply)) co_return;
     UserDataResponse::SetResponse(GameManager::UserData->Profile, reply->user_profile);
     operation->Result = Make<ActionResult>(OrBlank(reply->ocean_area));

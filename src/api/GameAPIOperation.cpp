@@ -16,7 +16,6 @@
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
 #include "data/user/UserTutorial.h"
-#include "platform/net/Gzip.h"
 #include "platform/net/Http.h"
 
 namespace MrlApp::Scenes::Global {
@@ -26,10 +25,6 @@ namespace {
 using Dialog = SceneSystemErrorConfirm;
 
 constexpr auto ToTitleLabel = "タイトルへ";
-// Every command carries the account (the login key, the user key, at sign-up the password), and a redirect
-// would post all of it again to wherever it points. A reply is never read larger than the text that a wrapped one
-// may inflate to, which is far above the largest farm's; the game holds it several times over while it unwraps it.
-constexpr HttpLimits AccountLimits{.maxBytes = Gzip::DefaultMaxBytes, .followsRedirects = false};
 
 UserAccount& Account() { return *GameManager::UserData->Account; }
 
@@ -137,7 +132,7 @@ Routine AnyGameAPIOperation::_Coroutine() {
     try {
         const auto progress = GameManager::UserData->Tutorial->SendPacks();
         const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form),
-                                            AccountLimits);
+                                            GameAPIUtility::CommandLimits);
         co_await post;
         if (_IsSessionOver()) co_return;
         if (!post->IsOk()) throw std::runtime_error(post->Error());

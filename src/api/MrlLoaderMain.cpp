@@ -27,6 +27,8 @@ namespace {
 
 constexpr int UrlSetTries = 3;
 
+using GameAPIUtility::CommandLimits;
+
 WebForm UrlSetForm() {
     using namespace GameAPIUtility;
     WebForm form;
@@ -99,9 +101,12 @@ Routine MrlLoaderMain::GetStartUrl() {
     const WebForm form = UrlSetForm();
     IsError = false;
     for (int tries = 0; tries < UrlSetTries; ++tries) {
-        const auto request = HttpRequest::Post(LoadConfig::ApiURL + "sm_url.php", form);
+        const auto request = HttpRequest::Post(LoadConfig::ApiURL + "sm_url.php", form, CommandLimits);
         co_await request;
-        if (!request->IsOk()) continue;
+        if (!request->IsOk()) {
+            Log::Warning(fmt::format("no URL set, try {} of {}: {}", tries + 1, UrlSetTries, request->Error()));
+            continue;
+        }
         IsError = !TakeUrlSet(request->Body());
         co_return;
     }

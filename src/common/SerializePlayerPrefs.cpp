@@ -22,7 +22,7 @@ void SerializePlayerPrefs::_Damaged(const std::string& prefsKey) {
 
 namespace {
 
-std::optional<Json> Decode(const std::string& prefsKey, const std::optional<std::string>& stored) {
+std::optional<Json> Decode(const std::string& prefsKey, const std::optional<std::string>& stored, bool& isDamaged) {
     if (!stored) return std::nullopt;
     try {
         const std::string text = Base64::Decode(*stored);
@@ -32,10 +32,33 @@ std::optional<Json> Decode(const std::string& prefsKey, const std::optional<std:
         // Its message may quote the entry, and an entry may hold the player's keys.
     }
     Log::Warning(fmt::format("the saved entry \"{}\" is damaged", prefsKey));
+    isDamaged = true;
     return std::nullopt;
 }
 
+// The reader leaves a field whose value has the wrong kind (text where a number belongs) as it was, so the record
+// would quietly differ from its entry: each value that the record knows must be of the kind that it writes.
+bool IsOfKind(const Json& stored, const Json& written) {
+    if (stored.IsNull()) return true;
+    if (stored.IsObject()) {
+        return written.IsObject() && std::ranges::all_of(stored.Entries(), [&](const auto& member) {
+                   const Json* known = written.Find(member.first);
+                   return !known || IsOfKind(member.second, *known);
+               });
+    }
+    if (stored.IsArray()) {
+        const auto& items = stored.Items();
+        return written.IsArray() && written.Items().size() == items.size() &&
+               std::ranges::equal(items, written.Items(), IsOfKind);
+    }
+    return stored.IsNumber() ? written.IsNumber()
+           : stored.IsBool() ? written.IsBool()
+                             : stored.IsString() == written.IsString();
+}
+
 }  // namespace
+
+bool SerializePlayerPrefs::_IsOfKind(const Json& stored, const Json& written) { return IsOfKind(stored, written); }
 
 void SerializePlayerPrefs::KeepSpare(const std::string& prefsKey) { LocalStore::KeepSpare(prefsKey); }
 void SerializePlayerPrefs::RefreshSpare(const std::string& prefsKey) { LocalStore::RefreshSpare(prefsKey); }
@@ -47,12 +70,22 @@ std::optional<std::string> SerializePlayerPrefs::SetAsideFile() { return LocalSt
 
 std::optional<std::string> SerializePlayerPrefs::WriteProblem() { return LocalStore::WriteProblem(); }
 
-std::optional<Json> SerializePlayerPrefs::_Fetch(const std::string& prefsKey) {
-    return Decode(prefsKey, LocalStore::Find(prefsKey));
+std::optional<std::string> SerializePlayerPrefs::SetAside(const std::string& prefsKey) {
+    return LocalStore::SetEntryAside(prefsKey);
 }
 
-std::optional<Json> SerializePlayerPrefs::_FetchSpare(const std::string& prefsKey) {
-    return Decode(prefsKey + " (spare)", LocalStore::FindSpare(prefsKey));
+std::vector<std::pair<std::string, std::string>> SerializePlayerPrefs::SetAsideEntries() {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, path] : LocalStore::SetAsideEntries()) entries.emplace_back(key, path);
+    return entries;
+}
+
+std::optional<Json> SerializePlayerPrefs::_Fetch(const std::string& prefsKey, bool& isDamaged) {
+    return Decode(prefsKey, LocalStore::Find(prefsKey), isDamaged);
+}
+
+std::optional<Json> SerializePlayerPrefs::_FetchSpare(const std::string& prefsKey, bool& isDamaged) {
+    return Decode(prefsKey + " (spare)", LocalStore::FindSpare(prefsKey), isDamaged);
 }
 
 }  // namespace Common

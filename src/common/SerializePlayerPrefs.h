@@ -16,16 +16,29 @@ public:
     // The default for a missing or damaged entry, null for an empty one.
     template <class T>
     static Ref<T> Load(const std::string& prefsKey, const Ref<T>& defaultData = nullptr) {
-        const std::optional<Json> json = _Fetch(prefsKey);
-        if (!json) return defaultData;
-        Ref<T> record;
-        return _Read(*json, record, prefsKey) ? record : defaultData;
+        bool isDamaged = false;
+        const Ref<T> record = Load<T>(prefsKey, isDamaged);
+        return record || (!isDamaged && HasKey(prefsKey)) ? record : defaultData;
     }
+    // Null for a missing, empty or damaged entry; only a damaged one sets isDamaged.
+    template <class T>
+    static Ref<T> Load(const std::string& prefsKey, bool& isDamaged) {
+        const std::optional<Json> json = _Fetch(prefsKey, isDamaged);
+        Ref<T> record;
+        if (json && !_Read(*json, record, prefsKey)) isDamaged = true;
+        return isDamaged ? nullptr : record;
+    }
+    // Moves an entry that cannot be read out of the store, into a file of its own (LocalStore::SetEntryAside),
+    // and says where it lies; nothing when it could not be moved.
+    static std::optional<std::string> SetAside(const std::string& prefsKey);
+    // Key and path of every entry set aside since the store was opened, those too large to read included.
+    static std::vector<std::pair<std::string, std::string>> SetAsideEntries();
 
     // The record of the key's spare file (LocalStore::KeepSpare), read as Load reads the store's.
     template <class T>
     static Ref<T> LoadSpare(const std::string& prefsKey) {
-        const std::optional<Json> json = _FetchSpare(prefsKey);
+        bool isDamaged = false;
+        const std::optional<Json> json = _FetchSpare(prefsKey, isDamaged);
         Ref<T> record;
         if (json && !_Read(*json, record, prefsKey + " (spare)")) return nullptr;
         return record;
@@ -45,21 +58,26 @@ public:
     static void Comit();
 
 private:
-    // An entry that its record refuses, such as a number that its field cannot hold, is damaged.
+    // An entry that its record refuses, such as a number that its field cannot hold, or one with a value of
+    // another kind than its field's, is damaged.
     template <class T>
     static bool _Read(const Json& json, Ref<T>& record, const std::string& prefsKey) {
         try {
             ReadJson(json, record);
-            return true;
+            if (!record || _IsOfKind(json, ToJsonValue(*record))) return true;
         } catch (const DataError&) {
-            _Damaged(prefsKey);
-            return false;
+            // Told below.
         }
+        _Damaged(prefsKey);
+        record = nullptr;
+        return false;
     }
+    static bool _IsOfKind(const Json& stored, const Json& written);
     static void _Damaged(const std::string& prefsKey);
     static void _Store(const std::string& prefsKey, const std::string& json);
-    static std::optional<Json> _Fetch(const std::string& prefsKey);
-    static std::optional<Json> _FetchSpare(const std::string& prefsKey);
+    // Nothing for a missing entry, and for a damaged one, which sets isDamaged.
+    static std::optional<Json> _Fetch(const std::string& prefsKey, bool& isDamaged);
+    static std::optional<Json> _FetchSpare(const std::string& prefsKey, bool& isDamaged);
 };
 
 }  // namespace Common

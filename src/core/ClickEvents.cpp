@@ -75,14 +75,15 @@ void Behavior::Dispose() {
 }
 
 void Behavior::_ClickAction() {
-    if (!_isOn || !_parent || !_parent->IsLayerActive || _parent->IsBusy) return;
+    if (!_isOn || !_parent || !_parent->IsLayerActive) return;
+    if (_parent->IsBusy) return _parent->Hold(targetUI, Bind(this, &Behavior::_ClickAction));
     _coroutineDisposable = StartRoutine(nullptr, _RunPress(_parent, _actionCoroutine, _actionEnd));
     // The routine's first step may have disposed of this behaviour.
     if (!_parent) StopAndClear(_coroutineDisposable);
 }
 
 Routine Behavior::_RunPress(Ref<ClickEvent> layer, PressRoutine routine, Callback<> actionEnd) {
-    layer->SetBusy();
+    layer->SetBusy(targetUI);
     const ScopeExit release([&] { layer->ResetBusy(); });
     if (_playSeNo != NoSound) GameManager::PlaySE(_playSeNo);
     if (routine.start) {

@@ -4,11 +4,13 @@
 
 #include "common/Prelude.h"
 #include "core/GameManager.h"
+#include "platform/ui/HeldPress.h"
 
 namespace MrlApp::Parts {
 
-// Turns presses into routines. Only the current layer reacts, and a layer runs one press at a time:
-// until its routine and end action are through, every other press on that layer is dropped.
+// Turns presses into routines. Only the current layer reacts, and a layer runs one press at a time: until its
+// routine and end action are through, a press of another of its controls is held for the layer (`HeldPress`),
+// and a second press of the same one is dropped.
 //
 //     _clickEvents->AddClick(0, Require<Button>("BTN_ok"), Bind(this, &ModalSell::_OnOk));
 class ClickEvents : public Object {
@@ -73,8 +75,16 @@ public:
         int RemoveClick(const Handle<Component>& target);
         Ref<Behavior> GetBehavior(const Handle<Component>& target) const;
         void SetCoroutineArgument(const Handle<Component>& target, std::any arg);
-        void SetBusy() { IsBusy = true; }
-        void ResetBusy() { IsBusy = false; }
+        // `target`: the control whose press it runs, if any.
+        void SetBusy(const Handle<Component>& target = nullptr) {
+            IsBusy = true;
+            _held.Took(target);
+        }
+        void ResetBusy() {
+            IsBusy = false;
+            _held.Release();
+        }
+        void Hold(const Handle<Component>& target, Callback<> press) { _held.Hold(target, std::move(press)); }
         void Dispose();
 
         const int LayerNo;
@@ -83,6 +93,7 @@ public:
 
     private:
         std::vector<Ref<Behavior>> _behaviors;
+        HeldPress _held;
     };
 
     static constexpr int NoSound = 0;

@@ -1,6 +1,7 @@
 #include "options/ModalAccountDelete.h"
 
 #include "actions/Command.h"
+#include "api/GameAPIUtility.h"
 #include "common/loader/LoadConfig.h"
 #include "common/loader/LoadUnit.h"
 #include "core/ClickEvents.h"
@@ -164,9 +165,7 @@ Routine ModalAccountDelete::_OnDelete() {
         WebForm form;
         form.AddField("user_key", Base64::Encode(GameManager::UserData->Account->user_key));
         form.AddField("passcode", _passcode);
-        HttpLimits limits;
-        limits.followsRedirects = false;
-        request = HttpRequest::Post(_apiUrl, form, limits);
+        request = HttpRequest::Post(_apiUrl, form, Scenes::Global::GameAPIUtility::CommandLimits);
         co_await request;
     }
     const bool isDeleted = request && request->IsOk() && request->Body() == "OK";

@@ -23,6 +23,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/base/Files.h"
 #include "platform/device/Device.h"
+#include "platform/device/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -153,6 +154,10 @@ void TitleUITop::LoginFlow() {
     } else if (_updateInfos->isMaintenance) {
         ModalMaintenance00::Create(&RestartFromLogo, StopDialogOrder, _updateInfos->maintenanceText,
                                    MaintenaceType::Maintenace);
+    } else if (!_isSaveTold && (GameUserData::Trouble.IsAny() || SerializePlayerPrefs::WriteProblem() ||
+                                !Platform::Settings::Current().standInState.empty())) {
+        // Before the consent, which a damaged save asks again, so that the player knows why.
+        StartRoutine(this, _TellOfSaveTrouble());
     } else if (version->agreementVersion == 0 || _updateInfos->isUpdateTermsOfService) {
         version->agreementVersion = 0;
         _AskConsent(VersionAgreeType::TermsOfService);
@@ -213,24 +218,30 @@ Routine TitleUITop::SendAgree(VersionAgreeType type) {
 
 void TitleUITop::_SetReady() {
     for (const auto& animator : {_Anim, _AnimBtn, _AnimVersion}) animator->SetBool("start", true);
-    if (GameUserData::Trouble.IsAny() || SerializePlayerPrefs::WriteProblem()) StartRoutine(this, _TellOfSaveTrouble());
+    // Once the consent is settled.
+    if (_isSignInAsked) _OnRenkei();
 }
 
-// Once the consent is settled, so that signing in can follow at once. A save that cannot be written is told at
-// every visit of the title, as long as it lasts.
+// A save that cannot be written is told at every visit of the title, as long as it lasts. The rest of the login
+// flow follows.
 Routine TitleUITop::_TellOfSaveTrouble() {
     const SaveTrouble trouble = std::exchange(GameUserData::Trouble, {});
+    const auto version = GameManager::UserData->Version;
+    const bool isConsentAsked = version->agreementVersion == 0 || version->policyVersion == 0;
     const auto notices =
-        WordSaveNotices(trouble, SerializePlayerPrefs::WriteProblem(), GameManager::UserData->Account->IsRegistUser());
+        WordSaveNotices(trouble, SerializePlayerPrefs::WriteProblem(), Platform::Settings::Current().standInState,
+                        GameManager::UserData->Account->IsRegistUser(), isConsentAsked);
     for (const SaveNoticeWording& notice : notices) {
-        const std::string message = Strings::Replace(TitleText(notice.textId), "#path#", notice.path);
+        std::string message = Strings::Replace(TitleText(notice.textId), "#path#", notice.path);
+        for (const int line : notice.lines) message += "\\n" + TitleText(line);
         const auto answer = UI::UIUtility::CreateWaitProcedure();
         ModalTitleUISaveNotice::Create(answer->EndInt(), StopDialogOrder, message, notice.offersSignIn);
         co_await answer;
-        if (&notice != &notices.back()) continue;
-        if (trouble.IsAny()) GameUserData::SettleTrouble();
-        if (answer->IntArgument() == ModalTitleUISaveNotice::SignIn) _OnRenkei();
+        if (answer->IntArgument() == ModalTitleUISaveNotice::SignIn) _isSignInAsked = true;
     }
+    if (trouble.IsAny()) GameUserData::SettleTrouble();
+    _isSaveTold = true;
+    LoginFlow();
 }
 
 // ---- Side buttons

@@ -59,6 +59,9 @@ private:
     Handle<Animator> _AnimVersion;
     // Null until the version check has succeeded.
     Ref<UpdateInfos> _updateInfos;
+    // This visit has told of the save's trouble, and the player chose to sign in once the consent is settled.
+    bool _isSaveTold = false;
+    bool _isSignInAsked = false;
 };
 
 }  // namespace MrlApp::Scenes::Title

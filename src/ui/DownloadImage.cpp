@@ -1,5 +1,6 @@
 #include "ui/DownloadImage.h"
 
+#include "common/Localize.h"
 #include "common/loader/LoadConfig.h"
 #include "core/GameManager.h"
 #include "data/GameResource.h"
@@ -13,7 +14,7 @@ using Common::Loader::LoadConfig;
 
 namespace {
 
-constexpr HttpLimits PictureLimits{.maxBytes = 16 << 20};
+constexpr HttpLimits PictureLimits{.deadlineSeconds = 30, .maxBytes = 16 << 20};
 
 // The screen pixels that the image covers at its own size, whatever scale a dialog's opening gives it now;
 // zero while it has no size.
@@ -62,7 +63,7 @@ Routine DownloadImage::_loadImage(Handle<RawImage> rawImage, std::string url, Te
     co_await request;
     if (!request->IsOk()) co_return Log::Info(request->Error());
 
-    Log::Info("DownloadImagePath:" + url);
+    Log::Info(Localize("DownloadImagePath:") + url);
     Ref<Texture> texture;
     const IVec2 shown = ShownSize(*rawImage);
     bool isReduced = false;

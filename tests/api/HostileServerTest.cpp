@@ -2,13 +2,17 @@
 #include "api/MirrelSerializer.h"
 #include "api/SceneSystemErrorConfirm.h"
 #include "common/loader/LoadConfig.h"
+#include "data/response/AccountReplies.h"
 #include "data/response/FarmReplies.h"
 #include "data/response/MarketReplies.h"
 #include "data/response/ResponseBase.h"
+#include "data/rules/Utility.h"
 #include "platform/net/Gzip.h"
+#include "platform/net/Http.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/GlobalSceneTest.h"
+#include "support/LocalStandIn.h"
 
 // The game against a server that lies: what it answers must not move secrets, memory or the player anywhere.
 namespace {
@@ -209,6 +213,27 @@ TEST_F(HostileServer, AReplyIsReadNoLargerThanAWrappedOneMayInflate) {
         Finish(request);
         EXPECT_EQ(request->IsError(), padding > 100) << padding;
     }
+}
+
+// A reply that drips never stalls, and held the game at "Connecting..." for good: the lockstep's deadline stands
+// for the command's own.
+TEST_F(HostileServer, ADrippingReplyEndsInThePromptOfALostConnection) {
+    Testing::LocalStandIn standIn;
+    LoadConfig::SetApiUrl(standIn.Url());
+    // Its clock is ours, which an earlier reply may have moved the game's away from.
+    Utility::SetServerTime(static_cast<int>(StartTime));
+    Http::SetLockstep(1, HttpLimits().stallSeconds, 0.5);
+    standIn.Control("fail sm_url drip 0.05");
+    const auto request = GameManager::GetAPI<Response::ResponseURL>("sm_url.php", WebForm(), true);
+    const auto find = [] { return Scene::FindActive("BTN_right"); };
+    ASSERT_TRUE(StepUntil([find] { return find() && find()->GetComponent<Button>()->IsInteractable(); }));
+    EXPECT_THAT(Scene::FindActive("TX_Message00")->GetComponent<Text>()->GetText(),
+                testing::HasSubstr("Could not reach the server"));
+    EXPECT_FALSE(request->IsDone());
+    find()->GetComponent<Button>()->onClick();
+    Finish(request);
+    EXPECT_FALSE(request->IsError());
+    EXPECT_EQ(standIn.Control("count sm_url"), "2");
 }
 
 }  // namespace

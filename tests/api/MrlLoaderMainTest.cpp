@@ -4,7 +4,10 @@
 #include "data/rules/Utility.h"
 #include "platform/base/Json.h"
 #include "platform/device/Settings.h"
+#include "platform/net/Gzip.h"
+#include "platform/net/Http.h"
 #include "support/GlobalSceneTest.h"
+#include "support/LocalStandIn.h"
 
 namespace {
 
@@ -114,6 +117,65 @@ TEST_F(HostileServerUrlSet, CannotTakeAGameThatStartedOnHttpsBackToHttp) {
         Settings::Current().server = c.start;
         EXPECT_EQ(LoadConfig::IsUsableBase(c.address), c.isUsable) << c.start << " " << c.address;
     }
+}
+
+// What the tries of the URL set told the log, which --verbose prints.
+class TriesLogged {
+public:
+    TriesLogged() {
+        Log::SetEnabled(true);  // the game switches it off as it starts
+        _receiver = Log::AddReceiver([this](const std::string& text, const std::string&, LogType type) {
+            if (type == LogType::Warning) _warnings.push_back(text);
+        });
+    }
+    ~TriesLogged() { _receiver->Stop(); }
+
+    // Each of the three tries failed for this reason.
+    void Expect(const std::string& reason) {
+        std::vector<std::string> expected;
+        for (int i = 1; i <= 3; ++i) expected.push_back(fmt::format("no URL set, try {} of 3: {}", i, reason));
+        EXPECT_EQ(std::exchange(_warnings, {}), expected);
+    }
+
+private:
+    std::vector<std::string> _warnings;
+    Ref<Job> _receiver;
+};
+
+// The URL set is read as any other command is: it followed a redirect that a lying server gave, and read replies of
+// up to 256 MB (a 100 MB one peaked at 289 MiB). Nothing said why a try failed.
+TEST_F(HostileServerUrlSet, IsReadWithTheLimitsOfACommandAndSaysWhyItFailed) {
+    TriesLogged tries;
+    const std::string urls = Wrapped(R"({"api_url": "http://api/", "res_url": "http://res/"})");
+    server.Answer("sm_url.php", urls + std::string(Gzip::DefaultMaxBytes, ' '));
+    Finish(Hooks()->GetStartUrl());
+    EXPECT_TRUE(Hooks()->IsError);
+    tries.Expect("the reply is too large");
+
+    Testing::CannedServer elsewhere("");
+    elsewhere.Answer("sm_url.php", urls);
+    server.Redirect("sm_url.php", elsewhere.Url() + "sm_url.php");
+    Finish(Hooks()->GetStartUrl());
+    EXPECT_TRUE(Hooks()->IsError);
+    EXPECT_THAT(elsewhere.TakeRequests(), testing::IsEmpty());
+    tries.Expect("HTTP 307");
+}
+
+// A reply that drips never stalls, and held the start at "Connecting..." for good.
+TEST_F(HostileServerUrlSet, ThatDripsEndsEachTryAtItsDeadline) {
+    TriesLogged tries;
+    Testing::LocalStandIn standIn;
+    Settings::Current().server = standIn.Url();
+    // Its clock is ours, which an earlier URL set may have moved the game's away from.
+    Utility::SetServerTime(static_cast<int>(StartTime));
+    Http::SetLockstep(1, HttpLimits().stallSeconds, 0.5);
+    standIn.Control("fail sm_url x3 drip 0.05");
+    Finish(Hooks()->GetStartUrl());
+    EXPECT_TRUE(Hooks()->IsError);
+    tries.Expect("the request timed out: it ran longer than 0.5 s");
+    Finish(Hooks()->GetStartUrl());
+    EXPECT_FALSE(Hooks()->IsError);
+    EXPECT_EQ(standIn.Control("count sm_url"), "4");
 }
 
 }  // namespace

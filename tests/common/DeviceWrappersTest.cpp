@@ -25,7 +25,7 @@ TEST_F(DeviceWrappers, TheOpeningLinkIsReadOnceAndItsKeyIsNotLogged) {
     EXPECT_TRUE(UrlSchemeReceiver::OpenFromUrlScheme);
     EXPECT_EQ(UrlSchemeReceiver::OpenUrl, "mirrel://?q=secret");
     EXPECT_EQ(UrlSchemeReceiver::SpecificPart, "?q=secret");
-    EXPECT_THAT(log, testing::EndsWith("url ismirrel"));
+    EXPECT_THAT(log, testing::EndsWith("has the scheme: mirrel"));
 
     UrlSchemeReceiver::CheckScheme();
     EXPECT_FALSE(UrlSchemeReceiver::OpenFromUrlScheme);

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <regex>
 
 #include "Worktree.h"
 #include "common/EnglishTexts.h"
@@ -171,6 +172,28 @@ TEST(LocalizeTest, ALiteralShowsItsEnglishAndOneWithoutEntryStandsAsItIs) {
               "Could not reach the server.\nTry to connect again?");
     EXPECT_EQ(Localize("まだ訳のない言葉"), "まだ訳のない言葉");
     EXPECT_EQ(Localize(""), "");
+}
+
+// The log reads in sentences, not as fields of code: no word or number glued by a colon to what follows it, and the
+// lines that the code writes in its own words go through the catalogue too.
+TEST(LocalizeTest, TheLogReadsInSentences) {
+    const auto catalogue = Files::Read(Worktree::Folder("content/texts/english/log.tsv"));
+    ASSERT_TRUE(catalogue);
+    const std::regex glued(R"([A-Za-z0-9}]:[^ ])");
+    int lines = 0;
+    for (const std::string& line : Strings::Split(*catalogue, '\n')) {
+        const auto tab = line.find('\t');
+        if (line.starts_with('#') || tab == std::string::npos) continue;
+        ++lines;
+        EXPECT_FALSE(std::regex_search(line.substr(tab + 1), glued)) << line;
+    }
+    EXPECT_GT(lines, 20);
+    for (const char* literal :
+         {"DownloadImagePath:", "スクロールページ加算:{}:{}", "w:{}/h:{}", "UrlSchemeReceiver:CheckScheme"}) {
+        SCOPED_TRACE(literal);
+        EXPECT_NE(Localize(literal), literal);
+        EXPECT_FALSE(std::regex_search(Localize(literal), glued));
+    }
 }
 
 // What reaches standard error reads in English; the receivers, whose report goes to the server, get it as raised.

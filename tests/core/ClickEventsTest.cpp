@@ -1,6 +1,7 @@
 #include "core/ClickEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/HeldPress.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "support/GlobalSceneTest.h"
@@ -37,6 +38,7 @@ public:
         note();
         co_await Seconds(1);
     }
+    static Routine Wait(double seconds) { co_await Seconds(seconds); }
     static Routine Now(Callback<> note) {
         note();
         co_return;
@@ -126,6 +128,55 @@ TEST_F(ClickEventsTest, ALayerThatAPressRemovesDropsThePressesThatFollowInTheSam
     Touches::Tap("Delete");
     Step(2);
     EXPECT_THAT(notes, ElementsAre("close"));
+}
+
+// A slow reply keeps the layer busy past what the player sees: the next button is shown and enabled, and its tap
+// must not be lost. A second tap of the one at work still acts once.
+TEST_F(ClickEventsTest, APressOfAnotherButtonWhileTheLayerIsBusyRunsOnceTheLayerIsFree) {
+    const auto first = Add<Button>("First", -200);
+    clicks->AddClick(0, first, Long("first"));
+    clicks->AddClick(0, Add<Button>("Second", 200), nullptr, Note("second"));
+    Touches::Tap("First");
+    Touches::Tap("First");
+    Step(90);
+    EXPECT_THAT(notes, ElementsAre("first"));
+    Touches::Tap("First");
+    Touches::Tap("Second");
+    EXPECT_THAT(notes, ElementsAre("first", "first"));
+    Step(90);
+    EXPECT_THAT(notes, ElementsAre("first", "first", "second"));
+}
+
+TEST_F(ClickEventsTest, AHeldPressGoesUnrunWhenThePlayerHasMovedOnOrItsButtonNoLongerTakesIt) {
+    struct Case {
+        std::string name;
+        double workSeconds;
+        Callback<void(ClickEventsTest&)> meanwhile;
+    };
+    const Case cases[] = {
+        {"held", 1, {}},
+        {"another finger came down", 1, [](ClickEventsTest&) { Touches::Tap("Elsewhere"); }},
+        {"disabled", 1, [](ClickEventsTest& test) { test.canvas->Find<Button>("Second")->SetInteractable(false); }},
+        {"hidden", 1, [](ClickEventsTest& test) { test.canvas->Find("Second")->SetActive(false); }},
+        {"too long ago", HeldPress::MostSeconds + 0.5, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& child : canvas->Children()) child->Destroy();
+        clicks = Make<ClickEvents>();
+        Step();
+        notes.clear();
+        const auto elsewhere = SceneObject::Create("Elsewhere", canvas);
+        elsewhere->SetSize({100, 100});
+        elsewhere->SetAnchoredPosition({0, 250});
+        clicks->AddClick(0, Add<Button>("First", -200), [seconds = test.workSeconds] { return Wait(seconds); });
+        clicks->AddClick(0, Add<Button>("Second", 200), nullptr, Note("second"));
+        Touches::Tap("First");
+        Touches::Tap("Second");
+        test.meanwhile.CallIfSet(*this);
+        Step(150);
+        EXPECT_EQ(notes.size(), test.name == "held" ? 1u : 0u);
+    }
 }
 
 }  // namespace

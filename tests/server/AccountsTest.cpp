@@ -115,6 +115,7 @@ TEST_F(StandInAccounts, AGivenLoginSignsInLikeAMadeOne) {
 
 TEST_F(StandInAccounts, DeletionTakesTheKeyAndThePasscode) {
     Register();
+    JoinTheNeighboursGuild();
     const auto remove = [&](const std::string& userKey, const std::string& passcode) {
         WebForm form;
         form.AddField("user_key", Base64::Encode(userKey));

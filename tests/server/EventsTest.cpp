@@ -130,6 +130,7 @@ TEST_F(StandInEvents, APlayerNamedLikeANeighbourIsNotRankedAsOne) {
 }
 
 TEST_F(StandInEvents, TheRankRewardComesOnceAfterTheEnd) {
+    JoinTheNeighboursGuild();
     Control("do event-join 11 5000");
     ExpectRefusal(Code::NgCannnot, "sm_event_reward_rank", Of(Harvest));
 

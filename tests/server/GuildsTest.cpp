@@ -1,6 +1,7 @@
 #include "data/response/BoardReplies.h"
 #include "data/response/FarmReplies.h"
 #include "data/response/GuildReplies.h"
+#include "data/response/ProfileReplies.h"
 #include "data/user/RecordLists.h"
 #include "support/WireTest.h"
 
@@ -10,9 +11,7 @@ using namespace Server;
 using Code = ResponseCode;
 using Guild = MrlApp::Types::Response::Guild::GuildInfo;
 
-struct StandInGuilds : Testing::WireTest {
-    StandInGuilds() { Register(); }
-
+struct GuildWire : Testing::WireTest {
     static Fields Ask(const std::string& json) { return {{"guild", json}}; }
     Ref<Guild> Own() { return Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->guild_info; }
     Ref<Guild> Named(const std::string& name) {
@@ -23,7 +22,37 @@ struct StandInGuilds : Testing::WireTest {
     std::string Id(const Ref<Guild>& guild) { return R"({"guild_id":)" + std::to_string(guild->organize_hq_id) + "}"; }
 };
 
-TEST_F(StandInGuilds, ANewPlayerIsAMemberWithUnreadPostsAndTickets) {
+// A member of the neighbours' guild.
+struct StandInGuilds : GuildWire {
+    StandInGuilds() {
+        Register();
+        JoinTheNeighboursGuild();
+    }
+};
+
+struct StandInNewFarm : GuildWire {
+    StandInNewFarm() { Register(); }
+};
+
+// A new farm belongs to no guild until the player joins one: the neighbours' guild and one that looks for newcomers
+// have invited them, and an invitation taken up joins at once.
+TEST_F(StandInNewFarm, BelongsToNoGuildAndIsInvited) {
+    const auto profile = Post<ResponseUserProfileGet>("sm_user_profile_get")->user_profile;
+    EXPECT_EQ(profile->guild_join_time, 0);
+    const auto none = Post<ResponseGuildInfo>("sm_guild_get_info", {{"guild", R"({"member_id":""})"}});
+    EXPECT_EQ(none->viewer_state, 0);
+    ExpectRefusal(Code::Ng_not_guild_member, "sm_guild_get_board", {{"guild", R"({"offset":0,"num":0})"}});
+    std::vector<std::string> inviting;
+    const auto invited = Post<ResponseInvitedGuilds>("sm_guild_invited_guilds", {{"guild", "{}"}});
+    for (const auto& guild : invited->invited_guilds) inviting.push_back(guild->hq_name);
+    EXPECT_EQ(inviting, (std::vector<std::string>{"Clover Club", "Hilltop Helpers"}));
+
+    JoinTheNeighboursGuild();
+    EXPECT_EQ(Post<ResponseGuildInfo>("sm_guild_get_info", {{"guild", R"({"member_id":""})"}})->viewer_state, 1);
+    EXPECT_GT(Post<ResponseUserProfileGet>("sm_user_profile_get")->user_profile->guild_join_time, 0);
+}
+
+TEST_F(StandInGuilds, ANewMemberHasUnreadPostsAndTickets) {
     const auto reply = Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"));
     EXPECT_EQ(reply->viewer_state, 1);
     EXPECT_EQ(reply->guild_info->hq_name, "Clover Club");
@@ -97,7 +126,10 @@ TEST_F(StandInGuilds, ANewPlayerJoinedInTheNewsAndHasTheGuildsBonusInTheCap) {
 
 // The first player of a fresh world took a neighbour's name: the seeded board's posts stay the neighbour's.
 struct StandInGuildsNamedLikeANeighbour : Testing::WireTest {
-    StandInGuildsNamedLikeANeighbour() { Register("Wren"); }
+    StandInGuildsNamedLikeANeighbour() {
+        Register("Wren");
+        JoinTheNeighboursGuild();
+    }
 };
 
 TEST_F(StandInGuildsNamedLikeANeighbour, TheBoardsPostsStayTheNeighbours) {
@@ -128,8 +160,7 @@ TEST_F(StandInGuilds, TicketsRaiseTheFacilityAndTheGuild) {
     ExpectRefusal(Code::NgRequestInvalid, "sm_guild_invest_facility", Ask(R"({"facility_id":10,"invest_num":1})"));
 }
 
-TEST_F(StandInGuilds, ApplyingWithdrawingAndAnInvitationThatJoinsAtOnce) {
-    Control("do leave-guild");
+TEST_F(StandInNewFarm, ApplyingWithdrawingAndAnInvitationThatJoinsAtOnce) {
     ExpectRefusal(Code::Ng_not_guild_member, "sm_guild_get_board", Ask(R"({"offset":0,"num":0})"));
     const auto harbour = Named("Harbour Hands");
     const auto pending = Post<ResponseGuildInfo>("sm_guild_join_request_send", Ask(Id(harbour)));
@@ -140,9 +171,9 @@ TEST_F(StandInGuilds, ApplyingWithdrawingAndAnInvitationThatJoinsAtOnce) {
     Post("sm_guild_join_request_cancel", Ask(Id(harbour)));
     ExpectRefusal(Code::Ng_not_time_later, "sm_guild_join_request_send", Ask(Id(harbour)));
 
-    // Guilds that look for newcomers asked once the player had no guild.
+    // The neighbours' guild and one that looks for newcomers asked once the player had no guild.
     const auto invited = Post<ResponseInvitedGuilds>("sm_guild_invited_guilds", Ask("{}"))->invited_guilds;
-    ASSERT_EQ(invited.size(), 1u);
+    ASSERT_EQ(invited.size(), 2u);
     const auto joined = Post<ResponseGuildInfo>("sm_guild_join_request_send", Ask(Id(invited.at(0))));
     EXPECT_EQ(joined->viewer_state, 1);
     EXPECT_TRUE(Post<ResponseInvitedGuilds>("sm_guild_invited_guilds", Ask("{}"))->invited_guilds.empty());

@@ -445,8 +445,14 @@ TEST_F(HostileClientWire, NumbersOutOfRangeAndProbesGetNothing) {
 
 TEST_F(HostileClientWire, CancelsNoInvitationThatTheMasterSent) {
     const Phone outsider = Register("Outsider");
-    Control("do leave-guild");
+    // The outsider turns down the invitations that a new farm finds, so that a member's own is the one in question.
+    const auto invited = Post<ResponseInvitedGuilds>("sm_guild_invited_guilds", {{"guild", "{}"}});
+    for (const auto& guild : invited->invited_guilds) {
+        Post("sm_guild_invite_request_reject",
+             {{"guild", R"({"guild_id":)" + std::to_string(guild->organize_hq_id) + "}"}});
+    }
     const Phone member = Register("Member");
+    JoinTheNeighboursGuild();
     const Fields invite{{"guild", R"({"member_id":")" + outsider.memberId + R"("})"}};
     Post("sm_guild_invite_request_send", invite);
     // One's own invitation may be taken back.

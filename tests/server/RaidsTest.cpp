@@ -272,6 +272,7 @@ TEST_F(StandInRaids, HelpIsCalledByTheBossesCallTypeOnceEachWay) {
 // A call reaches those not in the raid yet: the guild's mates, then the others; once all are in, nobody. Those
 // called who never struck take no room.
 TEST_F(StandInRaids, ACallReachesThoseNotInTheRaidYet) {
+    JoinTheNeighboursGuild();
     const auto call = [this](int boss, int target) {
         return Post<ResponseRaidBattleCallhelp>(
             "sm_raid_battle_help", Raid(fmt::format(R"({{"member_raidboss_id":{},"calll_target":{}}})", boss, target)));

@@ -18,7 +18,10 @@ constexpr int Day = 24 * 60 * 60;
 constexpr auto GuildMateKey = "20000002", StrangerKey = "20000004";
 
 struct StandInVillage : Testing::WireTest {
-    StandInVillage() { Register(); }
+    StandInVillage() {
+        Register();
+        JoinTheNeighboursGuild();
+    }
 
     Ref<UserSearch::Searches> Search(const std::string& command, const std::string& option) {
         return Post<ResponseUserSearchFavorites>("sm_user_search_" + command, {{"option", option}})->searches;
@@ -131,6 +134,7 @@ TEST_F(StandInVillage, PresentsAndMessagesReachTheOtherPlayer) {
     };
 
     Register("Thistle");
+    JoinTheNeighboursGuild();
     const auto stack = carrots();
     const WebForm::Field present{"uid", std::to_string(stack->id)};
     ExpectRefusal(Code::NgPresent, "sm_present_send", {Owner(StrangerKey), present});

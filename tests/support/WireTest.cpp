@@ -2,6 +2,7 @@
 
 #include "api/MirrelSerializer.h"
 #include "data/response/AccountReplies.h"
+#include "data/response/GuildReplies.h"
 #include "data/response/ProfileReplies.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Device.h"
@@ -34,6 +35,17 @@ WireTest::Phone WireTest::Register(const std::string& nickname) {
 void WireTest::Login() {
     phone.loginKey = Post("sm_login", {{"user_key", phone.userKey}})->header->svkey;
     phone.memberId = Post<ResponseUserProfileGet>("sm_user_profile_get")->user_profile->member_id;
+}
+
+void WireTest::JoinTheNeighboursGuild() {
+    const auto invited = Post<ResponseInvitedGuilds>("sm_guild_invited_guilds", {{"guild", "{}"}})->invited_guilds;
+    for (const auto& guild : invited) {
+        if (guild->hq_name != "Clover Club") continue;
+        Post("sm_guild_join_request_send",
+             {{"guild", R"({"guild_id":)" + std::to_string(guild->organize_hq_id) + "}"}});
+        return;
+    }
+    ADD_FAILURE() << "Clover Club has not invited the player";
 }
 
 void WireTest::ExpectRefusal(ResponseCode code, const std::string& command, const Fields& fields) {

@@ -25,6 +25,8 @@ public:
     // Registers a player, and makes theirs the current phone.
     Phone Register(const std::string& nickname = "Clover");
     void Login();
+    // A new player is in no guild: the current one takes up the neighbours' invitation to Clover Club.
+    void JoinTheNeighboursGuild();
 
     // Any error fails the test.
     template <class Reply = Server::ResponseBase>

@@ -146,7 +146,7 @@ TEST_F(TutorialManagerTest, FunctionStepsRunByThemselves) {
     EXPECT_TRUE(GameManager::UserData->Profile->IsTutorialEnd());
     Step(10);
     EXPECT_THAT(server.TakeRequests(), testing::Contains("sm_login_bonus_get.php"));
-    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Tutorial step not implemented:Dance")));
+    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Tutorial step not implemented: Dance")));
 }
 
 // Without the notice scene there is no queue to hold, but the tutorial still ends.

@@ -50,9 +50,10 @@ TEST_F(ScreenPartsTest, AClickLayerRunsOnePressAtATimeAndIsFreedWhenItsButtonGoe
     const auto first = Add<Button>("First");
     clicks->AddClick(0, first, [note = Note("first")] { return Work(note); }, Note("end"));
     clicks->AddClick(0, Add<Button>("Second", 200), nullptr, Note("second"));
+    // The second press of the first is dropped, the other's held until the layer is free.
     for (const char* name : {"First", "First", "Second"}) Touches::Tap(name);
     Step(60);
-    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("first", "end"));
+    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("first", "end", "second"));
 
     Touches::Tap("First");
     first->Owner()->Destroy();

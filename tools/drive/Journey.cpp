@@ -162,13 +162,16 @@ void Journey::_Report(const ScriptLine& line, const std::string& problem) {
 }
 
 void Journey::Step(int frames) {
+    const auto steps = [this] {
+        for (int i = 0; i < stepsPerFrame; ++i) FrameLoop::Step();
+    };
     for (int i = 0; i < frames; ++i) {
         if (!options.hasWindow) {
-            StepWith(FrameLoop::Step);
+            StepWith(steps);
             continue;
         }
-        StepWith([this] {
-            FrameLoop::Step();
+        StepWith([this, steps] {
+            steps();
             Window& window = application.GetWindow();
             window.Draw();
             window.Present();
@@ -196,7 +199,7 @@ void Journey::Await(const Callback<std::string()>& problem) {
     for (int frame = 0;; ++frame) {
         const std::string text = problem();
         if (text.empty()) return;
-        if (frame == PatienceFrames) throw Failure(text);
+        if (frame * stepsPerFrame >= PatienceFrames) throw Failure(text);
         Step();
     }
 }

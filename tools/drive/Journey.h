@@ -108,6 +108,9 @@ public:
     // come and go within one step.
     bool isNotingScenes = false;
     std::vector<std::string> scenesShown;
+    // Steps of the game in each frame that the script sees, as when the game draws slower than it steps: a
+    // drawing's input lands in the first of them, and a tap's press and release in the same one. For this life.
+    int stepsPerFrame = 1;
 
     // The account that the game holds now, or empty before it has read its save. Never the keys themselves.
     static std::string AccountFingerprint();

@@ -43,6 +43,8 @@ Vec2 AwaitPlace(Journey& journey, Arguments& arguments) {
 }
 
 void Tap(Journey& journey, Vec2 point, int framesDown) {
+    // A click is shorter than a slow frame.
+    if (journey.stepsPerFrame > 1 && framesDown == 1) framesDown = 0;
     Input::PointerDown({0, point});
     journey.Step(framesDown);
     Input::PointerUp({0, point});

@@ -14,7 +14,7 @@ struct Incoming {
 };
 
 struct Outgoing {
-    enum class Delivery { Whole, Dropped, Stalled };
+    enum class Delivery { Whole, Dropped, Stalled, Dripped };
 
     int status = 200;
     std::string contentType = "text/plain; charset=utf-8";
@@ -22,6 +22,8 @@ struct Outgoing {
     Delivery delivery = Delivery::Whole;
     // Sent as the Location header when not empty.
     std::string location;
+    // Between two drips.
+    double dripSeconds = 0;
 };
 
 }  // namespace Server

@@ -36,6 +36,9 @@ constexpr std::size_t HeadBytes = 64 << 10;
 constexpr auto WriteTimeout = 5s;
 constexpr std::string_view HeadEnd = "\r\n\r\n";
 constexpr auto ShouldStopInterval = 10ms;
+// A dripped reply: 4 bytes at a time against a length of 100,000.
+constexpr std::size_t DrippedBytes = 100'000;
+constexpr std::size_t BytesADrip = 4;
 
 // A host that could not watch its sockets would serve nobody, and say nothing of it.
 int Checked(int result, const char* call) {
@@ -471,6 +474,8 @@ void HttpHost::_Respond(const Incoming& incoming, httplib::Response& response) {
     if (outgoing.delivery == Outgoing::Delivery::Whole)
         return response.set_content(outgoing.body, outgoing.contentType);
 
+    if (outgoing.delivery == Outgoing::Delivery::Dripped) return _Drip(outgoing, response);
+
     // Promises a body, and closes the connection without sending it.
     const bool isStalled = outgoing.delivery == Outgoing::Delivery::Stalled;
     response.set_content_provider(1, outgoing.contentType,
@@ -479,6 +484,21 @@ void HttpHost::_Respond(const Incoming& incoming, httplib::Response& response) {
                                           std::this_thread::sleep_for(20ms);
                                       return false;
                                   });
+}
+
+// Promises a body far longer than any reply, and sends a few bytes of it now and then, so that the connection
+// never falls silent long enough to count as stalled.
+void HttpHost::_Drip(const Outgoing& outgoing, httplib::Response& response) {
+    const auto pause = std::chrono::duration<double>(outgoing.dripSeconds);
+    response.set_content_provider(
+        DrippedBytes, outgoing.contentType, [this, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            const auto next = std::chrono::steady_clock::now() + pause;
+            while (!_isStopping && sink.is_writable() && std::chrono::steady_clock::now() < next)
+                std::this_thread::sleep_for(std::min<std::chrono::duration<double>>(pause, 20ms));
+            if (_isStopping || !sink.is_writable()) return false;
+            const std::string drop(std::min(BytesADrip, DrippedBytes - offset), ' ');
+            return sink.write(drop.data(), drop.size());
+        });
 }
 
 }  // namespace Server

@@ -59,6 +59,7 @@ private:
     class GatedServer;
 
     void _Respond(const Incoming& incoming, httplib::Response& response);
+    void _Drip(const Outgoing& outgoing, httplib::Response& response);
 
     Limits _limits;
     std::unique_ptr<GatedServer> _server;

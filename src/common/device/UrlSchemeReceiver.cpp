@@ -1,5 +1,6 @@
 #include "common/device/UrlSchemeReceiver.h"
 
+#include "common/Localize.h"
 #include "platform/device/Device.h"
 #include "platform/net/Url.h"
 
@@ -8,7 +9,7 @@ namespace Assets::UrlSchemeReceiver {
 using namespace Platform;
 
 void UrlSchemeReceiver::CheckScheme() {
-    Log::Info("UrlSchemeReceiver:CheckScheme");
+    Log::Info(MrlApp::Localize("UrlSchemeReceiver:CheckScheme"));
     const std::string url = Device::TakeReceivedUrl();
     const std::string scheme = Url::Scheme(url);
     const std::string specific = Url::SchemeSpecificPart(url);
@@ -20,7 +21,7 @@ void UrlSchemeReceiver::CheckScheme() {
         for (std::size_t at; (at = SpecificPart.find("//")) != std::string::npos;) SpecificPart.erase(0, at + 2);
     }
     // The rest of the address may hold the user key.
-    Log::Info("url is" + scheme);
+    Log::Info(MrlApp::Localize("url is") + scheme);
 }
 
 void UrlSchemeReceiver::Reset() {

@@ -97,7 +97,7 @@ void PartsFadeImage::OnFrame() {
 }
 
 void ImageAdjuster::OnCreate() {
-    Log::Info(fmt::format("w:{}/h:{}", Screen::Width(), Screen::Height()));
+    Log::Info(fmt::format(fmt::runtime(MrlApp::Localize("w:{}/h:{}")), Screen::Width(), Screen::Height()));
     const float aspect = Screen::Size().x / Screen::Size().y;
     float scale = 1;
     if (aspect < CanvasAspect) {

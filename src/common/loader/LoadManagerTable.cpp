@@ -21,6 +21,8 @@ constexpr int InitializeAttempts = 3;
 constexpr auto ServerTableName = "AssetBundleTable.json";
 constexpr auto ManifestErrorText = "ネットワークエラー\n通信環境が良いところでリトライしてください";
 constexpr auto TableErrorText = "ネットワークエラー\n通信環境が良いところでリトライしてください。";
+// Ours has 55 kB for some 550 bundles.
+constexpr HttpLimits TableLimits{.deadlineSeconds = BundleRequest::Limits.deadlineSeconds, .maxBytes = 1 << 20};
 
 // Empty on a device that keeps nothing.
 std::string LocalTablePath() { return BundleCache::Folder().empty() ? "" : BundleCache::Folder() + "/myManifest.dat"; }
@@ -77,7 +79,7 @@ Routine LoadManager::_ReadBundleTable() {
     _localCacheABTable = ParseTable(Files::Read(LocalTablePath()).value_or(""));
     if (!_localCacheABTable) _localCacheABTable = Make<AssetBundleTable>();
 
-    const auto request = HttpRequest::Get(_baseURLDownload + ServerTableName);
+    const auto request = HttpRequest::Get(_baseURLDownload + ServerTableName, TableLimits);
     co_await request;
     const auto table = request->IsOk() ? ParseTable(request->Body()) : nullptr;
     IsError = !table;

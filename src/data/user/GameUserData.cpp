@@ -69,14 +69,18 @@ bool IsWhole(const Part& stored) {
     });
 }
 
-// A missing, empty or damaged entry leaves the part in place, but not valid.
+// A missing, empty or damaged entry leaves the part in place, but not valid. A damaged one is moved out of the
+// store first, so that the part's next write leaves it for whoever wants to look at it.
 template <class Part>
 bool Read(const char* key, Ref<Part>& part) {
-    auto stored = SerializePlayerPrefs::Load<Part>(key);
+    bool isDamaged = false;
+    auto stored = SerializePlayerPrefs::Load<Part>(key, isDamaged);
     if (stored && !IsWhole(*stored)) {
         Log::Warning(fmt::format("the saved entry \"{}\" is damaged", key));
         stored = nullptr;
+        isDamaged = true;
     }
+    if (isDamaged) SerializePlayerPrefs::SetAside(key);
     if (!stored) {
         part->isValid = false;
         return false;
@@ -125,7 +129,10 @@ struct PendingTrouble : Object {
     std::string spareSetAside;
     bool isAccountLost = false;
     bool isAccountRestored = false;
-    FIELDS(setAsideFile, spareSetAside, isAccountLost, isAccountRestored);
+    // Side by side: the key of each entry set aside, and where it lies.
+    std::vector<std::string> entryKeys;
+    std::vector<std::string> entryFiles;
+    FIELDS(setAsideFile, spareSetAside, isAccountLost, isAccountRestored, entryKeys, entryFiles);
 };
 
 std::optional<std::string> Given(const std::string& path) { return path.empty() ? std::nullopt : std::optional(path); }
@@ -139,12 +146,20 @@ void KeepTroubleUntilRead() {
         pending->spareSetAside = trouble.spareSetAside.value_or("");
         pending->isAccountLost = trouble.isAccountLost;
         pending->isAccountRestored = trouble.isAccountRestored;
+        for (const auto& [key, path] : trouble.entriesSetAside) {
+            pending->entryKeys.push_back(key);
+            pending->entryFiles.push_back(path);
+        }
         SerializePlayerPrefs::Save(GameUserData::DataKeySaveTrouble, pending);
     } else if (const auto pending = SerializePlayerPrefs::Load<PendingTrouble>(GameUserData::DataKeySaveTrouble)) {
         trouble = {.setAsideFile = Given(pending->setAsideFile),
                    .spareSetAside = Given(pending->spareSetAside),
                    .isAccountLost = pending->isAccountLost,
                    .isAccountRestored = pending->isAccountRestored};
+        const std::size_t count = std::min(pending->entryKeys.size(), pending->entryFiles.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            trouble.entriesSetAside.emplace_back(pending->entryKeys[i], pending->entryFiles[i]);
+        }
     }
 }
 
@@ -187,7 +202,6 @@ void GameUserData::Load(const Ref<UserData>& userData) {
         StartChangeLog(*data.Send);
     }
     ReadAccount(data);
-    KeepTroubleUntilRead();
     Read(DataKeyOption, data.Option);
     if (IsUserDataSave) Read(DataKeyNotice, data.Notice);
 
@@ -200,6 +214,9 @@ void GameUserData::Load(const Ref<UserData>& userData) {
         data.Explore->Clear();
         data.Explore->SetModify();
     }
+    // Those too large to read were set aside as the store opened.
+    Trouble.entriesSetAside = SerializePlayerPrefs::SetAsideEntries();
+    KeepTroubleUntilRead();
 
     data.Tutorial = Make<UserTutorial>();
     DataHooks::StartTutorial()(data.Tutorial);

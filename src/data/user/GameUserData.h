@@ -14,8 +14,10 @@ struct SaveTrouble {
     // The account was there, but could be read neither from the store nor from its spare.
     bool isAccountLost = false;
     bool isAccountRestored = false;
+    // Entries that could not be read, by key, and where each now lies; their parts started afresh.
+    std::vector<std::pair<std::string, std::string>> entriesSetAside;
 
-    bool IsAny() const { return setAsideFile || spareSetAside || isAccountLost; }
+    bool IsAny() const { return setAsideFile || spareSetAside || isAccountLost || !entriesSetAside.empty(); }
 };
 
 // The local save. The server owns the player's state, so this keeps only what is needed before the first reply.

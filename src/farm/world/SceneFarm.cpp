@@ -21,6 +21,7 @@
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/VisitActions.h"
 #include "farm/ui/dialogs/ModalMessage.h"
+#include "farm/ui/dialogs/ModalVisitBonus.h"
 #include "farm/ui/frames/UIPRBanner.h"
 #include "farm/world/FarmManager.h"
 #include "hub/MenuUIFarm.h"
@@ -107,6 +108,10 @@ Routine SceneFarm::_LoadOtherFarm() {
     notice->id = bonus->value;
     notice->time = ToInt(bonus->type);
     GameManager::NoticeChecker()->AddNotices(notice);
+    // Loaded under the curtain, so that the welcome opens with the farm: loaded after it, on a busy machine the farm
+    // stood for seconds under the welcome's touch block, which took the player's first taps.
+    _holdsWelcome = true;
+    co_await GameManager::Loader()->LoadResource(ModalVisitBonus::AssetBundleName);
 }
 
 bool SceneFarm::_IsFarmLoaded() const {
@@ -198,6 +203,8 @@ void SceneFarm::OnDestroy() {
     if (const auto loader = GameManager::Loader(); loader && _holdsBundles) {
         for (const char* bundle : FarmHoldAssetBundles) loader->UnloadResource(bundle);
     }
+    if (const auto loader = GameManager::Loader(); loader && _holdsWelcome)
+        loader->UnloadResource(ModalVisitBonus::AssetBundleName);
     if (const auto notices = GameManager::NoticeChecker()) notices->RestCheckLoginBonus();
 }
 

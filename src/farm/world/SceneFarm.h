@@ -36,6 +36,7 @@ private:
     // No feature has named a farm yet: the game has just started.
     bool _isFirst = false;
     bool _holdsBundles = false;
+    bool _holdsWelcome = false;
 };
 
 }  // namespace MrlApp::Scenes::Farm

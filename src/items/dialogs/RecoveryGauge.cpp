@@ -79,7 +79,8 @@ void RecoveryGauge::Update() {
     }
     if (gaugeTimeText)
         gaugeTimeText->SetText(Utility::GetRemainingTime(current >= _paramMax ? 0 : _paramCount, false, 0, false));
-    if (gaugeTimerTop) gaugeTimerTop->SetActive(current < _paramMax);
+    // A refill that fills the meter leaves no next point to wait for, though it is only planned.
+    if (gaugeTimerTop) gaugeTimerTop->SetActive((_isMinusMode ? current : planned) < _paramMax);
 }
 
 void RecoveryGauge::_SetBar(const Handle<SceneObject>& bar, int fullWidth, int value) const {

@@ -18,7 +18,8 @@ public:
     Handle<Text> gaugeSliderText;
     Handle<Text> gaugeTimeText;
     Handle<SceneObject> foodCostObject;
-    // The countdown with its caption, hidden while the meter is full: no next point is on its way then.
+    // The countdown with its caption, hidden while the meter is full or the planned refill fills it: no next point
+    // is on its way then.
     Handle<SceneObject> gaugeTimerTop;
     FIELDS(gaugeTop, gaugeCurSlider, gaugeNewSlider, gaugeSliderText, gaugeTimeText, foodCostObject, gaugeTimerTop);
 

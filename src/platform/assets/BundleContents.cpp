@@ -4,6 +4,7 @@
 
 #include "platform/assets/AssetDecoder.h"
 #include "platform/assets/Resources.h"
+#include "platform/base/Files.h"
 #include "platform/base/ScopeExit.h"
 
 namespace Platform {
@@ -25,6 +26,11 @@ BundleContents::BundleContents(std::string bytes) : _zip(std::move(bytes)) {
     ReadJson(Json::Parse(_zip.Read(BundleIndex::FileName, MaxIndexBytes)), _index);
     if (_index.assets.size() > MaxIndexEntries) throw DataError("the bundle's index has too many entries");
     if (!std::ranges::is_sorted(_index.assets, {}, &Entry::name)) throw DataError("the bundle's index is out of order");
+    // Read by these names, a file could be looked for outside the bundle's own folders.
+    for (const Entry& entry : _index.assets) {
+        if (!Files::IsSafeRelativePath(entry.FileName()))
+            throw DataError(fmt::format("the bundle's entry \"{}\" leaves its folder", entry.FileName()));
+    }
     _slots.resize(_index.assets.size());
 }
 

@@ -30,7 +30,7 @@ Routine BundleRequest::_Fetch(std::string url, std::string hash) {
             co_await NextFrame();
             _bundle = Bundle::FromBytes(std::move(*cached));
         } else {
-            _transfer = HttpRequest::Get(url);
+            _transfer = HttpRequest::Get(url, Limits);
             co_await _transfer;
             _error = _transfer->Error();
             if (_transfer->IsOk()) _Accept(_transfer->Body(), hash);

@@ -4,15 +4,18 @@
 
 #include "platform/assets/Bundle.h"
 #include "platform/base/Routine.h"
+#include "platform/net/Http.h"
 
 namespace Platform {
-
-class HttpRequest;
 
 // Fetches a bundle: from the cache when that holds the hash, or else from the URL and into the cache.
 // It takes at least a frame.
 class BundleRequest : public Awaitable {
 public:
+    // Our largest bundle has 1.1 MB; one many times that is no bundle of ours. Two minutes for the largest that may
+    // come is a slow phone's pace.
+    static constexpr HttpLimits Limits{.deadlineSeconds = 120, .maxBytes = 16 << 20};
+
     // With an empty hash the bundle is neither checked nor cached: that is how the manifest is fetched.
     static Ref<BundleRequest> Send(std::string url, std::string hash = {});
 

@@ -9,6 +9,7 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Time.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/LocalStore.h"
 
@@ -22,6 +23,9 @@ constexpr auto FrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) /
 constexpr auto PausedPollInterval = std::chrono::milliseconds(50);
 // A slow machine draws fewer frames than it steps. Beyond this many, the game itself slows down.
 constexpr int MaxStepsPerDrawing = 6;
+// Left alone for so long, the window shows every second step: what moves on a still screen (animals, clouds) moves
+// as before, and costs half as much to draw. The next input brings every step back.
+constexpr auto RestAfter = std::chrono::seconds(2);
 
 volatile std::sig_atomic_t isSignalled = 0;
 
@@ -69,6 +73,8 @@ void Application::_Run(std::optional<double> seconds) {
     auto due = SteadyClock::now();
     const auto end =
         due + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds.value_or(0)));
+    std::int64_t events = Input::EventCount();
+    auto lastEvent = due;
     while (!isSignalled && !Device::IsQuitRequested() && (!seconds || SteadyClock::now() < end)) {
         _window.PollEvents();
         if (Device::IsPaused()) {
@@ -82,10 +88,13 @@ void Application::_Run(std::optional<double> seconds) {
             due += FrameLength;
         }
         due = std::max(due, SteadyClock::now() - FrameLength);
+        if (std::exchange(events, Input::EventCount()) != events) lastEvent = SteadyClock::now();
         Guarded([this] { _window.Draw(); });
         // Without a window nothing is shown: the drive rasterises only for its shots.
         if (!Device::IsHeadless()) _window.Present();
-        std::this_thread::sleep_until(due);
+        // Resting, the next two steps are drawn together: a touch meanwhile waits a step longer to be seen.
+        const bool isResting = SteadyClock::now() - lastEvent >= RestAfter;
+        std::this_thread::sleep_until(isResting ? due + FrameLength : due);
     }
 }
 

@@ -32,6 +32,8 @@ constexpr TextSetting TextSettings[] = {
     {"advert-game-id", &Settings::advertGameId, "The game's id at the rewarded advert service"},
     {"rasteriser", &Settings::rasteriser,
      "Who draws the frames: software or gpu; by default the graphics card where it pays"},
+    {"stand-in-state", &Settings::standInState,
+     "Where ./play keeps the stand-in's state for this play, when the data folder refuses it; the title says so"},
     {"scene", &Settings::scene, "A built-in scene to open in place of the game, such as Gallery"},
     {"advert-unit-id", &Settings::advertUnitId, "The rewarded advert unit"},
     {"push-app-id", &Settings::pushAppId, "The push service's application id"},

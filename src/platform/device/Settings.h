@@ -29,6 +29,9 @@ struct Settings {
     // Who draws the frames: "software" or "gpu" (the graphics card even where it would not pay). Empty, the
     // graphics card where one pays.
     std::string rasteriser;
+    // Where the stand-in keeps its state and log for this play, when the data folder refused them. Empty: in the data
+    // folder, or no stand-in.
+    std::string standInState;
     // Starts in the developers' launcher in place of the title.
     bool developer = false;
     // Of the developers' scenes, none with a default. The user key is a secret: never logged.

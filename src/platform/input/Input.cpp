@@ -10,10 +10,15 @@ namespace {
 
 std::vector<Callback<>> queue;
 std::set<int> pressed;
+std::int64_t downs = 0;
+std::int64_t raised = 0;
 Vec2 lastPosition{0, 0};
 
 void Dispatch() {
-    for (const Callback<>& event : std::exchange(queue, {})) event();
+    for (const Callback<>& event : std::exchange(queue, {})) {
+        ++raised;
+        event();
+    }
 }
 
 void Reset() {
@@ -29,7 +34,9 @@ const FrameSystem Events(FramePhase::Input, Dispatch, Reset);
 void PointerDown(Pointer pointer) {
     queue.emplace_back([pointer] {
         lastPosition = pointer.position;
-        if (pressed.insert(pointer.id).second) onPointerDown(pointer);
+        if (!pressed.insert(pointer.id).second) return;
+        ++downs;
+        onPointerDown(pointer);
     });
 }
 
@@ -64,6 +71,8 @@ void Compose(std::string text) {
 }
 
 int PressedCount() { return CountOf(pressed); }
+std::int64_t DownCount() { return downs; }
+std::int64_t EventCount() { return raised; }
 Vec2 PointerPosition() { return lastPosition; }
 
 }  // namespace Platform::Input

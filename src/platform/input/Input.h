@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/base/Listeners.h"
@@ -40,6 +41,10 @@ inline Listeners<std::string> onCompose;
 
 // How many pointers are down.
 int PressedCount();
+// How many have come down since the start.
+std::int64_t DownCount();
+// How many events of any kind have been raised since the start.
+std::int64_t EventCount();
 // Of the latest pointer event.
 Vec2 PointerPosition();
 

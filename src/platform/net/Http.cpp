@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/FrameLoop.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/net/Url.h"
 
@@ -18,6 +19,8 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr long MaxRedirects = 5;
+// Forward-secret suites only, for TLS 1.2; every suite of 1.3 is.
+constexpr const char* Tls12Ciphers = "ECDHE+AESGCM:ECDHE+CHACHA20:DHE+AESGCM:DHE+CHACHA20";
 constexpr long ReceiveBufferBytes = 512 * 1024;
 constexpr int LockstepPollMilliseconds = 20;
 // A longer gap between two polls is our own doing (a pause, a slow frame), not the peer's.
@@ -27,6 +30,20 @@ constexpr double LongestChargedGap = 0.25;
 std::vector<HttpRequest*> active;
 int lockstepFrames = 0;
 double lockstepStallSeconds = 0;
+double lockstepDeadlineSeconds = 0;
+
+bool IsRefusedHandshake(CURLcode code) {
+    switch (code) {
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH: return true;
+        default: return false;
+    }
+}
 
 CURLM* Multi() {
     static CURLM* const multi = [] {
@@ -45,7 +62,7 @@ struct HttpRequest::Transfer {
 
     static std::size_t Receive(char* data, std::size_t, std::size_t count, void* self);
     void Start();
-    void WatchForStall();
+    void WatchTheClock();
     void End(CURLcode code);
     void Fail(std::string reason);
 
@@ -58,6 +75,7 @@ struct HttpRequest::Transfer {
 
     CURLM* multi = Multi();
     CURL* easy = curl_easy_init();
+    std::string origin;
     HttpLimits limits;
     std::array<char, CURL_ERROR_SIZE> curlError{};
     std::string received;
@@ -68,11 +86,12 @@ struct HttpRequest::Transfer {
     int ageInFrames = 0;
     curl_off_t movedBytes = 0;
     double idleSeconds = 0;
+    double runSeconds = 0;
     RealClock::time_point lastPoll = RealClock::now();
 };
 
 HttpRequest::Transfer::Transfer(const std::string& url, const std::optional<std::string>& postBody, HttpLimits limits)
-    : limits(limits) {
+    : origin(Url::Origin(url)), limits(limits) {
     if (!Url::IsWeb(url)) {
         Fail("not an http or https address");
         return;
@@ -85,8 +104,12 @@ HttpRequest::Transfer::Transfer(const std::string& url, const std::optional<std:
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
+    curl_easy_setopt(easy, CURLOPT_SSL_CIPHER_LIST, Tls12Ciphers);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
+    // A reply whose stated length is too large is refused before a byte of it is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError.data());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -122,26 +145,35 @@ std::size_t HttpRequest::Transfer::Receive(char* data, std::size_t, std::size_t 
     return count;
 }
 
-void HttpRequest::Transfer::WatchForStall() {
+void HttpRequest::Transfer::WatchTheClock() {
     if (isOver || !isStarted) return;
     const auto now = RealClock::now();
     const std::chrono::duration<double> gap = now - std::exchange(lastPoll, now);
+    const double charged = std::min(gap.count(), LongestChargedGap);
     const curl_off_t moved = Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
     const bool hasMoved = moved != std::exchange(movedBytes, moved);
-    idleSeconds = hasMoved ? 0 : idleSeconds + std::min(gap.count(), LongestChargedGap);
+    idleSeconds = hasMoved ? 0 : idleSeconds + charged;
+    runSeconds += charged;
 
-    const double allowed =
-        lockstepFrames > 0 ? std::min(limits.stallSeconds, lockstepStallSeconds) : limits.stallSeconds;
-    if (idleSeconds > allowed) Fail("the request timed out");
+    const bool isLockstep = lockstepFrames > 0;
+    const double stall = isLockstep ? std::min(limits.stallSeconds, lockstepStallSeconds) : limits.stallSeconds;
+    const double deadline =
+        isLockstep ? std::min(limits.deadlineSeconds, lockstepDeadlineSeconds) : limits.deadlineSeconds;
+    if (idleSeconds > stall) {
+        Fail(fmt::format("the request timed out: nothing came for {:g} s", stall));
+    } else if (runSeconds > deadline) {
+        Fail(fmt::format("the request timed out: it ran longer than {:g} s", deadline));
+    }
 }
 
 void HttpRequest::Transfer::End(CURLcode code) {
     isOver = true;
-    if (code == CURLE_WRITE_ERROR) {
-        Fail("the reply is too large");
-    } else if (code != CURLE_OK) {
-        Fail(curlError[0] ? curlError.data() : curl_easy_strerror(code));
-    }
+    if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) return Fail("the reply is too large");
+    if (code == CURLE_OK) return;
+    Fail(curlError[0] ? curlError.data() : curl_easy_strerror(code));
+    // The caller sees only that the server could not be reached; whoever looks into it needs the reason.
+    if (IsRefusedHandshake(code))
+        Log::Warning(fmt::format("a secure connection to {} was refused: {}", origin, failure));
 }
 
 void HttpRequest::Transfer::Fail(std::string reason) {
@@ -206,7 +238,7 @@ private:
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             if (message->msg == CURLMSG_DONE) transfer->End(message->data.result);
         }
-        for (HttpRequest* request : active) request->_transfer->WatchForStall();
+        for (HttpRequest* request : active) request->_transfer->WatchTheClock();
     }
 
     static void _Deliver(HttpRequest& request) {
@@ -264,9 +296,10 @@ void HttpRequest::_Finish(Result result, std::string error) {
     std::erase(active, this);
 }
 
-void Http::SetLockstep(int frames, double stallSeconds) {
+void Http::SetLockstep(int frames, double stallSeconds, double deadlineSeconds) {
     lockstepFrames = frames;
     lockstepStallSeconds = stallSeconds;
+    lockstepDeadlineSeconds = deadlineSeconds;
 }
 
 int Http::ActiveCount() { return static_cast<int>(active.size()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +11,13 @@
 
 namespace Platform {
 
+// Each kind of request names its own; the times are real time, and a gap between two frames counts only in part (a
+// pause, a slow frame), so that our own delays never end a transfer.
 struct HttpLimits {
-    // The transfer fails when nothing has moved for this long, in real time.
+    // The transfer fails when nothing has moved for this long.
     double stallSeconds = 30;
+    // It fails once it has run this long, however it moves: a peer that drips a few bytes at a time never stalls.
+    double deadlineSeconds = 60;
     std::size_t maxBytes = std::size_t{256} << 20;
     // Off for a post that carries secrets: a redirect then ends it as a protocol error, and nothing is sent on.
     bool followsRedirects = true;
@@ -25,7 +30,7 @@ public:
     enum class Result {
         InProgress,
         Success,
-        ConnectionError,  // no complete reply: refused, dropped, stalled, too large, aborted, a bad address
+        ConnectionError,  // no complete reply: refused, dropped, timed out, too large, aborted, a bad address
         ProtocolError,    // a reply with a status other than 2xx
     };
 
@@ -72,10 +77,11 @@ private:
 
 namespace Http {
 
-// For repeatable runs: every transfer takes exactly this many frames, and a stalled one fails after `stallSeconds`.
-// The transfers run one at a time, in the order they were made, at the first frame after each was made. 0 frames
-// turns it off.
-void SetLockstep(int frames, double stallSeconds = HttpLimits().stallSeconds);
+// For repeatable runs: every transfer takes exactly this many frames. The transfers run one at a time, in the order
+// they were made, at the first frame after each was made, each to its end within that frame: its limits still
+// hold, in real time, and a test may shorten them to `stallSeconds` and `deadlineSeconds`. 0 frames turns it off.
+void SetLockstep(int frames, double stallSeconds = HttpLimits().stallSeconds,
+                 double deadlineSeconds = std::numeric_limits<double>::infinity());
 // How many transfers are under way.
 int ActiveCount();
 // For a kill in tests: waits until every transfer under way has ended on the wire, so that the server has run

@@ -70,7 +70,10 @@ public:
             _frame = Bitmap(drawing.TargetSize().x, drawing.TargetSize().y);
             redraws = std::span(&whole, 1);
         }
-        _still.Rasterise(drawing, _frame, redraws, unchanged, _threads);
+        // Each thread woken costs the processor some time of its own, which pays where the whole frame is drawn.
+        const bool isWhole = redraws.size() == 1 && redraws[0].area.left == 0 && redraws[0].area.top == 0 &&
+                             redraws[0].area.right == _frame.Width() && redraws[0].area.bottom == _frame.Height();
+        _still.Rasterise(drawing, _frame, redraws, unchanged, isWhole ? _threads : std::min(_threads, PartThreads));
         Texture::Presented(drawing);
         SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
         if (!shown) return;
@@ -123,9 +126,11 @@ private:
         if (SDL_MUSTLOCK(&shown)) SDL_UnlockSurface(&shown);
     }
 
-    // A whole frame takes one thread some 10 ms or more: a few share a large area, so that what moves all over
-    // the screen keeps up.
-    static constexpr int MostThreads = 4;
+    // A whole frame takes one thread some 10 ms or more, and a full farm's 80: several share a large area, so that
+    // what moves all over the screen keeps up. Half the processors, so that a busy machine's other work has its own.
+    static constexpr int MostThreads = 8;
+    // For the changed areas of a frame.
+    static constexpr int PartThreads = 4;
 
     VideoSystem _video;
     std::string _rasteriser;
@@ -135,7 +140,7 @@ private:
     Bitmap _frame;
     // What the first triangles of a still screen draw, so that its changed areas need not draw them again.
     StillPrefix _still;
-    int _threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostThreads);
+    int _threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, MostThreads);
     // The window's surface that was last drawn into, which holds _frame outside the areas drawn again.
     SDL_Surface* _shownSurface = nullptr;
     IVec2 _shownSize{0, 0};

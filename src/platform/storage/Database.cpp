@@ -126,6 +126,8 @@ std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_
     return rows;
 }
 
+void Database::KeepLogOnClose() { sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
 void Database::_Fail() const {
     const std::string message = fmt::format("{}: {}", _path, sqlite3_errmsg(_connection.get()));
     const int code = sqlite3_errcode(_connection.get());

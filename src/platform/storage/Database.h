@@ -56,6 +56,9 @@ public:
     // One statement, with a "?" for each parameter.
     std::vector<Row> Run(std::string_view sql, std::initializer_list<Parameter> parameters = {});
 
+    // Closing then leaves the write-ahead log as it is, for a file found damaged only once it was open.
+    void KeepLogOnClose();
+
 private:
     void _OpenReadOnly();
     [[noreturn]] void _Fail() const;

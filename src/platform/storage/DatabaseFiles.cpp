@@ -114,6 +114,11 @@ std::optional<std::string> FindWalDamage(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> FindDamage(const std::string& path) {
+    std::error_code error;
+    const bool isGone = !std::filesystem::exists(path, error);
+    const auto logSize = std::filesystem::file_size(path + "-wal", error);
+    // SQLite would make a new file and start its log afresh, though the log may hold the whole save.
+    if (isGone && !error && logSize > 0) return "its log is there without it";
     if (auto damage = FindFileDamage(path)) return damage;
     return FindWalDamage(path);
 }
@@ -129,13 +134,15 @@ std::string SetAside(const std::string& path) {
     std::string base = path + ".damaged";
     for (int number = 2; !isFree(base); ++number) base = fmt::format("{}.damaged.{}", path, number);
 
+    std::string moved;
     for (const char* suffix : SideSuffixes) {
         std::error_code error;
         if (!fs::exists(path + suffix, error)) continue;
         fs::rename(path + suffix, base + suffix, error);
         if (error) throw StorageError(fmt::format("{}{}: {}", path, suffix, error.message()));
+        if (moved.empty()) moved = base + suffix;
     }
-    return base;
+    return moved.empty() ? base : moved;
 }
 
 }  // namespace Platform::DatabaseFiles

@@ -7,13 +7,15 @@
 // without a word, and writes over it.
 namespace Platform::DatabaseFiles {
 
-// What SQLite would not notice: an empty file, or one cut short, which may open well while its log holds the pages that
-// it lost, and a damaged committed part of "<path>-wal". A log cut short in the middle of a write, as a killed
-// process leaves it, is whole: only the transaction that was being written is gone. Nothing when all is well.
+// What SQLite would not notice: a log whose file is gone, an empty file, or one cut short, which may open well while
+// its log holds the pages that it lost, and a damaged committed part of "<path>-wal". A log cut short in the middle of
+// a write, as a killed process leaves it, is whole: only the transaction that was being written is gone. Nothing when
+// all is well.
 std::optional<std::string> FindDamage(const std::string& path);
 
 // Renames the file and its side files together, to the first of "<path>.damaged", "<path>.damaged.2", ... of
-// which none exists yet, so that nothing set aside earlier is written over. Gives the file's new path.
+// which none exists yet, so that nothing set aside earlier is written over. Gives the file's new path, or its
+// log's where the file was gone.
 std::string SetAside(const std::string& path);
 
 }  // namespace Platform::DatabaseFiles

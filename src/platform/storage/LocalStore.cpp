@@ -1,5 +1,6 @@
 #include "platform/storage/LocalStore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,30 +17,122 @@ namespace {
 
 std::unique_ptr<Database> file;
 std::string filePath;
+// The file was there before this life opened it, so that it can be older than a spare.
+bool isFileFound = false;
 std::optional<std::string> setAsideFile;
+std::vector<SetAsideEntry> setAsideEntries;
 std::optional<std::string> writeProblem;
 std::map<std::string, std::string, std::less<>> values;
+// Of each spared key, the number of its last committed change, which its spare also carries.
+std::map<std::string, std::int64_t, std::less<>> sequences;
 std::set<std::string> changedKeys;
 std::set<std::string, std::less<>> spareKeys;
 std::function<void()> commitWatcher;
+
+// A spare's first line; a spare without it was written before spares were numbered, and counts as the oldest.
+constexpr std::string_view SpareHeading = "spare ";
+
+struct Spare {
+    std::int64_t sequence = 0;
+    std::string value;
+};
+
+std::string SparePath(std::string_view key) { return fmt::format("{}.{}", filePath, key); }
+
+std::optional<Spare> ReadSpare(std::string_view key) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = filePath.empty() ? std::nullopt : Files::Read(SparePath(key));
+    } catch (const std::exception&) {
+        // Unreadable is as good as gone.
+    }
+    if (!bytes) return std::nullopt;
+    const std::size_t end = bytes->find('\n');
+    if (!bytes->starts_with(SpareHeading) || end == std::string::npos) return Spare{0, std::move(*bytes)};
+    const auto sequence = Strings::ParseInt64(bytes->substr(SpareHeading.size(), end - SpareHeading.size()));
+    if (!sequence || *sequence < 0) return Spare{0, std::move(*bytes)};
+    return Spare{*sequence, bytes->substr(end + 1)};
+}
+
+std::int64_t SequenceOf(std::string_view key) {
+    const auto found = sequences.find(key);
+    return found == sequences.end() ? 0 : found->second;
+}
+
+// The first of "<base>.damaged", "<base>.damaged.2", ... that is free.
+std::string FreeDamagedName(const std::string& base) {
+    std::error_code error;
+    std::string name = base + ".damaged";
+    for (int number = 2; std::filesystem::exists(name, error); ++number)
+        name = fmt::format("{}.damaged.{}", base, number);
+    return name;
+}
+
+// The entry's own file, made before the store lets it go, so that a kill between them loses nothing.
+std::string WriteEntryAside(const std::string& key, const std::string& value) {
+    const std::string aside = FreeDamagedName(fmt::format("{}.{}.entry", filePath, key));
+    try {
+        Files::Write(aside, value);
+    } catch (const std::system_error& error) {
+        throw StorageError(error.what());
+    }
+    setAsideEntries.push_back({key, aside});
+    return aside;
+}
+
+// Entries beyond the bound are never read whole: none of ours grows so large, so such a one is damaged.
+void SetLargeEntriesAside(Database& opened) {
+    const auto large = opened.Run("SELECT key FROM entries WHERE length(CAST(value AS BLOB)) > ?",
+                                  {static_cast<std::int64_t>(MaxEntrySize)});
+    for (const auto& row : large) {
+        const std::string& key = row.at(0);
+        Log::Warning(fmt::format("the saved entry \"{}\" is larger than any the game writes", key));
+        WriteEntryAside(key, opened.Run("SELECT value FROM entries WHERE key = ?", {key}).at(0).at(0));
+        opened.Run("DELETE FROM entries WHERE key = ?", {key});
+    }
+    // Else the freed pages, which SQLite may zero through the log, would be read at every start.
+    if (large.empty()) return;
+    opened.Run("VACUUM");
+    opened.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
 
 void Load(const std::string& path) {
     if (const auto damage = DatabaseFiles::FindDamage(path)) {
         throw DamagedStorageError(fmt::format("{}: {}", path, *damage));
     }
+    std::error_code error;
+    const bool isFound = std::filesystem::exists(path, error);
     auto opened = std::make_unique<Database>(path, Database::Opening::Checked);
     opened->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    SetLargeEntriesAside(*opened);
     for (const auto& row : opened->Run("SELECT key, value FROM entries")) values[row.at(0)] = row.at(1);
+    // Made by the first commit that numbers a spare, so that a store which KeepSpare finds older than its spare is
+    // set aside as it was found.
+    if (!opened->Run("SELECT 1 FROM sqlite_schema WHERE name = 'spares'").empty()) {
+        for (const auto& row : opened->Run("SELECT key, sequence FROM spares")) {
+            sequences[row.at(0)] = Strings::ParseInt64(row.at(1)).value_or(0);
+        }
+    }
     file = std::move(opened);
+    isFileFound = isFound;
 }
 
-std::string SparePath(std::string_view key) { return fmt::format("{}.{}", filePath, key); }
+// The damaged file goes aside with its log, and an empty store takes its place.
+void StartAfresh(const std::string& path, const std::string& why) {
+    Log::Warning(fmt::format("{}; starting with an empty store", why));
+    if (file) file->KeepLogOnClose();
+    file.reset();
+    values.clear();
+    sequences.clear();
+    setAsideFile = DatabaseFiles::SetAside(path);
+    Load(path);
+}
 
 // A spare that cannot be written leaves the store's copy, which has just been committed.
 void WriteSpare(const std::string& key) {
     try {
         if (const auto found = values.find(key); found != values.end()) {
-            Files::Write(SparePath(key), found->second);
+            Files::Write(SparePath(key), fmt::format("{}{}\n{}", SpareHeading, SequenceOf(key), found->second));
         } else {
             std::filesystem::remove(SparePath(key));
         }
@@ -54,7 +147,9 @@ void LoadForReading(const std::string& path) {
     if (!std::filesystem::exists(path, error) || DatabaseFiles::FindDamage(path)) return;
     try {
         Database opened(path, Database::Opening::ReadOnly);
-        for (const auto& row : opened.Run("SELECT key, value FROM entries")) values[row.at(0)] = row.at(1);
+        const auto rows = opened.Run("SELECT key, value FROM entries WHERE length(CAST(value AS BLOB)) <= ?",
+                                     {static_cast<std::int64_t>(MaxEntrySize)});
+        for (const auto& row : rows) values[row.at(0)] = row.at(1);
     } catch (const StorageError& failure) {
         Log::Warning(fmt::format("the save cannot be read either: {}", failure.what()));
         values.clear();
@@ -66,6 +161,15 @@ void Refused(const StorageError& error) {
     writeProblem = error.what();
 }
 
+// The game goes on, from the account that it can still read, and its changes wait in memory.
+void ReadOnlyAfter(const StorageError& error) {
+    Refused(error);
+    file.reset();
+    values.clear();
+    sequences.clear();
+    LoadForReading(filePath);
+}
+
 }  // namespace
 
 void Open(const std::string& path) {
@@ -75,37 +179,46 @@ void Open(const std::string& path) {
         try {
             Load(path);
         } catch (const DamagedStorageError& error) {
-            Log::Warning(fmt::format("{}; starting with an empty store", error.what()));
-            values.clear();
-            setAsideFile = DatabaseFiles::SetAside(path);
-            Load(path);
+            StartAfresh(path, error.what());
         }
     } catch (const StorageError& error) {
-        // The game goes on, from the account that it can still read, and its changes wait in memory.
-        Refused(error);
-        file.reset();
-        values.clear();
-        LoadForReading(path);
+        ReadOnlyAfter(error);
     }
 }
 
 std::optional<std::string> SetAsideFile() { return setAsideFile; }
+
+std::vector<SetAsideEntry> SetAsideEntries() { return setAsideEntries; }
 
 std::optional<std::string> WriteProblem() { return writeProblem; }
 
 void Close() {
     file.reset();
     filePath.clear();
+    isFileFound = false;
     setAsideFile.reset();
+    setAsideEntries.clear();
     writeProblem.reset();
     values.clear();
+    sequences.clear();
     changedKeys.clear();
 }
 
-void KeepSpare(std::string_view key) { spareKeys.emplace(key); }
+void KeepSpare(std::string_view key) {
+    spareKeys.emplace(key);
+    const auto spare = ReadSpare(key);
+    if (!file || !isFileFound || !spare || spare->sequence <= SequenceOf(key)) return;
+    // The spare saw commits that the store has lost: a log cut short, or one that a power cut kept from the disk.
+    try {
+        StartAfresh(filePath, fmt::format("{}: it is older than the spare of \"{}\"", filePath, key));
+    } catch (const StorageError& error) {
+        ReadOnlyAfter(error);
+    }
+}
 
 std::optional<std::string> FindSpare(std::string_view key) {
-    return filePath.empty() ? std::nullopt : Files::Read(SparePath(key));
+    auto spare = ReadSpare(key);
+    return spare ? std::optional(std::move(spare->value)) : std::nullopt;
 }
 
 std::optional<std::string> SetSpareAside(std::string_view key) {
@@ -113,23 +226,34 @@ std::optional<std::string> SetSpareAside(std::string_view key) {
     const std::string spare = filePath.empty() ? "" : SparePath(key);
     std::error_code error;
     if (spare.empty() || !fs::exists(spare, error)) return std::nullopt;
-    std::string aside = spare + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged.{}", spare, number);
+    const std::string aside = FreeDamagedName(spare);
     fs::rename(spare, aside, error);
     if (error) throw StorageError(fmt::format("{}: {}", spare, error.message()));
     return aside;
 }
 
+std::optional<std::string> SetEntryAside(std::string_view key) {
+    const auto found = values.find(key);
+    if (filePath.empty() || !file || found == values.end()) return std::nullopt;
+    // Not a change of the entry: its spare, if any, is what it may come back from.
+    try {
+        const std::string aside = WriteEntryAside(found->first, found->second);
+        file->Run("DELETE FROM entries WHERE key = ?", {key});
+        values.erase(found);
+        return aside;
+    } catch (const StorageError& error) {
+        Log::Warning(fmt::format("the damaged entry \"{}\" stays: {}", key, error.what()));
+        return std::nullopt;
+    }
+}
+
 void RefreshSpare(std::string_view key) {
     const auto found = values.find(key);
     if (filePath.empty() || !spareKeys.contains(key) || found == values.end()) return;
-    std::optional<std::string> spare;
-    try {
-        spare = Files::Read(SparePath(key));
-    } catch (const std::exception&) {
-        // Unreadable is out of step too.
-    }
-    if (spare != found->second) WriteSpare(found->first);
+    // Unreadable is out of step too. A newer spare is never written over: KeepSpare has set its store aside.
+    const auto spare = ReadSpare(key);
+    if (spare && spare->sequence > SequenceOf(key)) return;
+    if (!spare || spare->value != found->second || spare->sequence != SequenceOf(key)) WriteSpare(found->first);
 }
 
 bool HasKey(std::string_view key) { return values.contains(key); }
@@ -169,7 +293,12 @@ void DeleteAll() {
 void Commit() {
     if (filePath.empty() || changedKeys.empty()) return changedKeys.clear();
     if (!file) return;
+    std::map<std::string, std::int64_t, std::less<>> committed;
+    const bool isSpared = std::ranges::any_of(changedKeys, [](const auto& key) { return spareKeys.contains(key); });
     try {
+        // A commit that a spare will follow is on the disk first, so that no power cut leaves a store older than its
+        // spare. Others may lose their last moments to one, and spare the frame a wait for the disk.
+        file->Run(isSpared ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
         Database::Transaction transaction(*file);
         for (const std::string& key : changedKeys) {
             if (values.contains(key)) {
@@ -177,11 +306,16 @@ void Commit() {
             } else {
                 file->Run("DELETE FROM entries WHERE key = ?", {key});
             }
+            if (!spareKeys.contains(key)) continue;
+            file->Run("CREATE TABLE IF NOT EXISTS spares (key TEXT PRIMARY KEY, sequence INTEGER NOT NULL)");
+            committed[key] = SequenceOf(key) + 1;
+            file->Run("INSERT OR REPLACE INTO spares VALUES (?, ?)", {key, committed[key]});
         }
         transaction.Commit();
     } catch (const StorageError& error) {
         return Refused(error);
     }
+    for (const auto& [key, sequence] : committed) sequences[key] = sequence;
     writeProblem.reset();
     if (commitWatcher) commitWatcher();
     for (const std::string& key : changedKeys) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,19 +11,38 @@
 // a killed process leaves the last commit. Until Open it lives in memory only.
 namespace Platform::LocalStore {
 
-// Replaces the contents with those of this owner-only file, which is made if need be. A damaged file, or one
-// whose write-ahead log is damaged, is set aside with its log under a name that is still free, and the store
-// starts empty. Where the folder or the disk refuses to write, the store holds what can be read of the file, and
-// its changes stay in memory (WriteProblem).
+// The most that one entry holds. The game's own are a few kilobytes; a larger one is damaged, and never read whole.
+constexpr std::size_t MaxEntrySize = 1 << 20;
+
+// Replaces the contents with those of this owner-only file, which is made if need be. A damaged file, one whose
+// write-ahead log is damaged, or a log whose file is gone, is set aside with its log under a name that is still
+// free, and the store starts empty. An entry larger than MaxEntrySize is set aside as SetEntryAside does. Where
+// the folder or the disk refuses to write, the store holds what can be read of the file, and its changes stay in
+// memory (WriteProblem).
 void Open(const std::string& path);
-// Where the last Open set a damaged file aside, or nothing.
+// Where the last Open, or KeepSpare, set a damaged file aside, or nothing.
 std::optional<std::string> SetAsideFile();
+
+struct SetAsideEntry {
+    std::string key;
+    std::string path;
+
+    bool operator==(const SetAsideEntry&) const = default;
+};
+// Moves an entry that cannot be used into an owner-only file of its own, "<path>.<key>.entry.damaged" or the
+// next free name, and deletes it from the file at once, leaving its spare; so no later write goes over it. Gives where
+// it lies, or nothing when the key has no entry or the store or the file cannot be written; the entry then stays.
+std::optional<std::string> SetEntryAside(std::string_view key);
+// Every entry set aside since the last Open, in order.
+std::vector<SetAsideEntry> SetAsideEntries();
 // Why the changes do not reach the disk, with the path that refused them: a folder that cannot be written or made,
 // a full disk. Nothing once a commit, or the Open, has written.
 std::optional<std::string> WriteProblem();
 
 // The entry of this key is also kept in a small owner-only file of its own, written at each commit that changes
-// it: a spare for when the store's copy is lost.
+// it: a spare for when the store's copy is lost. Store and spare both carry the number of the key's last commit,
+// so a store that is older than its spare has lost commits (its log cut short): it is set aside as a damaged one
+// is, with SetAsideFile saying where, and the spare is left for the key to come back from.
 void KeepSpare(std::string_view key);
 // The spare's value, or nothing.
 std::optional<std::string> FindSpare(std::string_view key);
@@ -30,7 +50,8 @@ std::optional<std::string> FindSpare(std::string_view key);
 // says where it lies now; nothing when there is no spare.
 std::optional<std::string> SetSpareAside(std::string_view key);
 // Once the store's copy has been read whole: a spare left behind by a kill between the commit and its own write,
-// or lost, is written again from it. Else it stays behind until the entry next changes.
+// or lost, is written again from it. Else it stays behind until the entry next changes. A newer spare is never
+// written over.
 void RefreshSpare(std::string_view key);
 // Back to an empty store in memory, without a commit.
 void Close();

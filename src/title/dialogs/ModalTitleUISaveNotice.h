@@ -8,19 +8,25 @@ struct SaveTrouble;
 
 namespace MrlApp::Scenes::Title {
 
-// One notice about the save: its text, what stands for "#path#" in it, and whether it offers to sign in.
+// One notice about the save: its text, what stands for "#path#" in it (every file set aside, one a line), whether
+// it offers to sign in, and the lines that follow the text.
 struct SaveNoticeWording {
     int textId;
     std::string path;
     bool offersSignIn;
+    std::vector<int> lines = {};
 
     bool operator==(const SaveNoticeWording&) const = default;
 };
 
 // What the title tells of the save, in order: that it cannot be written (the store's reason, which names the
-// path), then what loading it found amiss. `isRegistered` is whether the account is there now.
+// path), where the stand-in keeps its state instead when the data folder refused that too, then what loading it
+// found amiss: the store or the account's spare set aside, then entries set aside and what became of their parts.
+// `isRegistered` is whether the account is there now; `isConsentAsked`, whether the terms are to be agreed to again,
+// which the last notice then says.
 std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
-                                               const std::optional<std::string>& writeProblem, bool isRegistered);
+                                               const std::optional<std::string>& writeProblem,
+                                               const std::string& standInState, bool isRegistered, bool isConsentAsked);
 
 struct ModalTitleUISaveNoticeArgument : TitleDialogArgument<void(int)> {
     ModalTitleUISaveNoticeArgument(Callback<void(int)> closeCallback, int sortOrder, std::string message,

@@ -131,7 +131,19 @@ void ScreenOperations::SetScrollPos(std::string name, float pos, const Below& pa
 
 Ref<Job> ScreenOperations::SetPushButon(Name btnName, const Callback<>& actionPush, const Below& parent) {
     const auto button = ComponentOf<Button>(_FindControl(btnName, parent));
-    return button ? button->onClick.Add(&_screen, actionPush) : nullptr;
+    if (!button) return nullptr;
+    return button->onClick.Add(
+        &_screen, [this, control = Handle<Component>(button), actionPush] { _Press(control, actionPush); });
+}
+
+void ScreenOperations::_Press(const Handle<Component>& button, const Callback<>& action) {
+    const auto pressing = std::exchange(_pressing, button);
+    const auto pressingAction = std::exchange(_pressingAction, action);
+    const ScopeExit restore([&] {
+        _pressing = pressing;
+        _pressingAction = pressingAction;
+    });
+    action.CallIfSet();
 }
 
 Ref<Job> ScreenOperations::SetPushButon(Name btnName, const Callback<void(int)>& actionPush, int no,
@@ -169,10 +181,17 @@ void ScreenOperations::SetDropDownButon(const Handle<Dropdown>& dropdown, const 
 void ScreenOperations::SetPushEnable(bool flg) {
     _btnPushEnable = flg;
     SetTouchEnable(flg);
+    if (flg) _held.Release();
 }
 
 bool ScreenOperations::CheckPushEnable() {
-    if (!CheckTouch() || !_btnPushEnable) return false;
+    if (!CheckTouch() || !_btnPushEnable) {
+        if (_pressing) {
+            _held.Hold(_pressing, [this, button = _pressing, action = _pressingAction] { _Press(button, action); });
+        }
+        return false;
+    }
+    _held.Took(_pressing);
     SetPushEnable(false);
     return true;
 }

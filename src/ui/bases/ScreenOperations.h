@@ -6,6 +6,7 @@
 #include "data/HelpId.h"
 #include "data/master/MasterFwd.h"
 #include "data/user/UserFwd.h"
+#include "platform/ui/HeldPress.h"
 
 namespace Platform {
 class Animator;
@@ -186,7 +187,8 @@ public:
     void SetDropDownButon(Name btnName, const Callback<>& actionPush);
     static void SetDropDownButon(const Handle<Dropdown>& dropdown, const Callback<>& actionPush);
 
-    // The push guard lets one press through, and the next only after SetPushEnable(true). It starts closed.
+    // The push guard lets one press through, and the next only after SetPushEnable(true). It starts closed. A press
+    // of another button bound here that it turns away is held until then (`HeldPress`).
     void SetPushEnable(bool flg);
     bool CheckPushEnable();
     bool GetPushEnable() const { return _btnPushEnable; }
@@ -283,9 +285,16 @@ private:
     void _StartGauge(const Ref<GaugeManager>& gauge, Listeners<int, int, int>& ticks, int recoveryType);
     void _HideWeakMark(const std::string& pointName, const std::vector<std::string>& markName, Name lineName) const;
 
+    // Runs a bound button's action, which may meet the push guard.
+    void _Press(const Handle<Component>& button, const Callback<>& action);
+
     Component& _screen;
     Ref<ThumbnailManager> _thumbMgr;
     bool _btnPushEnable = false;
+    // The button whose action runs now.
+    Handle<Component> _pressing;
+    Callback<> _pressingAction;
+    HeldPress _held;
 };
 
 }  // namespace MrlApp::Scenes::Explore

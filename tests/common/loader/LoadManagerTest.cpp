@@ -181,4 +181,15 @@ TEST_F(HostileServerBundleTable, RefusesSizesThatNoBundleHasAndAddsTheRestWhole)
     }
 }
 
+// Ours has 55 kB; a table many times that is no table of ours, and is not read to its end.
+TEST_F(HostileServerBundleTable, LargerThanOurContentNeedsIsRefused) {
+    const std::string path = folder + "/out/assets/Android/AssetBundleTable.json";
+    const std::string table = Files::Read(path).value();
+    for (const auto& [padding, isRefused] : {std::pair{std::size_t{512} << 10, false}, {std::size_t{1} << 20, true}}) {
+        Files::Write(path, table + std::string(padding, ' '));
+        Start();
+        EXPECT_EQ(manager->IsError, isRefused) << padding;
+    }
+}
+
 }  // namespace

@@ -170,6 +170,53 @@ TEST_F(GameUserDataTest, ADamagedSpareIsSetAsideAndToldOfUntilRead) {
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
+// An entry that cannot be read is moved into a file of its own before its part is written again, and the title hears
+// which, in every life until the player has read of it. A value of the wrong kind is such damage, though the reader
+// would pass over it.
+TEST_F(GameUserDataTest, AnUnreadableEntryIsSetAsideWithItsKeyAndToldOfUntilRead) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"Option", Base64::Encode(R"({"bgmVolume": "loud"})")},
+        {"Option", Base64::Encode(R"({"uiSorts": )" + std::string(100000, '[') + std::string(100000, ']') + "}")},
+        {"Explore;", Base64::Encode(R"({"exploreProgress": {"isExplore": "yes"}})")},
+        {"Version", "%%"},
+        {"Account", Base64::Encode(R"({"user_key": 5})")},
+    };
+    int number = 0;
+    for (const auto& [key, damage] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", key, damage.substr(0, 40)));
+        const std::string path = fmt::format("{}mirrel-entry-{}-{}/save.db", testing::TempDir(), getpid(), ++number);
+        LocalStore::Open(path);
+        Play();
+        LocalStore::Close();
+        Database(path).Run("UPDATE entries SET value = ? WHERE key = ?", {damage, key});
+
+        const std::string aside = fmt::format("{}.{}.entry.damaged", path, key);
+        for (int life = 0; life < 2; ++life) {
+            LocalStore::Open(path);
+            const auto data = Start();
+            EXPECT_THAT(GameUserData::Trouble.entriesSetAside, testing::ElementsAre(testing::Pair(key, aside)));
+            EXPECT_EQ(data->Option->BgmVolume(), key == std::string("Option") ? 0.5f : 1.f);
+            EXPECT_EQ(data->Explore->exploreProgress->IsValid(), key != std::string("Explore;"));
+            // From its spare.
+            EXPECT_EQ(data->Account->user_key, "key");
+            LocalStore::Close();
+        }
+        EXPECT_EQ(Files::Read(aside), damage);
+        EXPECT_EQ(std::filesystem::status(aside).permissions(), std::filesystem::perms{0600});
+
+        LocalStore::Open(path);
+        Start();
+        GameUserData::SettleTrouble();
+        LocalStore::Close();
+        LocalStore::Open(path);
+        Start();
+        EXPECT_FALSE(GameUserData::Trouble.IsAny());
+        LocalStore::Close();
+        EXPECT_EQ(Files::Read(aside), damage);
+        std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+    }
+}
+
 TEST_F(GameUserDataTest, DamageCostsOnlyTheDamagedEntry) {
     for (const std::string key : {"Version", "Account", "Option", "Explore;"}) {
         for (const std::string& damage :

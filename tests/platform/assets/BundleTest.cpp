@@ -122,6 +122,29 @@ TEST_F(HostileServerBundles, PartsLargerThanOurOwnContentNeedsAreRefused) {
     ASSERT_TRUE(largest);
 }
 
+// Bundles are never unpacked to files, but a name that climbs out of its folder is no name of ours, and would
+// turn harmful the day one is.
+TEST_F(HostileServerBundles, EntryNamesThatClimbOutAreRefused) {
+    const struct {
+        const char* name;
+        const char* type;
+        bool isRefused;
+    } cases[] = {
+        {"a..b", "text", false},
+        {"../../a", "text", true},
+        {"a/../../b", "text", true},
+        {"a", "..", true},
+    };
+    for (const auto& [name, type, isRefused] : cases) {
+        const std::string bundle = BundleOf({name}, type);
+        if (isRefused) {
+            EXPECT_THROW(Bundle::FromBytes(bundle), DataError) << type << "/" << name;
+        } else {
+            EXPECT_EQ(Bundle::FromBytes(bundle)->AssetNames().size(), 1u) << type << "/" << name;
+        }
+    }
+}
+
 class BundleRequestTest : public BundleTest {
 public:
     BundleRequestTest() {
@@ -130,6 +153,9 @@ public:
         _server.Get("/art", [this](const httplib::Request&, httplib::Response& response) {
             ++downloads;
             response.body = Served("downloads/art.ab");
+        });
+        _server.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.body.assign(BundleRequest::Limits.maxBytes + 1, 'x');
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -181,6 +207,11 @@ TEST_F(BundleRequestTest, AFailureCachesNothing) {
     EXPECT_FALSE(BundleCache::Contains(hash));
     EXPECT_FALSE(BundleCache::Contains(wrong));
     EXPECT_TRUE(Files::Read(folder + "/out/builtin.zip"));
+}
+
+// Ours are far smaller; one larger than the limit is no bundle of ours and is not read to its end.
+TEST_F(BundleRequestTest, ThatOfAHostileServerIsReadNoLargerThanOurContentNeeds) {
+    EXPECT_EQ(Fetch("huge", hash)->Error(), "the reply is too large");
 }
 
 }  // namespace

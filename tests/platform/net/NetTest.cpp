@@ -1,3 +1,15 @@
+#include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/net/Base64.h"
 #include "platform/net/Gzip.h"
 #include "platform/net/Http.h"
@@ -117,6 +129,163 @@ TEST_F(Transfers, AreAbortedWithTheirLastRef) {
     request = nullptr;
     EXPECT_EQ(Http::ActiveCount(), 0);
     Step();
+}
+
+using namespace std::chrono_literals;
+using RealClock = std::chrono::steady_clock;
+
+// Sends a byte every 10 ms against a length of 2,000: it never falls silent, and takes 20 s.
+class DrippingPeer {
+public:
+    DrippingPeer() {
+        _server.Get("/drip", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(2'000, "text/plain",
+                                          [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              std::this_thread::sleep_for(10ms);
+                                              return !_isStopping && sink.write(" ", 1);
+                                          });
+        });
+        const int port = _server.bind_to_any_port("127.0.0.1");
+        url = fmt::format("http://127.0.0.1:{}/drip", port);
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+    }
+    ~DrippingPeer() {
+        _isStopping = true;
+        _server.stop();
+        _thread.join();
+    }
+
+    std::string url;
+
+private:
+    httplib::Server _server;
+    std::atomic<bool> _isStopping = false;
+    std::thread _thread;
+};
+
+struct HostileServerTransfers : Testing::EngineTest {
+    ~HostileServerTransfers() override { Http::SetLockstep(0); }
+};
+
+// A reply that keeps coming, however slowly, never stalls. In a window the game waited for it with no end; in
+// lockstep the frame did, since a transfer runs there to its end.
+TEST_F(HostileServerTransfers, ThatDripEndAtTheirDeadline) {
+    DrippingPeer peer;
+    for (const int lockstepFrames : {0, 1}) {
+        // Lockstep holds the transfer's own deadline, which a test may shorten.
+        Http::SetLockstep(lockstepFrames, HttpLimits().stallSeconds, 0.5);
+        const auto request = HttpRequest::Get(peer.url, {.deadlineSeconds = lockstepFrames > 0 ? 60 : 0.5});
+        const auto start = RealClock::now();
+        while (!request->IsDone() && RealClock::now() - start < 30s) {
+            Step();
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_EQ(request->GetResult(), Result::ConnectionError) << lockstepFrames;
+        EXPECT_EQ(request->Error(), "the request timed out: it ran longer than 0.5 s") << lockstepFrames;
+        EXPECT_LT(RealClock::now() - start, 10s) << lockstepFrames;
+    }
+}
+
+// Speaks TLS as it is told to, with a certificate of its own that no client trusts, and tells whether a handshake
+// went as far as its answer to the client's greeting: the protocol and the suite were agreed.
+class TlsPeer {
+public:
+    TlsPeer(int version, const char* ciphers) : _context(SSL_CTX_new(TLS_server_method())) {
+        SSL_CTX_set_security_level(_context, 0);
+        SSL_CTX_set_min_proto_version(_context, version);
+        SSL_CTX_set_max_proto_version(_context, version);
+        if (version < TLS1_3_VERSION) SSL_CTX_set_cipher_list(_context, ciphers);
+        EVP_PKEY* key = EVP_RSA_gen(2048);
+        X509* certificate = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key);
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
+        X509_sign(certificate, key, EVP_sha256());
+        SSL_CTX_use_certificate(_context, certificate);
+        SSL_CTX_use_PrivateKey(_context, key);
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+        SSL_CTX_set_msg_callback(_context, [](int isSent, int, int type, const void* bytes, std::size_t size, SSL*,
+                                              void* agreed) {
+            constexpr int Handshake = 22, ServerHello = 2;
+            if (isSent && type == Handshake && size > 0 && static_cast<const unsigned char*>(bytes)[0] == ServerHello)
+                *static_cast<std::atomic<bool>*>(agreed) = true;
+        });
+        SSL_CTX_set_msg_callback_arg(_context, &hasAgreed);
+
+        _socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(_socket, 4);
+        socklen_t length = sizeof address;
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        url = fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port));
+        _thread = std::thread([this] { _Serve(); });
+    }
+    ~TlsPeer() {
+        shutdown(_socket, SHUT_RDWR);
+        _thread.join();
+        close(_socket);
+        SSL_CTX_free(_context);
+    }
+
+    std::string url;
+    std::atomic<bool> hasAgreed = false;
+
+private:
+    void _Serve() {
+        for (int connection; (connection = accept(_socket, nullptr, nullptr)) >= 0; close(connection)) {
+            SSL* ssl = SSL_new(_context);
+            SSL_set_fd(ssl, connection);
+            SSL_accept(ssl);
+            SSL_free(ssl);
+        }
+    }
+
+    SSL_CTX* _context;
+    int _socket;
+    std::thread _thread;
+};
+
+// The game offers only what keeps past traffic secret should the server's key leak later, and says in the log
+// why it gave up, where the caller sees only that the server could not be reached.
+TEST_F(HostileServerTransfers, SpeakNoTlsBelowTwelveNorWithoutForwardSecrecy) {
+    std::vector<std::string> warnings;
+    Log::SetEnabled(true);
+    const auto receiver = Log::AddReceiver([&warnings](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(text);
+    });
+    const ScopeExit stop([receiver] { receiver->Stop(); });
+    Http::SetLockstep(1);
+    const struct {
+        int version;
+        const char* ciphers;
+        bool isAgreed;
+    } cases[] = {
+        {TLS1_3_VERSION, "", true},
+        {TLS1_2_VERSION, "ECDHE-RSA-AES128-GCM-SHA256", true},
+        {TLS1_2_VERSION, "ECDHE-RSA-CHACHA20-POLY1305", true},
+        {TLS1_2_VERSION, "AES128-SHA", false},
+        {TLS1_2_VERSION, "AES256-GCM-SHA384", false},
+        {TLS1_1_VERSION, "ECDHE-RSA-AES128-SHA", false},
+    };
+    for (const auto& [version, ciphers, isAgreed] : cases) {
+        TlsPeer peer(version, ciphers);
+        const auto request = HttpRequest::Get(peer.url);
+        Step(2);
+        // Agreed or not, the peer's certificate is trusted by no one.
+        EXPECT_EQ(request->GetResult(), Result::ConnectionError) << ciphers;
+        EXPECT_EQ(peer.hasAgreed, isAgreed) << ciphers;
+        EXPECT_THAT(warnings, testing::ElementsAre(testing::StartsWith(
+                                  fmt::format("a secure connection to {} was refused: ", Url::Origin(peer.url)))))
+            << ciphers;
+        warnings.clear();
+    }
 }
 
 }  // namespace

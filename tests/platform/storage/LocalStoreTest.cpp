@@ -69,6 +69,13 @@ TEST_F(StoreFile, ADamagedFileOrLogIsSetAsideWithItsLogUnderAFreeName) {
         std::function<void(const std::string& path)> apply;
     };
     const Damage damages[] = {
+        // SQLite would make a new file and start the log afresh.
+        {"file gone, its log kept", [](const std::string& path) { fs::remove(path); }},
+        {"file and index gone, the log kept",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::remove(path + "-shm");
+         }},
         {"junk without a log",
          [](const std::string& path) {
              Files::Write(path, std::string(4096, 'x'));
@@ -91,12 +98,13 @@ TEST_F(StoreFile, ADamagedFileOrLogIsSetAsideWithItsLogUnderAFreeName) {
         SCOPED_TRACE(damage.name);
         LeaveALog();
         damage.apply(path);
-        const std::string main = Files::Read(path).value();
+        const auto main = Files::Read(path);
         const auto log = Files::Read(path + "-wal");
 
         LocalStore::Open(path);
         const std::string aside = path + (number == 1 ? ".damaged" : fmt::format(".damaged.{}", number));
-        EXPECT_EQ(LocalStore::SetAsideFile(), aside);
+        // Where the file is gone, the title names its log.
+        EXPECT_EQ(LocalStore::SetAsideFile(), main ? aside : aside + "-wal");
         EXPECT_TRUE(LocalStore::Keys().empty());
         EXPECT_EQ(Files::Read(aside), main);
         EXPECT_EQ(Files::Read(aside + "-wal"), log);
@@ -116,6 +124,69 @@ TEST_F(StoreFile, ALogCutShortInAFrameIsWhole) {
     EXPECT_FALSE(LocalStore::SetAsideFile());
     // The last commit, whose frames were being written.
     EXPECT_EQ(LocalStore::GetInt("n"), 1);
+}
+
+// A log cut short at a frame's end, as a power cut may leave it, reads as the store's older commits: the account's
+// spare, which has seen the newer ones, shows the store to be damaged, and is never written over by the older account.
+TEST_F(StoreFile, AStoreOlderThanItsSpareIsSetAsideAndTheSpareWins) {
+    const auto playAndDie = [&] {
+        LocalStore::Open(path);
+        LocalStore::KeepSpare("Account");
+        for (const char* account : {"chosen no look", "with a look", "with an id"}) {
+            LocalStore::SetString("Account", account);
+            LocalStore::SetString("Option", std::string(9000, *account));
+            LocalStore::Commit();
+        }
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    // Cut at a frame's end: the log's checksums pass, so only the numbers tell.
+    const auto frames = (std::filesystem::file_size(path + "-wal") - 32) / (24 + 4096);
+    std::filesystem::resize_file(path + "-wal", 32 + frames / 2 * (24 + 4096));
+    const std::string main = Files::Read(path).value();
+    const std::string log = Files::Read(path + "-wal").value();
+
+    LocalStore::Open(path);
+    EXPECT_FALSE(LocalStore::SetAsideFile());
+    LocalStore::KeepSpare("Account");
+    EXPECT_EQ(LocalStore::SetAsideFile(), path + ".damaged");
+    // As it was found: a difference would be long, so only whether there is one.
+    EXPECT_TRUE(Files::Read(path + ".damaged") == main);
+    EXPECT_TRUE(Files::Read(path + ".damaged-wal") == log);
+    EXPECT_FALSE(LocalStore::Find("Account"));
+    LocalStore::RefreshSpare("Account");
+    EXPECT_EQ(LocalStore::FindSpare("Account"), "with an id");
+
+    // The account comes back into the new store, and its spare follows from there.
+    LocalStore::SetString("Account", "with an id");
+    LocalStore::Commit();
+    LocalStore::Close();
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    EXPECT_FALSE(LocalStore::SetAsideFile());
+    EXPECT_EQ(LocalStore::Find("Account"), "with an id");
+}
+
+// None of ours comes near the bound, so a larger entry is damaged: it is set aside whole, and the rest is read.
+TEST_F(StoreFile, AnEntryLargerThanTheBoundIsSetAsideUnread) {
+    const std::string large(LocalStore::MaxEntrySize + 1, 'x');
+    LocalStore::Open(path);
+    LocalStore::SetString("Option", large);
+    LocalStore::SetString("Explore;", std::string(LocalStore::MaxEntrySize, 'y'));
+    LocalStore::SetString("Account", "kept");
+    LocalStore::Commit();
+    LocalStore::Close();
+
+    LocalStore::Open(path);
+    const std::string aside = path + ".Option.entry.damaged";
+    EXPECT_THAT(LocalStore::SetAsideEntries(), testing::ElementsAre(LocalStore::SetAsideEntry{"Option", aside}));
+    EXPECT_EQ(Files::Read(aside), large);
+    EXPECT_EQ(std::filesystem::status(aside).permissions(), std::filesystem::perms{0600});
+    EXPECT_THAT(LocalStore::Keys(), testing::UnorderedElementsAre("Account", "Explore;"));
+    LocalStore::Close();
+    LocalStore::Open(path);
+    EXPECT_TRUE(LocalStore::SetAsideEntries().empty());
+    EXPECT_THAT(LocalStore::Keys(), testing::UnorderedElementsAre("Account", "Explore;"));
 }
 
 TEST_F(StoreFile, ASpareFollowsEachCommitAndOutlivesTheStore) {

@@ -20,6 +20,7 @@ using namespace MrlApp;
 using Scenes::Explore::ToExploreUI;
 using Scenes::Explore::ToExploreUIModal;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class ScreenBasesTest : public GlobalSceneTest {
 public:
@@ -40,7 +41,7 @@ public:
     std::vector<std::string> notes;
 };
 
-TEST_F(ScreenBasesTest, ThePushGuardLetsOnePressThroughUntilTheScreenArmsItAgain) {
+TEST_F(ScreenBasesTest, ThePushGuardLetsOnePressThroughAndHoldsAnothersUntilTheScreenArmsItAgain) {
     for (const auto& [name, x] : {std::pair("BTN_a", -200.f), {"BTN_b", 0.f}, {"BTN_none", 200.f}}) {
         Add(name, root, x)->AddComponent<Button>();
     }
@@ -52,12 +53,23 @@ TEST_F(ScreenBasesTest, ThePushGuardLetsOnePressThroughUntilTheScreenArmsItAgain
     // A button may be bound without an action; its click then does nothing.
     EXPECT_TRUE(screen->SetAndGetPushButon("BTN_none", nullptr));
 
-    Touches::Tap("BTN_a");
+    // A second press of the button that closed the guard acts once.
     screen->SetPushEnable(true);
-    for (const char* name : {"BTN_none", "BTN_b", "BTN_a"}) Touches::Tap(name);
+    for (const char* name : {"BTN_a", "BTN_a"}) Touches::Tap(name);
     screen->SetPushEnable(true);
-    Touches::Tap("BTN_a");
-    EXPECT_THAT(notes, ElementsAre("BTN_b", "BTN_a"));
+    Step(2);
+    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("BTN_a"));
+
+    // Another's waits for the guard to open; a finger that comes down meanwhile takes it back.
+    for (const char* name : {"BTN_a", "BTN_b"}) Touches::Tap(name);
+    EXPECT_THAT(notes, ElementsAre("BTN_a"));
+    screen->SetPushEnable(true);
+    Step(2);
+    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("BTN_a", "BTN_b"));
+    for (const char* name : {"BTN_a", "BTN_none"}) Touches::Tap(name);
+    screen->SetPushEnable(true);
+    Step(2);
+    EXPECT_THAT(notes, IsEmpty());
 }
 
 TEST_F(ScreenBasesTest, TextsFallBackToTheCommonFileAndOnlyAScreenSaysTapForClick) {

@@ -7,6 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Screen.h"
 #include "platform/device/Device.h"
+#include "platform/net/Base64.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Database.h"
 
@@ -67,6 +68,19 @@ void DamageSave(const std::string& folder, Arguments& arguments) {
         // Without its log, the file holds no account that was written since the last checkpoint.
         Files::Write(path + ".Account", "junk");
         dropLog();
+    } else if (how == "cut-log") {
+        // As a power cut may leave it: the last commits gone, though the account's spare has them.
+        const std::string log = path + "-wal";
+        std::filesystem::resize_file(log, std::filesystem::file_size(log) / 2);
+    } else if (how == "orphan-log") {
+        std::filesystem::remove(path);
+        if (arguments.Take("no-shm")) std::filesystem::remove(path + "-shm");
+    } else if (how == "option-text" || how == "option-nested" || how == "option-large") {
+        const std::string option = how == "option-text" ? R"({"bgmVolume": "loud"})"
+                                   : how == "option-nested"
+                                       ? R"({"uiSorts": )" + std::string(100000, '[') + std::string(100000, ']') + "}"
+                                       : R"({"bgmVolume": 1, "urlInfomation": ")" + std::string(2 << 20, 'a') + "\"}";
+        Database(path).Run("INSERT OR REPLACE INTO entries VALUES ('Option', ?)", {Base64::Encode(option)});
     } else if (how == "log") {
         // In the page of the first frame, so that those after it no longer count.
         constexpr std::size_t FirstPage = 32 + 24 + 100;
@@ -77,6 +91,7 @@ void DamageSave(const std::string& folder, Arguments& arguments) {
     } else {
         throw std::invalid_argument("no such damage: " + how);
     }
+    if (arguments.Take("bad-spare")) Files::Write(path + ".Account", "junk");
     if (arguments.Take("no-spare")) std::filesystem::remove(path + ".Account");
 }
 
@@ -124,7 +139,8 @@ const StepDefinition Steps[] = {
          std::filesystem::remove_all(journey.options.settings.dataFolder);
          journey.ending = Journey::Ending::Kill;
      }},
-    {"damage-save garbage|cut|cut-main|empty|log|account|spare [no-spare]",
+    {"damage-save garbage|cut|cut-main|empty|log|cut-log|orphan-log [no-shm]|account|option-text|option-nested|"
+     "option-large|spare [bad-spare|no-spare]",
      [](Journey& journey, Arguments& arguments) {
          DamageSave(journey.options.settings.dataFolder, arguments);
          journey.ending = Journey::Ending::Kill;

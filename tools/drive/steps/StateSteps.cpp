@@ -145,10 +145,17 @@ void SetLatency(Journey& journey, Arguments& arguments) {
     Http::SetLockstep(journey.progress.transferFrames);
 }
 
+void SlowFrames(Journey& journey, Arguments& arguments) {
+    const int steps = RoundToInt(arguments.Number());
+    if (steps < 1) throw std::invalid_argument("slow-frames wants a number of steps, 1 or more");
+    journey.stepsPerFrame = steps;
+}
+
 const StepDefinition Steps[] = {
     {"same-account", SameAccount},
     {"matches-server", MatchesServer},
     {"latency FRAMES", SetLatency},
+    {"slow-frames STEPS", SlowFrames},
 };
 
 }  // namespace

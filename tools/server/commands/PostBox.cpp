@@ -52,10 +52,12 @@ void Seed(PostBox& box, int now) {
     const int count = 6 * CountOf(Welcome);
     for (int i = 0; i < count; ++i) {
         const Gift& gift = Welcome[i % CountOf(Welcome)];
-        // One an hour, the last as the farm was made.
-        const int arrived = welcomed - (count - 1 - i) * 60 * 60;
+        // One an hour, the last as the farm was made. Of a kind, the one that came later runs out later, as one that
+        // runs out a set time after its arrival would; counted from the opening, so that none has run out at it.
+        const int earlier = count - 1 - i;
+        const int arrived = welcomed - earlier * 60 * 60;
         box.parcels.push_back({++box.lastId, gift.type, gift.value, gift.quantity, gift.route, gift.sender, arrived,
-                               gift.daysLeft > 0 ? now + gift.daysLeft * SecondsPerDay - i * 60 : 0});
+                               gift.daysLeft > 0 ? now + gift.daysLeft * SecondsPerDay - earlier * 60 : 0});
     }
 }
 

@@ -20,6 +20,7 @@ struct ControlLimits {
 //         maintenance, app-update, data-update, other-device, message TEXT, code N [TEXT]   in the envelope
 //         refuse N [TEXT]                                                                    in the reply's header
 //         drop, stall, http N, not-json                                                      without being served
+//         drip [SECONDS]       without being served: 4 bytes of a promised 100,000 every SECONDS (3)
 //         drop-after, bad-digest, no-svkey                                                   after being served
 //         alter KEY.0.KEY JSON..., garble SEED         the reply with values changed, or one lost or spoilt
 //     down, up                 every connection is dropped; that ends, and so do all waiting faults

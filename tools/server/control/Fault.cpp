@@ -135,6 +135,14 @@ int NumberAfterKind(const std::vector<std::string>& words) {
     return *number;
 }
 
+double SecondsAfterKind(const std::vector<std::string>& words, double byDefault) {
+    if (words.size() < 2) return byDefault;
+    const auto seconds = Strings::ParseDouble(words[1]);
+    if (!seconds || !(*seconds > 0 && *seconds <= 60))
+        throw DataError(words[0] + " takes a number of seconds up to 60");
+    return *seconds;
+}
+
 }  // namespace
 
 Fault ParseFault(const std::vector<std::string>& words) {
@@ -152,6 +160,7 @@ Fault ParseFault(const std::vector<std::string>& words) {
     if (kind == "not-json") return Instead({.body = "<html>This is no JSON.</html>"});
     if (kind == "drop") return Instead({.delivery = Delivery::Dropped});
     if (kind == "stall") return Instead({.delivery = Delivery::Stalled});
+    if (kind == "drip") return Instead({.delivery = Delivery::Dripped, .dripSeconds = SecondsAfterKind(words, 3)});
     if (kind == "drop-after") return &DropAfterServing;
     if (kind == "bad-digest") return &WithBadDigest;
     if (kind == "no-svkey") return Altering({{"header.svkey", ""}});

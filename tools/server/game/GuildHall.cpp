@@ -204,7 +204,8 @@ void GuildHall::Join(Guild& guild, const Player& player) {
         std::erase_if(other.requests, [&](const Entry& entry) { return entry.account == account; });
         std::erase_if(other.invites, [&](const Entry& entry) { return entry.account == account; });
     }
-    const int readPost = guild.board.empty() ? 0 : guild.board.back().id;
+    // The newest few posts are new to a newcomer, as to those who were there from the start.
+    const int readPost = guild.board.empty() ? 0 : std::max(guild.board.back().id - UnreadAtStart, 0);
     guild.members.push_back({account, 0, player.request.now, readPost});
     player.profile.guild = guild.name;
     player.profile.guildJoinTime = player.request.now;

@@ -15,6 +15,11 @@ bool RaidModalCom::SetBossInfoWindow(const Ref<UserRaidboss>& raidBoss) {
     SetTextMesh(TextNameAtkNum, ReplaceTextNumMax("#num#/#max#", raidBoss->EntryNum(), raidBoss->EntryMaxNum()),
                 PartsJoinNum, top);
     SetTextMesh(TextNameTime, GetCountDownTimeString(raidBoss->escapeTime, false, 3, true));
+    // A beaten boss escapes no more, so its countdown would only mislead. Its row keeps its place, and the HP
+    // its own.
+    if (const Handle<SceneObject> escape = top ? top->Find(PartsEscapeTime) : nullptr) {
+        for (const auto& part : escape->Children()) part->SetActive(raidBoss->VitCur() > 0);
+    }
     _escapeTime = raidBoss->escapeTime;
     _shownNow = Utility::NowUT();
     SetTextMesh(TextNameHp, ReplaceTextNumMax("HP #num#/#max#", raidBoss->VitCur(), raidBoss->VitMax()));

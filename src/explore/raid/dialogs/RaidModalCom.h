@@ -17,6 +17,7 @@ public:
     static constexpr auto TextNameBossName = "TX_raidboss_name", TextNameLv = "TX_level";
     static constexpr auto PartsJoinNum = "join_num", TextNameAtkNum = "TX_num";
     static constexpr auto TextNameTime = "TX_time", TextNameHp = "TX_hpNum";
+    static constexpr auto PartsEscapeTime = "escape_time";
     static constexpr auto PartsNameHpBar = "boss_hp_gauge";
     static constexpr auto PartsBaseWeak1 = "weakpoint_variable01", PartsBaseWeak2 = "weakpoint_variable02";
     static constexpr auto MarkNameItem_Ng = "mark_00", MarkNameItem_Ok = "mark_01", MarkNameItem_Get = "mark_02";

@@ -13,7 +13,7 @@ namespace {
 
 using Element = litehtml::element::ptr;
 
-constexpr HttpLimits ResourceLimits{.stallSeconds = 10, .maxBytes = 8 << 20};
+constexpr HttpLimits ResourceLimits{.stallSeconds = 10, .deadlineSeconds = 30, .maxBytes = 8 << 20};
 constexpr std::size_t MaxNesting = 200;
 // So that only a few bodies are held at once.
 constexpr std::size_t MaxFetchesAtOnce = 4;

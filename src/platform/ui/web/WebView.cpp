@@ -18,7 +18,7 @@ namespace {
 
 // Above every dialog, below the touch blocker.
 constexpr int WebSortingOrder = 30000;
-constexpr HttpLimits PageLimits{.maxBytes = 1 << 20};
+constexpr HttpLimits PageLimits{.deadlineSeconds = 30, .maxBytes = 1 << 20};
 constexpr std::string_view MessageScheme = "app";
 constexpr const char* ErrorPage = "<center><p>The page could not be loaded.</p></center>";
 
