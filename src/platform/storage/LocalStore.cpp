@@ -5,14 +5,21 @@
 #include <set>
 
 #include "platform/base/Files.h"
+#include "platform/base/FrameLoop.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Time.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/DatabaseFiles.h"
 
 namespace Platform::LocalStore {
 
 namespace {
+
+// Another process that holds the save makes a commit fail at once, in place of holding the frame: the changes wait
+// in memory, and are tried again this often.
+constexpr std::chrono::milliseconds NoBusyWait{0};
+constexpr std::int64_t RetryFrames = 2 * Time::FramesPerSecond;
 
 std::unique_ptr<Database> file;
 std::string filePath;
@@ -22,12 +29,13 @@ std::map<std::string, std::string, std::less<>> values;
 std::set<std::string> changedKeys;
 std::set<std::string, std::less<>> spareKeys;
 std::function<void()> commitWatcher;
+std::int64_t lastRefusedFrame = 0;
 
 void Load(const std::string& path) {
     if (const auto damage = DatabaseFiles::FindDamage(path)) {
         throw DamagedStorageError(fmt::format("{}: {}", path, *damage));
     }
-    auto opened = std::make_unique<Database>(path, Database::Opening::Checked);
+    auto opened = std::make_unique<Database>(path, Database::Opening::Checked, NoBusyWait);
     opened->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     for (const auto& row : opened->Run("SELECT key, value FROM entries")) values[row.at(0)] = row.at(1);
     file = std::move(opened);
@@ -64,7 +72,15 @@ void LoadForReading(const std::string& path) {
 void Refused(const StorageError& error) {
     if (writeProblem != error.what()) Log::Warning(fmt::format("the save is not written: {}", error.what()));
     writeProblem = error.what();
+    lastRefusedFrame = Time::Frame();
 }
+
+// A lock that is let go, or room that is made, lets the waiting changes through without another save to carry them.
+void RetryRefusedCommit() {
+    if (file && writeProblem && !changedKeys.empty() && Time::Frame() - lastRefusedFrame >= RetryFrames) Commit();
+}
+
+const FrameSystem Retrying(FramePhase::Routines, RetryRefusedCommit);
 
 }  // namespace
 

@@ -18,7 +18,8 @@ void Open(const std::string& path);
 // Where the last Open set a damaged file aside, or nothing.
 std::optional<std::string> SetAsideFile();
 // Why the changes do not reach the disk, with the path that refused them: a folder that cannot be written or made,
-// a full disk. Nothing once a commit, or the Open, has written.
+// a full disk or a file past the size limit, another process that holds the save. Nothing once a commit, or the
+// Open, has written.
 std::optional<std::string> WriteProblem();
 
 // The entry of this key is also kept in a small owner-only file of its own, written at each commit that changes
@@ -47,7 +48,8 @@ void SetInt(std::string_view key, int value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Changes that cannot be written are kept for the next try, and WriteProblem says why.
+// Never waits for another process's lock. Changes that cannot be written are kept, and WriteProblem says why; they
+// are tried again with the next commit, or after a while of frames without one.
 void Commit();
 // For tests that kill the process in the middle of a save: called once each commit has reached the file,
 // before its spares are written.

@@ -1,13 +1,18 @@
 #include "platform/storage/LocalStore.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 
 #include "platform/base/Files.h"
+#include "platform/base/Time.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Database.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -243,7 +248,8 @@ TEST_F(StoreFile, ACommitThatFindsNoRoomIsKeptForTheNext) {
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_TRUE(problem);
-    EXPECT_THAT(*problem, testing::StartsWith(path));
+    // The same words as a disk without room, whichever of the two it was.
+    EXPECT_EQ(*problem, path + ": database or disk is full");
 
     LocalStore::Commit();
     EXPECT_FALSE(LocalStore::WriteProblem());
@@ -251,6 +257,99 @@ TEST_F(StoreFile, ACommitThatFindsNoRoomIsKeptForTheNext) {
     LocalStore::Open(path);
     EXPECT_EQ(LocalStore::Find("Farm").value_or("").size(), 256u * 1024);
     EXPECT_EQ(LocalStore::Find("Account"), "kept");
+}
+
+// A size limit that the game is started under, as `ulimit -f` sets it, with the signal as the system leaves it: the
+// save that grows past it fails as a full disk does, and the game lives on.
+TEST_F(StoreFile, AFileSizeLimitFailsTheSaveAsAFullDiskDoes) {
+    LocalStore::Open(path);
+    LocalStore::SetString("Account", "kept");
+    LocalStore::Commit();
+    const auto size = std::filesystem::file_size(path + "-wal");
+    LocalStore::Close();
+    const auto playUnderTheLimit = [&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{.rlim_cur = size + 1024, .rlim_max = RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+        LocalStore::Open(path);
+        LocalStore::SetString("Farm", std::string(256 * 1024, 'f'));
+        LocalStore::Commit();
+        std::fprintf(stderr, "%s\n", LocalStore::WriteProblem().value_or("written").c_str());
+        std::_Exit(LocalStore::Find("Farm") ? 0 : 1);
+    };
+    EXPECT_EXIT(playUnderTheLimit(), testing::ExitedWithCode(0), "^" + path + ": database or disk is full\n$");
+}
+
+// Another process holds the save's write lock until told to let go.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path) {
+        int ready[2];
+        int release[2];
+        if (pipe(ready) != 0 || pipe(release) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+        _process = fork();
+        if (_process == 0) {
+            close(ready[0]);
+            close(release[1]);
+            Database database(path);
+            database.Run("BEGIN EXCLUSIVE");
+            char byte = 'x';
+            if (write(ready[1], &byte, 1) != 1) std::_Exit(1);
+            while (read(release[0], &byte, 1) > 0) {
+            }
+            std::_Exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        _release = release[1];
+        char byte = 0;
+        const bool isHeld = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        if (!isHeld) throw std::runtime_error("the lock was not taken");
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    ~LockHolder() { LetGo(); }
+
+    void LetGo() {
+        if (_release < 0) return;
+        close(std::exchange(_release, -1));
+        waitpid(_process, nullptr, 0);
+    }
+
+private:
+    pid_t _process = -1;
+    int _release = -1;
+};
+
+// A lock held elsewhere refuses the commit within a frame, says so as a refusing disk does, and keeps the changes,
+// which reach the file once the lock is let go, with no other save to carry them.
+TEST_F(StoreFile, ASaveLockedElsewhereIsRefusedAtOnceAndWrittenOnceLetGo) {
+    LocalStore::Open(path);
+    LocalStore::SetString("Account", "before");
+    LocalStore::Commit();
+    LockHolder holder(path);
+
+    using Clock = std::chrono::steady_clock;
+    auto quickest = Clock::duration::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        LocalStore::SetInt("attempt", attempt);
+        const auto start = Clock::now();
+        LocalStore::Commit();
+        quickest = std::min(quickest, Clock::now() - start);
+    }
+    EXPECT_LT(quickest, std::chrono::microseconds(1'000'000 / Time::FramesPerSecond));
+    EXPECT_EQ(LocalStore::WriteProblem(), path + ": database is locked");
+    LocalStore::SetString("Account", "while locked");
+    Step(10 * Time::FramesPerSecond);
+    EXPECT_TRUE(LocalStore::WriteProblem());
+
+    holder.LetGo();
+    EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+    LocalStore::Close();
+    LocalStore::Open(path);
+    EXPECT_EQ(LocalStore::Find("Account"), "while locked");
+    EXPECT_EQ(LocalStore::GetInt("attempt"), 2);
 }
 
 }  // namespace
