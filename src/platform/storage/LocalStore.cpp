@@ -75,9 +75,29 @@ void Refused(const StorageError& error) {
     lastRefusedFrame = Time::Frame();
 }
 
+// In one transaction; without changes, it only finds out whether the save takes a write now.
+bool WriteChanges() {
+    try {
+        Database::Transaction transaction(*file);
+        for (const std::string& key : changedKeys) {
+            if (values.contains(key)) {
+                file->Run("INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, values.at(key)});
+            } else {
+                file->Run("DELETE FROM entries WHERE key = ?", {key});
+            }
+        }
+        transaction.Commit();
+    } catch (const StorageError& error) {
+        Refused(error);
+        return false;
+    }
+    writeProblem.reset();
+    return true;
+}
+
 // A lock that is let go, or room that is made, lets the waiting changes through without another save to carry them.
 void RetryRefusedCommit() {
-    if (file && writeProblem && !changedKeys.empty() && Time::Frame() - lastRefusedFrame >= RetryFrames) Commit();
+    if (file && writeProblem && Time::Frame() - lastRefusedFrame >= RetryFrames) Commit();
 }
 
 const FrameSystem Retrying(FramePhase::Routines, RetryRefusedCommit);
@@ -96,6 +116,8 @@ void Open(const std::string& path) {
             setAsideFile = DatabaseFiles::SetAside(path);
             Load(path);
         }
+        // Another process that holds the save is told of now, as a folder that refuses writes is.
+        WriteChanges();
     } catch (const StorageError& error) {
         // The game goes on, from the account that it can still read, and its changes wait in memory.
         Refused(error);
@@ -183,22 +205,8 @@ void DeleteAll() {
 }
 
 void Commit() {
-    if (filePath.empty() || changedKeys.empty()) return changedKeys.clear();
-    if (!file) return;
-    try {
-        Database::Transaction transaction(*file);
-        for (const std::string& key : changedKeys) {
-            if (values.contains(key)) {
-                file->Run("INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, values.at(key)});
-            } else {
-                file->Run("DELETE FROM entries WHERE key = ?", {key});
-            }
-        }
-        transaction.Commit();
-    } catch (const StorageError& error) {
-        return Refused(error);
-    }
-    writeProblem.reset();
+    if (filePath.empty() || (changedKeys.empty() && !writeProblem)) return changedKeys.clear();
+    if (!file || !WriteChanges() || changedKeys.empty()) return;
     if (commitWatcher) commitWatcher();
     for (const std::string& key : changedKeys) {
         if (spareKeys.contains(key)) WriteSpare(key);

@@ -13,7 +13,7 @@ namespace Platform::LocalStore {
 // Replaces the contents with those of this owner-only file, which is made if need be. A damaged file, or one
 // whose write-ahead log is damaged, is set aside with its log under a name that is still free, and the store
 // starts empty. Where the folder or the disk refuses to write, the store holds what can be read of the file, and
-// its changes stay in memory (WriteProblem).
+// its changes stay in memory (WriteProblem); so they do while another process holds the file's lock.
 void Open(const std::string& path);
 // Where the last Open set a damaged file aside, or nothing.
 std::optional<std::string> SetAsideFile();

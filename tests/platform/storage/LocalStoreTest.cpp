@@ -1,8 +1,6 @@
 #include "platform/storage/LocalStore.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -280,55 +278,16 @@ TEST_F(StoreFile, AFileSizeLimitFailsTheSaveAsAFullDiskDoes) {
     EXPECT_EXIT(playUnderTheLimit(), testing::ExitedWithCode(0), "^" + path + ": database or disk is full\n$");
 }
 
-// Another process holds the save's write lock until told to let go.
-class LockHolder {
-public:
-    explicit LockHolder(const std::string& path) {
-        int ready[2];
-        int release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-        _process = fork();
-        if (_process == 0) {
-            close(ready[0]);
-            close(release[1]);
-            Database database(path);
-            database.Run("BEGIN EXCLUSIVE");
-            char byte = 'x';
-            if (write(ready[1], &byte, 1) != 1) std::_Exit(1);
-            while (read(release[0], &byte, 1) > 0) {
-            }
-            std::_Exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        _release = release[1];
-        char byte = 0;
-        const bool isHeld = read(ready[0], &byte, 1) == 1;
-        close(ready[0]);
-        if (!isHeld) throw std::runtime_error("the lock was not taken");
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-    ~LockHolder() { LetGo(); }
-
-    void LetGo() {
-        if (_release < 0) return;
-        close(std::exchange(_release, -1));
-        waitpid(_process, nullptr, 0);
-    }
-
-private:
-    pid_t _process = -1;
-    int _release = -1;
-};
-
 // A lock held elsewhere refuses the commit within a frame, says so as a refusing disk does, and keeps the changes,
-// which reach the file once the lock is let go, with no other save to carry them.
+// which reach the file once the lock is let go, with no other save to carry them. A lock that the Open finds is
+// told at once.
 TEST_F(StoreFile, ASaveLockedElsewhereIsRefusedAtOnceAndWrittenOnceLetGo) {
     LocalStore::Open(path);
     LocalStore::SetString("Account", "before");
     LocalStore::Commit();
-    LockHolder holder(path);
+    // Another connection, whose locks SQLite keeps apart from the store's as it does another process's.
+    std::optional<Database> other(std::in_place, path);
+    other->Run("BEGIN EXCLUSIVE");
 
     using Clock = std::chrono::steady_clock;
     auto quickest = Clock::duration::max();
@@ -344,12 +303,22 @@ TEST_F(StoreFile, ASaveLockedElsewhereIsRefusedAtOnceAndWrittenOnceLetGo) {
     Step(10 * Time::FramesPerSecond);
     EXPECT_TRUE(LocalStore::WriteProblem());
 
-    holder.LetGo();
+    other.reset();
     EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
     LocalStore::Close();
     LocalStore::Open(path);
     EXPECT_EQ(LocalStore::Find("Account"), "while locked");
     EXPECT_EQ(LocalStore::GetInt("attempt"), 2);
+
+    // Found at the start, before there is anything to write.
+    other.emplace(path);
+    other->Run("BEGIN EXCLUSIVE");
+    LocalStore::Close();
+    LocalStore::Open(path);
+    EXPECT_EQ(LocalStore::WriteProblem(), path + ": database is locked");
+    EXPECT_EQ(LocalStore::Find("Account"), "while locked");
+    other.reset();
+    EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
 }
 
 }  // namespace
