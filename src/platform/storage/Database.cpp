@@ -17,6 +17,7 @@ namespace Platform {
 
 namespace {
 
+constexpr auto FirstBusyWait = std::chrono::milliseconds(5000);
 constexpr mode_t OwnerOnly = 0600;
 
 // A limit on the size of files ends the process at the write that passes it, unless the signal is ignored: then the
@@ -86,7 +87,7 @@ std::string ImmutableUri(const std::string& path) {
 
 }  // namespace
 
-Database::Database(const std::string& path, Opening opening, std::chrono::milliseconds busyWait)
+Database::Database(const std::string& path, Opening opening)
     : _path(path.empty() ? ":memory:" : path), _connection(nullptr, sqlite3_close) {
     if (opening == Opening::ReadOnly) {
         _OpenReadOnly();
@@ -102,7 +103,7 @@ Database::Database(const std::string& path, Opening opening, std::chrono::millis
     // Closing would copy the log into a damaged file and delete it.
     const bool isChecked = opening == Opening::Checked;
     if (isChecked) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(connection, static_cast<int>(busyWait.count()));
+    SetBusyWait(FirstBusyWait);
     // A commit then survives a killed process without making the frame wait for the disk.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
@@ -127,6 +128,10 @@ void Database::_OpenReadOnly() {
     status = sqlite3_open_v2(ImmutableUri(_path).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     _connection.reset(connection);
     if (status != SQLITE_OK) _Fail();
+}
+
+void Database::SetBusyWait(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(_connection.get(), static_cast<int>(wait.count()));
 }
 
 std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<Parameter> parameters) {

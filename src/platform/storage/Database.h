@@ -47,15 +47,15 @@ public:
     };
 
     enum class Opening { Plain, Checked, ReadOnly };
-    static constexpr std::chrono::milliseconds DefaultBusyWait{5000};
 
     // Makes the file and its folders if need be. An empty path gives a database in memory. Checked, a file that
     // fails SQLite's quick check throws DamagedStorageError, and its write-ahead log is left as it was found.
     // ReadOnly is for a file on a folder or disk that refuses writes: it is read with its log where SQLite can,
-    // else as it stands, and nothing is made or changed. A statement that finds another connection's lock waits
-    // up to `busyWait` for it, then fails.
-    explicit Database(const std::string& path, Opening opening = Opening::Plain,
-                      std::chrono::milliseconds busyWait = DefaultBusyWait);
+    // else as it stands, and nothing is made or changed.
+    explicit Database(const std::string& path, Opening opening = Opening::Plain);
+
+    // How long a statement that finds another connection's lock waits for it before it fails; 5 s at first.
+    void SetBusyWait(std::chrono::milliseconds wait);
 
     // One statement, with a "?" for each parameter.
     std::vector<Row> Run(std::string_view sql, std::initializer_list<Parameter> parameters = {});

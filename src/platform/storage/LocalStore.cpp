@@ -35,9 +35,11 @@ void Load(const std::string& path) {
     if (const auto damage = DatabaseFiles::FindDamage(path)) {
         throw DamagedStorageError(fmt::format("{}: {}", path, *damage));
     }
-    auto opened = std::make_unique<Database>(path, Database::Opening::Checked, NoBusyWait);
+    auto opened = std::make_unique<Database>(path, Database::Opening::Checked);
     opened->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     for (const auto& row : opened->Run("SELECT key, value FROM entries")) values[row.at(0)] = row.at(1);
+    // Before the first frame a moment's wait is free; from then on, a frame would pay for it.
+    opened->SetBusyWait(NoBusyWait);
     file = std::move(opened);
 }
 
