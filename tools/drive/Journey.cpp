@@ -52,6 +52,7 @@ std::string Arguments::Rest() { return Strings::Join(std::exchange(_words, {}), 
 Journey::Journey(const Options& runOptions, const StandIn& server, Progress& soFar)
     : options(runOptions),
       progress(soFar),
+      saveLock(progress.isSaveLocked ? options.settings.dataFolder + "/save.db" : ""),
       application(options.settings, options.hasWindow ? Window::Kind::Desktop : Window::Kind::Headless, "Mirrel"),
       isNotingScenes(options.monkeyFrames > 0),
       _server(server) {

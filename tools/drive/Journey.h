@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Listening.h"
+#include "drive/SaveLock.h"
 #include "drive/Script.h"
 #include "drive/StandIn.h"
 #include "platform/device/Application.h"
@@ -30,8 +31,10 @@ struct Progress : Object {
     int screenHeight = 0;
     // The most that an ended life of the game held resident at once.
     std::int64_t peakMemoryBytes = 0;
+    // Another process holds the save's lock from the start of each life; see `lock-save`.
+    bool isSaveLocked = false;
     FIELDS(nextLine, lives, clock, variables, allowsErrors, allowsExceptions, account, transferFrames, screenWidth,
-           screenHeight, peakMemoryBytes);
+           screenHeight, peakMemoryBytes, isSaveLocked);
 };
 
 struct Options {
@@ -102,6 +105,8 @@ public:
 
     const Options& options;
     Progress& progress;
+    // Before the game, which finds the save locked already.
+    SaveLock saveLock;
     Application application;
     Ending ending = Ending::None;
     // Every scene that has been up at the end of a frame of this life, each once, when asked for: a screen may

@@ -107,9 +107,10 @@ std::optional<Sweep> FindSweep(const Script& script, const std::string& override
 bool RunOnce(Options options, const Script& script, const Progress& start) {
     options.settings.dataFolder = options.dataFolder + "/game";
     options.settings.passphrase = fmt::format("{:016x}{:016x}", Random::Bits(), Random::Bits());
-    const StandIn server(options.dataFolder + "/server", options.settings.passphrase);
+    StandIn server(options.dataFolder + "/server", options.settings.passphrase);
     options.settings.server = server.Url();
-    return RunLives(options, server, script, start);
+    const bool isMet = RunLives(options, server, script, start);
+    return server.Stop() && isMet;
 }
 
 bool RunSweep(const Options& options, const Script& script, const Sweep& sweep) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
@@ -44,9 +45,20 @@ StandIn::StandIn(const std::string& dataFolder, const std::string& passphrase) {
     _url = line.substr(Greeting.size());
 }
 
-StandIn::~StandIn() {
+StandIn::~StandIn() { Stop(); }
+
+bool StandIn::Stop() {
+    if (_process <= 0) return true;
     kill(_process, SIGTERM);
-    waitpid(_process, nullptr, 0);
+    int status = 0;
+    waitpid(std::exchange(_process, 0), &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return true;
+    if (WIFSIGNALED(status)) {
+        fmt::print("FAILED: the stand-in died of \"{}\"\n", strsignal(WTERMSIG(status)));
+    } else {
+        fmt::print("FAILED: the stand-in exited with {}; what it printed last tells why\n", WEXITSTATUS(status));
+    }
+    return false;
 }
 
 std::string StandIn::Control(const std::string& line) const {

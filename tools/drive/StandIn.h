@@ -15,6 +15,9 @@ public:
     ~StandIn();
 
     const std::string& Url() const { return _url; }
+    // Ends it, and says whether it ended well: a sanitizer's report at its exit, or a crash before, fails the run
+    // as the game's would. Only the first call asks.
+    bool Stop();
     // Sends one control line and gives the answer. A refusal throws.
     std::string Control(const std::string& line) const;
 

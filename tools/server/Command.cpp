@@ -45,8 +45,11 @@ const Endpoint* Endpoint::Find(std::string_view path) {
     return found == Endpoints().end() ? nullptr : *found;
 }
 
-Preparation::Preparation(const char* command, Function function) { Registry<Function>::Add(command, function); }
-Preparation::Function Preparation::Find(std::string_view command) { return Registry<Function>::Find(command); }
+Preparation::Preparation(const char* command, Function function, Forget forgetting)
+    : prepare(function), forget(forgetting) {
+    Registry<const Preparation*>::Add(command, this);
+}
+const Preparation* Preparation::Find(std::string_view command) { return Registry<const Preparation*>::Find(command); }
 
 SetUpAction::SetUpAction(const char* name, Function function) { Registry<Function>::Add(name, function); }
 SetUpAction::Function SetUpAction::Find(std::string_view name) { return Registry<Function>::Find(name); }

@@ -58,13 +58,18 @@ struct Endpoint {
 
 // Slow work that a command needs done before it runs, such as hashing a password, outside the lock that every
 // request waits on. `look` runs its function on the state, and keeps nothing it changes. What the preparation works
-// out reaches the command through the thread, which runs the command next.
+// out reaches the command through the thread, which runs the command next; `forget` drops it once the request is
+// answered, since a fault may have kept the command from running.
 struct Preparation {
     using Look = Callback<void(const Callback<void(Request&)>&)>;
     using Function = void (*)(const WebForm& form, const std::string& address, const Look& look);
+    using Forget = void (*)();
 
-    Preparation(const char* command, Function function);
-    static Function Find(std::string_view command);
+    Preparation(const char* command, Function function, Forget forget);
+    static const Preparation* Find(std::string_view command);
+
+    const Function prepare;
+    const Forget forget;
 };
 
 // A short cut for journeys, which run it with "server do NAME ARGUMENTS". The request has no fields, and is signed

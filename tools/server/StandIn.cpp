@@ -83,8 +83,12 @@ Outgoing StandIn::_Command(const std::string& name, const Incoming& incoming) {
         _log.Exception(std::current_exception());
         return {.contentType = JsonType, .body = Wire::Rejected(ResponseCode::Input_data_fault, Undecipherable)};
     }
-    if (const Preparation::Function prepare = Preparation::Find(name)) {
-        prepare(form, incoming.address, [this](const Callback<void(Request&)>& function) {
+    const Preparation* preparation = Preparation::Find(name);
+    const ScopeExit forget([preparation] {
+        if (preparation) preparation->forget();
+    });
+    if (preparation) {
+        preparation->prepare(form, incoming.address, [this](const Callback<void(Request&)>& function) {
             const std::scoped_lock lock(_oneAtATime);
             _service.Look(function);
         });

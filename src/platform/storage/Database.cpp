@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -16,8 +17,27 @@ namespace Platform {
 
 namespace {
 
-constexpr int BusyMilliseconds = 5000;
+constexpr auto FirstBusyWait = std::chrono::milliseconds(5000);
 constexpr mode_t OwnerOnly = 0600;
+
+// A limit on the size of files ends the process at the write that passes it, unless the signal is ignored: then the
+// write fails, as on a full disk.
+void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
+// Whether a write of the file, its log or its index failed for the size limit. The connection's errno tells of the
+// index; the file and the log keep their own, since the rollback that follows a failed write may overwrite it.
+bool IsPastTheSizeLimit(sqlite3* connection) {
+    const auto lastErrno = [](sqlite3_file* file) {
+        int error = 0;
+        if (file && file->pMethods) file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error);
+        return error;
+    };
+    sqlite3_file* file = nullptr;
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    return sqlite3_system_errno(connection) == EFBIG || lastErrno(file) == EFBIG || lastErrno(log) == EFBIG;
+}
 
 // SQLite gives its side files the mode of the main one.
 void MakeOwnerOnlyFile(const std::string& path) {
@@ -73,6 +93,7 @@ Database::Database(const std::string& path, Opening opening)
         _OpenReadOnly();
         return;
     }
+    FailWritesPastTheSizeLimit();
     if (!path.empty()) MakeOwnerOnlyFile(path);
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(_path.c_str(), &connection);
@@ -82,7 +103,7 @@ Database::Database(const std::string& path, Opening opening)
     // Closing would copy the log into a damaged file and delete it.
     const bool isChecked = opening == Opening::Checked;
     if (isChecked) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(connection, BusyMilliseconds);
+    SetBusyWait(FirstBusyWait);
     // A commit then survives a killed process without making the frame wait for the disk.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
@@ -109,6 +130,10 @@ void Database::_OpenReadOnly() {
     if (status != SQLITE_OK) _Fail();
 }
 
+void Database::SetBusyWait(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(_connection.get(), static_cast<int>(wait.count()));
+}
+
 std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<Parameter> parameters) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr)) _Fail();
@@ -129,8 +154,11 @@ std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_
 void Database::KeepLogOnClose() { sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
 void Database::_Fail() const {
-    const std::string message = fmt::format("{}: {}", _path, sqlite3_errmsg(_connection.get()));
     const int code = sqlite3_errcode(_connection.get());
+    // A file grown past the size limit is told as a full disk is: there is no more room for it either way.
+    const bool isTooLarge = code == SQLITE_IOERR && IsPastTheSizeLimit(_connection.get());
+    const std::string message =
+        fmt::format("{}: {}", _path, isTooLarge ? sqlite3_errstr(SQLITE_FULL) : sqlite3_errmsg(_connection.get()));
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedStorageError(message);
     throw StorageError(message);
 }

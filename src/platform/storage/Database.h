@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -52,6 +53,9 @@ public:
     // ReadOnly is for a file on a folder or disk that refuses writes: it is read with its log where SQLite can,
     // else as it stands, and nothing is made or changed.
     explicit Database(const std::string& path, Opening opening = Opening::Plain);
+
+    // How long a statement that finds another connection's lock waits for it before it fails; 5 s at first.
+    void SetBusyWait(std::chrono::milliseconds wait);
 
     // One statement, with a "?" for each parameter.
     std::vector<Row> Run(std::string_view sql, std::initializer_list<Parameter> parameters = {});

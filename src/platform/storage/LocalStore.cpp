@@ -6,14 +6,21 @@
 #include <set>
 
 #include "platform/base/Files.h"
+#include "platform/base/FrameLoop.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Time.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/DatabaseFiles.h"
 
 namespace Platform::LocalStore {
 
 namespace {
+
+// Another process that holds the save makes a commit fail at once, in place of holding the frame: the changes wait
+// in memory, and are tried again this often.
+constexpr std::chrono::milliseconds NoBusyWait{0};
+constexpr std::int64_t RetryFrames = 2 * Time::FramesPerSecond;
 
 std::unique_ptr<Database> file;
 std::string filePath;
@@ -28,6 +35,7 @@ std::map<std::string, std::int64_t, std::less<>> sequences;
 std::set<std::string> changedKeys;
 std::set<std::string, std::less<>> spareKeys;
 std::function<void()> commitWatcher;
+std::int64_t lastRefusedFrame = 0;
 
 // A spare's first line; a spare without it was written before spares were numbered, and counts as the oldest.
 constexpr std::string_view SpareHeading = "spare ";
@@ -113,6 +121,8 @@ void Load(const std::string& path) {
             sequences[row.at(0)] = Strings::ParseInt64(row.at(1)).value_or(0);
         }
     }
+    // Before the first frame a moment's wait is free; from then on, a frame would pay for it.
+    opened->SetBusyWait(NoBusyWait);
     file = std::move(opened);
     isFileFound = isFound;
 }
@@ -159,6 +169,7 @@ void LoadForReading(const std::string& path) {
 void Refused(const StorageError& error) {
     if (writeProblem != error.what()) Log::Warning(fmt::format("the save is not written: {}", error.what()));
     writeProblem = error.what();
+    lastRefusedFrame = Time::Frame();
 }
 
 // The game goes on, from the account that it can still read, and its changes wait in memory.
@@ -169,6 +180,43 @@ void ReadOnlyAfter(const StorageError& error) {
     sequences.clear();
     LoadForReading(filePath);
 }
+
+// In one transaction; without changes, it only finds out whether the save takes a write now. A commit that a spare
+// will follow is on the disk first, so that no power cut leaves a store older than its spare. Others may lose their
+// last moments to one, and spare the frame a wait for the disk.
+bool WriteChanges() {
+    std::map<std::string, std::int64_t, std::less<>> committed;
+    const bool isSpared = std::ranges::any_of(changedKeys, [](const auto& key) { return spareKeys.contains(key); });
+    try {
+        file->Run(isSpared ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+        Database::Transaction transaction(*file);
+        for (const std::string& key : changedKeys) {
+            if (values.contains(key)) {
+                file->Run("INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, values.at(key)});
+            } else {
+                file->Run("DELETE FROM entries WHERE key = ?", {key});
+            }
+            if (!spareKeys.contains(key)) continue;
+            file->Run("CREATE TABLE IF NOT EXISTS spares (key TEXT PRIMARY KEY, sequence INTEGER NOT NULL)");
+            committed[key] = SequenceOf(key) + 1;
+            file->Run("INSERT OR REPLACE INTO spares VALUES (?, ?)", {key, committed[key]});
+        }
+        transaction.Commit();
+    } catch (const StorageError& error) {
+        Refused(error);
+        return false;
+    }
+    for (const auto& [key, sequence] : committed) sequences[key] = sequence;
+    writeProblem.reset();
+    return true;
+}
+
+// A lock that is let go, or room that is made, lets the waiting changes through without another save to carry them.
+void RetryRefusedCommit() {
+    if (file && writeProblem && Time::Frame() - lastRefusedFrame >= RetryFrames) Commit();
+}
+
+const FrameSystem Retrying(FramePhase::Routines, RetryRefusedCommit);
 
 }  // namespace
 
@@ -181,6 +229,8 @@ void Open(const std::string& path) {
         } catch (const DamagedStorageError& error) {
             StartAfresh(path, error.what());
         }
+        // Another process that holds the save is told of now, as a folder that refuses writes is.
+        WriteChanges();
     } catch (const StorageError& error) {
         ReadOnlyAfter(error);
     }
@@ -291,32 +341,8 @@ void DeleteAll() {
 }
 
 void Commit() {
-    if (filePath.empty() || changedKeys.empty()) return changedKeys.clear();
-    if (!file) return;
-    std::map<std::string, std::int64_t, std::less<>> committed;
-    const bool isSpared = std::ranges::any_of(changedKeys, [](const auto& key) { return spareKeys.contains(key); });
-    try {
-        // A commit that a spare will follow is on the disk first, so that no power cut leaves a store older than its
-        // spare. Others may lose their last moments to one, and spare the frame a wait for the disk.
-        file->Run(isSpared ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
-        Database::Transaction transaction(*file);
-        for (const std::string& key : changedKeys) {
-            if (values.contains(key)) {
-                file->Run("INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, values.at(key)});
-            } else {
-                file->Run("DELETE FROM entries WHERE key = ?", {key});
-            }
-            if (!spareKeys.contains(key)) continue;
-            file->Run("CREATE TABLE IF NOT EXISTS spares (key TEXT PRIMARY KEY, sequence INTEGER NOT NULL)");
-            committed[key] = SequenceOf(key) + 1;
-            file->Run("INSERT OR REPLACE INTO spares VALUES (?, ?)", {key, committed[key]});
-        }
-        transaction.Commit();
-    } catch (const StorageError& error) {
-        return Refused(error);
-    }
-    for (const auto& [key, sequence] : committed) sequences[key] = sequence;
-    writeProblem.reset();
+    if (filePath.empty() || (changedKeys.empty() && !writeProblem)) return changedKeys.clear();
+    if (!file || !WriteChanges() || changedKeys.empty()) return;
     if (commitWatcher) commitWatcher();
     for (const std::string& key : changedKeys) {
         if (spareKeys.contains(key)) WriteSpare(key);

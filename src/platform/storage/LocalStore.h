@@ -18,7 +18,7 @@ constexpr std::size_t MaxEntrySize = 1 << 20;
 // write-ahead log is damaged, or a log whose file is gone, is set aside with its log under a name that is still
 // free, and the store starts empty. An entry larger than MaxEntrySize is set aside as SetEntryAside does. Where
 // the folder or the disk refuses to write, the store holds what can be read of the file, and its changes stay in
-// memory (WriteProblem).
+// memory (WriteProblem); so they do while another process holds the file's lock.
 void Open(const std::string& path);
 // Where the last Open, or KeepSpare, set a damaged file aside, or nothing.
 std::optional<std::string> SetAsideFile();
@@ -36,7 +36,8 @@ std::optional<std::string> SetEntryAside(std::string_view key);
 // Every entry set aside since the last Open, in order.
 std::vector<SetAsideEntry> SetAsideEntries();
 // Why the changes do not reach the disk, with the path that refused them: a folder that cannot be written or made,
-// a full disk. Nothing once a commit, or the Open, has written.
+// a full disk or a file past the size limit, another process that holds the save. Nothing once a commit, or the
+// Open, has written.
 std::optional<std::string> WriteProblem();
 
 // The entry of this key is also kept in a small owner-only file of its own, written at each commit that changes
@@ -68,7 +69,8 @@ void SetInt(std::string_view key, int value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Changes that cannot be written are kept for the next try, and WriteProblem says why.
+// Never waits for another process's lock. Changes that cannot be written are kept, and WriteProblem says why; they
+// are tried again with the next commit, or after a while of frames without one.
 void Commit();
 // For tests that kill the process in the middle of a save: called once each commit has reached the file,
 // before its spares are written.

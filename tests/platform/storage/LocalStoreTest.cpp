@@ -2,12 +2,15 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 
 #include "platform/base/Files.h"
+#include "platform/base/Time.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Database.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -314,7 +317,8 @@ TEST_F(StoreFile, ACommitThatFindsNoRoomIsKeptForTheNext) {
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_TRUE(problem);
-    EXPECT_THAT(*problem, testing::StartsWith(path));
+    // The same words as a disk without room, whichever of the two it was.
+    EXPECT_EQ(*problem, path + ": database or disk is full");
 
     LocalStore::Commit();
     EXPECT_FALSE(LocalStore::WriteProblem());
@@ -322,6 +326,70 @@ TEST_F(StoreFile, ACommitThatFindsNoRoomIsKeptForTheNext) {
     LocalStore::Open(path);
     EXPECT_EQ(LocalStore::Find("Farm").value_or("").size(), 256u * 1024);
     EXPECT_EQ(LocalStore::Find("Account"), "kept");
+}
+
+// A size limit that the game is started under, as `ulimit -f` sets it, with the signal as the system leaves it: the
+// save that grows past it fails as a full disk does, and the game lives on.
+TEST_F(StoreFile, AFileSizeLimitFailsTheSaveAsAFullDiskDoes) {
+    LocalStore::Open(path);
+    LocalStore::SetString("Account", "kept");
+    LocalStore::Commit();
+    const auto size = std::filesystem::file_size(path + "-wal");
+    LocalStore::Close();
+    const auto playUnderTheLimit = [&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{.rlim_cur = size + 1024, .rlim_max = RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+        LocalStore::Open(path);
+        LocalStore::SetString("Farm", std::string(256 * 1024, 'f'));
+        LocalStore::Commit();
+        std::fprintf(stderr, "%s\n", LocalStore::WriteProblem().value_or("written").c_str());
+        std::_Exit(LocalStore::Find("Farm") ? 0 : 1);
+    };
+    EXPECT_EXIT(playUnderTheLimit(), testing::ExitedWithCode(0), "^" + path + ": database or disk is full\n$");
+}
+
+// A lock held elsewhere refuses the commit within a frame, says so as a refusing disk does, and keeps the changes,
+// which reach the file once the lock is let go, with no other save to carry them. A lock that the Open finds is
+// told at once.
+TEST_F(StoreFile, ASaveLockedElsewhereIsRefusedAtOnceAndWrittenOnceLetGo) {
+    LocalStore::Open(path);
+    LocalStore::SetString("Account", "before");
+    LocalStore::Commit();
+    // Another connection, whose locks SQLite keeps apart from the store's as it does another process's.
+    std::optional<Database> other(std::in_place, path);
+    other->Run("BEGIN EXCLUSIVE");
+
+    using Clock = std::chrono::steady_clock;
+    auto quickest = Clock::duration::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        LocalStore::SetInt("attempt", attempt);
+        const auto start = Clock::now();
+        LocalStore::Commit();
+        quickest = std::min(quickest, Clock::now() - start);
+    }
+    EXPECT_LT(quickest, std::chrono::microseconds(1'000'000 / Time::FramesPerSecond));
+    EXPECT_EQ(LocalStore::WriteProblem(), path + ": database is locked");
+    LocalStore::SetString("Account", "while locked");
+    Step(10 * Time::FramesPerSecond);
+    EXPECT_TRUE(LocalStore::WriteProblem());
+
+    other.reset();
+    EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+    LocalStore::Close();
+    LocalStore::Open(path);
+    EXPECT_EQ(LocalStore::Find("Account"), "while locked");
+    EXPECT_EQ(LocalStore::GetInt("attempt"), 2);
+
+    // Found at the start, before there is anything to write.
+    other.emplace(path);
+    other->Run("BEGIN EXCLUSIVE");
+    LocalStore::Close();
+    LocalStore::Open(path);
+    EXPECT_EQ(LocalStore::WriteProblem(), path + ": database is locked");
+    EXPECT_EQ(LocalStore::Find("Account"), "while locked");
+    other.reset();
+    EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
 }
 
 }  // namespace

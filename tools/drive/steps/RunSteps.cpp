@@ -152,6 +152,17 @@ const StepDefinition Steps[] = {
          journey.ending = Journey::Ending::Kill;
      }},
     {"allow-writes", [](Journey& journey, Arguments&) { AllowWrites(journey.options.settings.dataFolder); }},
+    // From now on, in later lives too, until unlock-save.
+    {"lock-save",
+     [](Journey& journey, Arguments&) {
+         journey.saveLock.Hold(journey.options.settings.dataFolder + "/save.db");
+         journey.progress.isSaveLocked = true;
+     }},
+    {"unlock-save",
+     [](Journey& journey, Arguments&) {
+         journey.saveLock.LetGo();
+         journey.progress.isSaveLocked = false;
+     }},
     {"screen WIDTH HEIGHT",
      [](Journey& journey, Arguments& arguments) {
          const int width = TruncateToInt(arguments.Number());

@@ -198,7 +198,7 @@ const Command LoginCommand("sm_login.php", Login);
 const Command LoginCheckCommand("sm_login_check.php", CheckLogin);
 const Command RegistCommand("sm_regist.php", Link);
 const Command AccountCommand("sm_account.php", TakeOver);
-const Preparation AccountPreparation("sm_account.php", PrepareTakeOver);
+const Preparation AccountPreparation("sm_account.php", PrepareTakeOver, Credentials::ForgetPreparedHash);
 const Command PreDeleteCommand("sm_pre_delete_account.php", PrepareDeletion);
 const Endpoint DeletionEndpoint(DeletionPath, Delete);
 const SetUpAction LoginSetUp("login", GiveLogin);

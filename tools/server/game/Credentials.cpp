@@ -31,7 +31,8 @@ std::string SlowHash(const std::string& password, const std::string& salt) {
 struct PreparedHash {
     std::string loginId, password, salt, hash;
 };
-// Left by a preparation for the command that this thread runs next.
+// Left by a preparation for the command that this thread runs next. Never destroyed with its thread (the build
+// destroys no static or thread-local object), so what no command takes must be forgotten.
 thread_local std::optional<PreparedHash> Prepared;
 
 std::string HashFor(const std::string& loginId, const std::string& password, const std::string& salt) {
@@ -109,5 +110,7 @@ std::string Credentials::SaltFor(Request& request, const std::string& loginId) {
 void Credentials::PrepareHash(const std::string& loginId, const std::string& password, const std::string& salt) {
     Prepared = PreparedHash{loginId, password, salt, SlowHash(password, salt)};
 }
+
+void Credentials::ForgetPreparedHash() { Prepared.reset(); }
 
 }  // namespace Server

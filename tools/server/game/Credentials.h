@@ -38,6 +38,8 @@ struct Credentials : Object {
                              const std::string& password);
     // Works out, on this thread and ahead of the command, the hash that IsPasswordOf will need.
     static void PrepareHash(const std::string& loginId, const std::string& password, const std::string& salt);
+    // Drops a prepared hash that no check took, as when a fault stopped the command.
+    static void ForgetPreparedHash();
     // The salt that a check of the password of this id hashes with.
     static std::string SaltFor(Request& request, const std::string& loginId);
 };
