@@ -31,15 +31,6 @@ void TakeProgress(EventProgress& progress, const Row& row) {
     }
 }
 
-void FillRank(EventRankItem& item, const ResponseEventRankItem& row) {
-    item.rank = row.rank;
-    item.vrank = row.vrank;
-    item.level = row.level;
-    item.point = row.point;
-    item.title = row.title;
-    item.desc = row.desc;
-}
-
 void FillSearchHit(EventRankSearchItem& item, const ResponseEventRankSearchItem& row) {
     item.searchIndex = row.search_index;
     item.rank = row.rank;
@@ -116,7 +107,10 @@ void ActionEventRank::SetEventRanking(const ResponseEventRankingData& row) {
     ranking.num = row.num;
     ranking.searchIndex = row.search_index;
     ranking.rankAllNum = row.rank_all_num;
-    ranking.rankList = FillEach(row.rank_list, FillRank);
+    // The reply's own rows, which nothing changes once it has been read.
+    ranking.rankList.clear();
+    std::ranges::copy_if(row.rank_list, std::back_inserter(ranking.rankList),
+                         [](const Ref<EventRankItem>& rank) { return static_cast<bool>(rank); });
     ranking.searchList = FillEach(row.search_list, FillSearchHit);
 }
 

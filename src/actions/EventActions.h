@@ -4,6 +4,7 @@
 #include "common/Prelude.h"
 #include "data/DataTypeValue.h"
 #include "data/enums/EventEnums.h"
+#include "data/response/EventReplies.h"
 
 namespace MrlApp::Parts {
 
@@ -41,14 +42,8 @@ struct EventStateData : EventProgress {
     bool isWached() const { return notifyStatus == EventNotifyStatus::Watched; }
 };
 
-struct EventRankItem : Object {
-    int rank = 0;
-    int vrank = 0;
-    int level = 0;
-    int point = 0;
-    std::string title;
-    std::string desc;
-};
+// A row of a ranking, as the server sends it.
+using EventRankItem = Response::ResponseEventRankItem;
 
 struct EventRankSearchItem : Object {
     int searchIndex = 0;

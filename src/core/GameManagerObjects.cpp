@@ -7,7 +7,7 @@
 #include "core/sound/MrlSoundManager.h"
 #include "objects/HObject.h"
 #include "objects/HObjectShadowManager.h"
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 
 namespace MrlApp::Scenes::Global {
 

@@ -1,7 +1,7 @@
 #include "core/TouchEffect.h"
 
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/UiQuery.h"
 

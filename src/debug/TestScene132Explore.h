@@ -18,8 +18,6 @@ class TestScene132Explore : public Component {
 public:
     using StepRoutine = Callback<Routine()>;
 
-    bool IsAdvance() const { return _isAdvance; }
-
     void _SetCoroutine(StepRoutine step, Callback<> endAction = {});
     void _DispAll();
     void _DispCheckPointName(const std::string& name);

@@ -51,7 +51,6 @@ public:
     float CameraScale() const { return _objScale * 100 + 256; }
     float ObjectOfsY() const { return CameraScale() / 256 * ObjOfsY; }
     const std::vector<Ref<ItemAnmFrame>>& Frames() const { return itemFrames; }
-    int GridNo() const { return _gridNo; }
 
 private:
     void OnBegin() override;

@@ -7,6 +7,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "explore/actions/ActionExplore.h"
+#include "explore/ocean/OceanAreaFetch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -23,11 +24,10 @@ void TestScene132Oceans::OnBegin() { StartRoutine(this, _Start()); }
 
 Routine TestScene132Oceans::_Start() {
     co_await GameManager::Ready();
-    const auto action = Make<ActionGetOceanArea>(GameManager::UserData->Profile);
-    const auto operation = action->ASyncExecute();
-    co_await operation;
-    if (!operation->Result->IsOk()) co_return;
-    _oceanResult = action->GetASyncResult(operation);
+    const auto fetch = Make<Parts::UI::OceanAreaFetch>();
+    co_await fetch->Run();
+    if (!fetch->IsOk()) co_return;
+    _oceanResult = fetch->Result;
     if (!_oceanResult || !_oceanResult->UserOceanArea) co_return;
     _guildSearchRate = _oceanResult->UserOceanArea->guild_search_rate;
 

@@ -18,9 +18,6 @@ public:
         int Next() const { return curPage + 1 > totalPage ? 1 : curPage + 1; }
     };
 
-    const Ref<Page>& FavoritePage() const { return _favoritePage; }
-    const Ref<Page>& RankingTotalPage() const { return _rankingTotalPage; }
-
     // The page a press asks for; a ranking's first press asks for the player's own page, 0.
     static int NextFavoritePage(Page& page);
     static int NextRankingPage(Page& page);

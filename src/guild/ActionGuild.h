@@ -31,7 +31,6 @@ public:
     explicit ActionGuildStep(const char* command) : _command(command) {}
 
     Routine UpdateAction(Ref<MirrelOperation> operation) final;
-    const char* CommandPath() const { return _command; }
     // What the step does with a reply that was not refused: the profile, then the result.
     Ref<ActionGuildResult> Take(const Reply& reply) const;
 

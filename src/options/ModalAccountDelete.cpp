@@ -50,15 +50,6 @@ bool ModalAccountDelete::IsTrustedAddress(const std::string& deleteApi, const st
     return origin.starts_with("https://") || origin == Url::Origin(apiUrl);
 }
 
-void ModalAccountDelete::WipeLocalAccount() {
-    const auto& data = GameManager::UserData;
-    data->Account = Make<Types::UserAccount>();
-    data->Account->SetModify();
-    data->Tutorial = Make<Types::UserTutorial>();
-    data->Tutorial->SetModify();
-    _WipeRecords();
-}
-
 void ModalAccountDelete::_WipeRecords() {
     const auto& data = GameManager::UserData;
     data->ClearAlbum();

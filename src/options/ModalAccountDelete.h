@@ -30,8 +30,6 @@ public:
 
     // The key and the pass go only over https, or to the very server that the game speaks to.
     static bool IsTrustedAddress(const std::string& deleteApi, const std::string& apiUrl);
-    // Every local record of the account, as after a deletion; saved.
-    static void WipeLocalAccount();
 
 private:
     static void _WipeRecords();

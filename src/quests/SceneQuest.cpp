@@ -56,13 +56,6 @@ void PauseNotices(bool isWait) {
     if (const auto notices = GameManager::NoticeChecker()) notices->SetWait(isWait);
 }
 
-// The target of a tutorial's "Top#NAME", below the screen's root.
-bool LocateTop(const Handle<SceneObject>& root, Tutorial::TutoRequestParam& request) {
-    const auto [category, name] = request.SplitTargetName();
-    if (category == "Top") request.targetObject = root->Find(name);
-    return static_cast<bool>(request.targetObject);
-}
-
 }  // namespace
 
 // ---- The argument
@@ -411,8 +404,7 @@ bool SceneQuest::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> requ
         if (card != _itemList.end()) request->targetObject = (*card)->GO->Find("ItemBg");
         return static_cast<bool>(request->targetObject);
     }
-    if (request->targetType == Tutorial::TargetType::UIObject) return LocateTop(Owner(), *request);
-    return static_cast<bool>(request->targetObject);
+    return Tutorial::LocateBelow(Owner(), *request);
 }
 
 void SceneQuest::_ActionHome() {

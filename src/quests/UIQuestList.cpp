@@ -405,11 +405,8 @@ bool UIQuestList::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> req
             if (const auto graphic = tapArea->GetComponent<Graphic>()) graphic->raycastTarget = true;
             request->targetObject = tapArea;
         }
-    } else if (request->targetType == Tutorial::TargetType::UIObject) {
-        const auto [category, name] = request->SplitTargetName();
-        if (category == "Top") request->targetObject = Owner()->Find(name);
     }
-    return static_cast<bool>(request->targetObject);
+    return Tutorial::LocateBelow(Owner(), *request);
 }
 
 }  // namespace MrlApp::Scenes::Quest

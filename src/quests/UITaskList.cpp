@@ -463,14 +463,10 @@ bool UITaskList::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> requ
         if (row != _itemList.end()) request->targetObject = (*row)->GO->Find("Hint/BTN_HintBar");
     } else if (request->targetType == TargetType::UIObject) {
         const auto [category, name] = request->SplitTargetName();
-        if (category == "Menu") {
-            if (const auto farm = GameManager::FarmMgr())
-                request->targetObject = farm->FarmFunction->FindFramFrameMenuUI(name);
-        } else if (category == "Top") {
-            request->targetObject = Owner()->Find(name);
-        }
+        const auto farm = GameManager::FarmMgr();
+        if (category == "Menu" && farm) request->targetObject = farm->FarmFunction->FindFramFrameMenuUI(name);
     }
-    return static_cast<bool>(request->targetObject);
+    return Tutorial::LocateBelow(Owner(), *request);
 }
 
 }  // namespace MrlApp::Scenes::Quest

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
+#include "platform/base/Screen.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"

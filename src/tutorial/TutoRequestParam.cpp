@@ -13,13 +13,15 @@ TutoRequestParam::UIName TutoRequestParam::SplitTargetName() const {
     return pieces.size() < 2 ? UIName{OwnCategory, findTargetName} : UIName{pieces[0], pieces[1]};
 }
 
+bool LocateBelow(const Handle<SceneObject>& root, TutoRequestParam& request) {
+    const auto [category, name] = request.SplitTargetName();
+    if (root && request.targetType == TargetType::UIObject && category == OwnCategory)
+        request.targetObject = root->Find(name);
+    return static_cast<bool>(request.targetObject);
+}
+
 TutoLocator LocateBelow(const Handle<SceneObject>& root) {
-    return [root](Ref<TutoRequestParam> request) {
-        const auto [category, name] = request->SplitTargetName();
-        if (root && request->targetType == TargetType::UIObject && category == OwnCategory)
-            request->targetObject = root->Find(name);
-        return static_cast<bool>(request->targetObject);
-    };
+    return [root](Ref<TutoRequestParam> request) { return LocateBelow(root, *request); };
 }
 
 }  // namespace MrlApp::Parts::Tutorial

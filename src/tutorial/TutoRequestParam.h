@@ -30,5 +30,7 @@ using TutoLocator = Callback<bool(Ref<TutoRequestParam>)>;
 
 // The locator of a screen whose targets are its own descendants, by name.
 TutoLocator LocateBelow(const Handle<SceneObject>& root);
+// The same for one request, for a screen whose locator finds other targets too: its "Top#NAME" below `root`.
+bool LocateBelow(const Handle<SceneObject>& root, TutoRequestParam& request);
 
 }  // namespace MrlApp::Parts::Tutorial

@@ -4,8 +4,8 @@
 #include "common/loader/LoadConfig.h"
 #include "core/GameManager.h"
 #include "data/GameResource.h"
+#include "platform/base/Screen.h"
 #include "platform/net/Http.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/RawImage.h"
 
 namespace MrlApp::Parts {

@@ -1,7 +1,7 @@
 #include "core/ClickEvents.h"
 #include "data/GameResource.h"
 #include "data/ThumbnailName.h"
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

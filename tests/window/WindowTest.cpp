@@ -7,8 +7,8 @@
 
 #include "common/Prelude.h"
 #include "platform/base/FrameLoop.h"
+#include "platform/base/Screen.h"
 #include "platform/device/Application.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Sdl.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"

@@ -9,9 +9,9 @@
 #include "drive/View.h"
 #include "platform/base/Files.h"
 #include "platform/base/FrameLoop.h"
+#include "platform/base/Screen.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/net/Http.h"
-#include "platform/render/Screen.h"
 #include "platform/storage/LocalStore.h"
 
 namespace Drive {

@@ -3,8 +3,8 @@
 #include "ui/bases/PointInfo.h"
 #include "ui/bases/TouchPoints.h"
 
+#include "platform/base/Screen.h"
 #include "platform/input/Gestures.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "common/effects/ImageEffects.h"
 
 #include "common/Localize.h"
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 #include "platform/ui/Image.h"
 
 namespace Common::UI {

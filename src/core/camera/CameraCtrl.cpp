@@ -1,7 +1,7 @@
 #include "core/camera/CameraCtrl.h"
 
 #include "core/graph/GaussEffect.h"
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 
 namespace MrlApp::Parts {
 

@@ -4,7 +4,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"

@@ -18,15 +18,7 @@ void BezierCurve::SetCurveCount(int count) { _curveCount = Clamp(count, 0, MaxCu
 
 void BezierCurve::SetLineWeight(float weight) { _lineWeight = Clamp(weight, MinLineWeight, MaxLineWeight); }
 
-void BezierCurve::SetLineColor(Color color) {
-    _lineColor = {Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)};
-}
-
 bool BezierCurve::UseWorldSpace() const { return _lineRenderer && _lineRenderer->useWorldSpace; }
-
-void BezierCurve::SetUseWorldSpace(bool useWorldSpace) {
-    if (_lineRenderer) _lineRenderer->useWorldSpace = useWorldSpace;
-}
 
 void BezierCurve::Begin() {
     if (_lineRenderer) return;

@@ -16,10 +16,8 @@ public:
     float LineWeight() const { return _lineWeight; }
     void SetLineWeight(float weight);
     Color LineColor() const { return _lineColor; }
-    void SetLineColor(Color color);
     // False, and not settable, before Begin.
     bool UseWorldSpace() const;
-    void SetUseWorldSpace(bool useWorldSpace);
 
     Vec3 HeadPoint;
     Vec3 TailPoint;

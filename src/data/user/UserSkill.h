@@ -25,9 +25,7 @@ struct UserSkill : Object {
     int GetHashCode() const { return rank * 100'000 + skillId * 10'000 + rankExp * 10 + lv; }
 
     bool IsHave() const { return isHave; }
-    void SetIsHave(bool value) { isHave = value; }
     int Lv() const { return lv; }
-    void SetLv(int value) { lv = static_cast<std::int16_t>(value); }
     int Rank() const { return rank; }
     void SetRank(int value);
     int RankExp() const { return rankExp; }

@@ -51,7 +51,6 @@ public:
     BattleState _BattleState = BattleState::Usual;
     // An item that leaves the explore was used: the report of used items follows.
     bool IsUseItemEnd() const { return _isUseItemEnd; }
-    Battle::ActionType BattleResultType() const { return _battleResultType; }
 
     // By unit type: the side a unit attacks, and the side it supports.
     static constexpr std::array UnitTypeAtkToEnemy{UnitType::Enemy, UnitType::Otomo, UnitType::Enemy};

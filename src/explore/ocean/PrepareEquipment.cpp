@@ -7,6 +7,7 @@
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/ItemFunction.h"
+#include "data/rules/AccessoryOverlap.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserCostumes.h"
 #include "data/user/UserData.h"
@@ -30,33 +31,6 @@ namespace {
 using Parts::MyHome::AccessorySlotType;
 using Parts::UI::ModalCommon;
 
-bool IsAvatarFunction(const Ref<ItemFunction>& function) {
-    const int type = ToInt(function->functionType);
-    return function->ovarlapLimit >= 1 && type >= ToInt(FunctionType::AvatarCommon) &&
-           type <= ToInt(FunctionType::AvatarReserve3);
-}
-
-// The avatar functions of an accessory's farm function entry.
-std::vector<Ref<ItemFunction>> AvatarFunctionsOf(const Ref<UserAccessory>& accessory) {
-    std::vector<Ref<ItemFunction>> functions;
-    if (!accessory || !accessory->mstAccessory || accessory->mstAccessory->farmItemFunctionId < 1) return functions;
-    const auto entry = GameManager::MasterData->FarmItemFunctions->GetItem(accessory->mstAccessory->farmItemFunctionId);
-    if (!entry) return functions;
-    for (const auto& data : entry->Functions) {
-        const auto function = data ? GameManager::MasterData->ItemFunctions->GetItem(data->functionId) : nullptr;
-        if (function && IsAvatarFunction(function)) functions.push_back(function);
-    }
-    return functions;
-}
-
-int AssetOf(const Ref<UserAccessory>& accessory) {
-    return accessory && accessory->userFarmItem ? accessory->userFarmItem->assetId : 0;
-}
-
-int KindOf(const Ref<UserAccessory>& accessory) {
-    return accessory && accessory->mstFarmItem ? accessory->mstFarmItem->Info.itemKind : 0;
-}
-
 }  // namespace
 
 const std::vector<Ref<UserAccessory>>& partsExplorePrepare::EquipInfoData::Equips() const {
@@ -71,41 +45,9 @@ const std::vector<Ref<UserAccessory>>& partsExplorePrepare::EquipInfoData::Stock
     return CategoryType == CategoryOtomo ? AcceResult->otomoStocks : AcceResult->accessoryStocks;
 }
 
-ResponseCode partsExplorePrepare::CheckOverlapEquip(const Ref<UserAccessory>& remove, const Ref<UserAccessory>& equip,
-                                                    const std::vector<Ref<UserAccessory>>& equips) {
-    if (!equip || !equip->mstAccessory) return ResponseCode::Ok;
-    std::vector<Ref<UserAccessory>> others;
-    for (const auto& each : equips) {
-        if (each && !(remove && AssetOf(each) == AssetOf(remove))) others.push_back(each);
-    }
-    const auto& master = *equip->mstAccessory;
-    if (master.overlapLimit < 1) return ResponseCode::Ok;
-    const auto sameKind = std::ranges::count_if(others, [&](const Ref<UserAccessory>& each) {
-        const bool isDeleted = each->userFarmItem && each->userFarmItem->deletedFlg > UserFarmItemDeletedFlg::None;
-        return !isDeleted && KindOf(each) == KindOf(equip);
-    });
-    if (sameKind >= master.overlapLimit) return ResponseCode::NgEquipOverLimitId;
-    if (master.costumeType == 0 || master.farmItemFunctionId < 1) return ResponseCode::Ok;
-    const auto own = AvatarFunctionsOf(equip);
-    if (own.empty()) return ResponseCode::Ok;
-    for (const auto& each : others) {
-        for (const auto& function : AvatarFunctionsOf(each)) {
-            const bool clashes = std::ranges::any_of(
-                own, [&](const Ref<ItemFunction>& mine) { return mine->functionType == function->functionType; });
-            if (clashes) return ResponseCode::NgEquipOverLimitCostume;
-        }
-    }
-    return ResponseCode::Ok;
-}
-
-int partsExplorePrepare::EquipErrorText(ResponseCode code) {
-    switch (code) {
-        case ResponseCode::NgWarehouseFull: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_WAREHOUSE_OVER;
-        case ResponseCode::Ng_equip_overlimit: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_SAME_PARAM;
-        case ResponseCode::NgEquipOverLimitId: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_SAME_ID;
-        case ResponseCode::NgEquipOverLimitCostume: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_SAME_AVATAR_POS;
-        default: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_ALL;
-    }
+ResponseCode partsExplorePrepare::CheckOverlapEquip(const Ref<UserAccessory>& remove,
+                                                    const Ref<UserAccessory>& equip) const {
+    return AccessoryOverlap::Check(remove, equip, _equipInfo.Equips());
 }
 
 void partsExplorePrepare::Tap_accessory(int key) {
@@ -245,7 +187,7 @@ Routine partsExplorePrepare::_LeaveEquipment(bool isFarmPutDone) {
 
 Routine partsExplorePrepare::_dispErrorModal(Ref<UserAccessory> equip, ResponseCode responseCode) {
     if (responseCode == ResponseCode::Ok) co_return;
-    std::string message = GetGameText(EquipErrorText(responseCode));
+    std::string message = GetGameText(MyHome::AccessoryChange::EquipErrorText(responseCode));
     message = ReplaceTextName(message, equip ? equip->Name() : std::string());
     _equipInfo.IsEndModal = false;
     ModalCommon::Create(message, Bind(this, [this] { _equipInfo.IsEndModal = true; }), false,

@@ -130,11 +130,8 @@ public:
     StarExploreInfo& StartExpInfo() { return _startExpInfo; }
     EquipInfoData& EquipInfo() { return _equipInfo; }
 
-    // By the overlap rule of accessories, without asking the server.
-    static ResponseCode CheckOverlapEquip(const Ref<UserAccessory>& remove, const Ref<UserAccessory>& equip,
-                                          const std::vector<Ref<UserAccessory>>& equips);
-    // The my-home message for an equipment error.
-    static int EquipErrorText(ResponseCode code);
+    // By the overlap rule of accessories against the category's worn ones, without asking the server.
+    ResponseCode CheckOverlapEquip(const Ref<UserAccessory>& remove, const Ref<UserAccessory>& equip) const;
 
     void SetAccessoryPutModeFromType(Farm::AccessoryPutFromType type) { _accessoryPutFromType = type; }
     // Dialogs under this one that leave the stack of dialogs with it, for the farm's put mode, and come back with it.

@@ -31,7 +31,7 @@
 #include "explore/view/PartsBattleAvatar.h"
 #include "explore/view/PartsBattlePartner.h"
 #include "explore/view/PartsRaidBoss.h"
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 #include "texts/Explore.h"
 
 namespace MrlApp::Scenes::Explore {

@@ -12,7 +12,7 @@
 #include "explore/view/PartsBattlePartner.h"
 #include "explore/view/PartsRaidBoss.h"
 #include "platform/base/Random.h"
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

@@ -164,7 +164,6 @@ public:
     bool CheckClearArea(const Ref<Parts::Battle::Result>& result);
     bool CheckNowExploreFunc(Explorefunc no) const { return SceneFunc->GetEventNo() == no; }
     bool CheckModalOpen() const { return CheckNowExploreFunc(Explorefunc::Clear) || _modalOn; }
-    bool IsLoadNow() const { return _isLoadNow; }
 
     // ---- Dialog and tap gates
     void OnModal() { _modalOn = true; }

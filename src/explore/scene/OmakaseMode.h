@@ -23,7 +23,6 @@ public:
     bool IsAutoCheck() const { return _isStartCheck; }
     void AutoCheckOff() { _isStartCheck = false; }
     bool IsAutoStart() const { return _isAutoStart; }
-    void SetIsAutoStart(bool flag) { _isAutoStart = flag; }
 
     // The three places that ask whether auto-play goes on: the next move, an enemy met, the next command.
     bool IsContinueOmakaseGo() { return _IsContinue(); }

@@ -89,7 +89,6 @@ public:
     void Stop();
     void Show(bool isShow);
     void SetAlpha(float alpha);
-    Handle<HObjectEffect> GetEffect() const { return _hObject; }
 
 private:
     Handle<HObjectEffect> _hObject;

@@ -150,7 +150,6 @@ public:
     void _Ready() { _isSetup = _isReady = true; }
     Handle<ExploreEventManager> ExEventMgr() const { return _expEvMgr; }
     int CharNo() const { return _charNo; }
-    int CharType() const { return _charType; }
     void StartAnimWait() { _animWait = true; }
     void EndAnimWait() { _animWait = false; }
     bool CheckAnimWait() const { return _animWait; }

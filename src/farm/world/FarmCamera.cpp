@@ -6,7 +6,7 @@
 #include "farm/world/FarmManager.h"
 #include "farm/world/FarmType.h"
 #include "farm/world/items/FarmItems.h"
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 
 namespace MrlApp::Scenes::Farm {
 

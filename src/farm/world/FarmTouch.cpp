@@ -8,9 +8,9 @@
 #include "farm/world/items/IItemBase.h"
 #include "farm/world/items/PartsGrid.h"
 #include "farm/world/items/PartsItemDummy.h"
+#include "platform/base/Screen.h"
 #include "platform/input/Gestures.h"
 #include "platform/render/Collider.h"
-#include "platform/render/Screen.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -4,13 +4,14 @@
 #include "data/GameText.h"
 #include "data/master/FarmItem.h"
 #include "data/master/ItemFunction.h"
+#include "data/rules/AccessoryOverlap.h"
 #include "data/user/UserAccessory.h"
 #include "data/user/UserFarmItem.h"
-#include "explore/ocean/partsExplorePrepare.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
 #include "texts/Common.h"
+#include "texts/Myhome.h"
 
 namespace MrlApp::Scenes::MyHome {
 
@@ -30,6 +31,16 @@ bool IsCostume(const Ref<UserAccessory>& accessory) {
 std::string CommonText(int id) { return GameManager::GameText->GetText(TextLabel::FILE_COMMON, id); }
 
 }  // namespace
+
+int AccessoryChange::EquipErrorText(ResponseCode code) {
+    switch (code) {
+        case ResponseCode::NgWarehouseFull: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_WAREHOUSE_OVER;
+        case ResponseCode::Ng_equip_overlimit: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_SAME_PARAM;
+        case ResponseCode::NgEquipOverLimitId: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_SAME_ID;
+        case ResponseCode::NgEquipOverLimitCostume: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_SAME_AVATAR_POS;
+        default: return TextLabel::MYHOME_ACCESSORY_EQUIP_ERROR_ALL;
+    }
+}
 
 bool AccessoryChange::TakesPut(PutFarms farms, bool isMyFarm, bool isSubFarm) {
     return isMyFarm || (farms == PutFarms::OwnOrSub && isSubFarm);
@@ -81,7 +92,7 @@ Routine AccessoryChange::Carry() {
 Routine AccessoryChange::_PutOn() {
     const auto& master = Equip->mstAccessory;
     if (master && master->overlapLimit > 0) {
-        const ResponseCode code = Explore::partsExplorePrepare::CheckOverlapEquip(Remove, Equip, _screen.equips);
+        const ResponseCode code = AccessoryOverlap::Check(Remove, Equip, _screen.equips);
         if (code != ResponseCode::Ok) co_return co_await _screen.refuse(Equip, code);
     }
     if (Equip->userFarmItem && Equip->userFarmItem->equip == 0 && master && master->effectTimeleft > 0) {

@@ -20,6 +20,8 @@ public:
     // The farms on screen that may take an item put back from a slot.
     enum class PutFarms { Own, OwnOrSub };
     static bool TakesPut(PutFarms farms, bool isMyFarm, bool isSubFarm);
+    // The my-home message for a refused change, whichever screen offered it.
+    static int EquipErrorText(ResponseCode code);
 
     // What the screen that offers the change gives it.
     struct Screen {

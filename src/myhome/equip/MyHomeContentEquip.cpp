@@ -9,12 +9,12 @@
 #include "data/master/FarmLevel.h"
 #include "data/master/GameMasterData.h"
 #include "data/master/ItemFunction.h"
+#include "data/rules/AccessoryOverlap.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserAccessory.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
-#include "explore/ocean/partsExplorePrepare.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
@@ -152,8 +152,7 @@ Routine MyHomeEquipItemSlot::_UntilModalEnds() {
 
 Routine MyHomeEquipItemSlot::_dispErrorModal(Ref<UserAccessory> accessory, ResponseCode code) {
     if (code == ResponseCode::Ok) co_return;
-    const std::string text =
-        ParentPage.ParentContent.Scene().GetText(Explore::partsExplorePrepare::EquipErrorText(code));
+    const std::string text = ParentPage.ParentContent.Scene().GetText(AccessoryChange::EquipErrorText(code));
     _isEndModal = false;
     ModalCommon::Create(Strings::Replace(text, "#name#", accessory ? accessory->Name() : std::string()),
                         Bind(this, [this] { _isEndModal = true; }), false, UISortOrder::Top);
@@ -257,7 +256,7 @@ const std::vector<Ref<UserAccessory>>& MyHomeEquipCategoryPage::Stocks() const {
 
 ResponseCode MyHomeEquipCategoryPage::CheckOverlapEquip(const Ref<UserAccessory>& remove,
                                                         const Ref<UserAccessory>& equip) const {
-    return Explore::partsExplorePrepare::CheckOverlapEquip(remove, equip, Equips());
+    return AccessoryOverlap::Check(remove, equip, Equips());
 }
 
 void MyHomeEquipCategoryPage::ItemSlotInit() {

@@ -38,8 +38,6 @@ void Animator::SetTrigger(std::string_view name) {
     if (IsLive()) SetMember(_triggers, name, true);
 }
 
-void Animator::ResetTrigger(std::string_view name) { SetMember(_triggers, name, false); }
-
 void Animator::SetBool(std::string_view name, bool value) { SetMember(_trueBools, name, value); }
 
 bool Animator::GetBool(std::string_view name) const { return std::ranges::find(_trueBools, name) != _trueBools.end(); }

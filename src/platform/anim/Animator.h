@@ -18,7 +18,6 @@ public:
     void Play(std::string_view stateName, float normalizedTime = 0);
     // Stays set until a transition uses it. An inactive animator ignores it.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
 

@@ -34,11 +34,6 @@ Ref<TrackEntry> Skeleton::AddAnimation(std::string_view animationName, bool isLo
     return entry;
 }
 
-void Skeleton::ClearTrack() {
-    _current = nullptr;
-    _queue.clear();
-}
-
 void Skeleton::PlayStartAnimation() {
     if (!_current) SetAnimation(animation, loop);
 }

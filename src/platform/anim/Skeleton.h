@@ -58,8 +58,6 @@ public:
     Ref<TrackEntry> SetAnimation(std::string_view animationName, bool isLooping);
     // Plays `delay` seconds after the entry before it has completed, or at once when nothing plays.
     Ref<TrackEntry> AddAnimation(std::string_view animationName, bool isLooping, float delay = 0);
-    // Back to the rig's own pose.
-    void ClearTrack();
     const Ref<TrackEntry>& CurrentEntry() const { return _current; }
 
     // In the current pose, with `figureScale` and `figureOffset` but without mirroring.

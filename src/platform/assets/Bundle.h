@@ -52,14 +52,6 @@ public:
     Ref<AssetRequest> LoadAsync(std::string_view name) {
         return Make<AssetRequest>(std::vector{LoadAsset(name, ObjectKind::Of<T>())});
     }
-    template <class T = Asset>
-    Ref<AssetRequest> LoadAllAsync(std::string_view prefix = {}) {
-        return Make<AssetRequest>(LoadAllAssets(prefix, ObjectKind::Of<T>()));
-    }
-    template <class T = Asset>
-    Ref<AssetRequest> LoadWithSubAssetsAsync(std::string_view name) {
-        return Make<AssetRequest>(LoadSubAssets(name, ObjectKind::Of<T>()));
-    }
 
     // The same, with the kind as a value.
     Ref<Asset> LoadAsset(std::string_view name, const ObjectKind& kind);

@@ -28,7 +28,6 @@ public:
     float Volume() const { return _volume; }
     // Clamped to 0..1.
     void SetVolume(float volume);
-    bool IsMuted() const { return _isMuted; }
     void SetMuted(bool isMuted);
 
     // Both are read by Play.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Screen.h"
 #include "platform/base/Time.h"
 #include "platform/base/Timers.h"
-#include "platform/render/Screen.h"
 
 namespace Platform {
 
@@ -104,10 +104,6 @@ void Gesture::Wheel(Vec2 position, float notches) {
         gesture._screenPosition = position;
         gesture.OnWheel(notches);
     });
-}
-
-bool Gesture::IsAnyScreenWide() {
-    return std::ranges::any_of(liveGestures, [](const Handle<Gesture>& gesture) { return gesture->isScreenWide; });
 }
 
 void TapGesture::OnTouchDown() {

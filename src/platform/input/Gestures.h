@@ -24,7 +24,6 @@ public:
     static void Move(Pointer pointer);
     static void Release(Pointer pointer);
     static void Wheel(Vec2 position, float notches);
-    static bool IsAnyScreenWide();
 
 protected:
     struct Touch {

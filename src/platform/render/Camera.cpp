@@ -7,10 +7,10 @@
 
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Log.h"
+#include "platform/base/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/NearlySorted.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SortingGroup.h"
 
 namespace Platform {
@@ -216,8 +216,6 @@ std::vector<Handle<Camera>> Camera::AllLive() {
 
 Vec2 Camera::PixelSize() const { return targetTexture ? targetTexture->Size() : Screen::Size(); }
 
-float Camera::Aspect() const { return PixelSize().x / PixelSize().y; }
-
 Affine Camera::WorldToScreen() const {
     const Vec2 pixels = PixelSize();
     Affine view = Affine::From({0, 0}, -Owner()->EulerAngles().z, Vec2(pixels.y / (2 * orthographicSize)));
@@ -230,8 +228,6 @@ Rect Camera::WorldView() const { return WorldToScreen().Inverse().Bounds(Rect::B
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const { return WorldToScreen().Apply(world); }
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const { return ViewportToWorldPoint(screen / PixelSize()); }
-
-Vec2 Camera::WorldToViewportPoint(Vec2 world) const { return WorldToScreenPoint(world) / PixelSize(); }
 
 // Not through the inverse transform: the view's corners should come out exact.
 Vec2 Camera::ViewportToWorldPoint(Vec2 viewport) const {

@@ -38,7 +38,6 @@ public:
 
     // Of the target texture or the screen.
     Vec2 PixelSize() const;
-    float Aspect() const;
     bool SeesLayer(int layer) const { return (static_cast<unsigned>(cullingMask) >> (layer & 31)) & 1; }
     Affine WorldToScreen() const;
     // The box around what it sees.
@@ -46,8 +45,6 @@ public:
 
     Vec2 WorldToScreenPoint(Vec2 world) const;
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
-    // The viewport runs from 0 to 1, from the lower left.
-    Vec2 WorldToViewportPoint(Vec2 world) const;
     Vec2 ViewportToWorldPoint(Vec2 viewport) const;
 
     // Draws into the target texture now, even while the camera is not live.

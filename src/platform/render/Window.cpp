@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "platform/base/Files.h"
+#include "platform/base/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GpuRasteriser.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Sdl.h"
 #include "platform/render/SoftwareRasteriser.h"
 #include "platform/render/Texture.h"

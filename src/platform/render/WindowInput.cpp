@@ -1,7 +1,7 @@
 #include "platform/render/WindowInput.h"
 
+#include "platform/base/Screen.h"
 #include "platform/input/Input.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Sdl.h"
 
 namespace Platform {

@@ -185,10 +185,6 @@ Handle<SceneObject> Scene::FindActive(std::string_view path) {
     });
 }
 
-Handle<SceneObject> Scene::FindActiveWithTag(std::string_view tag) {
-    return FirstActive([&](SceneObject& object) { return object.tag == tag ? &object : nullptr; });
-}
-
 std::vector<Handle<SceneObject>> Scene::Roots() const { return {_roots.begin(), _roots.end()}; }
 
 Handle<SceneObject> Scene::FindRoot(std::string_view name) const {

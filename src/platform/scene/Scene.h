@@ -45,7 +45,6 @@ public:
     static std::vector<Handle<SceneObject>> AllRoots();
     // The first active object of that name (or path, or tag) in any scene, roots included.
     static Handle<SceneObject> FindActive(std::string_view path);
-    static Handle<SceneObject> FindActiveWithTag(std::string_view tag);
 
     // Use Load or CreateEmpty.
     explicit Scene(std::string name);

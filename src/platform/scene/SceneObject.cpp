@@ -96,8 +96,6 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings->insert(siblings->begin() + Clamp(index, 0, CountOf(*siblings)), self);
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
-
 bool SceneObject::IsWithin(const Handle<SceneObject>& ancestor) const {
     return ancestor == this || (_parent && _parent->IsWithin(ancestor));
 }

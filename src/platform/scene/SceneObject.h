@@ -58,7 +58,6 @@ public:
     int SiblingIndex() const;
     // Clamped. Later siblings draw in front.
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
     // True for the object itself, too.
     bool IsWithin(const Handle<SceneObject>& ancestor) const;
     // The names from the root down, joined by "/".
@@ -152,11 +151,6 @@ public:
     }
     Vec2 ToWorld(Vec2 local) const { return WorldTransform().Apply(local); }
     Vec2 ToLocal(Vec2 world) const { return WorldTransform().Inverse().Apply(world); }
-    // Changes whenever the world transform or the rectangle may have: a key for caches.
-    std::uint32_t PlacementVersion() const {
-        if (_isStale) _Refresh();
-        return _placementVersion;
-    }
     // Rises whenever the placement of an object that was up to date may have changed, any object's.
     static std::uint64_t PlacementChanges();
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/FrameLoop.h"
+#include "platform/base/Screen.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Selectable.h"
 

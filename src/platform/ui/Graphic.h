@@ -20,7 +20,6 @@ public:
     virtual void Draw(DrawList& list, Color tint) = 0;
     // The size that its content asks for.
     virtual Vec2 PreferredSize() const { return Owner()->Size(); }
-    void SetNativeSize() { Owner()->SetSize(PreferredSize()); }
 };
 
 }  // namespace Platform

@@ -30,7 +30,6 @@ public:
     Handle<SceneObject> Viewport() const { return viewport ? viewport : Owner(); }
     // 0 shows the left or the bottom end, 1 the right or the top end.
     Vec2 NormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float value) { _SetNormalized(0, value); }
     void SetVerticalNormalizedPosition(float value) { _SetNormalized(1, value); }
     void StopMovement() { velocity = {0, 0}; }
 

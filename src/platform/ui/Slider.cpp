@@ -63,11 +63,6 @@ void Slider::SetValue(float value) {
     if (_value != before) onValueChanged(_value);
 }
 
-void Slider::SetMinValue(float value) {
-    _minValue = value;
-    SetValue(_value);
-}
-
 void Slider::SetMaxValue(float value) {
     _maxValue = value;
     SetValue(_value);

@@ -41,9 +41,7 @@ public:
     void SetValueWithoutNotify(float value);
     float NormalizedValue() const;
     void SetNormalizedValue(float fraction) { SetValue(Lerp(_minValue, _maxValue, fraction)); }
-    float MinValue() const { return _minValue; }
     float MaxValue() const { return _maxValue; }
-    void SetMinValue(float value);
     void SetMaxValue(float value);
 
     void OnPointerDown(const PointerEvent& event) override;

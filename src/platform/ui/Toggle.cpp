@@ -7,17 +7,6 @@ namespace Platform {
 REGISTER_COMPONENT(Toggle);
 REGISTER_COMPONENT(ToggleGroup);
 
-Handle<Toggle> ToggleGroup::ActiveToggle() const {
-    const auto found = std::ranges::find_if(_toggles, [](const auto& toggle) { return toggle && toggle->IsOn(); });
-    return found == _toggles.end() ? nullptr : *found;
-}
-
-void ToggleGroup::SetAllTogglesOff() {
-    for (const Handle<Toggle>& toggle : std::vector(_toggles)) {
-        if (toggle) toggle->SetIsOn(false);
-    }
-}
-
 void Toggle::OnEnable() {
     _JoinGroup();
     _Show();

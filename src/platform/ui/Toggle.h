@@ -13,9 +13,6 @@ public:
     bool allowSwitchOff = false;
     FIELDS(allowSwitchOff);
 
-    Handle<Toggle> ActiveToggle() const;
-    void SetAllTogglesOff();
-
 private:
     friend class Toggle;
 

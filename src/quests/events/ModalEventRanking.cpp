@@ -262,10 +262,6 @@ void ModalEventRanking::_OnSearchTextChanged(const std::string& text) {
     _ResetSearchResult();
 }
 
-Routine ModalEventRanking::_WaitReply() {
-    co_await Until([this] { return !_isWait; });
-}
-
 Routine ModalEventRanking::_OnRight() {
     if (_mrlScrollRect) _mrlScrollRect->AddHScroll(1, true);
     co_await NextFrame();

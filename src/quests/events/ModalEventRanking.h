@@ -90,7 +90,6 @@ private:
     Routine _OnMyRank();
     Routine _OnSearchCategory();
     Routine _OnSearch();
-    Routine _WaitReply();
 
     Handle<Parts::MrlScrollRectPage> _mrlScrollRect;
     Ref<ModalEventRankingArgument> _sceneArg;

@@ -43,7 +43,6 @@ public:
     void SetPriceChangeCallback(const Callback<void(Ref<Parts::Alchemy::Shop>)>& action) { SwitchCallback = action; }
     bool IsSwitch() const { return isSwitch; }
     bool IsPayTypeFillter(Parts::Alchemy::PayType type) const { return !isSwitch || type == viewPayType; }
-    Parts::Alchemy::PayType ViewPayType() const { return viewPayType; }
 
     // The server's markup as ours: font tags become size and colour tags, and "+2" or "-1" a size of 22 or 19.
     static std::string TabToUGUIText(std::string src);

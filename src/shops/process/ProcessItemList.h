@@ -27,7 +27,6 @@ public:
     int Count() const { return CountOf(_refineSortBy); }
     bool IsNew() const { return _isNew; }
     SortType GetSortType() const { return _sortType; }
-    bool IsDescending() const { return _isDescending; }
 
     // -1 for none.
     int GetIndexByKey(int key) const;

@@ -1,6 +1,6 @@
 #include "ui/bases/TouchPoints.h"
 
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 #include "platform/ui/UiQuery.h"
 #include "ui/bases/PointInfo.h"
 

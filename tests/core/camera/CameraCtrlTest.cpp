@@ -1,8 +1,8 @@
 #include "core/camera/CameraCtrl.h"
 
 #include "core/graph/GaussEffect.h"
+#include "platform/base/Screen.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Screen.h"
 #include "support/EngineTest.h"
 
 namespace Testing {

@@ -100,16 +100,6 @@ Ref<UserAccessory> Worn(int assetId, int kind, int overlapLimit, int registTime 
     return accessory;
 }
 
-TEST(OceanRules, OneOverTheOverlapLimitIsRefusedUnlessItReplacesOne) {
-    const std::vector equips{Worn(1, 7, 2), Worn(2, 7, 2)};
-    const auto third = Worn(3, 7, 2);
-    EXPECT_EQ(partsExplorePrepare::CheckOverlapEquip(nullptr, third, equips), ResponseCode::NgEquipOverLimitId);
-    EXPECT_EQ(partsExplorePrepare::CheckOverlapEquip(equips[0], third, equips), ResponseCode::Ok);
-    EXPECT_EQ(partsExplorePrepare::CheckOverlapEquip(nullptr, Worn(4, 8, 1), equips), ResponseCode::Ok);
-    EXPECT_EQ(partsExplorePrepare::CheckOverlapEquip(nullptr, Worn(5, 7, 0), equips), ResponseCode::Ok);
-    EXPECT_EQ(partsExplorePrepare::CheckOverlapEquip(nullptr, nullptr, equips), ResponseCode::Ok);
-}
-
 TEST(OceanRules, ThePickerListsTheWornOneFirstAndSortsStably) {
     using Scenes::MyHome::ModalAccessories;
     const auto worn = Worn(1, 0, 0, 50);

@@ -1,7 +1,7 @@
 #include "platform/anim/ParticleSystem.h"
 
+#include "platform/base/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Window.h"
 #include "support/EngineTest.h"
 

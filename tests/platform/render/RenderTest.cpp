@@ -1,10 +1,10 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/base/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Screen.h"
 #include "platform/render/ShownFrame.h"
 #include "platform/render/SoftwareRasteriser.h"
 #include "platform/render/SortingGroup.h"

@@ -1,5 +1,5 @@
+#include "platform/base/Screen.h"
 #include "platform/input/Gestures.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

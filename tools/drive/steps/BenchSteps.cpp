@@ -25,9 +25,9 @@
 #include "farm/world/map/FarmMap.h"
 #include "farm/world/map/GridData.h"
 #include "platform/base/FrameLoop.h"
+#include "platform/base/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/UiQuery.h"
 
 namespace Drive {

@@ -14,8 +14,8 @@
 #include "farm/world/items/PartsItem.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
+#include "platform/base/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/UiQuery.h"
 
 namespace Drive {

@@ -4,7 +4,7 @@
 #include "drive/Touch.h"
 #include "drive/View.h"
 #include "farm/world/FarmManager.h"
-#include "platform/render/Screen.h"
+#include "platform/base/Screen.h"
 #include "platform/ui/UiQuery.h"
 
 namespace Drive {

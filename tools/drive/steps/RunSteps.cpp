@@ -5,10 +5,10 @@
 #include "drive/Journey.h"
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
+#include "platform/base/Screen.h"
 #include "platform/device/Device.h"
 #include "platform/net/Base64.h"
 #include "platform/net/Http.h"
-#include "platform/render/Screen.h"
 #include "platform/storage/Database.h"
 
 namespace Drive {

@@ -4,8 +4,8 @@
 
 #include "drive/Touch.h"
 #include "drive/View.h"
+#include "platform/base/Screen.h"
 #include "platform/input/Input.h"
-#include "platform/render/Screen.h"
 
 namespace Drive {
 

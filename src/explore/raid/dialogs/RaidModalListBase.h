@@ -84,7 +84,6 @@ public:
 
     int GetListCount() const;
     Ref<Types::UserRaidboss> GetRaidData(int index) const;
-    int GetCurrentTab() const { return _tabPageNo; }
 
     // Panel position inside the scroll's content, for cell `itemNo` of `page`.
     Vec2 PanelPosition(int page, int itemNo) const;

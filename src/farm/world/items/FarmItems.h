@@ -68,7 +68,6 @@ public:
     const std::vector<Handle<PartsItem>>& Items() const { return _listItem; }
     // From back to front, as of the last sort.
     const std::vector<Handle<IItemBase>>& DisplayList() const { return _listDisplay; }
-    bool IsSetup() const { return _isSetup; }
 
     // ---- Drawing order and culling
 

@@ -7,11 +7,11 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/ScopeExit.h"
+#include "platform/base/Screen.h"
 #include "platform/base/Strings.h"
 #include "platform/net/Url.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/LineBreaks.h"
-#include "platform/render/Screen.h"
 
 namespace Platform {
 

@@ -1,9 +1,9 @@
 #include "platform/ui/web/WebView.h"
 
+#include "platform/base/Screen.h"
 #include "platform/base/Strings.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
-#include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

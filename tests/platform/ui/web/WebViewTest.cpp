@@ -4,8 +4,8 @@
 
 #include <thread>
 
+#include "platform/base/Screen.h"
 #include "platform/net/Http.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 #include "support/EngineTest.h"
