@@ -32,8 +32,6 @@ public:
     void Release();
     void Drop();
 
-    bool IsHolding() const { return static_cast<bool>(_press); }
-
 private:
     bool _MayRun() const;
 
