@@ -29,6 +29,7 @@ bool isFileFound = false;
 std::optional<std::string> setAsideFile;
 std::vector<SetAsideEntry> setAsideEntries;
 std::optional<std::string> writeProblem;
+bool isWriteHeld = false;
 std::map<std::string, std::string, std::less<>> values;
 // Of each spared key, the number of its last committed change, which its spare also carries.
 std::map<std::string, std::int64_t, std::less<>> sequences;
@@ -169,6 +170,7 @@ void LoadForReading(const std::string& path) {
 void Refused(const StorageError& error) {
     if (writeProblem != error.what()) Log::Warning(fmt::format("the save is not written: {}", error.what()));
     writeProblem = error.what();
+    isWriteHeld = dynamic_cast<const HeldStorageError*>(&error) != nullptr;
     lastRefusedFrame = Time::Frame();
 }
 
@@ -208,6 +210,7 @@ bool WriteChanges() {
     }
     for (const auto& [key, sequence] : committed) sequences[key] = sequence;
     writeProblem.reset();
+    isWriteHeld = false;
     return true;
 }
 
@@ -242,6 +245,8 @@ std::vector<SetAsideEntry> SetAsideEntries() { return setAsideEntries; }
 
 std::optional<std::string> WriteProblem() { return writeProblem; }
 
+bool IsWriteHeldElsewhere() { return writeProblem && isWriteHeld; }
+
 void Close() {
     file.reset();
     filePath.clear();
@@ -249,6 +254,7 @@ void Close() {
     setAsideFile.reset();
     setAsideEntries.clear();
     writeProblem.reset();
+    isWriteHeld = false;
     values.clear();
     sequences.clear();
     changedKeys.clear();

@@ -39,6 +39,8 @@ std::vector<SetAsideEntry> SetAsideEntries();
 // a full disk or a file past the size limit, another process that holds the save. Nothing once a commit, or the
 // Open, has written.
 std::optional<std::string> WriteProblem();
+// Whether that is another process that holds the file's lock, which may let go while the game runs.
+bool IsWriteHeldElsewhere();
 
 // The entry of this key is also kept in a small owner-only file of its own, written at each commit that changes
 // it: a spare for when the store's copy is lost. Store and spare both carry the number of the key's last commit,
