@@ -214,9 +214,30 @@ bool WriteChanges() {
     return true;
 }
 
+// A folder that refused the Open may take writes later, as a mount made writable or a folder let be made does: the
+// file is opened again, and what changed in memory meanwhile wins over what it holds. A damaged file is left to the
+// next start, which sets it aside and says so.
+void Reopen() {
+    lastRefusedFrame = Time::Frame();
+    if (DatabaseFiles::FindDamage(filePath)) return;
+    auto kept = std::exchange(values, {});
+    try {
+        Load(filePath);
+    } catch (const StorageError& error) {
+        file.reset();
+        sequences.clear();
+        values = std::move(kept);
+        Refused(error);
+        return;
+    }
+    values = std::move(kept);
+    Commit();
+}
+
 // A lock that is let go, or room that is made, lets the waiting changes through without another save to carry them.
 void RetryRefusedCommit() {
-    if (file && writeProblem && Time::Frame() - lastRefusedFrame >= RetryFrames) Commit();
+    if (filePath.empty() || !writeProblem || Time::Frame() - lastRefusedFrame < RetryFrames) return;
+    file ? Commit() : Reopen();
 }
 
 const FrameSystem Retrying(FramePhase::Routines, RetryRefusedCommit);

@@ -72,7 +72,8 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // Never waits for another process's lock. Changes that cannot be written are kept, and WriteProblem says why; they
-// are tried again with the next commit, or after a while of frames without one.
+// are tried again with the next commit, or after a while of frames without one. A file that the Open could not
+// write is opened again as often.
 void Commit();
 // For tests that kill the process in the middle of a save: called once each commit has reached the file,
 // before its spares are written.
