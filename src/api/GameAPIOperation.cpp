@@ -25,6 +25,12 @@ namespace {
 using Dialog = SceneSystemErrorConfirm;
 
 constexpr auto ToTitleLabel = "タイトルへ";
+constexpr auto TransferFailureText = "通信に失敗しました\nもう一度接続を試みますか？";
+
+// The request never got a whole reply: the connection was lost, stalled or answered with an HTTP error.
+class TransferFailure : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 UserAccount& Account() { return *GameManager::UserData->Account; }
 
@@ -135,7 +141,7 @@ Routine AnyGameAPIOperation::_Coroutine() {
                                             GameAPIUtility::CommandLimits);
         co_await post;
         if (_IsSessionOver()) co_return;
-        if (!post->IsOk()) throw std::runtime_error(post->Error());
+        if (!post->IsOk()) throw TransferFailure(post->Error());
         _TakeOver(_ExchangeJson(post->Body()));
         GameManager::UserData->Tutorial->RemoveSent(progress);
     } catch (const std::exception& error) {
@@ -180,6 +186,11 @@ void AnyGameAPIOperation::SetNoticeResponse() {
 void AnyGameAPIOperation::_WWWError(const std::exception& error) {
     Error = Failed;
     ErrorMessage = error.what();
+    // The transfer's own words are for the log: a caller that shows the failure says what the retry prompt says.
+    if (dynamic_cast<const TransferFailure*>(&error)) {
+        Log::Warning(fmt::format("{}: the transfer failed: {}", _command, error.what()));
+        ErrorMessage = Localize(TransferFailureText);
+    }
     if (const auto* broken = dynamic_cast<const APIBrokenReplyException*>(&error))
         Log::Warning(fmt::format("{}: a broken reply: {}", _command, broken->OrgMessage()));
     _isWWW = false;
@@ -200,9 +211,8 @@ bool AnyGameAPIOperation::_ShowError(const std::exception& error) {
         return Dialog::CreateOneButton(ErrorMessage, Localize(ToTitleLabel), toTitle, {}, Dialog::ExType::ServerError,
                                        fmt::format("{}:{}", warning->Code(), warning->OrgMessage()));
     }
-    return _isRetry &&
-           Dialog::CreateTwoButton(Localize("通信に失敗しました\nもう一度接続を試みますか？"), Localize("はい"),
-                                   Localize("いいえ"), Bind(this, &AnyGameAPIOperation::_Retry), toTitle);
+    return _isRetry && Dialog::CreateTwoButton(Localize(TransferFailureText), Localize("はい"), Localize("いいえ"),
+                                               Bind(this, &AnyGameAPIOperation::_Retry), toTitle);
 }
 
 bool AnyGameAPIOperation::IsSessionOver() const { return _sessionNo && _sessionNo != GameManager::SessionNo; }

@@ -70,6 +70,8 @@ std::optional<std::string> SerializePlayerPrefs::SetAsideFile() { return LocalSt
 
 std::optional<std::string> SerializePlayerPrefs::WriteProblem() { return LocalStore::WriteProblem(); }
 
+bool SerializePlayerPrefs::IsWriteHeldElsewhere() { return LocalStore::IsWriteHeldElsewhere(); }
+
 std::optional<std::string> SerializePlayerPrefs::SetAside(const std::string& prefsKey) {
     return LocalStore::SetEntryAside(prefsKey);
 }

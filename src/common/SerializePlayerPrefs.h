@@ -52,6 +52,8 @@ public:
     static std::optional<std::string> SetAsideFile();
     // Why the store's changes do not reach the disk, naming the path that refused them (LocalStore::WriteProblem).
     static std::optional<std::string> WriteProblem();
+    // That another process holds the save (LocalStore::IsWriteHeldElsewhere).
+    static bool IsWriteHeldElsewhere();
 
     static bool HasKey(const std::string& prefsKey);
     static void Delete(const std::string& prefsKey);

@@ -228,9 +228,9 @@ Routine TitleUITop::_TellOfSaveTrouble() {
     const SaveTrouble trouble = std::exchange(GameUserData::Trouble, {});
     const auto version = GameManager::UserData->Version;
     const bool isConsentAsked = version->agreementVersion == 0 || version->policyVersion == 0;
-    const auto notices =
-        WordSaveNotices(trouble, SerializePlayerPrefs::WriteProblem(), Platform::Settings::Current().standInState,
-                        GameManager::UserData->Account->IsRegistUser(), isConsentAsked);
+    const auto notices = WordSaveNotices(
+        trouble, SerializePlayerPrefs::WriteProblem(), Platform::Settings::Current().standInState,
+        GameManager::UserData->Account->IsRegistUser(), isConsentAsked, SerializePlayerPrefs::IsWriteHeldElsewhere());
     for (const SaveNoticeWording& notice : notices) {
         std::string message = Strings::Replace(TitleText(notice.textId), "#path#", notice.path);
         for (const int line : notice.lines) message += "\\n" + TitleText(line);

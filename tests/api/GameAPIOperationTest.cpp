@@ -221,11 +221,20 @@ TEST_F(Requests, ARequestDroppedBeforeItStartedEndsAsFailed) {
     EXPECT_EQ(Total(), "2");
 }
 
+// The caller shows ErrorMessage: the game's words, not the transfer's, which go to the log.
 TEST_F(Requests, WithoutRetryALostReplyEndsQuietlyAndIsNotPostedAgain) {
+    Log::SetEnabled(true);  // the game switches it off as it starts
+    std::vector<std::string> warnings;
+    const auto receiver = Log::AddReceiver([&warnings](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(text);
+    });
+    const ScopeExit stop([receiver] { receiver->Stop(); });
     standIn.Control("fail drop-after");
     const auto request = Send(1, false);
     Finish(request);
     EXPECT_TRUE(request->IsError());
+    EXPECT_EQ(request->ErrorMessage, "Could not reach the server.\nTry to connect again?");
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("the transfer failed: ")));
     EXPECT_FALSE(GameManager::IsGameAPIOccur || Dialog::UrgentSceneArgument);
     EXPECT_EQ(standIn.Control("count"), "1");
     EXPECT_EQ(Total(), "1");

@@ -12,6 +12,7 @@ using MrlApp::Types::SaveTrouble;
 
 TEST(SaveNoticeTest, TellsWhatRefusedTheSaveBeforeWhatLoadingFound) {
     const std::string refused = "/data/save.db: Read-only file system";
+    const std::string held = "/data/save.db: database is locked";
     const struct {
         const char* name;
         SaveTrouble trouble;
@@ -20,6 +21,7 @@ TEST(SaveNoticeTest, TellsWhatRefusedTheSaveBeforeWhatLoadingFound) {
         bool isRegistered;
         bool isConsentAsked;
         std::vector<SaveNoticeWording> notices;
+        bool isHeldElsewhere = false;
     } cases[] = {
         {"all well", {}, std::nullopt, "", true, false, {}},
         {"unwritable", {}, refused, "", true, false, {{TITLE_SAVE_UNWRITABLE, refused, false}}},
@@ -105,10 +107,21 @@ TEST(SaveNoticeTest, TellsWhatRefusedTheSaveBeforeWhatLoadingFound) {
          true,
          true,
          {{TITLE_SAVE_UNWRITABLE, refused, false}}},
+        // A lock that may be let go, not a disk to make room on.
+        {"held by another program, and set aside",
+         {.setAsideFile = "s.damaged", .isAccountRestored = true},
+         held,
+         "",
+         true,
+         false,
+         {{TITLE_SAVE_HELD_ELSEWHERE, held, false}, {TITLE_SAVE_SET_ASIDE_RESTORED, "s.damaged", false}},
+         true},
     };
-    for (const auto& [name, trouble, writeProblem, standInState, isRegistered, isConsentAsked, notices] : cases) {
+    for (const auto& [name, trouble, writeProblem, standInState, isRegistered, isConsentAsked, notices,
+                      isHeldElsewhere] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(WordSaveNotices(trouble, writeProblem, standInState, isRegistered, isConsentAsked), notices);
+        EXPECT_EQ(WordSaveNotices(trouble, writeProblem, standInState, isRegistered, isConsentAsked, isHeldElsewhere),
+                  notices);
     }
 }
 

@@ -160,6 +160,7 @@ void Database::_Fail() const {
     const std::string message =
         fmt::format("{}: {}", _path, isTooLarge ? sqlite3_errstr(SQLITE_FULL) : sqlite3_errmsg(_connection.get()));
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedStorageError(message);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw HeldStorageError(message);
     throw StorageError(message);
 }
 

@@ -25,6 +25,12 @@ public:
     using StorageError::StorageError;
 };
 
+// Another connection, in this process or another, holds the lock that the statement needs.
+class HeldStorageError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 // An SQLite database in an owner-only file. Every failure throws StorageError.
 class Database {
 public:

@@ -29,6 +29,7 @@ bool isFileFound = false;
 std::optional<std::string> setAsideFile;
 std::vector<SetAsideEntry> setAsideEntries;
 std::optional<std::string> writeProblem;
+bool isWriteHeld = false;
 std::map<std::string, std::string, std::less<>> values;
 // Of each spared key, the number of its last committed change, which its spare also carries.
 std::map<std::string, std::int64_t, std::less<>> sequences;
@@ -169,6 +170,7 @@ void LoadForReading(const std::string& path) {
 void Refused(const StorageError& error) {
     if (writeProblem != error.what()) Log::Warning(fmt::format("the save is not written: {}", error.what()));
     writeProblem = error.what();
+    isWriteHeld = dynamic_cast<const HeldStorageError*>(&error) != nullptr;
     lastRefusedFrame = Time::Frame();
 }
 
@@ -208,12 +210,34 @@ bool WriteChanges() {
     }
     for (const auto& [key, sequence] : committed) sequences[key] = sequence;
     writeProblem.reset();
+    isWriteHeld = false;
     return true;
+}
+
+// A folder that refused the Open may take writes later, as a mount made writable or a folder let be made does: the
+// file is opened again, and what changed in memory meanwhile wins over what it holds. A damaged file is left to the
+// next start, which sets it aside and says so.
+void Reopen() {
+    lastRefusedFrame = Time::Frame();
+    if (DatabaseFiles::FindDamage(filePath)) return;
+    auto kept = std::exchange(values, {});
+    try {
+        Load(filePath);
+    } catch (const StorageError& error) {
+        file.reset();
+        sequences.clear();
+        values = std::move(kept);
+        Refused(error);
+        return;
+    }
+    values = std::move(kept);
+    Commit();
 }
 
 // A lock that is let go, or room that is made, lets the waiting changes through without another save to carry them.
 void RetryRefusedCommit() {
-    if (file && writeProblem && Time::Frame() - lastRefusedFrame >= RetryFrames) Commit();
+    if (filePath.empty() || !writeProblem || Time::Frame() - lastRefusedFrame < RetryFrames) return;
+    file ? Commit() : Reopen();
 }
 
 const FrameSystem Retrying(FramePhase::Routines, RetryRefusedCommit);
@@ -242,6 +266,8 @@ std::vector<SetAsideEntry> SetAsideEntries() { return setAsideEntries; }
 
 std::optional<std::string> WriteProblem() { return writeProblem; }
 
+bool IsWriteHeldElsewhere() { return writeProblem && isWriteHeld; }
+
 void Close() {
     file.reset();
     filePath.clear();
@@ -249,6 +275,7 @@ void Close() {
     setAsideFile.reset();
     setAsideEntries.clear();
     writeProblem.reset();
+    isWriteHeld = false;
     values.clear();
     sequences.clear();
     changedKeys.clear();

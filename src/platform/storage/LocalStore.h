@@ -39,6 +39,8 @@ std::vector<SetAsideEntry> SetAsideEntries();
 // a full disk or a file past the size limit, another process that holds the save. Nothing once a commit, or the
 // Open, has written.
 std::optional<std::string> WriteProblem();
+// Whether that is another process that holds the file's lock, which may let go while the game runs.
+bool IsWriteHeldElsewhere();
 
 // The entry of this key is also kept in a small owner-only file of its own, written at each commit that changes
 // it: a spare for when the store's copy is lost. Store and spare both carry the number of the key's last commit,
@@ -70,7 +72,8 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // Never waits for another process's lock. Changes that cannot be written are kept, and WriteProblem says why; they
-// are tried again with the next commit, or after a while of frames without one.
+// are tried again with the next commit, or after a while of frames without one. A file that the Open could not
+// write is opened again as often.
 void Commit();
 // For tests that kill the process in the middle of a save: called once each commit has reached the file,
 // before its spares are written.

@@ -28,11 +28,13 @@ std::optional<int> ResetLine(const std::string& key, bool isRegistered) {
 
 std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
                                                const std::optional<std::string>& writeProblem,
-                                               const std::string& standInState, bool isRegistered,
-                                               bool isConsentAsked) {
+                                               const std::string& standInState, bool isRegistered, bool isConsentAsked,
+                                               bool isHeldElsewhere) {
     using namespace TextLabel;
     std::vector<SaveNoticeWording> notices;
-    if (writeProblem) notices.push_back({TITLE_SAVE_UNWRITABLE, *writeProblem, false});
+    if (writeProblem) {
+        notices.push_back({isHeldElsewhere ? TITLE_SAVE_HELD_ELSEWHERE : TITLE_SAVE_UNWRITABLE, *writeProblem, false});
+    }
     if (!standInState.empty()) notices.push_back({TITLE_SAVE_STAND_IN_MOVED, standInState, false});
     if (!trouble.IsAny()) return notices;
     const size_t notWhatLoadingFound = notices.size();

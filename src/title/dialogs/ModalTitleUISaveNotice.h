@@ -23,10 +23,12 @@ struct SaveNoticeWording {
 // path), where the stand-in keeps its state instead when the data folder refused that too, then what loading it
 // found amiss: the store or the account's spare set aside, then entries set aside and what became of their parts.
 // `isRegistered` is whether the account is there now; `isConsentAsked`, whether the terms are to be agreed to again,
-// which the last notice then says.
+// which the last notice then says. `isHeldElsewhere`: the write problem is another program's lock, which the game
+// keeps trying to get past.
 std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
                                                const std::optional<std::string>& writeProblem,
-                                               const std::string& standInState, bool isRegistered, bool isConsentAsked);
+                                               const std::string& standInState, bool isRegistered, bool isConsentAsked,
+                                               bool isHeldElsewhere = false);
 
 struct ModalTitleUISaveNoticeArgument : TitleDialogArgument<void(int)> {
     ModalTitleUISaveNoticeArgument(Callback<void(int)> closeCallback, int sortOrder, std::string message,

@@ -259,6 +259,7 @@ TEST_F(StoreFile, AStoreThatCannotBeWrittenKeepsWhatItReadAndSaysWhy) {
     struct Refusal {
         const char* name;
         std::function<void()> apply;
+        std::function<void()> lift;
         std::string refusing;
         std::optional<std::string> kept;
     };
@@ -276,13 +277,16 @@ TEST_F(StoreFile, AStoreThatCannotBeWrittenKeepsWhatItReadAndSaysWhy) {
              makeStore();
              for (const char* suffix : {"-wal", "-shm"}) fs::create_directory(path + suffix);
          },
+         [&] {
+             for (const char* suffix : {"-wal", "-shm"}) fs::remove(path + suffix);
+         },
          path, "kept"},
         {"the folder cannot be made",
          [&] {
              Files::Write(blocked, "");
              path = blocked + "/store.db";
          },
-         blocked, std::nullopt},
+         [&] { fs::remove(blocked); }, blocked, std::nullopt},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
@@ -296,6 +300,28 @@ TEST_F(StoreFile, AStoreThatCannotBeWrittenKeepsWhatItReadAndSaysWhy) {
         EXPECT_NO_THROW(LocalStore::Commit());
         EXPECT_EQ(LocalStore::Find("Other"), "in memory");
         EXPECT_TRUE(LocalStore::WriteProblem());
+        EXPECT_FALSE(LocalStore::IsWriteHeldElsewhere());
+
+        // Tried again now and then, each time within a frame: the three slowest frames hold the retries.
+        using Clock = std::chrono::steady_clock;
+        std::vector<Clock::duration> frames;
+        for (int frame = 0; frame < 6 * Time::FramesPerSecond + 1; ++frame) {
+            const auto start = Clock::now();
+            Step();
+            frames.push_back(Clock::now() - start);
+        }
+        std::ranges::sort(frames, std::greater());
+        EXPECT_LT(frames.at(2), std::chrono::microseconds(1'000'000 / Time::FramesPerSecond));
+        EXPECT_THAT(LocalStore::WriteProblem().value_or(""), testing::StartsWith(refusal.refusing));
+
+        // Once the disk takes writes, what changed meanwhile reaches it with no other save to carry it.
+        refusal.lift();
+        EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+        LocalStore::Close();
+        LocalStore::Open(path);
+        EXPECT_FALSE(LocalStore::WriteProblem());
+        EXPECT_EQ(LocalStore::Find("Other"), "in memory");
+        EXPECT_EQ(LocalStore::Find("Account"), refusal.kept);
         LocalStore::Close();
     }
 }
@@ -370,12 +396,14 @@ TEST_F(StoreFile, ASaveLockedElsewhereIsRefusedAtOnceAndWrittenOnceLetGo) {
     }
     EXPECT_LT(quickest, std::chrono::microseconds(1'000'000 / Time::FramesPerSecond));
     EXPECT_EQ(LocalStore::WriteProblem(), path + ": database is locked");
+    EXPECT_TRUE(LocalStore::IsWriteHeldElsewhere());
     LocalStore::SetString("Account", "while locked");
     Step(10 * Time::FramesPerSecond);
     EXPECT_TRUE(LocalStore::WriteProblem());
 
     other.reset();
     EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+    EXPECT_FALSE(LocalStore::IsWriteHeldElsewhere());
     LocalStore::Close();
     LocalStore::Open(path);
     EXPECT_EQ(LocalStore::Find("Account"), "while locked");

@@ -1,5 +1,7 @@
 // Time, the life of the process, and the stand-in.
 
+#include <sys/resource.h>
+
 #include <filesystem>
 
 #include "drive/Journey.h"
@@ -162,6 +164,16 @@ const StepDefinition Steps[] = {
      [](Journey& journey, Arguments&) {
          journey.saveLock.LetGo();
          journey.progress.isSaveLocked = false;
+     }},
+    // For the rest of this life, as `ulimit -f` would for the game alone: the stand-in, started before, is spared.
+    {"limit-files KB",
+     [](Journey&, Arguments& arguments) {
+         rlimit limit{};
+         getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = std::min(static_cast<rlim_t>(arguments.Number() * 1024), limit.rlim_max);
+         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+             throw std::system_error(errno, std::generic_category(), "setrlimit");
+         }
      }},
     {"screen WIDTH HEIGHT",
      [](Journey& journey, Arguments& arguments) {
