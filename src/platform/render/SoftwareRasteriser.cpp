@@ -237,12 +237,34 @@ private:
             const auto paint = [&](Pixel* from, Pixel* to, Fixed x) {
                 if (step.x > 0 && step.x < FixedOne)
                     return _PaintMagnified(from, to, tint, x, step.x, upper, lower, down);
-                _Paint(from, to, tint, [=]() mutable {
-                    const Fixed clamped = Clamp(x, 0, lastX * FixedOne);
+                const auto clamped = [&](Pixel* from, Pixel* to, Fixed x) {
+                    _Paint(from, to, tint, [=]() mutable {
+                        const Fixed clamped = Clamp(x, 0, lastX * FixedOne);
+                        x += step.x;
+                        const Fixed column = clamped >> FixedBits;
+                        return filtered(clamped, upper + column, lower + column, down);
+                    });
+                };
+                if (step.x <= 0) return clamped(from, to, x);
+                // Drawn smaller: between the edges no position needs clamping and each has a column after it,
+                // so the four texels are mixed at once, the same pixels without the tests.
+                const Fixed count = to - from, inner = lastX * FixedOne;
+                // Most spans lie within: their ends are found without dividing.
+                const Fixed begin = x >= 0 ? 0 : std::min(count, (-x + step.x - 1) / step.x);
+                const Fixed last = x + step.x * (count - 1);
+                const Fixed end = last < inner ? count
+                                  : x >= inner ? begin
+                                               : std::clamp<Fixed>((inner - x + step.x - 1) / step.x, begin, count);
+                clamped(from, from + begin, x);
+                _Paint(from + begin, from + end, tint, [=, x = x + step.x * begin]() mutable {
+                    const Fixed column = x >> FixedBits;
+                    const auto across = static_cast<std::uint16_t>((x >> 8) & 255);
                     x += step.x;
-                    const Fixed column = clamped >> FixedBits;
-                    return filtered(clamped, upper + column, lower + column, down);
+                    const Pair left = Join(Widen(upper[column]), Widen(lower[column]));
+                    const Pair right = Join(Widen(upper[column + 1]), Widen(lower[column + 1]));
+                    return MixRows(left * 256 + 128, right - left, across, down);
                 });
+                clamped(from + end, to, x + step.x * end);
             };
             if (!_shown || step.x == 0) return paint(first, end, at.x);
             const int row = static_cast<int>(y >> FixedBits);

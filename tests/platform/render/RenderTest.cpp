@@ -977,6 +977,59 @@ TEST_F(RenderTest, FilteringLeavesNoDarkFringe) {
     EXPECT_EQ(picture.At(8, 0).r, 255);
 }
 
+// Drawn smaller, upright, each pixel mixes the four texels nearest its centre, clamped at the picture's edges, whether
+// it starts on the pixel grid or off it (by 64ths, as corners are snapped) and whether it is the whole picture or a
+// part. Within a channel's rounding.
+TEST_F(RenderTest, APictureDrawnSmallerMixesTheFourTexelsNearestEachPixel) {
+    const Bitmap noise = Noise();
+    const auto texture = Make<Texture>(noise);
+    struct Case {
+        Rect rect, uv;
+    };
+    const Case cases[] = {
+        {{0, 0, 23, 23}, {0, 0, 1, 1}},
+        {{2.375f, 1.75f, 20, 19}, {0, 0, 1, 1}},
+        {{1.5f, 0.25f, 13, 15}, {0, 0, 1, 1}},
+        {{0.625f, 2.125f, 11, 20}, {0.25f, 0, 0.5f, 1}},
+        {{3.25f, 3, 9.5f, 5}, {0.5f, 0, 0.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Begin({40, 30});
+        list.AddRect(texture.Get(), {}, c.rect, c.uv, {});
+        Bitmap picture(40, 30);
+        Rasterise(list, picture);
+        const auto texelAt = [&](float position, float from, float size, float uvFrom, float uvSize, int texels) {
+            return std::clamp((uvFrom + (position - from) / size * uvSize) * texels - 0.5f, 0.f, texels - 1.f);
+        };
+        int wrong = 0;
+        // World rows run up from the target's foot; the picture's first row is at its top.
+        const float top = picture.Height() - (c.rect.y + c.rect.height);
+        for (int y = static_cast<int>(top) + 1; y < static_cast<int>(top + c.rect.height) - 1; ++y) {
+            for (int x = static_cast<int>(c.rect.x) + 1; x < static_cast<int>(c.rect.x + c.rect.width) - 1; ++x) {
+                const float u = texelAt(x + 0.5f, c.rect.x, c.rect.width, c.uv.x, c.uv.width, noise.Width());
+                const float v = texelAt(y + 0.5f, top, c.rect.height, c.uv.y, c.uv.height, noise.Height());
+                const int left = static_cast<int>(u), top = static_cast<int>(v);
+                const int right = std::min(left + 1, noise.Width() - 1), bottom = std::min(top + 1, noise.Height() - 1);
+                const float across = u - left, down = v - top;
+                const Pixel drawn = picture.At(x, y);
+                for (int channel = 0; channel < 4; ++channel) {
+                    const auto at = [&](int tx, int ty) {
+                        const Pixel texel = noise.At(tx, ty);
+                        return static_cast<float>(std::array{texel.r, texel.g, texel.b, texel.a}[channel]);
+                    };
+                    const float above = at(left, top) + (at(right, top) - at(left, top)) * across;
+                    const float below = at(left, bottom) + (at(right, bottom) - at(left, bottom)) * across;
+                    const float expected = above + (below - above) * down;
+                    const float got = std::array{drawn.r, drawn.g, drawn.b, drawn.a}[channel];
+                    wrong += std::abs(got - expected) > 2.5f;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.rect.x << " " << c.rect.y << " " << c.rect.width << " " << c.rect.height;
+    }
+}
+
 TEST_F(RenderTest, RepeatsAndClips) {
     const Bitmap picture = Painted(6, 2, [&](DrawList& list) {
         list.PushClip({0, 0, 5, 2});
