@@ -19,6 +19,7 @@ void HeldPress::Hold(const Handle<Component>& control, Callback<> press) {
     _press = std::move(press);
     _heldAt = Time::UnscaledNow();
     _downsAt = Input::DownCount();
+    _keeper = WhenDestroyed(control->Owner(), [this] { Drop(); });
 }
 
 void HeldPress::Release() {
@@ -31,12 +32,14 @@ void HeldPress::Release() {
         _run = nullptr;
         if (!_MayRun()) return Drop();
         _control = nullptr;
+        StopAndClear(_keeper);
         std::exchange(_press, nullptr)();
     });
 }
 
 void HeldPress::Drop() {
     StopAndClear(_run);
+    StopAndClear(_keeper);
     _control = nullptr;
     _press = nullptr;
 }

@@ -41,6 +41,8 @@ private:
     double _heldAt = 0;
     std::int64_t _downsAt = 0;
     Ref<Job> _run;
+    // Lets the press go with its control's object: the press may hold the screen that holds this.
+    Ref<Job> _keeper;
 };
 
 }  // namespace Platform
