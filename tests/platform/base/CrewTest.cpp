@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -16,21 +16,21 @@ TEST(CrewTest, RunsEveryPartOnceAndPassesOnWhatAPartThrows) {
     const int workers = crew.Gather(4);
     ASSERT_GE(workers, 1);
     ASSERT_LE(workers, 4);
-    for (const int microseconds : {0, 300, 100'000}) {
-        SCOPED_TRACE(microseconds);
-        crew.HoldOff(std::chrono::microseconds(microseconds));
+    constexpr auto LongHold = std::chrono::seconds(2);
+    for (const auto delay : {std::chrono::microseconds(0), std::chrono::microseconds(300),
+                             std::chrono::microseconds(LongHold)}) {
+        SCOPED_TRACE(delay.count());
+        crew.HoldOff(delay);
         for (const int parts : {1, 3, 64}) {
             std::vector<std::atomic<int>> visits(parts);
-            std::mutex guard;
-            std::set<std::thread::id> threads;
-            crew.Run(parts, workers, [&](int part) {
-                ++visits[part];
-                const std::lock_guard lock(guard);
-                threads.insert(std::this_thread::get_id());
-            });
+            const auto start = std::chrono::steady_clock::now();
+            crew.Run(parts, workers, [&](int part) { ++visits[part]; });
+            const auto took = std::chrono::steady_clock::now() - start;
             for (const auto& count : visits) EXPECT_EQ(count, 1);
-            // Held off for longer than the work takes, no other thread gets a part.
-            if (microseconds == 100'000) EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
+            // Held off for far longer than the work takes, the caller does not wait for the others to wake: it
+            // takes the parts itself. (A thread woken for an earlier job may still take one, so who ran them is
+            // not asked.)
+            if (delay == LongHold) EXPECT_LT(took, LongHold);
         }
     }
     crew.HoldOff({});
