@@ -3,6 +3,7 @@
 #include "common/Prelude.h"
 #include "core/scenes/SceneId.h"
 #include "data/DataStore.h"
+#include "data/UISortOrder.h"
 
 namespace Platform {
 class Camera;
@@ -191,7 +192,7 @@ public:
 
     // ---- Touch blocking
 
-    static constexpr int TouchDisableOrder = 32700;
+    static constexpr int TouchDisableOrder = MrlApp::Types::UISortOrder::Top;
 
     // The counted blocker. Prefer a TouchBlock wherever show and hide lie in one scope.
     static void SetTouchDisable(bool isShow, int order = TouchDisableOrder);
