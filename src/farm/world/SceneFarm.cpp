@@ -25,6 +25,8 @@
 #include "farm/ui/frames/UIPRBanner.h"
 #include "farm/world/FarmManager.h"
 #include "hub/MenuUIFarm.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiQuery.h"
 #include "texts/Common.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -112,6 +114,22 @@ Routine SceneFarm::_LoadOtherFarm() {
     // stood for seconds under the welcome's touch block, which took the player's first taps.
     _holdsWelcome = true;
     co_await GameManager::Loader()->LoadResource(ModalVisitBonus::AssetBundleName);
+    StartRoutine(this, _HoldTapsForWelcome());
+}
+
+// The notices open once the curtain is up, and the welcome takes some frames more to show, in which the farm took
+// taps: the first, meant for the farm, met the welcome as it came. Taps stay off the farm until a dialog shows over
+// it, the welcome or a notice before it, and for no longer than a player would wait.
+Routine SceneFarm::_HoldTapsForWelcome() {
+    constexpr double MostSeconds = 5;
+    const TouchBlock block;
+    const double start = Time::UnscaledNow();
+    co_await Until([start] {
+        const auto shows = [](const Handle<SceneModal>& modal) {
+            return modal && modal->UICanvas && UiQuery::IsVisible(*modal->UICanvas->Owner());
+        };
+        return std::ranges::any_of(SceneModal::Modals(), shows) || Time::UnscaledNow() - start > MostSeconds;
+    });
 }
 
 bool SceneFarm::_IsFarmLoaded() const {
