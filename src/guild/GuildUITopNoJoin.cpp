@@ -15,10 +15,10 @@
 #include "guild/GuildJoinDialogs.h"
 #include "guild/ModalGuildUIBuild.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Guild {
 
@@ -76,7 +76,7 @@ Routine GuildUITopNoJoin::OnStart(Ref<SceneArgument> args) {
     _SetupButton(_contents_mikanyuu2->Require<Button>("BTN_torikeshi"), Bind(this, &GuildUITopNoJoin::_OnCancel), 1);
     SetViewData();
 
-    MenuUIFarm::SetSelectCallback(Bind(this, [this] { _SceneDelete(true); }));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { _SceneDelete(true); }));
     canvas->SetActive(!IsJoined);
     co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
     Farm::FarmManager::FarmFadeIn();

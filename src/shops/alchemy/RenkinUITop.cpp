@@ -15,7 +15,6 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
@@ -26,6 +25,7 @@
 #include "shops/alchemy/RenkinDetail.h"
 #include "shops/alchemy/RenkinResultUI.h"
 #include "ui/DownloadImage.h"
+#include "ui/KitHooks.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Renkin {
@@ -33,7 +33,6 @@ namespace MrlApp::Scenes::Renkin {
 using namespace Parts::Alchemy;
 using Global::MrlSE;
 using Parts::ActionAlchemy;
-using Parts::UI::MenuUIFarm;
 using Parts::UI::ModalCommon;
 
 REGISTER_COMPONENT(RenkinBanner);
@@ -253,7 +252,7 @@ Routine RenkinUITop::OnStart(Ref<SceneArgument> args) {
         co_return;
     }
     SetShop();
-    MenuUIFarm::SetSelectCallback(Bind(this, &RenkinUITop::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &RenkinUITop::_SceneDelete));
     const int first = ChooseFirstShop(ShopList, _sceneArg->StartType, _sceneArg->StartId);
     _OnShopChange(ShopList.at(first));
 
@@ -379,7 +378,7 @@ Routine RenkinUITop::ExecuteAction(Ref<Price> price) {
     RenkinResultUI::Create(_MrlAlchemyAction, handedOn, price->PayType, result->Lotteries, result->Rewards,
                            Bind(this, &RenkinUITop::RefreshShops), {}, _sceneArg->SortOrder + 2, {}, {}, CurrentShop,
                            Bind(this, &RenkinUITop::OnResultLoadComplete), Bind(this, &RenkinUITop::_SceneDelete));
-    if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(false);
+    Global::KitHooks::SetHubMenuActive()(false);
 }
 
 void RenkinUITop::OnResultLoadComplete() { Owner()->SetActive(false); }
@@ -394,7 +393,7 @@ void RenkinUITop::RefreshShops(std::optional<std::vector<Ref<Shop>>> shops) {
         _LeaveEmpty({});
         return;
     }
-    MenuUIFarm::SetSelectCallback(Bind(this, &RenkinUITop::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &RenkinUITop::_SceneDelete));
     currentShopIndex = std::min(currentShopIndex, CountOf(ShopList) - 1);
     SetShop();
     _OnShopChange(ShopList.at(currentShopIndex));
@@ -420,7 +419,7 @@ void RenkinUITop::_OnOpenDetail() {
 
 void RenkinUITop::_SceneDelete() {
     if (std::exchange(_isClosed, true)) return;
-    MenuUIFarm::RemoveSelectCallback();
+    Global::KitHooks::SetHubSelectCallback()(nullptr);
     GameManager::GameText->Remove(TextLabel::FILE_ALCHEMY);
     DeleteScene();
 }
