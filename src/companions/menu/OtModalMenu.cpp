@@ -1,6 +1,6 @@
 #include "companions/menu/OtModalMenu.h"
 
-#include "companions/actions/ActionOtomo.h"
+#include "actions/companions/ActionOtomo.h"
 #include "companions/deck/OtModalHensei.h"
 #include "companions/deposit/OtModalAzukari.h"
 #include "companions/list/OtModalOtomoList.h"

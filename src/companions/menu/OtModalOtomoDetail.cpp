@@ -1,6 +1,6 @@
 #include "companions/menu/OtModalOtomoDetail.h"
 
-#include "companions/actions/ActionOtomo.h"
+#include "actions/companions/ActionOtomo.h"
 #include "companions/menu/OtModalNameInput.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companions/actions/GrowthResults.h"
+#include "actions/companions/GrowthResults.h"
 #include "companions/list/ItemDataList_OtomoMenuCom.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "companions/strengthen/GrowthScreens.h"
