@@ -3,10 +3,12 @@
 #include "core/FeatureHooks.h"
 #include "data/DataHooks.h"
 #include "items/dialogs/DetailHooks.h"
+#include "tutorial/TutorialHooks.h"
 #include "ui/KitHooks.h"
 
 namespace MrlApp {
 
+using Parts::Tutorial::TutorialHooks;
 using Parts::UI::DetailHooks;
 using Scenes::Global::FeatureHooks;
 using Scenes::Global::KitHooks;
@@ -31,6 +33,7 @@ TEST(HooksTest, EveryHookIsFilledOnceTheProgramStarts) {
         {"KitHooks::NoteHubAlchemy", static_cast<bool>(KitHooks::NoteHubAlchemy())},
         {"DetailHooks::OpenOtomoDetail", static_cast<bool>(DetailHooks::OpenOtomoDetail())},
         {"DetailHooks::OpenAccessoryInfo", static_cast<bool>(DetailHooks::OpenAccessoryInfo())},
+        {"TutorialHooks::OpenComic", static_cast<bool>(TutorialHooks::OpenComic())},
     };
     for (const auto& [name, isFilled] : hooks) EXPECT_TRUE(isFilled) << name;
 }
