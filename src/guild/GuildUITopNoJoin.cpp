@@ -10,6 +10,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
+#include "farm/FarmHooks.h"
 #include "farm/world/FarmManager.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildJoinDialogs.h"
@@ -28,6 +29,13 @@ using Types::Guild::ViewerState;
 using namespace Parts::UI;
 
 REGISTER_COMPONENT(GuildUITopNoJoin);
+
+// The farm's message dialog opens the board through the farm's hooks, and so includes nothing of the guild.
+[[maybe_unused]] static const bool FarmHooksAreFilled = Farm::FarmHooks::Fill([] {
+    Farm::FarmHooks::OpenGuildBoard() = [](Callback<> actionEnd, int sortOrder) {
+        GuildUITopNoJoin::Create(actionEnd, sortOrder, GuildUITop::GuildMode::BBS);
+    };
+});
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/FeatureHooks.h"
 #include "data/DataHooks.h"
+#include "farm/FarmHooks.h"
 #include "items/dialogs/DetailHooks.h"
 #include "tutorial/TutorialHooks.h"
 #include "ui/KitHooks.h"
@@ -10,6 +11,7 @@ namespace MrlApp {
 
 using Parts::Tutorial::TutorialHooks;
 using Parts::UI::DetailHooks;
+using Scenes::Farm::FarmHooks;
 using Scenes::Global::FeatureHooks;
 using Scenes::Global::KitHooks;
 
@@ -34,6 +36,9 @@ TEST(HooksTest, EveryHookIsFilledOnceTheProgramStarts) {
         {"DetailHooks::OpenOtomoDetail", static_cast<bool>(DetailHooks::OpenOtomoDetail())},
         {"DetailHooks::OpenAccessoryInfo", static_cast<bool>(DetailHooks::OpenAccessoryInfo())},
         {"TutorialHooks::OpenComic", static_cast<bool>(TutorialHooks::OpenComic())},
+        {"FarmHooks::OpenCheckPoint", static_cast<bool>(FarmHooks::OpenCheckPoint())},
+        {"FarmHooks::OpenRaidList", static_cast<bool>(FarmHooks::OpenRaidList())},
+        {"FarmHooks::OpenGuildBoard", static_cast<bool>(FarmHooks::OpenGuildBoard())},
     };
     for (const auto& [name, isFilled] : hooks) EXPECT_TRUE(isFilled) << name;
 }
