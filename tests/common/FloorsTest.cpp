@@ -140,8 +140,6 @@ const std::set<std::pair<std::string, std::string>> pairsBothWays = {
     {"farm", "shops"},
     // The farm reports its steps to the tutorial, whose farm part points at the farm and drives it.
     {"farm", "tutorial"},
-    // An event's situation opens the alchemy for its draw; the alchemy's result shows the quests' reward dialog.
-    {"quests", "shops"},
 };
 
 // Null for a path of no game folder: the standard library, generated texts, the third-party libraries.

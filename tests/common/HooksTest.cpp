@@ -4,6 +4,7 @@
 #include "data/DataHooks.h"
 #include "farm/FarmHooks.h"
 #include "items/dialogs/DetailHooks.h"
+#include "quests/QuestHooks.h"
 #include "tutorial/TutorialHooks.h"
 #include "ui/KitHooks.h"
 
@@ -14,6 +15,7 @@ using Parts::UI::DetailHooks;
 using Scenes::Farm::FarmHooks;
 using Scenes::Global::FeatureHooks;
 using Scenes::Global::KitHooks;
+using Scenes::Quest::QuestHooks;
 
 // A lower floor reaches the features above it only through hooks that they fill in as the program starts; one
 // left empty throws only when the player gets there.
@@ -39,6 +41,7 @@ TEST(HooksTest, EveryHookIsFilledOnceTheProgramStarts) {
         {"FarmHooks::OpenCheckPoint", static_cast<bool>(FarmHooks::OpenCheckPoint())},
         {"FarmHooks::OpenRaidList", static_cast<bool>(FarmHooks::OpenRaidList())},
         {"FarmHooks::OpenGuildBoard", static_cast<bool>(FarmHooks::OpenGuildBoard())},
+        {"QuestHooks::OpenEventDraw", static_cast<bool>(QuestHooks::OpenEventDraw())},
     };
     for (const auto& [name, isFilled] : hooks) EXPECT_TRUE(isFilled) << name;
 }

@@ -28,12 +28,12 @@
 #include "platform/ui/Text.h"
 #include "quests/ModalGetItem.h"
 #include "quests/ModalReward.h"
+#include "quests/QuestHooks.h"
 #include "quests/SceneQuest.h"
 #include "quests/UIQuestList.h"
 #include "quests/events/ModalEventInfo.h"
 #include "quests/events/ModalEventRanking.h"
 #include "quests/events/ModalEventReward.h"
-#include "shops/alchemy/RenkinUITop.h"
 #include "texts/Common.h"
 #include "texts/Event.h"
 #include "ui/KitHooks.h"
@@ -469,8 +469,7 @@ Routine ModalEventSituation::_ActionRenkin() {
     if (!farm) co_return;
     farm->FarmFunction->StartScene(false, Farm::FarmFunction::SelectType::Alchemy);
     const Ref<Farm::FarmFrame> frame = farm->FarmFrame;
-    Renkin::RenkinUITop::Create(Bind(frame, [frame] { frame->HomeCallback(); }), 100,
-                                Renkin::RenkinUITop::StartRenkinType::RP, _eventStateData->gachaShopId);
+    QuestHooks::OpenEventDraw()(Bind(frame, [frame] { frame->HomeCallback(); }), 100, _eventStateData->gachaShopId);
     _sceneArg->ActionScene.CallIfSet();
     _SceneDelete(false);
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "quests/QuestHooks.h"
 #include "shops/alchemy/ModalRenkinUIConfirm.h"
 #include "shops/alchemy/ModalRenkinUIDetail.h"
 #include "shops/alchemy/RenkinDetail.h"
@@ -38,6 +39,13 @@ using Parts::UI::ModalCommon;
 REGISTER_COMPONENT(RenkinBanner);
 REGISTER_COMPONENT(RenkinButton);
 REGISTER_COMPONENT(RenkinUITop);
+
+// An event's situation opens the alchemy at its draw through the quests' hooks, and so includes nothing of the shops.
+[[maybe_unused]] static const bool QuestHooksAreFilled = Quest::QuestHooks::Fill([] {
+    Quest::QuestHooks::OpenEventDraw() = [](Callback<> actionEnd, int sortOrder, int gachaShopId) {
+        RenkinUITop::Create(actionEnd, sortOrder, RenkinUITop::StartRenkinType::RP, gachaShopId);
+    };
+});
 
 namespace {
 
