@@ -16,8 +16,7 @@
 #include "data/user/UserNotices.h"
 #include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
-#include "explore/ocean/CheckPointUI.h"
-#include "explore/raid/RaidModalBattlelist00.h"
+#include "farm/FarmHooks.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/VisitActions.h"
 #include "farm/ui/dialogs/ModalMessage.h"
@@ -177,7 +176,7 @@ Routine SceneFarm::_Finish() {
             co_return;
         case BackFromRaid:
             GameManager::StopBGM();
-            Explore::RaidModalBattlelist00::Create({});
+            FarmHooks::OpenRaidList()();
             GameManager::RemoveVolatilityData(VolatilityKey::ExpReturnNow);
             break;
         default: _ReopenMessage();
@@ -193,12 +192,10 @@ Routine SceneFarm::_ReturnToCheckPoint() {
     UI::MenuUIFarm::GetComponent()->PushUIBtn(UI::MenuUIFarm::SelectType::Explore);
     // A way home that leaves the screen faded out (the departure's, when nobody can sail) relies on the home
     // action to bring the farm back in.
-    UI::CheckPointUI::Create(
-        [farm = FarmMgr] {
-            farm->FarmFunction->EndScene();
-            FarmManager::FarmFadeIn();
-        },
-        nullptr, false);
+    FarmHooks::OpenCheckPoint()([farm = FarmMgr] {
+        farm->FarmFunction->EndScene();
+        FarmManager::FarmFadeIn();
+    });
 }
 
 // The player went visiting from the message board, and gets it back where they left it.
