@@ -24,7 +24,7 @@ public:
     // A point that moved by less than this since it was shown, of the same colour and texel, is shown where it was
     // until it has moved so far: the picture is off by less than that, and a figure that breathes or a cloud that
     // drifts by hundredths of a pixel a frame no longer has its place drawn again in every frame.
-    static constexpr float SettleDistance = 1.f / 16;
+    static constexpr float SettleDistance = 1.f / 8;
     // Leaves such points of `drawing` where the shown list has them, in the commands that it draws alike.
     void Settle(DrawList& drawing) const;
 

@@ -813,9 +813,9 @@ TEST_F(RenderTest, AMovingSpriteIsDrawnAgainOnlyWhereItsPictureShows) {
     EXPECT_THAT(frame.redraws, ::testing::IsEmpty());
 }
 
-// A point that moves by hundredths of a pixel a frame is shown where it was until it has moved a sixteenth of one
+// A point that moves by hundredths of a pixel a frame is shown where it was until it has moved the settling distance
 // since, and then drawn where it is; one that moves more, or takes another colour, is drawn where it is at once.
-TEST_F(RenderTest, APointIsShownWhereItWasUntilItHasMovedASixteenthOfAPixel) {
+TEST_F(RenderTest, APointIsShownWhereItWasUntilItHasMovedTheSettlingDistance) {
     const auto sprite = AddSquare(Make<Texture>(Noise()));
     const auto background = AddSquare(Blue);
     background->sprite->size = {100, 100};
@@ -826,22 +826,24 @@ TEST_F(RenderTest, APointIsShownWhereItWasUntilItHasMovedASixteenthOfAPixel) {
         return frame.shown.Drawing().Vertices()[frame.shown.Drawing().Commands()[2].firstVertex];
     };
     const Vec2 start = shownAt().position;
+    // A pixel is a unit here.
+    const float step = ShownFrame::SettleDistance * 0.3f;
+    const auto moveTo = [&](float x, float y) { sprite->Owner()->SetLocalPosition(Vec2(x, y) * step); };
     const std::tuple<std::string_view, Callback<void()>, bool> changes[] = {
-        {"a fiftieth", [&] { sprite->Owner()->SetLocalPosition(Vec2(0.02f, 0)); }, false},
-        {"two", [&] { sprite->Owner()->SetLocalPosition(Vec2(0.04f, -0.02f)); }, false},
-        {"three", [&] { sprite->Owner()->SetLocalPosition(Vec2(0.06f, -0.04f)); }, false},
-        {"four", [&] { sprite->Owner()->SetLocalPosition(Vec2(0.08f, -0.04f)); }, true},
-        {"a fiftieth back", [&] { sprite->Owner()->SetLocalPosition(Vec2(0.06f, -0.04f)); }, false},
+        {"a step", [&] { moveTo(1, 0); }, false},
+        {"two", [&] { moveTo(2, -1); }, false},
+        {"three", [&] { moveTo(3, -2); }, false},
+        {"four", [&] { moveTo(4, -2); }, true},
+        {"a step back", [&] { moveTo(3, -2); }, false},
         {"and another colour", [&] { sprite->color = Color::Bytes(255, 200, 100, 255); }, true},
-        {"a third of one", [&] { sprite->Owner()->SetLocalPosition(Vec2(0.4f, -0.04f)); }, true},
+        {"ten steps on", [&] { moveTo(13, -2); }, true},
     };
     for (const auto& [what, change, isDrawn] : changes) {
         change();
         EXPECT_EQ(frame.Present(), 0) << what << ": pixels that differ from the whole picture of what is shown";
         EXPECT_EQ(frame.redraws.empty(), !isDrawn) << what;
     }
-    // Where it is drawn now, a third of a pixel on.
-    EXPECT_NEAR(shownAt().position.x - start.x, 0.4f, 1e-4f);
+    EXPECT_NEAR(shownAt().position.x - start.x, 13 * step, 1e-4f) << "where it is drawn now";
 }
 
 // A shape that comes, goes or takes another picture between two of a texture's shapes splits or joins their command:
