@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
@@ -487,19 +488,30 @@ std::vector<int> ShownFrame::_MatchesOf(const DrawList& drawing) const {
     return matches;
 }
 
-void ShownFrame::Settle(DrawList& drawing) const {
-    if (!_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return;
-    const std::vector<int> matches = _MatchesOf(drawing);
+void ShownFrame::Settle(DrawList& drawing) {
     auto& now = drawing.EditVertices();
+    // A point moves when it is not where the drawing before put it: known only where the commands' points lie alike.
+    std::vector<std::pair<int, int>> points;
+    points.reserve(drawing.Commands().size());
+    for (const DrawList::Command& command : drawing.Commands())
+        points.emplace_back(command.firstVertex, command.vertexCount);
+    const bool isKnownWhereItWas = points == _lastPoints && _lastPositions.size() == now.size();
+    std::swap(points, _lastPoints);
+    const std::vector<Vec2> last = std::exchange(_lastPositions, {});
+    _lastPositions.reserve(now.size());
+    for (const DrawList::Vertex& point : now) _lastPositions.push_back(point.position);
+    if (!isKnownWhereItWas || !_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return;
+    const std::vector<int> matches = _MatchesOf(drawing);
     const auto& before = _drawing.Vertices();
     for (int at = 0; at < CountOf(matches); ++at) {
         if (matches[at] < 0) continue;
         const DrawList::Command& command = drawing.Commands()[at];
         const int first = command.firstVertex, wasFirst = _drawing.Commands()[matches[at]].firstVertex;
-        for (int i = 0; i < command.vertexCount; ++i) {
-            DrawList::Vertex& point = now[first + i];
-            const DrawList::Vertex& was = before[wasFirst + i];
-            if (std::memcmp(&point.color, &was.color, sizeof was.color) != 0 ||
+        for (int i = first; i < first + command.vertexCount; ++i) {
+            DrawList::Vertex& point = now[i];
+            const DrawList::Vertex& was = before[wasFirst + i - first];
+            if (std::memcmp(&point.position, &last[i], sizeof point.position) == 0 ||
+                std::memcmp(&point.color, &was.color, sizeof was.color) != 0 ||
                 std::memcmp(&point.uv, &was.uv, sizeof was.uv) != 0)
                 continue;
             // Not a number is never near.

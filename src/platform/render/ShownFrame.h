@@ -21,12 +21,15 @@ public:
         bool operator==(const Redraw&) const = default;
     };
 
-    // A point that moved by less than this since it was shown, of the same colour and texel, is shown where it was
-    // until it has moved so far: the picture is off by less than that, and a figure that breathes or a cloud that
-    // drifts by hundredths of a pixel a frame no longer has its place drawn again in every frame.
+    // A point that is moving, and has moved by less than this since it was shown, of the same colour and texel, is
+    // shown where it was until it has moved so far: the picture is off by less than that while it moves, and a
+    // figure that breathes or a cloud that drifts by hundredths of a pixel a frame no longer has its place drawn
+    // again in every frame. Once it stands still (where the drawing before put it too) it is shown where it is, so
+    // that the end of a slow slide is shown where it ends.
     static constexpr float SettleDistance = 1.f / 8;
-    // Leaves such points of `drawing` where the shown list has them, in the commands that it draws alike.
-    void Settle(DrawList& drawing) const;
+    // Leaves such points of `drawing` where the shown list has them, in the commands that it draws alike. Call it
+    // once for each drawing: it keeps where this one put its points.
+    void Settle(DrawList& drawing);
 
     // Where `drawing` would show something else than what is shown, in its pixels: none when it would show the
     // very same picture (the same commands, points and textures, none of whose pixels changed since), the whole
@@ -58,6 +61,9 @@ private:
     std::vector<int> _MatchesOf(const DrawList& drawing) const;
 
     DrawList _drawing;
+    // Where the last drawing settled put its points before, and its commands' first points and counts of them.
+    std::vector<Vec2> _lastPositions;
+    std::vector<std::pair<int, int>> _lastPoints;
     // Of each command's texture, in order; 0 for a command without one.
     std::vector<std::uint64_t> _revisions;
     bool _isKnown = false;

@@ -814,7 +814,8 @@ TEST_F(RenderTest, AMovingSpriteIsDrawnAgainOnlyWhereItsPictureShows) {
 }
 
 // A point that moves by hundredths of a pixel a frame is shown where it was until it has moved the settling distance
-// since, and then drawn where it is; one that moves more, or takes another colour, is drawn where it is at once.
+// since, or stands still, and then drawn where it is; one that moves more, or takes another colour, is drawn where it
+// is at once.
 TEST_F(RenderTest, APointIsShownWhereItWasUntilItHasMovedTheSettlingDistance) {
     const auto sprite = AddSquare(Make<Texture>(Noise()));
     const auto background = AddSquare(Blue);
@@ -835,6 +836,9 @@ TEST_F(RenderTest, APointIsShownWhereItWasUntilItHasMovedTheSettlingDistance) {
         {"three", [&] { moveTo(3, -2); }, false},
         {"four", [&] { moveTo(4, -2); }, true},
         {"a step back", [&] { moveTo(3, -2); }, false},
+        {"standing there", [] {}, true},
+        {"still standing", [] {}, false},
+        {"a step on", [&] { moveTo(4, -2); }, false},
         {"and another colour", [&] { sprite->color = Color::Bytes(255, 200, 100, 255); }, true},
         {"ten steps on", [&] { moveTo(13, -2); }, true},
     };
