@@ -83,6 +83,8 @@ public:
 
     const std::vector<Command>& Commands() const { return _commands; }
     const std::vector<Vertex>& Vertices() const { return _vertices; }
+    // For a window that shows a point where it showed it before (ShownFrame::Settle).
+    std::vector<Vertex>& EditVertices() { return _vertices; }
     const std::vector<int>& Indices() const { return _indices; }
     // Takes out whatever is drawn with that texture.
     void Remove(const Texture* texture);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
@@ -33,6 +34,13 @@ bool IsSame(const DrawList::Command& a, const DrawList::Command& b) {
            a.textureLevel == b.textureLevel && a.clip == b.clip && a.firstVertex == b.firstVertex &&
            a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
            a.clearColor == b.clearColor && a.blurShrink == b.blurShrink;
+}
+
+// The same but for where its points and indices lie in the list.
+bool IsAlike(const DrawList::Command& a, const DrawList::Command& b) {
+    return a.kind == b.kind && a.blend == b.blend && a.texture.Get() == b.texture.Get() &&
+           a.textureLevel == b.textureLevel && a.clip == b.clip && a.vertexCount == b.vertexCount &&
+           a.indexCount == b.indexCount && a.clearColor == b.clearColor && a.blurShrink == b.blurShrink;
 }
 
 // Bit for bit: a point that moved by the least amount is drawn anew.
@@ -214,9 +222,9 @@ std::optional<Area> CoverOf(const DrawList::Command& command, const DrawList::Ve
     return {};
 }
 
-// In the order drawn. With `before`, a list of the same commands and indices, each tells whether it is drawn there
-// alike.
-std::vector<Cover> CoversOf(const DrawList& drawing, const DrawList* before) {
+// In the order drawn. With `before`, the list shown, and `matches`, which of its commands each command draws as
+// (-1 for none), each tells whether it is drawn there alike.
+std::vector<Cover> CoversOf(const DrawList& drawing, const DrawList* before, std::span<const int> matches = {}) {
     std::vector<Cover> covers;
     const auto& commands = drawing.Commands();
     const auto& indices = drawing.Indices();
@@ -236,9 +244,11 @@ std::vector<Cover> CoversOf(const DrawList& drawing, const DrawList* before) {
                 continue;
             const DrawList::Vertex* corners = vertices + command.firstVertex + first;
             if (const auto area = CoverOf(command, corners, drawing.TargetSize())) {
+                const int was = before ? matches[c] : -1;
                 const bool isUnchanged =
-                    before && std::equal(corners, corners + 4, before->Vertices().data() + command.firstVertex + first,
-                                         [](const auto& a, const auto& b) { return IsSame(a, b); });
+                    was >= 0 && std::equal(corners, corners + 4,
+                                           before->Vertices().data() + before->Commands()[was].firstVertex + first,
+                                           [](const auto& a, const auto& b) { return IsSame(a, b); });
                 covers.push_back({*area, c, i, isUnchanged});
             }
             i += 3;
@@ -378,39 +388,84 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     if (!_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return redrawWhole(CoversOf(drawing, nullptr));
     // Drawn again within an area, the list must begin by clearing it, or it would blend over what was there.
     const bool isRedrawable = !commands.empty() && commands.front().kind == Kind::Clear;
-    if (!std::ranges::equal(commands, _drawing.Commands(), [](const auto& a, const auto& b) { return IsSame(a, b); }))
-        return redrawWhole(CoversOf(drawing, nullptr));
-    auto revision = _revisions.begin();
-    for (const DrawList::Command& command : commands) {
-        if (command.texture && command.texture->Revision() != *revision++)
+    const auto& shown = _drawing.Commands();
+    const int count = CountOf(commands), shownCount = CountOf(shown);
+    // A shape that comes, goes or takes another texture splits or joins the commands around it: those between the
+    // matched ones are drawn again where they are and were.
+    const std::vector<int> matches = _MatchesOf(drawing);
+    int prefix = 0, suffix = 0;
+    while (prefix < count && matches[prefix] == prefix) ++prefix;
+    while (suffix < count - prefix && matches[count - 1 - suffix] >= 0) ++suffix;
+    const bool isSameCommands = prefix == count && count == shownCount;
+    const auto& indices = drawing.Indices();
+    for (int at = 0; at < count; ++at) {
+        const int was = matches[at];
+        if (was < 0) continue;
+        const DrawList::Command &command = commands[at], &before = shown[was];
+        if (command.texture && command.texture->Revision() != _revisions[was])
+            return redrawWhole(CoversOf(drawing, nullptr));
+        if (!std::equal(indices.begin() + command.firstIndex, indices.begin() + command.firstIndex + command.indexCount,
+                        _drawing.Indices().begin() + before.firstIndex))
             return redrawWhole(CoversOf(drawing, nullptr));
     }
-    if (!IsSameBits(drawing.Indices(), _drawing.Indices())) return redrawWhole(CoversOf(drawing, nullptr));
-    if (IsSameBits(drawing.Vertices(), _drawing.Vertices())) return {};
+    if (isSameCommands && IsSameBits(drawing.Vertices(), _drawing.Vertices())) return {};
     // A blur spreads whatever changed below it over the whole target.
     if (!isRedrawable || hasBlur) return redrawWhole(CoversOf(drawing, nullptr));
+    const auto drawsTriangles = [](const DrawList::Command& command) { return command.kind == Kind::Triangles; };
+    if (!std::all_of(commands.begin() + prefix, commands.end() - suffix, drawsTriangles) ||
+        !std::all_of(shown.begin() + prefix, shown.end() - suffix, drawsTriangles))
+        return redrawWhole(CoversOf(drawing, nullptr));
 
     // The same shapes, some of whose points moved or took other colours: where each such triangle was, and is,
     // but for what an opaque shape drawn after it hides there. A shape that hides only in one of the frames hides
     // only what is drawn in that one.
-    const std::vector<Cover> covers = CoversOf(drawing, &_drawing);
+    const std::vector<Cover> covers = CoversOf(drawing, &_drawing, matches);
     std::vector<Area> areas;
     const auto& now = drawing.Vertices();
     const auto& before = _drawing.Vertices();
-    const auto& indices = drawing.Indices();
-    for (int at = 0; at < CountOf(commands); ++at) {
+    for (int at = 0; at < count; ++at) {
         const DrawList::Command& command = commands[at];
         const int first = command.firstVertex, end = first + command.vertexCount;
-        if (command.kind != Kind::Triangles ||
-            std::equal(now.begin() + first, now.begin() + end, before.begin() + first,
+        if (command.kind != Kind::Triangles) continue;
+        const int was = matches[at];
+        if (was < 0) {
+            for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
+                const DrawList::Vertex* const corners[] = {&now[first + indices[i]], &now[first + indices[i + 1]],
+                                                           &now[first + indices[i + 2]]};
+                Add(areas, Uncovered(ShownBoxOf(command, corners, command.clip), covers, at, i, false));
+            }
+            continue;
+        }
+        const int wasFirst = shown[was].firstVertex;
+        if (std::equal(now.begin() + first, now.begin() + end, before.begin() + wasFirst,
                        [](const auto& a, const auto& b) { return IsSame(a, b); }))
             continue;
         for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
-            const int a = first + indices[i], b = first + indices[i + 1], c = first + indices[i + 2];
-            if (IsSame(now[a], before[a]) && IsSame(now[b], before[b]) && IsSame(now[c], before[c])) continue;
-            Add(areas, Uncovered(ShownBoxOf(command, {&now[a], &now[b], &now[c]}, command.clip), covers, at, i, false));
-            Add(areas, Uncovered(ShownBoxOf(command, {&before[a], &before[b], &before[c]}, command.clip), covers, at, i,
-                                 true));
+            const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            if (IsSame(now[first + a], before[wasFirst + a]) && IsSame(now[first + b], before[wasFirst + b]) &&
+                IsSame(now[first + c], before[wasFirst + c]))
+                continue;
+            Add(areas, Uncovered(ShownBoxOf(command, {&now[first + a], &now[first + b], &now[first + c]}, command.clip),
+                                 covers, at, i, false));
+            Add(areas,
+                Uncovered(ShownBoxOf(command, {&before[wasFirst + a], &before[wasFirst + b], &before[wasFirst + c]},
+                                     command.clip),
+                          covers, at, i, true));
+        }
+    }
+    // What the shown list drew between its matched commands, drawn before all that follows them in either list.
+    for (int was = prefix; was < shownCount - suffix; ++was) {
+        const DrawList::Command& command = shown[was];
+        // Where its texels show is known only for their pixels of now.
+        if (command.texture && command.texture->Revision() != _revisions[was])
+            return redrawWhole(CoversOf(drawing, nullptr));
+        const int first = command.firstVertex;
+        for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
+            const auto& shownIndices = _drawing.Indices();
+            const DrawList::Vertex* const corners[] = {&before[first + shownIndices[i]],
+                                                       &before[first + shownIndices[i + 1]],
+                                                       &before[first + shownIndices[i + 2]]};
+            Add(areas, Uncovered(ShownBoxOf(command, corners, command.clip), covers, prefix, -1, true));
         }
     }
     std::int64_t changed = 0;
@@ -420,12 +475,58 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     return RedrawsOf(areas, covers, drawing);
 }
 
+std::vector<int> ShownFrame::_MatchesOf(const DrawList& drawing) const {
+    const auto& commands = drawing.Commands();
+    const auto& shown = _drawing.Commands();
+    const int count = CountOf(commands), shownCount = CountOf(shown), most = std::min(count, shownCount);
+    std::vector<int> matches(count, -1);
+    int prefix = 0;
+    for (; prefix < most && IsSame(commands[prefix], shown[prefix]); ++prefix) matches[prefix] = prefix;
+    for (int suffix = 0;
+         prefix + suffix < most && IsAlike(commands[count - 1 - suffix], shown[shownCount - 1 - suffix]); ++suffix)
+        matches[count - 1 - suffix] = shownCount - 1 - suffix;
+    return matches;
+}
+
+void ShownFrame::Settle(DrawList& drawing) {
+    auto& now = drawing.EditVertices();
+    // A point moves when it is not where the drawing before put it: known only where the commands' points lie alike.
+    std::vector<std::pair<int, int>> points;
+    points.reserve(drawing.Commands().size());
+    for (const DrawList::Command& command : drawing.Commands())
+        points.emplace_back(command.firstVertex, command.vertexCount);
+    const bool isKnownWhereItWas = points == _lastPoints && _lastPositions.size() == now.size();
+    std::swap(points, _lastPoints);
+    const std::vector<Vec2> last = std::exchange(_lastPositions, {});
+    _lastPositions.reserve(now.size());
+    for (const DrawList::Vertex& point : now) _lastPositions.push_back(point.position);
+    if (!isKnownWhereItWas || !_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return;
+    const std::vector<int> matches = _MatchesOf(drawing);
+    const auto& before = _drawing.Vertices();
+    for (int at = 0; at < CountOf(matches); ++at) {
+        if (matches[at] < 0) continue;
+        const DrawList::Command& command = drawing.Commands()[at];
+        const int first = command.firstVertex, wasFirst = _drawing.Commands()[matches[at]].firstVertex;
+        for (int i = first; i < first + command.vertexCount; ++i) {
+            DrawList::Vertex& point = now[i];
+            const DrawList::Vertex& was = before[wasFirst + i - first];
+            if (std::memcmp(&point.position, &last[i], sizeof point.position) == 0 ||
+                std::memcmp(&point.color, &was.color, sizeof was.color) != 0 ||
+                std::memcmp(&point.uv, &was.uv, sizeof was.uv) != 0)
+                continue;
+            // Not a number is never near.
+            if (std::abs(point.position.x - was.position.x) < SettleDistance &&
+                std::abs(point.position.y - was.position.y) < SettleDistance)
+                point.position = was.position;
+        }
+    }
+}
+
 ShownFrame::Split ShownFrame::UnchangedPart(const DrawList& drawing) const {
     if (!_isKnown || drawing.TargetSize() != _drawing.TargetSize()) return {};
     const auto& commands = drawing.Commands();
     const auto& shown = _drawing.Commands();
     const int most = static_cast<int>(std::min(commands.size(), shown.size()));
-    auto revision = _revisions.begin();
     for (int at = 0; at < most; ++at) {
         const DrawList::Command& command = commands[at];
         const DrawList::Command& was = shown[at];
@@ -435,7 +536,7 @@ ShownFrame::Split ShownFrame::UnchangedPart(const DrawList& drawing) const {
             command.firstVertex != was.firstVertex || command.firstIndex != was.firstIndex ||
             command.clearColor != was.clearColor || command.blurShrink != was.blurShrink)
             return {at, command.firstIndex};
-        if (command.texture && command.texture->Revision() != *revision++) return {at, command.firstIndex};
+        if (command.texture && command.texture->Revision() != _revisions[at]) return {at, command.firstIndex};
         const int points = std::min(command.vertexCount, was.vertexCount);
         const int end = command.firstIndex + std::min(command.indexCount, was.indexCount);
         for (int i = command.firstIndex; i < end; i += 3) {
@@ -457,7 +558,7 @@ void ShownFrame::Take(DrawList& drawing) {
     std::swap(_drawing, drawing);
     _revisions.clear();
     for (const DrawList::Command& command : _drawing.Commands()) {
-        if (command.texture) _revisions.push_back(command.texture->Revision());
+        _revisions.push_back(command.texture ? command.texture->Revision() : 0);
     }
     _isKnown = true;
 }

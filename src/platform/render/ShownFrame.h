@@ -21,6 +21,16 @@ public:
         bool operator==(const Redraw&) const = default;
     };
 
+    // A point that is moving, and has moved by less than this since it was shown, of the same colour and texel, is
+    // shown where it was until it has moved so far: the picture is off by less than that while it moves, and a
+    // figure that breathes or a cloud that drifts by hundredths of a pixel a frame no longer has its place drawn
+    // again in every frame. Once it stands still (where the drawing before put it too) it is shown where it is, so
+    // that the end of a slow slide is shown where it ends.
+    static constexpr float SettleDistance = 1.f / 8;
+    // Leaves such points of `drawing` where the shown list has them, in the commands that it draws alike. Call it
+    // once for each drawing: it keeps where this one put its points.
+    void Settle(DrawList& drawing);
+
     // Where `drawing` would show something else than what is shown, in its pixels: none when it would show the
     // very same picture (the same commands, points and textures, none of whose pixels changed since), the whole
     // target when it differs in more than its points or covers a blur. Drawing the new list again within these
@@ -46,8 +56,15 @@ public:
     void Forget() { _isKnown = false; }
 
 private:
+    // For each command of `drawing`, the shown command that it draws as, or -1: those alike at the start, and at the
+    // end but for where their points and indices lie.
+    std::vector<int> _MatchesOf(const DrawList& drawing) const;
+
     DrawList _drawing;
-    // Of each command's texture, in order.
+    // Where the last drawing settled put its points before, and its commands' first points and counts of them.
+    std::vector<Vec2> _lastPositions;
+    std::vector<std::pair<int, int>> _lastPoints;
+    // Of each command's texture, in order; 0 for a command without one.
     std::vector<std::uint64_t> _revisions;
     bool _isKnown = false;
 };

@@ -200,6 +200,7 @@ void Window::Draw() {
 void Window::Present() {
     if (!_desktop) return RasteriseInto(_headlessFrame, *_latest);
     if (_latest != &_drawing) return;
+    _shown.Settle(_drawing);
     const std::vector<ShownFrame::Redraw> redraws = _shown.ChangedAreas(_drawing);
     if (redraws.empty()) return;
     _desktop->Present(_drawing, redraws, _shown.UnchangedPart(_drawing));

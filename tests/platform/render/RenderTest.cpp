@@ -80,6 +80,7 @@ struct RedrawnFrame {
     // The pixels that differ from the whole picture drawn anew.
     int Present() {
         Camera::DrawScreen(drawing);
+        shown.Settle(drawing);
         redraws = shown.ChangedAreas(drawing);
         Bitmap whole(drawing.TargetSize().x, drawing.TargetSize().y);
         if (picture.Size() != whole.Size()) picture = Bitmap(whole.Width(), whole.Height(), Pixel{255, 0, 255, 255});
@@ -625,6 +626,7 @@ TEST_F(RenderTest, DrawingOverTheKeptPictureOfTheStillTrianglesGivesTheWholeFram
     const auto present = [&](const std::string& what) {
         Step();
         Camera::DrawScreen(drawing);
+        shown.Settle(drawing);
         redraws = shown.ChangedAreas(drawing);
         const Split unchanged = shown.UnchangedPart(drawing);
         Bitmap whole(drawing.TargetSize().x, drawing.TargetSize().y);
@@ -809,6 +811,103 @@ TEST_F(RenderTest, AMovingSpriteIsDrawnAgainOnlyWhereItsPictureShows) {
     sprite->Owner()->SetLocalPosition(Vec2(-3, 0));
     EXPECT_EQ(frame.Present(), 0);
     EXPECT_THAT(frame.redraws, ::testing::IsEmpty());
+}
+
+// A point that moves by hundredths of a pixel a frame is shown where it was until it has moved the settling distance
+// since, or stands still, and then drawn where it is; one that moves more, or takes another colour, is drawn where it
+// is at once.
+TEST_F(RenderTest, APointIsShownWhereItWasUntilItHasMovedTheSettlingDistance) {
+    const auto sprite = AddSquare(Make<Texture>(Noise()));
+    const auto background = AddSquare(Blue);
+    background->sprite->size = {100, 100};
+    background->sortingOrder = -1;
+    RedrawnFrame frame;
+    EXPECT_EQ(frame.Present(), 0);
+    const auto shownAt = [&] {
+        return frame.shown.Drawing().Vertices()[frame.shown.Drawing().Commands()[2].firstVertex];
+    };
+    const Vec2 start = shownAt().position;
+    // A pixel is a unit here.
+    const float step = ShownFrame::SettleDistance * 0.3f;
+    const auto moveTo = [&](float x, float y) { sprite->Owner()->SetLocalPosition(Vec2(x, y) * step); };
+    const std::tuple<std::string_view, Callback<void()>, bool> changes[] = {
+        {"a step", [&] { moveTo(1, 0); }, false},
+        {"two", [&] { moveTo(2, -1); }, false},
+        {"three", [&] { moveTo(3, -2); }, false},
+        {"four", [&] { moveTo(4, -2); }, true},
+        {"a step back", [&] { moveTo(3, -2); }, false},
+        {"standing there", [] {}, true},
+        {"still standing", [] {}, false},
+        {"a step on", [&] { moveTo(4, -2); }, false},
+        {"and another colour", [&] { sprite->color = Color::Bytes(255, 200, 100, 255); }, true},
+        {"ten steps on", [&] { moveTo(13, -2); }, true},
+    };
+    for (const auto& [what, change, isDrawn] : changes) {
+        change();
+        EXPECT_EQ(frame.Present(), 0) << what << ": pixels that differ from the whole picture of what is shown";
+        EXPECT_EQ(frame.redraws.empty(), !isDrawn) << what;
+    }
+    EXPECT_NEAR(shownAt().position.x - start.x, 13 * step, 1e-4f) << "where it is drawn now";
+}
+
+// A shape that comes, goes or takes another picture between two of a texture's shapes splits or joins their command:
+// the screen is drawn again only where the commands between those alike at both ends draw and drew, and where what
+// moved in those alike is and was, never whole.
+TEST_F(RenderTest, AShapeThatSplitsOrJoinsTheCommandsIsDrawnAgainOnlyWhereItIsAndWas) {
+    Screen::SetSize(400, 300);
+    camera->orthographicSize = 150;
+    const auto noise = Make<Texture>(Noise());
+    const auto background = AddSquare(Blue);
+    background->sprite->size = {400, 300};
+    background->sortingOrder = -1;
+    const auto left = AddSquare(noise, {-150, 0, 0}), middle = AddSquare(Green), right = AddSquare(noise, {150, 0, 0});
+    left->sortingOrder = 1;
+    middle->sortingOrder = 2;
+    right->sortingOrder = 3;
+    const auto cover = AddSquare(Black, {0, 100, 0});
+    cover->sortingOrder = 4;
+
+    RedrawnFrame frame;
+    EXPECT_EQ(frame.Present(), 0);
+    const auto drawnAgain = [&] {
+        std::int64_t pixels = 0;
+        for (const auto& redraw : frame.redraws)
+            pixels += std::int64_t{redraw.area.right - redraw.area.left} * (redraw.area.bottom - redraw.area.top);
+        return pixels;
+    };
+    // A 20 by 20 square reaches 24 by 24 pixels. The two squares of the same picture beside it are in the commands
+    // that change.
+    constexpr std::int64_t Square = 24 * 24;
+    const std::tuple<std::string_view, Callback<void()>, std::int64_t> changes[] = {
+        {"gone", [&] { middle->Owner()->SetActive(false); }, 3 * Square},
+        {"back", [&] { middle->Owner()->SetActive(true); }, 3 * Square},
+        {"another picture", [&] { middle->sprite = Make<Sprite>(noise), middle->sprite->size = {20, 20}; }, 3 * Square},
+        {"its own again, and the one after it moved",
+         [&] {
+             middle->sprite = Make<Sprite>(Make<Texture>(Bitmap(1, 1, Green))), middle->sprite->size = {20, 20};
+             right->Owner()->SetLocalPosition(Vec2(140, 10));
+         },
+         5 * Square},
+        {"gone, and the cover after it moved",
+         [&] {
+             middle->Owner()->SetActive(false);
+             cover->Owner()->SetLocalPosition(Vec2(10, 90));
+         },
+         5 * Square},
+        {"back under the cover",
+         [&] {
+             middle->Owner()->SetActive(true);
+             middle->Owner()->SetLocalPosition(Vec2(10, 90));
+             middle->sprite->size = {12, 12};
+         },
+         2 * Square},
+    };
+    for (const auto& [what, change, most] : changes) {
+        change();
+        EXPECT_EQ(frame.Present(), 0) << what << ": pixels that differ from the whole picture";
+        EXPECT_THAT(frame.redraws, ::testing::Not(::testing::IsEmpty())) << what;
+        EXPECT_LE(drawnAgain(), most) << what;
+    }
 }
 
 // An area that reaches into an opaque shape is drawn in two pieces, when that saves enough: the part within from the
