@@ -5,7 +5,7 @@
 
 #include "common/Localize.h"
 #include "core/Boot.h"
-#include "platform/device/Application.h"
+#include "platform/app/Application.h"
 #include "platform/scene/Scene.h"
 
 int main(int argc, char** argv) {

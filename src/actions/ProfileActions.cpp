@@ -1,13 +1,23 @@
 #include "actions/ProfileActions.h"
 
 #include "actions/Command.h"
+#include "actions/UserDataActions.h"
+#include "api/UserDataResponse.h"
 #include "common/Localize.h"
+#include "data/response/MyHomeReplies.h"
+#include "data/response/OwnerFarmReplies.h"
 #include "data/response/ProfileReplies.h"
 #include "data/user/OwnerProfile.h"
+#include "data/user/UserAccessory.h"
+#include "data/user/UserData.h"
+#include "data/user/UserFarm.h"
+#include "data/user/UserOtomo.h"
+#include "data/user/UserOtomos.h"
 
 namespace MrlApp::Parts {
 
 using namespace Response;
+using namespace UserDataResponse;
 
 namespace {
 
@@ -18,6 +28,25 @@ void FillNotice(PlayNotice& notice, const ResponsePlayNotice& row) {
     notice.subject = row.subject;
     notice.text = row.text;
     notice.time = row.time;
+}
+
+using Locate = UserFarmItemLocate;
+
+void SetOwnerOtomo(const ResponseOwnerProfileDetail& reply) {
+    const auto otomos = GameManager::UserData->OwnerOtomo;
+    otomos->SetModify();
+    for (const auto* row : NonNull(reply.otomos)) otomos->Add(convertUserOtomo(*row));
+    otomos->OtomoDeck = ActionUserOtomo::ConvertDecks(reply.otomo_decks);
+}
+
+std::vector<Ref<UserAccessory>> OwnerEquips(const Ref<MyHome::AccessoryList>& list) {
+    std::vector<Ref<UserAccessory>> equips;
+    if (!list) return equips;
+    for (const auto* row : NonNull(list->equips)) {
+        if (GameManager::UserData->OwnerFarm->IsExist(row->uid))
+            equips.push_back(Make<UserAccessory>(row->ofs, row->uid, true));
+    }
+    return equips;
 }
 
 }  // namespace
@@ -96,6 +125,21 @@ Routine ActionUserProfileRankHistoryGet::_ASyncExecuteCoroutineMain(Ref<MirrelOp
     if (checkServerError(reply)) co_return;
     for (const auto* row : NonNull(reply->rank_history))
         RankHistories.push_back(Make<RankHistory>(row->rank, row->s_time, row->e_time));
+    Result->SetOk();
+}
+
+ActionOtherProfileGet::ActionOtherProfileGet(std::string inMemberId)
+    : MirrelAction(GameManager::UserData->Profile), memberId(std::move(inMemberId)) {}
+
+Routine ActionOtherProfileGet::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
+    const auto reply =
+        co_await Send<ResponseOwnerProfileDetail>("sm_other_profile_get.php", {{"owner_member_id", memberId}});
+    if (checkError(reply)) co_return;
+    SetOwnerOtomo(*reply);
+    SetResponseOwnerFarm(reply->owner_farm_items, Locate::Equip);
+    const auto accessories = OrBlank(reply->accessories);
+    accessoryEquips = OwnerEquips(accessories->normal);
+    otomoEquips = OwnerEquips(accessories->otomo);
     Result->SetOk();
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/MirrelAction.h"
 #include "common/Prelude.h"
+#include "data/user/UserFwd.h"
 
 namespace MrlApp::Parts {
 
@@ -130,6 +131,20 @@ public:
 
 private:
     Routine _ASyncExecuteCoroutineMain(Ref<MirrelOperation> operation) override;
+};
+
+// Another player's profile: adds the owner's companions, decks and equipment to the user data.
+class ActionOtherProfileGet : public MirrelAction {
+public:
+    explicit ActionOtherProfileGet(std::string inMemberId);
+
+    std::vector<Ref<UserAccessory>> accessoryEquips;
+    std::vector<Ref<UserAccessory>> otomoEquips;
+
+private:
+    Routine _ASyncExecuteCoroutineMain(Ref<MirrelOperation> operation) override;
+
+    std::string memberId;
 };
 
 }  // namespace MrlApp::Parts

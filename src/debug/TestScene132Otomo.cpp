@@ -1,7 +1,7 @@
 #include "debug/TestScene132Otomo.h"
 
+#include "actions/companions/GrowthResults.h"
 #include "common/GameExtention.h"
-#include "companions/actions/GrowthResults.h"
 #include "core/GameManager.h"
 #include "data/master/Otomo.h"
 #include "data/user/UserData.h"

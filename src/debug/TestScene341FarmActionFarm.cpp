@@ -1,6 +1,6 @@
 // The farm action scene's routines of storage, recovery, visits and help.
 
-#include "companions/actions/ActionOtomo.h"
+#include "actions/companions/ActionOtomo.h"
 #include "core/GameManager.h"
 #include "data/DataTypeValue.h"
 #include "data/enums/ListEnums.h"

@@ -17,9 +17,9 @@
 #include "guild/GuildKeijiban.h"
 #include "guild/GuildPanels.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Guild {
 
@@ -118,7 +118,7 @@ Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
     CurrentMode = argument->StartMode;
     ChangeTabMode(ToInt(argument->StartMode));
 
-    MenuUIFarm::SetSelectCallback(Bind(this, &GuildUITop::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &GuildUITop::_SceneDelete));
     _canvas->Require<Button>("ScreenTitle/BTN_Home")->onClick.Add(this, Bind(this, [this] {
                                                                       GameManager::PlaySE(3);
                                                                       OnGotoFarm();

@@ -1,7 +1,7 @@
 // What each button of the hub menu opens.
 
 #include "actions/OceanActions.h"
-#include "companions/actions/ActionOtomo.h"
+#include "actions/companions/ActionOtomo.h"
 #include "companions/menu/OtModalMenu.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"

@@ -5,17 +5,15 @@
 #include "data/user/UserData.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "myhome/Conf.h"
 #include "myhome/ContentBase.h"
 #include "objects/HObjectAvatar.h"
 #include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
+#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::MyHome {
-
-using Parts::UI::MenuUIFarm;
 
 REGISTER_COMPONENT(SceneMyHome);
 
@@ -51,7 +49,7 @@ Routine SceneMyHome::OnStart(Ref<Scenes::SceneArgument> args) {
 
     co_await LoadResources(this, {PrefabNo::ChangeItem, PrefabNo::EquipItemIcon, PrefabNo::EquipItemIconRemove,
                                   PrefabNo::AvatarScrollViewContents});
-    MenuUIFarm::SetSelectCallback(Bind(this, [this] { Exit(false); }));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { Exit(false); }));
 
     _currentTabType = TabType::None;
     _isTabChange = true;
@@ -152,7 +150,7 @@ void SceneMyHome::Exit(bool isReturnFarmScene) {
     if (std::exchange(_isClosed, true)) return;
     if (_sceneArgument->IsAvatarModify && _sceneArgument->Avatar)
         _sceneArgument->Avatar->ChangeAvatar(HObjectAvatar::LoadConfig(GameManager::UserData->Costume, false));
-    MenuUIFarm::RemoveSelectCallback();
+    Global::KitHooks::SetHubSelectCallback()(nullptr);
     if (isReturnFarmScene) _sceneArgument->EndAction.CallIfSet();
     DeleteScene();
 }

@@ -1,5 +1,6 @@
 #include "profile/ModalProfileOther.h"
 
+#include "actions/ProfileActions.h"
 #include "common/Localize.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core/dialogs/ModalCommon.h"
@@ -18,7 +19,6 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/VisitActions.h"
 #include "guild/ActionGuild.h"
 #include "myhome/ModalAccessoryInfo.h"
 #include "platform/ui/Button.h"

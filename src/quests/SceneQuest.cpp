@@ -18,7 +18,6 @@
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
@@ -33,6 +32,7 @@
 #include "texts/Quest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/DownloadImage.h"
+#include "ui/KitHooks.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/paging/MrlScrollRectPage.h"
@@ -43,7 +43,6 @@ namespace MrlApp::Scenes::Quest {
 REGISTER_COMPONENT(SceneQuest);
 
 using Explore::ScreenOperations;
-using UI::MenuUIFarm;
 
 namespace {
 
@@ -256,14 +255,13 @@ Routine SceneQuest::OnStart(Ref<SceneArgument> args) {
     _btnLeft = bind("BTN_Guide_L", MrlSE::se0001, Bind(this, [this] {
                         if (_mrlScrollRect) _mrlScrollRect->AddHScroll(-1, true);
                     }));
-    MenuUIFarm::SetSelectCallback(Bind(this, &SceneQuest::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &SceneQuest::_SceneDelete));
 
     StartRoutine(this, _SetupScrollView());
     GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Quest_Top,
                                               Bind(this, &SceneQuest::_OnTutorialRequestCallback));
     canvas->Owner()->SetActive(true);
-    if (const auto menu = MenuUIFarm::GetComponent())
-        co_await Until([menu] { return !menu || !menu->IsWaitAnimation(); });
+    co_await Until([] { return !Global::KitHooks::IsHubMenuMoving()(); });
 
     if (_sceneArg->EventId < 1) {
         Farm::FarmManager::FarmFadeIn();
@@ -379,7 +377,7 @@ void SceneQuest::_OnQuestListEnd(Ref<SceneArgument> argument) {
     if (_isDeleted) return;
     const auto list = argument.As<UIQuestListArgument>();
     if (!list || !list->IsReturn) return _SceneDelete();
-    MenuUIFarm::SetSelectCallback(Bind(this, &SceneQuest::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &SceneQuest::_SceneDelete));
     Owner()->SetActive(true);
     StartRoutine(this, _UpdateList(list->Data ? list->Data->eventId : -1));
 }

@@ -15,7 +15,6 @@
 #include "data/user/UserOption.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
-#include "hub/MenuUIFarm.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -31,6 +30,7 @@
 #include "quests/events/ModalEventSituation.h"
 #include "texts/Quest.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/KitHooks.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -40,7 +40,6 @@ namespace MrlApp::Scenes::Quest {
 REGISTER_COMPONENT(UIQuestList);
 
 using Explore::ScreenOperations;
-using UI::MenuUIFarm;
 
 // ---- An entry
 
@@ -223,7 +222,7 @@ Routine UIQuestList::OnStart(Ref<SceneArgument> args) {
     const auto dropdown = Require<Dropdown>("DD_Sort");
     if (QuestTools::FillSortDropdown(dropdown, _listbox, index))
         dropdown->onValueChanged.Add(this, Bind(this, &UIQuestList::_OnSortChanged));
-    MenuUIFarm::SetSelectCallback(Bind(this, &UIQuestList::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &UIQuestList::_SceneDelete));
 
     StartRoutine(this, _SetupScrollView());
     _OpenEventDetail();
@@ -322,7 +321,7 @@ void UIQuestList::_OnTaskListEnd(Ref<SceneArgument> argument) {
     for (const auto& item : _itemList)
         if (item->Data->questId == _selectId) item->SetNewActive(false);
     Require("CV_quest_ui_01")->SetActive(true);
-    MenuUIFarm::SetSelectCallback(Bind(this, &UIQuestList::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &UIQuestList::_SceneDelete));
 }
 
 void UIQuestList::_ActionReward(Ref<QuestData> data) {

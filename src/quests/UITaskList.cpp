@@ -13,7 +13,6 @@
 #include "data/rules/Utility.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
-#include "hub/MenuUIFarm.h"
 #include "items/dialogs/ModalBuyConfirmWithSCTA.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
@@ -27,6 +26,7 @@
 #include "texts/Common.h"
 #include "texts/Quest.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/KitHooks.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
 
@@ -35,7 +35,6 @@ namespace MrlApp::Scenes::Quest {
 REGISTER_COMPONENT(UITaskList);
 
 using Explore::ScreenOperations;
-using UI::MenuUIFarm;
 
 namespace {
 
@@ -234,7 +233,7 @@ Routine UITaskList::OnStart(Ref<SceneArgument> args) {
                              _btnScrollTop->SetInteractable(false);
                          }));
     _btnScrollTop->SetInteractable(false);
-    MenuUIFarm::SetSelectCallback(Bind(this, &UITaskList::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &UITaskList::_SceneDelete));
 
     StartRoutine(this, _SetupScrollView());
     StartTutorial();

@@ -4,6 +4,7 @@
 #include "data/user/GameUserData.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
+#include "myhome/avatar/TutorialAvatar.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "title/TitleUITop.h"
@@ -14,7 +15,6 @@
 #include "tutorial/ModalTutorial01.h"
 #include "tutorial/ModalTutorial02.h"
 #include "tutorial/ModalTutorial03.h"
-#include "tutorial/TutorialAvatar.h"
 
 namespace MrlApp::Scenes::Title {
 

@@ -5,9 +5,9 @@
 #include "data/response/MirrelException.h"
 #include "data/user/UserData.h"
 #include "myhome/actions/ActionMyHome.h"
+#include "myhome/avatar/TutorialAvatar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "tutorial/TutorialAvatar.h"
 
 namespace MrlApp::Parts::Tutorial {
 

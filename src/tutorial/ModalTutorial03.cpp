@@ -4,8 +4,8 @@
 #include "data/response/MirrelException.h"
 #include "myhome/actions/ActionMyHome.h"
 #include "myhome/avatar/AvatarStage.h"
+#include "myhome/avatar/TutorialAvatar.h"
 #include "platform/ui/Button.h"
-#include "tutorial/TutorialAvatar.h"
 
 namespace MrlApp::Parts::Tutorial {
 

@@ -9,8 +9,8 @@
 #include "data/UISortOrder.h"
 #include "data/user/RecordLists.h"
 #include "data/user/UserData.h"
-#include "quests/ModalComic.h"
 #include "tutorial/TutorialFarm.h"
+#include "tutorial/TutorialHooks.h"
 #include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Parts::Tutorial {
@@ -196,8 +196,7 @@ void TutorialManager::_FunctionStart() {
     } else if (function == "CallMessage") {
         UI::ModalCommon::Create(_curMPack->text, {}, false, DialogOrder, _WaitForDialog());
     } else if (function == "CallComic") {
-        Scenes::Quest::ModalComic::Create(_curMPack->targetValue, _curMPack->text, _WaitForDialog(), DialogOrder,
-                                          false);
+        TutorialHooks::OpenComic()(_curMPack->targetValue, _curMPack->text, _WaitForDialog(), DialogOrder);
     } else if (function == "CallLoginBonus") {
         _StartLoginBonus();
     } else {

@@ -16,12 +16,43 @@ struct Floor {
     int level;
     // When not empty, the folder includes nothing but these, whatever their floor.
     std::vector<std::string> only = {};
+    // When not empty, the only game folders whose headers it includes; those of no game folder (the standard
+    // library, the third-party libraries) pass.
+    std::vector<std::string> uses = {};
 };
 
 constexpr int Features = 10;
 
 const std::vector<Floor> floors = {
-    {"platform/", 0},
+    // The layer's own folders stand on one floor, and each uses only what the map says, so that none includes
+    // another both ways.
+    {"platform/base/", 0, {}, {"platform/base/"}},
+    {"platform/scene/", 0, {}, {"platform/base/", "platform/scene/"}},
+    {"platform/input/", 0, {}, {"platform/base/", "platform/scene/", "platform/input/"}},
+    {"platform/render/", 0, {}, {"platform/base/", "platform/scene/", "platform/input/", "platform/render/"}},
+    {"platform/net/", 0, {}, {"platform/base/", "platform/net/"}},
+    {"platform/storage/", 0, {}, {"platform/base/", "platform/storage/"}},
+    {"platform/device/", 0, {}, {"platform/base/", "platform/net/", "platform/storage/", "platform/device/"}},
+    {"platform/ui/",
+     0,
+     {},
+     {"platform/base/", "platform/scene/", "platform/input/", "platform/render/", "platform/device/", "platform/ui/"}},
+    {"platform/ui/web/",
+     0,
+     {},
+     {"platform/base/", "platform/scene/", "platform/render/", "platform/net/", "platform/ui/", "platform/ui/web/"}},
+    {"platform/assets/",
+     0,
+     {},
+     {"platform/base/", "platform/scene/", "platform/render/", "platform/net/", "platform/device/",
+      "platform/assets/"}},
+    {"platform/audio/", 0, {}, {"platform/base/", "platform/scene/", "platform/assets/", "platform/audio/"}},
+    {"platform/anim/",
+     0,
+     {},
+     {"platform/base/", "platform/scene/", "platform/render/", "platform/ui/", "platform/assets/", "platform/anim/"}},
+    // Opens the window, the sound and the built-in bundles: the top of the layer, which may use all of it.
+    {"platform/app/", 0},
     {"common/", 1},
     {"data/", 2},
     {"core/", 3},
@@ -85,6 +116,30 @@ const std::set<std::pair<std::string, std::string>> knot = {
     {"core/scenes/SceneInit.cpp", "objects/drawing/PackObject.h"},
 };
 
+// Features that include each other both ways. The farm is the home that opens most screens, and they act on it
+// through its functions and its families of actions; a screen that only opens another, or reads one value of it,
+// reaches it through a hook or a lower floor instead. Each pair says why it stays; the test fails on a new pair, and
+// once one is gone, so that the list stays true and only shrinks.
+const std::set<std::pair<std::string, std::string>> pairsBothWays = {
+    // An event's situation opens the islands, the raid list and the raid's preparation; the ocean and the raid
+    // list open the situation, and a find shows the quests' reward dialog.
+    {"explore", "quests"},
+    // The farm's frame owns the hub menu, whose entries leave the farm and open its warehouse and visits.
+    {"farm", "hub"},
+    // The farm opens the warehouse, the post, the chick house and the item dialogs; they act through the farm's
+    // action families and refresh it.
+    {"farm", "items"},
+    // The farm opens my home, and its accessory mode wears an accessory through my home's family; my home's
+    // accessory change starts that mode on the farm.
+    {"farm", "myhome"},
+    // The farm's frame opens the quests, missions and events; they fade the farm out and in and read its events.
+    {"farm", "quests"},
+    // The farm opens the shop, the market and the alchemy; they buy and sell through the farm's families.
+    {"farm", "shops"},
+    // The farm reports its steps to the tutorial, whose farm part points at the farm and drives it.
+    {"farm", "tutorial"},
+};
+
 // Null for a path of no game folder: the standard library, generated texts, the third-party libraries.
 const Floor* FloorOf(const std::string& path) {
     const Floor* found = nullptr;
@@ -113,6 +168,9 @@ std::string Fault(const std::string& source, const std::string& header) {
         return isStandard || isListed ? "" : "is not among what " + from->folder + " may include";
     }
     const Floor* to = FloorOf(header);
+    if (to && !from->uses.empty() && std::find(from->uses.begin(), from->uses.end(), to->folder) == from->uses.end()) {
+        return "is not among the folders that " + from->folder + " may use";
+    }
     if (!to || to->level <= from->level) return "";
     return "runs up from " + from->folder + " to " + to->folder;
 }
@@ -136,6 +194,15 @@ TEST(FloorsTest, TellsAnIncludeThatRunsUp) {
         {"common/Const.h", "data/GameType.h", true},
         {"api/GameAPIUtility.cpp", "actions/Command.h", true},
         {"platform/base/Object.h", "common/Prelude.h", true},
+        {"platform/base/Object.h", "SDL2/SDL.h", false},
+        {"platform/render/WindowInput.cpp", "platform/input/Input.h", false},
+        {"platform/input/Gestures.cpp", "platform/render/Camera.h", true},
+        {"platform/device/Device.cpp", "platform/ui/Canvas.h", true},
+        {"platform/assets/BundleCache.cpp", "platform/device/Settings.h", false},
+        {"platform/device/Settings.cpp", "platform/assets/BundleCache.h", true},
+        {"platform/ui/Canvas.cpp", "platform/net/HttpRequest.h", true},
+        {"platform/ui/web/WebView.cpp", "platform/net/HttpRequest.h", false},
+        {"platform/app/Application.cpp", "platform/audio/AudioOutput.h", false},
         {"explore/battle/Battle.cpp", "explore/view/ExploreBg.h", true},
         {"explore/battle/Battle.cpp", "core/GameManager.h", false},
         {"explore/view/ExploreBg.cpp", "explore/scene/ExploreManager.h", false},
@@ -200,6 +267,40 @@ TEST(FloorsTest, EveryFolderIncludesOnlyItsFloorAndThoseBelow) {
     }
     // A folder that moved or was renamed must move in the table too.
     for (const auto& floor : floors) EXPECT_TRUE(foldersSeen.contains(floor.folder)) << floor.folder;
+}
+
+TEST(FloorsTest, FeaturesIncludeEachOtherBothWaysOnlyAsListed) {
+    const std::filesystem::path root = Worktree::Folder("src");
+    const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+    const auto featureOf = [](const std::string& path) {
+        const Floor* floor = FloorOf(path);
+        return floor && floor->level == Features ? path.substr(0, path.find('/')) : std::string();
+    };
+    std::set<std::pair<std::string, std::string>> includes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        const std::string source = std::filesystem::relative(entry.path(), root).generic_string();
+        const std::string from = featureOf(source);
+        if (from.empty()) continue;
+        std::ifstream text(entry.path());
+        std::string line;
+        while (std::getline(text, line)) {
+            std::smatch match;
+            if (!std::regex_search(line, match, include)) continue;
+            const std::string to = featureOf(Resolve(root, source, match[1]));
+            if (!to.empty() && to != from) includes.insert({from, to});
+        }
+    }
+    for (const auto& [from, to] : includes) {
+        if (from < to && includes.contains({to, from})) {
+            EXPECT_TRUE(pairsBothWays.contains({from, to})) << from << " and " << to << " include each other";
+        }
+    }
+    for (const auto& [first, second] : pairsBothWays) {
+        EXPECT_TRUE(includes.contains({first, second}) && includes.contains({second, first}))
+            << first << " and " << second << " no longer include each other both ways: take them off the list";
+    }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "common/Prelude.h"
+#include "platform/app/Application.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Screen.h"
-#include "platform/device/Application.h"
 #include "platform/render/Sdl.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"

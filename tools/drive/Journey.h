@@ -4,7 +4,7 @@
 #include "drive/SaveLock.h"
 #include "drive/Script.h"
 #include "drive/StandIn.h"
-#include "platform/device/Application.h"
+#include "platform/app/Application.h"
 
 namespace Drive {
 

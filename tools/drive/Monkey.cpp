@@ -2482,8 +2482,19 @@ private:
     bool _hasEnded = false;
 };
 
-void Responsive(Journey& journey, Arguments&) {
+// With a path, what first takes a tap must lie within what it names: a farm that took taps before its welcome came
+// gave the player's first tap to the wrong screen.
+void Responsive(Journey& journey, Arguments& arguments) {
     journey.Await([] { return Look().IsDead() ? "nothing takes a tap" : ""; });
+    if (arguments.IsEmpty()) return;
+    const std::string path = arguments.Word();
+    const auto named = View::Find(path);
+    const auto tappables = View::Tappables();
+    const auto isNamed = [&named](const View::Tappable& tappable) {
+        return std::ranges::any_of(named, [&](const auto& object) { return tappable.object->IsWithin(object); });
+    };
+    if (std::ranges::any_of(tappables, isNamed)) return;
+    throw Failure((tappables.empty() ? "the farm" : tappables.front().object->Path()) + " takes taps before " + path);
 }
 
 const StepDefinition Steps[] = {
@@ -2492,7 +2503,7 @@ const StepDefinition Steps[] = {
          const int frames = RoundToInt(arguments.Number());
          Runner(journey, frames, arguments.Take("faults")).Run();
      }},
-    {"responsive", Responsive},
+    {"responsive [PATH]", Responsive},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "drive/View.h"
 #include "platform/base/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiQuery.h"
 
 namespace Drive::Touch {
 
@@ -32,6 +33,20 @@ Vec2 AwaitPoint(Journey& journey, const std::string& path) {
         stillFor = reach.point && last && glm::distance(*reach.point, *last) < StillPixels ? stillFor + 1 : 0;
         last = reach.point;
         return !reach.point ? reach.obstacle : stillFor < StillFrames ? "it keeps moving" : "";
+    });
+    return *last;
+}
+
+Vec2 AwaitShown(Journey& journey, const std::string& path) {
+    std::optional<Vec2> last;
+    int stillFor = 0;
+    journey.Await([&]() -> std::string {
+        const auto found = View::Find(path);
+        const std::optional<Vec2> point =
+            found.empty() ? std::nullopt : std::optional(UiQuery::ShownRect(*found.front()).Center());
+        stillFor = point && last && glm::distance(*point, *last) < StillPixels ? stillFor + 1 : 0;
+        last = point;
+        return !point ? "it is not visible" : stillFor < StillFrames ? "it keeps moving" : "";
     });
     return *last;
 }

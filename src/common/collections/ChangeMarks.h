@@ -41,7 +41,6 @@ public:
     static int IndexOf(const Mark& mark) { return mark._index; }
     // A mark of it that is still held may go on raising the index, which then only costs a look.
     void Remove(int index) { _free.push_back(index); }
-    int Size() const { return static_cast<int>(_raised.size()); }
 
     bool IsRaised(int index) const { return _raised[index] != 0; }
     void Lower(int index) { _raised[index] = 0; }

@@ -18,9 +18,9 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
-#include "hub/MenuUIFarm.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
+#include "ui/KitHooks.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {
@@ -234,9 +234,9 @@ void OtModalKakusei::_BindButtons() {
                      GameManager::PlaySE_Cansel();
                      _Close(false, 2);
                  }));
-    _menuBeneath = Parts::UI::MenuUIFarm::GetSelectCallback();
+    _menuBeneath = Global::KitHooks::HubSelectCallback()();
     // Even while busy: the hub opens the next screen regardless, which this one would cover.
-    Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, [] {
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, [] {
         _actionMenu.CallIfSet();
         GameManager::SceneDelete(SceneName);
     }));
@@ -379,7 +379,7 @@ void OtModalKakusei::_OpenInfo(int type) {
 }
 
 void OtModalKakusei::_Close(bool isHome, int code) {
-    Parts::UI::MenuUIFarm::SetSelectCallback(_menuBeneath);
+    Global::KitHooks::SetHubSelectCallback()(_menuBeneath);
     _actionEnd.CallIfSet(isHome, code);
     GameManager::SceneDelete(SceneName);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companions/actions/GrowthResults.h"
+#include "actions/companions/GrowthResults.h"
 #include "companions/list/ItemDataList_OtomoMenuCom.h"
 #include "data/UISortOrder.h"
 #include "ui/lists/ItemListModalCom.h"

@@ -13,7 +13,6 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserOtomos.h"
-#include "hub/MenuUIFarm.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "texts/OtomoMenu.h"
+#include "ui/KitHooks.h"
 #include "ui/thumbnails/ItemThumbnailCom.h"
 #include "ui/thumbnails/OtomoStar.h"
 
@@ -117,7 +117,7 @@ Routine OtModalHensei::OnStart(Ref<SceneArgument> args) {
     SetPushButon("BTN_back", Bind(this, [this] { BtnFuncClose(false); }));
     SetPushButon("BTN_omakase", Bind(this, &OtModalHensei::BtnFuncOmakase), "button");
     SetActiveObject("BTN_Home", _isReturnFarm);
-    if (_isReturnFarm) Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, &OtModalHensei::BtnFuncCloseMenu));
+    if (_isReturnFarm) Global::KitHooks::SetHubSelectCallback()(Bind(this, &OtModalHensei::BtnFuncCloseMenu));
     SetTextMesh("TXM_ScreenTitle", GetGameText(title), "ScreenTitle");
     _BuildPages();
     InitPagerBtn();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companions/actions/ActionOtomo.h"
+#include "actions/companions/ActionOtomo.h"
 #include "ui/lists/ModalPageCom.h"
 
 namespace MrlApp::Parts {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companions/actions/ActionOtomo.h"
+#include "actions/companions/ActionOtomo.h"
 #include "companions/list/OtomoItemList.h"
 #include "ui/lists/ItemListModalCom.h"
 

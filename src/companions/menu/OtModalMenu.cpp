@@ -1,6 +1,6 @@
 #include "companions/menu/OtModalMenu.h"
 
-#include "companions/actions/ActionOtomo.h"
+#include "actions/companions/ActionOtomo.h"
 #include "companions/deck/OtModalHensei.h"
 #include "companions/deposit/OtModalAzukari.h"
 #include "companions/list/OtModalOtomoList.h"
@@ -9,8 +9,8 @@
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
 #include "farm/world/FarmManager.h"
-#include "hub/MenuUIFarm.h"
 #include "texts/OtomoMenu.h"
+#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Otomo {
 
@@ -67,7 +67,7 @@ Routine OtModalMenu::OnStart(Ref<SceneArgument>) {
                  Bind(this, [this] { BtnFuncHelp(HelpId::Otomo_Info, Bind(this, &OtModalMenu::OnModal_Close)); }),
                  CanvasName);
     SetPushButon(BtnNameHome, Bind(this, &OtModalMenu::BtnFuncHome), CanvasName);
-    Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, &OtModalMenu::OnModal_CloseMenu));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &OtModalMenu::OnModal_CloseMenu));
     for (int no = 0; no < CountOf(Entries); ++no)
         SetPushButon(Entries[no].button, Bind(this, &OtModalMenu::BtnFuncOtomoMenu), no, CanvasName);
 
@@ -114,7 +114,7 @@ void OtModalMenu::OnModal_CloseCheckHome(bool isHome, int) {
     }
     SetPushEnable(true);
     if (canvasObj) canvasObj->SetActive(true);
-    Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, &OtModalMenu::OnModal_CloseMenu));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &OtModalMenu::OnModal_CloseMenu));
 }
 
 void OtModalMenu::OnModal_CloseMenu() {

@@ -1,7 +1,7 @@
 #include "companions/menu/OtModalNameInput.h"
 
+#include "actions/companions/ActionOtomo.h"
 #include "common/Localize.h"
-#include "companions/actions/ActionOtomo.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"

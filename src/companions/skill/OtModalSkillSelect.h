@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companions/actions/GrowthResults.h"
+#include "actions/companions/GrowthResults.h"
 #include "companions/strengthen/GrowthResultDialog.h"
 #include "data/UISortOrder.h"
 

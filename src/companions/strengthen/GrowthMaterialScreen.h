@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companions/actions/GrowthResults.h"
+#include "actions/companions/GrowthResults.h"
 #include "companions/list/ItemDataList_OtomoMenuCom.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "companions/strengthen/GrowthScreens.h"
@@ -12,10 +12,10 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
-#include "hub/MenuUIFarm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/warehouse/SlotData.h"
 #include "texts/OtomoMenu.h"
+#include "ui/KitHooks.h"
 #include "ui/lists/ItemListModalCom.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
@@ -115,8 +115,8 @@ void GrowthMaterialScreen<Self, ItemList, Result>::_SetUpButtons(HelpId help) {
                  }));
     SetPushButon("BTN_Home", Bind(this, &GrowthMaterialScreen::BtnFuncClose), Self::CanvasName);
     SetPushButon("BTN_back", Bind(this, &GrowthMaterialScreen::BtnFuncRtnMenu), Self::CanvasName);
-    _menuBeneath = Parts::UI::MenuUIFarm::GetSelectCallback();
-    Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, &GrowthMaterialScreen::BtnFuncMenuEnd));
+    _menuBeneath = Global::KitHooks::HubSelectCallback()();
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &GrowthMaterialScreen::BtnFuncMenuEnd));
     InitPagerBtn();
     SetPushButon("BTN_SelectClear", Bind(this, &GrowthMaterialScreen::BtnFuncSelectClear), Self::CanvasName);
     SetPushButon("BTN_kyouka_off", Bind(this, &GrowthMaterialScreen::BtnFuncNothingChosen), Self::CanvasName);
@@ -305,7 +305,7 @@ void GrowthMaterialScreen<Self, ItemList, Result>::BtnFuncMenuEnd() {
 
 template <class Self, class ItemList, class Result>
 void GrowthMaterialScreen<Self, ItemList, Result>::EndFunc_CloseModal(bool isHome, int code) {
-    Parts::UI::MenuUIFarm::SetSelectCallback(_menuBeneath);
+    Global::KitHooks::SetHubSelectCallback()(_menuBeneath);
     if (_sceneArg) _sceneArg->ActionEnd.CallIfSet(isHome, code);
     ClearBuf();
     GameManager::SceneDelete(Self::SceneName);

@@ -22,7 +22,6 @@
 #include "explore/ocean/SearchIslandResult.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
-#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -629,7 +628,7 @@ Routine CallIsland::CallIsLandUI_Raid() {
         GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanPageEv, ocean->ocean_id);
         GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanType, IslandUI::FlgOcanTypeEvent);
         const auto farm = GameManager::FarmMgr();
-        if (farm) farm->FarmFunction->StartScene(false, MenuUIFarm::SelectType::Explore);
+        if (farm) farm->FarmFunction->StartScene(false, Scenes::Farm::FarmFunction::SelectType::Explore);
         IslandUI::CreateIslandUI(
             [farm] {
                 if (farm) farm->FarmFunction->EndScene();

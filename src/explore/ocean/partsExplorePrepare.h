@@ -1,8 +1,8 @@
 #pragma once
 
 #include "actions/OceanActions.h"
+#include "actions/companions/ActionOtomo.h"
 #include "common/Prelude.h"
-#include "companions/actions/ActionOtomo.h"
 #include "data/response/ResponseCode.h"
 #include "data/rules/AccessoryManager.h"
 #include "farm/operations/FarmModeType.h"

@@ -16,8 +16,7 @@
 #include "data/user/UserNotices.h"
 #include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
-#include "explore/ocean/CheckPointUI.h"
-#include "explore/raid/RaidModalBattlelist00.h"
+#include "farm/FarmHooks.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/VisitActions.h"
 #include "farm/ui/dialogs/ModalMessage.h"
@@ -25,6 +24,8 @@
 #include "farm/ui/frames/UIPRBanner.h"
 #include "farm/world/FarmManager.h"
 #include "hub/MenuUIFarm.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiQuery.h"
 #include "texts/Common.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -112,6 +113,22 @@ Routine SceneFarm::_LoadOtherFarm() {
     // stood for seconds under the welcome's touch block, which took the player's first taps.
     _holdsWelcome = true;
     co_await GameManager::Loader()->LoadResource(ModalVisitBonus::AssetBundleName);
+    StartRoutine(this, _HoldTapsForWelcome());
+}
+
+// The notices open once the curtain is up, and the welcome takes some frames more to show, in which the farm took
+// taps: the first, meant for the farm, met the welcome as it came. Taps stay off the farm until a dialog shows over
+// it, the welcome or a notice before it, and for no longer than a player would wait.
+Routine SceneFarm::_HoldTapsForWelcome() {
+    constexpr double MostSeconds = 5;
+    const TouchBlock block;
+    const double start = Time::UnscaledNow();
+    co_await Until([start] {
+        const auto shows = [](const Handle<SceneModal>& modal) {
+            return modal && modal->UICanvas && UiQuery::IsVisible(*modal->UICanvas->Owner());
+        };
+        return std::ranges::any_of(SceneModal::Modals(), shows) || Time::UnscaledNow() - start > MostSeconds;
+    });
 }
 
 bool SceneFarm::_IsFarmLoaded() const {
@@ -159,7 +176,7 @@ Routine SceneFarm::_Finish() {
             co_return;
         case BackFromRaid:
             GameManager::StopBGM();
-            Explore::RaidModalBattlelist00::Create({});
+            FarmHooks::OpenRaidList()();
             GameManager::RemoveVolatilityData(VolatilityKey::ExpReturnNow);
             break;
         default: _ReopenMessage();
@@ -175,12 +192,10 @@ Routine SceneFarm::_ReturnToCheckPoint() {
     UI::MenuUIFarm::GetComponent()->PushUIBtn(UI::MenuUIFarm::SelectType::Explore);
     // A way home that leaves the screen faded out (the departure's, when nobody can sail) relies on the home
     // action to bring the farm back in.
-    UI::CheckPointUI::Create(
-        [farm = FarmMgr] {
-            farm->FarmFunction->EndScene();
-            FarmManager::FarmFadeIn();
-        },
-        nullptr, false);
+    FarmHooks::OpenCheckPoint()([farm = FarmMgr] {
+        farm->FarmFunction->EndScene();
+        FarmManager::FarmFadeIn();
+    });
 }
 
 // The player went visiting from the message board, and gets it back where they left it.

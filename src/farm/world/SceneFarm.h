@@ -24,6 +24,7 @@ private:
     Routine _Start();
     Routine _LoadMyFarm();
     Routine _LoadOtherFarm();
+    Routine _HoldTapsForWelcome();
     bool _IsFarmLoaded() const;
     Routine _LeaveAfterFailure();
     Routine _HoldBundles();

@@ -83,7 +83,6 @@ private:
     void _OnSelectIcon(int alid);
     void _ActionRefine();
     void _ActionRefineEnd(Ref<SceneArgument> argument);
-    void _ShowPage(int count);
 
     bool isInitialized = false;
     Ref<ThumbnailManager> _thumbMgr;

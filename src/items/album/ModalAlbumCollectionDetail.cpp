@@ -2,10 +2,10 @@
 
 #include "api/LoadUnitActions.h"
 #include "data/UISortOrder.h"
-#include "hub/MenuUIFarm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Album {
 
@@ -43,8 +43,8 @@ Routine ModalAlbumCollectionDetail::OnStart(Ref<SceneArgument> args) {
         CollectItems.push_back(part);
     }
     // Another hub entry closes the album too, so the dialog passes the album's callback on, and gives it back.
-    _menuCallback = MenuUIFarm::GetSelectCallback();
-    MenuUIFarm::SetSelectCallback(Bind(this, [this] {
+    _menuCallback = Global::KitHooks::HubSelectCallback()();
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] {
         const Callback<> album = _menuCallback;
         _SceneDelete();
         album.CallIfSet();
@@ -76,7 +76,7 @@ void ModalAlbumCollectionDetail::_SceneDelete(const Callback<>& action) {
 
 void ModalAlbumCollectionDetail::_SceneDelete() {
     if (IsDestroyed()) return;
-    MenuUIFarm::SetSelectCallback(_menuCallback);
+    Global::KitHooks::SetHubSelectCallback()(_menuCallback);
     DeleteScene();
 }
 

@@ -1,19 +1,18 @@
 #include "items/dialogs/ModalItemDetail.h"
 
-#include "companions/menu/OtModalOtomoDetail.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
+#include "data/ProcessItemData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserAccessory.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/SceneFarm.h"
 #include "farm/world/items/FarmItems.h"
 #include "help/HelpModalList.h"
+#include "items/dialogs/DetailHooks.h"
 #include "items/warehouse/ModalWarehouseDelete.h"
-#include "myhome/ModalAccessoryInfo.h"
 #include "platform/ui/Button.h"
-#include "shops/process/ProcessItemData.h"
 #include "texts/Common.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -186,8 +185,7 @@ Routine ModalItemDetail::_TappedOtomoDetail() {
     const auto owned = _Entry()->GetUserFarmItem();
     if (!owned) co_return;
     const auto closed = UIUtility::CreateWaitProcedure();
-    Scenes::Otomo::OtModalOtomoDetail::Create(
-        owned, [closed](int, std::string) { closed->CallbackEndAction(); }, true, _ChildOrder());
+    DetailHooks::OpenOtomoDetail()(owned, [closed] { closed->CallbackEndAction(); }, _ChildOrder());
     co_await closed;
 }
 
@@ -195,7 +193,7 @@ Routine ModalItemDetail::_TappedAccessoryDetail() {
     constexpr int NoSlot = -1;
     const auto owned = _Entry()->GetUserFarmItem();
     if (!owned) co_return;
-    Scenes::MyHome::ModalAccessoryInfo::Create(Make<UserAccessory>(NoSlot, owned), _thumbMgr, {}, _ChildOrder());
+    DetailHooks::OpenAccessoryInfo()(Make<UserAccessory>(NoSlot, owned), _thumbMgr, _ChildOrder());
     co_await NextFrame();
 }
 

@@ -1,5 +1,6 @@
 #include "items/piyo/ModalPiyoHouse.h"
 
+#include "core/FeatureHooks.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
@@ -10,7 +11,6 @@
 #include "farm/operations/rules/ExteriorActions.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
 #include "items/dialogs/RefineData.h"
@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "texts/Common.h"
 #include "texts/Piyohouse.h"
+#include "ui/KitHooks.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::PiyoHouse {
@@ -108,8 +109,8 @@ void ModalPiyoHouse::InitBtnCom() {
         Bind(this, [this] { BtnFuncHelp(HelpId::PiyoHouse_Info, Bind(this, &ModalPiyoHouse::EndFunc_OnModal)); }),
         CanvasName);
     SetPushButon("BTN_Home", Bind(this, [this] { BtnFuncClose(true); }), CanvasName);
-    MenuUIFarm::SetSelectCallback(Bind(this, &ModalPiyoHouse::EndFunc_CloseModal));
-    if (const auto menu = MenuUIFarm::GetComponent()) menu->Close();
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &ModalPiyoHouse::EndFunc_CloseModal));
+    Global::FeatureHooks::CloseHubMenu()();
 }
 
 Routine ModalPiyoHouse::ConnectFunc_GetExterior(SortType sortType) {

@@ -1,7 +1,7 @@
 #include "items/point/PtModalListCom.h"
 
 #include "actions/CraftActions.h"
-#include "hub/MenuUIFarm.h"
+#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Point {
 
@@ -29,7 +29,7 @@ void PtModalListCom::InitBtnCom() {
     SetPushButon(BtnNameHelp,
                  Bind(this, [this] { BtnFuncHelp(HelpId::Other_Point, Bind(this, &PtModalListCom::OnModal_Close)); }));
     SetPushButon(BtnNameHome, Bind(this, [this] { BtnFuncClose(true); }), GetCanvasName());
-    Parts::UI::MenuUIFarm::SetSelectCallback(Bind(this, [this] { BtnFuncClose(true); }));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { BtnFuncClose(true); }));
 }
 
 void PtModalListCom::BtnFuncClose(bool isHome) {

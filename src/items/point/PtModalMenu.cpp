@@ -2,14 +2,13 @@
 
 #include "data/TextLabel.h"
 #include "farm/world/FarmManager.h"
-#include "hub/MenuUIFarm.h"
 #include "items/point/PtModalExchangeList.h"
 #include "texts/Exchange.h"
+#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Point {
 
 using namespace TextLabel;
-using Parts::UI::MenuUIFarm;
 
 REGISTER_COMPONENT(PtModalMenu);
 
@@ -28,7 +27,7 @@ Routine PtModalMenu::OnStart(Ref<SceneArgument>) {
     SetPushButon(BtnNameHelp,
                  Bind(this, [this] { BtnFuncHelp(HelpId::Other_Point, Bind(this, &PtModalMenu::OnModal_Close)); }));
     SetPushButon(BtnNameHome, Bind(this, &PtModalMenu::BtnFuncHome), CanvasName);
-    MenuUIFarm::SetSelectCallback(Bind(this, &PtModalMenu::EndFunc_CloseTopMenu));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &PtModalMenu::EndFunc_CloseTopMenu));
     SetPushButon(BtnItemGet, Bind(this, [this] { BtnFuncExchangeMenu(ToInt(GetMode::ItemGet)); }));
     SetPushButon(BtnPointGet, Bind(this, [this] { BtnFuncExchangeMenu(ToInt(GetMode::PointGet)); }));
 
@@ -38,7 +37,7 @@ Routine PtModalMenu::OnStart(Ref<SceneArgument>) {
     SetActiveObject(CanvasName, true);
     SetPushEnable(true);
 
-    MenuUIFarm::SetSelectCallback(Bind(this, &PtModalMenu::EndFunc_CloseTopMenu));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &PtModalMenu::EndFunc_CloseTopMenu));
     Farm::FarmManager::FarmFadeIn();
 }
 

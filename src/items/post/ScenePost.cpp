@@ -16,7 +16,6 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
 #include "items/post/ModalPostLog.h"
@@ -30,6 +29,7 @@
 #include "texts/Common.h"
 #include "texts/Post.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/KitHooks.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -100,7 +100,7 @@ Routine ScenePost::OnStart(Ref<SceneArgument> args) {
         Require<Button>("BTN_SelectAll")->SetInteractable(false);
         for (const char* icon : {"IMG_Icn_SelectItem", "IMG_Icn_Filter"}) Require(icon)->SetActive(false);
     }
-    MenuUIFarm::SetSelectCallback(Bind(this, &ScenePost::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &ScenePost::_SceneDelete));
     StartRoutine(this, _SetupScrollView());
     StartTutorial(SceneNo::Post);
     co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);

@@ -15,7 +15,6 @@
 #include "farm/operations/rules/ServerFarmActions.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
 #include "items/warehouse/ModalWarehouseExtend.h"
@@ -29,6 +28,7 @@
 #include "texts/Farm.h"
 #include "texts/Warehouse.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/KitHooks.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -96,7 +96,7 @@ Routine SceneWarehouse::OnStart(Ref<SceneArgument> args) {
         return std::pair(GameManager::UserData->Profile->warehouseNum, GameManager::UserData->Profile->warehouseMax);
     };
     Watch(this, stock, [this](std::pair<int, int>) { _UpdateStockNum(); });
-    MenuUIFarm::SetSelectCallback(Bind(this, [this] { _SceneDelete(false, true); }));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { _SceneDelete(false, true); }));
 
     co_await _SetupScrollView();
     StartTutorial(SceneNo::Warehouse);

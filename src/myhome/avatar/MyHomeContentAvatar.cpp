@@ -8,8 +8,8 @@
 #include "myhome/avatar/AvatarColorPages.h"
 #include "myhome/avatar/AvatarListPages.h"
 #include "myhome/avatar/AvatarStage.h"
+#include "myhome/avatar/TutorialAvatar.h"
 #include "platform/ui/Button.h"
-#include "tutorial/TutorialAvatar.h"
 
 namespace MrlApp::Scenes::MyHome {
 

@@ -71,11 +71,6 @@ JsonCursor::JsonCursor(std::string_view text) : _at(text.data()), _end(text.data
     if (text.starts_with("\xEF\xBB\xBF")) _at += 3;
 }
 
-std::int64_t JsonCursor::Number::AsInteger() const {
-    if (isInteger) return integer;
-    return std::abs(real) < 0x1p63 ? static_cast<std::int64_t>(real) : 0;
-}
-
 void JsonCursor::_Fail(std::string_view reason) const {
     throw DataError("malformed JSON: " + std::string(reason), _line);
 }

@@ -22,7 +22,6 @@ public:
         // A whole number past the signed range, kept by its bits in `integer`.
         bool isPastSigned = false;
 
-        std::int64_t AsInteger() const;
         double AsDouble() const { return isInteger ? static_cast<double>(integer) : real; }
     };
 

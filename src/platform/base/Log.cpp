@@ -62,7 +62,6 @@ void Exception(std::exception_ptr error) {
 }
 
 void SetEnabled(bool value) { isEnabled = value; }
-bool IsEnabled() { return isEnabled; }
 void SetVerbose(bool value) { isVerbose = value; }
 void SetWording(Wording value) { wording = value; }
 

@@ -23,7 +23,6 @@ void Exception(std::exception_ptr error);
 
 // While off, Info, Warning and Error reach no receiver.
 void SetEnabled(bool isEnabled);
-bool IsEnabled();
 // Copies every message to standard error, whether the log is on or off. Exceptions always go there.
 void SetVerbose(bool isVerbose);
 // How an exception's message reads on standard error, where people read it; the receivers get it as it was raised.

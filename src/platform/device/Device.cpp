@@ -59,8 +59,6 @@ std::string DataFolder() {
     return folder;
 }
 
-std::string CacheFolder() { return DataFolder() + "/cache"; }
-
 void MakeDataFolder() {
     const std::string folder = DataFolder();
     try {

@@ -12,7 +12,6 @@ namespace Platform::Device {
 PlatformKind Kind();
 // Without a trailing "/". When the settings name no data folder, a temporary one serves.
 std::string DataFolder();
-std::string CacheFolder();
 // Makes the data folder owner-only, as its files are. The default one is the game's own, so it is also closed
 // when an earlier start left it open; one named in the settings keeps the mode that its maker gave it.
 void MakeDataFolder();

@@ -163,7 +163,6 @@ public:
     void SetPivot(Vec2 pivot);
     Vec2 AnchoredPosition() const { return Vec2(_position); }
     void SetAnchoredPosition(Vec2 position);
-    Vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Size() const;
     // Sets SizeDelta so that the size comes out as given.

@@ -4,12 +4,20 @@
 #include <map>
 
 #include "platform/base/FrameLoop.h"
+#include "platform/base/Time.h"
 #include "platform/input/Gestures.h"
+#include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/HeldPress.h"
+#include "platform/ui/PressCover.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiQuery.h"
 
 namespace Platform {
 
 REGISTER_COMPONENT(PointerEvents);
+REGISTER_COMPONENT(PressCover);
 
 bool PointerEvents::Takes(Interest interest) const {
     switch (interest) {
@@ -31,11 +39,24 @@ struct PointerState {
     bool isDown = false;
     bool isDragging = false;
     Handle<SceneObject> pressHandler;
+    // The press came down on a cover (`PressCover`).
+    bool isOnCover = false;
     // From the object under the pointer upwards.
     std::vector<Handle<SceneObject>> hovered;
 };
 
 std::map<int, PointerState> pointers;
+
+// A tap that a cover took, kept for the control beneath it.
+struct CoveredTap {
+    PointerEvent event;
+    Handle<SceneObject> handler;
+    double at = 0;
+    std::int64_t downs = 0;
+};
+std::optional<CoveredTap> covered;
+// The handler of the last click.
+Handle<SceneObject> clicked;
 
 template <class Parameter, class Argument>
 void Send(const Handle<SceneObject>& object, void (PointerTarget::*handler)(Parameter), const Argument& argument) {
@@ -43,6 +64,58 @@ void Send(const Handle<SceneObject>& object, void (PointerTarget::*handler)(Para
     for (const Handle<PointerTarget>& target : object->GetComponents<PointerTarget>()) {
         if (target->IsLive()) Guarded([&] { ((*target).*handler)(argument); });
     }
+}
+
+bool IsCover(const Handle<SceneObject>& hit) { return hit && hit->GetComponentInParent<PressCover>(); }
+
+bool IsEnabled(const Handle<SceneObject>& handler) {
+    const auto control = handler->GetComponent<Selectable>();
+    return !control || control->IsInteractable();
+}
+
+// What the covers at the point leave of the screen beneath them, from 0 to 1, and the first object beneath.
+std::pair<float, Handle<SceneObject>> Beneath(Vec2 point) {
+    float through = 1;
+    for (const Handle<SceneObject>& hit : UiQuery::RaycastAll(point)) {
+        if (!IsCover(hit)) return {through, hit};
+        const auto graphic = hit->GetComponent<Graphic>();
+        if (graphic && graphic->IsLive()) through *= 1 - graphic->color.a * CanvasGroup::AlphaAt(*hit);
+    }
+    return {through, nullptr};
+}
+
+void KeepCovered(const PointerEvent& press) {
+    constexpr float LeastShown = 0.5f;
+    const auto [through, beneath] = Beneath(press.pressPosition);
+    const Handle<SceneObject> handler = UiQuery::HandlerOf(beneath, Interest::Press);
+    if (through < LeastShown || !handler || handler == clicked || !IsEnabled(handler)) return;
+    covered = CoveredTap{.event = {press.id,
+                                   press.pressPosition,
+                                   press.pressPosition,
+                                   {0, 0},
+                                   beneath,
+                                   UiQuery::HandlerOf(beneath, Interest::Drag)},
+                         .handler = handler,
+                         .at = Time::UnscaledNow(),
+                         .downs = Input::DownCount()};
+}
+
+// Once nothing covers its control, on a frame after the one that took it.
+void RunCovered() {
+    if (!covered) return;
+    const bool isStale = Input::DownCount() != covered->downs ||
+                         Time::UnscaledNow() - covered->at > HeldPress::MostSeconds || !covered->handler;
+    if (isStale) return covered.reset();
+    const Handle<SceneObject> hit = UiQuery::Raycast(covered->event.position);
+    if (IsCover(hit)) return;
+    const CoveredTap tap = *std::exchange(covered, std::nullopt);
+    const Handle<SceneObject>& handler = tap.handler;
+    if (UiQuery::HandlerOf(hit, Interest::Press) != handler || !UiQuery::IsVisible(*handler) || !IsEnabled(handler))
+        return;
+    clicked = handler;
+    Send(handler, &PointerTarget::OnPointerDown, tap.event);
+    Send(handler, &PointerTarget::OnPointerUp, tap.event);
+    Send(handler, &PointerTarget::OnPointerClick, tap.event);
 }
 
 void Hover(PointerState& state, const Handle<SceneObject>& hit) {
@@ -67,6 +140,7 @@ void OnDown(Pointer pointer) {
     state.isDown = true;
     state.isDragging = false;
     state.pressHandler = UiQuery::HandlerOf(hit, Interest::Press);
+    state.isOnCover = !state.pressHandler && IsCover(hit);
     Hover(state, hit);
     Send(state.pressHandler, &PointerTarget::OnPointerDown, state.event);
     Gesture::Press(pointer, hit);
@@ -102,9 +176,12 @@ void OnUp(Pointer pointer) {
     state.isDown = false;
     const Handle<SceneObject> handler = std::exchange(state.pressHandler, nullptr);
     Send(handler, &PointerTarget::OnPointerUp, state.event);
-    if (handler == UiQuery::HandlerOf(UiQuery::Raycast(pointer.position), Interest::Press)) {
+    if (handler && handler == UiQuery::HandlerOf(UiQuery::Raycast(pointer.position), Interest::Press)) {
+        clicked = handler;
         Send(handler, &PointerTarget::OnPointerClick, state.event);
     }
+    const bool isTap = glm::distance(state.event.position, state.event.pressPosition) < DragThresholdPixels;
+    if (std::exchange(state.isOnCover, false) && isTap && !state.isDragging) KeepCovered(state.event);
     if (std::exchange(state.isDragging, false)) Send(state.event.dragged, &PointerTarget::OnEndDrag, state.event);
     Gesture::Release(pointer);
 }
@@ -119,7 +196,13 @@ void OnWheel(Vec2 position, float notches) {
 
 [[maybe_unused]] const Ref<Job> Routes[] = {Input::onPointerDown.Add(&OnDown), Input::onPointerMove.Add(&OnMove),
                                             Input::onPointerUp.Add(&OnUp), Input::onWheel.Add(&OnWheel)};
-const FrameSystem Router(FramePhase::Input, nullptr, [] { pointers.clear(); });
+const FrameSystem Router(FramePhase::Input, nullptr, [] {
+    pointers.clear();
+    covered.reset();
+    clicked = nullptr;
+});
+// After the frame's own events, which may have brought another finger down.
+const FrameSystem Covered(FramePhase::Input, RunCovered, nullptr, 1);
 
 }  // namespace
 

@@ -13,7 +13,6 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
     // The handle's share of the track.
-    float Size() const { return _size; }
     void SetSize(float size);
 
     void OnPointerDown(const PointerEvent& event) override;

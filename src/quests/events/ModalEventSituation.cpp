@@ -20,7 +20,6 @@
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/SceneFarm.h"
-#include "hub/MenuUIFarm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -29,14 +28,15 @@
 #include "platform/ui/Text.h"
 #include "quests/ModalGetItem.h"
 #include "quests/ModalReward.h"
+#include "quests/QuestHooks.h"
 #include "quests/SceneQuest.h"
 #include "quests/UIQuestList.h"
 #include "quests/events/ModalEventInfo.h"
 #include "quests/events/ModalEventRanking.h"
 #include "quests/events/ModalEventReward.h"
-#include "shops/alchemy/RenkinUITop.h"
 #include "texts/Common.h"
 #include "texts/Event.h"
+#include "ui/KitHooks.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -456,7 +456,7 @@ Routine ModalEventSituation::_ActionQuest() {
     if (!GameManager::GetScene(UIQuestList::SceneName)) {
         const auto farm = Farm::SceneFarm::GetFarmManager();
         if (!farm) co_return;
-        farm->FarmFunction->StartScene(false, UI::MenuUIFarm::SelectType::Quest);
+        farm->FarmFunction->StartScene(false, Farm::FarmFunction::SelectType::Quest);
         SceneQuest::CreateQuestList(_sceneArg->MData->eventId, Bind(farm->FarmFrame, &Farm::FarmFrame::HomeCallback),
                                     {});
     }
@@ -467,10 +467,9 @@ Routine ModalEventSituation::_ActionRenkin() {
     co_await NextFrame();
     const auto farm = Farm::SceneFarm::GetFarmManager();
     if (!farm) co_return;
-    farm->FarmFunction->StartScene(false, UI::MenuUIFarm::SelectType::Alchemy);
+    farm->FarmFunction->StartScene(false, Farm::FarmFunction::SelectType::Alchemy);
     const Ref<Farm::FarmFrame> frame = farm->FarmFrame;
-    Renkin::RenkinUITop::Create(Bind(frame, [frame] { frame->HomeCallback(); }), 100,
-                                Renkin::RenkinUITop::StartRenkinType::RP, _eventStateData->gachaShopId);
+    QuestHooks::OpenEventDraw()(Bind(frame, [frame] { frame->HomeCallback(); }), 100, _eventStateData->gachaShopId);
     _sceneArg->ActionScene.CallIfSet();
     _SceneDelete(false);
 }
@@ -507,8 +506,7 @@ Routine ModalEventSituation::_ActionUserSearch() {
     if (_isRaidType || !Farm::SceneFarm::GetFarmManager()) co_return;
     Farm::ModalUserSearch::Create(Bind(this,
                                        [this](const Ref<SceneArgument>& arg) {
-                                           if (const auto menu = UI::MenuUIFarm::GetComponent())
-                                               menu->ActionUserSearchEnd(arg);
+                                           Global::KitHooks::HubUserSearchEnd()(arg);
                                            const auto search = arg.As<Farm::ModalUserSearchArgument>();
                                            if (search && search->IsGuild) _SceneDelete(false);
                                        }),

@@ -18,6 +18,21 @@ std::vector<Ref<Record>> Convert(const std::vector<Ref<Row>>& rows) {
     return records;
 }
 
+// What a prize of the line-up and a prize drawn both hold. The two replies list the four counts in different orders,
+// so they are taken by name.
+template <class Record, class Reply>
+void TakeShared(Record& prize, const Reply& reply) {
+    prize.Rarity = static_cast<Rarity>(reply.rarity);
+    prize.Type = static_cast<DataType>(reply.type);
+    prize.Value = reply.value;
+    prize.Quantity = reply.quantity;
+    prize.Desc = reply.desc;
+    prize.MaxQuantity = reply.max_quantity;
+    prize.CurQuantity = reply.cur_quantity;
+    prize.MaxPrizeStock = reply.max_prize_stock;
+    prize.RemainPrizeStock = reply.ret_prize_stock;
+}
+
 }  // namespace
 
 Price::Price(const Response::Alchemy::Price& reply)
@@ -33,21 +48,13 @@ Price::Price(const Response::Alchemy::Price& reply)
       LimitCount(reply.limit_count) {}
 
 Prize::Prize(const Response::Alchemy::Prize& reply)
-    : Rarity(static_cast<Alchemy::Rarity>(reply.rarity)),
-      Type(static_cast<DataType>(reply.type)),
-      Value(reply.value),
-      Quantity(reply.quantity),
-      Desc(reply.desc),
-      MaxQuantity(reply.max_quantity),
-      CurQuantity(reply.cur_quantity),
-      MaxPrizeStock(reply.max_prize_stock),
-      RemainPrizeStock(reply.ret_prize_stock),
-      ExploreItemId(reply.explore_item_id),
+    : ExploreItemId(reply.explore_item_id),
       IsNewComer(reply.is_new_comer),
       IsPlatinum(reply.is_platinum),
       Rate(reply.rate),
       RatePlatinum(reply.rate2),
       CMFlag(reply.cm_flg) {
+    TakeShared(*this, reply);
     if (reply.otomos.size() != OtomoForms || !reply.otomos[0] || !reply.otomos[1]) return;
     otomo = ActionUserOtomo::SetUserOtomo(reply.otomos[0]);
     otomoMaxArousal = ActionUserOtomo::SetUserOtomo(reply.otomos[1]);
@@ -64,17 +71,9 @@ RarityGroup::RarityGroup(const Response::Alchemy::Rarity& reply)
 RPEvent::RPEvent(const Response::Alchemy::EventRaidPoint& reply) : EventId(reply.event_id), RP(reply.raid_point) {}
 
 PrizeLottery::PrizeLottery(const Response::Alchemy::LotteryItem& reply)
-    : Rarity(static_cast<Alchemy::Rarity>(reply.rarity)),
-      Type(static_cast<DataType>(reply.type)),
-      Value(reply.value),
-      Quantity(reply.quantity),
-      Desc(reply.desc),
-      MaxQuantity(reply.max_quantity),
-      CurQuantity(reply.cur_quantity),
-      MaxPrizeStock(reply.max_prize_stock),
-      RemainPrizeStock(reply.ret_prize_stock),
-      IsNew(reply.is_new),
-      NowCount(reply.now_count) {}
+    : IsNew(reply.is_new), NowCount(reply.now_count) {
+    TakeShared(*this, reply);
+}
 
 Shop::Shop(const Response::Alchemy::Shop& reply)
     : GachaShopId(reply.gacha_shop_id),

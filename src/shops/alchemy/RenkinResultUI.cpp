@@ -10,7 +10,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "hub/MenuUIFarm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "objects/drawing/LoadUnitTemplate.h"
 #include "objects/drawing/SpineObject.h"
@@ -27,6 +26,7 @@
 #include "shops/alchemy/ModalRenkinUIConfirm.h"
 #include "texts/Alchemy.h"
 #include "texts/Common.h"
+#include "ui/KitHooks.h"
 #include "ui/LoadTemplate.h"
 #include "ui/thumbnails/ItemBase.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -35,7 +35,6 @@ namespace MrlApp::Scenes::Renkin {
 
 using namespace Parts::Alchemy;
 using Global::MrlSE;
-using Parts::UI::MenuUIFarm;
 using Parts::UI::ModalCommon;
 using Quest::ModalGetItem;
 
@@ -336,11 +335,11 @@ Routine RenkinResultUI::OnStart(Ref<SceneArgument> args) {
     for (const auto& layout : _layouts) Show(layout, false);
     for (const auto& object : {_toPost, _oneMore, _ok, _skip, _tapPrompt}) Show(object, false);
 
-    MenuUIFarm::SetSelectCallback(Bind(this, [this] {
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] {
         _SceneDelete();
         _arg->FarmMenuCallback.CallIfSet();
     }));
-    if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(false);
+    Global::KitHooks::SetHubMenuActive()(false);
     _RestertProduct();
     _arg->LoadCallback.CallIfSet();
     canvas->Owner()->SetActive(true);
@@ -581,7 +580,7 @@ Routine RenkinResultUI::SetLotteryResultPrize() {
     Show(_oneMore, true);
     Show(_ok, true);
     _oneMoreButton->SetInteractable(_CanDrawAgain());
-    if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(true);
+    Global::KitHooks::SetHubMenuActive()(true);
     _screenAction = nullptr;
     _ProductState = ProductState::End;
 }
@@ -652,7 +651,7 @@ Routine RenkinResultUI::ExecuteAction(Ref<Price> price) {
     _arg->Prize = result->Lotteries;
     _arg->Rewards = result->Rewards;
     if (!IsPriceOffered(result->Shops, *price)) _arg->Price = nullptr;
-    if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(false);
+    Global::KitHooks::SetHubMenuActive()(false);
     _animList.clear();
     if (_arg->Shop) {
         _animList = ChoiceProduct(TopRarity(_arg->Prize), *_arg->Shop, IsPickup(_arg->Prize, *_arg->Shop),

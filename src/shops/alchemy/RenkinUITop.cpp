@@ -15,17 +15,18 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "quests/QuestHooks.h"
 #include "shops/alchemy/ModalRenkinUIConfirm.h"
 #include "shops/alchemy/ModalRenkinUIDetail.h"
 #include "shops/alchemy/RenkinDetail.h"
 #include "shops/alchemy/RenkinResultUI.h"
 #include "ui/DownloadImage.h"
+#include "ui/KitHooks.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Renkin {
@@ -33,12 +34,18 @@ namespace MrlApp::Scenes::Renkin {
 using namespace Parts::Alchemy;
 using Global::MrlSE;
 using Parts::ActionAlchemy;
-using Parts::UI::MenuUIFarm;
 using Parts::UI::ModalCommon;
 
 REGISTER_COMPONENT(RenkinBanner);
 REGISTER_COMPONENT(RenkinButton);
 REGISTER_COMPONENT(RenkinUITop);
+
+// An event's situation opens the alchemy at its draw through the quests' hooks, and so includes nothing of the shops.
+[[maybe_unused]] static const bool QuestHooksAreFilled = Quest::QuestHooks::Fill([] {
+    Quest::QuestHooks::OpenEventDraw() = [](Callback<> actionEnd, int sortOrder, int gachaShopId) {
+        RenkinUITop::Create(actionEnd, sortOrder, RenkinUITop::StartRenkinType::RP, gachaShopId);
+    };
+});
 
 namespace {
 
@@ -253,7 +260,7 @@ Routine RenkinUITop::OnStart(Ref<SceneArgument> args) {
         co_return;
     }
     SetShop();
-    MenuUIFarm::SetSelectCallback(Bind(this, &RenkinUITop::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &RenkinUITop::_SceneDelete));
     const int first = ChooseFirstShop(ShopList, _sceneArg->StartType, _sceneArg->StartId);
     _OnShopChange(ShopList.at(first));
 
@@ -379,7 +386,7 @@ Routine RenkinUITop::ExecuteAction(Ref<Price> price) {
     RenkinResultUI::Create(_MrlAlchemyAction, handedOn, price->PayType, result->Lotteries, result->Rewards,
                            Bind(this, &RenkinUITop::RefreshShops), {}, _sceneArg->SortOrder + 2, {}, {}, CurrentShop,
                            Bind(this, &RenkinUITop::OnResultLoadComplete), Bind(this, &RenkinUITop::_SceneDelete));
-    if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(false);
+    Global::KitHooks::SetHubMenuActive()(false);
 }
 
 void RenkinUITop::OnResultLoadComplete() { Owner()->SetActive(false); }
@@ -394,7 +401,7 @@ void RenkinUITop::RefreshShops(std::optional<std::vector<Ref<Shop>>> shops) {
         _LeaveEmpty({});
         return;
     }
-    MenuUIFarm::SetSelectCallback(Bind(this, &RenkinUITop::_SceneDelete));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, &RenkinUITop::_SceneDelete));
     currentShopIndex = std::min(currentShopIndex, CountOf(ShopList) - 1);
     SetShop();
     _OnShopChange(ShopList.at(currentShopIndex));
@@ -420,7 +427,7 @@ void RenkinUITop::_OnOpenDetail() {
 
 void RenkinUITop::_SceneDelete() {
     if (std::exchange(_isClosed, true)) return;
-    MenuUIFarm::RemoveSelectCallback();
+    Global::KitHooks::SetHubSelectCallback()(nullptr);
     GameManager::GameText->Remove(TextLabel::FILE_ALCHEMY);
     DeleteScene();
 }

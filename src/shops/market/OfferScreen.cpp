@@ -12,13 +12,13 @@
 #include "farm/operations/rules/MarketActions.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "shops/market/StoreBuyList.h"
+#include "ui/KitHooks.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -88,7 +88,7 @@ void OfferScreen::_SetupControls(HelpId help) {
                                                          _ApplySort(index);
                                                          _Redisplay(false);
                                                      }));
-    MenuUIFarm::SetSelectCallback(Bind(this, [this] { _SceneDelete(false); }));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { _SceneDelete(false); }));
 }
 
 void OfferScreen::_AddButton(std::string_view name, ClickEvents::PressRoutine routine, SoundNumber sound) {

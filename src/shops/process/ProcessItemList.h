@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "shops/process/ProcessItemData.h"
+#include "data/ProcessItemData.h"
 
 namespace MrlApp::Parts::UI {
 class RefineData;

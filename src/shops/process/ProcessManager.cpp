@@ -10,7 +10,6 @@
 #include "data/user/UserData.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
-#include "hub/MenuUIFarm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
 #include "items/dialogs/RefineData.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Toggle.h"
 #include "shops/process/ProcessModal.h"
 #include "texts/Process.h"
+#include "ui/KitHooks.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -96,7 +96,7 @@ Routine ProcessManager::OnStart(Ref<SceneArgument> args) {
     Require(PartsNameRefineOn)->SetActive(_refineData->IsRefine());
     _SetupTabs();
 
-    MenuUIFarm::SetSelectCallback(Bind(this, [this] { _SceneDelete(false); }));
+    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { _SceneDelete(false); }));
     _grid = Require<MrlScrollRectPageManager>("List");
     _mrlScrollRect = Require<MrlScrollRectPage>(ScrollName);
     SetPushButon("BTN_Guide_R", [grid = _grid] { grid->_ActionRight(); });

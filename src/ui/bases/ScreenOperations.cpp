@@ -165,8 +165,12 @@ void ScreenOperations::SetToggleButon(Name btnName, const Callback<void(int)>& a
                                       const Below& parent) {
     const auto toggle = ComponentOf<Toggle>(_FindControl(btnName, parent));
     if (!toggle) return;
-    toggle->Observe(&_screen, [actionPush, no](bool isOn) {
-        if (isOn) actionPush.CallIfSet(no);
+    // Pressed as a button is, so that the push guard holds a tap that it turns away: the toggle already shows on.
+    const Callback<> press = [toggle, actionPush, no] {
+        if (toggle && toggle->IsOn()) actionPush.CallIfSet(no);
+    };
+    toggle->Observe(&_screen, [this, control = Handle<Component>(toggle), press](bool isOn) {
+        if (isOn) _Press(control, press);
     });
 }
 

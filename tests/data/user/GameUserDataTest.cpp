@@ -43,6 +43,18 @@ public:
         GameUserData::Save(data);
         return data;
     }
+
+    // The player reads of the trouble in one life, and the next life hears of none.
+    static void SettleTroubleForGood(const std::string& path) {
+        LocalStore::Open(path);
+        Start();
+        GameUserData::SettleTrouble();
+        LocalStore::Close();
+        LocalStore::Open(path);
+        Start();
+        EXPECT_FALSE(GameUserData::Trouble.IsAny());
+        LocalStore::Close();
+    }
 };
 
 TEST_F(GameUserDataTest, FirstRunWritesOnlyVersionAndOptions) {
@@ -159,14 +171,7 @@ TEST_F(GameUserDataTest, ADamagedSpareIsSetAsideAndToldOfUntilRead) {
     EXPECT_EQ(Files::Read(aside), std::optional<std::string>("junk"));
     EXPECT_TRUE(Files::Read(path + ".Account"));
 
-    LocalStore::Open(path);
-    Start();
-    GameUserData::SettleTrouble();
-    LocalStore::Close();
-    LocalStore::Open(path);
-    Start();
-    EXPECT_FALSE(GameUserData::Trouble.IsAny());
-    LocalStore::Close();
+    SettleTroubleForGood(path);
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
@@ -204,14 +209,7 @@ TEST_F(GameUserDataTest, AnUnreadableEntryIsSetAsideWithItsKeyAndToldOfUntilRead
         EXPECT_EQ(Files::Read(aside), damage);
         EXPECT_EQ(std::filesystem::status(aside).permissions(), std::filesystem::perms{0600});
 
-        LocalStore::Open(path);
-        Start();
-        GameUserData::SettleTrouble();
-        LocalStore::Close();
-        LocalStore::Open(path);
-        Start();
-        EXPECT_FALSE(GameUserData::Trouble.IsAny());
-        LocalStore::Close();
+        SettleTroubleForGood(path);
         EXPECT_EQ(Files::Read(aside), damage);
         std::filesystem::remove_all(std::filesystem::path(path).parent_path());
     }

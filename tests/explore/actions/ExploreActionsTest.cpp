@@ -2,11 +2,8 @@
 
 #include "explore/actions/ActionExplore.h"
 
-#include "actions/AccountActions.h"
 #include "actions/UserDataActions.h"
-#include "actions/VersionActions.h"
 #include "common/Localize.h"
-#include "common/loader/LoadConfig.h"
 #include "data/master/Enemy.h"
 #include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
@@ -21,8 +18,7 @@
 #include "explore/battle/BattleRecords.h"
 #include "farm/operations/rules/ServerFarmActions.h"
 #include "platform/base/Random.h"
-#include "support/GlobalSceneTest.h"
-#include "support/LocalStandIn.h"
+#include "support/StandInPlayerTest.h"
 
 namespace {
 
@@ -33,30 +29,14 @@ using ExploreSub::ActionExploreSubStart;
 
 constexpr int Beach = 1, Thicket = 2, Cave = 3, Herb = 8001, Jellyfish = 303, CatchingSeed = 7;
 
-class ExploreActionsTest : public Testing::GlobalSceneTest {
+class ExploreActionsTest : public Testing::StandInPlayerTest {
 public:
     ExploreActionsTest() {
-        LoadMastersAndTexts();
-        LoadConfig::SetApiUrl(standIn.Url());
-        Run<ActionInit>("Clover");
-        Run<ActionVersionAgree>(VersionAgreeType::Both);
-        Run<ActionLogin>();
-        Run<ActionUserDataLoad>();
         SetUpOnServer("ep 50");
         SetUpOnServer("gems 20");
     }
     ~ExploreActionsTest() override { facade->ClearExploreData(); }
 
-    template <class Action, class... Arguments>
-    static Ref<Action> Run(Arguments... arguments) {
-        const auto action = Make<Action>(arguments...);
-        Finish(action->ASyncExecute());
-        return action;
-    }
-    void SetUpOnServer(const std::string& what) {
-        standIn.Control("do " + what);
-        EXPECT_EQ(Run<ActionFarmServer>()->Result->ResultCode, Code::Ok);
-    }
     // Runs what was queued.
     Ref<MirrelActionResult> Execute() {
         const auto operation = facade->ASyncExecute();
@@ -129,8 +109,6 @@ public:
 
     static constexpr int MaxTurns = 60;
 
-    Testing::LocalStandIn standIn;
-    const Ref<UserData> user = GameManager::UserData;
     const Ref<ActionExplore> facade = Make<ActionExplore>(GameManager::UserData->Profile);
 };
 

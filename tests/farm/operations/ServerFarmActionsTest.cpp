@@ -2,10 +2,6 @@
 
 #include "farm/operations/rules/ServerFarmActions.h"
 
-#include "actions/AccountActions.h"
-#include "actions/UserDataActions.h"
-#include "actions/VersionActions.h"
-#include "common/loader/LoadConfig.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
 #include "data/user/UserExterior.h"
@@ -13,8 +9,7 @@
 #include "data/user/UserProfile.h"
 #include "farm/operations/rules/ExteriorActions.h"
 #include "farm/operations/rules/HelpActions.h"
-#include "support/GlobalSceneTest.h"
-#include "support/LocalStandIn.h"
+#include "support/StandInPlayerTest.h"
 
 namespace {
 
@@ -24,23 +19,8 @@ using Locate = UserFarmItemLocate;
 
 constexpr int Tea = 902, Timber = 7301, Bench = 6001, Crate = 8301, Deed = 8302;
 
-class ServerFarmActionsTest : public Testing::GlobalSceneTest {
+class ServerFarmActionsTest : public Testing::StandInPlayerTest {
 public:
-    ServerFarmActionsTest() {
-        LoadMastersAndTexts();
-        LoadConfig::SetApiUrl(standIn.Url());
-        Run<ActionInit>("Clover");
-        Run<ActionVersionAgree>(VersionAgreeType::Both);
-        Run<ActionLogin>();
-        Run<ActionUserDataLoad>();
-    }
-
-    template <class Action, class... Arguments>
-    static Ref<Action> Run(Arguments... arguments) {
-        const auto action = Make<Action>(arguments...);
-        Finish(action->ASyncExecute());
-        return action;
-    }
     template <class Action, class... Arguments>
     static Code Outcome(Arguments... arguments) {
         return Run<Action>(arguments...)->Result->ResultCode;
@@ -50,18 +30,11 @@ public:
         return Make<ActionFarmParam>(Make<Record>(record));
     }
 
-    void SetUpOnServer(const std::string& what) {
-        standIn.Control("do " + what);
-        EXPECT_EQ(Outcome<ActionFarmServer>(), Code::Ok);
-    }
     // Gives its asset id.
     int Give(int farmItemId) {
         SetUpOnServer(fmt::format("give {}", farmItemId));
         return user->Farm->GetWarehouseItemByFarmItemId(farmItemId)->assetId;
     }
-
-    Testing::LocalStandIn standIn;
-    const Ref<UserData> user = GameManager::UserData;
 };
 
 TEST_F(ServerFarmActionsTest, ItemsTakeEffectAndAreSpent) {

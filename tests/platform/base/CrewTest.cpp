@@ -17,8 +17,8 @@ TEST(CrewTest, RunsEveryPartOnceAndPassesOnWhatAPartThrows) {
     ASSERT_GE(workers, 1);
     ASSERT_LE(workers, 4);
     constexpr auto LongHold = std::chrono::seconds(2);
-    for (const auto delay : {std::chrono::microseconds(0), std::chrono::microseconds(300),
-                             std::chrono::microseconds(LongHold)}) {
+    for (const auto delay :
+         {std::chrono::microseconds(0), std::chrono::microseconds(300), std::chrono::microseconds(LongHold)}) {
         SCOPED_TRACE(delay.count());
         crew.HoldOff(delay);
         for (const int parts : {1, 3, 64}) {

@@ -4,9 +4,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EscapeKey.h"
+#include "platform/ui/HeldPress.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PressCover.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiQuery.h"
@@ -70,6 +72,63 @@ TEST_F(UiTest, ATouchGoesToTheFrontAndNeverThroughTheInterface) {
     canvas->AddComponent<CanvasGroup>()->interactable = false;
     Tap(Middle + Vec2(10, 0));
     EXPECT_THAT(TakeNotes(), ElementsAre("button"));
+}
+
+// A curtain or a wait's cover turns touches away while the button shows through it, enabled: the tap is kept for
+// the button, and acts once when the cover has gone, unless the player has moved on.
+TEST_F(UiTest, ATapOnACoverActsOnceOnTheButtonBeneathWhenTheCoverGoes) {
+    struct Case {
+        std::string_view name;
+        float coverAlpha;
+        Callback<void(const Handle<Button>&)> meanwhile;
+        int clicks;
+    };
+    const auto nothing = [](const Handle<Button>&) {};
+    const Case cases[] = {
+        {"the cover goes", 0.3f, nothing, 1},
+        {"tapped twice", 0.3f, [](const Handle<Button>&) { Tap(Middle); }, 1},
+        {"hidden more than half", 0.6f, nothing, 0},
+        {"another finger came down", 0.3f, [](const Handle<Button>&) { Tap({5, 5}); }, 0},
+        {"disabled", 0.3f, [](const Handle<Button>& button) { button->SetInteractable(false); }, 0},
+        {"covered by another", 0.3f,
+         [this](const Handle<Button>& button) { Add<Image>(button->Owner()->Parent(), {100, 100}); }, 0},
+        {"cover up too long", 0.3f, [](const Handle<Button>&) { Step(RoundToInt(HeldPress::MostSeconds * 60) + 5); },
+         0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto screen = Add<Image>(canvas, {400, 400})->Owner();
+        const auto button = Add<Button>(screen, {100, 100});
+        int clicks = 0;
+        button->onClick.Add([&clicks] { ++clicks; });
+        const auto cover = Add<Image>(canvas, {1334, 750})->Owner();
+        cover->GetComponent<Image>()->color.a = test.coverAlpha;
+        cover->AddComponent<Canvas>()->sortingOrder = 1;
+        cover->AddComponent<PressCover>();
+        Tap(Middle);
+        test.meanwhile(button);
+        EXPECT_EQ(clicks, 0);
+        cover->SetActive(false);
+        Step(2);
+        EXPECT_EQ(clicks, test.clicks);
+        screen->Destroy();
+        cover->Destroy();
+        Step();
+    }
+
+    // The button clicked last most likely raised the cover: a second tap on it is not kept.
+    const auto button = Add<Button>(canvas, {100, 100});
+    int clicks = 0;
+    button->onClick.Add([&clicks] { ++clicks; });
+    Tap(Middle);
+    const auto cover = Add<Image>(canvas, {1334, 750})->Owner();
+    cover->GetComponent<Image>()->color.a = 0;
+    cover->AddComponent<Canvas>()->sortingOrder = 1;
+    cover->AddComponent<PressCover>();
+    Tap(Middle);
+    cover->SetActive(false);
+    Step(2);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiTest, TheCanvasExpandsToTheScreen) {

@@ -163,4 +163,36 @@ TEST(AlchemyRulesTest, BeforeAndAfterCapsEachCurrencyAsShown) {
     EXPECT_EQ(Scenes::Renkin::BeforeAfter::Cap(static_cast<Icon>(9)), 999);
 }
 
+// The line-up's prize and the drawn one read the same keys into the same fields, the four counts by name, although the
+// draw's reply lists them in another order.
+TEST(AlchemyRulesTest, BothPrizesTakeTheirSharedFieldsByName) {
+    const auto fill = [](auto& reply) {
+        reply.rarity = static_cast<std::uint8_t>(Rarity::Gold);
+        reply.type = static_cast<std::uint8_t>(DataType::Costume);
+        reply.value = 11;
+        reply.quantity = 12;
+        reply.desc = "desc";
+        reply.max_quantity = 13;
+        reply.cur_quantity = 14;
+        reply.max_prize_stock = 15;
+        reply.ret_prize_stock = 16;
+    };
+    const auto shared = [](const auto& prize) {
+        return std::tuple(prize.Rarity, prize.Type, prize.Value, prize.Quantity, prize.Desc, prize.MaxQuantity,
+                          prize.CurQuantity, prize.MaxPrizeStock, prize.RemainPrizeStock);
+    };
+    const auto expected = std::tuple(Rarity::Gold, DataType::Costume, 11, 12, std::string("desc"), 13, 14, 15, 16);
+    Reply::Prize offered;
+    fill(offered);
+    EXPECT_EQ(shared(Prize(offered)), expected);
+    Reply::LotteryItem drawn;
+    fill(drawn);
+    drawn.is_new = true;
+    drawn.now_count = 17;
+    const PrizeLottery lottery(drawn);
+    EXPECT_EQ(shared(lottery), expected);
+    EXPECT_TRUE(lottery.IsNew);
+    EXPECT_EQ(lottery.NowCount, 17);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
 #include "texts/Common.h"
@@ -70,6 +71,22 @@ TEST_F(ScreenBasesTest, ThePushGuardLetsOnePressThroughAndHoldsAnothersUntilTheS
     screen->SetPushEnable(true);
     Step(2);
     EXPECT_THAT(notes, IsEmpty());
+
+    // A tab's toggle shows on at once: its action waits for the guard as a button's does.
+    const auto tab = Add("TG_tab", root, 400);
+    tab->AddComponent<Toggle>();
+    screen->SetToggleButon(
+        "TG_tab",
+        [this](int no) {
+            if (screen->CheckPushEnable()) notes.push_back(fmt::format("TG_tab {}", no));
+        },
+        3);
+    notes.clear();
+    screen->SetPushEnable(true);
+    for (const char* name : {"BTN_a", "TG_tab"}) Touches::Tap(name);
+    screen->SetPushEnable(true);
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("BTN_a", "TG_tab 3"));
 }
 
 TEST_F(ScreenBasesTest, TextsFallBackToTheCommonFileAndOnlyAScreenSaysTapForClick) {

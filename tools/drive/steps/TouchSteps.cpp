@@ -15,6 +15,11 @@ constexpr int DragFrames = 30;
 
 void Tap(Journey& journey, Arguments& arguments) { Touch::Tap(journey, Touch::AwaitPlace(journey, arguments)); }
 
+// As soon as it shows, as a player taps what the screen shows without knowing what still turns touches away.
+void TapShown(Journey& journey, Arguments& arguments) {
+    Touch::Tap(journey, Touch::AwaitShown(journey, arguments.Word()));
+}
+
 void DoubleTap(Journey& journey, Arguments& arguments) {
     const Vec2 point = Touch::AwaitPlace(journey, arguments);
     Touch::Tap(journey, point);
@@ -102,6 +107,7 @@ void PressKey(Journey& journey, Arguments& arguments) {
 
 const StepDefinition Steps[] = {
     {"tap PLACE", Tap},
+    {"tap-shown PATH", TapShown},
     {"doubletap PLACE", DoubleTap},
     {"tap-both PLACE PLACE", TapBoth},
     {"tap-until PLACE PATH", TapUntil},

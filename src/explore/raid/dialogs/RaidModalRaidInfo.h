@@ -1,7 +1,7 @@
 #pragma once
 
+#include "actions/companions/ActionOtomo.h"
 #include "common/Prelude.h"
-#include "companions/actions/ActionOtomo.h"
 #include "explore/raid/dialogs/RaidArguments.h"
 #include "explore/raid/dialogs/RaidModalCom.h"
 

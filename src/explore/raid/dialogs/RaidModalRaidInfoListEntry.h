@@ -1,7 +1,7 @@
 #pragma once
 
+#include "actions/companions/ActionOtomo.h"
 #include "common/Prelude.h"
-#include "companions/actions/ActionOtomo.h"
 #include "data/UISortOrder.h"
 #include "explore/raid/ActionRaid.h"
 #include "explore/raid/dialogs/ConfigRaid.h"

@@ -1,6 +1,6 @@
 #include "farm/operations/modes/PlaceOneModes.h"
 
-#include "companions/actions/ActionOtomo.h"
+#include "actions/companions/ActionOtomo.h"
 #include "core/sound/MrlSound.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/world/items/PartsItemDummy.h"

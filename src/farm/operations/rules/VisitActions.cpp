@@ -1,18 +1,12 @@
 #include "farm/operations/rules/VisitActions.h"
 
 #include "actions/Command.h"
-#include "actions/UserDataActions.h"
 #include "common/Localize.h"
 #include "data/response/FarmRecords.h"
-#include "data/response/MyHomeReplies.h"
-#include "data/response/OtomoRecords.h"
 #include "data/response/OwnerFarmReplies.h"
-#include "data/response/ProfileReplies.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
-#include "data/user/UserOtomo.h"
-#include "data/user/UserOtomos.h"
 
 namespace MrlApp::Parts {
 
@@ -81,23 +75,6 @@ void AddGains(UpdateFarmItem& change, const ResponseUserFarmItemUser& gains) {
     change.addRp = unlessZero(gains.rp);
     change.addExp = unlessZero(gains.exp);
     change.addPiyometal = unlessZero(gains.piyo);
-}
-
-void SetOwnerOtomo(const ResponseOwnerProfileDetail& reply) {
-    const auto otomos = GameManager::UserData->OwnerOtomo;
-    otomos->SetModify();
-    for (const auto* row : NonNull(reply.otomos)) otomos->Add(convertUserOtomo(*row));
-    otomos->OtomoDeck = ActionUserOtomo::ConvertDecks(reply.otomo_decks);
-}
-
-std::vector<Ref<UserAccessory>> OwnerEquips(const Ref<MyHome::AccessoryList>& list) {
-    std::vector<Ref<UserAccessory>> equips;
-    if (!list) return equips;
-    for (const auto* row : NonNull(list->equips)) {
-        if (GameManager::UserData->OwnerFarm->IsExist(row->uid))
-            equips.push_back(Make<UserAccessory>(row->ofs, row->uid, true));
-    }
-    return equips;
 }
 
 void RequirePresentable(int assetId) {
@@ -180,21 +157,6 @@ Routine ActionOtherFavoriteEdit::_ASyncExecuteCoroutine(Ref<MirrelOperation> ope
     const auto reply = co_await Send<ResponseOtherFavoriteEdit>("sm_other_favorite_edit.php",
                                                                 {{"owner_member_id", memberId}, {"is_add", isAdd}});
     if (!checkServerError(reply)) SetResponseOwnerProfile(reply->owner_profile);
-}
-
-ActionOtherProfileGet::ActionOtherProfileGet(std::string inMemberId)
-    : MirrelAction(GameManager::UserData->Profile), memberId(std::move(inMemberId)) {}
-
-Routine ActionOtherProfileGet::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
-    const auto reply =
-        co_await Send<ResponseOwnerProfileDetail>("sm_other_profile_get.php", {{"owner_member_id", memberId}});
-    if (checkError(reply)) co_return;
-    SetOwnerOtomo(*reply);
-    SetResponseOwnerFarm(reply->owner_farm_items, Locate::Equip);
-    const auto accessories = OrBlank(reply->accessories);
-    accessoryEquips = OwnerEquips(accessories->normal);
-    otomoEquips = OwnerEquips(accessories->otomo);
-    Result->SetOk();
 }
 
 Routine ActionPresentSend::_ASyncExecuteCoroutine(Ref<MirrelOperation> operation) {

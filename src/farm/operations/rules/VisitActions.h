@@ -2,7 +2,6 @@
 
 #include "common/Prelude.h"
 #include "data/DataTypeValue.h"
-#include "data/user/UserAccessory.h"
 #include "farm/operations/rules/ActionFarm.h"
 
 namespace MrlApp::Parts {
@@ -68,20 +67,6 @@ private:
 
     std::string memberId;
     bool isAdd;
-};
-
-// Adds the owner's companions, decks and equipment.
-class ActionOtherProfileGet : public MirrelAction {
-public:
-    explicit ActionOtherProfileGet(std::string inMemberId);
-
-    std::vector<Ref<UserAccessory>> accessoryEquips;
-    std::vector<Ref<UserAccessory>> otomoEquips;
-
-private:
-    Routine _ASyncExecuteCoroutineMain(Ref<MirrelOperation> operation) override;
-
-    std::string memberId;
 };
 
 // Gives the owner an item from the warehouse.

@@ -9,10 +9,10 @@
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
+#include "farm/FarmHooks.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/world/FarmManager.h"
-#include "guild/GuildUITopNoJoin.h"
 #include "hub/MenuUIFarm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -140,11 +140,11 @@ Routine ModalMessage::_OnFarmBoard(std::any) {
 Routine ModalMessage::_OnGuildBoard(std::any) {
     const auto farm = GameManager::FarmMgr();
     if (farm) farm->FarmFunction->StartScene(false, UI::MenuUIFarm::SelectType::Guild);
-    Guild::GuildUITopNoJoin::Create(
+    FarmHooks::OpenGuildBoard()(
         [farm] {
             if (farm) farm->FarmFrame->HomeCallback(true);
         },
-        GuildScreenOrder, Guild::GuildUITop::GuildMode::BBS);
+        GuildScreenOrder);
     DeleteScene();
     co_await NextFrame();
 }

@@ -1,4 +1,4 @@
-#include "tutorial/TutorialAvatar.h"
+#include "myhome/avatar/TutorialAvatar.h"
 
 #include "core/GameManager.h"
 

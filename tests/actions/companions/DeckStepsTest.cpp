@@ -1,5 +1,5 @@
-#include "companions/actions/ActionOtomo.h"
-#include "companions/actions/WorkData.h"
+#include "actions/companions/ActionOtomo.h"
+#include "actions/companions/WorkData.h"
 #include "data/master/Otomo.h"
 #include "data/user/UserOtomos.h"
 #include "support/ActionTest.h"

@@ -1,8 +1,8 @@
 // The steps that read and edit the decks. All but EndDeck work on the device, on the working copy.
 
 #include "actions/Command.h"
-#include "companions/actions/ActionOtomo.h"
-#include "companions/actions/WorkData.h"
+#include "actions/companions/ActionOtomo.h"
+#include "actions/companions/WorkData.h"
 #include "data/master/FarmItem.h"
 #include "data/master/Otomo.h"
 #include "data/response/OtomoReplies.h"

@@ -1,4 +1,4 @@
-#include "companions/actions/WorkData.h"
+#include "actions/companions/WorkData.h"
 
 #include "core/GameManager.h"
 #include "data/master/GameMasterData.h"

@@ -1,7 +1,7 @@
-#include "companions/actions/ActionOtomo.h"
+#include "actions/companions/ActionOtomo.h"
 
+#include "actions/companions/WorkData.h"
 #include "api/UpdateManager.h"
-#include "companions/actions/WorkData.h"
 #include "data/UpdateFarmItem.h"
 #include "data/master/FarmItem.h"
 #include "data/master/Otomo.h"

@@ -2,8 +2,8 @@
 // show before the server answers.
 
 #include "actions/Command.h"
-#include "companions/actions/GrowthResults.h"
-#include "companions/actions/WorkData.h"
+#include "actions/companions/GrowthResults.h"
+#include "actions/companions/WorkData.h"
 #include "data/GameText.h"
 #include "data/TextLabel.h"
 #include "data/master/FarmItem.h"

@@ -1,7 +1,7 @@
-#include "companions/actions/ActionOtomo.h"
+#include "actions/companions/ActionOtomo.h"
 
 #include "actions/Command.h"
-#include "companions/actions/WorkData.h"
+#include "actions/companions/WorkData.h"
 #include "data/master/GameMasterData.h"
 
 namespace MrlApp::Parts {

@@ -1,8 +1,8 @@
 // The steps that list, move, rename and sell companions.
 
 #include "actions/Command.h"
+#include "actions/companions/ActionOtomo.h"
 #include "common/Localize.h"
-#include "companions/actions/ActionOtomo.h"
 #include "data/master/Otomo.h"
 #include "data/response/OtomoReplies.h"
 #include "data/rules/OtomoUtility.h"

@@ -1,6 +1,6 @@
-#include "companions/actions/GrowthResults.h"
+#include "actions/companions/GrowthResults.h"
 
-#include "companions/actions/WorkData.h"
+#include "actions/companions/WorkData.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserOtomos.h"

@@ -1,4 +1,4 @@
-#include "platform/device/Application.h"
+#include "platform/app/Application.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+// Marks a cover that turns touches away for a while as the screen beneath it shows through: a fade, or a wait for
+// work that must not be interrupted. A tap on it is kept, as a HeldPress keeps one, and lands on the control beneath
+// once nothing covers that any more; a player who tapped a button that showed, enabled, through the cover meant it.
+//
+// The tap goes unrun if the covers hid the control more than half, if a finger came down after it, if the control
+// is no longer the one under the finger, or no longer enabled, or after HeldPress::MostSeconds. A tap on the control
+// clicked last is not kept: its press most likely raised the cover, and a second tap on it must still act once.
+class PressCover : public Component {};
+
+}  // namespace Platform
