@@ -77,12 +77,12 @@ TEST_F(ModalGetItemTest, TheLineUnderTheNameDependsOnTheOccasion) {
     };
     using enum ModalGetItem::InfoType;
     const Case cases[]{
-        {Present, DataType::Deny, 500, "It is yours now!"},
+        {Present, DataType::Deny, 500, "All yours now!"},
         {Present, DataType::Exp, 40, "(260 → 300)"},
         {Present, DataType::Goods, 3, "(0 → 3)"},
         {Present, DataType::CraftUnlock, 6001, "You can now craft"},
-        {Present, DataType::Farm, 7001, "It is yours now!"},
-        {Login, DataType::Exp, 40, "It is yours now!"},
+        {Present, DataType::Farm, 7001, "All yours now!"},
+        {Login, DataType::Exp, 40, "All yours now!"},
         {Login, DataType::Evp, 5, "(4 → 9)"},
     };
     for (const auto& type : {Present, Login}) {

@@ -157,6 +157,34 @@ void Lines(Journey& journey, Arguments& arguments) {
     });
 }
 
+// No visible text at or below it leaves one word alone on a line that its box wrapped, as "day." under a full line.
+void NoLoneWord(Journey& journey, Arguments& arguments) {
+    journey.Await([path = arguments.Word()]() -> std::string {
+        const auto found = View::Find(path);
+        if (found.empty()) return "it is not visible";
+        for (const Handle<SceneObject>& object : found) {
+            for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
+                if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
+                const auto& glyphs = text->Layout().Glyphs();
+                const auto& lines = text->Layout().Lines();
+                for (int number = 1; number < CountOf(lines); ++number) {
+                    const TextLayout::Line& line = lines[number];
+                    // A line that the text itself began is its writer's choice.
+                    if (line.glyphCount == 0 || glyphs.at(line.firstGlyph - 1).character == U'\n') continue;
+                    const auto begin = glyphs.begin() + line.firstGlyph, end = begin + line.glyphCount;
+                    const auto isBlank = [](const TextLayout::Glyph& glyph) {
+                        return glyph.character == U' ' || glyph.character == U'\n';
+                    };
+                    const auto gap = std::find_if(begin, end, isBlank);
+                    if (std::all_of(gap, end, isBlank))
+                        return fmt::format("{} leaves a word alone on its line {}", text->Owner()->name, number + 1);
+                }
+            }
+        }
+        return "";
+    });
+}
+
 // Each of the first lies within one of the second, at least MARGIN pixels from its edges.
 void Inside(Journey& journey, Arguments& arguments) {
     const std::string inner = arguments.Word();
@@ -243,6 +271,7 @@ const StepDefinition Steps[] = {
     {"apart PATH PATH [letters] [GAP]", Apart},
     {"fits PATH", Fits},
     {"lines PATH N", Lines},
+    {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
     {"picture PATH NAME", Picture},
     {"expect PATH [is|not] TEXT", Expect},
