@@ -7,6 +7,8 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "platform/base/Crew.h"
 #include "platform/render/Resample.h"
@@ -214,6 +216,25 @@ private:
                     return texel;
                 });
             };
+            if (step.y == 0 && step.x != 0) {
+                // Upright, as a picture resampled to its scale is drawn: along one row, between the edges without
+                // clamping, and only where the row shows.
+                const Fixed y = at.y;
+                const Pixel* line = texels + Clamp(y >> FixedBits, 0, lastY) * width;
+                const auto upright = [&](Pixel* from, Pixel* to, Fixed x) {
+                    const auto [begin, end] = _Unclamped(x, step.x, to - from, width * FixedOne);
+                    paint(from, from + begin, {x, y});
+                    _Paint(from + begin, from + end, tint, [=, x = x + step.x * begin]() mutable {
+                        const Pixel texel = line[x >> FixedBits];
+                        x += step.x;
+                        return texel;
+                    });
+                    paint(from + end, to, {x + step.x * end, y});
+                };
+                if (!_shown) return upright(first, end, at.x);
+                const int row = static_cast<int>(Clamp(y >> FixedBits, 0, lastY));
+                return _PaintWhereShown(first, end, at.x, step.x, {row, row}, upright);
+            }
             if (!_blocks) return paint(first, end, at);
             return _PaintPiecesShown(first, end, at, step, 0, paint);
         }
@@ -245,16 +266,10 @@ private:
                         return filtered(clamped, upper + column, lower + column, down);
                     });
                 };
-                if (step.x <= 0) return clamped(from, to, x);
-                // Drawn smaller: between the edges no position needs clamping and each has a column after it,
-                // so the four texels are mixed at once, the same pixels without the tests.
-                const Fixed count = to - from, inner = lastX * FixedOne;
-                // Most spans lie within: their ends are found without dividing.
-                const Fixed begin = x >= 0 ? 0 : std::min(count, (-x + step.x - 1) / step.x);
-                const Fixed last = x + step.x * (count - 1);
-                const Fixed end = last < inner ? count
-                                  : x >= inner ? begin
-                                               : std::clamp<Fixed>((inner - x + step.x - 1) / step.x, begin, count);
+                if (step.x == 0) return clamped(from, to, x);
+                // Drawn smaller, or flipped: between the edges no position needs clamping and each has a column
+                // after it, so the four texels are mixed at once, the same pixels without the tests.
+                const auto [begin, end] = _Unclamped(x, step.x, to - from, lastX * FixedOne);
                 clamped(from, from + begin, x);
                 _Paint(from + begin, from + end, tint, [=, x = x + step.x * begin]() mutable {
                     const Fixed column = x >> FixedBits;
@@ -396,6 +411,19 @@ private:
         if (drawnFrom >= 0) paint(first + drawnFrom, end, startOf(drawnFrom));
     }
 
+    // Of `count` positions stepped from x, those from the first to the second lie within 0 to `inner`, short of it.
+    static std::pair<Fixed, Fixed> _Unclamped(Fixed x, Fixed step, Fixed count, Fixed inner) {
+        // Flipped, the same positions counted from the other end.
+        if (step < 0) return _Unclamped(inner - 1 - x, -step, count, inner);
+        // Most spans lie within: their ends are found without dividing.
+        const Fixed begin = x >= 0 ? 0 : std::min(count, (-x + step - 1) / step);
+        const Fixed last = x + step * (count - 1);
+        const Fixed end = last < inner ? count
+                          : x >= inner ? begin
+                                       : std::clamp<Fixed>((inner - x + step - 1) / step, begin, count);
+        return {begin, end};
+    }
+
     static bool _HitsTexelCenters(Texel at, Texel step) {
         const auto isCentered = [](Fixed position) { return std::abs(position % FixedOne - FixedOne / 2) < 256; };
         return std::abs(step.x - FixedOne) <= 1 && step.y == 0 && isCentered(at.x) && isCentered(at.y);
@@ -465,21 +493,67 @@ struct Source {
     const Bitmap* pixels = nullptr;
     bool isSmooth = false;
     const OpaqueTexels* shown = nullptr;
+    // The picture resampled to the scale that the command's first triangle draws it at, once made.
+    const Texture::Scaled* scaled = nullptr;
 };
 
-Source SourceOf(const DrawList::Command& command) {
+// The texels of a picture of so many that an upright triangle steps over per pixel across and down, flipped or not;
+// zero for a turned one.
+glm::dvec2 UprightStep(const Vertex& a, const Vertex& b, const Vertex& c, glm::dvec2 texels) {
+    const glm::dvec2 ab = glm::dvec2(b.position - a.position), ac = glm::dvec2(c.position - a.position);
+    const double area = ab.x * ac.y - ac.x * ab.y;
+    if (area == 0 || !std::isfinite(area)) return {};
+    const glm::dvec2 uvAb = glm::dvec2(b.uv - a.uv) * texels, uvAc = glm::dvec2(c.uv - a.uv) * texels;
+    const glm::dvec2 perColumn = (uvAb * ac.y - uvAc * ab.y) / area;
+    const glm::dvec2 perRow = (uvAc * ab.x - uvAb * ac.x) / area;
+    // Within a hundredth of a texel over a screen's width.
+    constexpr double Turned = 1e-5;
+    if (std::abs(perColumn.y) > Turned || std::abs(perRow.x) > Turned) return {};
+    return glm::abs(glm::dvec2(perColumn.x, perRow.y));
+}
+
+// Drawn smaller than this, a picture takes a smaller level; nearer its own size, it is filtered as it is.
+constexpr double LeastScaled = 1 / 2.3, MostScaled = 63.0 / 64;
+
+// Whether a triangle draws its picture at the scale that the resampled copy was made for, give or take a column in
+// some hundreds of pixels: then it is drawn from the copy texel for pixel.
+bool IsAtScale(const Vertex& a, const Vertex& b, const Vertex& c, const Source& source) {
+    const glm::dvec2 step = UprightStep(a, b, c, glm::dvec2(source.scaled->pixels.Size()));
+    constexpr double Hair = 1.0 / 256;
+    return std::abs(step.x - 1) < Hair && std::abs(step.y - 1) < Hair;
+}
+
+Source SourceOf(const DrawList& list, const DrawList::Command& command) {
     Texture* texture = command.texture.Get();
     if (!texture) return {};
     const Bitmap* pixels = &texture->GetLevel(command.textureLevel).pixels;
-    return {pixels, texture->isSmooth, texture->KnownOpacityOf(command.textureLevel)};
+    Source source{pixels, texture->isSmooth, texture->KnownOpacityOf(command.textureLevel)};
+    if (!source.isSmooth || command.textureLevel != 0 || command.indexCount < 3) return source;
+    const auto vertex = [&](int index) {
+        return list.Vertices()[command.firstVertex + list.Indices()[command.firstIndex + index]];
+    };
+    const glm::dvec2 scale = 1.0 / UprightStep(vertex(0), vertex(1), vertex(2), glm::dvec2(texture->Size()));
+    if (scale.x < LeastScaled || scale.x > MostScaled || scale.y < LeastScaled || scale.y > MostScaled) return source;
+    source.scaled = texture->ScaledTo(glm::round(glm::dvec2(texture->Size()) * scale));
+    return source;
 }
 
-void FillTriangles(const DrawList& list, const DrawList::Command& command, Source source, Bitmap& target,
+void FillTriangles(const DrawList& list, const DrawList::Command& command, const Source& source, Bitmap& target,
                    const Clip& area) {
     TriangleFiller filler(target, command.clip, area, command.blend, source.pixels, source.isSmooth, source.shown);
+    std::optional<TriangleFiller> scaled;
+    if (source.scaled)
+        scaled.emplace(target, command.clip, area, command.blend, &source.scaled->pixels, false,
+                       &source.scaled->opacity);
     const auto vertex = [&](int index) { return list.Vertices()[command.firstVertex + list.Indices()[index]]; };
-    for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3)
-        filler.Fill(vertex(i), vertex(i + 1), vertex(i + 2));
+    for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
+        const Vertex a = vertex(i), b = vertex(i + 1), c = vertex(i + 2);
+        if (scaled && IsAtScale(a, b, c, source)) {
+            scaled->Fill(a, b, c);
+        } else {
+            filler.Fill(a, b, c);
+        }
+    }
 }
 
 // Commands that hold no blur, within an area of the target.
@@ -575,7 +649,7 @@ void DrawBetween(const DrawList& list, Bitmap& target, const Clip& area, Split f
         const auto blur = std::ranges::find(rest, Kind::Blur, &DrawList::Command::kind);
         const auto drawn = rest.first(static_cast<std::size_t>(blur - rest.begin()));
         scratch.sources.clear();
-        for (const DrawList::Command& command : drawn) scratch.sources.push_back(SourceOf(command));
+        for (const DrawList::Command& command : drawn) scratch.sources.push_back(SourceOf(list, command));
         DrawWithin(list, drawn, scratch.sources, target, area, threads);
         if (blur == rest.end()) break;
         Blur(target, blur->blurShrink);

@@ -24,6 +24,9 @@ std::vector<Texture*>& Live() {
 std::uint64_t presents = 0;
 // Often enough that little is held past its time, seldom enough that going through every texture costs nothing.
 constexpr int SweepEvery = 120;
+// The present in which a scaled picture was last made: one a present, so that a screen of new pictures does not
+// stall a frame with all of them.
+std::uint64_t lastScaled = ~std::uint64_t{0};
 
 }  // namespace
 
@@ -71,6 +74,12 @@ Texture::Held Texture::PixelsHeld() {
             const auto bytes = static_cast<std::int64_t>(pixels.Pixels().size_bytes());
             held.bytes += bytes;
             if (texture->_CanMakeAgain(level)) held.remakeableBytes += bytes;
+            ++held.levels;
+        }
+        if (texture->_scaled) {
+            const auto bytes = static_cast<std::int64_t>(texture->_scaled->pixels.Pixels().size_bytes());
+            held.bytes += bytes;
+            held.remakeableBytes += bytes;
             ++held.levels;
         }
     }
@@ -135,6 +144,23 @@ void Texture::_DropUnused(std::uint64_t since) {
     for (int level = 0; level < LevelCount; ++level) {
         if (_lastDrawn[level] <= since && _CanMakeAgain(level)) _levels[level].pixels = Bitmap();
     }
+    if (_scaledAsked <= since) _scaled = nullptr;
+}
+
+const Texture::Scaled* Texture::ScaledTo(IVec2 size) {
+    if (_isDrawnInto || size.x < 1 || size.y < 1 || size.x >= _size.x || size.y >= _size.y) return nullptr;
+    if (size != _scaledWanted || presents - _scaledAsked > ScaledAfterPresents) {
+        _scaledWanted = size;
+        _scaledWantedSince = presents;
+    }
+    _scaledAsked = presents;
+    if (_scaled && _scaled->pixels.Size() == size) return _scaled.get();
+    if (presents - _scaledWantedSince < ScaledAfterPresents || lastScaled == presents) return nullptr;
+    lastScaled = presents;
+    Bitmap pixels = Resample(GetLevel(0).pixels, size);
+    OpaqueTexels opacity(pixels);
+    _scaled = std::make_unique<Scaled>(Scaled{std::move(pixels), std::move(opacity)});
+    return _scaled.get();
 }
 
 const OpaqueTexels* Texture::OpacityOf(int level) {
@@ -178,6 +204,7 @@ void Texture::_Resolve() {
 
 void Texture::_DropDerived() {
     ++_revision;
+    _scaled = nullptr;
     _levels.front().upload = nullptr;
     std::fill(_levels.begin() + 1, _levels.end(), Level{});
 }

@@ -97,6 +97,17 @@ public:
     // what is already known, so that it is not looked over each time.
     const OpaqueTexels* KnownOpacityOf(int level);
 
+    // The picture resampled to a smaller size, for a picture that a window draws at that scale frame after frame (a
+    // full farm at its zoom): drawn texel for pixel, it is sharper than the larger picture filtered, and cheaper.
+    struct Scaled {
+        Bitmap pixels;
+        OpaqueTexels opacity;
+    };
+    // Null until the same size has been asked for over so many presents, so that a picture drawn once, or while the
+    // view zooms, is not resampled for nothing; and for a camera's target, which changes frame after frame.
+    static constexpr int ScaledAfterPresents = 30;
+    const Scaled* ScaledTo(IVec2 size);
+
 private:
     void _Resolve();
     void _DropDerived();
@@ -114,6 +125,11 @@ private:
     std::array<Opacity, LevelCount> _opacity;
     std::uint64_t _revision = 0;
     bool _isDrawnInto = false;
+    std::unique_ptr<Scaled> _scaled;
+    // The size last asked for, since which present, and the present that last asked.
+    IVec2 _scaledWanted{};
+    std::uint64_t _scaledWantedSince = 0;
+    std::uint64_t _scaledAsked = 0;
     // The present that last drew each level, and where the texture is among all of them.
     std::array<std::uint64_t, LevelCount> _lastDrawn{};
     std::size_t _liveIndex;

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Resample.h"
 #include "platform/render/ShownFrame.h"
 #include "platform/render/SoftwareRasteriser.h"
 #include "platform/render/SortingGroup.h"
@@ -1076,9 +1077,9 @@ TEST_F(RenderTest, FilteringLeavesNoDarkFringe) {
     EXPECT_EQ(picture.At(8, 0).r, 255);
 }
 
-// Drawn smaller, upright, each pixel mixes the four texels nearest its centre, clamped at the picture's edges, whether
-// it starts on the pixel grid or off it (by 64ths, as corners are snapped) and whether it is the whole picture or a
-// part. Within a channel's rounding.
+// Drawn smaller or flipped, upright, each pixel mixes the four texels nearest its centre, clamped at the picture's
+// edges, whether it starts on the pixel grid or off it (by 64ths, as corners are snapped) and whether it is the whole
+// picture or a part. Within a channel's rounding.
 TEST_F(RenderTest, APictureDrawnSmallerMixesTheFourTexelsNearestEachPixel) {
     const Bitmap noise = Noise();
     const auto texture = Make<Texture>(noise);
@@ -1091,6 +1092,10 @@ TEST_F(RenderTest, APictureDrawnSmallerMixesTheFourTexelsNearestEachPixel) {
         {{1.5f, 0.25f, 13, 15}, {0, 0, 1, 1}},
         {{0.625f, 2.125f, 11, 20}, {0.25f, 0, 0.5f, 1}},
         {{3.25f, 3, 9.5f, 5}, {0.5f, 0, 0.5f, 1}},
+        // Flipped, whole or in part, and flipped larger.
+        {{1.5f, 0.25f, 13, 15}, {1, 0, -1, 1}},
+        {{0.625f, 2.125f, 11, 20}, {0.75f, 0, -0.5f, 1}},
+        {{2.375f, 1.75f, 31, 19}, {1, 0, -1, 1}},
     };
     for (const Case& c : cases) {
         DrawList list;
@@ -1127,6 +1132,72 @@ TEST_F(RenderTest, APictureDrawnSmallerMixesTheFourTexelsNearestEachPixel) {
         }
         EXPECT_EQ(wrong, 0) << c.rect.x << " " << c.rect.y << " " << c.rect.width << " " << c.rect.height;
     }
+}
+
+// A picture that a window draws at one scale present after present is drawn from a copy resampled to that scale:
+// each pixel is the copy's texel under its centre, whole or in part, flipped or not. Drawn while the scale changes,
+// it is filtered from its own texels, as a picture drawn once is.
+TEST_F(RenderTest, APictureDrawnAtOneScaleForAWhileIsDrawnFromACopyAtThatScale) {
+    Bitmap noise(40, 40);
+    for (int i = 0; i < CountOf(noise.Pixels()); ++i) {
+        const auto shade = static_cast<std::uint8_t>(i * 53);
+        noise.Pixels()[i] = i % 7 == 0 ? Pixel{} : Pixel{shade, static_cast<std::uint8_t>(255 - shade), 90, 255};
+    }
+    constexpr int Side = 48;
+    const auto drawn = [](const DrawList& list) {
+        Bitmap frame(Side, Side);
+        Rasterise(list, frame);
+        return frame;
+    };
+    const auto listOf = [](Texture* texture, Rect rect, Rect uv) {
+        DrawList list;
+        list.Begin({Side, Side});
+        list.AddRect(texture, {}, rect, uv, {});
+        return list;
+    };
+    struct Case {
+        Rect rect, uv;
+    };
+    const Case cases[] = {
+        {{3.25f, 2.25f, 32, 32}, {0, 0, 1, 1}},
+        {{1.625f, 4.125f, 30, 34}, {1, 0, -1, 1}},
+        {{2.375f, 1.375f, 16, 34}, {0.5f, 0, 0.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        const auto texture = Make<Texture>(noise);
+        const DrawList list = listOf(texture.Get(), c.rect, c.uv);
+        const Bitmap filtered = drawn(list);
+        for (int present = 0; present <= Texture::ScaledAfterPresents; ++present) {
+            drawn(list);
+            Texture::Presented(list);
+        }
+        const Bitmap picture = drawn(list);
+        const IVec2 size(static_cast<int>(std::round(c.rect.width / std::abs(c.uv.width))),
+                         static_cast<int>(std::round(c.rect.height / std::abs(c.uv.height))));
+        const Bitmap copy = Resample(noise, size);
+        // World rows run up from the target's foot; the picture's first row is at its top.
+        const float top = Side - (c.rect.y + c.rect.height);
+        int wrong = 0;
+        for (int y = static_cast<int>(top) + 1; y < static_cast<int>(top + c.rect.height); ++y) {
+            for (int x = static_cast<int>(c.rect.x) + 1; x < static_cast<int>(c.rect.x + c.rect.width); ++x) {
+                const float u = c.uv.x + (x + 0.5f - c.rect.x) / c.rect.width * c.uv.width;
+                const float v = c.uv.y + (y + 0.5f - top) / c.rect.height * c.uv.height;
+                wrong += picture.At(x, y) != copy.At(static_cast<int>(u * size.x), static_cast<int>(v * size.y));
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.rect.x << " " << c.rect.width;
+        EXPECT_FALSE(std::ranges::equal(picture.Pixels(), filtered.Pixels())) << c.rect.x << " " << c.rect.width;
+    }
+
+    // Zooming, a different size each present.
+    const auto zoomed = Make<Texture>(noise), fresh = Make<Texture>(noise);
+    for (int present = 0; present <= 2 * Texture::ScaledAfterPresents; ++present) {
+        drawn(listOf(zoomed.Get(), {3.25f, 2.25f, 32.f - present % 2, 32}, {0, 0, 1, 1}));
+        Texture::Presented(DrawList());
+    }
+    const Rect last{3.25f, 2.25f, 32, 32};
+    EXPECT_TRUE(std::ranges::equal(drawn(listOf(zoomed.Get(), last, {0, 0, 1, 1})).Pixels(),
+                                   drawn(listOf(fresh.Get(), last, {0, 0, 1, 1})).Pixels()));
 }
 
 TEST_F(RenderTest, RepeatsAndClips) {
