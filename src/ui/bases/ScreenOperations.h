@@ -272,6 +272,10 @@ protected:
     virtual void OnDisable_TouchEnd() {}
     virtual void SetTouchEnable(bool /*flg*/) {}
     virtual bool CheckTouch() { return true; }
+    // For a control that is not bound here, such as a touch point: its action meets the push guard as a bound
+    // button's does, and HoldPress keeps what the guard turned away of it.
+    void PressControl(const Handle<Component>& control, const Callback<>& action) { _Press(control, action); }
+    void HoldPress(const Handle<Component>& control, Callback<> press) { _held.Hold(control, std::move(press)); }
 
     std::string _baseSceneName;
     std::string _mainCanvasName;
