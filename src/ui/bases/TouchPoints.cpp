@@ -128,6 +128,7 @@ void TouchPoints::OnPointersPressed(Pointer pointer) {
         _busyPress = {point, point ? point.As<PointInfo>()->pointNo : NoPoint, pointer.position};
         return;
     }
+    _busyPress = {};
     TouchHitCheck(pointer.position);
     SetTouchStart(pointer.position);
     if (!CheckTouchEnable()) return;
