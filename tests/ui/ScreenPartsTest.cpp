@@ -160,6 +160,36 @@ TEST_F(ScreenPartsTest, APointUnderADialogTakesNoTapThatTheScreenHeld) {
     EXPECT_THAT(notes, ElementsAre("go 1"));
 }
 
+// A list's cell meets the push guard of the screen that holds it as a button does: a tap that the guard turned away
+// runs once it opens, unless the cell shows another item by then.
+TEST_F(ScreenPartsTest, ACellTappedWhileItsScreenIsBusyRunsOnceItIsFreeUnlessItShowsAnotherItem) {
+    const auto screen = canvas->AddComponent<ToExploreUIwithTouch>();
+    screen->SetSceneName("Screen");
+    Add<Button>("Work", -200);
+    screen->SetPushButon("Work", [this, screen] {
+        if (screen->CheckPushEnable()) notes.push_back("work");
+    });
+    const auto cell = Add<Image>("Cell", 200)->Owner();
+    const Callback<void(int)> tap = [this, screen](int key) {
+        if (screen->CheckPushEnable()) notes.push_back(fmt::format("cell {}", key));
+    };
+    ScreenOperations::AddImgTouch(cell, 1, tap);
+    screen->SetPushEnable(true);
+    Touches::Tap("Work");
+    Touches::Tap("Cell");
+    screen->SetPushEnable(true);
+    Step(2);
+    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("work", "cell 1"));
+
+    screen->SetPushEnable(true);
+    Touches::Tap("Work");
+    Touches::Tap("Cell");
+    ScreenOperations::AddImgTouch(cell, 2, tap);
+    screen->SetPushEnable(true);
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("work"));
+}
+
 TEST(ScreenTextsTest, PlaceholdersAndNumberedNames) {
     EXPECT_EQ(ScreenOperations::ReplaceTextNumAddx("x#num#", 500, DataType::Deny), "500");
     EXPECT_EQ(ScreenOperations::ReplaceTextNumAddx("x#num#", 500, DataType::Farm), "x500");

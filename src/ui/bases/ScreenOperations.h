@@ -291,6 +291,9 @@ private:
 
     // Runs a bound button's action, which may meet the push guard.
     void _Press(const Handle<Component>& button, const Callback<>& action);
+    static Callback<void(int)> _AsPress(const Handle<Component>& touch, Callback<void(int)> action);
+    // The nearest screen or dialog at or above the object; only for the moment of a press.
+    static ScreenOperations* _HolderOf(const Handle<SceneObject>& object);
 
     Component& _screen;
     Ref<ThumbnailManager> _thumbMgr;
