@@ -76,10 +76,20 @@ void Behavior::Dispose() {
 
 void Behavior::_ClickAction() {
     if (!_isOn || !_parent || !_parent->IsLayerActive) return;
-    if (_parent->IsBusy) return _parent->Hold(targetUI, Bind(this, &Behavior::_ClickAction));
+    if (_parent->IsBusy) return _parent->Hold(targetUI, _HeldPress());
     _coroutineDisposable = StartRoutine(nullptr, _RunPress(_parent, _actionCoroutine, _actionEnd));
     // The routine's first step may have disposed of this behaviour.
     if (!_parent) StopAndClear(_coroutineDisposable);
+}
+
+Callback<> Behavior::_HeldPress() {
+    const Callback<> press = Bind(this, &Behavior::_ClickAction);
+    const auto toggle = targetUI.As<Toggle>();
+    if (!toggle) return press;
+    // A toggle's press is its coming on: code may since have switched it off again, or moved it to another group.
+    return [press, toggle, group = toggle->group] {
+        if (toggle && toggle->IsOn() && toggle->group == group) press();
+    };
 }
 
 Routine Behavior::_RunPress(Ref<ClickEvent> layer, PressRoutine routine, Callback<> actionEnd) {

@@ -55,6 +55,8 @@ public:
         private:
             Ref<Job> _Subscribe();
             void _ClickAction();
+            // What a busy layer keeps of this press.
+            Callback<> _HeldPress();
             Routine _RunPress(Ref<ClickEvent> layer, PressRoutine routine, Callback<> actionEnd);
 
             Ref<ClickEvent> _parent;

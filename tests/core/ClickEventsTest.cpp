@@ -179,5 +179,45 @@ TEST_F(ClickEventsTest, AHeldPressGoesUnrunWhenThePlayerHasMovedOnOrItsButtonNoL
     }
 }
 
+// A toggle's press is its coming on. Whatever code did to it while the layer was busy is checked again when its
+// held press runs.
+TEST_F(ClickEventsTest, AHeldToggleRunsOnlyIfItIsStillOnEnabledAndInItsGroup) {
+    struct Case {
+        std::string name;
+        Callback<void(Toggle&, ToggleGroup&)> meanwhile;
+    };
+    const Case cases[] = {
+        {"still on", {}},
+        {"switched off", [](Toggle& toggle, ToggleGroup&) { toggle.SetIsOn(false); }},
+        {"another of its group on",
+         [](Toggle&, ToggleGroup& group) { group.Owner()->Find<Toggle>("Other")->SetIsOn(true); }},
+        {"disabled", [](Toggle& toggle, ToggleGroup&) { toggle.SetInteractable(false); }},
+        {"moved to another group",
+         [](Toggle& toggle, ToggleGroup& group) {
+             toggle.group = group.Owner()->Find("Elsewhere")->AddComponent<ToggleGroup>();
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& child : canvas->Children()) child->Destroy();
+        clicks = Make<ClickEvents>();
+        Step();
+        notes.clear();
+        const auto group = canvas->GetOrAddComponent<ToggleGroup>();
+        SceneObject::Create("Elsewhere", canvas);
+        clicks->AddClick(0, Add<Button>("Work", -200), [] { return Wait(1); });
+        const auto other = Add<Toggle>("Other", 0);
+        other->SetIsOn(true);
+        const auto toggle = Add<Toggle>("Toggle", 200);
+        clicks->AddClick(0, toggle, nullptr, Note("toggle"));
+        Touches::Tap("Work");
+        Touches::Tap("Toggle");
+        ASSERT_TRUE(toggle->IsOn());
+        test.meanwhile.CallIfSet(*toggle, *group);
+        Step(150);
+        EXPECT_EQ(notes.size(), test.name == "still on" ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -88,6 +88,108 @@ TEST_F(ScreenPartsTest, TouchPointsTellTapsHoldsAndFlicksAndFollowThePushGuard) 
     EXPECT_THAT(notes, ElementsAre("tap 3", "hold 3", "left"));
 }
 
+// Tapping the chosen point again means "go": a tap held while the screen is busy follows a button's rules, so that
+// it never sets out a second time, and is checked again when it runs.
+TEST_F(ScreenPartsTest, APointTappedWhileTheScreenIsBusyRunsOnceItIsFreeOnAButtonsRules) {
+    struct Case {
+        std::string name;
+        std::string tapped;
+        Callback<void(ScreenPartsTest&)> meanwhile;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"held", "Other", {}, {"go 1", "go 2"}},
+        {"the point at work", "Chosen", {}, {"go 1"}},
+        {"another finger came down", "Other", [](ScreenPartsTest&) { Touches::Tap("Elsewhere"); }, {"go 1"}},
+        {"hidden", "Other", [](ScreenPartsTest& test) { test.canvas->Find("Other")->SetActive(false); }, {"go 1"}},
+        {"no longer a point",
+         "Other",
+         [](ScreenPartsTest& test) {
+             test.canvas->Find<ToExploreUIwithTouch>("Map")->SetTouchDataNo("Other", ToExploreUIwithTouch::NoPoint);
+         },
+         {"go 1"}},
+        {"too long ago", "Other", [](ScreenPartsTest&) { Step(100); }, {"go 1"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& child : canvas->Children()) child->Destroy();
+        Step();
+        notes.clear();
+        const auto screen = SceneObject::Create("Map", canvas)->AddComponent<ToExploreUIwithTouch>();
+        screen->SetSceneName("Screen");
+        for (const auto& [name, x, no] : {std::tuple("Chosen", -200.f, 1), {"Other", 200.f, 2}}) {
+            Add<Image>(name, x);
+            screen->SetTouchImg(name);
+            screen->SetTouchDataNo(name, no);
+        }
+        Add<Image>("Elsewhere", 0)->Owner()->SetAnchoredPosition({0, 250});
+        screen->SetTouchAction_Push([this, screen](int no) {
+            if (screen->CheckPushEnable()) notes.push_back(fmt::format("go {}", no));
+        });
+        screen->SetPushEnable(true);
+        Touches::Tap("Chosen");
+        Touches::Tap(test.tapped);
+        test.meanwhile.CallIfSet(*this);
+        screen->SetPushEnable(true);
+        Step(2);
+        EXPECT_EQ(notes, test.expected);
+    }
+}
+
+// A dialog over the map has a canvas of its own: a tap on it is the dialog's, whatever lies beneath.
+TEST_F(ScreenPartsTest, APointUnderADialogTakesNoTapThatTheScreenHeld) {
+    const auto screen = canvas->AddComponent<ToExploreUIwithTouch>();
+    screen->SetSceneName("Screen");
+    Add<Image>("Point");
+    screen->SetTouchImg("Point");
+    screen->SetTouchDataNo("Point", 1);
+    screen->SetTouchAction_Push([this, screen](int no) {
+        if (screen->CheckPushEnable()) notes.push_back(fmt::format("go {}", no));
+    });
+    const auto dialog = SceneObject::Create("Dialog", canvas);
+    dialog->AddComponent<Canvas>()->sortingOrder = 10;
+    const auto panel = SceneObject::Create("Panel", dialog);
+    panel->SetSize({300, 300});
+    panel->AddComponent<Image>();
+    Touches::Tap("Point");
+    dialog->SetActive(false);
+    screen->SetPushEnable(true);
+    Step(2);
+    EXPECT_THAT(notes, ::testing::IsEmpty());
+    Touches::Tap("Point");
+    EXPECT_THAT(notes, ElementsAre("go 1"));
+}
+
+// A list's cell meets the push guard of the screen that holds it as a button does: a tap that the guard turned away
+// runs once it opens, unless the cell shows another item by then.
+TEST_F(ScreenPartsTest, ACellTappedWhileItsScreenIsBusyRunsOnceItIsFreeUnlessItShowsAnotherItem) {
+    const auto screen = canvas->AddComponent<ToExploreUIwithTouch>();
+    screen->SetSceneName("Screen");
+    Add<Button>("Work", -200);
+    screen->SetPushButon("Work", [this, screen] {
+        if (screen->CheckPushEnable()) notes.push_back("work");
+    });
+    const auto cell = Add<Image>("Cell", 200)->Owner();
+    const Callback<void(int)> tap = [this, screen](int key) {
+        if (screen->CheckPushEnable()) notes.push_back(fmt::format("cell {}", key));
+    };
+    ScreenOperations::AddImgTouch(cell, 1, tap);
+    screen->SetPushEnable(true);
+    Touches::Tap("Work");
+    Touches::Tap("Cell");
+    screen->SetPushEnable(true);
+    Step(2);
+    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("work", "cell 1"));
+
+    screen->SetPushEnable(true);
+    Touches::Tap("Work");
+    Touches::Tap("Cell");
+    ScreenOperations::AddImgTouch(cell, 2, tap);
+    screen->SetPushEnable(true);
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("work"));
+}
+
 TEST(ScreenTextsTest, PlaceholdersAndNumberedNames) {
     EXPECT_EQ(ScreenOperations::ReplaceTextNumAddx("x#num#", 500, DataType::Deny), "500");
     EXPECT_EQ(ScreenOperations::ReplaceTextNumAddx("x#num#", 500, DataType::Farm), "x500");

@@ -73,22 +73,10 @@ bool IsEnabled(const Handle<SceneObject>& handler) {
     return !control || control->IsInteractable();
 }
 
-// What the covers at the point leave of the screen beneath them, from 0 to 1, and the first object beneath.
-std::pair<float, Handle<SceneObject>> Beneath(Vec2 point) {
-    float through = 1;
-    for (const Handle<SceneObject>& hit : UiQuery::RaycastAll(point)) {
-        if (!IsCover(hit)) return {through, hit};
-        const auto graphic = hit->GetComponent<Graphic>();
-        if (graphic && graphic->IsLive()) through *= 1 - graphic->color.a * CanvasGroup::AlphaAt(*hit);
-    }
-    return {through, nullptr};
-}
-
 void KeepCovered(const PointerEvent& press) {
-    constexpr float LeastShown = 0.5f;
-    const auto [through, beneath] = Beneath(press.pressPosition);
+    const auto [through, beneath] = PressCover::Beneath(press.pressPosition);
     const Handle<SceneObject> handler = UiQuery::HandlerOf(beneath, Interest::Press);
-    if (through < LeastShown || !handler || handler == clicked || !IsEnabled(handler)) return;
+    if (through < PressCover::LeastShown || !handler || handler == clicked || !IsEnabled(handler)) return;
     covered = CoveredTap{.event = {press.id,
                                    press.pressPosition,
                                    press.pressPosition,
@@ -205,5 +193,15 @@ const FrameSystem Router(FramePhase::Input, nullptr, [] {
 const FrameSystem Covered(FramePhase::Input, RunCovered, nullptr, 1);
 
 }  // namespace
+
+std::pair<float, Handle<SceneObject>> PressCover::Beneath(Vec2 screenPoint) {
+    float through = 1;
+    for (const Handle<SceneObject>& hit : UiQuery::RaycastAll(screenPoint)) {
+        if (!IsCover(hit)) return {through, hit};
+        const auto graphic = hit->GetComponent<Graphic>();
+        if (graphic && graphic->IsLive()) through *= 1 - graphic->color.a * CanvasGroup::AlphaAt(*hit);
+    }
+    return {through, nullptr};
+}
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -11,6 +13,13 @@ namespace Platform {
 // The tap goes unrun if the covers hid the control more than half, if a finger came down after it, if the control
 // is no longer the one under the finger, or no longer enabled, or after HeldPress::MostSeconds. A tap on the control
 // clicked last is not kept: its press most likely raised the cover, and a second tap on it must still act once.
-class PressCover : public Component {};
+class PressCover : public Component {
+public:
+    // Behind covers that leave less of it than this, nothing shows that a player could mean to tap.
+    static constexpr float LeastShown = 0.5f;
+
+    // What the covers at a screen point leave of the screen beneath them, from 0 to 1, and the first object there.
+    static std::pair<float, Handle<SceneObject>> Beneath(Vec2 screenPoint);
+};
 
 }  // namespace Platform

@@ -230,7 +230,30 @@ Handle<Canvas> ScreenOperations::AddCanvas(const Handle<SceneObject>& obj, Canva
 
 void ScreenOperations::AddImgTouch(const Handle<SceneObject>& obj, int key, Callback<void(int)> actionTap,
                                    Callback<void(int)> actionPress) {
-    obj->GetOrAddComponent<ImgTouchCom>()->InitTouchData(obj, key, std::move(actionTap), std::move(actionPress));
+    const auto touch = obj->GetOrAddComponent<ImgTouchCom>();
+    touch->InitTouchData(obj, key, _AsPress(touch, std::move(actionTap)), _AsPress(touch, std::move(actionPress)));
+}
+
+// A cell of a list or a picture is pressed as a button bound to the screen or dialog that holds it is, so that its
+// push guard keeps a tap that it turns away. The cell may since show another item: then the tap is not its.
+Callback<void(int)> ScreenOperations::_AsPress(const Handle<Component>& touch, Callback<void(int)> action) {
+    if (!action) return nullptr;
+    return [touch, action](int key) {
+        ScreenOperations* holder = touch ? _HolderOf(touch->Owner()) : nullptr;
+        if (!holder) return action(key);
+        holder->_Press(touch, [touch, action, key] {
+            if (touch && touch.As<ImgTouchCom>()->ItemKey == key) action(key);
+        });
+    };
+}
+
+ScreenOperations* ScreenOperations::_HolderOf(const Handle<SceneObject>& object) {
+    for (Handle<SceneObject> at = object; at; at = at->Parent()) {
+        for (const Handle<Component>& component : at->GetComponents<Component>()) {
+            if (auto* holder = dynamic_cast<ScreenOperations*>(&*component)) return holder;
+        }
+    }
+    return nullptr;
 }
 
 void ScreenOperations::DeleteTouch(const Handle<SceneObject>& obj) {

@@ -272,6 +272,10 @@ protected:
     virtual void OnDisable_TouchEnd() {}
     virtual void SetTouchEnable(bool /*flg*/) {}
     virtual bool CheckTouch() { return true; }
+    // For a control that is not bound here, such as a touch point: its action meets the push guard as a bound
+    // button's does, and HoldPress keeps what the guard turned away of it.
+    void PressControl(const Handle<Component>& control, const Callback<>& action) { _Press(control, action); }
+    void HoldPress(const Handle<Component>& control, Callback<> press) { _held.Hold(control, std::move(press)); }
 
     std::string _baseSceneName;
     std::string _mainCanvasName;
@@ -287,6 +291,9 @@ private:
 
     // Runs a bound button's action, which may meet the push guard.
     void _Press(const Handle<Component>& button, const Callback<>& action);
+    static Callback<void(int)> _AsPress(const Handle<Component>& touch, Callback<void(int)> action);
+    // The nearest screen or dialog at or above the object; only for the moment of a press.
+    static ScreenOperations* _HolderOf(const Handle<SceneObject>& object);
 
     Component& _screen;
     Ref<ThumbnailManager> _thumbMgr;

@@ -1,6 +1,8 @@
 #include "ui/bases/TouchPoints.h"
 
 #include "platform/base/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PressCover.h"
 #include "platform/ui/UiQuery.h"
 #include "ui/bases/PointInfo.h"
 
@@ -92,16 +94,41 @@ void TouchPoints::_EndPress() {
 
 void TouchPoints::TouchHitCheck(Vec2 position) {
     _tapInfo = {};
+    _tapPoint = nullptr;
     for (const Handle<SceneObject>& hit : UiQuery::RaycastAll(position)) {
         const auto info = hit->GetComponent<PointInfo>();
         if (!info || std::ranges::count(_imgList, hit->name) == 0) continue;
         _tapInfo = {true, info->pointNo, hit->Position().x, hit->Position().y};
+        _tapPoint = info;
         return;
     }
 }
 
+Handle<Component> TouchPoints::_ShownPointAt(Vec2 position) const {
+    const auto [through, beneath] = PressCover::Beneath(position);
+    if (through < PressCover::LeastShown || !beneath) return nullptr;
+    for (const Handle<SceneObject>& hit : UiQuery::RaycastAll(position)) {
+        const auto info = hit->GetComponent<PointInfo>();
+        if (!info || info->pointNo == NoPoint || std::ranges::count(_imgList, hit->name) == 0) continue;
+        // A dialog in front has a canvas of its own: the tap was on it.
+        const bool isInFront = beneath->GetComponentInParent<Canvas>() == hit->GetComponentInParent<Canvas>();
+        return isInFront ? Handle<Component>(info) : nullptr;
+    }
+    return nullptr;
+}
+
+void TouchPoints::_Tap(const Handle<Component>& point, int no) {
+    PressPoint(point, Bind(&_host, [this, no] { _ActionPush.CallIfSet(no); }));
+}
+
 void TouchPoints::OnPointersPressed(Pointer pointer) {
-    if (!_touchActive || !_addTouchFunc) return;
+    if (!_addTouchFunc) return;
+    if (!_touchActive) {
+        const auto point = _ShownPointAt(pointer.position);
+        _busyPress = {point, point ? point.As<PointInfo>()->pointNo : NoPoint, pointer.position};
+        return;
+    }
+    _busyPress = {};
     TouchHitCheck(pointer.position);
     SetTouchStart(pointer.position);
     if (!CheckTouchEnable()) return;
@@ -124,7 +151,8 @@ void TouchPoints::LongTapFunc() {
 }
 
 void TouchPoints::OnPointersReleased(Pointer pointer) {
-    if (!_touchActive || !_addTouchFunc) return;
+    if (!_addTouchFunc) return;
+    if (!_touchActive) return _ReleaseWhileBusy(pointer.position);
     TouchHitCheck(pointer.position);
     SetTouchEnd(pointer.position);
     if (!CheckTouchEnable()) return;
@@ -132,9 +160,22 @@ void TouchPoints::OnPointersReleased(Pointer pointer) {
     if (const auto plus = _ActionFlic ? CheckFlic() : std::nullopt) {
         _ActionFlic(*plus);
     } else if (_tapInfo.checkTap && _touchNo != NoPoint && _tapInfo.tapNo == _touchNo) {
-        _ActionPush.CallIfSet(_touchNo);
+        _Tap(_tapPoint, _touchNo);
     }
     _EndPress();
+}
+
+// Under a slow frame the work of the last press outlasts what the player sees of it: a tap on a point that shows
+// is kept, as a button's is, and checked again when it runs. Flicks and long presses are not.
+void TouchPoints::_ReleaseWhileBusy(Vec2 position) {
+    const BusyPress press = std::exchange(_busyPress, {});
+    if (!press.point || _ShownPointAt(position) != press.point) return;
+    if (std::abs(position.x - press.position.x) >= static_cast<float>(Screen::Width() / 4)) return;
+    HoldPointTap(press.point, Bind(&_host, [this, press] {
+                     const bool isSame = press.point && _ShownPointAt(press.position) == press.point &&
+                                         press.point.As<PointInfo>()->pointNo == press.no;
+                     if (_touchActive && isSame && CheckTouchEnable()) _Tap(press.point, press.no);
+                 }));
 }
 
 }  // namespace MrlApp::Scenes::Explore

@@ -66,6 +66,10 @@ protected:
     void ForgetPoints();
     void DropActions();
     bool HasActions() const { return _addTouchFunc; }
+    // A point's tap meets the screen's push guard as a button's press does: `PressPoint` runs it as the press at
+    // work, and `HoldPointTap` keeps one that the guard turned away for when the screen is free again.
+    virtual void PressPoint(const Handle<Component>& point, const Callback<>& tap) = 0;
+    virtual void HoldPointTap(const Handle<Component>& point, Callback<> tap) = 0;
 
     bool _touchActive = false;
 
@@ -81,6 +85,10 @@ private:
     void OnPointersReleased(Pointer pointer);
     void LongTapFunc();
     void _EndPress();
+    void _Tap(const Handle<Component>& point, int no);
+    // The point under the screen point that shows through whatever covers it, and that nothing else hides.
+    Handle<Component> _ShownPointAt(Vec2 position) const;
+    void _ReleaseWhileBusy(Vec2 position);
 
     Component& _host;
     int _touchNo = NoPoint;
@@ -96,6 +104,14 @@ private:
     Ref<Job> _releases;
     std::vector<std::string> _imgList;
     TapInfoData _tapInfo;
+    Handle<Component> _tapPoint;
+    // A press on a point while the push guard kept touches off.
+    struct BusyPress {
+        Handle<Component> point;
+        int no = NoPoint;
+        Vec2 position{0, 0};
+    };
+    BusyPress _busyPress;
     Vec2 _touchStartPos{0, 0};
     Vec2 _touchEndPos{0, 0};
     double _touchStartTime = 0;
@@ -125,6 +141,10 @@ protected:
     void TouchFuncEnd() override { ForgetPoints(); }
     void OnEnable_TouchInit() override { StartListening(); }
     void OnDisable_TouchEnd() override { StopListening(); }
+    void PressPoint(const Handle<Component>& point, const Callback<>& tap) override { this->PressControl(point, tap); }
+    void HoldPointTap(const Handle<Component>& point, Callback<> tap) override {
+        this->HoldPress(point, std::move(tap));
+    }
     void SetTouchEnable(bool flg) override {
         if (HasActions()) _touchActive = flg;
     }
