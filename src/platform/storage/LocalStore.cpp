@@ -107,8 +107,8 @@ void SetLargeEntriesAside(Database& opened) {
     opened.Run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-// Made by the first commit that numbers a spare, so that a store which KeepSpare finds older than its spare is
-// set aside as it was found.
+// Their table is made by the first commit that numbers a spare, so that a store older than its spare is set aside as
+// it was found.
 void ReadSequences(Database& opened) {
     if (opened.Run("SELECT 1 FROM sqlite_schema WHERE name = 'spares'").empty()) return;
     for (const auto& row : opened.Run("SELECT key, sequence FROM spares")) {
