@@ -26,6 +26,8 @@ std::unique_ptr<Database> file;
 std::string filePath;
 // The file was there before this life opened it, so that it can be older than a spare.
 bool isFileFound = false;
+// A file older than a spare, found where nothing could be set aside: it goes aside before the first write.
+bool isOlderUnmoved = false;
 std::optional<std::string> setAsideFile;
 std::vector<SetAsideEntry> setAsideEntries;
 std::optional<std::string> writeProblem;
@@ -105,6 +107,35 @@ void SetLargeEntriesAside(Database& opened) {
     opened.Run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
+// Their table is made by the first commit that numbers a spare, so that a store older than its spare is set aside as
+// it was found.
+void ReadSequences(Database& opened) {
+    if (opened.Run("SELECT 1 FROM sqlite_schema WHERE name = 'spares'").empty()) return;
+    for (const auto& row : opened.Run("SELECT key, sequence FROM spares")) {
+        sequences[row.at(0)] = Strings::ParseInt64(row.at(1)).value_or(0);
+    }
+}
+
+// The spared keys, and those that the store numbers.
+std::set<std::string, std::less<>> NumberedKeys() {
+    std::set<std::string, std::less<>> keys(spareKeys);
+    for (const auto& [key, sequence] : sequences) keys.insert(key);
+    return keys;
+}
+
+// Of those keys, the first whose spare has seen later commits than the store.
+std::optional<std::string> FindNewerSpare() {
+    for (const std::string& key : NumberedKeys()) {
+        const auto spare = ReadSpare(key);
+        if (spare && spare->sequence > SequenceOf(key)) return key;
+    }
+    return std::nullopt;
+}
+
+std::string OlderThanSpare(const std::string& path, std::string_view key) {
+    return fmt::format("{}: it is older than the spare of \"{}\"", path, key);
+}
+
 void Load(const std::string& path) {
     if (const auto damage = DatabaseFiles::FindDamage(path)) {
         throw DamagedStorageError(fmt::format("{}: {}", path, *damage));
@@ -113,19 +144,35 @@ void Load(const std::string& path) {
     const bool isFound = std::filesystem::exists(path, error);
     auto opened = std::make_unique<Database>(path, Database::Opening::Checked);
     opened->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    ReadSequences(*opened);
+    // Before anything is written: the set-aside keeps the older store and its log as they were found.
+    if (const auto key = isFound ? FindNewerSpare() : std::nullopt) {
+        opened->KeepLogOnClose();
+        throw DamagedStorageError(OlderThanSpare(path, *key));
+    }
     SetLargeEntriesAside(*opened);
     for (const auto& row : opened->Run("SELECT key, value FROM entries")) values[row.at(0)] = row.at(1);
-    // Made by the first commit that numbers a spare, so that a store which KeepSpare finds older than its spare is
-    // set aside as it was found.
-    if (!opened->Run("SELECT 1 FROM sqlite_schema WHERE name = 'spares'").empty()) {
-        for (const auto& row : opened->Run("SELECT key, sequence FROM spares")) {
-            sequences[row.at(0)] = Strings::ParseInt64(row.at(1)).value_or(0);
-        }
-    }
     // Before the first frame a moment's wait is free; from then on, a frame would pay for it.
     opened->SetBusyWait(NoBusyWait);
     file = std::move(opened);
     isFileFound = isFound;
+}
+
+// A store that takes a set-aside one's place numbers on from the spares: else a kill between its first commit and
+// the spare that follows would leave it looking older than that spare, and the next start would set it aside too.
+void NumberOnFromSpares(const std::set<std::string, std::less<>>& keys) {
+    std::map<std::string, std::int64_t, std::less<>> carried;
+    for (const std::string& key : keys) {
+        if (const auto spare = ReadSpare(key); spare && spare->sequence > 0) carried[key] = spare->sequence;
+    }
+    if (carried.empty()) return;
+    file->Run("PRAGMA synchronous = FULL");
+    Database::Transaction transaction(*file);
+    file->Run("CREATE TABLE IF NOT EXISTS spares (key TEXT PRIMARY KEY, sequence INTEGER NOT NULL)");
+    for (const auto& [key, sequence] : carried)
+        file->Run("INSERT OR REPLACE INTO spares VALUES (?, ?)", {key, sequence});
+    transaction.Commit();
+    sequences = std::move(carried);
 }
 
 // The damaged file goes aside with its log, and an empty store takes its place.
@@ -134,9 +181,11 @@ void StartAfresh(const std::string& path, const std::string& why) {
     if (file) file->KeepLogOnClose();
     file.reset();
     values.clear();
+    const auto numbered = NumberedKeys();
     sequences.clear();
     setAsideFile = DatabaseFiles::SetAside(path);
     Load(path);
+    NumberOnFromSpares(numbered);
 }
 
 // A spare that cannot be written leaves the store's copy, which has just been committed.
@@ -161,9 +210,12 @@ void LoadForReading(const std::string& path) {
         const auto rows = opened.Run("SELECT key, value FROM entries WHERE length(CAST(value AS BLOB)) <= ?",
                                      {static_cast<std::int64_t>(MaxEntrySize)});
         for (const auto& row : rows) values[row.at(0)] = row.at(1);
+        ReadSequences(opened);
+        isFileFound = true;
     } catch (const StorageError& failure) {
         Log::Warning(fmt::format("the save cannot be read either: {}", failure.what()));
         values.clear();
+        sequences.clear();
     }
 }
 
@@ -215,14 +267,22 @@ bool WriteChanges() {
 }
 
 // A folder that refused the Open may take writes later, as a mount made writable or a folder let be made does: the
-// file is opened again, and what changed in memory meanwhile wins over what it holds. A damaged file is left to the
-// next start, which sets it aside and says so.
+// file is opened again, and what changed in memory meanwhile wins over what it holds. A file that KeepSpare found
+// older than its spare goes aside first, as the start would have set it. A damaged file is left to the next start,
+// which sets it aside and says so.
 void Reopen() {
     lastRefusedFrame = Time::Frame();
     if (DatabaseFiles::FindDamage(filePath)) return;
     auto kept = std::exchange(values, {});
     try {
+        // As the start would have: the older store goes aside as it was found, before the first write.
+        const bool isSettingAside = isOlderUnmoved;
+        if (isSettingAside) {
+            setAsideFile = DatabaseFiles::SetAside(filePath);
+            isOlderUnmoved = false;
+        }
         Load(filePath);
+        if (isSettingAside) NumberOnFromSpares(spareKeys);
     } catch (const StorageError& error) {
         file.reset();
         sequences.clear();
@@ -272,6 +332,7 @@ void Close() {
     file.reset();
     filePath.clear();
     isFileFound = false;
+    isOlderUnmoved = false;
     setAsideFile.reset();
     setAsideEntries.clear();
     writeProblem.reset();
@@ -284,13 +345,23 @@ void Close() {
 void KeepSpare(std::string_view key) {
     spareKeys.emplace(key);
     const auto spare = ReadSpare(key);
-    if (!file || !isFileFound || !spare || spare->sequence <= SequenceOf(key)) return;
+    if (!isFileFound || isOlderUnmoved || !spare || spare->sequence <= SequenceOf(key)) return;
     // The spare saw commits that the store has lost: a log cut short, or one that a power cut kept from the disk.
-    try {
-        StartAfresh(filePath, fmt::format("{}: it is older than the spare of \"{}\"", filePath, key));
-    } catch (const StorageError& error) {
-        ReadOnlyAfter(error);
+    if (file) {
+        try {
+            StartAfresh(filePath, OlderThanSpare(filePath, key));
+            return;
+        } catch (const StorageError& error) {
+            ReadOnlyAfter(error);
+        }
     }
+    // Nothing can be set aside now: the game goes on as it would after the set-aside, from the spare, and the file
+    // goes aside once the folder takes writes, before the first of them.
+    Log::Warning(fmt::format("{}; it is set aside once it can be", OlderThanSpare(filePath, key)));
+    values.clear();
+    sequences.clear();
+    std::error_code error;
+    isOlderUnmoved = std::filesystem::exists(filePath, error);
 }
 
 std::optional<std::string> FindSpare(std::string_view key) {

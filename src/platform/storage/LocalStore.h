@@ -16,9 +16,10 @@ constexpr std::size_t MaxEntrySize = 1 << 20;
 
 // Replaces the contents with those of this owner-only file, which is made if need be. A damaged file, one whose
 // write-ahead log is damaged, or a log whose file is gone, is set aside with its log under a name that is still
-// free, and the store starts empty. An entry larger than MaxEntrySize is set aside as SetEntryAside does. Where
-// the folder or the disk refuses to write, the store holds what can be read of the file, and its changes stay in
-// memory (WriteProblem); so they do while another process holds the file's lock.
+// free, and the store starts empty; so is a file older than the spare of a key that it numbers or that is spared
+// already (KeepSpare), before anything is written to it. An entry larger than MaxEntrySize is set aside as
+// SetEntryAside does. Where the folder or the disk refuses to write, the store holds what can be read of the file,
+// and its changes stay in memory (WriteProblem); so they do while another process holds the file's lock.
 void Open(const std::string& path);
 // Where the last Open, or KeepSpare, set a damaged file aside, or nothing.
 std::optional<std::string> SetAsideFile();
@@ -45,7 +46,9 @@ bool IsWriteHeldElsewhere();
 // The entry of this key is also kept in a small owner-only file of its own, written at each commit that changes
 // it: a spare for when the store's copy is lost. Store and spare both carry the number of the key's last commit,
 // so a store that is older than its spare has lost commits (its log cut short): it is set aside as a damaged one
-// is, with SetAsideFile saying where, and the spare is left for the key to come back from.
+// is, with SetAsideFile saying where, and the spare is left for the key to come back from. Where the folder refuses
+// writes, the store's entries leave memory as they would with the set-aside, and the file goes aside once the folder
+// takes writes, before the first of them.
 void KeepSpare(std::string_view key);
 // The spare's value, or nothing.
 std::optional<std::string> FindSpare(std::string_view key);

@@ -149,8 +149,9 @@ TEST_F(StoreFile, AStoreOlderThanItsSpareIsSetAsideAndTheSpareWins) {
     const std::string main = Files::Read(path).value();
     const std::string log = Files::Read(path + "-wal").value();
 
+    // The store numbers the spare it keeps, so the start knows it older before the key is named again.
     LocalStore::Open(path);
-    EXPECT_FALSE(LocalStore::SetAsideFile());
+    EXPECT_EQ(LocalStore::SetAsideFile(), path + ".damaged");
     LocalStore::KeepSpare("Account");
     EXPECT_EQ(LocalStore::SetAsideFile(), path + ".damaged");
     // As it was found: a difference would be long, so only whether there is one.
@@ -168,6 +169,112 @@ TEST_F(StoreFile, AStoreOlderThanItsSpareIsSetAsideAndTheSpareWins) {
     LocalStore::KeepSpare("Account");
     EXPECT_FALSE(LocalStore::SetAsideFile());
     EXPECT_EQ(LocalStore::Find("Account"), "with an id");
+}
+
+// The store that takes an older one's place numbers on from the spare: a kill between its first commit and the spare
+// that follows leaves it newer than that spare, and standing.
+TEST_F(StoreFile, AKillBeforeTheFirstSpareAfterASetAsideLeavesTheNewStoreStanding) {
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    LocalStore::SetString("Account", "chosen no look");
+    LocalStore::Commit();
+    LocalStore::Close();
+    const std::string older = Files::Read(path).value();
+    LocalStore::Open(path);
+    LocalStore::SetString("Account", "with an id");
+    LocalStore::Commit();
+    LocalStore::Close();
+    Files::Write(path, older);
+
+    const auto restoreAndDie = [&] {
+        LocalStore::Open(path);
+        LocalStore::KeepSpare("Account");
+        LocalStore::SetString("Account", LocalStore::FindSpare("Account").value() + ", restored");
+        LocalStore::WatchCommits([] { std::raise(SIGKILL); });
+        LocalStore::Commit();
+    };
+    EXPECT_EXIT(restoreAndDie(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(std::filesystem::exists(path + ".damaged"));
+
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    EXPECT_FALSE(LocalStore::SetAsideFile());
+    EXPECT_EQ(LocalStore::Find("Account"), "with an id, restored");
+    LocalStore::RefreshSpare("Account");
+    EXPECT_EQ(LocalStore::FindSpare("Account"), "with an id, restored");
+}
+
+// Taking an oversized entry out rewrites the file and folds its log in: an older store goes aside before that, as it
+// was found, with the entry still in it.
+TEST_F(StoreFile, AStoreOlderThanItsSpareIsSetAsideBeforeItsLargeEntryIsTakenOut) {
+    const std::string cutAt = Device::DataFolder() + "/cut-at";
+    const auto playAndDie = [&] {
+        LocalStore::Open(path);
+        LocalStore::KeepSpare("Account");
+        LocalStore::WatchCommits([&] {
+            if (!Files::Read(cutAt)) Files::Write(cutAt, std::to_string(std::filesystem::file_size(path + "-wal")));
+        });
+        LocalStore::SetString("Option", std::string(LocalStore::MaxEntrySize + 1, 'x'));
+        for (const char* account : {"chosen no look", "with a look", "with an id"}) {
+            LocalStore::SetString("Account", account);
+            LocalStore::Commit();
+        }
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    // Only the first commit is left, at a frame's end.
+    std::filesystem::resize_file(path + "-wal", std::stoull(Files::Read(cutAt).value()));
+    const std::string main = Files::Read(path).value();
+    const std::string log = Files::Read(path + "-wal").value();
+
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    EXPECT_EQ(LocalStore::SetAsideFile(), path + ".damaged");
+    EXPECT_TRUE(Files::Read(path + ".damaged") == main);
+    EXPECT_TRUE(Files::Read(path + ".damaged-wal") == log);
+    EXPECT_TRUE(LocalStore::SetAsideEntries().empty());
+    EXPECT_TRUE(LocalStore::Keys().empty());
+    EXPECT_EQ(LocalStore::FindSpare("Account"), "with an id");
+}
+
+// A folder that refuses writes cannot take the older store aside: its account still gives way to the spare, and the
+// file goes aside as found once the folder takes writes, before the account is written over it.
+TEST_F(StoreFile, AStoreOlderThanItsSpareInAFolderThatRefusesWritesIsSetAsideBeforeTheFirstWrite) {
+    namespace fs = std::filesystem;
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    LocalStore::SetString("Account", "chosen no look");
+    LocalStore::Commit();
+    LocalStore::Close();
+    const std::string older = Files::Read(path).value();
+    LocalStore::Open(path);
+    for (const char* account : {"with a look", "with an id"}) {
+        LocalStore::SetString("Account", account);
+        LocalStore::Commit();
+    }
+    LocalStore::Close();
+    Files::Write(path, older);
+    for (const char* suffix : {"-wal", "-shm"}) fs::create_directory(path + suffix);
+
+    LocalStore::Open(path);
+    ASSERT_TRUE(LocalStore::WriteProblem());
+    LocalStore::KeepSpare("Account");
+    EXPECT_FALSE(LocalStore::Find("Account"));
+    EXPECT_EQ(LocalStore::FindSpare("Account"), "with an id");
+    // As the game does: the account comes back from its spare, and play goes on in memory.
+    LocalStore::SetString("Account", "with an id, played on");
+    LocalStore::Commit();
+
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(path + suffix);
+    EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+    EXPECT_EQ(LocalStore::SetAsideFile(), path + ".damaged");
+    EXPECT_TRUE(Files::Read(path + ".damaged") == older);
+    EXPECT_EQ(LocalStore::FindSpare("Account"), "with an id, played on");
+    LocalStore::Close();
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    EXPECT_FALSE(LocalStore::SetAsideFile());
+    EXPECT_EQ(LocalStore::Find("Account"), "with an id, played on");
 }
 
 // None of ours comes near the bound, so a larger entry is damaged: it is set aside whole, and the rest is read.
