@@ -195,7 +195,7 @@ void OtModalKakusei::_FillSlots() {
         isMissing |= entry->IsDummy();
         const auto touch = GetGameObject("cv_item_icon", Below(slotObject));
         DeleteTouch(touch);
-        if (!entry->IsDummy()) AddImgTouch(touch, slot, Bind(this, &OtModalKakusei::ActionTapThumbnail));
+        AddImgTouch(touch, slot, Bind(this, &OtModalKakusei::ActionTapThumbnail));
     }
     SetActiveObject("warning_message", isMissing, Sozai);
     _kakuseiBtnOff = isMissing;
@@ -273,8 +273,15 @@ void OtModalKakusei::BtnFuncSwitch() {
 }
 
 void OtModalKakusei::ActionTapThumbnail(int slot) {
-    if (!_HasGroups() || slot < 0 || slot >= CountOf(_materials) || _materials[slot]->IsDummy()) return;
+    if (!_HasGroups() || slot < 0 || slot >= CountOf(_materials)) return;
     if (!CheckPushEnable()) return;
+    // A missing material has nothing to choose from: the tap says where it comes from rather than nothing.
+    if (_materials[slot]->IsDummy()) {
+        GameManager::PlaySE(MrlSE::se0003);
+        Parts::UI::UICommonMessage::Create(GetGameText(OTOMOMENU_KAKUSEI_ERR_SOZAI), {}, MessageModalOrder);
+        SetPushEnable(true);
+        return;
+    }
     GameManager::PlaySE_OK();
     _changeSlotNo = slot;
     OtModalSelectSozai::Create(_FreeCandidates(slot), Bind(this, &OtModalKakusei::_OnMaterialChosen),
