@@ -27,6 +27,14 @@ constexpr int SweepEvery = 120;
 // The present in which a scaled picture was last made: one a present, so that a screen of new pictures does not
 // stall a frame with all of them.
 std::uint64_t lastScaled = ~std::uint64_t{0};
+// A copy goes soon after the screen that drew it, so that going from screen to screen does not pile copies on top of
+// the pictures themselves.
+constexpr std::uint64_t ScaledUnusedPresents = 2 * SweepEvery;
+std::int64_t scaledBytes = 0;
+
+std::int64_t BytesOf(const Texture::Scaled* scaled) {
+    return scaled ? static_cast<std::int64_t>(scaled->pixels.Pixels().size_bytes()) : 0;
+}
 
 }  // namespace
 
@@ -52,6 +60,7 @@ Ref<Texture> Texture::FromEncoded(std::string bytes) {
 }
 
 Texture::~Texture() {
+    _SetScaled(nullptr);
     std::vector<Texture*>& live = Live();
     live.back()->_liveIndex = _liveIndex;
     live[_liveIndex] = live.back();
@@ -89,7 +98,10 @@ Texture::Held Texture::PixelsHeld() {
 void Texture::Presented(const DrawList& shown) {
     if (++presents % SweepEvery != 0) return;
     for (const DrawList::Command& command : shown.Commands()) {
-        if (command.texture) command.texture->_lastDrawn.at(command.textureLevel) = presents;
+        if (!command.texture) continue;
+        command.texture->_lastDrawn.at(command.textureLevel) = presents;
+        // A still screen draws again only where it changed: what it shows keeps its copy.
+        if (command.texture->_scaled) command.texture->_scaledAsked = presents;
     }
     if (presents < UnusedPresents) return;
     for (Texture* texture : Live()) texture->_DropUnused(presents - UnusedPresents);
@@ -144,7 +156,12 @@ void Texture::_DropUnused(std::uint64_t since) {
     for (int level = 0; level < LevelCount; ++level) {
         if (_lastDrawn[level] <= since && _CanMakeAgain(level)) _levels[level].pixels = Bitmap();
     }
-    if (_scaledAsked <= since) _scaled = nullptr;
+    if (_scaledAsked + ScaledUnusedPresents <= presents) _SetScaled(nullptr);
+}
+
+void Texture::_SetScaled(std::unique_ptr<Scaled> scaled) {
+    scaledBytes += BytesOf(scaled.get()) - BytesOf(_scaled.get());
+    _scaled = std::move(scaled);
 }
 
 const Texture::Scaled* Texture::ScaledTo(IVec2 size) {
@@ -156,10 +173,12 @@ const Texture::Scaled* Texture::ScaledTo(IVec2 size) {
     _scaledAsked = presents;
     if (_scaled && _scaled->pixels.Size() == size) return _scaled.get();
     if (presents - _scaledWantedSince < ScaledAfterPresents || lastScaled == presents) return nullptr;
+    _SetScaled(nullptr);
+    if (scaledBytes + std::int64_t{size.x} * size.y * std::int64_t{sizeof(Pixel)} > MostScaledBytes) return nullptr;
     lastScaled = presents;
     Bitmap pixels = Resample(GetLevel(0).pixels, size);
     OpaqueTexels opacity(pixels);
-    _scaled = std::make_unique<Scaled>(Scaled{std::move(pixels), std::move(opacity)});
+    _SetScaled(std::make_unique<Scaled>(Scaled{std::move(pixels), std::move(opacity)}));
     return _scaled.get();
 }
 
@@ -204,7 +223,7 @@ void Texture::_Resolve() {
 
 void Texture::_DropDerived() {
     ++_revision;
-    _scaled = nullptr;
+    _SetScaled(nullptr);
     _levels.front().upload = nullptr;
     std::fill(_levels.begin() + 1, _levels.end(), Level{});
 }

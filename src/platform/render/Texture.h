@@ -106,6 +106,8 @@ public:
     // Null until the same size has been asked for over so many presents, so that a picture drawn once, or while the
     // view zooms, is not resampled for nothing; and for a camera's target, which changes frame after frame.
     static constexpr int ScaledAfterPresents = 30;
+    // The copies are a speed-up, not a need: all of them together take at most so much memory.
+    static constexpr std::int64_t MostScaledBytes = std::int64_t{16} << 20;
     const Scaled* ScaledTo(IVec2 size);
 
 private:
@@ -113,6 +115,7 @@ private:
     void _DropDerived();
     bool _CanMakeAgain(int level) const { return level > 0 || _load; }
     void _DropUnused(std::uint64_t since);
+    void _SetScaled(std::unique_ptr<Scaled> scaled);
 
     IVec2 _size;
     Callback<Bitmap()> _load;

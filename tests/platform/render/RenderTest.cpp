@@ -1200,6 +1200,32 @@ TEST_F(RenderTest, APictureDrawnAtOneScaleForAWhileIsDrawnFromACopyAtThatScale) 
                                    drawn(listOf(fresh.Get(), last, {0, 0, 1, 1})).Pixels()));
 }
 
+// However many pictures a screen draws at one scale, their copies take no more than their share of memory.
+TEST_F(RenderTest, TheCopiesAtADrawnScaleStayWithinTheirMemory) {
+    constexpr int Side = 1100, Pictures = 6;
+    std::vector<Ref<Texture>> textures;
+    DrawList list;
+    list.Begin({48, 48});
+    for (int i = 0; i < Pictures; ++i) {
+        textures.push_back(Make<Texture>(Bitmap(Side, Side)));
+        list.AddRect(textures.back().Get(), {}, {0, 0, Side * 0.9f, Side * 0.9f}, {0, 0, 1, 1}, {});
+    }
+    const auto copies = [&] {
+        const Texture::Held held = Texture::PixelsHeld();
+        return std::pair(held.levels - Pictures, held.bytes - std::int64_t{Pictures} * Side * Side * 4);
+    };
+    const auto [levelsBefore, bytesBefore] = copies();
+    for (int present = 0; present <= Texture::ScaledAfterPresents + Pictures; ++present) {
+        Bitmap frame(48, 48);
+        Rasterise(list, frame);
+        Texture::Presented(list);
+    }
+    const auto [levels, bytes] = copies();
+    // Each copy is 3.9 MB: four fit.
+    EXPECT_EQ(levels - levelsBefore, 4);
+    EXPECT_LE(bytes - bytesBefore, Texture::MostScaledBytes);
+}
+
 TEST_F(RenderTest, RepeatsAndClips) {
     const Bitmap picture = Painted(6, 2, [&](DrawList& list) {
         list.PushClip({0, 0, 5, 2});
