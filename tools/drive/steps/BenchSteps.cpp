@@ -173,6 +173,20 @@ FrameTimes TimedFrame(Journey& journey) {
             MillisecondsBetween(shown, Stopwatch::now())};
 }
 
+// What the benches keep of each measured frame.
+struct FrameSamples {
+    std::vector<double> cpu, whole, floor;
+    double drawCalls = 0;
+
+    void Take(Journey& journey, const Window& window) {
+        const FrameTimes times = TimedFrame(journey);
+        cpu.push_back(times.cpu);
+        whole.push_back(times.whole);
+        floor.push_back(times.floor);
+        drawCalls += CountDrawCalls(window.LastDrawing());
+    }
+};
+
 // The farm is loaded again, as after another screen, until it takes taps.
 double Enter(Journey& journey) {
     Window& window = journey.application.GetWindow();
@@ -203,25 +217,21 @@ void Run(Journey& journey, Arguments& arguments) {
     const double enterMs = Enter(journey);
     GameManager::FarmMgr()->FarmCamera->SetPosition(FarmTools::GridToPos(MiddleCell, MiddleCell));
 
-    std::vector<double> cpu, whole, floor;
-    double drawCalls = 0;
+    FrameSamples samples;
     Choreography touches;
     for (int frame = 0; frame < frames; ++frame) {
         const Handle<FarmManager> farm = GameManager::FarmMgr();
         if (!TakesTaps(farm) && frame % TurnFrames == 0) throw Failure("the farm stopped taking taps");
         touches.Play(*farm, frame);
-        const FrameTimes times = TimedFrame(journey);
-        cpu.push_back(times.cpu);
-        whole.push_back(times.whole);
-        floor.push_back(times.floor);
-        drawCalls += CountDrawCalls(window.LastDrawing());
+        samples.Take(journey, window);
     }
 
     fmt::print(
         "{{\"items\": {}, \"enter_ms\": {:.0f}, \"cpu_ms_p50\": {:.2f}, \"cpu_ms_p99\": {:.2f}, \"frame_ms\": {:.2f}, "
         "\"floor_ms\": {:.2f}, \"draw_calls\": {:.0f}, \"rss_mb\": {:.0f}}}\n",
-        CountOf(GameManager::FarmMgr()->FarmItems->Items()), enterMs, Percentile(cpu, 50), Percentile(cpu, 99),
-        Mean(whole), Mean(floor), drawCalls / frames, PeakMegabytes());
+        CountOf(GameManager::FarmMgr()->FarmItems->Items()), enterMs, Percentile(samples.cpu, 50),
+        Percentile(samples.cpu, 99), Mean(samples.whole), Mean(samples.floor), samples.drawCalls / frames,
+        PeakMegabytes());
 }
 
 // ---- The battle
@@ -253,8 +263,7 @@ void RunBattle(Journey& journey, Arguments& arguments) {
     const int companions = director->GetOtomoMax(), enemies = director->GetEnemyMax();
 
     Window& window = journey.application.GetWindow();
-    std::vector<double> cpu, whole, floor;
-    double drawCalls = 0;
+    FrameSamples samples;
     int confettiFrames = 0;
     bool isCleared = false;
     for (int frame = 0; frame < frames; ++frame) {
@@ -271,18 +280,14 @@ void RunBattle(Journey& journey, Arguments& arguments) {
             const auto& confetti = effects->SceneEffects()[ConfettiEffect]->PEffect;
             if (confetti && confetti->BaseObj && confetti->BaseObj->IsActive()) ++confettiFrames;
         }
-        const FrameTimes times = TimedFrame(journey);
-        cpu.push_back(times.cpu);
-        whole.push_back(times.whole);
-        floor.push_back(times.floor);
-        drawCalls += CountDrawCalls(window.LastDrawing());
+        samples.Take(journey, window);
     }
 
     fmt::print(
         "{{\"companions\": {}, \"enemies\": {}, \"cpu_ms_p50\": {:.2f}, \"cpu_ms_p99\": {:.2f}, \"frame_ms\": {:.2f}, "
         "\"floor_ms\": {:.2f}, \"draw_calls\": {:.0f}, \"confetti_frames\": {}, \"rss_mb\": {:.0f}}}\n",
-        companions, enemies, Percentile(cpu, 50), Percentile(cpu, 99), Mean(whole), Mean(floor), drawCalls / frames,
-        confettiFrames, PeakMegabytes());
+        companions, enemies, Percentile(samples.cpu, 50), Percentile(samples.cpu, 99), Mean(samples.whole),
+        Mean(samples.floor), samples.drawCalls / frames, confettiFrames, PeakMegabytes());
 }
 
 const StepDefinition Steps[] = {
