@@ -17,6 +17,14 @@ class ClickEventsTest : public GlobalSceneTest {
 public:
     ClickEventsTest() { canvas->AddComponent<Canvas>(); }
 
+    // A table's next case: no controls, a fresh click layer, nothing noted.
+    void StartAgain() {
+        for (const auto& child : canvas->Children()) child->Destroy();
+        clicks = Make<ClickEvents>();
+        Step();
+        notes.clear();
+    }
+
     template <class T>
     Handle<T> Add(const std::string& name, float x) {
         const auto object = SceneObject::Create(name, canvas);
@@ -162,10 +170,7 @@ TEST_F(ClickEventsTest, AHeldPressGoesUnrunWhenThePlayerHasMovedOnOrItsButtonNoL
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        for (const auto& child : canvas->Children()) child->Destroy();
-        clicks = Make<ClickEvents>();
-        Step();
-        notes.clear();
+        StartAgain();
         const auto elsewhere = SceneObject::Create("Elsewhere", canvas);
         elsewhere->SetSize({100, 100});
         elsewhere->SetAnchoredPosition({0, 250});
@@ -199,10 +204,7 @@ TEST_F(ClickEventsTest, AHeldToggleRunsOnlyIfItIsStillOnEnabledAndInItsGroup) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        for (const auto& child : canvas->Children()) child->Destroy();
-        clicks = Make<ClickEvents>();
-        Step();
-        notes.clear();
+        StartAgain();
         const auto group = canvas->GetOrAddComponent<ToggleGroup>();
         SceneObject::Create("Elsewhere", canvas);
         clicks->AddClick(0, Add<Button>("Work", -200), [] { return Wait(1); });

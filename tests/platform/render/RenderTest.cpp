@@ -94,6 +94,13 @@ struct RedrawnFrame {
         shown.Take(drawing);
         return strays;
     }
+    // How many pixels the last present drew again.
+    std::int64_t PixelsDrawnAgain() const {
+        std::int64_t pixels = 0;
+        for (const auto& redraw : redraws)
+            pixels += std::int64_t{redraw.area.right - redraw.area.left} * (redraw.area.bottom - redraw.area.top);
+        return pixels;
+    }
     int CommandOf(const Ref<Texture>& texture) const {
         const auto& commands = shown.Drawing().Commands();
         return static_cast<int>(std::ranges::find(commands, texture, &DrawList::Command::texture) - commands.begin());
@@ -781,12 +788,7 @@ TEST_F(RenderTest, AMovingSpriteIsDrawnAgainOnlyWhereItsPictureShows) {
 
     RedrawnFrame frame;
     EXPECT_EQ(frame.Present(), 0);
-    const auto drawnAgain = [&] {
-        std::int64_t pixels = 0;
-        for (const auto& redraw : frame.redraws)
-            pixels += std::int64_t{redraw.area.right - redraw.area.left} * (redraw.area.bottom - redraw.area.top);
-        return pixels;
-    };
+    const auto drawnAgain = [&] { return frame.PixelsDrawnAgain(); };
     const std::tuple<std::string_view, Callback<void()>, bool> changes[] = {
         {"moved by a hair", [&] { sprite->Owner()->SetLocalPosition(Vec2(0.3f, 0)); }, true},
         {"moved", [&] { sprite->Owner()->SetLocalPosition(Vec2(-5, 4)); }, true},
@@ -870,12 +872,7 @@ TEST_F(RenderTest, AShapeThatSplitsOrJoinsTheCommandsIsDrawnAgainOnlyWhereItIsAn
 
     RedrawnFrame frame;
     EXPECT_EQ(frame.Present(), 0);
-    const auto drawnAgain = [&] {
-        std::int64_t pixels = 0;
-        for (const auto& redraw : frame.redraws)
-            pixels += std::int64_t{redraw.area.right - redraw.area.left} * (redraw.area.bottom - redraw.area.top);
-        return pixels;
-    };
+    const auto drawnAgain = [&] { return frame.PixelsDrawnAgain(); };
     // A 20 by 20 square reaches 24 by 24 pixels. The two squares of the same picture beside it are in the commands
     // that change.
     constexpr std::int64_t Square = 24 * 24;

@@ -34,6 +34,34 @@ struct StoreFile : Testing::EngineTest {
         EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
     }
 
+    // The store as a cut log leaves it: its one commit kept "chosen no look", and the later ones, which the spare
+    // follows, are lost. Gives the store's bytes.
+    std::string LeaveAStoreOlderThanItsSpare(std::initializer_list<const char*> later) {
+        LocalStore::Open(path);
+        LocalStore::KeepSpare("Account");
+        LocalStore::SetString("Account", "chosen no look");
+        LocalStore::Commit();
+        LocalStore::Close();
+        const std::string older = Files::Read(path).value();
+        LocalStore::Open(path);
+        for (const char* account : later) {
+            LocalStore::SetString("Account", account);
+            LocalStore::Commit();
+        }
+        LocalStore::Close();
+        Files::Write(path, older);
+        return older;
+    }
+
+    // Opened again, the store stands, nothing set aside, and holds the account.
+    void ExpectStandingWith(const std::string& account) {
+        LocalStore::Close();
+        LocalStore::Open(path);
+        LocalStore::KeepSpare("Account");
+        EXPECT_FALSE(LocalStore::SetAsideFile());
+        EXPECT_EQ(LocalStore::Find("Account"), account);
+    }
+
     std::string path = Device::DataFolder() + "/save/store.db";
 };
 
@@ -164,27 +192,13 @@ TEST_F(StoreFile, AStoreOlderThanItsSpareIsSetAsideAndTheSpareWins) {
     // The account comes back into the new store, and its spare follows from there.
     LocalStore::SetString("Account", "with an id");
     LocalStore::Commit();
-    LocalStore::Close();
-    LocalStore::Open(path);
-    LocalStore::KeepSpare("Account");
-    EXPECT_FALSE(LocalStore::SetAsideFile());
-    EXPECT_EQ(LocalStore::Find("Account"), "with an id");
+    ExpectStandingWith("with an id");
 }
 
 // The store that takes an older one's place numbers on from the spare: a kill between its first commit and the spare
 // that follows leaves it newer than that spare, and standing.
 TEST_F(StoreFile, AKillBeforeTheFirstSpareAfterASetAsideLeavesTheNewStoreStanding) {
-    LocalStore::Open(path);
-    LocalStore::KeepSpare("Account");
-    LocalStore::SetString("Account", "chosen no look");
-    LocalStore::Commit();
-    LocalStore::Close();
-    const std::string older = Files::Read(path).value();
-    LocalStore::Open(path);
-    LocalStore::SetString("Account", "with an id");
-    LocalStore::Commit();
-    LocalStore::Close();
-    Files::Write(path, older);
+    LeaveAStoreOlderThanItsSpare({"with an id"});
 
     const auto restoreAndDie = [&] {
         LocalStore::Open(path);
@@ -196,10 +210,7 @@ TEST_F(StoreFile, AKillBeforeTheFirstSpareAfterASetAsideLeavesTheNewStoreStandin
     EXPECT_EXIT(restoreAndDie(), testing::KilledBySignal(SIGKILL), "");
     ASSERT_TRUE(std::filesystem::exists(path + ".damaged"));
 
-    LocalStore::Open(path);
-    LocalStore::KeepSpare("Account");
-    EXPECT_FALSE(LocalStore::SetAsideFile());
-    EXPECT_EQ(LocalStore::Find("Account"), "with an id, restored");
+    ExpectStandingWith("with an id, restored");
     LocalStore::RefreshSpare("Account");
     EXPECT_EQ(LocalStore::FindSpare("Account"), "with an id, restored");
 }
@@ -241,19 +252,7 @@ TEST_F(StoreFile, AStoreOlderThanItsSpareIsSetAsideBeforeItsLargeEntryIsTakenOut
 // file goes aside as found once the folder takes writes, before the account is written over it.
 TEST_F(StoreFile, AStoreOlderThanItsSpareInAFolderThatRefusesWritesIsSetAsideBeforeTheFirstWrite) {
     namespace fs = std::filesystem;
-    LocalStore::Open(path);
-    LocalStore::KeepSpare("Account");
-    LocalStore::SetString("Account", "chosen no look");
-    LocalStore::Commit();
-    LocalStore::Close();
-    const std::string older = Files::Read(path).value();
-    LocalStore::Open(path);
-    for (const char* account : {"with a look", "with an id"}) {
-        LocalStore::SetString("Account", account);
-        LocalStore::Commit();
-    }
-    LocalStore::Close();
-    Files::Write(path, older);
+    const std::string older = LeaveAStoreOlderThanItsSpare({"with a look", "with an id"});
     for (const char* suffix : {"-wal", "-shm"}) fs::create_directory(path + suffix);
 
     LocalStore::Open(path);
@@ -270,11 +269,7 @@ TEST_F(StoreFile, AStoreOlderThanItsSpareInAFolderThatRefusesWritesIsSetAsideBef
     EXPECT_EQ(LocalStore::SetAsideFile(), path + ".damaged");
     EXPECT_TRUE(Files::Read(path + ".damaged") == older);
     EXPECT_EQ(LocalStore::FindSpare("Account"), "with an id, played on");
-    LocalStore::Close();
-    LocalStore::Open(path);
-    LocalStore::KeepSpare("Account");
-    EXPECT_FALSE(LocalStore::SetAsideFile());
-    EXPECT_EQ(LocalStore::Find("Account"), "with an id, played on");
+    ExpectStandingWith("with an id, played on");
 }
 
 // None of ours comes near the bound, so a larger entry is damaged: it is set aside whole, and the rest is read.
