@@ -256,6 +256,8 @@ Routine OtModalKyouka::ConnectFunc_GetKyoukaResult() {
 
     if (result->IsOk()) {
         for (const auto& unit : materials) RemoveFromFarm(unit);
+        // The coins behind the result are what the server left, not what the player had before.
+        _ShowDenny();
         GameManager::SetTouchDisable(false, UISortOrder::Top);
         OtModalKyoukaResult::Create(result, Bind(this, &OtModalKyouka::BtnFuncResultModalClose));
         co_return;

@@ -162,8 +162,9 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     SetPushButon("BTN_move", Bind(this, &IslandUI::btnFuncMove));
     SetPushButon("BTN_search", Bind(this, &IslandUI::btnFuncSearch));
     SetPushButon("BTN_Binoculars", Bind(this, &IslandUI::SetUseGlassesParsent));
-    SetPushButon("BTN_Binoculars_off", Bind(this, &IslandUI::_TellWhereGlassesAre));
+    SetPushButon("BTN_Binoculars_off", Bind(this, &IslandUI::_TellWhyNoMoreGlass));
     SetPushButon("BTN_reset", Bind(this, &IslandUI::ResetUseGlassesParsent));
+    SetPushButon("BTN_reset_off", Bind(this, &IslandUI::_TellNoGlassChosen));
     SetPushButon("BTN_detail", Bind(this, &IslandUI::btnFuncDetail));
     SetPushButon("otakaraComp", Bind(this, &IslandUI::btnFuncReward));
     SetPushButon("BTN_Guide_R", Bind(this, &IslandUI::PushGuideBtn), true);
@@ -398,13 +399,14 @@ void IslandUI::_SetOceanPanel() {
     SetTextMesh("TX_offSub", Localize(offSub), OceanPanel);
     for (const auto* name : {"BTN_Binoculars", "BTN_reset", "BTN_detail"})
         SetActiveObject(name, !ocean->is_complete, OceanPanel);
-    SetActiveObject("BTN_Binoculars_off", !ocean->is_complete && GetGlassesMax(master->oceanId) <= 0, OceanPanel);
     const int rate = GetDiscoverRate();
     SetTextMesh("TX_rateNum", ocean->is_complete ? std::string("---") : std::to_string(rate), OceanPanel);
     // A glass that none is left for, or that the full rate has no room for, must not look as if it would count.
     const bool canAdd = rate <= 99 && _objInfo.glassUse < GetGlassesMax(master->oceanId);
     if (const auto more = GetPart<Button>("BTN_Binoculars", OceanPanel)) more->SetInteractable(canAdd);
+    SetActiveObject("BTN_Binoculars_off", !ocean->is_complete && !canAdd, OceanPanel);
     if (const auto none = GetPart<Button>("BTN_reset", OceanPanel)) none->SetInteractable(_objInfo.glassUse > 0);
+    SetActiveObject("BTN_reset_off", !ocean->is_complete && _objInfo.glassUse == 0, OceanPanel);
     // A complete sea has no rate left to find: its dashes stand alone.
     SetActiveObject("TX_ratePercent", !ocean->is_complete, OceanPanel);
 }
@@ -523,11 +525,21 @@ void IslandUI::_TellHowToSearch() {
     UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
 }
 
-// A player with no glass at all taps the grey "+1 glass" to learn where one comes from.
-void IslandUI::_TellWhereGlassesAre() {
+// The grey "+1 spyglass" says why no more can be chosen: none held, every one held chosen, or the chance full.
+void IslandUI::_TellWhyNoMoreGlass() {
+    const auto master = _MasterOcean();
+    const int held = master ? GetGlassesMax(master->oceanId) : 0;
+    const char* words = held <= 0 ? "望遠鏡があると、島を見つけやすくなります\n望遠鏡はマーケットで買えます"
+                        : _objInfo.glassUse >= held ? "持っている望遠鏡はすべて選ばれています"
+                                                    : "島を見つける確率はもう最大です";
     GameManager::PlaySE(MrlSE::se0003);
-    UICommonMessage::Create(Localize("望遠鏡があると、島を見つけやすくなります\n望遠鏡はマーケットで買えます"), {},
-                            OceanRules::CommonMessageOrder);
+    UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
+}
+
+// None has nothing to take back while no spyglass is chosen.
+void IslandUI::_TellNoGlassChosen() {
+    GameManager::PlaySE(MrlSE::se0003);
+    UICommonMessage::Create(Localize("次の探索に使う望遠鏡はまだ選ばれていません"), {}, OceanRules::CommonMessageOrder);
 }
 
 bool IslandUI::_HoldsOtherChart() const {

@@ -103,7 +103,8 @@ private:
     void TouchFlags(int islandNo);
     void TouchNoFlags();
     void _TellHowToSearch();
-    void _TellWhereGlassesAre();
+    void _TellWhyNoMoreGlass();
+    void _TellNoGlassChosen();
     bool _HoldsOtherChart() const;
     void FlickFunc(bool next);
     void EndFunc_SearchIsland(bool isErr);

@@ -287,6 +287,8 @@ public:
     void WaitParty();
     void ActionJumpIn();
     void OnyourMarkMyAvatar();
+    // The player's own figure, when the battle shows one.
+    Handle<PartsBattleAvatar> MyAvatar() const { return _myAvatar; }
     void OnyourMarkOtomoAll();
     void RunParty(float time, float targetX);
     void RetireParty();

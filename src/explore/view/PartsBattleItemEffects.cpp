@@ -2,6 +2,7 @@
 // tints and fades, prepared effects and the special's effect, and the watch on its animation's labels.
 #include "core/GameManager.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "explore/view/PartsBattleAvatar.h"
 #include "explore/view/PartsBattleItem.h"
 #include "objects/HObjectEffect.h"
 #include "objects/HObjectExploreItem.h"
@@ -9,9 +10,11 @@
 #include "objects/drawing/SpineObject.h"
 #include "platform/anim/Tween.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 
 namespace MrlApp::Scenes::Explore {
 
@@ -21,10 +24,36 @@ namespace {
 constexpr int EffectReadyFrames = 300;
 // Each further balloon of one blow stands this much aside and up from the one before.
 constexpr float SkillNameShift = 32;
+// A balloon's width beyond its name's, and the least it takes.
+constexpr float BalloonPadding = 48, BalloonMin = 160;
 
 Vec2 ToScreen(Vec2 world) {
     const auto camera = GameManager::MainCamera();
     return camera ? camera->WorldToScreenPoint(world) : world;
+}
+
+// Where a figure may be drawn on the screen: the box around its pictures' meshes.
+Rect DrawnRect(const SceneObject& figure) {
+    Rect drawn;
+    for (const auto& renderer : figure.GetComponentsInChildren<Renderer>()) {
+        const Rect rect = UiQuery::WorldToScreen(*renderer->Owner()).Bounds(renderer->WorldBounds());
+        drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
+    }
+    return drawn;
+}
+
+// Keeps a party's balloon clear of the player's figure, which stands on the party's left: a companion beside it had
+// its skill named over the player's forehead.
+void StepClearOf(const Handle<SceneObject>& balloon, const Handle<SceneObject>& picture, const Rect& figure) {
+    if (!picture || figure.IsEmpty()) return;
+    const Vec3 scale = balloon->LocalScale();
+    balloon->SetLocalScale(1);
+    const Rect shown = UiQuery::ScreenRect(*picture);
+    balloon->SetLocalScale(scale);
+    if (!shown.Overlaps(figure)) return;
+    constexpr float Gap = 8;
+    const Vec3 at = balloon->Position();
+    balloon->SetPosition({at.x + figure.Max().x + Gap - shown.x, at.y, at.z});
 }
 
 }  // namespace
@@ -82,6 +111,7 @@ void PartsBattleItem::AddPrts_SkillNameObject(int type, float endTime, const std
     float delay = 0;
     const auto prefab = _expEvMgr->GetBtlPartsObj(type);
     const auto canvas = _expEvMgr->ItemsSys()->BattleUICanvas;
+    const auto player = _expEvMgr->MyAvatar();
     for (const auto& name : skillName) {
         const auto copy = prefab && canvas ? prefab->Instantiate(canvas) : nullptr;
         if (!copy) continue;
@@ -90,6 +120,14 @@ void PartsBattleItem::AddPrts_SkillNameObject(int type, float endTime, const std
         if (const auto balloon = copy->Find(PartsSkillName)) {
             const Vec2 s = ToScreen(Vec2(CharObject()->Position()));
             balloon->SetPosition(Vec3{c + s.x, d + s.y, 0});
+            const auto picture = balloon->Find("balloon");
+            // As wide as its name needs, so that a short name stands over its own unit.
+            if (const auto text = copy->Find<Text>(TextSkillName); text && picture) {
+                const Vec2 size = picture->Size();
+                picture->SetSize({std::clamp(text->PreferredWidth() + BalloonPadding, BalloonMin, size.x), size.y});
+            }
+            if (!isFlip && player && player->CharObject() && player.Get() != this)
+                StepClearOf(balloon, picture, DrawnRect(*player->CharObject()));
             balloon->SetLocalScale({0, 0, 1});
             if (const auto text = copy->Find(TextSkillName)) {
                 const Vec3 scale = text->LocalScale();

@@ -2,8 +2,10 @@
 
 #include "common/Localize.h"
 #include "core/ClickEvents.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
+#include "data/UISortOrder.h"
 #include "data/master/FarmItemResource.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -134,6 +136,7 @@ void ModalItemRecovery::_SetupButtons() {
     add("BTN_reset", &ModalItemRecovery::_OnReset, MrlSE::se0001);
     add("BTN_use", &ModalItemRecovery::_OnUse, ClickEvents::CloseSound);
     if (recoveryType != Type::Feed) add("BTN_video", &ModalItemRecovery::_OnVideo, ClickEvents::CloseSound);
+    add("BTN_other_off", &ModalItemRecovery::_OnNoOtherItem, MrlSE::se0003);
 }
 
 void ModalItemRecovery::_SetupCategories(const UserFarmItemRecovery& catalogue, Frame frame,
@@ -179,7 +182,10 @@ void ModalItemRecovery::_UpdateCategory(Category& category) {
         case Frame::Item: return _UpdateItemButton(category, canChoose);
         case Frame::Jewel: return ShowJewels(*category.Target, category.Stock, offer);
         case Frame::Deny: return ShowMoney(*category.Target, category.Stock, offer);
-        case Frame::Other: return;
+        case Frame::Other:
+            // Nothing held to list: the grey cover says so where the list would open empty.
+            if (const auto cover = Find("BTN_other_off")) cover->SetActive(category.Stock.Items.empty());
+            return;
     }
 }
 
@@ -222,6 +228,11 @@ Routine ModalItemRecovery::_OnOtherButton(Ref<Category> category) {
     // The gauge may have filled up while the list was going away.
     if (_gauge->IsCurMax()) _ResetChoices();
     _UpdateAll();
+}
+
+Routine ModalItemRecovery::_OnNoOtherItem() {
+    UICommonMessage::Create(Localize("ほかに使えるアイテムを持っていません"), {}, UISortOrder::MessageOnModal);
+    co_return;
 }
 
 Routine ModalItemRecovery::_OnReset() {

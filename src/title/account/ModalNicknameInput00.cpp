@@ -16,7 +16,9 @@ namespace {
 
 constexpr auto NameField = "InputField";
 constexpr auto ConfirmButton = "BTN_Kettei";
+constexpr auto EmptyCover = "BTN_Kettei_off";
 constexpr auto Warning = "warning";
+constexpr auto EmptyWarning = "warning_empty";
 
 }  // namespace
 
@@ -24,14 +26,24 @@ Routine ModalNicknameInput00::SetUp() {
     CloseOnClick("BTN_Close");
     CloseOnClick("BTN_Cancel");
     OnClick(ConfirmButton, DecideSound, Bind(this, &ModalNicknameInput00::_OnConfirm));
+    // A tap on the grey OK of an empty field asks for a name rather than doing nothing.
+    OnClick(EmptyCover, MrlSE::se0003, Bind(this, [this] {
+                Require(Warning)->SetActive(false);
+                Require(EmptyWarning)->SetActive(true);
+            }));
     Require<InputField>(NameField)->onValueChanged.Add(Bind(this, &ModalNicknameInput00::OnInput));
     Require(Warning)->SetActive(false);
+    Require(EmptyCover)->SetActive(Require<InputField>(NameField)->GetText().empty());
     return {};
 }
 
 void ModalNicknameInput00::OnInput(const std::string& text) {
     Require<Button>(ConfirmButton)->SetInteractable(!text.empty());
-    if (!text.empty()) Require(Warning)->SetActive(false);
+    Require(EmptyCover)->SetActive(text.empty());
+    if (!text.empty()) {
+        Require(Warning)->SetActive(false);
+        Require(EmptyWarning)->SetActive(false);
+    }
 }
 
 void ModalNicknameInput00::_OnConfirm() {

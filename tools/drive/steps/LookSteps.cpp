@@ -2,6 +2,7 @@
 
 #include "drive/Touch.h"
 #include "drive/View.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -85,6 +86,17 @@ Rect DrawnRect(const SceneObject& object) {
         object.WorldTransform().Bounds(Rect::Between(origin + letters.Min(), origin + letters.Max())));
 }
 
+// A figure of the world, which has no rectangle of its own, by the box around the meshes that its pictures draw.
+Rect FigureRect(const SceneObject& object) {
+    Rect drawn;
+    if (!object.WorldRect().IsEmpty()) return drawn;
+    for (const auto& renderer : object.GetComponentsInChildren<Renderer>()) {
+        const Rect rect = UiQuery::WorldToScreen(*renderer->Owner()).Bounds(renderer->WorldBounds());
+        drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
+    }
+    return drawn;
+}
+
 std::string Beyond(const Rect& inner, const Rect& outer, float margin) {
     const float left = inner.x - outer.x, right = outer.Max().x - inner.Max().x;
     const float bottom = inner.y - outer.y, top = outer.Max().y - inner.Max().y;
@@ -108,6 +120,7 @@ void Apart(Journey& journey, Arguments& arguments) {
         if (these.empty()) return first + " is not visible";
         if (those.empty()) return second + " is not visible";
         const auto area = [isByLetters](const SceneObject& object) {
+            if (const Rect figure = FigureRect(object); !figure.IsEmpty()) return figure;
             const Rect shown = UiQuery::ShownRect(object);
             return isByLetters ? shown.Intersection(DrawnRect(object)) : shown;
         };

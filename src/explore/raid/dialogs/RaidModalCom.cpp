@@ -1,5 +1,8 @@
 #include "explore/raid/dialogs/RaidModalCom.h"
 
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
 #include "data/master/FarmItemResource.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserRaidboss.h"
@@ -33,8 +36,19 @@ bool RaidModalCom::SetBossInfoWindow(const Ref<UserRaidboss>& raidBoss) {
     if (!hasWeak) {
         if (const auto detail = GetPart<Button>(BtnNameDetail, top)) detail->SetInteractable(false);
     }
+    // The grey cover over a detail button that has nothing to open says why, once bound however often the window
+    // is drawn.
+    SetPartsOn(!hasWeak, BtnNameDetailOff, top);
+    if (!hasWeak && !std::exchange(_isDetailOffBound, true) && top && top->Find(BtnNameDetailOff)) {
+        SetPushButon(BtnNameDetailOff, Bind(this, &RaidModalCom::_TellNoWeakPoint), Below(PartsTop));
+    }
     if (const Handle<SceneObject> types = GetGameObject(PartsRBTypeTop)) SetTypeIcons(types, master.displayIcons);
     return hasWeak;
+}
+
+void RaidModalCom::_TellNoWeakPoint() {
+    GameManager::PlaySE(MrlSE::se0003);
+    Parts::UI::UICommonMessage::Create(Localize("このレイドボスには弱点がありません"), {}, GetNextSortOrder());
 }
 
 void RaidModalCom::OnFrame() {

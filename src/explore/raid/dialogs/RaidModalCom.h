@@ -22,7 +22,7 @@ public:
     static constexpr auto PartsBaseWeak1 = "weakpoint_variable01", PartsBaseWeak2 = "weakpoint_variable02";
     static constexpr auto MarkNameItem_Ng = "mark_00", MarkNameItem_Ok = "mark_01", MarkNameItem_Get = "mark_02";
     static constexpr auto PartsNameImg = "RIMG_raidboss";
-    static constexpr auto BtnNameDetail = "BTN_detail";
+    static constexpr auto BtnNameDetail = "BTN_detail", BtnNameDetailOff = "BTN_detail_off";
     static constexpr auto PartsRBTypeTop = "icon_raidboss_type";
     static constexpr std::array<std::string_view, 5> PartsRBTypeList{
         "icon_raidboss_rare", "icon_raidboss_fire", "icon_raidboss_water", "icon_raidboss_wood", "icon_raidboss_light"};
@@ -39,9 +39,12 @@ public:
 private:
     // The time to escape counts down while the window is open.
     void OnFrame() override;
+    // A tap on the grey detail button of a boss with no weak point.
+    void _TellNoWeakPoint();
 
     std::int64_t _escapeTime = 0;
     std::int64_t _shownNow = 0;
+    bool _isDetailOffBound = false;
 };
 
 }  // namespace MrlApp::Scenes::Explore

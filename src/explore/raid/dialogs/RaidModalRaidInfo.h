@@ -20,7 +20,7 @@ public:
     static constexpr std::array<std::string_view, 5> PartsHpGauge{"HP_gauge_5", "HP_gauge_4", "HP_gauge_3",
                                                                   "HP_gauge_2", "HP_gauge_1"};
     static constexpr int TeamMenberMax_Raid = 5;
-    static constexpr auto BtnNameOk = "BTN_OK", BtnNameClose = "BTN_Close", BtnNameDetailOff = "BTN_detail_off";
+    static constexpr auto BtnNameOk = "BTN_OK", BtnNameClose = "BTN_Close";
     static constexpr auto PartsRaidInfo = "team_status", PartsRaidHp = "HP_gauge", TextRaidHp = "TX_hp_Num",
                           PartsRaidAtk = "attack", PartsRaidDef = "defense", TextRaidNum = "TX_Num",
                           PartsRaidHpBar = "hp_bar";

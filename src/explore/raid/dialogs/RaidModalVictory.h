@@ -12,7 +12,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/battle/scenes/modal_raid_ui_victory.ab";
     static constexpr auto SceneName = "modal_raid_ui_victory";
     static constexpr auto CanvasName = "CV_modal_raid_ui_victory";
-    static constexpr auto BtnNameOk = "BTN_OK", BtnNameClose = "BTN_Close", BtnNameDetailOff = "BTN_detail_off";
+    static constexpr auto BtnNameOk = "BTN_OK", BtnNameClose = "BTN_Close";
     static constexpr auto TextNameDamage = "TX_damageNum", TextNameEvp = "TX_EVPNum",
                           TextNameTotalEvp = "TX_totalEVPNum";
     static constexpr auto PartsDamage = "damage", PartsDamageBg = "bg", PartsEvp = "EVP", PartsHanko = "hanko";

@@ -12,7 +12,7 @@ public:
     static constexpr auto AssetBundleName = "downloads/battle/scenes/modal_raid_ui_failure.ab";
     static constexpr auto SceneName = "modal_raid_ui_failure";
     static constexpr auto CanvasName = "CV_modal_raid_ui_failure";
-    static constexpr auto BtnNameOk = "BTN_OK", BtnNameClose = "BTN_Close", BtnNameDetailOff = "BTN_detail_off";
+    static constexpr auto BtnNameOk = "BTN_OK", BtnNameClose = "BTN_Close";
 
     static void Create(Handle<RaidModalBattlelist00> raidListMgr, Callback<> action, int sortOrder);
 
