@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PressCover.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -272,6 +273,8 @@ PendingUserItem::PendingUserItem(Handle<SceneObject> obj, const Callback<void(st
 }
 
 void PendingUserItem::SetData(const Ref<JoinUser>& user, bool isLimit) {
+    // An answer refills the rows: a tap kept meanwhile on this one was for the applicant it showed.
+    if (!UserData || UserData->memberId != user->memberId) PressCover::Forget(baseObj);
     UserData = user;
     baseObj->Require<Text>("TX_user_name")->SetPlainText(user->nickname);
     baseObj->Require<Text>("TX_levelNum")->SetText(std::to_string(user->farmLv));

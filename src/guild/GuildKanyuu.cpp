@@ -9,6 +9,7 @@
 #include "guild/GuildParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/PressCover.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -61,6 +62,11 @@ InvitationItem::InvitationItem(Handle<SceneObject> obj, const Callback<void(Ref<
 }
 
 void InvitationItem::_Fill(const User& user, int labelId, bool isInteractable) {
+    // An invitation or its withdrawal refills the rows: a tap kept meanwhile on this one was for whom it showed,
+    // and for what its button said.
+    std::string shown = fmt::format("{} {}", labelId, user.memberId);
+    if (shown != _shownId) PressCover::Forget(baseObj);
+    _shownId = std::move(shown);
     baseObj->Require<Text>("TX_user_name")->SetPlainText(user.nickname);
     SetPlainWithEllipsis(baseObj->Require<Text>("comment_balloon/TX_user_comment"), user.comment);
     baseObj->Require<Text>("TX_levelNum")->SetText(std::to_string(user.farmLv));

@@ -43,6 +43,8 @@ private:
     Callback<void(Ref<Types::Guild::InviteUser>)> CancelCallback;
     Ref<Types::Guild::User> _User;
     Ref<Types::Guild::InviteUser> _InviteUser;
+    // Whom the row shows, and the word on its button.
+    std::string _shownId;
     Ref<Job> _thumbnail;
 };
 

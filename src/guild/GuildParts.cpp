@@ -5,6 +5,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PressCover.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "ui/DownloadImage.h"
@@ -83,6 +84,8 @@ GuildUIBoard::GuildUIBoard(Handle<SceneObject> board, const Callback<void(Ref<Ty
 
 void GuildUIBoard::SetData(const Ref<Types::Guild::Board>& board) {
     const bool isSame = BoardData && BoardData->boardId == board->boardId;
+    // A deletion refills the rows: a tap kept meanwhile on this one was for the post it showed.
+    if (!isSame) PressCover::Forget(boardObj);
     BoardData = board;
     TX_name->SetPlainText(board->nickname);
     TX_text->SetPlainText(board->text);

@@ -2,6 +2,7 @@
 #include "data/GameResource.h"
 #include "data/ThumbnailName.h"
 #include "platform/base/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -158,6 +159,57 @@ TEST_F(ScreenPartsTest, APointUnderADialogTakesNoTapThatTheScreenHeld) {
     EXPECT_THAT(notes, ::testing::IsEmpty());
     Touches::Tap("Point");
     EXPECT_THAT(notes, ElementsAre("go 1"));
+}
+
+// The guard may close between a finger's press and its lift, as when the press held from a busy moment before runs
+// under it. A button's tap is kept then and runs once the guard opens; a point's is kept on the same rules, and a
+// long press that began while free does not come after the lift.
+TEST_F(ScreenPartsTest, ATapPressedWhileFreeAndReleasedWhileBusyRunsOnceOnAButtonsRules) {
+    struct Case {
+        std::string name;
+        std::string tapped;
+        // Frames between the press and the lift, the guard closing after the first.
+        int downFrames;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a button", "Button", 2, {"button"}},
+        {"a point", "Point", 2, {"go 1"}},
+        {"a point held long", "Point", 50, {"hold 1"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& child : canvas->Children()) child->Destroy();
+        Step();
+        notes.clear();
+        const auto screen = SceneObject::Create("Map", canvas)->AddComponent<ToExploreUIwithTouch>();
+        screen->SetSceneName("Screen");
+        Add<Image>("Point", -200);
+        screen->SetTouchImg("Point");
+        screen->SetTouchDataNo("Point", 1);
+        screen->SetTouchAction_PushAndLong(
+            [this, screen](int no) {
+                if (screen->CheckPushEnable()) notes.push_back(fmt::format("go {}", no));
+            },
+            [this](int no) { notes.push_back(fmt::format("hold {}", no)); });
+        Add<Button>("Button", 200)->Owner()->SetParent(screen->Owner());
+        screen->SetPushButon("Button", [this, screen] {
+            if (screen->CheckPushEnable()) notes.push_back("button");
+        });
+        screen->SetPushEnable(true);
+        const Vec2 at = Touches::PointOf(test.tapped);
+        Input::PointerDown({0, at});
+        Step();
+        ASSERT_TRUE(screen->CheckPushEnable());
+        Step(test.downFrames - 1);
+        Input::PointerUp({0, at});
+        Step();
+        // Nothing runs under the closed guard but the long press, which came before the lift.
+        if (test.downFrames < 10) EXPECT_THAT(notes, ::testing::IsEmpty());
+        screen->SetPushEnable(true);
+        Step(60);
+        EXPECT_EQ(notes, test.expected);
+    }
 }
 
 // A list's cell meets the push guard of the screen that holds it as a button does: a tap that the guard turned away

@@ -210,9 +210,11 @@ void OtModalHensei::_BuildPages() {
     SetOtomoPage();
 }
 
-void OtModalHensei::CloseOtomoDetail() {
-    for (auto& page : _pageInfo) {
-        for (auto& slot : page.otomoObjList) {
+void OtModalHensei::CloseOtomoDetail(const std::set<std::pair<int, int>>& kept) {
+    for (int page = 0; page < CountOf(_pageInfo); ++page) {
+        for (int slotNo = 1; slotNo <= CountOf(_pageInfo[page].otomoObjList); ++slotNo) {
+            if (kept.contains({page, slotNo})) continue;
+            const OtomoInfoObj& slot = _pageInfo[page].otomoObjList[slotNo - 1];
             SetActiveObject(slot.obj_base, false);
             SetActiveObject(slot.obj_blank, true);
         }
@@ -220,13 +222,21 @@ void OtModalHensei::CloseOtomoDetail() {
 }
 
 void OtModalHensei::SetOtomoPage() {
-    CloseOtomoDetail();
+    // A place that stays filled is not closed first: its card, switched off and on, would lose a finger that is on it.
+    std::set<std::pair<int, int>> filled;
     for (const auto& deck : _deckInfo->Decks) {
         const int page = deck->No() - 1;
         if (page < 0 || page >= CountOf(_pageInfo)) continue;
         for (const auto& [slotNo, otomo] : deck->otomos) {
-            if (slotNo >= 1 && slotNo <= CountOf(_pageInfo[page].otomoObjList))
-                _SetMember(_pageInfo[page].otomoObjList[slotNo - 1], slotNo, otomo);
+            if (slotNo >= 1 && slotNo <= CountOf(_pageInfo[page].otomoObjList)) filled.emplace(page, slotNo);
+        }
+    }
+    CloseOtomoDetail(filled);
+    for (const auto& deck : _deckInfo->Decks) {
+        const int page = deck->No() - 1;
+        if (page < 0 || page >= CountOf(_pageInfo)) continue;
+        for (const auto& [slotNo, otomo] : deck->otomos) {
+            if (filled.contains({page, slotNo})) _SetMember(_pageInfo[page].otomoObjList[slotNo - 1], slotNo, otomo);
         }
         if (_isRaid) _SetRaidBox(*deck);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "actions/companions/ActionOtomo.h"
 #include "ui/lists/ModalPageCom.h"
 
@@ -56,7 +58,8 @@ private:
     const Ref<Parts::ActionOtomo>& MrlAction();
     Routine _ReadDecks();
     void _BuildPages();
-    void CloseOtomoDetail();
+    // Every place shows as empty, but those kept: pages and places from 0 and 1.
+    void CloseOtomoDetail(const std::set<std::pair<int, int>>& kept = {});
     void SetOtomoPage();
     void _SetMember(OtomoInfoObj& slot, int slotNo, const Ref<UserOtomo>& otomo);
     void _SetRaidBox(const Parts::ActionOtomo::DeckResult::Deck& deck);

@@ -41,6 +41,8 @@ struct PointerState {
     Handle<SceneObject> pressHandler;
     // The press came down on a cover (`PressCover`).
     bool isOnCover = false;
+    // Rows that were filled with other items while it was down there.
+    std::vector<Handle<SceneObject>> refilled;
     // From the object under the pointer upwards.
     std::vector<Handle<SceneObject>> hovered;
 };
@@ -73,10 +75,11 @@ bool IsEnabled(const Handle<SceneObject>& handler) {
     return !control || control->IsInteractable();
 }
 
-void KeepCovered(const PointerEvent& press) {
+void KeepCovered(const PointerEvent& press, const std::vector<Handle<SceneObject>>& refilled) {
     const auto [through, beneath] = PressCover::Beneath(press.pressPosition);
     const Handle<SceneObject> handler = UiQuery::HandlerOf(beneath, Interest::Press);
     if (through < PressCover::LeastShown || !handler || handler == clicked || !IsEnabled(handler)) return;
+    if (std::ranges::any_of(refilled, [&](const Handle<SceneObject>& row) { return handler->IsWithin(row); })) return;
     covered = CoveredTap{.event = {press.id,
                                    press.pressPosition,
                                    press.pressPosition,
@@ -129,6 +132,7 @@ void OnDown(Pointer pointer) {
     state.isDragging = false;
     state.pressHandler = UiQuery::HandlerOf(hit, Interest::Press);
     state.isOnCover = !state.pressHandler && IsCover(hit);
+    state.refilled.clear();
     Hover(state, hit);
     Send(state.pressHandler, &PointerTarget::OnPointerDown, state.event);
     Gesture::Press(pointer, hit);
@@ -169,7 +173,8 @@ void OnUp(Pointer pointer) {
         Send(handler, &PointerTarget::OnPointerClick, state.event);
     }
     const bool isTap = glm::distance(state.event.position, state.event.pressPosition) < DragThresholdPixels;
-    if (std::exchange(state.isOnCover, false) && isTap && !state.isDragging) KeepCovered(state.event);
+    if (std::exchange(state.isOnCover, false) && isTap && !state.isDragging) KeepCovered(state.event, state.refilled);
+    state.refilled.clear();
     if (std::exchange(state.isDragging, false)) Send(state.event.dragged, &PointerTarget::OnEndDrag, state.event);
     Gesture::Release(pointer);
 }
@@ -193,6 +198,15 @@ const FrameSystem Router(FramePhase::Input, nullptr, [] {
 const FrameSystem Covered(FramePhase::Input, RunCovered, nullptr, 1);
 
 }  // namespace
+
+void PressCover::Forget(const Handle<SceneObject>& row) {
+    if (!row) return;
+    if (covered && covered->handler && covered->handler->IsWithin(row)) covered.reset();
+    // A finger still down on a cover has its tap kept only when it lifts.
+    for (auto& [id, state] : pointers) {
+        if (state.isDown && state.isOnCover) state.refilled.push_back(row);
+    }
+}
 
 std::pair<float, Handle<SceneObject>> PressCover::Beneath(Vec2 screenPoint) {
     float through = 1;

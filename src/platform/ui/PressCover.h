@@ -18,6 +18,10 @@ public:
     // Behind covers that leave less of it than this, nothing shows that a player could mean to tap.
     static constexpr float LeastShown = 0.5f;
 
+    // A list's row that the work under the cover filled with another item: a tap kept, or still coming down, for a
+    // control at or below it was meant for what it showed before, and goes unrun.
+    static void Forget(const Handle<SceneObject>& row);
+
     // What the covers at a screen point leave of the screen beneath them, from 0 to 1, and the first object there.
     static std::pair<float, Handle<SceneObject>> Beneath(Vec2 screenPoint);
 };

@@ -231,18 +231,22 @@ Handle<Canvas> ScreenOperations::AddCanvas(const Handle<SceneObject>& obj, Canva
 void ScreenOperations::AddImgTouch(const Handle<SceneObject>& obj, int key, Callback<void(int)> actionTap,
                                    Callback<void(int)> actionPress) {
     const auto touch = obj->GetOrAddComponent<ImgTouchCom>();
-    touch->InitTouchData(obj, key, _AsPress(touch, std::move(actionTap)), _AsPress(touch, std::move(actionPress)));
+    // The cell may since show another item: then the tap is not its.
+    const Callback<bool(int)> isStill = [touch = Handle<Component>(touch)](int key) {
+        return touch && touch.As<ImgTouchCom>()->ItemKey == key;
+    };
+    touch->InitTouchData(obj, key, AsPress(touch, std::move(actionTap), isStill),
+                         AsPress(touch, std::move(actionPress), isStill));
 }
 
-// A cell of a list or a picture is pressed as a button bound to the screen or dialog that holds it is, so that its
-// push guard keeps a tap that it turns away. The cell may since show another item: then the tap is not its.
-Callback<void(int)> ScreenOperations::_AsPress(const Handle<Component>& touch, Callback<void(int)> action) {
+Callback<void(int)> ScreenOperations::AsPress(const Handle<Component>& touch, Callback<void(int)> action,
+                                              Callback<bool(int)> isStill) {
     if (!action) return nullptr;
-    return [touch, action](int key) {
+    return [touch, action, isStill](int key) {
         ScreenOperations* holder = touch ? _HolderOf(touch->Owner()) : nullptr;
         if (!holder) return action(key);
-        holder->_Press(touch, [touch, action, key] {
-            if (touch && touch.As<ImgTouchCom>()->ItemKey == key) action(key);
+        holder->_Press(touch, [action, isStill, key] {
+            if (isStill(key)) action(key);
         });
     };
 }

@@ -255,6 +255,11 @@ public:
     static void AddImgTouch(const Handle<SceneObject>& obj, int key, Callback<void(int)> actionTap,
                             Callback<void(int)> actionPress = {});
     static void DeleteTouch(const Handle<SceneObject>& obj);
+    // The tap action of a cell that is not bound here, such as an item card's: it is pressed as a button bound to
+    // the screen or dialog that holds `touch` is, so that its push guard keeps a tap that it turns away. `isStill`
+    // says whether the cell still takes the tap of that key when a kept tap runs.
+    static Callback<void(int)> AsPress(const Handle<Component>& touch, Callback<void(int)> action,
+                                       Callback<bool(int)> isStill);
     static bool CheckDisplayTouch();
     // Until the time has passed or a finger is down.
     static Routine WaitForSecond_TouchSkip(float timeOut);
@@ -291,7 +296,6 @@ private:
 
     // Runs a bound button's action, which may meet the push guard.
     void _Press(const Handle<Component>& button, const Callback<>& action);
-    static Callback<void(int)> _AsPress(const Handle<Component>& touch, Callback<void(int)> action);
     // The nearest screen or dialog at or above the object; only for the moment of a press.
     static ScreenOperations* _HolderOf(const Handle<SceneObject>& object);
 

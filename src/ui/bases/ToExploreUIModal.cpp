@@ -14,8 +14,12 @@ void ToExploreUIModal::SetSortOrderModalDlg(Name canvasName, int sortOrder) {
 std::int64_t ToExploreUIModal::GetUnixNowTime() const { return Utility::NowUT(); }
 
 Ref<Job> ToExploreUIModal::SetPushSlider(const Handle<SceneObject>& go, const Callback<>& action) {
-    if (!go->GetComponent<Slider>()) return nullptr;
-    return PointerEvents::Of(go)->onClick.Add(go, [action](const PointerEvent&) { action(); });
+    const auto slider = go->GetComponent<Slider>();
+    if (!slider) return nullptr;
+    return PointerEvents::Of(go)->onClick.Add(
+        go, Bind(this, [this, control = Handle<Component>(slider), action](const PointerEvent&) {
+            PressControl(control, action);
+        }));
 }
 
 }  // namespace MrlApp::Scenes::Explore

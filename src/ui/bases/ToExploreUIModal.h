@@ -19,8 +19,9 @@ public:
     // An order below 1 takes the next free one.
     void SetSortOrderModalDlg(Name canvasName, int sortOrder) override;
     std::int64_t GetUnixNowTime() const override;
-    // Makes the gauge on that object tappable, for the object's life. Null when it has no slider.
-    static Ref<Job> SetPushSlider(const Handle<SceneObject>& go, const Callback<>& action);
+    // Makes the gauge on that object tappable, for the object's life, as a bound button is. Null when it has no
+    // slider.
+    Ref<Job> SetPushSlider(const Handle<SceneObject>& go, const Callback<>& action);
 
 protected:
     void OnEnable() override { OnScreenEnable(); }

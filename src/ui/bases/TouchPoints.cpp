@@ -139,12 +139,16 @@ void TouchPoints::OnPointersPressed(Pointer pointer) {
     }
     _EndPress();
     _touchNo = _tapInfo.tapNo;
+    // The push guard may close before the finger lifts: a button's press is kept then, and so is this.
+    _busyPress = {_tapPoint, _touchNo, pointer.position};
     if (_ActionLongPush) _pushTimerId = After(&_host, LongPressSeconds, Bind(&_host, [this] { LongTapFunc(); }));
 }
 
 void TouchPoints::LongTapFunc() {
     _pushTimerId = nullptr;
     if (_touchNo == NoPoint) return;
+    // Held this long, it is no tap, whatever the guard says when the finger lifts.
+    _busyPress = {};
     TouchHitCheck(Input::PointerPosition());
     if (_tapInfo.checkTap && _tapInfo.tapNo == _touchNo) _ActionLongPush.CallIfSet(_touchNo);
     _touchNo = NoPoint;
@@ -153,6 +157,7 @@ void TouchPoints::LongTapFunc() {
 void TouchPoints::OnPointersReleased(Pointer pointer) {
     if (!_addTouchFunc) return;
     if (!_touchActive) return _ReleaseWhileBusy(pointer.position);
+    _busyPress = {};
     TouchHitCheck(pointer.position);
     SetTouchEnd(pointer.position);
     if (!CheckTouchEnable()) return;
@@ -169,6 +174,8 @@ void TouchPoints::OnPointersReleased(Pointer pointer) {
 // is kept, as a button's is, and checked again when it runs. Flicks and long presses are not.
 void TouchPoints::_ReleaseWhileBusy(Vec2 position) {
     const BusyPress press = std::exchange(_busyPress, {});
+    // A press made while free ends here too: its long press must not come after the finger has lifted.
+    _EndPress();
     if (!press.point || _ShownPointAt(position) != press.point) return;
     if (std::abs(position.x - press.position.x) >= static_cast<float>(Screen::Width() / 4)) return;
     HoldPointTap(press.point, Bind(&_host, [this, press] {

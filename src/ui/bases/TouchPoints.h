@@ -105,7 +105,7 @@ private:
     std::vector<std::string> _imgList;
     TapInfoData _tapInfo;
     Handle<Component> _tapPoint;
-    // A press on a point while the push guard kept touches off.
+    // The last press on a point, for a release that comes while the push guard keeps touches off.
     struct BusyPress {
         Handle<Component> point;
         int no = NoPoint;

@@ -59,13 +59,16 @@ ItemThumbnailCom::ItemThumbnailCom(const Handle<SceneObject>& go, Ref<ThumbnailM
 
 void ItemThumbnailCom::InitTouch(const Handle<SceneObject>& target, KeyAction actionTap, KeyAction actionPress,
                                  KeyAction actionPlatePress) {
-    _actionTap = std::move(actionTap);
+    const auto tap = target->GetComponent<TapGesture>();
+    // A tap that the screen's push guard kept is the card's only while it still shows that item and takes taps.
+    _actionTap = Scenes::Explore::ScreenOperations::AsPress(
+        tap, std::move(actionTap), Bind(this, [this](int key) { return _isActive && ItemKey == key; }));
     _actionPress = std::move(actionPress);
     _actionPlatePress = std::move(actionPlatePress);
     // The actions lead back to the screen, which holds this.
     WhenDestroyed(GO, Bind(this, &ItemThumbnailCom::ClearActions));
 
-    target->GetComponent<TapGesture>()->onTapped.Add(Bind(this, [this] { OnPressed(_actionTap); }));
+    tap->onTapped.Add(Bind(this, [this] { OnPressed(_actionTap); }));
     target->GetComponent<LongPressGesture>()->onLongPressed.Add(Bind(this, [this] { OnPressed(_actionPress); }));
     const auto plate = GO->Find<LongPressGesture>("plate");
     if (!_actionPlatePress || !plate) return;

@@ -1,5 +1,6 @@
 #include "platform/base/Screen.h"
 #include "platform/input/Gestures.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -94,6 +95,13 @@ TEST_F(UiTest, ATapOnACoverActsOnceOnTheButtonBeneathWhenTheCoverGoes) {
          [this](const Handle<Button>& button) { Add<Image>(button->Owner()->Parent(), {100, 100}); }, 0},
         {"cover up too long", 0.3f, [](const Handle<Button>&) { Step(RoundToInt(HeldPress::MostSeconds * 60) + 5); },
          0},
+        {"its row shows another item", 0.3f,
+         [](const Handle<Button>& button) { PressCover::Forget(button->Owner()->Parent()); }, 0},
+        {"another row shows another item", 0.3f,
+         [](const Handle<Button>& button) {
+             PressCover::Forget(SceneObject::Create("Other", button->Owner()->Parent()->Parent()));
+         },
+         1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -112,6 +120,28 @@ TEST_F(UiTest, ATapOnACoverActsOnceOnTheButtonBeneathWhenTheCoverGoes) {
         Step(2);
         EXPECT_EQ(clicks, test.clicks);
         screen->Destroy();
+        cover->Destroy();
+        Step();
+    }
+
+    // The work under the cover may fill the button's row with another item before the finger lifts.
+    {
+        const auto row = Add<Image>(canvas, {400, 400})->Owner();
+        int clicks = 0;
+        Add<Button>(row, {100, 100})->onClick.Add([&clicks] { ++clicks; });
+        const auto cover = Add<Image>(canvas, {1334, 750})->Owner();
+        cover->GetComponent<Image>()->color.a = 0;
+        cover->AddComponent<Canvas>()->sortingOrder = 1;
+        cover->AddComponent<PressCover>();
+        Input::PointerDown({0, Middle});
+        Step();
+        PressCover::Forget(row);
+        Input::PointerUp({0, Middle});
+        Step();
+        cover->SetActive(false);
+        Step(2);
+        EXPECT_EQ(clicks, 0);
+        row->Destroy();
         cover->Destroy();
         Step();
     }

@@ -5,6 +5,7 @@
 #include "data/user/UserRaidboss.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -87,6 +88,28 @@ TEST_F(ScreenBasesTest, ThePushGuardLetsOnePressThroughAndHoldsAnothersUntilTheS
     screen->SetPushEnable(true);
     Step(2);
     EXPECT_THAT(notes, ElementsAre("BTN_a", "TG_tab 3"));
+}
+
+// A dialog's gauge that opens a refill takes its tap as a bound button does: one that the guard turned away waits.
+TEST_F(ScreenBasesTest, AGaugesTapWaitsForTheDialogsPushGuardAsAButtonsDoes) {
+    const auto dialogRoot = SceneObject::Create("Dialog", root);
+    const auto dialog = dialogRoot->AddComponent<ToExploreUIModal>();
+    dialog->SetSceneName("Dialog");
+    Add("BTN_a", dialogRoot, -200)->AddComponent<Button>();
+    dialog->SetPushButon("BTN_a", [this, dialog] {
+        if (dialog->CheckPushEnable()) notes.push_back("BTN_a");
+    });
+    const auto gauge = Add("Gauge", dialogRoot, 200);
+    gauge->AddComponent<Image>();
+    gauge->AddComponent<Slider>();
+    dialog->SetPushSlider(gauge, [this, dialog] {
+        if (dialog->CheckPushEnable()) notes.push_back("Gauge");
+    });
+    dialog->SetPushEnable(true);
+    for (const char* name : {"BTN_a", "Gauge"}) Touches::Tap(name);
+    dialog->SetPushEnable(true);
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("BTN_a", "Gauge"));
 }
 
 TEST_F(ScreenBasesTest, TextsFallBackToTheCommonFileAndOnlyAScreenSaysTapForClick) {

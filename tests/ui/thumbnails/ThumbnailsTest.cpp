@@ -1,10 +1,13 @@
 #include "data/user/UserMarket.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shops/market/StoreBuyData.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
+#include "ui/bases/ToExploreUI.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -57,6 +60,54 @@ TEST_F(ItemCardTest, AGreyedCardIgnoresItsPressesButItsPlateStillAnswers) {
     Step(30);
     Touches::Tap("plate");
     EXPECT_THAT(notes, ElementsAre("tap 7", "press 7"));
+}
+
+// A card's tap meets the push guard of the screen that holds it as a bound button's does: one that the guard turned
+// away runs once it opens, unless the card shows another item by then or has been greyed.
+TEST_F(ItemCardTest, ACardTappedWhileItsScreenIsBusyRunsOnceItIsFreeUnlessItChanged) {
+    struct Case {
+        std::string name;
+        Callback<void(ItemThumbnail00&)> meanwhile;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"held", {}, {"work", "tap 7"}},
+        {"another item", [](ItemThumbnail00& shown) { shown.SetItemKey(8); }, {"work"}},
+        {"greyed", [](ItemThumbnail00& shown) { shown.SetActive(false); }, {"work"}},
+    };
+    card->GO->Destroy();
+    const auto screen = canvas->AddComponent<Scenes::Explore::ToExploreUI>();
+    screen->SetSceneName("Screen");
+    const auto work = SceneObject::Create("Work", canvas);
+    work->SetSize({100, 100});
+    work->SetAnchoredPosition({-300, 0});
+    work->AddComponent<Image>();
+    work->AddComponent<Button>();
+    screen->SetPushButon("Work", [this, screen] {
+        if (screen->CheckPushEnable()) notes.push_back("work");
+    });
+    Ref<Template> prefab;
+    Finish(ItemThumbnail00::LoadPrefab([&](Ref<Template> loaded) { prefab = loaded; }));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        notes.clear();
+        const auto shown = Make<ItemThumbnail00>(
+            prefab->Instantiate(canvas), Make<ThumbnailManager>(),
+            [this, screen](int key) {
+                if (screen->CheckPushEnable()) notes.push_back(fmt::format("tap {}", key));
+            },
+            nullptr);
+        shown->SetItemKey(7);
+        screen->SetPushEnable(true);
+        Touches::Tap("Work");
+        Touches::Tap("ItemBg");
+        test.meanwhile.CallIfSet(*shown);
+        screen->SetPushEnable(true);
+        Step(2);
+        EXPECT_EQ(notes, test.expected);
+        shown->GO->Destroy();
+        Step();
+    }
 }
 
 TEST_F(ItemCardTest, APriceOfNothingIsHiddenAndTheMarkTellsTheCurrency) {
