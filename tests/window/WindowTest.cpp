@@ -9,7 +9,9 @@
 #include "platform/app/Application.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Screen.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/render/Sdl.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiQuery.h"
@@ -48,6 +50,12 @@ bool StepFrame(Window& window) {
     window.Present();
     return window.PresentedCount() > before;
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIRREL_SANITIZED
+#endif
+#endif
 
 bool RunUntil(Window& window, const Callback<bool()>& condition) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -140,6 +148,31 @@ TEST(WindowTest, TheWindowShowsWhatTheWholeListDraws) {
         }
     }
     EXPECT_EQ(apart, 0);
+}
+
+// Without a card the pictures' pixels are in memory, and a long play lets go of megabytes of them among what it keeps:
+// they go back to the system, also once the allocator has freed a block larger than they are.
+TEST(WindowTest, PicturesLetGoOfWithoutACardGoBackToTheSystem) {
+#ifdef MIRREL_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed for a while";
+#endif
+    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+    SDL_Window* shown = SDL_GetWindowFromID(1);
+    ASSERT_NE(shown, nullptr);
+    if (SDL_GetRenderer(shown)) GTEST_SKIP() << "the graphics card holds this window's pictures";
+    // As a long play's first large picture does.
+    Make<Texture>(Bitmap(2600, 2600, Pixel{1, 2, 3, 255}));
+    constexpr int Pictures = 8, Side = 1024;
+    std::vector<Ref<Texture>> pictures;
+    std::vector<std::string> kept;
+    for (int i = 0; i < Pictures; ++i) {
+        pictures.push_back(Make<Texture>(Bitmap(Side, Side, Pixel{1, 2, 3, 255})));
+        kept.emplace_back(4096, 'k');
+    }
+    const std::int64_t before = SystemInfo::ResidentBytes();
+    pictures.clear();
+    constexpr std::int64_t Bytes = std::int64_t{Pictures} * Side * Side * sizeof(Pixel);
+    EXPECT_GT(before - SystemInfo::ResidentBytes(), Bytes * 3 / 4);
 }
 
 }  // namespace

@@ -49,8 +49,18 @@ void Straighten(Bitmap& picture) {
 Bitmap Resample(const Bitmap& premultiplied, IVec2 size) {
     if (size == premultiplied.Size()) return premultiplied;
     Bitmap result(size.x, size.y);
-    if (result.IsEmpty() || premultiplied.IsEmpty()) return result;
+    ResampleInto(premultiplied, result);
+    return result;
+}
 
+void ResampleInto(const Bitmap& premultiplied, Bitmap& into) {
+    if (into.Size() == premultiplied.Size()) {
+        std::ranges::copy(premultiplied.Pixels(), into.Pixels().begin());
+        return;
+    }
+    if (into.IsEmpty() || premultiplied.IsEmpty()) return;
+
+    const IVec2 size = into.Size();
     const auto columns = TapsFor(premultiplied.Width(), size.x);
     const auto rows = TapsFor(premultiplied.Height(), size.y);
     std::vector<Floats> mixedRow(premultiplied.Width());
@@ -64,10 +74,9 @@ Bitmap Resample(const Bitmap& premultiplied, IVec2 size) {
         for (int x = 0; x < size.x; ++x) {
             Floats sum{};
             for (const Tap& tap : columns[x]) sum += mixedRow[tap.source] * tap.weight;
-            result.Row(y)[x] = std::bit_cast<Pixel>(__builtin_convertvector(sum + 0.5f, Bytes));
+            into.Row(y)[x] = std::bit_cast<Pixel>(__builtin_convertvector(sum + 0.5f, Bytes));
         }
     }
-    return result;
 }
 
 }  // namespace Platform

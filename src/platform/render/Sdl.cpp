@@ -13,12 +13,18 @@ void ThrowSdlError(std::string_view failedTo) {
 Bitmap BitmapOf(SDL_Surface& surface) {
     Bitmap picture(surface.w, surface.h);
     if (picture.IsEmpty()) return picture;
-    // What the font library draws: read here, as the general conversion costs several times the glyph itself.
-    if (surface.format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(&surface)) {
+    // What the font library draws, and what a decoded picture comes as: read here, as the general conversion costs
+    // several times the glyph itself, and a decoded picture's whole size once more for a moment.
+    const std::uint32_t format = surface.format->format;
+    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGBA32) && !SDL_MUSTLOCK(&surface)) {
         for (int y = 0; y < surface.h; ++y) {
             const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-            SwapRedAndBlue(reinterpret_cast<const std::uint32_t*>(from),
-                           reinterpret_cast<std::uint32_t*>(picture.Row(y)), surface.w);
+            if (format == SDL_PIXELFORMAT_RGBA32) {
+                std::memcpy(picture.Row(y), from, surface.w * sizeof(Pixel));
+            } else {
+                SwapRedAndBlue(reinterpret_cast<const std::uint32_t*>(from),
+                               reinterpret_cast<std::uint32_t*>(picture.Row(y)), surface.w);
+            }
         }
         return picture;
     }

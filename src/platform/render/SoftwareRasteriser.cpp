@@ -483,9 +483,10 @@ Bitmap BlurPass(const Bitmap& source, IVec2 direction) {
     return result;
 }
 
+// Into the target's own pixels: a window's frame is a large block, which a new one each frame would fault in afresh.
 void Blur(Bitmap& target, int shrink) {
     const Bitmap small = Resample(target, glm::max(target.Size() / shrink, 1));
-    target = Resample(BlurPass(BlurPass(small, {1, 0}), {0, 1}), target.Size());
+    ResampleInto(BlurPass(BlurPass(small, {1, 0}), {0, 1}), target);
 }
 
 // What a command draws with, looked up on the caller's thread: a texture may decode its pixels as it is first drawn.

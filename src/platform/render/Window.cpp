@@ -1,5 +1,7 @@
 #include "platform/render/Window.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -19,6 +21,13 @@ namespace Platform {
 namespace {
 
 constexpr IVec2 MinWindowSize{480, 270};
+
+// Drawn without a card, the pictures that the screens show are decoded into memory, megabytes each, and let go of and
+// decoded again as the screens come and go. Once the allocator has freed one such block it puts blocks of up to 32 MB
+// in its heap, where they leave holes among what stays that it never hands back: a long play held 50 to 90 MB free
+// there. Each block of at least this size gets a mapping of its own instead, handed back once freed; such blocks are
+// made seldom, and their page faults cost little beside decoding a picture.
+constexpr int LargeBlockBytes = 1 << 20;
 
 struct VideoSystem {
     VideoSystem() {
@@ -46,7 +55,10 @@ public:
         _StartGpu();
         // Else SDL would show the window's surface through a GL texture of its own: the whole frame each time and
         // never a part of it, and the driver's code and heap, which cost more memory than the whole game.
-        if (!_gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!_gpu) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+        }
         UpdateScreenSize();
     }
 
