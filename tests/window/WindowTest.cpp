@@ -86,8 +86,8 @@ TEST(WindowTest, ClicksTypingAndAResizeReachTheGallery) {
     EXPECT_EQ(field->GetText(), "Clover");
 }
 
-// A screen on which nothing moves is rasterised once; whatever changes it, or uncovers the window, is shown in the
-// frame that it happens in.
+// A screen on which nothing moves is rasterised once; whatever changes it, or uncovers the window, is drawn in the
+// frame that it happens in, and shown by the next present.
 TEST(WindowTest, AStillScreenIsShownOnceAndEveryChangeInItsFrame) {
     Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
     Window& window = application.GetWindow();
