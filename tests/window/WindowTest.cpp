@@ -8,9 +8,13 @@
 #include "common/Prelude.h"
 #include "platform/app/Application.h"
 #include "platform/base/FrameLoop.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/base/Screen.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawingThread.h"
 #include "platform/render/Sdl.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
@@ -89,8 +93,8 @@ TEST(WindowTest, ClicksTypingAndAResizeReachTheGallery) {
     EXPECT_EQ(field->GetText(), "Clover");
 }
 
-// A screen on which nothing moves is rasterised once; whatever changes it, or uncovers the window, is shown in the
-// frame that it happens in.
+// A screen on which nothing moves is rasterised once; whatever changes it, or uncovers the window, is drawn in the
+// frame that it happens in, and shown by the next present.
 TEST(WindowTest, AStillScreenIsShownOnceAndEveryChangeInItsFrame) {
     Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
     Window& window = application.GetWindow();
@@ -118,6 +122,65 @@ TEST(WindowTest, AStillScreenIsShownOnceAndEveryChangeInItsFrame) {
     EXPECT_FALSE(frame());
 }
 
+// The window's surface in the frame's order of colours; null where the graphics card draws the window.
+SdlPtr<SDL_Surface> ShownPixels() {
+    SDL_Window* shown = SDL_GetWindowFromID(1);
+    if (!shown || SDL_GetRenderer(shown)) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(shown);
+    return SdlPtr<SDL_Surface>(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+}
+
+Pixel ShownAt(const SDL_Surface& pixels, IVec2 point) {
+    return reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(pixels.pixels) +
+                                          point.y * pixels.pitch)[point.x];
+}
+
+// The game steps on while the window draws the last frame, and the picture is shown at the next present: what the
+// step changes meanwhile in a texture that the frame draws shows in the frame after, never in the one being drawn,
+// however late its drawing starts.
+TEST(WindowTest, WhatAStepChangesInATextureWhileAFrameIsDrawnShowsInTheFrameAfter) {
+    static constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    struct Case {
+        std::string_view what;
+        // The texture's side: a large one is drawn from its smaller level, which a change lets go of.
+        int side;
+        void (*change)(Texture& texture);
+    };
+    const Case cases[] = {
+        {"its pixels written", 16, [](Texture& texture) { texture.Write(Bitmap(16, 16, Blue)); }},
+        {"its smaller level let go of", 512, [](Texture& texture) { texture.Write(Bitmap(512, 512, Blue)); }},
+        {"drawn into", 16,
+         [](Texture& texture) {
+             DrawList list;
+             list.Begin({16, 16});
+             list.AddClear(Color::Bytes(0, 0, 255));
+             texture.SetDrawing(list);
+         }},
+    };
+    DrawingThread::HoldOff(std::chrono::milliseconds(50));
+    const ScopeExit noLongerHeld([] { DrawingThread::HoldOff({}); });
+    for (const Case& test : cases) {
+        Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+        Window& window = application.GetWindow();
+        const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->orthographicSize = Screen::Height() / 2.f;
+        const auto texture = Make<Texture>(Bitmap(test.side, test.side, Red));
+        const auto square = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
+        square->sprite = Make<Sprite>(texture);
+        square->sprite->size = {200, 200};
+        const IVec2 middle = IVec2(Screen::Size() / 2.f);
+
+        ASSERT_TRUE(StepFrame(window)) << test.what;
+        test.change(*texture);
+        StepFrame(window);
+        const auto before = ShownPixels();
+        if (!before) GTEST_SKIP() << "the graphics card draws this window, not into its surface";
+        EXPECT_EQ(ShownAt(*before, middle), Red) << test.what;
+        StepFrame(window);
+        EXPECT_EQ(ShownAt(*ShownPixels(), middle), Blue) << test.what;
+    }
+}
+
 // The window's own pixels, where its surface keeps its colours in another order than the frame, are the frame's.
 TEST(WindowTest, TheWindowShowsWhatTheWholeListDraws) {
     Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
@@ -127,6 +190,8 @@ TEST(WindowTest, TheWindowShowsWhatTheWholeListDraws) {
     for (int i = 0; i < 120; ++i) frame();
     // A change in part of the screen, drawn and copied only there.
     Scene::FindActive("TG_Hints")->GetComponent<Toggle>()->SetIsOn(false);
+    frame();
+    // Drawn while the game stepped on, shown at the next present.
     frame();
 
     SDL_Window* shown = SDL_GetWindowFromID(1);

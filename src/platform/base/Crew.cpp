@@ -26,10 +26,18 @@ void Pause() {
 
 }  // namespace
 
+namespace {
+
+thread_local Crew* ownCrew = nullptr;
+
+}  // namespace
+
 Crew& Crew::Shared() {
     static Crew crew;
-    return crew;
+    return ownCrew ? *ownCrew : crew;
 }
+
+void Crew::UseOnThisThread(Crew& crew) { ownCrew = &crew; }
 
 Crew::~Crew() {
     _isClosing = true;

@@ -25,8 +25,11 @@ class Crew {
 public:
     using Work = std::function<void(int part)>;
 
-    // The process's crew, which the farm's depth sort and the software rasteriser share: they never run at once.
+    // The calling thread's crew: the process's, which the farm's depth sort and the software rasteriser share on the
+    // game's thread, unless the thread was given one of its own, as a window's drawing thread is.
     static Crew& Shared();
+    // From now on Shared gives `crew` on the calling thread, which must not outlive it.
+    static void UseOnThisThread(Crew& crew);
 
     Crew() = default;
     Crew(const Crew&) = delete;

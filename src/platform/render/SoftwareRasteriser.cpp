@@ -524,8 +524,7 @@ bool IsAtScale(const Vertex& a, const Vertex& b, const Vertex& c, const Source& 
     return std::abs(step.x - 1) < Hair && std::abs(step.y - 1) < Hair;
 }
 
-Source SourceOf(const DrawList& list, const DrawList::Command& command) {
-    Texture* texture = command.texture.Get();
+Source SourceOf(const DrawList& list, const DrawList::Command& command, Texture* texture) {
     if (!texture) return {};
     const Bitmap* pixels = &texture->GetLevel(command.textureLevel).pixels;
     Source source{pixels, texture->isSmooth, texture->KnownOpacityOf(command.textureLevel)};
@@ -612,16 +611,37 @@ Split StartOf(const DrawList& list, int command) {
     return {command, command < CountOf(commands) ? commands[command].firstIndex : 0};
 }
 
-// The commands from one place in the list up to another, the first and the last cut to the triangles between.
-void CommandsBetween(const DrawList& list, Split from, Split to, std::vector<DrawList::Command>& commands) {
+// A copy that does not hold the command's texture: a window draws on a thread of its own while the game's thread
+// takes and lets go of the same textures, and the holders of an object are counted on one thread only.
+DrawList::Command Unheld(const DrawList::Command& command) {
+    return {.kind = command.kind,
+            .blend = command.blend,
+            .textureLevel = command.textureLevel,
+            .clip = command.clip,
+            .firstVertex = command.firstVertex,
+            .vertexCount = command.vertexCount,
+            .firstIndex = command.firstIndex,
+            .indexCount = command.indexCount,
+            .clearColor = command.clearColor,
+            .blurShrink = command.blurShrink};
+}
+
+// The commands from one place in the list up to another, the first and the last cut to the triangles between, and
+// the textures that they draw.
+void CommandsBetween(const DrawList& list, Split from, Split to, std::vector<DrawList::Command>& commands,
+                     std::vector<Texture*>& textures) {
     using Kind = DrawList::Command::Kind;
     commands.clear();
+    textures.clear();
     const auto& all = list.Commands();
     const int end = to.command < CountOf(all) ? to.command + 1 : CountOf(all);
     for (int at = std::max(from.command, 0); at < end; ++at) {
-        DrawList::Command command = all[at];
+        DrawList::Command command = Unheld(all[at]);
         if (command.kind != Kind::Triangles) {
-            if (from <= StartOf(list, at) && StartOf(list, at) < to) commands.push_back(std::move(command));
+            if (from <= StartOf(list, at) && StartOf(list, at) < to) {
+                commands.push_back(command);
+                textures.push_back(nullptr);
+            }
             continue;
         }
         const int first = command.firstIndex, last = first + command.indexCount;
@@ -630,13 +650,15 @@ void CommandsBetween(const DrawList& list, Split from, Split to, std::vector<Dra
         if (begin >= stop) continue;
         command.firstIndex = begin;
         command.indexCount = stop - begin;
-        commands.push_back(std::move(command));
+        commands.push_back(command);
+        textures.push_back(all[at].texture.Get());
     }
 }
 
 // What drawing part of a list takes, kept between calls for its memory.
 struct Scratch {
     std::vector<DrawList::Command> commands;
+    std::vector<Texture*> textures;
     std::vector<Source> sources;
 };
 
@@ -644,13 +666,15 @@ struct Scratch {
 void DrawBetween(const DrawList& list, Bitmap& target, const Clip& area, Split from, Split to, int threads,
                  Scratch& scratch) {
     using Kind = DrawList::Command::Kind;
-    CommandsBetween(list, from, to, scratch.commands);
+    CommandsBetween(list, from, to, scratch.commands, scratch.textures);
     std::span<const DrawList::Command> rest = scratch.commands;
     while (!rest.empty()) {
         const auto blur = std::ranges::find(rest, Kind::Blur, &DrawList::Command::kind);
         const auto drawn = rest.first(static_cast<std::size_t>(blur - rest.begin()));
+        const auto first = static_cast<std::size_t>(drawn.data() - scratch.commands.data());
         scratch.sources.clear();
-        for (const DrawList::Command& command : drawn) scratch.sources.push_back(SourceOf(list, command));
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            scratch.sources.push_back(SourceOf(list, drawn[i], scratch.textures[first + i]));
         DrawWithin(list, drawn, scratch.sources, target, area, threads);
         if (blur == rest.end()) break;
         Blur(target, blur->blurShrink);

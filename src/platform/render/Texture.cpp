@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawingThread.h"
 #include "platform/render/Resample.h"
 #include "platform/render/SoftwareRasteriser.h"
 
@@ -25,12 +27,15 @@ std::uint64_t presents = 0;
 // Often enough that little is held past its time, seldom enough that going through every texture costs nothing.
 constexpr int SweepEvery = 120;
 // The present in which a scaled picture was last made: one a present, so that a screen of new pictures does not
-// stall a frame with all of them.
-std::uint64_t lastScaled = ~std::uint64_t{0};
+// stall a frame with all of them. This and the bytes below are shared with a window's drawing thread, which makes
+// copies while the game's thread may make or drop those of textures that it does not draw.
+std::atomic<std::uint64_t> lastScaled = ~std::uint64_t{0};
 // A copy goes soon after the screen that drew it, so that going from screen to screen does not pile copies on top of
 // the pictures themselves.
 constexpr std::uint64_t ScaledUnusedPresents = 2 * SweepEvery;
-std::int64_t scaledBytes = 0;
+std::atomic<std::int64_t> scaledBytes = 0;
+// How many lists have been readied for a drawing thread.
+std::uint64_t readied = 0;
 
 std::int64_t BytesOf(const Texture::Scaled* scaled) {
     return scaled ? static_cast<std::int64_t>(scaled->pixels.Pixels().size_bytes()) : 0;
@@ -70,6 +75,7 @@ Texture::~Texture() {
 int Texture::LiveCount() { return static_cast<int>(Live().size()); }
 
 Texture::Held Texture::PixelsHeld() {
+    DrawingThread::Await();
     Held held;
     for (const Texture* texture : Live()) {
         IVec2 size = texture->_size;
@@ -107,6 +113,20 @@ void Texture::Presented(const DrawList& shown) {
     for (Texture* texture : Live()) texture->_DropUnused(presents - UnusedPresents);
 }
 
+void Texture::ReadyToDraw(const DrawList& list) {
+    ++readied;
+    for (const DrawList::Command& command : list.Commands()) {
+        if (!command.texture) continue;
+        // Decoding, or drawing what a camera drew into it, would reach the game's objects from another thread.
+        command.texture->GetLevel(command.textureLevel);
+        command.texture->_readiedFor = readied;
+    }
+}
+
+void Texture::_AwaitDrawing() const {
+    if (_readiedFor == readied) DrawingThread::Await();
+}
+
 Bitmap Texture::Read() {
     Bitmap picture = GetLevel(0).pixels;
     Straighten(picture);
@@ -114,6 +134,7 @@ Bitmap Texture::Read() {
 }
 
 void Texture::Write(Bitmap picture, int x, int y) {
+    _AwaitDrawing();
     Premultiply(picture);
     GetLevel(0).pixels.Paste(picture, x, y);
     // Decoding again would lose what was written.
@@ -122,6 +143,7 @@ void Texture::Write(Bitmap picture, int x, int y) {
 }
 
 void Texture::SetDrawing(const DrawList& drawing) {
+    _AwaitDrawing();
     _load = nullptr;
     _isDrawnInto = true;
     if (!_drawing) _drawing = std::make_unique<DrawList>();
@@ -131,6 +153,7 @@ void Texture::SetDrawing(const DrawList& drawing) {
 }
 
 Texture::Level& Texture::GetLevel(int level) {
+    _AwaitDrawing();
     Level& wanted = _levels.at(level);
     _lastDrawn[level] = presents;
     if (level == 0) {
@@ -143,6 +166,7 @@ Texture::Level& Texture::GetLevel(int level) {
 }
 
 void Texture::SetUpload(int level, Ref<Object> upload) {
+    _AwaitDrawing();
     _levels.at(level).upload = std::move(upload);
     for (int i = 0; i < LevelCount; ++i) {
         if (!_levels[i].upload || !_CanMakeAgain(i) || _levels[i].pixels.IsEmpty()) continue;
@@ -160,11 +184,12 @@ void Texture::_DropUnused(std::uint64_t since) {
 }
 
 void Texture::_SetScaled(std::unique_ptr<Scaled> scaled) {
-    scaledBytes += BytesOf(scaled.get()) - BytesOf(_scaled.get());
+    scaledBytes.fetch_add(BytesOf(scaled.get()) - BytesOf(_scaled.get()), std::memory_order_relaxed);
     _scaled = std::move(scaled);
 }
 
 const Texture::Scaled* Texture::ScaledTo(IVec2 size) {
+    _AwaitDrawing();
     if (_isDrawnInto || size.x < 1 || size.y < 1 || size.x >= _size.x || size.y >= _size.y) return nullptr;
     if (size != _scaledWanted || presents - _scaledAsked > ScaledAfterPresents) {
         _scaledWanted = size;
@@ -172,10 +197,12 @@ const Texture::Scaled* Texture::ScaledTo(IVec2 size) {
     }
     _scaledAsked = presents;
     if (_scaled && _scaled->pixels.Size() == size) return _scaled.get();
-    if (presents - _scaledWantedSince < ScaledAfterPresents || lastScaled == presents) return nullptr;
+    if (presents - _scaledWantedSince < ScaledAfterPresents || lastScaled.load(std::memory_order_relaxed) == presents)
+        return nullptr;
     _SetScaled(nullptr);
-    if (scaledBytes + std::int64_t{size.x} * size.y * std::int64_t{sizeof(Pixel)} > MostScaledBytes) return nullptr;
-    lastScaled = presents;
+    const std::int64_t bytes = std::int64_t{size.x} * size.y * std::int64_t{sizeof(Pixel)};
+    if (scaledBytes.load(std::memory_order_relaxed) + bytes > MostScaledBytes) return nullptr;
+    lastScaled.store(presents, std::memory_order_relaxed);
     Bitmap pixels = Resample(GetLevel(0).pixels, size);
     OpaqueTexels opacity(pixels);
     _SetScaled(std::make_unique<Scaled>(Scaled{std::move(pixels), std::move(opacity)}));
@@ -183,6 +210,7 @@ const Texture::Scaled* Texture::ScaledTo(IVec2 size) {
 }
 
 const OpaqueTexels* Texture::OpacityOf(int level) {
+    _AwaitDrawing();
     Opacity& opacity = _opacity.at(level);
     if (opacity.texels && opacity.revision == _revision) return opacity.texels.get();
     // A drawing still to be rasterised replaces the pixels.
@@ -193,6 +221,7 @@ const OpaqueTexels* Texture::OpacityOf(int level) {
 }
 
 const OpaqueTexels* Texture::KnownOpacityOf(int level) {
+    _AwaitDrawing();
     if (!_isDrawnInto) return OpacityOf(level);
     const Opacity& opacity = _opacity.at(level);
     return opacity.texels && opacity.revision == _revision ? opacity.texels.get() : nullptr;

@@ -60,6 +60,10 @@ public:
     // what the screens of a long play have drawn would otherwise all stay. What the list draws is kept, since the
     // next frames draw it too.
     static void Presented(const DrawList& shown);
+    // A window that rasterises on a thread of its own (DrawingThread) calls this for the list before it hands it
+    // over: pixels are decoded and levels made here, and from now until the drawing is done, whatever on this thread
+    // would change or let go of what the drawing reads of these textures waits for it first.
+    static void ReadyToDraw(const DrawList& list);
 
     int Width() const { return _size.x; }
     int Height() const { return _size.y; }
@@ -111,6 +115,7 @@ public:
     const Scaled* ScaledTo(IVec2 size);
 
 private:
+    void _AwaitDrawing() const;
     void _Resolve();
     void _DropDerived();
     bool _CanMakeAgain(int level) const { return level > 0 || _load; }
@@ -135,6 +140,8 @@ private:
     std::uint64_t _scaledAsked = 0;
     // The present that last drew each level, and where the texture is among all of them.
     std::array<std::uint64_t, LevelCount> _lastDrawn{};
+    // The list last readied to draw that draws this texture, counted by ReadyToDraw.
+    std::uint64_t _readiedFor = 0;
     std::size_t _liveIndex;
 };
 

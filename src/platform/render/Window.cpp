@@ -10,6 +10,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawingThread.h"
 #include "platform/render/GpuRasteriser.h"
 #include "platform/render/Sdl.h"
 #include "platform/render/SoftwareRasteriser.h"
@@ -74,27 +75,39 @@ public:
         _StartGpu();
     }
 
-    // `unchanged`: up to where the list draws what the last drawing did.
+    // `unchanged`: up to where the list draws what the last drawing did. The card draws it at once; our own
+    // rasteriser on the drawing thread, while the game steps on, and Show shows it. `drawing` must stay as it is
+    // until then.
     void Present(const DrawList& drawing, std::span<const ShownFrame::Redraw> redraws, ShownFrame::Split unchanged) {
         if (_gpu) return _gpu->Present(drawing, redraws);
         const ShownFrame::Redraw whole{{0, 0, drawing.TargetSize().x, drawing.TargetSize().y}};
+        _areas.assign(redraws.begin(), redraws.end());
         if (_frame.Size() != drawing.TargetSize()) {
             _frame = Bitmap(drawing.TargetSize().x, drawing.TargetSize().y);
-            redraws = std::span(&whole, 1);
+            _areas.assign(1, whole);
         }
         // Each thread woken costs the processor some time of its own, which pays where the whole frame is drawn.
-        const bool isWhole = redraws.size() == 1 && redraws[0].area.left == 0 && redraws[0].area.top == 0 &&
-                             redraws[0].area.right == _frame.Width() && redraws[0].area.bottom == _frame.Height();
-        _still.Rasterise(drawing, _frame, redraws, unchanged, isWhole ? _threads : std::min(_threads, PartThreads));
-        Texture::Presented(drawing);
+        const bool isWhole = _areas.size() == 1 && _areas[0] == whole;
+        const int threads = isWhole ? _threads : std::min(_threads, PartThreads);
+        Texture::ReadyToDraw(drawing);
+        _drawn = &drawing;
+        _drawer.Start(
+            [this, &drawing, unchanged, threads] { _still.Rasterise(drawing, _frame, _areas, unchanged, threads); });
+    }
+
+    // Once the drawing that Present handed over is done, copies what it drew into the window and shows it.
+    void Show() {
+        if (!_drawer.IsStarted()) return;
+        _drawer.Finish();
+        Texture::Presented(*std::exchange(_drawn, nullptr));
         SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
         if (!shown) return;
         // A surface made anew, as after a resize, holds nothing yet.
         if (std::exchange(_shownSurface, shown) != shown || IVec2(shown->w, shown->h) != _shownSize)
-            redraws = std::span(&whole, 1);
+            _areas.assign(1, ShownFrame::Redraw{{0, 0, _frame.Width(), _frame.Height()}});
         _shownSize = {shown->w, shown->h};
         std::vector<SDL_Rect> rects;
-        for (const ShownFrame::Redraw& redraw : redraws) {
+        for (const ShownFrame::Redraw& redraw : _areas) {
             const DrawList::Clip& area = redraw.area;
             const SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
             const SDL_Rect bounds{0, 0, std::min(shown->w, _frame.Width()), std::min(shown->h, _frame.Height())};
@@ -156,6 +169,11 @@ private:
     // The window's surface that was last drawn into, which holds _frame outside the areas drawn again.
     SDL_Surface* _shownSurface = nullptr;
     IVec2 _shownSize{0, 0};
+    // The list being drawn into _frame, and the areas that it draws again, until shown.
+    const DrawList* _drawn = nullptr;
+    std::vector<ShownFrame::Redraw> _areas;
+    // Last, so that it is done before what it draws with goes.
+    DrawingThread _drawer;
 };
 
 namespace {
@@ -172,6 +190,8 @@ Window::Window(Kind kind, const std::string& title, const std::string& rasterise
 
 Window::~Window() {
     if (openWindow == this) openWindow = nullptr;
+    // First, as its drawing may still read the shown list.
+    _desktop = nullptr;
 }
 
 bool Window::ScreenshotOfOpen(const std::string& path) {
@@ -212,13 +232,17 @@ void Window::Draw() {
 void Window::Present() {
     if (!_desktop) return RasteriseInto(_headlessFrame, *_latest);
     if (_latest != &_drawing) return;
+    // What the last call drew while the game stepped: from here on the shown list and its textures are this
+    // thread's again.
+    _desktop->Show();
     _shown.Settle(_drawing);
     const std::vector<ShownFrame::Redraw> redraws = _shown.ChangedAreas(_drawing);
     if (redraws.empty()) return;
-    _desktop->Present(_drawing, redraws, _shown.UnchangedPart(_drawing));
+    const ShownFrame::Split unchanged = _shown.UnchangedPart(_drawing);
     _shown.Take(_drawing);
     _latest = &_shown.Drawing();
     ++_presentedCount;
+    _desktop->Present(_shown.Drawing(), redraws, unchanged);
 }
 
 Bitmap Window::Capture() {

@@ -34,9 +34,11 @@ public:
     const DrawList& LastDrawing() const { return *_latest; }
     // Rasterises the last drawing and shows it. It does not wait for the display: the caller paces the frames.
     // A window passes over a drawing that would show just what it shows, so a still screen costs no
-    // rasterising; without one every call rasterises.
+    // rasterising; without one every call rasterises. A window without a graphics card rasterises on a thread of
+    // its own while the game steps on, and shows the picture at the next call: a frame costs the longer of the
+    // two, and is shown a frame later.
     void Present();
-    // How many drawings a window has shown.
+    // How many drawings a window has begun to show.
     int PresentedCount() const { return _presentedCount; }
 
     // Draws the scene as it is now.
