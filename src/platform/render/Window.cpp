@@ -70,9 +70,12 @@ public:
             _frame = Bitmap(drawing.TargetSize().x, drawing.TargetSize().y);
             redraws = std::span(&whole, 1);
         }
-        // Each thread woken costs the processor some time of its own, which pays where the whole frame is drawn.
-        const bool isWhole = redraws.size() == 1 && redraws[0].area.left == 0 && redraws[0].area.top == 0 &&
-                             redraws[0].area.right == _frame.Width() && redraws[0].area.bottom == _frame.Height();
+        // Each thread woken costs the processor some time of its own, which pays where the whole frame is drawn,
+        // also in pieces (a pan's, cut around an opaque shape).
+        std::int64_t drawn = 0;
+        for (const ShownFrame::Redraw& redraw : redraws)
+            drawn += std::int64_t{redraw.area.right - redraw.area.left} * (redraw.area.bottom - redraw.area.top);
+        const bool isWhole = drawn >= std::int64_t{_frame.Width()} * _frame.Height();
         _still.Rasterise(drawing, _frame, redraws, unchanged, isWhole ? _threads : std::min(_threads, PartThreads));
         Texture::Presented(drawing);
         SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
