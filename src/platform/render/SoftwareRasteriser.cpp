@@ -69,9 +69,57 @@ int FirstPixelFrom(double position, int low, int high) {
     return whole < high && whole < position - 0.5 ? whole + 1 : whole;
 }
 
+// Four pixels' channels, and their bytes.
+using Four = std::uint16_t __attribute__((vector_size(32)));
+using FourBytes = std::uint8_t __attribute__((vector_size(16)));
+
+// Draws four sources over four pixels at once, as PaintWith draws each: the same sums in sixteen bits, and a source
+// whose alpha is zero leaves its pixel as it is.
+template <bool isTinted, bool isAdditive>
+void PaintFour(Pixel* pixel, const Pixel (&sources)[4], Channels tint) {
+    Packed packed[4];
+    std::memcpy(packed, sources, sizeof packed);
+    if (((packed[0] | packed[1] | packed[2] | packed[3]) >> 24) == 0) return;
+    if (!isTinted && !isAdditive && (packed[0] & packed[1] & packed[2] & packed[3]) >= 0xFF000000) {
+        std::memcpy(pixel, sources, sizeof sources);
+        return;
+    }
+    FourBytes bytes, shown;
+    std::memcpy(&bytes, sources, sizeof bytes);
+    std::memcpy(&shown, pixel, sizeof shown);
+    Four source = __builtin_convertvector(bytes, Four);
+    // Each pixel's alpha in all of its channels.
+    Four alphas = __builtin_shufflevector(source, source, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const Four blank = reinterpret_cast<Four>(alphas == 0);
+    const Four before = __builtin_convertvector(shown, Four);
+    if constexpr (isTinted) {
+        const Four tints = __builtin_shufflevector(tint, tint, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3);
+        const Four product = source * tints + 128;
+        source = (product + (product >> 8)) >> 8;
+        alphas = __builtin_shufflevector(source, source, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    }
+    Four after;
+    if constexpr (isAdditive) {
+        after = __builtin_elementwise_min(before + source, Four{} + 255);
+    } else {
+        const Four product = before * (255 - alphas) + 128;
+        after = source + ((product + (product >> 8)) >> 8);
+    }
+    after = (after & ~blank) | (before & blank);
+    shown = __builtin_convertvector(after, FourBytes);
+    std::memcpy(pixel, &shown, sizeof shown);
+}
+
 // Draws a span's sources over it. A template, so that the common cases lose their tests in the loop.
 template <bool isTinted, bool isAdditive, class Sample>
 void PaintWith(Pixel* pixel, Pixel* end, Channels tint, Sample sample) {
+    // Four at a time: a sprite's inside is opaque and its margins blank, and a blend costs four pixels what it
+    // costs one.
+    for (; end - pixel >= 4; pixel += 4) {
+        // In order: a sample steps on.
+        const Pixel sources[4] = {sample(), sample(), sample(), sample()};
+        PaintFour<isTinted, isAdditive>(pixel, sources, tint);
+    }
     for (; pixel != end; ++pixel) {
         Pixel source = sample();
         if (source.a == 0) continue;
@@ -128,15 +176,19 @@ public:
                  std::min(area.bottom, _clip.bottom)};
     }
 
-    void Fill(Vertex a, Vertex b, Vertex c) {
-        if (_area.left >= _area.right || _area.top >= _area.bottom) return;
-        // A pixel and a half from its box, nothing of a triangle is drawn, however its corners round.
+    // Whether the triangle may draw a pixel of the area: a pixel and a half from its box, nothing of it is drawn,
+    // however its corners round.
+    bool Reaches(const Vertex& a, const Vertex& b, const Vertex& c) const {
+        if (_area.left >= _area.right || _area.top >= _area.bottom) return false;
         const auto isOutside = [](float low, float high, float x, float y, float z) {
             return !(std::max({x, y, z}) >= low - 1.5f && std::min({x, y, z}) <= high + 1.5f);
         };
-        if (isOutside(_area.top, _area.bottom, a.position.y, b.position.y, c.position.y) ||
-            isOutside(_area.left, _area.right, a.position.x, b.position.x, c.position.x))
-            return;
+        return !isOutside(_area.top, _area.bottom, a.position.y, b.position.y, c.position.y) &&
+               !isOutside(_area.left, _area.right, a.position.x, b.position.x, c.position.x);
+    }
+
+    void Fill(Vertex a, Vertex b, Vertex c) {
+        if (!Reaches(a, b, c)) return;
         if (a.position.y > b.position.y) std::swap(a, b);
         if (b.position.y > c.position.y) std::swap(b, c);
         if (a.position.y > b.position.y) std::swap(a, b);
@@ -167,6 +219,9 @@ public:
             if (from >= to) continue;
             const Point start = atOrigin + perColumn * static_cast<double>(left) + perRow * static_cast<double>(y);
             _FillSpan(_target.Row(y), from, to, a.color, {ToFixed(start.x), ToFixed(start.y)}, step, from - left);
+            if (_texture && step.y == 0 && y + FetchAhead < endRow)
+                _Fetch(start + perRow * double{FetchAhead} + perColumn * static_cast<double>(from - left),
+                       perColumn.x * (to - from));
         }
     }
 
@@ -175,6 +230,25 @@ private:
     struct Texel {
         Fixed x, y;
     };
+
+    // Each span of an upright picture reads a row of texels of its own, which a screen of many pictures does not
+    // keep in the cache from one frame to the next: the texels of the row so many rows on are fetched while this
+    // one is drawn, from `at` on for `across` texels (two rows of them where they are filtered).
+    static constexpr int FetchAhead = 2;
+    void _Fetch(Point at, double across) const {
+        constexpr int TexelsALine = 64 / sizeof(Pixel);
+        const int lastX = _texture->Width() - 1, lastY = _texture->Height() - 1;
+        const auto column = [&](double x) { return static_cast<int>(std::clamp(std::floor(x), 0.0, double(lastX))); };
+        // The filter reads the column after each pixel's, and the row below.
+        const int from = column(std::min(at.x, at.x + across));
+        const int to = std::min(column(std::max(at.x, at.x + across)) + 1, lastX);
+        const int row = static_cast<int>(std::clamp(std::floor(at.y - (_isSmooth ? 0.5 : 0)), 0.0, double(lastY)));
+        for (int y = row; y <= std::min(row + (_isSmooth ? 1 : 0), lastY); ++y) {
+            const Pixel* texels = _texture->Row(y);
+            for (int x = from; x < to; x += TexelsALine) __builtin_prefetch(texels + x);
+            __builtin_prefetch(texels + to);
+        }
+    }
 
     // Corners that differ only by rounding error fall together.
     static Point _Snap(Vec2 position) { return glm::floor(Point(position) * 64.0 + 0.5) / 64.0; }
@@ -548,6 +622,8 @@ void FillTriangles(const DrawList& list, const DrawList::Command& command, const
     const auto vertex = [&](int index) { return list.Vertices()[command.firstVertex + list.Indices()[index]]; };
     for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
         const Vertex a = vertex(i), b = vertex(i + 1), c = vertex(i + 2);
+        // Most triangles lie outside a band of rows: passed over before their scale is looked at.
+        if (!filler.Reaches(a, b, c)) continue;
         if (scaled && IsAtScale(a, b, c, source)) {
             scaled->Fill(a, b, c);
         } else {
@@ -689,13 +765,108 @@ Clip WithinTarget(const Clip& wanted, const Bitmap& target) {
             std::min(wanted.bottom, target.Height())};
 }
 
+// An area to draw from a place in the list on, over the kept picture's pixels there if it has one.
+struct Piece {
+    Clip area;
+    Split from;
+    const Bitmap* kept = nullptr;
+};
+
+// A piece with its commands cut to it, and what they draw with.
+struct Drawn {
+    Clip area;
+    const Bitmap* kept;
+    std::vector<DrawList::Command> commands;
+    std::vector<Source> sources;
+};
+
+// Rows from `top` on, cut into bands of about the same number of the pieces' pixels, so that a band of small areas
+// takes as long as one across the whole target; at least FewestBandRows rows each. Returns where each band ends.
+template <class Pieces>
+std::vector<int> BandsOf(const Pieces& pieces, int top, int bottom, int bands) {
+    std::vector<std::int64_t> pixels(static_cast<std::size_t>(bottom - top));
+    std::int64_t total = 0;
+    for (const auto& piece : pieces) {
+        for (int y = piece.area.top; y < piece.area.bottom; ++y) pixels[y - top] += piece.area.right - piece.area.left;
+        total += std::int64_t{piece.area.right - piece.area.left} * (piece.area.bottom - piece.area.top);
+    }
+    std::vector<int> ends;
+    std::int64_t sum = 0;
+    int from = top;
+    for (int y = top; y < bottom; ++y) {
+        sum += pixels[y - top];
+        const std::int64_t share = total * (CountOf(ends) + 1) / bands;
+        if (sum >= share && y + 1 - from >= FewestBandRows) ends.push_back(from = y + 1);
+    }
+    if (ends.empty() || ends.back() != bottom) {
+        if (!ends.empty() && bottom - ends.back() < FewestBandRows) ends.pop_back();
+        ends.push_back(bottom);
+    }
+    return ends;
+}
+
+// Draws each piece, each from its place in the list on. A list with a blur is drawn piece after piece, each on its
+// threads; any other in one sharing of rows, each band drawing its rows of every piece in turn, as they would be
+// drawn one after the other: the pieces of a frame that changes all over are drawn together, and a small one is not
+// drawn on one thread while the others wait.
+void DrawPieces(const DrawList& list, Bitmap& target, std::span<const Piece> pieces, int threads) {
+    using Kind = DrawList::Command::Kind;
+    std::vector<Drawn> drawn;
+    std::int64_t pixels = 0;
+    int top = target.Height(), bottom = 0;
+    Scratch scratch;
+    bool hasBlur = false;
+    for (const Piece& piece : pieces) {
+        const Clip& area = piece.area;
+        if (area.left >= area.right || area.top >= area.bottom) continue;
+        Drawn& next = drawn.emplace_back(Drawn{area, piece.kept, {}, {}});
+        CommandsBetween(list, piece.from, End, next.commands);
+        hasBlur =
+            hasBlur || std::ranges::find(next.commands, Kind::Blur, &DrawList::Command::kind) != next.commands.end();
+        pixels += std::int64_t{area.right - area.left} * (area.bottom - area.top);
+        top = std::min(top, area.top);
+        bottom = std::max(bottom, area.bottom);
+    }
+    const auto copyKept = [&](const Bitmap& kept, const Clip& area) {
+        for (int y = area.top; y < area.bottom; ++y)
+            std::copy(kept.Row(y) + area.left, kept.Row(y) + area.right, target.Row(y) + area.left);
+    };
+    if (hasBlur) {
+        // A blur reads all that is drawn before it.
+        for (const Piece& piece : pieces) {
+            if (piece.area.left >= piece.area.right || piece.area.top >= piece.area.bottom) continue;
+            if (piece.kept) copyKept(*piece.kept, piece.area);
+            DrawBetween(list, target, piece.area, piece.from, End, threads, scratch);
+        }
+        return;
+    }
+    for (Drawn& piece : drawn) {
+        for (const DrawList::Command& command : piece.commands) piece.sources.push_back(SourceOf(list, command));
+    }
+    threads = std::clamp(static_cast<int>(pixels / PixelsPerThread), 1, threads);
+    const auto drawBand = [&](int from, int to) {
+        for (const Drawn& piece : drawn) {
+            const Clip rows{piece.area.left, std::max(piece.area.top, from), piece.area.right,
+                            std::min(piece.area.bottom, to)};
+            if (rows.top >= rows.bottom) continue;
+            if (piece.kept) copyKept(*piece.kept, rows);
+            DrawWithin(list, piece.commands, piece.sources, target, rows);
+        }
+    };
+    if (threads == 1) return drawBand(top, bottom);
+    const std::vector<int> ends = BandsOf(drawn, top, bottom, threads * BandsPerThread);
+    Crew& crew = Crew::Shared();
+    crew.Run(CountOf(ends), crew.Gather(threads),
+             [&](int band) { drawBand(band == 0 ? top : ends[band - 1], ends[band]); });
+}
+
 }  // namespace
 
 void Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws, int threads) {
-    Scratch scratch;
+    std::vector<Piece> pieces;
     for (const auto& [wanted, firstCommand] : redraws)
-        DrawBetween(list, target, WithinTarget(wanted, target), StartOf(list, std::max(firstCommand, 0)), End, threads,
-                    scratch);
+        pieces.push_back({WithinTarget(wanted, target), StartOf(list, std::max(firstCommand, 0))});
+    DrawPieces(list, target, pieces, threads);
 }
 
 void StillPrefix::Rasterise(const DrawList& list, Bitmap& target, std::span<const ShownFrame::Redraw> redraws,
@@ -714,23 +885,20 @@ void StillPrefix::Rasterise(const DrawList& list, Bitmap& target, std::span<cons
     _frames = std::min(_frames + 1, StillFrames);
     // Alike in each of the last frames; only past the clear is there anything to keep.
     const Split still = _frames == StillFrames ? std::ranges::min(_unchanged) : Split{};
-    Scratch scratch;
     if (still > std::max(_kept, StartOf(list, 1))) {
         if (_kept == Split{} && _picture.Size() != list.TargetSize())
             _picture = Bitmap(list.TargetSize().x, list.TargetSize().y);
+        Scratch scratch;
         DrawBetween(list, _picture, {0, 0, _picture.Width(), _picture.Height()}, _kept, still, threads, scratch);
         _kept = still;
     }
+    std::vector<Piece> pieces;
     for (const auto& [wanted, firstCommand] : redraws) {
-        const Clip area = WithinTarget(wanted, target);
-        Split from = StartOf(list, std::max(firstCommand, 0));
-        if (from < _kept && area.left < area.right && area.top < area.bottom) {
-            for (int y = area.top; y < area.bottom; ++y)
-                std::copy(_picture.Row(y) + area.left, _picture.Row(y) + area.right, target.Row(y) + area.left);
-            from = _kept;
-        }
-        DrawBetween(list, target, area, from, End, threads, scratch);
+        Piece piece{WithinTarget(wanted, target), StartOf(list, std::max(firstCommand, 0))};
+        if (piece.from < _kept) piece = {piece.area, _kept, &_picture};
+        pieces.push_back(piece);
     }
+    DrawPieces(list, target, pieces, threads);
 }
 
 }  // namespace Platform

@@ -86,8 +86,12 @@ public:
             _frame = Bitmap(drawing.TargetSize().x, drawing.TargetSize().y);
             _areas.assign(1, whole);
         }
-        // Each thread woken costs the processor some time of its own, which pays where the whole frame is drawn.
-        const bool isWhole = _areas.size() == 1 && _areas[0] == whole;
+        // Each thread woken costs the processor some time of its own, which pays where the whole frame is drawn,
+        // also in pieces (a pan's, cut around an opaque shape).
+        std::int64_t drawn = 0;
+        for (const ShownFrame::Redraw& redraw : _areas)
+            drawn += std::int64_t{redraw.area.right - redraw.area.left} * (redraw.area.bottom - redraw.area.top);
+        const bool isWhole = drawn >= std::int64_t{_frame.Width()} * _frame.Height();
         const int threads = isWhole ? _threads : std::min(_threads, PartThreads);
         Texture::ReadyToDraw(drawing);
         _drawn = &drawing;

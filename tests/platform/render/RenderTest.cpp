@@ -423,6 +423,21 @@ TEST_F(RenderTest, DrawingTheChangedAreasOverTheLastFrameGivesTheWholeFrame) {
                                                  static_cast<int>(center.x) + 50, static_cast<int>(center.y) + 50},
                                                 coverCommand()}};
     });
+    // All of a frame that moved, in pieces around the cover as a pan's are cut, and one more that overlaps others:
+    // each band of rows draws its part of every piece in turn.
+    stretched->Owner()->SetLocalPosition(Vec2(-60, 40));
+    turned->Owner()->SetLocalPosition(Vec2(120, 60));
+    Step();
+    expectAsDrawnWhole("in pieces around the cover", [&] {
+        const IVec2 size(Screen::Size()), center = size / 2 + IVec2(-150, 150);
+        const int left = center.x - 50, top = center.y - 50, right = center.x + 50, bottom = center.y + 50;
+        return std::vector<ShownFrame::Redraw>{{{left, top, right, bottom}, coverCommand()},
+                                               {{0, 0, size.x, top}, 0},
+                                               {{0, bottom, size.x, size.y}, 0},
+                                               {{0, top, left, bottom}, 0},
+                                               {{right, top, size.x, bottom}, 0},
+                                               {{100, 20, 400, 300}, 0}};
+    });
     // A screen that lost its picture is drawn whole, as is a larger one.
     shown.Forget();
     expectAsDrawnWhole("forgotten", changedAreas);
@@ -1072,6 +1087,74 @@ TEST_F(RenderTest, FilteringLeavesNoDarkFringe) {
         16, 1, [&](DrawList& list) { list.AddRect(Make<Texture>(edge).Get(), {}, {0, 0, 16, 1}, {0, 0, 1, 1}, {}); });
     EXPECT_NEAR(picture.At(8, 0).a, 112, 2);
     EXPECT_EQ(picture.At(8, 0).r, 255);
+}
+
+// Each pixel of a span is its texel over what was there, as the sums say, however the span's pixels fall into the
+// groups of four that are blended at once: blank, opaque, translucent and mixed groups, tinted or not, glowing or
+// not, of every length up to three groups and a rest, over translucent and opaque pixels.
+TEST_F(RenderTest, EachPixelOfASpanIsItsTexelBlendedOverWhatWasThere) {
+    constexpr int width = 16;
+    constexpr std::array<std::uint8_t, width> alphas{0, 0, 0, 0, 255, 255, 255, 255, 128, 1, 254, 255, 0, 77, 0, 200};
+    Bitmap row(width, 1);
+    for (int x = 0; x < width; ++x)
+        row.At(x, 0) = {static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(250 - x * 9), 180, alphas[x]};
+    const auto texture = Make<Texture>(row);
+    texture->isSmooth = false;
+    const Bitmap& texels = texture->GetLevel(0).pixels;
+    Bitmap under(width + 4, 1);
+    for (int x = 0; x < under.Width(); ++x) {
+        const auto alpha = static_cast<std::uint8_t>(x % 3 ? 255 : 90 + x);
+        under.At(x, 0) = Pixel{static_cast<std::uint8_t>(x * 13), 200, static_cast<std::uint8_t>(255 - x * 11), alpha}
+                             .Premultiplied();
+    }
+    // A product of two channels over 255, rounded.
+    const auto mixed = [](int from, int to) { return static_cast<int>(std::lround(from * to / 255.0)); };
+    struct Case {
+        Color color;
+        BlendMode blend;
+    };
+    const Case cases[] = {
+        {Color::White(), BlendMode::Alpha},
+        {Color::Bytes(255, 200, 100, 160), BlendMode::Alpha},
+        {Color::White(), BlendMode::Additive},
+        {Color::Bytes(90, 255, 40, 230), BlendMode::Additive},
+    };
+    for (const Case& c : cases) {
+        for (const int start : {0, 1, 3}) {
+            for (const int length : {1, 3, 4, 5, 8, 11, 13}) {
+                DrawList list;
+                list.Begin(under.Size());
+                list.SetBlend(c.blend);
+                list.AddRect(texture.Get(), {}, {static_cast<float>(start), 0, static_cast<float>(length), 1},
+                             {0, 0, length / static_cast<float>(width), 1}, c.color);
+                const Pixel tint = list.Vertices().front().color;
+                Bitmap picture = under;
+                Rasterise(list, picture);
+                int wrong = 0;
+                for (int x = 0; x < under.Width(); ++x) {
+                    const Pixel before = under.At(x, 0);
+                    Pixel expected = before;
+                    if (x >= start && x < start + length && texels.At(x - start, 0).a > 0) {
+                        const Pixel texel = texels.At(x - start, 0);
+                        std::array source{texel.r, texel.g, texel.b, texel.a};
+                        const std::array tints{tint.r, tint.g, tint.b, tint.a};
+                        const std::array shown{before.r, before.g, before.b, before.a};
+                        std::array<int, 4> after{};
+                        for (int i = 0; i < 4; ++i) source[i] = static_cast<std::uint8_t>(mixed(source[i], tints[i]));
+                        for (int i = 0; i < 4; ++i) {
+                            after[i] = c.blend == BlendMode::Additive ? std::min(shown[i] + source[i], 255)
+                                                                      : source[i] + mixed(shown[i], 255 - source[3]);
+                        }
+                        expected = {static_cast<std::uint8_t>(after[0]), static_cast<std::uint8_t>(after[1]),
+                                    static_cast<std::uint8_t>(after[2]), static_cast<std::uint8_t>(after[3])};
+                    }
+                    wrong += picture.At(x, 0) != expected;
+                }
+                EXPECT_EQ(wrong, 0) << "tint " << int{tint.r} << " " << int{tint.a} << ", blend " << int(c.blend)
+                                    << ", from " << start << " for " << length;
+            }
+        }
+    }
 }
 
 // Drawn smaller or flipped, upright, each pixel mixes the four texels nearest its centre, clamped at the picture's
