@@ -777,6 +777,7 @@ struct Drawn {
     Clip area;
     const Bitmap* kept;
     std::vector<DrawList::Command> commands;
+    std::vector<Texture*> textures;
     std::vector<Source> sources;
 };
 
@@ -819,8 +820,8 @@ void DrawPieces(const DrawList& list, Bitmap& target, std::span<const Piece> pie
     for (const Piece& piece : pieces) {
         const Clip& area = piece.area;
         if (area.left >= area.right || area.top >= area.bottom) continue;
-        Drawn& next = drawn.emplace_back(Drawn{area, piece.kept, {}, {}});
-        CommandsBetween(list, piece.from, End, next.commands);
+        Drawn& next = drawn.emplace_back(Drawn{area, piece.kept, {}, {}, {}});
+        CommandsBetween(list, piece.from, End, next.commands, next.textures);
         hasBlur =
             hasBlur || std::ranges::find(next.commands, Kind::Blur, &DrawList::Command::kind) != next.commands.end();
         pixels += std::int64_t{area.right - area.left} * (area.bottom - area.top);
@@ -841,7 +842,8 @@ void DrawPieces(const DrawList& list, Bitmap& target, std::span<const Piece> pie
         return;
     }
     for (Drawn& piece : drawn) {
-        for (const DrawList::Command& command : piece.commands) piece.sources.push_back(SourceOf(list, command));
+        for (std::size_t i = 0; i < piece.commands.size(); ++i)
+            piece.sources.push_back(SourceOf(list, piece.commands[i], piece.textures[i]));
     }
     threads = std::clamp(static_cast<int>(pixels / PixelsPerThread), 1, threads);
     const auto drawBand = [&](int from, int to) {
