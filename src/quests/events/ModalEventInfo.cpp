@@ -78,8 +78,9 @@ void ModalEventInfo::_SetupButton() {
         label = _textList->Get(TextLabel::EVENT_INFO_JOIN);
         isLive = false;
     } else if (_IsOverItsList()) {
-        // Over the event's own list there is nowhere to lead: taking part is accepting one of its quests.
-        label = Localize("クエストを選ぶ");
+        // Over the event's own list there is nowhere to lead: taking part is accepting one of its quests, or for a
+        // raid event, whose list holds none, fighting its bosses at sea.
+        label = _IsRaid() ? Localize("参加のしかた") : Localize("クエストを選ぶ");
     }
     if (isLive)
         button->onClick.Add(this, Bind(this, &ModalEventInfo::_OnJoinEvent));
@@ -95,16 +96,20 @@ void ModalEventInfo::_OnClose() {
     _SceneDelete();
 }
 
+bool ModalEventInfo::_IsRaid() const { return _sceneArg->MData->eventType == Master::Event::EventType::ExploreRaid; }
+
 bool ModalEventInfo::_IsOverItsList() const {
-    return _sceneArg->MData->eventType == Master::Event::EventType::Quest &&
+    return (_sceneArg->MData->eventType == Master::Event::EventType::Quest || _IsRaid()) &&
            GameManager::GetScene(UIQuestList::SceneName);
 }
 
 void ModalEventInfo::_OnJoinEvent() {
     GameManager::PlaySE_OK();
     if (_IsOverItsList()) {
-        Parts::UI::UICommonMessage::Create(Localize("リストのクエストを受けると、イベントに参加できます"), {},
-                                           UISortOrder::MessageOnModal);
+        Parts::UI::UICommonMessage::Create(_IsRaid()
+                                               ? Localize("イベントの海へ出航してレイドボスと戦うと、参加できます")
+                                               : Localize("リストのクエストを受けると、イベントに参加できます"),
+                                           {}, UISortOrder::MessageOnModal);
     } else if (!GameManager::GetScene(UIQuestList::SceneName)) {
         const auto farm = Farm::SceneFarm::GetFarmManager();
         if (!farm) return;

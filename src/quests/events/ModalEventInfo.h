@@ -35,6 +35,7 @@ private:
     void _SetupButton();
     void _OnClose();
     void _OnJoinEvent();
+    bool _IsRaid() const;
     bool _IsOverItsList() const;
     void _SceneDelete();
 

@@ -13,6 +13,7 @@
 #include "data/user/RecordLists.h"
 #include "data/user/UserOtomo.h"
 #include "explore/actions/ActionExploreSubStart.h"
+#include "server/game/Charts.h"
 #include "server/game/Masters.h"
 #include "server/game/Raids.h"
 #include "server/game/Replies.h"
@@ -292,6 +293,8 @@ Ref<Explore::ExploreStart> Start(Request& request) {
         voyage.player.SpendGauge(GaugeKind::Ep, MrlApp::Parts::ActionGetOceanArea::ActionResult::CheckPointEP(
                                                     voyage.player.profile.exploreEpCutPercent, checkPoint->useEp));
 
+        // The charts take the last voyage's clear before its log goes, for Explore again sets out before they are read.
+        ChartsOf(voyage.player);
         const auto islands = std::move(log.islands);
         log = VoyageLog{};
         log.islands = islands;

@@ -5,6 +5,7 @@
 #include "data/master/FarmItem.h"
 #include "data/master/ItemFunction.h"
 #include "data/response/OceanReplies.h"
+#include "server/game/Charts.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"
 #include "server/game/Voyage.h"
@@ -15,15 +16,6 @@ namespace {
 
 constexpr int AnyOcean = 0;
 constexpr int FullRate = 100;
-
-// What one player has found at sea. The first island of every ocean is known from the start.
-struct Charts : Object {
-    static constexpr auto PartName = "charts";
-
-    std::vector<int> discoveredIslands;
-    std::vector<int> clearedCheckPoints;
-    FIELDS(discoveredIslands, clearedCheckPoints);
-};
 
 struct GlassUse {
     int id = 0;
@@ -37,15 +29,6 @@ struct GlassRequest : Object {
 };
 
 bool Contains(const std::vector<int>& list, int value) { return std::ranges::count(list, value) > 0; }
-
-// A voyage that reached its end clears its check point for good, unless it left a raid boss standing there.
-Charts& ChartsOf(const Player& player) {
-    auto& charts = player.Part<Charts>();
-    const auto& voyage = player.Part<VoyageLog>();
-    if (voyage.IsCheckPointCleared() && !Contains(charts.clearedCheckPoints, voyage.checkpointId))
-        charts.clearedCheckPoints.push_back(voyage.checkpointId);
-    return charts;
-}
 
 bool IsDiscovered(const Charts& charts, const Master::Ocean& ocean, const Master::Island& island) {
     return (!ocean.Islands.empty() && ocean.Islands.front()->islandId == island.islandId) ||
