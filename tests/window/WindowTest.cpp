@@ -215,6 +215,36 @@ TEST(WindowTest, TheWindowShowsWhatTheWholeListDraws) {
     EXPECT_EQ(apart, 0);
 }
 
+// A window made larger or smaller shows a frame of its new size in the frame that finds the size, not the last
+// frame cut off or bare where it grew, a step later.
+TEST(WindowTest, AResizedWindowShowsAFrameOfItsSizeAtOnce) {
+    static constexpr Pixel Red{255, 0, 0, 255}, Green{0, 160, 0, 255};
+    for (const IVec2& size : {IVec2(1400, 880), IVec2(900, 600)}) {
+        Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+        Window& window = application.GetWindow();
+        const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->orthographicSize = Screen::Height() / 2.f;
+        camera->backgroundColor = Color::Bytes(Green.r, Green.g, Green.b);
+        // In the middle, wherever that is.
+        const auto square = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
+        square->sprite = Make<Sprite>(Make<Texture>(Bitmap(16, 16, Red)));
+        square->sprite->size = {40, 40};
+        for (int i = 0; i < 10; ++i) StepFrame(window);
+        if (!ShownPixels()) GTEST_SKIP() << "the graphics card draws this window, not into its surface";
+
+        window.PollEvents();
+        Send(fmt::format("windowmove %1 0 0 windowsize --sync %1 {} {}", size.x, size.y));
+        ASSERT_TRUE(RunUntil(window, [size] { return IVec2(Screen::Size()) == size; })) << size.x;
+        const auto shown = ShownPixels();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(IVec2(shown->w, shown->h), size);
+        EXPECT_EQ(ShownAt(*shown, size / 2), Red) << size.x << " x " << size.y;
+        for (const IVec2& corner : {IVec2(0, 0), size - 1, IVec2(size.x - 1, 0), IVec2(0, size.y - 1)})
+            EXPECT_EQ(ShownAt(*shown, corner), Green)
+                << size.x << " x " << size.y << " at " << corner.x << ", " << corner.y;
+    }
+}
+
 // Without a card the pictures' pixels are in memory, and a long play lets go of megabytes of them among what it keeps:
 // they go back to the system, also once the allocator has freed a block larger than they are.
 TEST(WindowTest, PicturesLetGoOfWithoutACardGoBackToTheSystem) {

@@ -99,11 +99,13 @@ public:
             [this, &drawing, unchanged, threads] { _still.Rasterise(drawing, _frame, _areas, unchanged, threads); });
     }
 
-    // Once the drawing that Present handed over is done, copies what it drew into the window and shows it.
-    void Show() {
+    // Once the drawing that Present handed over is done, copies what it drew into the window and shows it; or only
+    // waits for it, where it is `stale`.
+    void Show(bool isStale = false) {
         if (!_drawer.IsStarted()) return;
         _drawer.Finish();
         Texture::Presented(*std::exchange(_drawn, nullptr));
+        if (isStale) return;
         SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
         if (!shown) return;
         // A surface made anew, as after a resize, holds nothing yet.
@@ -236,9 +238,12 @@ void Window::Draw() {
 void Window::Present() {
     if (!_desktop) return RasteriseInto(_headlessFrame, *_latest);
     if (_latest != &_drawing) return;
+    // A window of a new size would show the last frame cut off, or bare where it grew, until a frame of its size
+    // is in it: that one is shown at once instead, not a step later.
+    const bool isResized = _drawing.TargetSize() != _shown.Drawing().TargetSize();
     // What the last call drew while the game stepped: from here on the shown list and its textures are this
     // thread's again.
-    _desktop->Show();
+    _desktop->Show(isResized);
     _shown.Settle(_drawing);
     const std::vector<ShownFrame::Redraw> redraws = _shown.ChangedAreas(_drawing);
     if (redraws.empty()) return;
@@ -247,6 +252,7 @@ void Window::Present() {
     _latest = &_shown.Drawing();
     ++_presentedCount;
     _desktop->Present(_shown.Drawing(), redraws, unchanged);
+    if (isResized) _desktop->Show();
 }
 
 Bitmap Window::Capture() {

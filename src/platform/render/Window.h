@@ -36,7 +36,7 @@ public:
     // A window passes over a drawing that would show just what it shows, so a still screen costs no
     // rasterising; without one every call rasterises. A window without a graphics card rasterises on a thread of
     // its own while the game steps on, and shows the picture at the next call: a frame costs the longer of the
-    // two, and is shown a frame later.
+    // two, and is shown a frame later. The first frame of a new size is shown at once.
     void Present();
     // How many drawings a window has begun to show.
     int PresentedCount() const { return _presentedCount; }
