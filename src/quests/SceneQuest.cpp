@@ -260,6 +260,9 @@ Routine SceneQuest::OnStart(Ref<SceneArgument> args) {
     StartRoutine(this, _SetupScrollView());
     GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Quest_Top,
                                               Bind(this, &SceneQuest::_OnTutorialRequestCallback));
+    // A word still up from the farm (a task done, say) would lie over the cards: it gives way to the quests.
+    if (GameManager::GetSceneNode(UI::UICommonMessage::SceneName))
+        GameManager::SceneDelete(UI::UICommonMessage::SceneName);
     canvas->Owner()->SetActive(true);
     co_await Until([] { return !Global::KitHooks::IsHubMenuMoving()(); });
 

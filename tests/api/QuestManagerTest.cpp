@@ -110,7 +110,7 @@ TEST_F(QuestManagerTest, ClearsAQuestWithEnoughTasks) {
     EXPECT_THAT(TakeRows(), ElementsAre("39 1 22 2 1 0: time=1749988800 progress=3",
                                         "39 1 22 2 1 0: time=1749988800 status=3 progress=6"));
     ASSERT_EQ(user->Notice->notices.size(), 1u);
-    EXPECT_EQ(user->Notice->notices[0]->text, "You completed the task \"Dig\" of the quest \"Spring\"");
+    EXPECT_EQ(user->Notice->notices[0]->text, "You completed the task \"Dig\" of the quest \"Spring\".");
     EXPECT_EQ(user->Notice->notices[0].As<UserNoticeTask>()->taskId, 2);
 
     EXPECT_TRUE(Operate({Obtain(Seed)}));

@@ -6,6 +6,7 @@
 #include "data/response/ExploreReplies.h"
 #include "data/response/PostReplies.h"
 #include "data/response/RaidReplies.h"
+#include "platform/base/Random.h"
 #include "server/game/Raids.h"
 #include "support/WireTest.h"
 
@@ -138,6 +139,24 @@ TEST_F(StandInRaids, AWinsRewardIsAnnouncedAsItIsClaimed) {
     const auto report = Post<ResponseRaidBattleReport>("sm_raid_battle_report", One(boss))->battle_report_info;
     EXPECT_GE(report->max_damage_num, firstDamage);
     EXPECT_EQ(report->rank, claim->rank);
+}
+
+// The neighbours strike now and then, but never between what the player was last shown and the player's own attack:
+// a boss with a blow's worth of HP left falls to that attack, whatever the dice, and is never "over" before it.
+TEST_F(StandInRaids, AnAttackMeetsTheBossAsItWasShown) {
+    for (int seed = 1; seed <= 24; ++seed) {
+        Control("do bp 6");
+        Control(fmt::format("do raid-find {}", Giant));
+        const auto bosses = Json::Parse(Control("get @world raids.bosses")).Items();
+        const int boss = static_cast<int>(bosses.back()["memberId"].AsInteger());
+        Control(fmt::format("set @world raids.bosses.{}.hp 135", CountOf(bosses) - 1));
+        ASSERT_EQ(Post<ResponseRaidBattleReady>("sm_raid_battle_ready", One(boss))->raidboss->raidboss_cur_hp, 135);
+        Random::Seed(seed);
+        const auto attack = Post<ResponseRaidBattleEnter>("sm_raid_battle_enter", Attack(boss, 6));
+        ASSERT_FALSE(attack->turns.empty()) << "seed " << seed;
+        EXPECT_EQ(attack->turns.front()->raid_hp_before, 135) << "seed " << seed;
+        EXPECT_EQ(attack->afterRaidboss->result, 1) << "seed " << seed;
+    }
 }
 
 // A voyage that meets a kind of boss the player found and left standing meets that boss again, wounds and all; another

@@ -44,9 +44,10 @@ constexpr Currency Currencies[] = {
     {DataType::Point, COMMON_MPOINT, COMMON_QUANTITY_MPOINT, COMMON_DESC_MPOINT, ThumbnailName::Point},
 };
 
-// The record is read before it is shown, so its words agree with the count here already.
+// The record is read before it is shown, so its words agree with the count here already. Its thousands are
+// grouped, as the money and counts beside it are.
 std::string WithNum(std::string_view format, int num) {
-    return TextLayout::WordCounts(Strings::Replace(format, "#num#", std::to_string(num)));
+    return TextLayout::WordCounts(Strings::Replace(format, "#num#", Format::Grouped(num)));
 }
 
 void ShowCurrency(Utility::ItemData& data, const Currency& currency, bool isAddNum) {

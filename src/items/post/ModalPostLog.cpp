@@ -152,7 +152,7 @@ void ModalPostLog::_SetupItem(const ItemData& item) {
     go->Require("TXM_num")->SetActive(isCount);
     if (isCount) {
         const std::string format = Utility::GetCommonText(TextLabel::COMMON_FMT_NUM2);
-        go->Require<Text>("TXM_num")->SetText(Strings::Replace(format, "#num#", std::to_string(data.quantity)));
+        go->Require<Text>("TXM_num")->SetText(Strings::Replace(format, "#num#", Format::Grouped(data.quantity)));
     }
     const auto root = go->Require("IMG_Root");
     root->GetComponent<Image>()->color = PostItem::RouteColor(_sceneArg->ColorList, data.route);

@@ -87,7 +87,7 @@ void PostItem::_Draw(const Ref<ThumbnailManager>& thumbMgr, const std::vector<Co
     Show(GO->Find("TXM_num"), isCount);
     if (isCount) {
         const std::string format = Utility::GetCommonText(TextLabel::COMMON_FMT_NUM2);
-        GO->Require<Text>("TXM_num")->SetText(Strings::Replace(format, "#num#", std::to_string(Data->quantity)));
+        GO->Require<Text>("TXM_num")->SetText(Strings::Replace(format, "#num#", Format::Grouped(Data->quantity)));
     }
     if (!shown->Thumbnail.empty()) thumbMgr->LoadImage(GO->Require<RawImage>("RIMG_Thumbnail"), shown->Thumbnail);
     const auto root = GO->Require("IMG_Root");

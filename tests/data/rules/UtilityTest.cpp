@@ -189,6 +189,7 @@ TEST_F(UtilityTest, TextsAndDisplayRecords) {
     EXPECT_EQ(Utility::CreateNumStringListAll(250).size(), 21u);
 
     EXPECT_EQ(Utility::GetUtilityItemData(DataType::Deny, 500, 0, true)->Name, "500 coins");
+    EXPECT_EQ(Utility::GetUtilityItemData(DataType::Deny, 10000, 0, true)->Name, "10,000 coins");
     EXPECT_EQ(Utility::GetUtilityItemData(DataType::Deny, 0, 0, true)->Name, "Coins");
     EXPECT_EQ(Utility::GetUtilityItemData(DataType::Package, 1)->Max, -1);
 }

@@ -191,7 +191,8 @@ void EndEncounter(const Player& player, const Boss& boss, Enter& reply) {
 Ref<Enter> BattleEnter(Request& request) {
     const Player player(request);
     const auto ask = request.Record<EnterAsk>("raid_battle");
-    Raids::OthersAttack(request);
+    // A neighbour's blow landing in the moment of the attack would end a boss that the player saw standing.
+    Raids::OthersAttack(request, 0, 25, ask->member_raidboss_id);
     Boss& boss = Raids::Alive(request, ask->member_raidboss_id);
     const auto* entrant = boss.EntrantOf(player.account.Id());
     if (!entrant || entrant->isPassed) Refuse(ResponseCode::NgRequestInvalid, "You are not in that raid.");

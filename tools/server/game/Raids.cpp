@@ -205,7 +205,7 @@ Ref<Response::UserRaidboss> Row(const Player& viewer, const RaidBossState& boss)
     return row;
 }
 
-void OthersAttack(Request& request, int damage, int chancePercent) {
+void OthersAttack(Request& request, int damage, int chancePercent, int sparedMemberId) {
     auto& world = World(request);
     auto farmers = Village::Farmers(request);
     if (farmers.empty()) return;
@@ -218,6 +218,8 @@ void OthersAttack(Request& request, int damage, int chancePercent) {
         if (others.empty()) continue;
         const Player& other = *others.at(Random::Range(0, CountOf(others)));
         const int blow = damage > 0 ? damage : std::max(1, boss.MaxHp() / 20 + Random::Range(0, boss.MaxHp() / 20 + 1));
+        // Its blow is rolled all the same, so that sparing it leaves the dice of what follows as they were.
+        if (boss.memberId == sparedMemberId) continue;
         boss.NoteAttack(other.account.Id(), std::min(blow, boss.hp));
         boss.hp = std::max(boss.hp - blow, 0);
         boss.lastBlowBy = other.account.Id();

@@ -115,8 +115,9 @@ int UnfoughtCount(Request& request, const Player& player);
 // The boss as this player sees it.
 Ref<Response::UserRaidboss> Row(const Player& viewer, const RaidBossState& boss);
 
-// Seeded players attack the standing bosses now and then; `damage` 0 rolls a small blow.
-void OthersAttack(Request& request, int damage = 0, int chancePercent = 25);
+// Seeded players attack the standing bosses now and then; `damage` 0 rolls a small blow. The boss that the player
+// attacks in this request is spared: it stands as the player was last shown it.
+void OthersAttack(Request& request, int damage = 0, int chancePercent = 25, int sparedMemberId = 0);
 
 std::string NameOf(Request& request, int account);
 // By the share of the boss's HP that the player took: 1 S to 4 C, 0 without an attack.
