@@ -1,5 +1,7 @@
 #include "items/album/AlbumContents.h"
 
+#include <utility>
+
 #include "api/LoadUnitActions.h"
 #include "core/GameManager.h"
 #include "data/UISortOrder.h"
@@ -99,7 +101,8 @@ void AlbumItemIcon::OnItemClick() {
 // ---- The tab
 
 Routine AlbumContents::OnStart(int order) {
-    if (isInitialized) co_return;
+    // A tab toggled away and back while the first load is under way must not load again.
+    if (isInitialized || std::exchange(_isStarting, true)) co_return;
     _SortOrder = order;
     _refineData = ModalRefine::GetRefineData(RefineDispType::PictureBook);
     // Each opening starts from every period, the five kinds of entry and every route.

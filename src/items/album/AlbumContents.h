@@ -85,6 +85,7 @@ private:
     void _ActionRefineEnd(Ref<SceneArgument> argument);
 
     bool isInitialized = false;
+    bool _isStarting = false;
     Ref<ThumbnailManager> _thumbMgr;
     Ref<BookAlbum> _albumData = Make<BookAlbum>();
     std::vector<Handle<AlbumItemIcon>> itemIcons;

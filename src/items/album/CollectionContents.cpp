@@ -1,5 +1,7 @@
 #include "items/album/CollectionContents.h"
 
+#include <utility>
+
 #include "api/LoadUnitActions.h"
 #include "core/GameManager.h"
 #include "core/sound/MrlSound.h"
@@ -91,7 +93,8 @@ void CollectionParts::SetData(const Ref<BookCollectionDetailPart>& part) {
 // ---- The tab
 
 Routine CollectionContents::OnStart(int order) {
-    if (isInitialized) co_return;
+    // A tab toggled away and back while the first load is under way must not load again.
+    if (isInitialized || std::exchange(_isStarting, true)) co_return;
     _SortOder = order;
     ScrollRect = Require<MrlScrollRectPage>("Scroll View");
     for (int i = 0; i < PoolNum; ++i) {

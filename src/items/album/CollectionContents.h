@@ -77,6 +77,7 @@ private:
     void OnCollectionDetailEnd(Ref<SceneArgument>) {}
 
     bool isInitialized = false;
+    bool _isStarting = false;
     Ref<ThumbnailManager> _thumbMgr;
     Ref<BookCollection> _collectionData = Make<BookCollection>();
     // Shared with the detail dialog; a tab change makes a new list.

@@ -153,6 +153,10 @@ void ModalItemRecovery::_SetupCategories(const UserFarmItemRecovery& catalogue, 
         category->Stock = RecoveryStock(catalogue, offers[i]);
         _clickEvents->AddClick(clickLayerNo, ButtonOf(*targets[i], frame),
                                Bind(this, [this, handler, category] { return (this->*handler)(category); }));
+        if (frame == Frame::Item)
+            _clickEvents->AddClick(clickLayerNo, targets[i]->Require<Button>("IMG_disabled"),
+                                   Bind(this, [this, category] { return _OnCellRefused(category); }), {}, {},
+                                   MrlSE::se0003);
     }
 }
 
@@ -228,6 +232,12 @@ Routine ModalItemRecovery::_OnOtherButton(Ref<Category> category) {
     // The gauge may have filled up while the list was going away.
     if (_gauge->IsCurMax()) _ResetChoices();
     _UpdateAll();
+}
+
+Routine ModalItemRecovery::_OnCellRefused(Ref<Category> category) {
+    const char* words = !category->Stock.Top() ? "この回復アイテムを持っていません" : "ゲージはもう満タンです";
+    UICommonMessage::Create(Localize(words), {}, UISortOrder::MessageOnModal);
+    co_return;
 }
 
 Routine ModalItemRecovery::_OnNoOtherItem() {

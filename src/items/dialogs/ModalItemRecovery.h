@@ -55,6 +55,8 @@ private:
 
     Routine _OnUseButton(Ref<Category> category);
     Routine _OnOtherButton(Ref<Category> category);
+    // A tap on a shaded item cell: none of its item held, or the meter full.
+    Routine _OnCellRefused(Ref<Category> category);
     // A tap on the grey Other items, with no other item held.
     Routine _OnNoOtherItem();
     Routine _OnReset();

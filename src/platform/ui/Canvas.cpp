@@ -1,11 +1,13 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 
 namespace Platform {
@@ -49,6 +51,7 @@ void ApplyControl(const Selectable& control, Shading& shading, DrawList& list) {
 void DrawTree(const SceneObject& object, const Canvas& canvas, Shading shading, DrawList& list) {
     const Affine view = list.View();
     bool hasMask = false;
+    const Ref<Sprite>* swapped = nullptr;
     for (const Ref<Component>& held : object.ComponentList()) {
         Component& component = *held;
         const UiMark mark = MarkOf(component);
@@ -57,7 +60,12 @@ void DrawTree(const SceneObject& object, const Canvas& canvas, Shading shading, 
         }
         if (!component.IsLive()) continue;
         if (mark == UiMark::Group) shading.tint.a *= Clamp01(static_cast<CanvasGroup&>(component).alpha);
-        if (mark == UiMark::Selectable) ApplyControl(static_cast<Selectable&>(component), shading, list);
+        if (mark == UiMark::Selectable) {
+            const auto& control = static_cast<Selectable&>(component);
+            ApplyControl(control, shading, list);
+            if (control.disabledSprite && control.CurrentState() == Selectable::State::Disabled)
+                swapped = &control.disabledSprite;
+        }
         hasMask |= mark == UiMark::Mask;
     }
     if (shading.tint.a <= 0) return list.SetView(view);
@@ -66,7 +74,16 @@ void DrawTree(const SceneObject& object, const Canvas& canvas, Shading shading, 
         if (MarkOf(*held) != UiMark::Graphic || !held->IsLive()) continue;
         auto& graphic = static_cast<Graphic&>(*held);
         list.SetBlend(BlendMode::Alpha);
-        graphic.Draw(list, &graphic == shading.picked ? shading.tint * shading.pickedTint : shading.tint);
+        const Color tint = &graphic == shading.picked ? shading.tint * shading.pickedTint : shading.tint;
+        auto* image = swapped ? dynamic_cast<Image*>(&graphic) : nullptr;
+        if (image && image->sprite) {
+            // Drawn with the disabled sprite and given its own back, so that nothing else sees the swap.
+            Ref<Sprite> own = std::exchange(image->sprite, *swapped);
+            graphic.Draw(list, tint);
+            image->sprite = std::move(own);
+        } else {
+            graphic.Draw(list, tint);
+        }
     }
 
     if (hasMask) list.PushClip(object.WorldRect());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerTarget.h"
 
@@ -21,8 +22,11 @@ public:
     Color selectedColor = Color::White();
     Color disabledColor{0.66f, 0.66f, 0.66f, 1};
     float pressedScale = 1;
+    // While disabled, the image on the control's own object shows this one: a coloured button tinted darker reads
+    // as another colour, not as one that cannot be pressed.
+    Ref<Sprite> disabledSprite;
     FIELDS(_interactable, targetGraphic, normalColor, highlightedColor, pressedColor, selectedColor, disabledColor,
-           pressedScale);
+           pressedScale, disabledSprite);
 
     // Its own flag, and those of the canvas groups above it.
     bool IsInteractable() const;

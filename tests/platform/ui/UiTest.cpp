@@ -1,6 +1,8 @@
 #include "platform/base/Screen.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Window.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -159,6 +161,25 @@ TEST_F(UiTest, ATapOnACoverActsOnceOnTheButtonBeneathWhenTheCoverGoes) {
     cover->SetActive(false);
     Step(2);
     EXPECT_EQ(clicks, 1);
+}
+
+// A disabled button with a disabled sprite shows that one, tinted as its state says, and its own again once enabled.
+TEST_F(UiTest, ADisabledButtonShowsItsDisabledSprite) {
+    const auto solid = [](Pixel pixel) { return Make<Sprite>(Make<Texture>(Bitmap(4, 4, pixel))); };
+    const Pixel red{200, 40, 40, 255}, grey{180, 170, 160, 255};
+    const auto image = Add<Image>(canvas, {100, 100});
+    image->sprite = solid(red);
+    const auto own = image->sprite;
+    const auto button = image->Owner()->AddComponent<Button>();
+    button->disabledSprite = solid(grey);
+    button->disabledColor = Color::White();
+    const auto middle = [] { return Window(Window::Kind::Headless, "").Capture().At(667, 375); };
+    EXPECT_EQ(middle(), red);
+    button->SetInteractable(false);
+    EXPECT_EQ(middle(), grey);
+    EXPECT_EQ(image->sprite, own);
+    button->SetInteractable(true);
+    EXPECT_EQ(middle(), red);
 }
 
 TEST_F(UiTest, TheCanvasExpandsToTheScreen) {

@@ -1,6 +1,9 @@
 #include "explore/raid/dialogs/RaidModalNotOver.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/ActionRaid.h"
@@ -49,6 +52,17 @@ bool RaidModalNotOver::SetRaidInfoData() {
     const bool canCall = enter->isCallHelp && boss->EntryNum() < boss->EntryMaxNum();
     if (canCall) SetPushButon(BtnNameSupport, Bind(this, &RaidModalNotOver::BtnFuncCallHelp));
     if (const auto button = GetPart<Button>(BtnNameSupport)) button->SetInteractable(canCall);
+    SetActiveObject(BtnNameSupportOff, !canCall);
+    if (!canCall) {
+        const bool isFull = boss->EntryNum() >= boss->EntryMaxNum();
+        SetPushButon(BtnNameSupportOff, Bind(this, [this, isFull] {
+                         GameManager::PlaySE(MrlSE::se0003);
+                         Parts::UI::UICommonMessage::Create(
+                             Localize(isFull ? "このレイドボスにはもうこれ以上参加できません"
+                                             : "助けを呼べるのは、レイドボスを見つけた人だけです（呼び方ごとに1回）"),
+                             {}, GetNextSortOrder());
+                     }));
+    }
 
     _modalcanvas->Owner()->SetActive(true);
     SetPushEnable(true);

@@ -1,6 +1,9 @@
 #include "explore/raid/dialogs/RaidModalSupportRequest00.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/user/UserData.h"
 #include "data/user/UserGuild.h"
@@ -54,6 +57,11 @@ Routine RaidModalSupportRequest00::OnStart(Ref<SceneArgument> args) {
     if (choice.otherUsers) SetPushButon(BtnNameOtherUser, Bind(this, &RaidModalSupportRequest00::BtnFuncToUser));
     if (const auto button = GetPart<Button>(BtnNameGuild)) button->SetInteractable(choice.guild);
     if (const auto button = GetPart<Button>(BtnNameOtherUser)) button->SetInteractable(choice.otherUsers);
+    _inGuild = guildState != Types::Guild::ViewerState::None;
+    SetActiveObject(BtnNameGuildOff, !choice.guild);
+    SetActiveObject(BtnNameOtherUserOff, !choice.otherUsers);
+    if (!choice.guild) SetPushButon(BtnNameGuildOff, Bind(this, &RaidModalSupportRequest00::_TellNoGuildCall));
+    if (!choice.otherUsers) SetPushButon(BtnNameOtherUserOff, Bind(this, &RaidModalSupportRequest00::_TellNoUserCall));
     SetPushButon(BtnNameNotSend, Bind(this, &RaidModalSupportRequest00::BtnFuncNotSend));
     SetPushButon(BtnNameClose, Bind(this, &RaidModalSupportRequest00::BtnFuncClose));
     SetInfoData();
@@ -75,6 +83,20 @@ void RaidModalSupportRequest00::BtnFuncToGuild() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
     StartRoutine(this, ConnectCallHelp(Parts::ActionRaid::CallType::Guild));
+}
+
+// The grey "Your guild": no guild to call, or a boss that only other players may be called to.
+void RaidModalSupportRequest00::_TellNoGuildCall() {
+    GameManager::PlaySE(MrlSE::se0003);
+    Parts::UI::UICommonMessage::Create(Localize(_inGuild ? "このレイドボスにはギルドのなかまを呼べません"
+                                                         : "ギルドに入っていないので、ギルドのなかまは呼べません"),
+                                       {}, GetNextSortOrder());
+}
+
+void RaidModalSupportRequest00::_TellNoUserCall() {
+    GameManager::PlaySE(MrlSE::se0003);
+    Parts::UI::UICommonMessage::Create(Localize("このレイドボスにはほかのプレイヤーを呼べません"), {},
+                                       GetNextSortOrder());
 }
 
 Routine RaidModalSupportRequest00::ConnectCallHelp(Parts::ActionRaid::CallType callType) {

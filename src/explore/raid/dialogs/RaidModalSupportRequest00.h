@@ -16,6 +16,8 @@ public:
     static constexpr auto TextNameTitle = "TXM_support_request";
     static constexpr auto BtnNameOtherUser = "BTN_otherUser", BtnNameGuild = "BTN_guild",
                           BtnNameNotSend = "BTN_not_send", BtnNameClose = "BTN_Close";
+    // The grey covers over whom this boss or the player's guild leaves uncallable.
+    static constexpr auto BtnNameOtherUserOff = "BTN_otherUser_off", BtnNameGuildOff = "BTN_guild_off";
 
     struct CallChoice {
         bool otherUsers = false;
@@ -37,6 +39,10 @@ private:
     void BtnFuncClose();
     Routine ConnectCallHelp(Parts::ActionRaid::CallType callType);
     void _ToRematch();
+    void _TellNoGuildCall();
+    void _TellNoUserCall();
+
+    bool _inGuild = false;
 
     static inline Ref<RaidInfoArgument> _sceneArg;
 };
