@@ -22,22 +22,12 @@ public:
     static constexpr int AddWaitCount = 3;
     static constexpr float AddWaitSecond = 1;
 
-    // While another message is up this one takes its place, and the one it replaces is ended (its `actionEnd`
-    // runs then); while another is loading or closing, this one waits for it.
+    // While another message is up this one is dropped, and its `actionEnd` runs on the next frame.
     static void Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder);
 
 private:
-    static void _Show(const Ref<UICommonMessageArgument>& argument);
     Routine OnStart(Ref<SceneArgument> args) override;
-    // False while this message cannot take another: not yet shown, or closing.
-    bool _Take(const Ref<UICommonMessageArgument>& argument);
-    void _Present(const UICommonMessageArgument& argument);
-    Routine _AnimWaitCoroutine(int shown);
-
-    bool _isShown = false;
-    bool _isClosing = false;
-    // Counts the messages shown here, so that the wait of one replaced leaves the scene to the next.
-    int _shownCount = 0;
+    Routine _AnimWaitCoroutine();
 };
 
 }  // namespace MrlApp::Parts::UI
