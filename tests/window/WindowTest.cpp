@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <thread>
 
 #include "common/Prelude.h"
@@ -10,6 +12,7 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/base/Screen.h"
+#include "platform/device/Device.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawingThread.h"
@@ -178,6 +181,68 @@ TEST(WindowTest, WhatAStepChangesInATextureWhileAFrameIsDrawnShowsInTheFrameAfte
         EXPECT_EQ(ShownAt(*before, middle), Red) << test.what;
         StepFrame(window);
         EXPECT_EQ(ShownAt(*ShownPixels(), middle), Blue) << test.what;
+    }
+}
+
+// What a test does in the game's next step, as the game's own code would.
+std::function<void()> atNextStep;
+const FrameSystem NextStep(FramePhase::Update, [] {
+    if (const auto action = std::exchange(atNextStep, nullptr)) action();
+});
+
+// However the game is quit, the window finishes the drawing that it handed over, and shows it, before the game hears
+// of it and its scenes and pictures go: a drawing held off past the last present still reads only what stands.
+TEST(WindowTest, QuittingEndsTheDrawingBeforeTheGameGoes) {
+    static constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    struct Case {
+        std::string_view how;
+        void (*quit)();
+        // Met before the step, as events are; else within it.
+        bool isEvent;
+    };
+    const Case cases[] = {
+        {"the window closed",
+         [] {
+             SDL_Event event{};
+             event.type = SDL_QUIT;
+             SDL_PushEvent(&event);
+         },
+         true},
+        {"the game asks", &Device::RequestQuit, false},
+        // Last: the signal stays caught for the rest of the run.
+        {"a signal", [] { std::raise(SIGTERM); }, false},
+    };
+    DrawingThread::HoldOff(std::chrono::milliseconds(50));
+    const ScopeExit noLongerHeld([] { DrawingThread::HoldOff({}); });
+    for (const Case& test : cases) {
+        std::optional<Pixel> shownOnQuit;
+        {
+            Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+            const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+            camera->orthographicSize = Screen::Height() / 2.f;
+            const auto texture = Make<Texture>(Bitmap(16, 16, Red));
+            const auto square = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
+            square->sprite = Make<Sprite>(texture);
+            square->sprite->size = {200, 200};
+            const IVec2 middle = IVec2(Screen::Size() / 2.f);
+            const auto shown = [middle]() -> std::optional<Pixel> {
+                const auto pixels = ShownPixels();
+                return pixels ? std::optional(ShownAt(*pixels, middle)) : std::nullopt;
+            };
+            ASSERT_TRUE(StepFrame(application.GetWindow())) << test.how;
+            StepFrame(application.GetWindow());
+            if (!shown()) GTEST_SKIP() << "the graphics card draws this window, not into its surface";
+            ASSERT_EQ(shown(), Red) << test.how;
+            // The last step changes the picture, whose drawing the loop hands over as it ends.
+            if (test.isEvent) test.quit();
+            atNextStep = [&texture, &test] {
+                texture->Write(Bitmap(16, 16, Blue));
+                if (!test.isEvent) test.quit();
+            };
+            Device::OnQuit().Add([&] { shownOnQuit = shown(); });
+            application.Run();
+        }
+        EXPECT_EQ(shownOnQuit, Blue) << test.how;
     }
 }
 

@@ -249,6 +249,10 @@ void Window::Present() {
     _desktop->Present(_shown.Drawing(), redraws, unchanged);
 }
 
+void Window::FinishPresent() {
+    if (_desktop) _desktop->Show();
+}
+
 Bitmap Window::Capture() {
     Draw();
     Bitmap frame;
