@@ -184,6 +184,52 @@ TEST(WindowTest, WhatAStepChangesInATextureWhileAFrameIsDrawnShowsInTheFrameAfte
     }
 }
 
+// A camera draws into its target in every step. Where the window shows that target, the step does not wait for the
+// drawing under way, which shows the target's last picture; the present after shows the new one.
+TEST(WindowTest, ACameraDrawsIntoATargetThatIsBeingDrawnWithoutWaitingForTheDrawing) {
+    static constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    constexpr auto HeldOff = std::chrono::milliseconds(200);
+    DrawingThread::HoldOff(HeldOff);
+    const ScopeExit noLongerHeld([] { DrawingThread::HoldOff({}); });
+    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+    Window& window = application.GetWindow();
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographicSize = Screen::Height() / 2.f;
+    camera->cullingMask = 1;
+    // Far off, on a layer of its own: a camera that draws a red square into its target.
+    const auto lens = SceneObject::Create("Lens")->AddComponent<Camera>();
+    lens->Owner()->SetLocalPosition(Vec2(5000, 0));
+    lens->orthographicSize = 8;
+    lens->cullingMask = 2;
+    lens->targetTexture = Make<Texture>(16, 16);
+    const auto seenPicture = Make<Texture>(Bitmap(4, 4, Red));
+    const auto seen = SceneObject::Create("Seen")->AddComponent<SpriteRenderer>();
+    seen->Owner()->layer = 1;
+    seen->Owner()->SetLocalPosition(Vec2(5000, 0));
+    seen->sprite = Make<Sprite>(seenPicture);
+    seen->sprite->size = {40, 40};
+    const auto shown = SceneObject::Create("Shown")->AddComponent<SpriteRenderer>();
+    shown->sprite = Make<Sprite>(lens->targetTexture);
+    shown->sprite->size = {200, 200};
+    const IVec2 middle = IVec2(Screen::Size() / 2.f);
+
+    ASSERT_TRUE(StepFrame(window));
+    ASSERT_TRUE(StepFrame(window));
+    const auto before = ShownPixels();
+    if (!before) GTEST_SKIP() << "the graphics card draws this window, not into its surface";
+    EXPECT_EQ(ShownAt(*before, middle), Red);
+    seenPicture->Write(Bitmap(4, 4, Blue));
+    window.PollEvents();
+    const auto start = std::chrono::steady_clock::now();
+    FrameLoop::Step();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, HeldOff / 2);
+    window.Draw();
+    window.Present();
+    EXPECT_EQ(ShownAt(*ShownPixels(), middle), Red);
+    StepFrame(window);
+    EXPECT_EQ(ShownAt(*ShownPixels(), middle), Blue);
+}
+
 // What a test does in the game's next step, as the game's own code would.
 std::function<void()> atNextStep;
 const FrameSystem NextStep(FramePhase::Update, [] {
@@ -239,7 +285,8 @@ TEST(WindowTest, QuittingEndsTheDrawingBeforeTheGameGoes) {
                 texture->Write(Bitmap(16, 16, Blue));
                 if (!test.isEvent) test.quit();
             };
-            Device::OnQuit().Add([&] { shownOnQuit = shown(); });
+            // Heard as the application goes, after the rest of this block.
+            Device::OnQuit().Add([&shownOnQuit, shown] { shownOnQuit = shown(); });
             application.Run();
         }
         EXPECT_EQ(shownOnQuit, Blue) << test.how;
