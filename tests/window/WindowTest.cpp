@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <thread>
 
 #include "common/Prelude.h"
@@ -10,6 +12,7 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/base/Screen.h"
+#include "platform/device/Device.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawingThread.h"
@@ -178,6 +181,115 @@ TEST(WindowTest, WhatAStepChangesInATextureWhileAFrameIsDrawnShowsInTheFrameAfte
         EXPECT_EQ(ShownAt(*before, middle), Red) << test.what;
         StepFrame(window);
         EXPECT_EQ(ShownAt(*ShownPixels(), middle), Blue) << test.what;
+    }
+}
+
+// A camera draws into its target in every step. Where the window shows that target, the step does not wait for the
+// drawing under way, which shows the target's last picture; the present after shows the new one.
+TEST(WindowTest, ACameraDrawsIntoATargetThatIsBeingDrawnWithoutWaitingForTheDrawing) {
+    static constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    constexpr auto HeldOff = std::chrono::milliseconds(200);
+    DrawingThread::HoldOff(HeldOff);
+    const ScopeExit noLongerHeld([] { DrawingThread::HoldOff({}); });
+    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+    Window& window = application.GetWindow();
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographicSize = Screen::Height() / 2.f;
+    camera->cullingMask = 1;
+    // Far off, on a layer of its own: a camera that draws a red square into its target.
+    const auto lens = SceneObject::Create("Lens")->AddComponent<Camera>();
+    lens->Owner()->SetLocalPosition(Vec2(5000, 0));
+    lens->orthographicSize = 8;
+    lens->cullingMask = 2;
+    lens->targetTexture = Make<Texture>(16, 16);
+    const auto seenPicture = Make<Texture>(Bitmap(4, 4, Red));
+    const auto seen = SceneObject::Create("Seen")->AddComponent<SpriteRenderer>();
+    seen->Owner()->layer = 1;
+    seen->Owner()->SetLocalPosition(Vec2(5000, 0));
+    seen->sprite = Make<Sprite>(seenPicture);
+    seen->sprite->size = {40, 40};
+    const auto shown = SceneObject::Create("Shown")->AddComponent<SpriteRenderer>();
+    shown->sprite = Make<Sprite>(lens->targetTexture);
+    shown->sprite->size = {200, 200};
+    const IVec2 middle = IVec2(Screen::Size() / 2.f);
+
+    ASSERT_TRUE(StepFrame(window));
+    ASSERT_TRUE(StepFrame(window));
+    const auto before = ShownPixels();
+    if (!before) GTEST_SKIP() << "the graphics card draws this window, not into its surface";
+    EXPECT_EQ(ShownAt(*before, middle), Red);
+    seenPicture->Write(Bitmap(4, 4, Blue));
+    window.PollEvents();
+    const auto start = std::chrono::steady_clock::now();
+    FrameLoop::Step();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, HeldOff / 2);
+    window.Draw();
+    window.Present();
+    EXPECT_EQ(ShownAt(*ShownPixels(), middle), Red);
+    StepFrame(window);
+    EXPECT_EQ(ShownAt(*ShownPixels(), middle), Blue);
+}
+
+// What a test does in the game's next step, as the game's own code would.
+std::function<void()> atNextStep;
+const FrameSystem NextStep(FramePhase::Update, [] {
+    if (const auto action = std::exchange(atNextStep, nullptr)) action();
+});
+
+// However the game is quit, the window finishes the drawing that it handed over, and shows it, before the game hears
+// of it and its scenes and pictures go: a drawing held off past the last present still reads only what stands.
+TEST(WindowTest, QuittingEndsTheDrawingBeforeTheGameGoes) {
+    static constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    struct Case {
+        std::string_view how;
+        void (*quit)();
+        // Met before the step, as events are; else within it.
+        bool isEvent;
+    };
+    const Case cases[] = {
+        {"the window closed",
+         [] {
+             SDL_Event event{};
+             event.type = SDL_QUIT;
+             SDL_PushEvent(&event);
+         },
+         true},
+        {"the game asks", &Device::RequestQuit, false},
+        // Last: the signal stays caught for the rest of the run.
+        {"a signal", [] { std::raise(SIGTERM); }, false},
+    };
+    DrawingThread::HoldOff(std::chrono::milliseconds(50));
+    const ScopeExit noLongerHeld([] { DrawingThread::HoldOff({}); });
+    for (const Case& test : cases) {
+        std::optional<Pixel> shownOnQuit;
+        {
+            Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+            const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+            camera->orthographicSize = Screen::Height() / 2.f;
+            const auto texture = Make<Texture>(Bitmap(16, 16, Red));
+            const auto square = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
+            square->sprite = Make<Sprite>(texture);
+            square->sprite->size = {200, 200};
+            const IVec2 middle = IVec2(Screen::Size() / 2.f);
+            const auto shown = [middle]() -> std::optional<Pixel> {
+                const auto pixels = ShownPixels();
+                return pixels ? std::optional(ShownAt(*pixels, middle)) : std::nullopt;
+            };
+            ASSERT_TRUE(StepFrame(application.GetWindow())) << test.how;
+            StepFrame(application.GetWindow());
+            if (!shown()) GTEST_SKIP() << "the graphics card draws this window, not into its surface";
+            ASSERT_EQ(shown(), Red) << test.how;
+            // The last step changes the picture, whose drawing the loop hands over as it ends.
+            if (test.isEvent) test.quit();
+            atNextStep = [&texture, &test] {
+                texture->Write(Bitmap(16, 16, Blue));
+                if (!test.isEvent) test.quit();
+            };
+            // Heard as the application goes, after the rest of this block.
+            Device::OnQuit().Add([&shownOnQuit, shown] { shownOnQuit = shown(); });
+            application.Run();
+        }
+        EXPECT_EQ(shownOnQuit, Blue) << test.how;
     }
 }
 

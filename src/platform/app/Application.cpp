@@ -49,6 +49,8 @@ Application::Application(const Settings& settings, Window::Kind kind, const std:
 }
 
 Application::~Application() {
+    // The window may still be drawing the last frame, from pictures that the game is about to let go of.
+    Guarded([this] { _window.FinishPresent(); });
     Device::NotifyQuit();
     Guarded(LocalStore::Commit);
     FrameLoop::Reset();

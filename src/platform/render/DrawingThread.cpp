@@ -57,6 +57,11 @@ void DrawingThread::Await() {
     if (under && under->_starter == std::this_thread::get_id()) under->_Wait();
 }
 
+bool DrawingThread::IsStartedHere() {
+    const DrawingThread* under = drawing.load(std::memory_order_acquire);
+    return under && under->_starter == std::this_thread::get_id() && under->_isStarted;
+}
+
 void DrawingThread::HoldOff(std::chrono::microseconds delay) { holdOff = delay; }
 
 void DrawingThread::_Serve() {

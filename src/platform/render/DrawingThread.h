@@ -35,6 +35,9 @@ public:
     // On the thread that started a drawing that is still under way, waits until it is done; on any other, and when
     // none is under way, returns at once.
     static void Await();
+    // On the thread that started it, whether a drawing has been started and not yet finished: until it is, a change
+    // to what it draws waits for it, or is kept aside to be taken up once it is finished.
+    static bool IsStartedHere();
 
     // For tests: holds each drawing off for so long before it starts, as a thread that waits for a processor is.
     static void HoldOff(std::chrono::microseconds delay);

@@ -102,6 +102,9 @@ Texture::Held Texture::PixelsHeld() {
 }
 
 void Texture::Presented(const DrawList& shown) {
+    for (const DrawList::Command& command : shown.Commands()) {
+        if (command.texture) command.texture->_TakeUpDrawing();
+    }
     if (++presents % SweepEvery != 0) return;
     for (const DrawList::Command& command : shown.Commands()) {
         if (!command.texture) continue;
@@ -123,8 +126,11 @@ void Texture::ReadyToDraw(const DrawList& list) {
     }
 }
 
-void Texture::_AwaitDrawing() const {
-    if (_readiedFor == readied) DrawingThread::Await();
+void Texture::_AwaitDrawing() {
+    // On any other thread, as the drawing's own, what it reads does not change under it.
+    if (_readiedFor != readied || !DrawingThread::IsStartedHere()) return;
+    DrawingThread::Await();
+    _TakeUpDrawing();
 }
 
 Bitmap Texture::Read() {
@@ -143,12 +149,21 @@ void Texture::Write(Bitmap picture, int x, int y) {
 }
 
 void Texture::SetDrawing(const DrawList& drawing) {
-    _AwaitDrawing();
+    if (!_nextDrawing) _nextDrawing = std::make_unique<DrawList>();
+    *_nextDrawing = drawing;
+    _nextDrawing->Remove(this);
+    _hasNextDrawing = true;
+    // A camera draws into its target in every step, which would otherwise wait for every drawing that shows it:
+    // the step and the drawing one after the other. This touches nothing that the drawing reads.
+    if (_readiedFor == readied && DrawingThread::IsStartedHere()) return;
+    _TakeUpDrawing();
+}
+
+void Texture::_TakeUpDrawing() {
+    if (!std::exchange(_hasNextDrawing, false)) return;
     _load = nullptr;
     _isDrawnInto = true;
-    if (!_drawing) _drawing = std::make_unique<DrawList>();
-    *_drawing = drawing;
-    _drawing->Remove(this);
+    _drawing = std::move(_nextDrawing);
     _DropDerived();
 }
 
@@ -241,12 +256,21 @@ void Texture::_Resolve() {
         ++_revision;
     }
     if (pixels.IsEmpty()) pixels = Bitmap(_size.x, _size.y);
-    // Taken out first: two targets may show each other.
-    if (const auto drawing = std::move(_drawing)) {
-        Bitmap drawn(_size.x, _size.y);
-        Rasterise(*drawing, drawn);
-        pixels = std::move(drawn);
+    // Taken out first: two targets may show each other. What it draws is made first too, so that a target shown
+    // in it shows this one's last picture, before that is drawn over.
+    if (auto drawing = std::move(_drawing)) {
+        for (const DrawList::Command& command : drawing->Commands()) {
+            if (command.texture) command.texture->GetLevel(command.textureLevel);
+        }
+        // Into the last picture: a new one in every step would be a block mapped afresh, its pages faulted in anew.
+        const auto& commands = drawing->Commands();
+        if (commands.empty() || commands.front().kind != DrawList::Command::Kind::Clear)
+            std::ranges::fill(pixels.Pixels(), Pixel{});
+        Rasterise(*drawing, pixels);
         _DropDerived();
+        // Its vectors, to be filled again by the next; not what it drew, which may show this one.
+        drawing->Begin({});
+        if (!_nextDrawing) _nextDrawing = std::move(drawing);
     }
 }
 

@@ -72,7 +72,8 @@ public:
     Bitmap Read();
     // x and y are as in Bitmap::Paste.
     void Write(Bitmap picture, int x = 0, int y = 0);
-    // Replaces the picture with what the list draws.
+    // Replaces the picture with what the list draws. While a window draws a list that draws this texture, the
+    // texture shows its last picture there, and takes up the new one once that drawing is finished.
     void SetDrawing(const DrawList& drawing);
 
     // False shows hard-edged pixels.
@@ -115,7 +116,8 @@ public:
     const Scaled* ScaledTo(IVec2 size);
 
 private:
-    void _AwaitDrawing() const;
+    void _AwaitDrawing();
+    void _TakeUpDrawing();
     void _Resolve();
     void _DropDerived();
     bool _CanMakeAgain(int level) const { return level > 0 || _load; }
@@ -125,6 +127,10 @@ private:
     IVec2 _size;
     Callback<Bitmap()> _load;
     std::unique_ptr<DrawList> _drawing;
+    // Set while a drawing thread drew this texture, and only touched on the thread that set it. With the list
+    // that was drawn into the picture last, kept to be filled again.
+    std::unique_ptr<DrawList> _nextDrawing;
+    bool _hasNextDrawing = false;
     std::array<Level, LevelCount> _levels;
     struct Opacity {
         std::uint64_t revision = 0;

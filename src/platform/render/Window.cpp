@@ -255,6 +255,10 @@ void Window::Present() {
     if (isResized) _desktop->Show();
 }
 
+void Window::FinishPresent() {
+    if (_desktop) _desktop->Show();
+}
+
 Bitmap Window::Capture() {
     Draw();
     Bitmap frame;

@@ -38,6 +38,9 @@ public:
     // its own while the game steps on, and shows the picture at the next call: a frame costs the longer of the
     // two, and is shown a frame later. The first frame of a new size is shown at once.
     void Present();
+    // Waits for the drawing that Present handed over, if any, and shows it: on quitting, before what it draws with
+    // goes.
+    void FinishPresent();
     // How many drawings a window has begun to show.
     int PresentedCount() const { return _presentedCount; }
 

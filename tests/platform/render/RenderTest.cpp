@@ -1380,6 +1380,52 @@ TEST_F(RenderTest, CameraConvertsAndDrawsIntoATexture) {
     EXPECT_EQ(Texture::LiveCount(), textures);
 }
 
+// A camera draws into its target in every step: the target draws each new list into the pixels that it has, and
+// shows no more of its last picture than before, also through another target that it shows.
+TEST_F(RenderTest, ATargetDrawnIntoAgainKeepsItsPixelsAndShowsOnlyTheNewDrawing) {
+    struct Case {
+        std::string_view what;
+        // Into a target that shows red, and the other target, which shows this one.
+        void (*draw)(DrawList& list, Texture& other);
+        Pixel left, right;
+    };
+    const Case cases[] = {
+        {"cleared", [](DrawList& list, Texture&) { list.AddClear(Color::Bytes(0, 255, 0)); }, Green, Green},
+        {"drawn over nothing",
+         [](DrawList& list, Texture&) {
+             list.AddRect(nullptr, {}, {0, 0, 8, 16}, {0, 0, 1, 1}, Color::Bytes(255, 255, 255));
+         },
+         White, Pixel{}},
+        // Blurred first, so that the rest of the list is drawn over what is drawn already.
+        {"showing a target that shows it",
+         [](DrawList& list, Texture& other) {
+             list.AddClear(Color::Bytes(0, 255, 0));
+             list.AddBlur(1);
+             list.AddRect(&other, {}, {0, 0, 8, 16}, {0, 0, 1, 1}, Color::Bytes(255, 255, 255));
+         },
+         Red, Green},
+    };
+    for (const Case& test : cases) {
+        const auto target = Make<Texture>(16, 16), other = Make<Texture>(16, 16);
+        DrawList list;
+        list.Begin({16, 16});
+        list.AddClear(Color::Bytes(255, 0, 0));
+        target->SetDrawing(list);
+        const Pixel* const pixels = target->GetLevel(0).pixels.Pixels().data();
+        list.Begin({16, 16});
+        list.AddRect(target.Get(), {}, {0, 0, 16, 16}, {0, 0, 1, 1}, Color::Bytes(255, 255, 255));
+        other->SetDrawing(list);
+
+        list.Begin({16, 16});
+        test.draw(list, *other);
+        target->SetDrawing(list);
+        const Bitmap drawn = target->Read();
+        EXPECT_EQ(drawn.At(2, 8), test.left) << test.what;
+        EXPECT_EQ(drawn.At(13, 8), test.right) << test.what;
+        EXPECT_EQ(target->GetLevel(0).pixels.Pixels().data(), pixels) << test.what;
+    }
+}
+
 TEST_F(RenderTest, PicksEveryColliderFrontFirst) {
     const auto box = SceneObject::Create("Box")->AddComponent<BoxCollider>();
     box->size = {20, 20};
