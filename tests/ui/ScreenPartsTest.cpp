@@ -33,6 +33,16 @@ public:
         return object->AddComponent<T>();
     }
 
+    // A case of a table starts on an empty canvas, with no notes, and a map screen of its own.
+    Handle<ToExploreUIwithTouch> FreshMap() {
+        for (const auto& child : canvas->Children()) child->Destroy();
+        Step();
+        notes.clear();
+        const auto screen = SceneObject::Create("Map", canvas)->AddComponent<ToExploreUIwithTouch>();
+        screen->SetSceneName("Screen");
+        return screen;
+    }
+
     Callback<> Note(std::string what) {
         return [this, what] { notes.push_back(what); };
     }
@@ -113,11 +123,7 @@ TEST_F(ScreenPartsTest, APointTappedWhileTheScreenIsBusyRunsOnceItIsFreeOnAButto
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        for (const auto& child : canvas->Children()) child->Destroy();
-        Step();
-        notes.clear();
-        const auto screen = SceneObject::Create("Map", canvas)->AddComponent<ToExploreUIwithTouch>();
-        screen->SetSceneName("Screen");
+        const auto screen = FreshMap();
         for (const auto& [name, x, no] : {std::tuple("Chosen", -200.f, 1), {"Other", 200.f, 2}}) {
             Add<Image>(name, x);
             screen->SetTouchImg(name);
@@ -179,11 +185,7 @@ TEST_F(ScreenPartsTest, ATapPressedWhileFreeAndReleasedWhileBusyRunsOnceOnAButto
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        for (const auto& child : canvas->Children()) child->Destroy();
-        Step();
-        notes.clear();
-        const auto screen = SceneObject::Create("Map", canvas)->AddComponent<ToExploreUIwithTouch>();
-        screen->SetSceneName("Screen");
+        const auto screen = FreshMap();
         Add<Image>("Point", -200);
         screen->SetTouchImg("Point");
         screen->SetTouchDataNo("Point", 1);
