@@ -49,7 +49,8 @@ void FillIdentity(ResponseUserProfile& row, const Player& player) {
     row.member_permit = profile.permit;
     row.public_search_key = profile.searchKey;
     row.nickname = profile.nickname;
-    row.is_nickname_change = profile.hasChangedNickname;
+    // A farm's name may change once after it was first given.
+    row.is_nickname_change = !profile.hasChangedNickname;
     row.comment = profile.comment;
     row.url_info = player.request.baseUrl + Setting::Get().addresses.at("url_info");
     row.user_total_days = profile.loginDays;
