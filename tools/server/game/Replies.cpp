@@ -94,7 +94,7 @@ void FillCapacities(ResponseUserProfile& row, const Player& player) {
     row.is_exist_sub_farm = player.Part<Land>().Find(FarmNo::Sub) != nullptr;
     row.is_exterior_open = profile.level >= limits.exteriorLevel;
     row.is_guild_open = profile.level >= limits.guildLevel;
-    row.is_exchange_open = profile.level >= limits.exchangeLevel;
+    row.is_exchange_open = profile.level >= limits.exchangeLevel || profile.hasHadPoints;
 }
 
 void FillEffects(ResponseUserProfile& row, const Profile& profile, int now) {
