@@ -123,13 +123,17 @@ void ModalOption::_Bind() {
         GameManager::RemoveVolatilityData("FarmStartData");
         GameManager::RestartToTitle();
     });
-    const auto deleteButton = Require<Button>("other_menu/BTN_delete");
-    const bool isDeletable = IsDeletablePlatform(GameManager::UserData->Profile->platform) &&
-                             GameManager::UpdateInfos && IsDeletableAccount(GameManager::UpdateInfos->accountType);
-    deleteButton->Owner()->SetActive(isDeletable);
-    if (isDeletable)
-        press("other_menu/BTN_delete", MrlSE::se0000,
-              Bind(this, [this] { ModalAccountDelete::Create({}, _sortOrder + 2); }));
+    // An ID made from these options changes the account's kind while they are open.
+    const Handle<SceneObject> deleteButton = Require<Button>("other_menu/BTN_delete")->Owner();
+    press("other_menu/BTN_delete", MrlSE::se0000,
+          Bind(this, [this] { ModalAccountDelete::Create({}, _sortOrder + 2); }));
+    Watch(
+        this,
+        [] {
+            return IsDeletablePlatform(GameManager::UserData->Profile->platform) && GameManager::UpdateInfos &&
+                   IsDeletableAccount(GameManager::UpdateInfos->accountType);
+        },
+        [deleteButton](bool isDeletable) { deleteButton->SetActive(isDeletable); });
 
     _bgm->onValueChanged.Add(this, Bind(this, &ModalOption::_OnBgm));
     _se->onValueChanged.Add(this, Bind(this, &ModalOption::_OnSe));
