@@ -177,9 +177,10 @@ TEST_F(StoreFile, AStoreOlderThanItsSpareIsSetAsideAndTheSpareWins) {
     const std::string main = Files::Read(path).value();
     const std::string log = Files::Read(path + "-wal").value();
 
-    // The store numbers the spare it keeps, so the start knows it older before the key is named again.
+    // The store numbers the spare it keeps, so the start knows it may be older before the key is named again: it
+    // waits unwritten until the spare's body is read.
     LocalStore::Open(path);
-    EXPECT_EQ(LocalStore::SetAsideFile(), path + ".damaged");
+    EXPECT_FALSE(LocalStore::SetAsideFile());
     LocalStore::KeepSpare("Account");
     EXPECT_EQ(LocalStore::SetAsideFile(), path + ".damaged");
     // As it was found: a difference would be long, so only whether there is one.
