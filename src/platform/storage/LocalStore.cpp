@@ -175,14 +175,45 @@ std::string OlderThanSpare(const std::string& path, std::string_view key) {
     return fmt::format("{}: it is older than the spare of \"{}\"", path, key);
 }
 
+void RemoveIfEmpty(const std::string& path) {
+    for (const char* suffix : {"", "-wal"}) {
+        std::error_code error;
+        if (std::filesystem::file_size(path + suffix, error) == 0 && !error)
+            std::filesystem::remove(path + suffix, error);
+    }
+}
+
+// An empty file with no log and no spare beside it never held a save: a full disk refused it its first page before
+// that was mended (RemoveIfEmpty), or a kill came between.
+bool IsNeverWritten(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) != 0 || error) return false;
+    if (std::filesystem::file_size(path + "-wal", error) > 0 && !error) return false;
+    return std::ranges::none_of(KeysOfSparesBeside(),
+                                [](const std::string& key) { return ReadSpare(key).has_value(); });
+}
+
 void Load(const std::string& path) {
+    if (IsNeverWritten(path)) {
+        Log::Warning(fmt::format("{}: it is empty, and was never written; it is no save", path));
+        RemoveIfEmpty(path);
+    }
     if (const auto damage = DatabaseFiles::FindDamage(path)) {
         throw DamagedStorageError(fmt::format("{}: {}", path, *damage));
     }
     std::error_code error;
     const bool isFound = std::filesystem::exists(path, error);
-    auto opened = std::make_unique<Database>(path, Database::Opening::Checked);
-    opened->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    std::unique_ptr<Database> opened;
+    try {
+        opened = std::make_unique<Database>(path, Database::Opening::Checked);
+        opened->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    } catch (const StorageError&) {
+        // A full disk refuses the new file its first page: the empty file is no save, and the next start would take
+        // it for a damaged one.
+        opened.reset();
+        if (!isFound) RemoveIfEmpty(path);
+        throw;
+    }
     ReadSequences(*opened);
     heldKeys.clear();
     // Before anything is written: the set-aside keeps the older store and its log as they were found.
