@@ -8,8 +8,8 @@ namespace {
 
 using namespace MrlApp;
 using Scenes::Quest::ModalEventRanking;
-using testing::ElementsAre;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 // Two pages of rows, the second holding the player.
