@@ -445,8 +445,9 @@ TEST_F(StoreFile, ACommitThatFindsNoRoomIsKeptForTheNext) {
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_TRUE(problem);
-    // The same words as a disk without room, whichever of the two it was.
-    EXPECT_EQ(*problem, path + ": database or disk is full");
+    // Told as a disk without room, whichever of the two it was.
+    EXPECT_EQ(*problem, path);
+    EXPECT_EQ(LocalStore::WriteTrouble(), StorageTrouble::Full);
 
     LocalStore::Commit();
     EXPECT_FALSE(LocalStore::WriteProblem());
@@ -471,10 +472,11 @@ TEST_F(StoreFile, AFileSizeLimitFailsTheSaveAsAFullDiskDoes) {
         LocalStore::Open(path);
         LocalStore::SetString("Farm", std::string(256 * 1024, 'f'));
         LocalStore::Commit();
-        std::fprintf(stderr, "%s\n", LocalStore::WriteProblem().value_or("written").c_str());
+        const bool isFull = LocalStore::WriteTrouble() == StorageTrouble::Full;
+        std::fprintf(stderr, "%s %s\n", LocalStore::WriteProblem().value_or("written").c_str(), isFull ? "full" : "");
         std::_Exit(LocalStore::Find("Farm") ? 0 : 1);
     };
-    EXPECT_EXIT(playUnderTheLimit(), testing::ExitedWithCode(0), "^" + path + ": database or disk is full\n$");
+    EXPECT_EXIT(playUnderTheLimit(), testing::ExitedWithCode(0), "^" + path + " full\n$");
 }
 
 // A lock held elsewhere refuses the commit within a frame, says so as a refusing disk does, and keeps the changes,
@@ -497,7 +499,7 @@ TEST_F(StoreFile, ASaveLockedElsewhereIsRefusedAtOnceAndWrittenOnceLetGo) {
         quickest = std::min(quickest, Clock::now() - start);
     }
     EXPECT_LT(quickest, std::chrono::microseconds(1'000'000 / Time::FramesPerSecond));
-    EXPECT_EQ(LocalStore::WriteProblem(), path + ": database is locked");
+    EXPECT_EQ(LocalStore::WriteProblem(), path);
     EXPECT_TRUE(LocalStore::IsWriteHeldElsewhere());
     LocalStore::SetString("Account", "while locked");
     Step(10 * Time::FramesPerSecond);
@@ -516,7 +518,8 @@ TEST_F(StoreFile, ASaveLockedElsewhereIsRefusedAtOnceAndWrittenOnceLetGo) {
     other->Run("BEGIN EXCLUSIVE");
     LocalStore::Close();
     LocalStore::Open(path);
-    EXPECT_EQ(LocalStore::WriteProblem(), path + ": database is locked");
+    EXPECT_EQ(LocalStore::WriteProblem(), path);
+    EXPECT_TRUE(LocalStore::IsWriteHeldElsewhere());
     EXPECT_EQ(LocalStore::Find("Account"), "while locked");
     other.reset();
     EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
