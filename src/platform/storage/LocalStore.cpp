@@ -375,9 +375,9 @@ void Open(const std::string& path) {
     filePath = DatabaseFiles::Resolved(path);
     try {
         try {
-            Load(path);
+            Load(filePath);
         } catch (const DamagedStorageError& error) {
-            StartAfresh(path, error.what());
+            StartAfresh(filePath, error.what());
         }
         // Another process that holds the save is told of now, as a folder that refuses writes is.
         WriteChanges();
@@ -418,6 +418,9 @@ void Close() {
     isUnread = false;
     isOwnChange = false;
     ownKeys.clear();
+    // Whoever reads the next store watches it.
+    setAsideWatcher = nullptr;
+    readWatcher = nullptr;
     values.clear();
     sequences.clear();
     changedKeys.clear();

@@ -1,6 +1,9 @@
 #include "platform/storage/LocalStore.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -12,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/storage/Database.h"
 #include "support/EngineTest.h"
+#include "support/ExclusiveHolder.h"
 
 namespace {
 
@@ -523,6 +527,169 @@ TEST_F(StoreFile, ASaveLockedElsewhereIsRefusedAtOnceAndWrittenOnceLetGo) {
     EXPECT_EQ(LocalStore::Find("Account"), "while locked");
     other.reset();
     EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+}
+
+// A file read without its log is an older save: while the log cannot be read with it the store holds none of it and
+// writes nothing, and once it can, the file's entries come back with only the changes made since StartOwnChanges on
+// top. Where only the shared memory beside it cannot be made, the log is read from a copy.
+TEST_F(StoreFile, AFileIsNeverReadWithoutItsLog) {
+    namespace fs = std::filesystem;
+    LeaveALog();
+    ASSERT_GT(fs::file_size(path + "-wal"), 32u);
+    {
+        Testing::ExclusiveHolder holder(path);
+        ASSERT_TRUE(holder.IsHolding());
+        LocalStore::Open(path);
+        EXPECT_TRUE(LocalStore::IsUnread());
+        EXPECT_TRUE(LocalStore::IsWriteHeldElsewhere());
+        EXPECT_FALSE(LocalStore::HasKey("n"));
+        // What the game makes up when the save cannot be read, and what the player changes afterwards.
+        LocalStore::SetString("entry0", "a default");
+        LocalStore::SetInt("n", 0);
+        LocalStore::StartOwnChanges();
+        LocalStore::SetString("own", "the player's");
+        LocalStore::DeleteKey("entry0");
+        LocalStore::SetInt("n", 7);
+        LocalStore::DeleteKey("n");
+        LocalStore::Commit();
+        Step(3 * Time::FramesPerSecond);
+        EXPECT_TRUE(LocalStore::IsUnread());
+    }
+    bool isReadAgain = false;
+    LocalStore::WatchReadAgain([&] { isReadAgain = true; });
+    EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+    EXPECT_TRUE(isReadAgain);
+    EXPECT_FALSE(LocalStore::IsUnread());
+    EXPECT_FALSE(LocalStore::SetAsideFile());
+    LocalStore::Close();
+    LocalStore::Open(path);
+    EXPECT_EQ(LocalStore::Find("own"), "the player's");
+    EXPECT_FALSE(LocalStore::HasKey("entry0"));
+    EXPECT_FALSE(LocalStore::HasKey("n"));
+    EXPECT_EQ(LocalStore::Find("entry1"), std::string(3000, 'a'));
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    LocalStore::Close();
+
+    // The index cannot be made beside the file, as on a full disk or beside a log of another user's.
+    LeaveALog();
+    fs::remove(path + "-shm");
+    fs::create_directory(path + "-shm");
+    LocalStore::Open(path);
+    EXPECT_TRUE(LocalStore::WriteProblem());
+    EXPECT_FALSE(LocalStore::IsUnread());
+    EXPECT_EQ(LocalStore::GetInt("n", -1), 2);
+    EXPECT_TRUE(fs::is_directory(path + "-shm"));
+}
+
+// Links are followed: the file checked and set aside is the one that SQLite opens, whose log lies beside it, and a
+// spare that is a link is written where it leads.
+TEST_F(StoreFile, LinksAreFollowedToTheFilesThatTheyName) {
+    namespace fs = std::filesystem;
+    const std::string elsewhere = Device::DataFolder() + "/elsewhere";
+    Files::MakeFolders(elsewhere);
+    Files::MakeFolders(fs::path(path).parent_path());
+    const std::string target = elsewhere + "/real.db";
+    fs::create_symlink(target, path);
+    fs::create_symlink("../elsewhere/account", path + ".Account");
+
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    LocalStore::SetString("Account", "written through");
+    LocalStore::Commit();
+    EXPECT_TRUE(fs::is_symlink(path + ".Account"));
+    EXPECT_THAT(Files::Read(elsewhere + "/account").value_or(""), testing::EndsWith("\nwritten through"));
+    LocalStore::Close();
+
+    // A damaged committed frame of the target's log.
+    LeaveALog();
+    ASSERT_TRUE(fs::exists(target + "-wal"));
+    auto log = Files::Read(target + "-wal").value();
+    log[32 + 24 + 100] ^= 0x01;
+    Files::Write(target + "-wal", log);
+    LocalStore::Open(path);
+    EXPECT_EQ(LocalStore::SetAsideFile(), target + ".damaged");
+    EXPECT_TRUE(Files::Read(target + ".damaged-wal") == log);
+    EXPECT_TRUE(fs::is_symlink(path));
+    LocalStore::SetString("after", "the set-aside");
+    LocalStore::Commit();
+    LocalStore::Close();
+    LocalStore::Open(target);
+    EXPECT_EQ(LocalStore::Find("after"), "the set-aside");
+}
+
+// Runs the case as a user that is not root, in a process of its own, with the data folder given to that user.
+void AsAnotherUser(const std::function<void()>& play) {
+    const passwd* user = getpwnam("nobody");
+    if (geteuid() == 0 && !user) GTEST_SKIP() << "there is no user that is not root to run as";
+    const auto dropAndPlay = [&] {
+        if (geteuid() == 0) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(Device::DataFolder())) {
+                if (lchown(entry.path().c_str(), user->pw_uid, user->pw_gid) != 0) std::_Exit(3);
+            }
+            if (chown(Device::DataFolder().c_str(), user->pw_uid, user->pw_gid) != 0) std::_Exit(3);
+            if (setgroups(0, nullptr) != 0 || setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0) std::_Exit(3);
+        }
+        play();
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    };
+    EXPECT_EXIT(dropAndPlay(), testing::ExitedWithCode(0), "");
+}
+
+// A save that the game may not read is no damage: nothing is set aside or written over, the game plays on without
+// saving, and once the files can be read they are the save again.
+TEST_F(StoreFile, ASaveThatMayNotBeReadIsLeftWhereItIs) {
+    namespace fs = std::filesystem;
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    LocalStore::SetString("Account", "registered");
+    LocalStore::Commit();
+    LocalStore::Close();
+    const std::string spare = path + ".Account";
+    const std::string spareBytes = Files::Read(spare).value();
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    };
+    const auto before = files();
+
+    AsAnotherUser([&] {
+        const struct {
+            const char* name;
+            fs::perms mode;
+        } cases[] = {{"the store", fs::perms::none}, {"the store and its spare", fs::perms::none}};
+        for (const auto& [name, mode] : cases) {
+            SCOPED_TRACE(name);
+            const bool isSpareToo = std::string_view(name).ends_with("spare");
+            fs::permissions(path, mode);
+            if (isSpareToo) fs::permissions(spare, mode);
+            LocalStore::Open(path);
+            LocalStore::KeepSpare("Account");
+            EXPECT_TRUE(LocalStore::IsUnread());
+            EXPECT_EQ(LocalStore::WriteProblem(), path);
+            EXPECT_EQ(LocalStore::WriteTrouble(), StorageTrouble::NoPermission);
+            EXPECT_FALSE(LocalStore::SetAsideFile());
+            EXPECT_FALSE(LocalStore::HasKey("Account"));
+            if (isSpareToo) {
+                EXPECT_FALSE(LocalStore::FindSpare("Account"));
+                EXPECT_THROW(LocalStore::SetSpareAside("Account"), StorageError);
+                LocalStore::RefreshSpare("Account");
+            }
+            LocalStore::SetString("Account", "a new one");
+            LocalStore::Commit();
+            Step(3 * Time::FramesPerSecond);
+            EXPECT_EQ(files(), before);
+
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+            fs::permissions(spare, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+            EXPECT_EQ(LocalStore::Find("Account"), "registered");
+            EXPECT_TRUE(Files::Read(spare) == spareBytes);
+            LocalStore::Close();
+        }
+    });
 }
 
 }  // namespace
