@@ -568,17 +568,6 @@ TEST_F(StoreFile, AFileIsNeverReadWithoutItsLog) {
     EXPECT_FALSE(LocalStore::HasKey("n"));
     EXPECT_EQ(LocalStore::Find("entry1"), std::string(3000, 'a'));
     EXPECT_FALSE(fs::exists(path + ".damaged"));
-    LocalStore::Close();
-
-    // The index cannot be made beside the file, as on a full disk or beside a log of another user's.
-    LeaveALog();
-    fs::remove(path + "-shm");
-    fs::create_directory(path + "-shm");
-    LocalStore::Open(path);
-    EXPECT_TRUE(LocalStore::WriteProblem());
-    EXPECT_FALSE(LocalStore::IsUnread());
-    EXPECT_EQ(LocalStore::GetInt("n", -1), 2);
-    EXPECT_TRUE(fs::is_directory(path + "-shm"));
 }
 
 // Links are followed: the file checked and set aside is the one that SQLite opens, whose log lies beside it, and a
@@ -589,6 +578,12 @@ TEST_F(StoreFile, LinksAreFollowedToTheFilesThatTheyName) {
     Files::MakeFolders(elsewhere);
     Files::MakeFolders(fs::path(path).parent_path());
     const std::string target = elsewhere + "/real.db";
+    LocalStore::Open(target);
+    LocalStore::KeepSpare("Account");
+    LocalStore::SetString("Account", "before");
+    LocalStore::Commit();
+    LocalStore::Close();
+    fs::rename(target + ".Account", elsewhere + "/account");
     fs::create_symlink(target, path);
     fs::create_symlink("../elsewhere/account", path + ".Account");
 
@@ -617,8 +612,9 @@ TEST_F(StoreFile, LinksAreFollowedToTheFilesThatTheyName) {
     EXPECT_EQ(LocalStore::Find("after"), "the set-aside");
 }
 
-// Runs the case as a user that is not root, in a process of its own, with the data folder given to that user.
-void AsAnotherUser(const std::function<void()>& play) {
+// Runs the case as a user that is not root, in a process of its own, with the data folder given to that user;
+// asRoot runs just before the user is taken.
+void AsAnotherUser(const std::function<void()>& play, const std::function<void()>& asRoot = [] {}) {
     const passwd* user = getpwnam("nobody");
     if (geteuid() == 0 && !user) GTEST_SKIP() << "there is no user that is not root to run as";
     const auto dropAndPlay = [&] {
@@ -627,6 +623,7 @@ void AsAnotherUser(const std::function<void()>& play) {
                 if (lchown(entry.path().c_str(), user->pw_uid, user->pw_gid) != 0) std::_Exit(3);
             }
             if (chown(Device::DataFolder().c_str(), user->pw_uid, user->pw_gid) != 0) std::_Exit(3);
+            asRoot();
             if (setgroups(0, nullptr) != 0 || setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0) std::_Exit(3);
         }
         play();
@@ -690,6 +687,33 @@ TEST_F(StoreFile, ASaveThatMayNotBeReadIsLeftWhereItIs) {
             LocalStore::Close();
         }
     });
+}
+
+// Files of another user's in a folder of theirs, which SQLite can read only with an index beside them that it cannot
+// make: the log is read with the file, from a copy, and nothing beside them is written.
+TEST_F(StoreFile, AnotherUsersLogIsReadWithItsFile) {
+    namespace fs = std::filesystem;
+    LeaveALog();
+    fs::remove(path + "-shm");
+    const std::string folder = fs::path(path).parent_path().string();
+    const auto giveBack = [&] {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (chown(entry.path().c_str(), 0, 0) != 0) std::_Exit(4);
+            fs::permissions(entry.path(), fs::perms{0644});
+        }
+        if (chown(folder.c_str(), 0, 0) != 0) std::_Exit(4);
+        fs::permissions(folder, fs::perms{0755});
+    };
+    AsAnotherUser(
+        [&] {
+            LocalStore::Open(path);
+            EXPECT_TRUE(LocalStore::WriteProblem());
+            EXPECT_FALSE(LocalStore::IsUnread());
+            EXPECT_EQ(LocalStore::GetInt("n", -1), 2);
+            EXPECT_EQ(LocalStore::Find("entry2"), std::string(3000, 'a'));
+            EXPECT_FALSE(fs::exists(path + "-shm"));
+        },
+        giveBack);
 }
 
 }  // namespace
