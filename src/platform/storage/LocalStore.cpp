@@ -343,6 +343,13 @@ void Reopen() {
         // What this life made before it could read the save are defaults: only the player's own changes go on top.
         std::set<std::string> changed;
         for (const std::string& key : ownKeys) {
+            // A spared entry that the file holds is an account made before this life: one made meanwhile, from
+            // nothing that could be read, does not take its place.
+            if (spareKeys.contains(key) && values.contains(key)) {
+                Log::Warning(
+                    fmt::format("the saved \"{}\" stands over the one made while the save could not be read", key));
+                continue;
+            }
             if (const auto found = kept.find(key); found != kept.end()) {
                 values[key] = found->second;
             } else {

@@ -674,7 +674,10 @@ TEST_F(StoreFile, ASaveThatMayNotBeReadIsLeftWhereItIs) {
                 EXPECT_THROW(LocalStore::SetSpareAside("Account"), StorageError);
                 LocalStore::RefreshSpare("Account");
             }
+            // The player's own: a new account, which must not take the saved one's place, and another change.
+            LocalStore::StartOwnChanges();
             LocalStore::SetString("Account", "a new one");
+            LocalStore::SetString("own", fmt::format("while {} could not be read", name));
             LocalStore::Commit();
             Step(3 * Time::FramesPerSecond);
             EXPECT_EQ(files(), before);
@@ -684,6 +687,10 @@ TEST_F(StoreFile, ASaveThatMayNotBeReadIsLeftWhereItIs) {
             EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
             EXPECT_EQ(LocalStore::Find("Account"), "registered");
             EXPECT_TRUE(Files::Read(spare) == spareBytes);
+            LocalStore::Close();
+            LocalStore::Open(path);
+            EXPECT_EQ(LocalStore::Find("own"), fmt::format("while {} could not be read", name));
+            EXPECT_EQ(LocalStore::Find("Account"), "registered");
             LocalStore::Close();
         }
     });
