@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/net/Base64.h"
@@ -71,6 +72,80 @@ TEST(Url, GivesTheOriginWithItsPort) {
         {"not an address", ""},
     };
     for (const auto& [url, origin] : cases) EXPECT_EQ(Url::Origin(url), origin) << url;
+}
+
+// A made-up clock for the watch: it looks every tenth of a second at the bytes that the peer has moved by then,
+// for 200 s at most. How long the transfer ran, and why it ended.
+using Peer = std::function<std::int64_t(double seconds)>;
+std::pair<double, std::string> Watch(TransferWatch& watch, const HttpLimits& limits, const Peer& moved) {
+    constexpr double Look = 0.1;
+    for (int look = 1; look <= 2000; ++look) {
+        std::string failure = watch.Charge(Look, moved(look * Look), limits);
+        if (!failure.empty()) return {watch.RunSeconds(), failure};
+    }
+    return {watch.RunSeconds(), ""};
+}
+
+// The stand-in's drip: 4 bytes every 3 s.
+const Peer Drip = [](double seconds) { return 4 * static_cast<std::int64_t>(seconds / 3); };
+const Peer Silent = [](double) { return 0; };
+const Peer KilobyteASecond = [](double seconds) { return static_cast<std::int64_t>(seconds * 1000); };
+const Peer BurstThenDrip = [](double seconds) { return 100'000 + Drip(seconds); };
+constexpr HttpLimits NoFloor{.floorBytes = 0};
+
+TEST(TransferWatch, FailsATransferBelowTheFloorLongBeforeItsDeadline) {
+    const struct {
+        const char* name;
+        Peer peer;
+        HttpLimits limits;
+        double seconds;
+        const char* failure;
+    } cases[] = {
+        {"drip", Drip, {}, 10, "less than 4096 bytes came in 10 s"},
+        {"silent", Silent, {}, 10, "less than 4096 bytes came in 10 s"},
+        {"burst, then drip: every stretch counts", BurstThenDrip, {}, 20, "less than 4096 bytes came in 10 s"},
+        {"steady and slow", KilobyteASecond, {}, 60, "it ran longer than 60 s"},
+        {"silent, no floor", Silent, NoFloor, 30, "nothing came for 30 s"},
+        {"drip, no floor", Drip, NoFloor, 60, "it ran longer than 60 s"},
+        {"a short stall comes first", Silent, {.stallSeconds = 0.5}, 0.5, "nothing came for 0.5 s"},
+    };
+    for (const auto& test : cases) {
+        TransferWatch watch;
+        const auto [seconds, failure] = Watch(watch, test.limits, test.peer);
+        EXPECT_NEAR(seconds, test.seconds, 0.25) << test.name;
+        EXPECT_EQ(failure, fmt::format("the request timed out: {}", test.failure)) << test.name;
+    }
+}
+
+// Tries one after another, as the loads of the start do: three at most, each with what is left of one minute.
+TEST(LoadBudget, GivesEachTryWhatIsLeftOfOneDeadline) {
+    const struct {
+        const char* name;
+        Peer peer;
+        HttpLimits limits;
+        std::vector<double> tries;
+    } cases[] = {
+        {"drip: the floor ends each try", Drip, {}, {10, 10, 10}},
+        {"steady and slow: the first try takes it all", KilobyteASecond, {}, {60}},
+        {"silent, no floor: two stalls", Silent, NoFloor, {30, 30}},
+        {"drip, no floor, each try shorter than the whole",
+         Drip,
+         {.deadlineSeconds = 25, .floorBytes = 0},
+         {25, 25, 10}},
+    };
+    for (const auto& test : cases) {
+        LoadBudget budget(60);
+        std::vector<double> tries;
+        while (tries.size() < 3 && !budget.IsSpent()) {
+            TransferWatch watch;
+            const auto [seconds, failure] = Watch(watch, budget.For(test.limits), test.peer);
+            EXPECT_FALSE(failure.empty()) << test.name;
+            budget.Charge(seconds);
+            tries.push_back(seconds);
+        }
+        ASSERT_EQ(tries.size(), test.tries.size()) << test.name;
+        for (std::size_t i = 0; i < tries.size(); ++i) EXPECT_NEAR(tries[i], test.tries[i], 0.25) << test.name << i;
+    }
 }
 
 struct Transfers : Testing::EngineTest {
