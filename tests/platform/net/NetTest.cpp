@@ -244,21 +244,33 @@ struct HostileServerTransfers : Testing::EngineTest {
 };
 
 // A reply that keeps coming, however slowly, never stalls. In a window the game waited for it with no end; in
-// lockstep the frame did, since a transfer runs there to its end.
-TEST_F(HostileServerTransfers, ThatDripEndAtTheirDeadline) {
+// lockstep the frame did, since a transfer runs there to its end. Either it falls below the floor, or it runs out its
+// deadline.
+TEST_F(HostileServerTransfers, ThatDripEndAtTheirDeadlineOrBelowTheFloor) {
     DrippingPeer peer;
+    const struct {
+        HttpLimits limits;
+        const char* failure;
+    } cases[] = {
+        {{.deadlineSeconds = 0.5, .floorBytes = 0}, "the request timed out: it ran longer than 0.5 s"},
+        {{.floorSeconds = 0.5}, "the request timed out: less than 4096 bytes came in 0.5 s"},
+    };
     for (const int lockstepFrames : {0, 1}) {
-        // Lockstep holds the transfer's own deadline, which a test may shorten.
-        Http::SetLockstep(lockstepFrames, HttpLimits().stallSeconds, 0.5);
-        const auto request = HttpRequest::Get(peer.url, {.deadlineSeconds = lockstepFrames > 0 ? 60 : 0.5});
-        const auto start = RealClock::now();
-        while (!request->IsDone() && RealClock::now() - start < 30s) {
-            Step();
-            std::this_thread::sleep_for(5ms);
+        for (const auto& [limits, failure] : cases) {
+            // Lockstep holds the transfer's own deadline, which a test may shorten.
+            Http::SetLockstep(lockstepFrames, HttpLimits().stallSeconds, limits.deadlineSeconds);
+            HttpLimits held = limits;
+            if (lockstepFrames > 0) held.deadlineSeconds = 60;
+            const auto request = HttpRequest::Get(peer.url, held);
+            const auto start = RealClock::now();
+            while (!request->IsDone() && RealClock::now() - start < 30s) {
+                Step();
+                std::this_thread::sleep_for(5ms);
+            }
+            EXPECT_EQ(request->GetResult(), Result::ConnectionError) << lockstepFrames;
+            EXPECT_EQ(request->Error(), failure) << lockstepFrames;
+            EXPECT_LT(RealClock::now() - start, 10s) << lockstepFrames;
         }
-        EXPECT_EQ(request->GetResult(), Result::ConnectionError) << lockstepFrames;
-        EXPECT_EQ(request->Error(), "the request timed out: it ran longer than 0.5 s") << lockstepFrames;
-        EXPECT_LT(RealClock::now() - start, 10s) << lockstepFrames;
     }
 }
 
