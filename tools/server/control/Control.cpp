@@ -76,9 +76,9 @@ Account Whose(Request& request, const std::string& who) {
 
 // What proves who a player is, or leads to their farm, in the state. Any process on the machine may ask for it, so
 // these are shown only as a digest, which tells one key from another and nothing more, and cannot be set.
-constexpr std::string_view SecretState[] = {"credentials.userKey",      "credentials.salt",
-                                            "credentials.passwordHash", "credentials.passcode",
-                                            "credentials.signInTicket", "outside_login_tickets.tickets"};
+constexpr std::string_view SecretState[] = {
+    "credentials.userKey",      "credentials.salt",         "credentials.passwordHash",     "credentials.passcode",
+    "credentials.signInTicket", "credentials.knownDevices", "outside_login_tickets.tickets"};
 
 bool IsWithin(std::string_view path, std::string_view whole) {
     return path == whole || (path.starts_with(whole) && path[whole.size()] == '.');
@@ -181,6 +181,14 @@ std::string Control::Run(const std::string& line) {
         throw DataError(fmt::format("\"{}\" is no control word", verb));
     }
     return {};
+}
+
+const SetUpAction::Ahead* Control::Prepare(const std::string& line) {
+    Words words = Strings::Words(line);
+    if (TakeWord(words) != "do") return nullptr;
+    const SetUpAction::Ahead* ahead = SetUpAction::FindAhead(TakeWord(words));
+    if (ahead) ahead->prepare(words);
+    return ahead;
 }
 
 Outgoing Control::Intercept(const std::string& name, const WebForm& form, const Serve& serve) {

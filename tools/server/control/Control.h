@@ -44,6 +44,9 @@ public:
 
     // Gives the line's answer, or throws.
     std::string Run(const std::string& line);
+    // Does the slow part of the line's set-up action, if it has one, ahead of Run and outside its lock; gives what
+    // to forget once Run is done.
+    static const SetUpAction::Ahead* Prepare(const std::string& line);
     // Records a request, which is a command's name or a file's path, and answers it as ordered.
     Outgoing Intercept(const std::string& name, const WebForm& form, const Serve& serve);
 
