@@ -406,6 +406,16 @@ TEST_F(HostileClientWire, HashesPasswordsOffTheLockThatOthersWaitOn) {
     EXPECT_EQ(answer->status, 404);
     EXPECT_LT(Stopwatch::now() - start, hashing / 2);
     guesser = {};
+    // A password given by the control, too.
+    start = Stopwatch::now();
+    Control("do login farmer0002 rightpass2");
+    const auto giving = Stopwatch::now() - start;
+    std::jthread giver([&] { Control("do login farmer0003 rightpass3"); });
+    std::this_thread::sleep_for(giving / 4);
+    start = Stopwatch::now();
+    EXPECT_EQ(client.Get("/pages/none.html")->status, 404);
+    EXPECT_LT(Stopwatch::now() - start, giving / 2);
+    giver = {};
     shouldStop = true;
     shouldStop.notify_all();
 }

@@ -102,6 +102,8 @@ bool Credentials::Knows(const std::string& sender) const {
 }
 
 void Credentials::Know(const std::string& sender) {
+    // Every program of the machine shares an address: it tells no device.
+    if (sender.starts_with("address ")) return;
     const std::string digest = Crypto::Sha256Hex(sender);
     std::erase(knownDevices, digest);
     knownDevices.push_back(digest);
