@@ -62,7 +62,7 @@ Outgoing StandIn::_Answer(const Incoming& incoming) {
     if (const Endpoint* endpoint = Endpoint::Find(incoming.path)) {
         const auto answer = [&](const Refusal*) { return _service.Answer(*endpoint, incoming); };
         // The rest of the path may carry a ticket: any process on the machine may read the record.
-        return _options.isTest ? _control.Intercept(endpoint->prefix, {}, answer) : answer(nullptr);
+        return _options.isTest ? _control.Intercept(incoming.path, {}, answer, endpoint->prefix) : answer(nullptr);
     }
     if (!incoming.isPost) return _File(incoming.path);
     if (_options.isTest && incoming.path == "/test/control") {

@@ -191,9 +191,11 @@ const SetUpAction::Ahead* Control::Prepare(const std::string& line) {
     return ahead;
 }
 
-Outgoing Control::Intercept(const std::string& name, const WebForm& form, const Serve& serve) {
+Outgoing Control::Intercept(const std::string& name, const WebForm& form, const Serve& serve,
+                            const std::string& recorded) {
     if (_isDown) return {.delivery = Outgoing::Delivery::Dropped};
-    _received.push_back({name, Describe(name, form, _limits.valueBytes)});
+    const std::string& shown = recorded.empty() ? name : recorded;
+    _received.push_back({shown, Describe(shown, form, _limits.valueBytes)});
     _receivedBytes += _received.back().line.size();
     while (_received.size() > _limits.receivedLines || _receivedBytes > _limits.receivedBytes) {
         _receivedBytes -= _received.front().line.size();
