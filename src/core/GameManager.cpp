@@ -1,11 +1,11 @@
 #include "core/GameManager.h"
-#include "core/FeatureHooks.h"
 
 #include "common/device/JsBegin.h"
 #include "common/device/LocalPushNotification.h"
 #include "common/device/RemotePushNotification.h"
 #include "common/loader/LoaderMain.h"
 #include "core/Logs.h"
+#include "core/Screens.h"
 #include "core/SystemError.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/scenes/SceneInit.h"
@@ -82,7 +82,7 @@ void DropStartUpLoad() {
     HObjectShadow::ShadowResouceDelete();
     HObjectIcon::IconResouceDelete();
     PackObject::ResouceDelete();
-    FeatureHooks::RestartTutorial()();
+    Registry::Get(Keys::RestartTutorial)();
     if (const auto notices = GameManager::NoticeChecker()) notices->ClearNotice();
     RemotePushNotification::logout();
 }

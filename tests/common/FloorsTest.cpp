@@ -77,6 +77,8 @@ const std::vector<Floor> floors = {
     {"myhome/", Features},
     {"debug/", Features},
     {"Main.cpp", Features + 1},
+    // Starts every feature's registering function.
+    {"Features.", Features + 1},
     // The battle rules stand alone: no scene, drawing, interface or server, so that they run headless and alike.
     {"explore/battle/",
      Features,

@@ -2,6 +2,7 @@
 
 #include "actions/BoardActions.h"
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
@@ -9,7 +10,6 @@
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
-#include "farm/FarmHooks.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/world/FarmManager.h"
@@ -140,7 +140,7 @@ Routine ModalMessage::_OnFarmBoard(std::any) {
 Routine ModalMessage::_OnGuildBoard(std::any) {
     const auto farm = GameManager::FarmMgr();
     if (farm) farm->FarmFunction->StartScene(false, UI::MenuUIFarm::SelectType::Guild);
-    FarmHooks::OpenGuildBoard()(
+    Registry::Get(Keys::OpenGuildBoard)(
         [farm] {
             if (farm) farm->FarmFrame->HomeCallback(true);
         },

@@ -1,0 +1,38 @@
+// The one place that starts every feature's registering function, in plain order, before the first scene.
+
+#include "Features.h"
+
+#include "core/Screens.h"
+
+namespace MrlApp {
+
+// Each in its folder's *Screens.cpp.
+void RegisterCompanionScreens();
+void RegisterExploreScreens();
+void RegisterFarmScreens();
+void RegisterGuildScreens();
+void RegisterHelpScreens();
+void RegisterHubScreens();
+void RegisterItemScreens();
+void RegisterMyHomeScreens();
+void RegisterQuestScreens();
+void RegisterShopScreens();
+void RegisterTutorialScreens();
+
+void RegisterFeatures() {
+    // A second start (a test's, say) finds it filled already.
+    if (Registry::Fills(Keys::All[0]) > 0) return;
+    RegisterHubScreens();
+    RegisterTutorialScreens();
+    RegisterHelpScreens();
+    RegisterFarmScreens();
+    RegisterItemScreens();
+    RegisterCompanionScreens();
+    RegisterMyHomeScreens();
+    RegisterQuestScreens();
+    RegisterExploreScreens();
+    RegisterGuildScreens();
+    RegisterShopScreens();
+}
+
+}  // namespace MrlApp

@@ -1,0 +1,13 @@
+#include "core/Screens.h"
+#include "guild/GuildUITopNoJoin.h"
+
+namespace MrlApp {
+
+void RegisterGuildScreens() {
+    using namespace Scenes::Guild;
+    Registry::Fill(Keys::OpenGuildBoard, [](Callback<> actionEnd, int sortOrder) {
+        GuildUITopNoJoin::Create(actionEnd, sortOrder, GuildUITop::GuildMode::BBS);
+    });
+}
+
+}  // namespace MrlApp
