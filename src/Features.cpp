@@ -15,8 +15,11 @@ void RegisterHelpScreens();
 void RegisterHubScreens();
 void RegisterItemScreens();
 void RegisterMyHomeScreens();
+void RegisterOptionScreens();
+void RegisterProfileScreens();
 void RegisterQuestScreens();
 void RegisterShopScreens();
+void RegisterTitleScreens();
 void RegisterTutorialScreens();
 
 void RegisterFeatures() {
@@ -25,6 +28,9 @@ void RegisterFeatures() {
     RegisterHubScreens();
     RegisterTutorialScreens();
     RegisterHelpScreens();
+    RegisterOptionScreens();
+    RegisterTitleScreens();
+    RegisterProfileScreens();
     RegisterFarmScreens();
     RegisterItemScreens();
     RegisterCompanionScreens();

@@ -7,8 +7,13 @@
 #include "data/rules/UserFarmItemRecovery.h"
 #include "data/user/UserFwd.h"
 
+namespace MrlApp::Types {
+struct UserMarketItem;
+}  // namespace MrlApp::Types
+
 namespace MrlApp::Parts {
 class ClickEvents;
+struct IReturnListData;
 class ThumbnailManager;
 }  // namespace MrlApp::Parts
 
@@ -59,7 +64,50 @@ class ThumbnailManager;
     /* The guild's board; `actionEnd` runs once the guild's screen closes. */                                     \
     X(OpenGuildBoard, void(Callback<> actionEnd, int sortOrder))                                                  \
     /* The alchemy, opened at an event's draw; `actionEnd` runs once it closes. */                                \
-    X(OpenEventDraw, void(Callback<> actionEnd, int sortOrder, int gachaShopId))
+    X(OpenEventDraw, void(Callback<> actionEnd, int sortOrder, int gachaShopId))                                  \
+                                                                                                                  \
+    /* ---- The hub menu's entries. An `actionHome` that takes a flag is told whether the farm is shown again */  \
+    X(OpenQuests, void(Callback<void(bool)> actionHome, SceneArgument::Handler actionEnd))                        \
+    X(OpenProcessing, void(Callback<> actionHome))                                                                \
+    X(OpenShop, void(Callback<void(bool)> actionHome))                                                            \
+    /* The market, at the page of `data` if any; `actionPut` gets its argument when the player goes to put. */    \
+    /* What the market's argument, handed over to put, offers to put on the farm. */                              \
+    X(StoreOffer, Ref<Types::UserMarketItem>(Ref<Parts::IReturnListData> data))                                   \
+    X(OpenStore, void(Callback<void(bool)> actionHome, Callback<void(Ref<Parts::IReturnListData>)> actionPut,     \
+                      Ref<Parts::IReturnListData> data))                                                          \
+    X(OpenAlchemy, void(Callback<> actionEnd, int sortOrder))                                                     \
+    /* My home on the player's farm, dressing its avatar. */                                                      \
+    X(OpenMyHome, void(Callback<> actionEnd))                                                                     \
+    X(OpenPiyoHouse, void(Callback<void(bool)> actionHome))                                                       \
+    X(OpenGuild, void(Callback<> actionEnd, int sortOrder))                                                       \
+    X(OpenPointExchange, void(Callback<> actionHome))                                                             \
+    X(OpenAlbum, void(Callback<> actionEnd, int sortOrder))                                                       \
+    /* The post; `actionEnd` hears whether the player leaves it for the warehouse. */                             \
+    X(OpenPost, void(Callback<void(bool)> actionHome, Callback<void(bool toWarehouse)> actionEnd))                \
+    X(OpenCompanions, void(Callback<> actionHome))                                                                \
+    /* Fetches the oceans and opens the islands; `decided` hears first whether there are any to show. */          \
+    X(OpenIslands, Routine(Callback<> actionHome, Callback<void(bool isOpening)> decided))                        \
+    X(OpenOptions, void(SceneArgument::Handler actionEnd, int sortOrder))                                         \
+    X(OpenLogin, void(Callback<> actionEnd, int sortOrder))                                                       \
+                                                                                                                  \
+    /* ---- The farm's buttons */                                                                                 \
+    /* The quests' list of one event. */                                                                          \
+    X(OpenQuestList, void(int eventId, Callback<void(bool)> actionHome, SceneArgument::Handler actionEnd))        \
+    /* Asks the server whether the player takes part, then opens the event's situation or its information. */     \
+    X(OpenEventSituation, Routine(int eventId, int sortOrder, SceneArgument::Handler actionEnd))                  \
+    X(OpenMissions, void(SceneArgument::Handler actionEnd, int sortOrder))                                        \
+    /* The player's own profile, or that of the farm being visited; `actionEnd` hears whether the player          \
+       asked for the sub farm. */                                                                                 \
+    X(OpenProfile, void(Callback<void(bool toSubFarm)> actionEnd, int sortOrder))                                 \
+    X(OpenProfileOther, void(Callback<void(bool toSubFarm)> actionEnd, int sortOrder))                            \
+    /* A player's board of messages. */                                                                           \
+    X(OpenBoard, void(Callback<> actionEnd, int sortOrder, std::string memberId))                                 \
+                                                                                                                  \
+    /* ---- The profile's and the options' links */                                                               \
+    /* The name input; `callback` gets the name chosen. */                                                        \
+    X(OpenNicknameInput, void(Callback<void(std::string name)> callback, int sortOrder, bool isNameChange))       \
+    /* The player's farm shows the player's picture anew, if it is up. */                                         \
+    X(UpdateFarmThumbnail, void())
 
 namespace MrlApp::Keys {
 

@@ -8,6 +8,9 @@ void RegisterGuildScreens() {
     Registry::Fill(Keys::OpenGuildBoard, [](Callback<> actionEnd, int sortOrder) {
         GuildUITopNoJoin::Create(actionEnd, sortOrder, GuildUITop::GuildMode::BBS);
     });
+    Registry::Fill(Keys::OpenGuild, [](Callback<> actionEnd, int sortOrder) {
+        GuildUITopNoJoin::Create(actionEnd, sortOrder, GuildUITop::GuildMode::BaseInfo);
+    });
 }
 
 }  // namespace MrlApp

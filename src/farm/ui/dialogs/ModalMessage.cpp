@@ -19,7 +19,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "profile/ModalBoard.h"
 #include "ui/DownloadImage.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -131,8 +130,8 @@ Routine ModalMessage::_OnClose(std::any) {
 
 Routine ModalMessage::_OnFarmBoard(std::any) {
     _isModalWait = true;
-    UI::ModalBoard::Create(Bind(this, [this](Ref<BoardMessages>) { _isModalWait = false; }), _sceneArg->SortOrder + 2,
-                           GameManager::UserData->Profile->memberId);
+    Registry::Get(Keys::OpenBoard)(Bind(this, [this] { _isModalWait = false; }), _sceneArg->SortOrder + 2,
+                                   GameManager::UserData->Profile->memberId);
     co_await Until([this] { return !_isModalWait; });
     DeleteScene();
 }
