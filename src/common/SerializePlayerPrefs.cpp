@@ -60,7 +60,14 @@ bool IsOfKind(const Json& stored, const Json& written) {
 
 bool SerializePlayerPrefs::_IsOfKind(const Json& stored, const Json& written) { return IsOfKind(stored, written); }
 
-void SerializePlayerPrefs::KeepSpare(const std::string& prefsKey) { LocalStore::KeepSpare(prefsKey); }
+std::optional<std::string> SerializePlayerPrefs::_KeepSpare(const std::string& prefsKey,
+                                                            std::function<bool(std::string_view)> isWhole) {
+    return LocalStore::KeepSpare(prefsKey, std::move(isWhole));
+}
+std::optional<Json> SerializePlayerPrefs::_Decode(const std::string& prefsKey, const std::optional<std::string>& stored,
+                                                  bool& isDamaged) {
+    return Decode(prefsKey, stored, isDamaged);
+}
 void SerializePlayerPrefs::RefreshSpare(const std::string& prefsKey) { LocalStore::RefreshSpare(prefsKey); }
 std::optional<std::string> SerializePlayerPrefs::SetSpareAside(const std::string& prefsKey) {
     return LocalStore::SetSpareAside(prefsKey);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/Prelude.h"
 
 namespace Common {
@@ -43,7 +45,17 @@ public:
         if (json && !_Read(*json, record, prefsKey + " (spare)")) return nullptr;
         return record;
     }
-    static void KeepSpare(const std::string& prefsKey);
+    // A spare whose number outranks the store's wins only where its record is whole as isWhole says; else it is set
+    // aside, and this gives where it lies (LocalStore::KeepSpare).
+    template <class T>
+    static std::optional<std::string> KeepSpare(const std::string& prefsKey, std::function<bool(const T&)> isWhole) {
+        return _KeepSpare(prefsKey, [prefsKey, isWhole = std::move(isWhole)](std::string_view stored) {
+            bool isDamaged = false;
+            const std::optional<Json> json = _Decode(prefsKey + " (spare)", std::string(stored), isDamaged);
+            Ref<T> record;
+            return json && _Read(*json, record, prefsKey + " (spare)") && record && isWhole(*record);
+        });
+    }
     // Where a spare that cannot be used now lies, out of the way of the next write (LocalStore::SetSpareAside).
     static std::optional<std::string> SetSpareAside(const std::string& prefsKey);
     // After the store's record of the key was read whole (LocalStore::RefreshSpare).
@@ -75,6 +87,10 @@ private:
         return false;
     }
     static bool _IsOfKind(const Json& stored, const Json& written);
+    static std::optional<std::string> _KeepSpare(const std::string& prefsKey,
+                                                 std::function<bool(std::string_view)> isWhole);
+    static std::optional<Json> _Decode(const std::string& prefsKey, const std::optional<std::string>& stored,
+                                       bool& isDamaged);
     static void _Damaged(const std::string& prefsKey);
     static void _Store(const std::string& prefsKey, const std::string& json);
     // Nothing for a missing entry, and for a damaged one, which sets isDamaged.

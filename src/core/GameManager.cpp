@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "common/SerializePlayerPrefs.h"
 #include "common/device/JsBegin.h"
 #include "common/device/LocalPushNotification.h"
 #include "common/device/RemotePushNotification.h"
@@ -7,10 +8,12 @@
 #include "core/Logs.h"
 #include "core/Screens.h"
 #include "core/SystemError.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/scenes/SceneInit.h"
 #include "data/GameResource.h"
 #include "data/GameText.h"
+#include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
 #include "data/user/GameUserData.h"
@@ -23,6 +26,7 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/ui/EscapeKey.h"
+#include "texts/Common.h"
 
 #include <limits>
 
@@ -64,6 +68,27 @@ void ClearSession() {
 // Resets run from the last system back to the first, so the very first place clears the session last of all:
 // the scenes, and the transfers and timers that end with them, still use it while they go.
 const FrameSystem Session(FramePhase::Input, nullptr, ClearSession, std::numeric_limits<int>::min());
+
+// A save refused during play is told once, with a common message, until a commit gets through again. One that the
+// start found, or that begins before the title is passed, is the title's to tell, which it does at each visit.
+std::optional<bool> isRefusalTold;
+
+void TellOfRefusedSave() {
+    const bool isRefused = SerializePlayerPrefs::WriteProblem().has_value();
+    if (!isRefusalTold || !isRefused || !GameManager::GameText) {
+        isRefusalTold = isRefused;
+        return;
+    }
+    if (*isRefusalTold) return;
+    isRefusalTold = true;
+    if (GameManager::IsSceneLoaded(SceneId::SceneLogo) || GameManager::IsSceneLoaded(SceneId::SceneTitle)) return;
+    const int text = SerializePlayerPrefs::IsWriteHeldElsewhere() ? TextLabel::COMMON_SAVE_HELD_ELSEWHERE
+                                                                  : TextLabel::COMMON_SAVE_REFUSED;
+    Parts::UI::UICommonMessage::Create(GameManager::GameText->GetText(TextLabel::FILE_COMMON, text), {},
+                                       UISortOrder::MessageOnModal);
+}
+
+const FrameSystem RefusedSave(FramePhase::Update, TellOfRefusedSave, [] { isRefusalTold.reset(); });
 
 // The new loader fetches the URL set, the manifest and the bundle table anew. The title waits for them itself, so
 // that it is drawn behind the network error while the server does not answer.

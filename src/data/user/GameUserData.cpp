@@ -191,8 +191,9 @@ void ReadGameState(UserData& data) {
 
 void GameUserData::Load(const Ref<UserData>& userData) {
     UserData& data = *userData;
-    SerializePlayerPrefs::KeepSpare(DataKeyAccount);
-    Trouble = {.setAsideFile = SerializePlayerPrefs::SetAsideFile()};
+    // A spare's number alone never takes the place of a store that holds the account.
+    const auto spareSetAside = SerializePlayerPrefs::KeepSpare<UserAccount>(DataKeyAccount, IsWhole<UserAccount>);
+    Trouble = {.setAsideFile = SerializePlayerPrefs::SetAsideFile(), .spareSetAside = spareSetAside};
     data.Version = Make<UserVersion>();
     data.Option = DefaultOption();
     if (!Read(DataKeyVersion, data.Version)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -37,6 +38,12 @@ std::map<std::string, std::string, std::less<>> values;
 std::map<std::string, std::int64_t, std::less<>> sequences;
 std::set<std::string> changedKeys;
 std::set<std::string, std::less<>> spareKeys;
+std::map<std::string, SpareCheck, std::less<>> spareChecks;
+// Keys whose spare outranks the store by its number, found before the key's spare was kept in this life: the store
+// waits unwritten until the spare's body has been read (KeepSpare), and goes aside as it was found if that wins.
+std::set<std::string, std::less<>> heldKeys;
+// Spares that outranked the store by their number alone, set aside since the last Open, and where each lies.
+std::map<std::string, std::string, std::less<>> sparesSetAside;
 std::function<void()> commitWatcher;
 std::int64_t lastRefusedFrame = 0;
 
@@ -60,9 +67,14 @@ std::optional<Spare> ReadSpare(std::string_view key) {
     if (!bytes) return std::nullopt;
     const std::size_t end = bytes->find('\n');
     if (!bytes->starts_with(SpareHeading) || end == std::string::npos) return Spare{0, std::move(*bytes)};
+    // The heading is never part of the entry, whatever it says; a number that is none of ours outranks nothing.
     const auto sequence = Strings::ParseInt64(bytes->substr(SpareHeading.size(), end - SpareHeading.size()));
-    if (!sequence || *sequence < 0) return Spare{0, std::move(*bytes)};
-    return Spare{*sequence, bytes->substr(end + 1)};
+    return Spare{sequence && *sequence >= 0 ? *sequence : 0, bytes->substr(end + 1)};
+}
+
+// A spare's number may be as high as it can be written: the next one stays there, in place of going round.
+std::int64_t After(std::int64_t sequence) {
+    return sequence < std::numeric_limits<std::int64_t>::max() ? sequence + 1 : sequence;
 }
 
 std::int64_t SequenceOf(std::string_view key) {
@@ -123,11 +135,38 @@ std::set<std::string, std::less<>> NumberedKeys() {
     return keys;
 }
 
-// Of those keys, the first whose spare has seen later commits than the store.
+// Those keys, and every other whose spare lies beside the store: a damaged store says nothing of its own.
+std::set<std::string, std::less<>> KeysOfSparesBeside() {
+    namespace fs = std::filesystem;
+    auto keys = NumberedKeys();
+    const fs::path store(filePath);
+    const std::string prefix = store.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(store.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        // Set-aside files carry a further dot: "<key>.damaged", "damaged.2".
+        if (name.starts_with(prefix) && name.find('.', prefix.size()) == std::string::npos)
+            keys.insert(name.substr(prefix.size()));
+    }
+    return keys;
+}
+
+bool IsSpareWhole(std::string_view key, std::string_view value) {
+    const auto check = spareChecks.find(key);
+    return check == spareChecks.end() || !check->second || check->second(value);
+}
+
+// Of those keys, the first whose spare has seen later commits than the store, by its number and, where the key is
+// kept already, by its body. Those not kept yet wait in heldKeys.
 std::optional<std::string> FindNewerSpare() {
     for (const std::string& key : NumberedKeys()) {
         const auto spare = ReadSpare(key);
-        if (spare && spare->sequence > SequenceOf(key)) return key;
+        if (!spare || spare->sequence <= SequenceOf(key)) continue;
+        if (!spareKeys.contains(key) || !IsSpareWhole(key, spare->value)) {
+            heldKeys.insert(key);
+        } else {
+            return key;
+        }
     }
     return std::nullopt;
 }
@@ -136,22 +175,56 @@ std::string OlderThanSpare(const std::string& path, std::string_view key) {
     return fmt::format("{}: it is older than the spare of \"{}\"", path, key);
 }
 
+void RemoveIfEmpty(const std::string& path) {
+    for (const char* suffix : {"", "-wal"}) {
+        std::error_code error;
+        if (std::filesystem::file_size(path + suffix, error) == 0 && !error)
+            std::filesystem::remove(path + suffix, error);
+    }
+}
+
+// An empty file with no log and no spare beside it never held a save: a full disk refused it its first page before
+// that was mended (RemoveIfEmpty), or a kill came between.
+bool IsNeverWritten(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) != 0 || error) return false;
+    if (std::filesystem::file_size(path + "-wal", error) > 0 && !error) return false;
+    return std::ranges::none_of(KeysOfSparesBeside(),
+                                [](const std::string& key) { return ReadSpare(key).has_value(); });
+}
+
 void Load(const std::string& path) {
+    if (IsNeverWritten(path)) {
+        Log::Warning(fmt::format("{}: it is empty, and was never written; it is no save", path));
+        RemoveIfEmpty(path);
+    }
     if (const auto damage = DatabaseFiles::FindDamage(path)) {
         throw DamagedStorageError(fmt::format("{}: {}", path, *damage));
     }
     std::error_code error;
     const bool isFound = std::filesystem::exists(path, error);
-    auto opened = std::make_unique<Database>(path, Database::Opening::Checked);
-    opened->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    std::unique_ptr<Database> opened;
+    try {
+        opened = std::make_unique<Database>(path, Database::Opening::Checked);
+        opened->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    } catch (const StorageError&) {
+        // A full disk refuses the new file its first page: the empty file is no save, and the next start would take
+        // it for a damaged one.
+        opened.reset();
+        if (!isFound) RemoveIfEmpty(path);
+        throw;
+    }
     ReadSequences(*opened);
+    heldKeys.clear();
     // Before anything is written: the set-aside keeps the older store and its log as they were found.
     if (const auto key = isFound ? FindNewerSpare() : std::nullopt) {
         opened->KeepLogOnClose();
         throw DamagedStorageError(OlderThanSpare(path, *key));
     }
-    SetLargeEntriesAside(*opened);
-    for (const auto& row : opened->Run("SELECT key, value FROM entries")) values[row.at(0)] = row.at(1);
+    if (heldKeys.empty()) SetLargeEntriesAside(*opened);
+    const auto rows = opened->Run("SELECT key, value FROM entries WHERE length(CAST(value AS BLOB)) <= ?",
+                                  {static_cast<std::int64_t>(MaxEntrySize)});
+    for (const auto& row : rows) values[row.at(0)] = row.at(1);
     // Before the first frame a moment's wait is free; from then on, a frame would pay for it.
     opened->SetBusyWait(NoBusyWait);
     file = std::move(opened);
@@ -181,7 +254,8 @@ void StartAfresh(const std::string& path, const std::string& why) {
     if (file) file->KeepLogOnClose();
     file.reset();
     values.clear();
-    const auto numbered = NumberedKeys();
+    heldKeys.clear();
+    const auto numbered = KeysOfSparesBeside();
     sequences.clear();
     setAsideFile = DatabaseFiles::SetAside(path);
     Load(path);
@@ -252,7 +326,7 @@ bool WriteChanges() {
             }
             if (!spareKeys.contains(key)) continue;
             file->Run("CREATE TABLE IF NOT EXISTS spares (key TEXT PRIMARY KEY, sequence INTEGER NOT NULL)");
-            committed[key] = SequenceOf(key) + 1;
+            committed[key] = After(SequenceOf(key));
             file->Run("INSERT OR REPLACE INTO spares VALUES (?, ?)", {key, committed[key]});
         }
         transaction.Commit();
@@ -264,6 +338,40 @@ bool WriteChanges() {
     writeProblem.reset();
     isWriteHeld = false;
     return true;
+}
+
+// A spare whose body does not read whole has only its number for it: the store stands, and the spare goes aside out of
+// the way of the next write, and KeepSpare tells where. Once no other waits, what the load held back is done.
+void SetOutrankingSpareAside(const std::string& key) {
+    Log::Warning(
+        fmt::format("{}: the spare of \"{}\" is newer by its number only, its body is damaged", filePath, key));
+    heldKeys.erase(key);
+    try {
+        if (const auto aside = SetSpareAside(key)) sparesSetAside[key] = *aside;
+    } catch (const StorageError& error) {
+        Log::Warning(fmt::format("the damaged spare of \"{}\" stays: {}", key, error.what()));
+    }
+    if (heldKeys.empty() && file) {
+        SetLargeEntriesAside(*file);
+        WriteChanges();
+    }
+}
+
+// The spare of a held key wins or goes aside, as its body says.
+void SettleHeldKey(const std::string& key) {
+    const auto spare = ReadSpare(key);
+    if (!spare || spare->sequence <= SequenceOf(key) || !IsSpareWhole(key, spare->value)) {
+        SetOutrankingSpareAside(key);
+    } else {
+        StartAfresh(filePath, OlderThanSpare(filePath, key));
+    }
+}
+
+// Those held by a load of this life whose key is kept already, as in a second Open or a Reopen.
+void SettleKeptHeldKeys() {
+    for (const std::string& key : std::set<std::string>(heldKeys.begin(), heldKeys.end())) {
+        if (spareKeys.contains(key) && heldKeys.contains(key)) SettleHeldKey(key);
+    }
 }
 
 // A folder that refused the Open may take writes later, as a mount made writable or a folder let be made does: the
@@ -282,7 +390,8 @@ void Reopen() {
             isOlderUnmoved = false;
         }
         Load(filePath);
-        if (isSettingAside) NumberOnFromSpares(spareKeys);
+        if (isSettingAside) NumberOnFromSpares(KeysOfSparesBeside());
+        SettleKeptHeldKeys();
     } catch (const StorageError& error) {
         file.reset();
         sequences.clear();
@@ -313,8 +422,10 @@ void Open(const std::string& path) {
         } catch (const DamagedStorageError& error) {
             StartAfresh(path, error.what());
         }
-        // Another process that holds the save is told of now, as a folder that refuses writes is.
-        WriteChanges();
+        SettleKeptHeldKeys();
+        // Another process that holds the save is told of now, as a folder that refuses writes is. A store that waits
+        // for a spare's body is not written yet.
+        if (heldKeys.empty()) WriteChanges();
     } catch (const StorageError& error) {
         ReadOnlyAfter(error);
     }
@@ -340,20 +451,35 @@ void Close() {
     values.clear();
     sequences.clear();
     changedKeys.clear();
+    heldKeys.clear();
+    sparesSetAside.clear();
 }
 
-void KeepSpare(std::string_view key) {
+std::optional<std::string> KeepSpare(std::string_view key, SpareCheck isWhole) {
     spareKeys.emplace(key);
+    spareChecks.insert_or_assign(std::string(key), std::move(isWhole));
     const auto spare = ReadSpare(key);
-    if (!isFileFound || isOlderUnmoved || !spare || spare->sequence <= SequenceOf(key)) return;
-    // The spare saw commits that the store has lost: a log cut short, or one that a power cut kept from the disk.
-    if (file) {
-        try {
-            StartAfresh(filePath, OlderThanSpare(filePath, key));
-            return;
-        } catch (const StorageError& error) {
-            ReadOnlyAfter(error);
+    const std::string named(key);
+    const auto setAside = [&]() -> std::optional<std::string> {
+        const auto found = sparesSetAside.find(key);
+        return found == sparesSetAside.end() ? std::nullopt : std::optional(found->second);
+    };
+    if (!isFileFound || isOlderUnmoved || !spare || spare->sequence <= SequenceOf(key)) {
+        if (heldKeys.contains(key)) SetOutrankingSpareAside(named);
+        return setAside();
+    }
+    try {
+        if (!IsSpareWhole(key, spare->value)) {
+            SetOutrankingSpareAside(named);
+            return setAside();
         }
+        // The spare saw commits that the store has lost: a log cut short, or one that a power cut kept from the disk.
+        if (file) {
+            StartAfresh(filePath, OlderThanSpare(filePath, key));
+            return std::nullopt;
+        }
+    } catch (const StorageError& error) {
+        ReadOnlyAfter(error);
     }
     // Nothing can be set aside now: the game goes on as it would after the set-aside, from the spare, and the file
     // goes aside once the folder takes writes, before the first of them.
@@ -362,6 +488,7 @@ void KeepSpare(std::string_view key) {
     sequences.clear();
     std::error_code error;
     isOlderUnmoved = std::filesystem::exists(filePath, error);
+    return std::nullopt;
 }
 
 std::optional<std::string> FindSpare(std::string_view key) {
@@ -439,6 +566,14 @@ void DeleteAll() {
 }
 
 void Commit() {
+    // A key numbered by the store but never kept in this life: its spare is judged by its number alone.
+    try {
+        for (const std::string& key : std::set<std::string>(heldKeys.begin(), heldKeys.end())) {
+            if (heldKeys.contains(key)) SettleHeldKey(key);
+        }
+    } catch (const StorageError& error) {
+        ReadOnlyAfter(error);
+    }
     if (filePath.empty() || (changedKeys.empty() && !writeProblem)) return changedKeys.clear();
     if (!file || !WriteChanges() || changedKeys.empty()) return;
     if (commitWatcher) commitWatcher();

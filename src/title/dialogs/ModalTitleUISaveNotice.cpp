@@ -45,7 +45,8 @@ std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
         const int textId = trouble.setAsideFile    ? (isRegistered            ? TITLE_SAVE_SET_ASIDE_RESTORED
                                                       : trouble.spareSetAside ? TITLE_SAVE_BOTH_SET_ASIDE_LOST
                                                                               : TITLE_SAVE_SET_ASIDE_LOST)
-                           : trouble.spareSetAside ? TITLE_SAVE_SPARE_SET_ASIDE_LOST
+                           : trouble.spareSetAside ? (trouble.isAccountLost ? TITLE_SAVE_SPARE_SET_ASIDE_LOST
+                                                                            : TITLE_SAVE_SPARE_SET_ASIDE_KEPT)
                                                    : TITLE_SAVE_ACCOUNT_LOST;
         std::vector<std::string> paths;
         for (const auto& path : {trouble.setAsideFile, trouble.spareSetAside}) {

@@ -1,6 +1,7 @@
 #include "data/user/GameUserData.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "common/SerializePlayerPrefs.h"
 #include "data/user/UserAccount.h"
@@ -172,6 +173,91 @@ TEST_F(GameUserDataTest, ADamagedSpareIsSetAsideAndToldOfUntilRead) {
     EXPECT_TRUE(Files::Read(path + ".Account"));
 
     SettleTroubleForGood(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+// A spare's first line is its number and never part of the account. A spare outranks the store only with a whole
+// account and a number in range, and the highest number goes no higher.
+TEST_F(GameUserDataTest, ASpareOutranksASoundStoreOnlyWithAWholeAccountAndANumberInRange) {
+    struct Crafted {
+        const char* name;
+        std::string heading;
+        // Of the spare's own account, as a cut or a careless write leaves it.
+        std::function<std::string(const std::string&)> body;
+        bool isWhole = true;
+    };
+    const auto whole = [](const std::string& body) { return body; };
+    const Crafted crafted[] = {
+        {"garbage under a high number", "spare 100",
+         [](const std::string& body) { return std::string(body.size(), 'x'); }, false},
+        {"cut under a high number", "spare 100",
+         [](const std::string& body) { return body.substr(0, body.size() / 2); }, false},
+        {"past the largest number", "spare 9223372036854775808", whole},
+        {"far past it", "spare 99999999999999999999", whole},
+        {"below zero", "spare -5", whole},
+        {"no whole number", "spare 1e9", whole},
+    };
+    int number = 0;
+    for (const Crafted& spare : crafted) {
+        SCOPED_TRACE(spare.name);
+        const std::string path = fmt::format("{}mirrel-crafted-{}-{}/save.db", testing::TempDir(), getpid(), ++number);
+        LocalStore::Open(path);
+        Play();
+        LocalStore::Close();
+        const std::string written = Files::Read(path + ".Account").value();
+        const std::string body = spare.body(written.substr(written.find('\n') + 1));
+        Files::Write(path + ".Account", fmt::format("{}\n{}", spare.heading, body));
+
+        // Beside a sound store: the store stands, and a damaged spare alone goes aside and is told of.
+        LocalStore::Open(path);
+        auto data = Start();
+        EXPECT_EQ(data->Account->user_key, "key");
+        EXPECT_FALSE(GameUserData::Trouble.setAsideFile);
+        EXPECT_FALSE(GameUserData::Trouble.isAccountLost);
+        EXPECT_EQ(GameUserData::Trouble.spareSetAside.has_value(), !spare.isWhole);
+        if (!spare.isWhole && GameUserData::Trouble.spareSetAside) {
+            EXPECT_EQ(Files::Read(*GameUserData::Trouble.spareSetAside), spare.heading + "\n" + body);
+        }
+        EXPECT_EQ(data->Option->BgmVolume(), 1.0f);
+        LocalStore::Close();
+
+        // Beside a store whose entry is damaged: a whole body mends it, whatever its first line says.
+        if (spare.isWhole) {
+            Files::Write(path + ".Account", fmt::format("{}\n{}", spare.heading, body));
+            Database(path).Run("UPDATE entries SET value = '%%' WHERE key = 'Account'");
+            LocalStore::Open(path);
+            EXPECT_EQ(Start()->Account->user_key, "key");
+            EXPECT_TRUE(GameUserData::Trouble.isAccountRestored);
+            LocalStore::Close();
+        }
+        std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+    }
+}
+
+// The highest number a spare can carry outranks the store once, and the commits after it never go round to one
+// below the store's.
+TEST_F(GameUserDataTest, TheHighestSpareNumberStaysInRange) {
+    const std::string path = fmt::format("{}mirrel-highest-{}/save.db", testing::TempDir(), getpid());
+    LocalStore::Open(path);
+    Play();
+    LocalStore::Close();
+    const std::string written = Files::Read(path + ".Account").value();
+    Files::Write(path + ".Account", "spare 9223372036854775807\n" + written.substr(written.find('\n') + 1));
+
+    LocalStore::Open(path);
+    auto data = Start();
+    EXPECT_EQ(GameUserData::Trouble.setAsideFile, std::optional(path + ".damaged"));
+    EXPECT_TRUE(GameUserData::Trouble.isAccountRestored);
+    Register(data);
+    GameUserData::SettleTrouble();
+    LocalStore::Close();
+    EXPECT_THAT(Files::Read(path + ".Account").value(), testing::StartsWith("spare 9223372036854775807\n"));
+
+    LocalStore::Open(path);
+    EXPECT_EQ(Start()->Account->user_key, "key");
+    EXPECT_FALSE(GameUserData::Trouble.IsAny());
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged.2"));
+    LocalStore::Close();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 

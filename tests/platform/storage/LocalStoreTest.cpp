@@ -54,7 +54,7 @@ struct StoreFile : Testing::EngineTest {
     }
 
     // Opened again, the store stands, nothing set aside, and holds the account.
-    void ExpectStandingWith(const std::string& account) {
+    void ExpectStandingWith(const std::optional<std::string>& account) {
         LocalStore::Close();
         LocalStore::Open(path);
         LocalStore::KeepSpare("Account");
@@ -177,9 +177,10 @@ TEST_F(StoreFile, AStoreOlderThanItsSpareIsSetAsideAndTheSpareWins) {
     const std::string main = Files::Read(path).value();
     const std::string log = Files::Read(path + "-wal").value();
 
-    // The store numbers the spare it keeps, so the start knows it older before the key is named again.
+    // The store numbers the spare it keeps, so the start knows it may be older before the key is named again: it
+    // waits unwritten until the spare's body is read.
     LocalStore::Open(path);
-    EXPECT_EQ(LocalStore::SetAsideFile(), path + ".damaged");
+    EXPECT_FALSE(LocalStore::SetAsideFile());
     LocalStore::KeepSpare("Account");
     EXPECT_EQ(LocalStore::SetAsideFile(), path + ".damaged");
     // As it was found: a difference would be long, so only whether there is one.
@@ -458,6 +459,53 @@ TEST_F(StoreFile, ACommitThatFindsNoRoomIsKeptForTheNext) {
 
 // A size limit that the game is started under, as `ulimit -f` sets it, with the signal as the system leaves it: the
 // save that grows past it fails as a full disk does, and the game lives on.
+// A disk without room for the new store's first page leaves no empty file, which the next start would set aside as
+// damaged; one left by an earlier life is no save either, unless a spare beside it shows that a save was there.
+TEST_F(StoreFile, AnEmptyFileThatWasNeverWrittenIsNoSave) {
+    const auto underALimitOfNothing = [&] {
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = before;
+        full.rlim_cur = 0;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+        LocalStore::Open(path);
+        const auto problem = LocalStore::WriteProblem();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(problem, path + ": database or disk is full");
+        EXPECT_FALSE(std::filesystem::exists(path));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        bool isSetAside;
+    } cases[] = {
+        {"a full disk at the first page", underALimitOfNothing, false},
+        {"left empty by an earlier life", [&] { Files::Write(path, ""); }, false},
+        {"empty beside a spare",
+         [&] {
+             Files::Write(path, "");
+             Files::Write(path + ".Account", "spare 3\nwith an id");
+         },
+         true},
+    };
+    for (const auto& left : cases) {
+        SCOPED_TRACE(left.name);
+        left.leave();
+        LocalStore::Close();
+        LocalStore::Open(path);
+        EXPECT_FALSE(LocalStore::WriteProblem());
+        EXPECT_EQ(LocalStore::SetAsideFile(), left.isSetAside ? std::optional(path + ".damaged") : std::nullopt);
+        LocalStore::SetString("Option", "kept");
+        LocalStore::Commit();
+        ExpectStandingWith(std::nullopt);
+        EXPECT_EQ(LocalStore::Find("Option"), "kept");
+        LocalStore::Close();
+        std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+    }
+}
+
 TEST_F(StoreFile, AFileSizeLimitFailsTheSaveAsAFullDiskDoes) {
     LocalStore::Open(path);
     LocalStore::SetString("Account", "kept");
