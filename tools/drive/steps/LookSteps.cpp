@@ -127,10 +127,15 @@ void Apart(Journey& journey, Arguments& arguments) {
         };
         for (const Handle<SceneObject>& one : these) {
             for (const Handle<SceneObject>& other : those) {
-                Rect around = area(*one);
-                around = {around.x - gap, around.y - gap, around.width + 2 * gap, around.height + 2 * gap};
-                if (one != other && around.Overlaps(area(*other)))
-                    return fmt::format("{} overlaps {}, or comes within {} pixels of it", one->name, other->name, gap);
+                const Rect drawn = area(*one), theirs = area(*other);
+                const Rect around = {drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap, drawn.height + 2 * gap};
+                if (one != other && around.Overlaps(theirs)) {
+                    return fmt::format(
+                        "{} ({:.0f} {:.0f} {:.0f}x{:.0f}) overlaps {} ({:.0f} {:.0f} {:.0f}x{:.0f}), or "
+                        "comes within {} pixels of it",
+                        one->name, drawn.x, drawn.y, drawn.width, drawn.height, other->name, theirs.x, theirs.y,
+                        theirs.width, theirs.height, gap);
+                }
             }
         }
         return "";
