@@ -1,6 +1,7 @@
 #include "actions/AccountActions.h"
 
 #include "actions/Command.h"
+#include "api/BrokenReply.h"
 #include "common/Localize.h"
 #include "data/VolatilityKey.h"
 #include "data/response/AccountReplies.h"
@@ -26,7 +27,8 @@ void RequireUserKey(const char* message) {
 
 void TakeIdentity(const Ref<Account>& account) {
     // A blank key in place of the stored one would lose the account for good.
-    if (!account || account->user_key.empty()) throw ActionException(Code::NgServerError, Localize("サーバーエラー"));
+    if (!account) throw BrokenReply("the reply has no account");
+    if (account->user_key.empty()) throw BrokenReply("the account has no user_key");
     OwnAccount().user_key = account->user_key;
     OwnAccount().view_id = account->view_id;
     OwnAccount().is_name = account->is_name;

@@ -147,11 +147,11 @@ void Dialog::_OnButton(const Ref<SceneArgument>& argument, KindType kindType) {
     for (const Handle<Button>& button : _buttons) button->SetInteractable(false);
     argument->SetSelect(kindType);
     UrgentSceneArgument = nullptr;
-    StartRoutine(nullptr, OnButtonCoroutine(argument->Actions.at(kindType)));
+    StartRoutine(nullptr, OnButtonCoroutine(Owner()->GetScene(), argument->Actions.at(kindType)));
 }
 
-Routine Dialog::OnButtonCoroutine(Callback<> action) {
-    co_await Owner()->GetScene()->Unload();
+Routine Dialog::OnButtonCoroutine(Ref<Platform::Scene> scene, Callback<> action) {
+    co_await scene->Unload();
     action.CallIfSet();
 }
 

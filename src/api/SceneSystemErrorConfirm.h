@@ -62,7 +62,8 @@ private:
     void _SetupButton(const Handle<SceneObject>& canvas, const Ref<SceneArgument>& argument, std::string_view findName,
                       KindType kindType);
     void _OnButton(const Ref<SceneArgument>& argument, KindType kindType);
-    Routine OnButtonCoroutine(Callback<> action);
+    // Static: the button's action comes after the dialog has gone, with its scene.
+    static Routine OnButtonCoroutine(Ref<Platform::Scene> scene, Callback<> action);
 
     std::vector<Handle<Button>> _buttons;
 };

@@ -79,6 +79,20 @@ std::optional<std::string> SerializePlayerPrefs::WriteProblem() { return LocalSt
 
 bool SerializePlayerPrefs::IsWriteHeldElsewhere() { return LocalStore::IsWriteHeldElsewhere(); }
 
+Platform::StorageTrouble SerializePlayerPrefs::WriteTrouble() { return LocalStore::WriteTrouble(); }
+
+bool SerializePlayerPrefs::IsUnread() { return LocalStore::IsUnread(); }
+
+void SerializePlayerPrefs::StartOwnChanges() { LocalStore::StartOwnChanges(); }
+
+void SerializePlayerPrefs::WatchSetAsides(std::function<void(const std::string&)> watcher) {
+    LocalStore::WatchSetAsides(std::move(watcher));
+}
+
+void SerializePlayerPrefs::WatchReadAgain(std::function<void()> watcher) {
+    LocalStore::WatchReadAgain(std::move(watcher));
+}
+
 std::optional<std::string> SerializePlayerPrefs::SetAside(const std::string& prefsKey) {
     return LocalStore::SetEntryAside(prefsKey);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/Prelude.h"
+#include "platform/storage/StorageTrouble.h"
 
 namespace Common {
 
@@ -66,6 +67,14 @@ public:
     static std::optional<std::string> WriteProblem();
     // That another process holds the save (LocalStore::IsWriteHeldElsewhere).
     static bool IsWriteHeldElsewhere();
+    // Why, in the game's own terms (LocalStore::WriteTrouble).
+    static Platform::StorageTrouble WriteTrouble();
+    // The save is there but could not be read, and nothing is written until it can be (LocalStore::IsUnread).
+    static bool IsUnread();
+    // What is saved from now on is the player's own, kept over a save read again (LocalStore::StartOwnChanges).
+    static void StartOwnChanges();
+    static void WatchSetAsides(std::function<void(const std::string&)> watcher);
+    static void WatchReadAgain(std::function<void()> watcher);
 
     static bool HasKey(const std::string& prefsKey);
     static void Delete(const std::string& prefsKey);

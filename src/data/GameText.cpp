@@ -23,9 +23,10 @@ std::string GameText::GetText(const std::string& file, int id) const {
 
 Ref<LoadUnit> GameText::Load(const std::string& file) {
     if (IsLoaded(file)) return nullptr;
-    auto unit =
-        Make<LoadUnitCoroutine>(IsBuiltIn(file) ? _LoadBuiltIn(file) : _LoadFromBundle(file), LoadType::Setting);
-    DataStore::Loader()->AddLoadUnit(unit, true);
+    const auto loader = DataStore::Loader();
+    auto unit = Make<LoadUnitCoroutine>(loader, IsBuiltIn(file) ? _LoadBuiltIn(file) : _LoadFromBundle(file),
+                                        LoadType::Setting);
+    loader->AddLoadUnit(unit, true);
     return unit;
 }
 

@@ -228,11 +228,15 @@ Routine TitleUITop::_TellOfSaveTrouble() {
     const SaveTrouble trouble = std::exchange(GameUserData::Trouble, {});
     const auto version = GameManager::UserData->Version;
     const bool isConsentAsked = version->agreementVersion == 0 || version->policyVersion == 0;
-    const auto notices = WordSaveNotices(
-        trouble, SerializePlayerPrefs::WriteProblem(), Platform::Settings::Current().standInState,
-        GameManager::UserData->Account->IsRegistUser(), isConsentAsked, SerializePlayerPrefs::IsWriteHeldElsewhere());
+    std::optional<SaveWriteProblem> writeProblem;
+    if (const auto path = SerializePlayerPrefs::WriteProblem()) {
+        writeProblem = {*path, SerializePlayerPrefs::WriteTrouble(), SerializePlayerPrefs::IsUnread()};
+    }
+    const auto notices = WordSaveNotices(trouble, writeProblem, Platform::Settings::Current().standInState,
+                                         GameManager::UserData->Account->IsRegistUser(), isConsentAsked);
     for (const SaveNoticeWording& notice : notices) {
         std::string message = Strings::Replace(TitleText(notice.textId), "#path#", notice.path);
+        if (notice.why) message = Strings::Replace(message, "#why#", TitleText(*notice.why));
         for (const int line : notice.lines) message += "\\n" + TitleText(line);
         const auto answer = UI::UIUtility::CreateWaitProcedure();
         ModalTitleUISaveNotice::Create(answer->EndInt(), StopDialogOrder, message, notice.offersSignIn);

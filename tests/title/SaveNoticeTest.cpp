@@ -11,34 +11,52 @@ using namespace MrlApp::TextLabel;
 using MrlApp::Types::SaveTrouble;
 
 TEST(SaveNoticeTest, TellsWhatRefusedTheSaveBeforeWhatLoadingFound) {
-    const std::string refused = "/data/save.db: Read-only file system";
-    const std::string held = "/data/save.db: database is locked";
+    using enum Platform::StorageTrouble;
+    const std::string path = "/data/save.db";
+    const SaveWriteProblem refused{path, ReadOnly};
+    const SaveWriteProblem held{path, Held};
+    // The game's own words for why, never the storage library's.
+    const SaveNoticeWording unwritable{TITLE_SAVE_UNWRITABLE, path, false, {}, TITLE_SAVE_WHY_READ_ONLY};
     const struct {
         const char* name;
         SaveTrouble trouble;
-        std::optional<std::string> writeProblem;
+        std::optional<SaveWriteProblem> writeProblem;
         std::string standInState;
         bool isRegistered;
         bool isConsentAsked;
         std::vector<SaveNoticeWording> notices;
-        bool isHeldElsewhere = false;
     } cases[] = {
         {"all well", {}, std::nullopt, "", true, false, {}},
-        {"unwritable", {}, refused, "", true, false, {{TITLE_SAVE_UNWRITABLE, refused, false}}},
+        {"unwritable", {}, refused, "", true, false, {unwritable}},
+        {"a full disk",
+         {},
+         SaveWriteProblem{path, Full},
+         "",
+         true,
+         false,
+         {{TITLE_SAVE_UNWRITABLE, path, false, {}, TITLE_SAVE_WHY_FULL}}},
+        // Not damaged: nothing set aside, and nothing written until it can be read.
+        {"a save that may not be read",
+         {},
+         SaveWriteProblem{path, NoPermission, true},
+         "",
+         true,
+         true,
+         {{TITLE_SAVE_UNREADABLE, path, false, {}, TITLE_SAVE_WHY_NO_PERMISSION}}},
         {"unwritable, the stand-in's state elsewhere",
          {},
          refused,
          "/tmp/s",
          true,
          true,
-         {{TITLE_SAVE_UNWRITABLE, refused, false}, {TITLE_SAVE_STAND_IN_MOVED, "/tmp/s", false}}},
+         {unwritable, {TITLE_SAVE_STAND_IN_MOVED, "/tmp/s", false}}},
         {"unwritable and set aside, the account lost",
          {.setAsideFile = "s.damaged"},
          refused,
          "",
          false,
          false,
-         {{TITLE_SAVE_UNWRITABLE, refused, false}, {TITLE_SAVE_SET_ASIDE_LOST, "s.damaged", true}}},
+         {unwritable, {TITLE_SAVE_SET_ASIDE_LOST, "s.damaged", true}}},
         {"set aside, the account restored, the terms asked again",
          {.setAsideFile = "s.damaged", .isAccountRestored = true},
          std::nullopt,
@@ -107,13 +125,7 @@ TEST(SaveNoticeTest, TellsWhatRefusedTheSaveBeforeWhatLoadingFound) {
          false,
          true,
          {{TITLE_SAVE_ENTRIES_SET_ASIDE, "a\\nv", true, {TITLE_SAVE_RESET_ACCOUNT_LOST, TITLE_SAVE_AGREE_AGAIN}}}},
-        {"the terms asked again on a device that only cannot save",
-         {},
-         refused,
-         "",
-         true,
-         true,
-         {{TITLE_SAVE_UNWRITABLE, refused, false}}},
+        {"the terms asked again on a device that only cannot save", {}, refused, "", true, true, {unwritable}},
         // A lock that may be let go, not a disk to make room on.
         {"held by another program, and set aside",
          {.setAsideFile = "s.damaged", .isAccountRestored = true},
@@ -121,14 +133,11 @@ TEST(SaveNoticeTest, TellsWhatRefusedTheSaveBeforeWhatLoadingFound) {
          "",
          true,
          false,
-         {{TITLE_SAVE_HELD_ELSEWHERE, held, false}, {TITLE_SAVE_SET_ASIDE_RESTORED, "s.damaged", false}},
-         true},
+         {{TITLE_SAVE_HELD_ELSEWHERE, path, false}, {TITLE_SAVE_SET_ASIDE_RESTORED, "s.damaged", false}}},
     };
-    for (const auto& [name, trouble, writeProblem, standInState, isRegistered, isConsentAsked, notices,
-                      isHeldElsewhere] : cases) {
+    for (const auto& [name, trouble, writeProblem, standInState, isRegistered, isConsentAsked, notices] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(WordSaveNotices(trouble, writeProblem, standInState, isRegistered, isConsentAsked, isHeldElsewhere),
-                  notices);
+        EXPECT_EQ(WordSaveNotices(trouble, writeProblem, standInState, isRegistered, isConsentAsked), notices);
     }
 }
 

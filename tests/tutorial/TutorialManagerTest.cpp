@@ -1,6 +1,8 @@
 #include "tutorial/TutorialManager.h"
 
 #include "actions/UserDataActions.h"
+#include "common/loader/LoaderMain.h"
+#include "core/FeatureHooks.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "platform/ui/Button.h"
@@ -199,6 +201,26 @@ TEST_F(TutorialManagerTest, ProgressMadeDuringARequestIsSentWithTheNext) {
     Progress().AddPack(2, 3, false);
     Finish(request);
     EXPECT_THAT(Progress().GetSendParameter(), HasSubstr(R"([{"pack_id":2,"is_clear":0,"advance_id":3}])"));
+}
+
+// The game sent back to the logo takes the manager with its scene while its start still waits for the tutorial's
+// bundle: queued by the start-up with the manager as its owner, or started by a tool with none, the start ends with
+// the manager, and a queued one cancels its queue.
+TEST_F(TutorialManagerTest, AStartThatOutlivesItsSceneEndsWithIt) {
+    const Ref<Scene> global = manager->Owner()->GetScene();
+    const auto unit = Make<LoadUnitCoroutine>(manager, FeatureHooks::InitializeTutorial()(), LoadType::Setting);
+    GameManager::Loader()->AddLoadUnit(unit, true);
+    const auto unowned = StartRoutine(nullptr, manager->Initialize());
+    Step();
+    ASSERT_FALSE(unit->IsDone());
+    ASSERT_FALSE(unowned->IsDone());
+
+    global->Unload();
+    Step(60);
+    EXPECT_FALSE(manager);
+    EXPECT_TRUE(unowned->IsDone());
+    EXPECT_TRUE(unit->IsCancel);
+    EXPECT_THAT(TakeExceptions(), IsEmpty());
 }
 
 }  // namespace

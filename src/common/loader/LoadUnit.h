@@ -33,11 +33,12 @@ public:
     bool OutlastsSceneChange = false;
 };
 
-// Runs a routine as a unit. Once started, the routine runs to its end even if the unit is cancelled.
+// Runs a routine as a unit, bound to the owner that it works on. Once started, the routine runs to its end even
+// if the unit is cancelled, unless the owner's life ends first: then the unit is cancelled, and its queue with it.
 class LoadUnitCoroutine : public LoadUnit {
 public:
-    LoadUnitCoroutine(Callback<Routine()> coroutine, LoadType type);
-    LoadUnitCoroutine(Routine coroutine, LoadType type);
+    LoadUnitCoroutine(Handle<Object> owner, Callback<Routine()> coroutine, LoadType type);
+    LoadUnitCoroutine(Handle<Object> owner, Routine coroutine, LoadType type);
 
     bool IsDone() const override { return _state == State::Exit; }
     float Progress() const override { return _progress; }
@@ -48,8 +49,10 @@ private:
 
     void _OnEnd();
 
+    Handle<Object> _owner;
     Routine _routine;
     Callback<Routine()> _makeRoutine;
+    Ref<Job> _job;
     State _state = State::Init;
     float _progress = 0;
 };

@@ -40,8 +40,10 @@ Ref<LoadUnit> QueueCounted(const Ref<LoadUnit>& unit) {
     return unit;
 }
 
-Ref<LoadUnit> QueueSetting(Routine routine) {
-    return QueueCounted(Make<LoadUnitCoroutine>(std::move(routine), LoadType::Setting));
+// The owner is what the routine works on: the loader itself for one that touches no scene object. The tutorial's
+// start is the manager's own routine, which ends with the manager whoever runs it.
+Ref<LoadUnit> QueueSetting(const Handle<Object>& owner, Routine routine) {
+    return QueueCounted(Make<LoadUnitCoroutine>(owner, std::move(routine), LoadType::Setting));
 }
 
 std::vector<Ref<MirrelActionBase>> StartUpActions() {
@@ -85,13 +87,16 @@ Routine SceneInit::Initialize() {
     const auto actions = StartUpActions();
     const auto actionUnit = Make<LoadUnitActions>();
     for (const auto& action : actions) actionUnit->Add(action);
+    const auto loader = GameManager::Loader();
     const std::vector units{
-        QueueSetting(HObjectShadow::ShadowResouceInitialize()), QueueSetting(HObjectIcon::IconResouceInitialize()),
-        QueueSetting(PackObject::ResouceInitialize()),          QueueSetting(_LoadCommonAssetBundles()),
-        QueueSetting(InitializeTutorial(actionUnit, actions)),  QueueCounted(actionUnit),
+        QueueSetting(loader, HObjectShadow::ShadowResouceInitialize()),
+        QueueSetting(loader, HObjectIcon::IconResouceInitialize()),
+        QueueSetting(loader, PackObject::ResouceInitialize()),
+        QueueSetting(loader, _LoadCommonAssetBundles()),
+        QueueSetting(loader, InitializeTutorial(actionUnit, actions)),
+        QueueCounted(actionUnit),
     };
 
-    const auto loader = GameManager::Loader();
     loader->BeginProgress();
     while (loader->IsLoading()) {
         Progress = loader->Progress();

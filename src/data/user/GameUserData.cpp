@@ -163,6 +163,27 @@ void KeepTroubleUntilRead() {
     }
 }
 
+// The save could not be read at the start, and now can: the parts come back from it, the player's own changes of
+// this life already on top.
+void ReadAgain(UserData& data) {
+    Log::Info("the save can be read again");
+    const auto readIfThere = [](const char* key, auto& part) {
+        if (SerializePlayerPrefs::HasKey(key)) Read(key, part);
+    };
+    readIfThere(GameUserData::DataKeyVersion, data.Version);
+    readIfThere(GameUserData::DataKeyAccount, data.Account);
+    readIfThere(GameUserData::DataKeyOption, data.Option);
+    readIfThere(GameUserData::DataKeyExplore, data.Explore);
+    if (data.Account->isValid) SerializePlayerPrefs::RefreshSpare(GameUserData::DataKeyAccount);
+    KeepTroubleUntilRead();
+}
+
+// A file set aside once the game runs is told as one set aside at the start, until the player has read of it.
+void TellOfLaterSetAside(const std::string& path) {
+    GameUserData::Trouble.setAsideFile = path;
+    KeepTroubleUntilRead();
+}
+
 Ref<UserOption> DefaultOption() {
     auto option = Make<UserOption>();
     option->SetBgmVolume(DefaultVolume);
@@ -222,6 +243,9 @@ void GameUserData::Load(const Ref<UserData>& userData) {
     data.Tutorial = Make<UserTutorial>();
     DataHooks::StartTutorial()(data.Tutorial);
     Save(userData);
+    SerializePlayerPrefs::WatchSetAsides(&TellOfLaterSetAside);
+    SerializePlayerPrefs::WatchReadAgain([userData] { ReadAgain(*userData); });
+    SerializePlayerPrefs::StartOwnChanges();
 }
 
 void GameUserData::Save(const Ref<UserData>& userData) {

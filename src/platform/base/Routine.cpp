@@ -15,11 +15,13 @@ class RoutineRun final : public Job {
 public:
     static inline RoutineRun* current = nullptr;
 
-    RoutineRun(Routine root, Callback<> onEnd) : _root(std::move(root)), _onEnd(std::move(onEnd)) {
-        if (_root._frame) _stack.push_back(_root._frame);
+    RoutineRun(Routine root, Callback<> onEnd) : _root(std::move(root)), _onEnd(std::move(onEnd)) {}
+
+    void Begin() {
+        if (_root._frame) _Push(_root);
     }
 
-    void Enter(const Routine& nested) { _stack.push_back(nested._frame); }
+    void Enter(const Routine& nested) { _Push(nested); }
 
     void WaitFor(Wait& wait) {
         _wait = &wait;
@@ -45,9 +47,9 @@ public:
         _isRunning = true;
         _wait = nullptr;
         while (!_stack.empty() && !_wait && !IsDone()) {
-            const std::coroutine_handle<> frame = _stack.back();
+            const std::coroutine_handle<> frame = _stack.back().handle;
             frame.resume();
-            if (frame.done()) _stack.pop_back();
+            if (frame.done() && !_stack.empty() && _stack.back() == frame) _Pop();
         }
         _isRunning = false;
         current = outer;
@@ -60,6 +62,30 @@ public:
     }
 
 private:
+    struct Frame {
+        std::coroutine_handle<> handle;
+        // Stops the run when the life of the frame's object ends.
+        Ref<Job> watch;
+        bool operator==(std::coroutine_handle<> other) const { return handle == other; }
+    };
+
+    void _Push(const Routine& routine) {
+        _stack.push_back({routine._frame, nullptr});
+        Object* const worksOn = routine._promise ? routine._promise->worksOn : nullptr;
+        if (!worksOn) return;
+        Ref<Job> watch = WhenDestroyed(Handle<Object>(worksOn), Bind(this, [this] { Stop(); }));
+        // An object whose life has already ended stops the run at once, which may have let go of its frames.
+        if (_stack.empty()) return StopAndClear(watch);
+        _stack.back().watch = std::move(watch);
+    }
+
+    // Once a member routine has ended, its object's end no longer concerns the routine that awaited it.
+    void _Pop() {
+        Ref<Job> watch = std::move(_stack.back().watch);
+        _stack.pop_back();
+        StopAndClear(watch);
+    }
+
     void _Finish() {
         const std::exception_ptr error = _root._promise ? _root._promise->error : nullptr;
         const Callback<> onEnd = IsDone() ? nullptr : _onEnd;
@@ -74,14 +100,14 @@ private:
 
     void OnStop() override {
         if (_isRunning) return;
-        _stack.clear();
+        while (!_stack.empty()) _Pop();
         _onEnd = nullptr;
         _root = Routine();
     }
 
     Routine _root;
     Callback<> _onEnd;
-    std::vector<std::coroutine_handle<>> _stack;
+    std::vector<Frame> _stack;
     Wait* _wait = nullptr;
     WaitPoint _point = WaitPoint::Frame;
     bool _isRunning = false;
@@ -148,6 +174,7 @@ void Routine::await_resume() const {
 Ref<Job> StartRoutine(const Handle<Object>& owner, Routine routine, Callback<> onEnd) {
     const auto run = Make<Detail::RoutineRun>(std::move(routine), std::move(onEnd));
     run->BindTo(owner);
+    run->Begin();
     if (!run->IsDone()) run->Run();
     if (!run->IsDone()) Detail::waiting.push_back(run);
     return run;

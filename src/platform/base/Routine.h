@@ -46,6 +46,8 @@ public:
     void unhandled_exception() noexcept;
 
     std::exception_ptr error;
+    // A member routine's object: the routine ends with its life.
+    Object* worksOn = nullptr;
 };
 
 struct FreePromise : PromiseBase {
@@ -54,7 +56,9 @@ struct FreePromise : PromiseBase {
 
 struct MemberPromise : PromiseBase {
     template <class... Args>
-    explicit MemberPromise(const Object& object, Args&...) : self(const_cast<Object*>(&object)) {}
+    explicit MemberPromise(const Object& object, Args&...) : self(const_cast<Object*>(&object)) {
+        worksOn = self.Get();
+    }
     Routine get_return_object();
 
     Ref<Object> self;
@@ -101,8 +105,10 @@ private:
 };
 
 // Runs the routine at once up to its first wait. It stops when the owner's life ends (pass nullptr for
-// no owner), and goes on while the owner is merely inactive. Stopping unwinds its locals, so guards are
-// released. `onEnd` runs only after a normal end; an exception goes to the log.
+// no owner), and goes on while the owner is merely inactive. It stops too when the life of an object ends
+// while one of that object's member routines runs in it, nested ones included: a routine never resumes on
+// an object that its scene has destroyed. Stopping unwinds its locals, so guards are released. `onEnd`
+// runs only after a normal end; an exception goes to the log.
 Ref<Job> StartRoutine(const Handle<Object>& owner, Routine routine, Callback<> onEnd = {});
 
 class [[nodiscard]] Frames : public Detail::Wait {

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,7 +51,7 @@ void MakeOwnerOnlyFile(const std::string& path) {
     if (file >= 0) {
         close(file);
     } else if (errno != EEXIST || chmod(path.c_str(), OwnerOnly) != 0) {
-        throw StorageError(fmt::format("{}: {}", path, std::strerror(errno)));
+        throw StorageError(fmt::format("{}: {}", path, std::strerror(errno)), TroubleOf(errno));
     }
 }
 
@@ -85,7 +86,37 @@ std::string ImmutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+// Frames follow the log's header only once a transaction has been written to it.
+bool HasLogFrames(const std::string& path) {
+    constexpr std::uintmax_t LogHeaderSize = 32;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path + "-wal", error);
+    return !error && size > LogHeaderSize;
+}
+
+// SQLite says "readonly" both of a file that it may not write and of a disk mounted read-only.
+StorageTrouble ReadOnlyTrouble(const std::string& path) {
+    struct statvfs disk{};
+    const std::string folder = std::filesystem::absolute(path).parent_path().string();
+    if (statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) return StorageTrouble::ReadOnly;
+    return StorageTrouble::NoPermission;
+}
+
 }  // namespace
+
+StorageTrouble TroubleOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT: return StorageTrouble::Full;
+        case EACCES:
+        case EPERM: return StorageTrouble::NoPermission;
+        case EROFS: return StorageTrouble::ReadOnly;
+        case ENOENT:
+        case ENOTDIR: return StorageTrouble::Gone;
+        default: return StorageTrouble::Other;
+    }
+}
 
 Database::Database(const std::string& path, Opening opening)
     : _path(path.empty() ? ":memory:" : path), _connection(nullptr, sqlite3_close) {
@@ -124,10 +155,65 @@ void Database::_OpenReadOnly() {
     if (status == SQLITE_OK)
         status = sqlite3_exec(connection, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     if (status == SQLITE_OK) return;
+    // The main file alone would be an older save, and a later write over it would lose what the log holds.
+    if (HasLogFrames(_path)) {
+        // Another program's lock: what it holds may be half written, and the game waits for it to let go.
+        const int code = sqlite3_errcode(connection);
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) _Fail();
+        return _OpenCopy();
+    }
     connection = nullptr;
     status = sqlite3_open_v2(ImmutableUri(_path).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     _connection.reset(connection);
     if (status != SQLITE_OK) _Fail();
+}
+
+// Where SQLite cannot make the shared memory beside the file, a copy of the file and its log in a folder of our own
+// reads them together.
+void Database::_OpenCopy() {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "mirrel-save-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        throw StorageError(fmt::format("{}: {}", folder, std::strerror(errno)), TroubleOf(errno));
+    }
+    _copyFolder = folder;
+    // A constructor that throws leaves no destructor to remove it.
+    const auto removeCopy = [this] {
+        std::error_code error;
+        std::filesystem::remove_all(_copyFolder, error);
+    };
+    try {
+        _ReadCopy();
+    } catch (...) {
+        _connection.reset();
+        removeCopy();
+        throw;
+    }
+}
+
+void Database::_ReadCopy() {
+    namespace fs = std::filesystem;
+    const std::string copy = _copyFolder + "/" + fs::path(_path).filename().string();
+    std::error_code error;
+    for (const char* suffix : {"", "-wal"}) {
+        fs::copy_file(_path + suffix, copy + suffix, error);
+        if (error)
+            throw StorageError(fmt::format("{}{}: {}", _path, suffix, error.message()), TroubleOf(error.value()));
+        fs::permissions(copy + suffix, fs::perms::owner_read | fs::perms::owner_write, error);
+    }
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(copy.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    _connection.reset(connection);
+    if (status != SQLITE_OK) _Fail();
+    // A log that fails its sums is left out by SQLite without a word; the caller has looked at it already.
+    Run("SELECT count(*) FROM sqlite_schema");
+}
+
+Database::~Database() {
+    _connection.reset();
+    if (_copyFolder.empty()) return;
+    std::error_code error;
+    std::filesystem::remove_all(_copyFolder, error);
 }
 
 void Database::SetBusyWait(std::chrono::milliseconds wait) {
@@ -161,6 +247,10 @@ void Database::_Fail() const {
         fmt::format("{}: {}", _path, isTooLarge ? sqlite3_errstr(SQLITE_FULL) : sqlite3_errmsg(_connection.get()));
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedStorageError(message);
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw HeldStorageError(message);
+    if (isTooLarge || code == SQLITE_FULL) throw StorageError(message, StorageTrouble::Full);
+    if (const auto why = TroubleOf(sqlite3_system_errno(_connection.get())); why != StorageTrouble::Other)
+        throw StorageError(message, why);
+    if (code == SQLITE_READONLY) throw StorageError(message, ReadOnlyTrouble(_path));
     throw StorageError(message);
 }
 

@@ -10,14 +10,22 @@
 #include <variant>
 #include <vector>
 
+#include "platform/storage/StorageTrouble.h"
+
 struct sqlite3;
 
 namespace Platform {
 
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StorageError(const std::string& message, StorageTrouble why = StorageTrouble::Other)
+        : std::runtime_error(message), Why(why) {}
+
+    StorageTrouble Why;
 };
+
+// The trouble that a failed system call's error number names.
+StorageTrouble TroubleOf(int error);
 
 // The file is no database, or a corrupt one.
 class DamagedStorageError : public StorageError {
@@ -28,7 +36,7 @@ public:
 // Another connection, in this process or another, holds the lock that the statement needs.
 class HeldStorageError : public StorageError {
 public:
-    using StorageError::StorageError;
+    explicit HeldStorageError(const std::string& message) : StorageError(message, StorageTrouble::Held) {}
 };
 
 // An SQLite database in an owner-only file. Every failure throws StorageError.
@@ -56,9 +64,13 @@ public:
 
     // Makes the file and its folders if need be. An empty path gives a database in memory. Checked, a file that
     // fails SQLite's quick check throws DamagedStorageError, and its write-ahead log is left as it was found.
-    // ReadOnly is for a file on a folder or disk that refuses writes: it is read with its log where SQLite can,
-    // else as it stands, and nothing is made or changed.
+    // ReadOnly is for a file on a folder or disk that refuses writes: it is read with its log where SQLite can, else
+    // from a private copy of both, or as it stands when its log holds no commit; nothing beside it is made or
+    // changed. Without its log it would be an older save: a log that cannot be read, or is held, throws.
     explicit Database(const std::string& path, Opening opening = Opening::Plain);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     // How long a statement that finds another connection's lock waits for it before it fails; 5 s at first.
     void SetBusyWait(std::chrono::milliseconds wait);
@@ -71,9 +83,13 @@ public:
 
 private:
     void _OpenReadOnly();
+    void _OpenCopy();
+    void _ReadCopy();
     [[noreturn]] void _Fail() const;
 
     std::string _path;
+    // The private folder of a copy read in place of the file, removed with it.
+    std::string _copyFolder;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
 

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/base/Files.h"
@@ -53,6 +55,18 @@ Checksum StoredAt(const std::string& bytes, std::size_t offset) {
 
 constexpr std::size_t FileHeaderSize = 100;
 
+// A file that is there but may not be read is no damage: it throws, and stays as it is.
+std::optional<std::string> ReadIfThere(const std::string& path) {
+    std::error_code absent;
+    if (!std::filesystem::exists(path, absent)) return std::nullopt;
+    auto bytes = Files::Read(path);
+    const int error = errno;
+    if (!bytes && TroubleOf(error) == StorageTrouble::NoPermission) {
+        throw StorageError(fmt::format("{}: {}", path, std::strerror(error)), TroubleOf(error));
+    }
+    return bytes;
+}
+
 bool IsPageSize(std::uint32_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
 
 // SQLite writes and cuts the file in whole pages only.
@@ -63,7 +77,7 @@ std::optional<std::string> FindFileDamage(const std::string& path) {
     // SQLite takes an empty file for a new database, and writes over the log beside it. The store never leaves
     // one: it is given its first page as soon as it is made.
     if (size == 0) return "it is empty";
-    const std::optional<std::string> header = Files::Read(path);
+    const std::optional<std::string> header = ReadIfThere(path);
     if (!header || header->size() < FileHeaderSize) return "it is cut short";
     const std::uint32_t storedSize = BigEndianAt(*header, 16) >> 16;
     const std::uint32_t pageSize = storedSize == 1 ? 65536 : storedSize;
@@ -72,7 +86,7 @@ std::optional<std::string> FindFileDamage(const std::string& path) {
 }
 
 std::optional<std::string> FindWalDamage(const std::string& path) {
-    const std::optional<std::string> log = Files::Read(path + "-wal");
+    const std::optional<std::string> log = ReadIfThere(path + "-wal");
     // Without a whole header no frame was ever written.
     if (!log || log->size() < HeaderSize) return std::nullopt;
     const std::string& bytes = *log;
@@ -143,6 +157,20 @@ std::string SetAside(const std::string& path) {
         if (moved.empty()) moved = base + suffix;
     }
     return moved.empty() ? base : moved;
+}
+
+std::string Resolved(const std::string& path) {
+    namespace fs = std::filesystem;
+    // As the system does, a loop of links ends somewhere.
+    constexpr int MostLinks = 40;
+    fs::path resolved = path;
+    std::error_code error;
+    for (int links = 0; links < MostLinks && fs::is_symlink(resolved, error); ++links) {
+        const fs::path target = fs::read_symlink(resolved, error);
+        if (error) break;
+        resolved = target.is_absolute() ? target : resolved.parent_path() / target;
+    }
+    return resolved.lexically_normal().string();
 }
 
 }  // namespace Platform::DatabaseFiles

@@ -1,6 +1,10 @@
 #include "platform/storage/LocalStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -24,7 +28,10 @@ constexpr std::chrono::milliseconds NoBusyWait{0};
 constexpr std::int64_t RetryFrames = 2 * Time::FramesPerSecond;
 
 std::unique_ptr<Database> file;
+// Where the store's links lead: SQLite keeps the log beside the file that it opens.
 std::string filePath;
+// The path as given, which the spares are named after.
+std::string spareBase;
 // The file was there before this life opened it, so that it can be older than a spare.
 bool isFileFound = false;
 // A file older than a spare, found where nothing could be set aside: it goes aside before the first write.
@@ -32,7 +39,17 @@ bool isOlderUnmoved = false;
 std::optional<std::string> setAsideFile;
 std::vector<SetAsideEntry> setAsideEntries;
 std::optional<std::string> writeProblem;
-bool isWriteHeld = false;
+StorageTrouble writeTrouble = StorageTrouble::Other;
+// The storage library's own words of the last refusal, for the log.
+std::string lastRefusal;
+// The file is there, but none of it could be read: nothing is written until it can be, since what the store holds
+// is then an older save or defaults.
+bool isUnread = false;
+// Whether a change is the player's own (StartOwnChanges), which a store read again after a failed read keeps.
+bool isOwnChange = false;
+std::set<std::string, std::less<>> ownKeys;
+std::function<void(const std::string&)> setAsideWatcher;
+std::function<void()> readWatcher;
 std::map<std::string, std::string, std::less<>> values;
 // Of each spared key, the number of its last committed change, which its spare also carries.
 std::map<std::string, std::int64_t, std::less<>> sequences;
@@ -55,12 +72,24 @@ struct Spare {
     std::string value;
 };
 
-std::string SparePath(std::string_view key) { return fmt::format("{}.{}", filePath, key); }
+std::string SparePath(std::string_view key) { return DatabaseFiles::Resolved(fmt::format("{}.{}", spareBase, key)); }
+
+// A spare that is there but may not be read still holds an account: it is neither set aside nor written over.
+bool IsSpareUnreadable(std::string_view key) {
+    if (spareBase.empty()) return false;
+    const std::string path = SparePath(key);
+    const int opened = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (opened >= 0) {
+        close(opened);
+        return false;
+    }
+    return errno != ENOENT;
+}
 
 std::optional<Spare> ReadSpare(std::string_view key) {
     std::optional<std::string> bytes;
     try {
-        bytes = filePath.empty() ? std::nullopt : Files::Read(SparePath(key));
+        bytes = spareBase.empty() ? std::nullopt : Files::Read(SparePath(key));
     } catch (const std::exception&) {
         // Unreadable is as good as gone.
     }
@@ -248,6 +277,15 @@ void NumberOnFromSpares(const std::set<std::string, std::less<>>& keys) {
     sequences = std::move(carried);
 }
 
+// What the storage library said goes to the log; the player is told the trouble in the game's own words.
+void Refused(const StorageError& error) {
+    if (lastRefusal != error.what()) Log::Warning(fmt::format("the save is not written: {}", error.what()));
+    lastRefusal = error.what();
+    writeProblem = filePath;
+    writeTrouble = error.Why;
+    lastRefusedFrame = Time::Frame();
+}
+
 // The damaged file goes aside with its log, and an empty store takes its place.
 void StartAfresh(const std::string& path, const std::string& why) {
     Log::Warning(fmt::format("{}; starting with an empty store", why));
@@ -264,6 +302,10 @@ void StartAfresh(const std::string& path, const std::string& why) {
 
 // A spare that cannot be written leaves the store's copy, which has just been committed.
 void WriteSpare(const std::string& key) {
+    if (IsSpareUnreadable(key)) {
+        Log::Warning(fmt::format("the spare of \"{}\" may not be read, and is not written over", key));
+        return;
+    }
     try {
         if (const auto found = values.find(key); found != values.end()) {
             Files::Write(SparePath(key), fmt::format("{}{}\n{}", SpareHeading, SequenceOf(key), found->second));
@@ -278,8 +320,9 @@ void WriteSpare(const std::string& key) {
 // What can be read of a file that cannot be written. A damaged one, which could not be set aside, is left alone.
 void LoadForReading(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error) || DatabaseFiles::FindDamage(path)) return;
+    if (!std::filesystem::exists(path, error)) return;
     try {
+        if (DatabaseFiles::FindDamage(path)) return;
         Database opened(path, Database::Opening::ReadOnly);
         const auto rows = opened.Run("SELECT key, value FROM entries WHERE length(CAST(value AS BLOB)) <= ?",
                                      {static_cast<std::int64_t>(MaxEntrySize)});
@@ -290,14 +333,10 @@ void LoadForReading(const std::string& path) {
         Log::Warning(fmt::format("the save cannot be read either: {}", failure.what()));
         values.clear();
         sequences.clear();
+        isUnread = true;
+        // A file that may not be read is told as that, whatever refused the write.
+        if (failure.Why == StorageTrouble::NoPermission) writeTrouble = failure.Why;
     }
-}
-
-void Refused(const StorageError& error) {
-    if (writeProblem != error.what()) Log::Warning(fmt::format("the save is not written: {}", error.what()));
-    writeProblem = error.what();
-    isWriteHeld = dynamic_cast<const HeldStorageError*>(&error) != nullptr;
-    lastRefusedFrame = Time::Frame();
 }
 
 // The game goes on, from the account that it can still read, and its changes wait in memory.
@@ -336,7 +375,7 @@ bool WriteChanges() {
     }
     for (const auto& [key, sequence] : committed) sequences[key] = sequence;
     writeProblem.reset();
-    isWriteHeld = false;
+    writeTrouble = StorageTrouble::Other;
     return true;
 }
 
@@ -380,13 +419,22 @@ void SettleKeptHeldKeys() {
 // which sets it aside and says so.
 void Reopen() {
     lastRefusedFrame = Time::Frame();
-    if (DatabaseFiles::FindDamage(filePath)) return;
+    try {
+        if (DatabaseFiles::FindDamage(filePath)) return;
+    } catch (const StorageError& error) {
+        return Refused(error);
+    }
     auto kept = std::exchange(values, {});
+    std::optional<std::string> setAside;
+    const auto tellOfSetAside = [&] {
+        if (setAside && setAsideWatcher) setAsideWatcher(*setAside);
+    };
     try {
         // As the start would have: the older store goes aside as it was found, before the first write.
         const bool isSettingAside = isOlderUnmoved;
         if (isSettingAside) {
-            setAsideFile = DatabaseFiles::SetAside(filePath);
+            setAside = DatabaseFiles::SetAside(filePath);
+            setAsideFile = setAside;
             isOlderUnmoved = false;
         }
         Load(filePath);
@@ -397,9 +445,33 @@ void Reopen() {
         sequences.clear();
         values = std::move(kept);
         Refused(error);
-        return;
+        return tellOfSetAside();
     }
-    values = std::move(kept);
+    const bool isReadAgain = std::exchange(isUnread, false);
+    if (isReadAgain) {
+        // What this life made before it could read the save are defaults: only the player's own changes go on top.
+        std::set<std::string> changed;
+        for (const std::string& key : ownKeys) {
+            // A spared entry that the file holds is an account made before this life: one made meanwhile, from
+            // nothing that could be read, does not take its place.
+            if (spareKeys.contains(key) && values.contains(key)) {
+                Log::Warning(
+                    fmt::format("the saved \"{}\" stands over the one made while the save could not be read", key));
+                continue;
+            }
+            if (const auto found = kept.find(key); found != kept.end()) {
+                values[key] = found->second;
+            } else {
+                values.erase(key);
+            }
+            if (changedKeys.contains(key)) changed.insert(key);
+        }
+        changedKeys = std::move(changed);
+    } else {
+        values = std::move(kept);
+    }
+    tellOfSetAside();
+    if (isReadAgain && readWatcher) readWatcher();
     Commit();
 }
 
@@ -415,12 +487,13 @@ const FrameSystem Retrying(FramePhase::Routines, RetryRefusedCommit);
 
 void Open(const std::string& path) {
     Close();
-    filePath = path;
+    spareBase = path;
+    filePath = DatabaseFiles::Resolved(path);
     try {
         try {
-            Load(path);
+            Load(filePath);
         } catch (const DamagedStorageError& error) {
-            StartAfresh(path, error.what());
+            StartAfresh(filePath, error.what());
         }
         SettleKeptHeldKeys();
         // Another process that holds the save is told of now, as a folder that refuses writes is. A store that waits
@@ -437,17 +510,35 @@ std::vector<SetAsideEntry> SetAsideEntries() { return setAsideEntries; }
 
 std::optional<std::string> WriteProblem() { return writeProblem; }
 
-bool IsWriteHeldElsewhere() { return writeProblem && isWriteHeld; }
+StorageTrouble WriteTrouble() { return writeTrouble; }
+
+bool IsWriteHeldElsewhere() { return writeProblem && writeTrouble == StorageTrouble::Held; }
+
+bool IsUnread() { return isUnread; }
+
+void StartOwnChanges() { isOwnChange = true; }
+
+void WatchSetAsides(std::function<void(const std::string&)> watcher) { setAsideWatcher = std::move(watcher); }
+
+void WatchReadAgain(std::function<void()> watcher) { readWatcher = std::move(watcher); }
 
 void Close() {
     file.reset();
     filePath.clear();
+    spareBase.clear();
     isFileFound = false;
     isOlderUnmoved = false;
     setAsideFile.reset();
     setAsideEntries.clear();
     writeProblem.reset();
-    isWriteHeld = false;
+    writeTrouble = StorageTrouble::Other;
+    lastRefusal.clear();
+    isUnread = false;
+    isOwnChange = false;
+    ownKeys.clear();
+    // Whoever reads the next store watches it.
+    setAsideWatcher = nullptr;
+    readWatcher = nullptr;
     values.clear();
     sequences.clear();
     changedKeys.clear();
@@ -498,9 +589,12 @@ std::optional<std::string> FindSpare(std::string_view key) {
 
 std::optional<std::string> SetSpareAside(std::string_view key) {
     namespace fs = std::filesystem;
-    const std::string spare = filePath.empty() ? "" : SparePath(key);
+    const std::string spare = spareBase.empty() ? "" : SparePath(key);
     std::error_code error;
     if (spare.empty() || !fs::exists(spare, error)) return std::nullopt;
+    if (IsSpareUnreadable(key)) {
+        throw StorageError(fmt::format("{}: it may not be read", spare), StorageTrouble::NoPermission);
+    }
     const std::string aside = FreeDamagedName(spare);
     fs::rename(spare, aside, error);
     if (error) throw StorageError(fmt::format("{}: {}", spare, error.message()));
@@ -526,6 +620,7 @@ void RefreshSpare(std::string_view key) {
     const auto found = values.find(key);
     if (filePath.empty() || !spareKeys.contains(key) || found == values.end()) return;
     // Unreadable is out of step too. A newer spare is never written over: KeepSpare has set its store aside.
+    if (IsSpareUnreadable(key)) return;
     const auto spare = ReadSpare(key);
     if (spare && spare->sequence > SequenceOf(key)) return;
     if (!spare || spare->value != found->second || spare->sequence != SequenceOf(key)) WriteSpare(found->first);
@@ -553,12 +648,15 @@ std::vector<std::string> Keys() {
 void SetString(std::string_view key, std::string value) {
     values[std::string(key)] = std::move(value);
     changedKeys.emplace(key);
+    if (isOwnChange) ownKeys.emplace(key);
 }
 
 void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
 void DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) changedKeys.emplace(key);
+    if (values.erase(std::string(key)) == 0) return;
+    changedKeys.emplace(key);
+    if (isOwnChange) ownKeys.emplace(key);
 }
 
 void DeleteAll() {

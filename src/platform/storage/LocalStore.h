@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/storage/StorageTrouble.h"
+
 // The device's key-value store. Changes can be read at once and reach the disk, all or none, with Commit:
 // a killed process leaves the last commit. Until Open it lives in memory only.
 namespace Platform::LocalStore {
@@ -36,10 +38,22 @@ struct SetAsideEntry {
 std::optional<std::string> SetEntryAside(std::string_view key);
 // Every entry set aside since the last Open, in order.
 std::vector<SetAsideEntry> SetAsideEntries();
-// Why the changes do not reach the disk, with the path that refused them: a folder that cannot be written or made,
-// a full disk or a file past the size limit, another process that holds the save. Nothing once a commit, or the
-// Open, has written.
+// The store's path while its changes do not reach the disk: a folder that cannot be written or made, a full disk
+// or a file past the size limit, another process that holds the save. Nothing once a commit, or the Open, has
+// written. WriteTrouble says why; the storage library's own words go to the log only.
 std::optional<std::string> WriteProblem();
+StorageTrouble WriteTrouble();
+// The file is there, but none of it could be read (no permission, or its log could not be read with it): the store
+// holds none of it, and writes nothing until it can be read. Then what it holds comes back, with the changes made
+// since StartOwnChanges on top, and the read watcher is called.
+bool IsUnread();
+// From now on changes are the player's own; those before it were the defaults of a save that could not be read.
+void StartOwnChanges();
+// Called when a file is set aside after the Open (SetAsideFile says where then too), once its changes are back in
+// the store, so that the watcher's own changes reach the next commit.
+void WatchSetAsides(std::function<void(const std::string&)> watcher);
+// Called once a store that could not be read at the Open has been read, with the player's own changes on top.
+void WatchReadAgain(std::function<void()> watcher);
 // Whether that is another process that holds the file's lock, which may let go while the game runs.
 bool IsWriteHeldElsewhere();
 

@@ -2,6 +2,7 @@
 
 #include "actions/AccountActions.h"
 #include "actions/ProfileActions.h"
+#include "core/dialogs/ModalCommon.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "platform/ui/Button.h"
@@ -55,6 +56,11 @@ Routine ModalNicknameInput00::_RegistNewUser(std::string name) {
     TouchBlock block;
     const auto action = Make<ActionInit>(name);
     co_await action->ASyncExecute();
+    // A reply that was no answer about the name says what went wrong, and the name may be sent again.
+    if (action->Result->ResultCode == MirrelActionResultCode::NgDataError) {
+        UI::ModalCommon::Create(action->Result->Message, nullptr, false);
+        co_return;
+    }
     if (!action->Result->IsOk()) {
         Require(Warning)->SetActive(true);
         co_return;

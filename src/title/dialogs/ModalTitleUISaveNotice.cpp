@@ -24,17 +24,37 @@ std::optional<int> ResetLine(const std::string& key, bool isRegistered) {
     return TITLE_SAVE_RESET_OTHER;
 }
 
+int WhyLine(Platform::StorageTrouble why) {
+    using namespace TextLabel;
+    using enum Platform::StorageTrouble;
+    switch (why) {
+        case Full: return TITLE_SAVE_WHY_FULL;
+        case NoPermission: return TITLE_SAVE_WHY_NO_PERMISSION;
+        case ReadOnly: return TITLE_SAVE_WHY_READ_ONLY;
+        case Held: return TITLE_SAVE_WHY_HELD;
+        case Gone: return TITLE_SAVE_WHY_GONE;
+        case Other: break;
+    }
+    return TITLE_SAVE_WHY_OTHER;
+}
+
+// A save that cannot even be read is no damage: its files stay, and nothing is written until it can be read.
+SaveNoticeWording WordWriteProblem(const SaveWriteProblem& problem) {
+    using namespace TextLabel;
+    if (problem.isUnread) return {TITLE_SAVE_UNREADABLE, problem.path, false, {}, WhyLine(problem.why)};
+    if (problem.why == Platform::StorageTrouble::Held) return {TITLE_SAVE_HELD_ELSEWHERE, problem.path, false};
+    return {TITLE_SAVE_UNWRITABLE, problem.path, false, {}, WhyLine(problem.why)};
+}
+
 }  // namespace
 
 std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
-                                               const std::optional<std::string>& writeProblem,
-                                               const std::string& standInState, bool isRegistered, bool isConsentAsked,
-                                               bool isHeldElsewhere) {
+                                               const std::optional<SaveWriteProblem>& writeProblem,
+                                               const std::string& standInState, bool isRegistered,
+                                               bool isConsentAsked) {
     using namespace TextLabel;
     std::vector<SaveNoticeWording> notices;
-    if (writeProblem) {
-        notices.push_back({isHeldElsewhere ? TITLE_SAVE_HELD_ELSEWHERE : TITLE_SAVE_UNWRITABLE, *writeProblem, false});
-    }
+    if (writeProblem) notices.push_back(WordWriteProblem(*writeProblem));
     if (!standInState.empty()) notices.push_back({TITLE_SAVE_STAND_IN_MOVED, standInState, false});
     if (!trouble.IsAny()) return notices;
     const size_t notWhatLoadingFound = notices.size();

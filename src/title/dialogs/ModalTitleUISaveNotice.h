@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/StorageTrouble.h"
 #include "title/TitleDialog.h"
 
 namespace MrlApp::Types {
@@ -9,26 +10,32 @@ struct SaveTrouble;
 namespace MrlApp::Scenes::Title {
 
 // One notice about the save: its text, what stands for "#path#" in it (every file set aside, one a line), whether
-// it offers to sign in, and the lines that follow the text.
+// it offers to sign in, the lines that follow the text, and what stands for "#why#".
 struct SaveNoticeWording {
     int textId;
     std::string path;
     bool offersSignIn;
     std::vector<int> lines = {};
+    std::optional<int> why = std::nullopt;
 
     bool operator==(const SaveNoticeWording&) const = default;
 };
 
-// What the title tells of the save, in order: that it cannot be written (the store's reason, which names the
-// path), where the stand-in keeps its state instead when the data folder refused that too, then what loading it
+// The save that is not written: its path, why, and whether it could not even be read.
+struct SaveWriteProblem {
+    std::string path;
+    Platform::StorageTrouble why = Platform::StorageTrouble::Other;
+    bool isUnread = false;
+};
+
+// What the title tells of the save, in order: that it cannot be read or written (why, in the game's own words, and
+// the path), where the stand-in keeps its state instead when the data folder refused that too, then what loading it
 // found amiss: the store or the account's spare set aside, then entries set aside and what became of their parts.
 // `isRegistered` is whether the account is there now; `isConsentAsked`, whether the terms are to be agreed to again,
-// which the last notice then says. `isHeldElsewhere`: the write problem is another program's lock, which the game
-// keeps trying to get past.
+// which the last notice then says. Another program's lock has a notice of its own: the game keeps trying to get past.
 std::vector<SaveNoticeWording> WordSaveNotices(const SaveTrouble& trouble,
-                                               const std::optional<std::string>& writeProblem,
-                                               const std::string& standInState, bool isRegistered, bool isConsentAsked,
-                                               bool isHeldElsewhere = false);
+                                               const std::optional<SaveWriteProblem>& writeProblem,
+                                               const std::string& standInState, bool isRegistered, bool isConsentAsked);
 
 struct ModalTitleUISaveNoticeArgument : TitleDialogArgument<void(int)> {
     ModalTitleUISaveNoticeArgument(Callback<void(int)> closeCallback, int sortOrder, std::string message,

@@ -1,5 +1,6 @@
 #include "data/user/GameUserData.h"
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -13,6 +14,7 @@
 #include "platform/base/Files.h"
 #include "platform/net/Base64.h"
 #include "platform/storage/Database.h"
+#include "support/ExclusiveHolder.h"
 #include "support/UserDataTest.h"
 
 namespace MrlApp {
@@ -383,6 +385,95 @@ TEST_F(GameUserDataTest, StoreAnswersTheDefaultUnlessTheEntryIsEmpty) {
     EXPECT_FALSE(SerializePlayerPrefs::Load("key", fallback));
     SerializePlayerPrefs::Delete("key");
     EXPECT_FALSE(SerializePlayerPrefs::HasKey("key"));
+}
+
+// Another program holds the save in exclusive mode, its last options in the log alone: the game plays on from the
+// account's spare and saves nothing, and once the lock goes the options come back, with the player's own changes of
+// this life on top. Nothing is set aside.
+TEST_F(GameUserDataTest, ASaveHeldInExclusiveModeKeepsTheAccountAndTheOptions) {
+    const std::string path = fmt::format("{}mirrel-held-{}/save.db", testing::TempDir(), getpid());
+    LocalStore::Open(path);
+    Play();
+    LocalStore::Close();
+    const auto changeAndDie = [&] {
+        LocalStore::Open(path);
+        const auto data = Start();
+        data->Option->SetBgmVolume(0.81f);
+        data->Option->SetModify();
+        GameUserData::SaveOption(data->Option);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(changeAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    Ref<UserData> data;
+    {
+        Testing::ExclusiveHolder holder(path);
+        ASSERT_TRUE(holder.IsHolding());
+        LocalStore::Open(path);
+        data = Start();
+        EXPECT_TRUE(SerializePlayerPrefs::IsUnread());
+        EXPECT_TRUE(SerializePlayerPrefs::IsWriteHeldElsewhere());
+        EXPECT_EQ(data->Account->user_key, "key");
+        EXPECT_FALSE(GameUserData::Trouble.setAsideFile);
+        // The consent, asked again meanwhile.
+        data->Version->agreementVersion = 1;
+        data->Version->SetModify();
+        GameUserData::SaveVersion(data->Version);
+    }
+    EXPECT_TRUE(StepUntil([] { return !SerializePlayerPrefs::WriteProblem(); }));
+    EXPECT_FLOAT_EQ(data->Option->BgmVolume(), 0.81f);
+    LocalStore::Close();
+
+    LocalStore::Open(path);
+    const auto again = Start();
+    EXPECT_FLOAT_EQ(again->Option->BgmVolume(), 0.81f);
+    EXPECT_EQ(again->Version->agreementVersion, 1);
+    EXPECT_EQ(again->Account->user_key, "key");
+    EXPECT_TRUE(again->Explore->exploreProgress->isExplore);
+    EXPECT_FALSE(GameUserData::Trouble.IsAny());
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    LocalStore::Close();
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+// A store older than its spare in a folder that refuses writes goes aside only once the folder takes them: that
+// set-aside joins the notices, and is told in every life until the player has read of it.
+TEST_F(GameUserDataTest, AStoreSetAsideWhileTheGamePlaysIsToldOfUntilRead) {
+    namespace fs = std::filesystem;
+    const std::string path = fmt::format("{}mirrel-late-aside-{}/save.db", testing::TempDir(), getpid());
+    LocalStore::Open(path);
+    Play();
+    LocalStore::Close();
+    const std::string older = Files::Read(path).value();
+    LocalStore::Open(path);
+    const auto played = Start();
+    played->Account->user_key = "later key";
+    played->Account->SetModify();
+    GameUserData::SaveAccount(played->Account);
+    LocalStore::Close();
+    Files::Write(path, older);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::remove(path + suffix);
+        fs::create_directory(path + suffix);
+    }
+
+    LocalStore::Open(path);
+    EXPECT_EQ(Start()->Account->user_key, "later key");
+    EXPECT_FALSE(GameUserData::Trouble.setAsideFile);
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(path + suffix);
+    EXPECT_TRUE(StepUntil([] { return !SerializePlayerPrefs::WriteProblem(); }));
+    EXPECT_EQ(GameUserData::Trouble.setAsideFile, path + ".damaged");
+    LocalStore::Close();
+
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(fmt::format("life {}", life));
+        LocalStore::Open(path);
+        EXPECT_EQ(Start()->Account->user_key, "later key");
+        EXPECT_EQ(GameUserData::Trouble.setAsideFile, path + ".damaged");
+        LocalStore::Close();
+    }
+    SettleTroubleForGood(path);
+    fs::remove_all(fs::path(path).parent_path());
 }
 
 }  // namespace

@@ -61,9 +61,22 @@ struct Diary : Object {
         Note("unreached");
     }
 
+    Routine Awaits(Ref<Diary> returns, Ref<Diary> waits) {
+        co_await returns->Nothing();
+        co_await NextFrame();
+        Note("between");
+        co_await waits->Guards(false);
+        Note("unreached");
+    }
+
     std::int64_t start = Time::Frame();
     std::vector<std::string> notes;
     Ref<Job> job;
+};
+
+// Its life ends when its owner says so, as a scene's objects do.
+struct Mortal : Diary {
+    void End() { EndLife(); }
 };
 
 using RoutineTest = EngineTest;
@@ -153,6 +166,33 @@ TEST_F(RoutineTest, AnOwnerLetsGoOfItsJobsAsTheyEnd) {
     EXPECT_TRUE(watcher);
     job->Stop();
     EXPECT_FALSE(watcher);
+}
+
+// Whoever started it, a routine never resumes on an object whose life has ended: it stops with the object whose
+// member routine it runs, a nested one too, while an object whose routine has returned stops nothing.
+TEST_F(RoutineTest, ARoutineEndsWithTheObjectItWorksOn) {
+    const auto outer = Make<Diary>();
+    const auto returned = Make<Mortal>();
+    const auto waiting = Make<Mortal>();
+    const auto nested = StartRoutine(nullptr, outer->Awaits(returned, waiting), [outer] { outer->Note("done"); });
+    Step(2);
+    returned->End();
+    Step(2);
+    EXPECT_FALSE(nested->IsDone());
+    waiting->End();
+    EXPECT_TRUE(nested->IsDone());
+    Step(100);
+    EXPECT_THAT(outer->notes, ElementsAre("between@1"));
+    EXPECT_THAT(waiting->notes, ElementsAre("released@4"));
+
+    const auto root = Make<Mortal>();
+    const auto owned = StartRoutine(outer, root->Guards(false));
+    root->End();
+    EXPECT_TRUE(owned->IsDone());
+    EXPECT_THAT(root->notes, ElementsAre("released@0"));
+    // One that has already ended runs nothing.
+    EXPECT_TRUE(StartRoutine(nullptr, root->Guards(false))->IsDone());
+    EXPECT_THAT(root->notes, ElementsAre("released@0"));
 }
 
 using ListenersTest = EngineTest;

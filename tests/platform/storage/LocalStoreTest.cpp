@@ -1,6 +1,9 @@
 #include "platform/storage/LocalStore.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -12,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/storage/Database.h"
 #include "support/EngineTest.h"
+#include "support/ExclusiveHolder.h"
 
 namespace {
 
@@ -446,8 +450,9 @@ TEST_F(StoreFile, ACommitThatFindsNoRoomIsKeptForTheNext) {
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_TRUE(problem);
-    // The same words as a disk without room, whichever of the two it was.
-    EXPECT_EQ(*problem, path + ": database or disk is full");
+    // Told as a disk without room, whichever of the two it was.
+    EXPECT_EQ(*problem, path);
+    EXPECT_EQ(LocalStore::WriteTrouble(), StorageTrouble::Full);
 
     LocalStore::Commit();
     EXPECT_FALSE(LocalStore::WriteProblem());
@@ -457,8 +462,6 @@ TEST_F(StoreFile, ACommitThatFindsNoRoomIsKeptForTheNext) {
     EXPECT_EQ(LocalStore::Find("Account"), "kept");
 }
 
-// A size limit that the game is started under, as `ulimit -f` sets it, with the signal as the system leaves it: the
-// save that grows past it fails as a full disk does, and the game lives on.
 // A disk without room for the new store's first page leaves no empty file, which the next start would set aside as
 // damaged; one left by an earlier life is no save either, unless a spare beside it shows that a save was there.
 TEST_F(StoreFile, AnEmptyFileThatWasNeverWrittenIsNoSave) {
@@ -473,7 +476,8 @@ TEST_F(StoreFile, AnEmptyFileThatWasNeverWrittenIsNoSave) {
         const auto problem = LocalStore::WriteProblem();
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, oldHandler);
-        EXPECT_EQ(problem, path + ": database or disk is full");
+        EXPECT_EQ(problem, path);
+        EXPECT_EQ(LocalStore::WriteTrouble(), StorageTrouble::Full);
         EXPECT_FALSE(std::filesystem::exists(path));
     };
     const struct {
@@ -506,6 +510,8 @@ TEST_F(StoreFile, AnEmptyFileThatWasNeverWrittenIsNoSave) {
     }
 }
 
+// A size limit that the game is started under, as `ulimit -f` sets it, with the signal as the system leaves it: the
+// save that grows past it fails as a full disk does, and the game lives on.
 TEST_F(StoreFile, AFileSizeLimitFailsTheSaveAsAFullDiskDoes) {
     LocalStore::Open(path);
     LocalStore::SetString("Account", "kept");
@@ -519,10 +525,11 @@ TEST_F(StoreFile, AFileSizeLimitFailsTheSaveAsAFullDiskDoes) {
         LocalStore::Open(path);
         LocalStore::SetString("Farm", std::string(256 * 1024, 'f'));
         LocalStore::Commit();
-        std::fprintf(stderr, "%s\n", LocalStore::WriteProblem().value_or("written").c_str());
+        const bool isFull = LocalStore::WriteTrouble() == StorageTrouble::Full;
+        std::fprintf(stderr, "%s %s\n", LocalStore::WriteProblem().value_or("written").c_str(), isFull ? "full" : "");
         std::_Exit(LocalStore::Find("Farm") ? 0 : 1);
     };
-    EXPECT_EXIT(playUnderTheLimit(), testing::ExitedWithCode(0), "^" + path + ": database or disk is full\n$");
+    EXPECT_EXIT(playUnderTheLimit(), testing::ExitedWithCode(0), "^" + path + " full\n$");
 }
 
 // A lock held elsewhere refuses the commit within a frame, says so as a refusing disk does, and keeps the changes,
@@ -545,7 +552,7 @@ TEST_F(StoreFile, ASaveLockedElsewhereIsRefusedAtOnceAndWrittenOnceLetGo) {
         quickest = std::min(quickest, Clock::now() - start);
     }
     EXPECT_LT(quickest, std::chrono::microseconds(1'000'000 / Time::FramesPerSecond));
-    EXPECT_EQ(LocalStore::WriteProblem(), path + ": database is locked");
+    EXPECT_EQ(LocalStore::WriteProblem(), path);
     EXPECT_TRUE(LocalStore::IsWriteHeldElsewhere());
     LocalStore::SetString("Account", "while locked");
     Step(10 * Time::FramesPerSecond);
@@ -564,10 +571,205 @@ TEST_F(StoreFile, ASaveLockedElsewhereIsRefusedAtOnceAndWrittenOnceLetGo) {
     other->Run("BEGIN EXCLUSIVE");
     LocalStore::Close();
     LocalStore::Open(path);
-    EXPECT_EQ(LocalStore::WriteProblem(), path + ": database is locked");
+    EXPECT_EQ(LocalStore::WriteProblem(), path);
+    EXPECT_TRUE(LocalStore::IsWriteHeldElsewhere());
     EXPECT_EQ(LocalStore::Find("Account"), "while locked");
     other.reset();
     EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+}
+
+// A file read without its log is an older save: while the log cannot be read with it the store holds none of it and
+// writes nothing, and once it can, the file's entries come back with only the changes made since StartOwnChanges on
+// top. Where only the shared memory beside it cannot be made, the log is read from a copy.
+TEST_F(StoreFile, AFileIsNeverReadWithoutItsLog) {
+    namespace fs = std::filesystem;
+    LeaveALog();
+    ASSERT_GT(fs::file_size(path + "-wal"), 32u);
+    {
+        Testing::ExclusiveHolder holder(path);
+        ASSERT_TRUE(holder.IsHolding());
+        LocalStore::Open(path);
+        EXPECT_TRUE(LocalStore::IsUnread());
+        EXPECT_TRUE(LocalStore::IsWriteHeldElsewhere());
+        EXPECT_FALSE(LocalStore::HasKey("n"));
+        // What the game makes up when the save cannot be read, and what the player changes afterwards.
+        LocalStore::SetString("entry0", "a default");
+        LocalStore::SetInt("n", 0);
+        LocalStore::StartOwnChanges();
+        LocalStore::SetString("own", "the player's");
+        LocalStore::DeleteKey("entry0");
+        LocalStore::SetInt("n", 7);
+        LocalStore::DeleteKey("n");
+        LocalStore::Commit();
+        Step(3 * Time::FramesPerSecond);
+        EXPECT_TRUE(LocalStore::IsUnread());
+    }
+    bool isReadAgain = false;
+    LocalStore::WatchReadAgain([&] { isReadAgain = true; });
+    EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+    EXPECT_TRUE(isReadAgain);
+    EXPECT_FALSE(LocalStore::IsUnread());
+    EXPECT_FALSE(LocalStore::SetAsideFile());
+    LocalStore::Close();
+    LocalStore::Open(path);
+    EXPECT_EQ(LocalStore::Find("own"), "the player's");
+    EXPECT_FALSE(LocalStore::HasKey("entry0"));
+    EXPECT_FALSE(LocalStore::HasKey("n"));
+    EXPECT_EQ(LocalStore::Find("entry1"), std::string(3000, 'a'));
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
+// Links are followed: the file checked and set aside is the one that SQLite opens, whose log lies beside it, and a
+// spare that is a link is written where it leads.
+TEST_F(StoreFile, LinksAreFollowedToTheFilesThatTheyName) {
+    namespace fs = std::filesystem;
+    const std::string elsewhere = Device::DataFolder() + "/elsewhere";
+    Files::MakeFolders(elsewhere);
+    Files::MakeFolders(fs::path(path).parent_path());
+    const std::string target = elsewhere + "/real.db";
+    LocalStore::Open(target);
+    LocalStore::KeepSpare("Account");
+    LocalStore::SetString("Account", "before");
+    LocalStore::Commit();
+    LocalStore::Close();
+    fs::rename(target + ".Account", elsewhere + "/account");
+    fs::create_symlink(target, path);
+    fs::create_symlink("../elsewhere/account", path + ".Account");
+
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    LocalStore::SetString("Account", "written through");
+    LocalStore::Commit();
+    EXPECT_TRUE(fs::is_symlink(path + ".Account"));
+    EXPECT_THAT(Files::Read(elsewhere + "/account").value_or(""), testing::EndsWith("\nwritten through"));
+    LocalStore::Close();
+
+    // A damaged committed frame of the target's log.
+    LeaveALog();
+    ASSERT_TRUE(fs::exists(target + "-wal"));
+    auto log = Files::Read(target + "-wal").value();
+    log[32 + 24 + 100] ^= 0x01;
+    Files::Write(target + "-wal", log);
+    LocalStore::Open(path);
+    EXPECT_EQ(LocalStore::SetAsideFile(), target + ".damaged");
+    EXPECT_TRUE(Files::Read(target + ".damaged-wal") == log);
+    EXPECT_TRUE(fs::is_symlink(path));
+    LocalStore::SetString("after", "the set-aside");
+    LocalStore::Commit();
+    LocalStore::Close();
+    LocalStore::Open(target);
+    EXPECT_EQ(LocalStore::Find("after"), "the set-aside");
+}
+
+// Runs the case as a user that is not root, in a process of its own, with the data folder given to that user;
+// asRoot runs just before the user is taken.
+void AsAnotherUser(const std::function<void()>& play, const std::function<void()>& asRoot = [] {}) {
+    const passwd* user = getpwnam("nobody");
+    if (geteuid() == 0 && !user) GTEST_SKIP() << "there is no user that is not root to run as";
+    const auto dropAndPlay = [&] {
+        if (geteuid() == 0) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(Device::DataFolder())) {
+                if (lchown(entry.path().c_str(), user->pw_uid, user->pw_gid) != 0) std::_Exit(3);
+            }
+            if (chown(Device::DataFolder().c_str(), user->pw_uid, user->pw_gid) != 0) std::_Exit(3);
+            asRoot();
+            if (setgroups(0, nullptr) != 0 || setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0) std::_Exit(3);
+        }
+        play();
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    };
+    EXPECT_EXIT(dropAndPlay(), testing::ExitedWithCode(0), "");
+}
+
+// A save that the game may not read is no damage: nothing is set aside or written over, the game plays on without
+// saving, and once the files can be read they are the save again.
+TEST_F(StoreFile, ASaveThatMayNotBeReadIsLeftWhereItIs) {
+    namespace fs = std::filesystem;
+    LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
+    LocalStore::SetString("Account", "registered");
+    LocalStore::Commit();
+    LocalStore::Close();
+    const std::string spare = path + ".Account";
+    const std::string spareBytes = Files::Read(spare).value();
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    };
+    const auto before = files();
+
+    AsAnotherUser([&] {
+        const struct {
+            const char* name;
+            fs::perms mode;
+        } cases[] = {{"the store", fs::perms::none}, {"the store and its spare", fs::perms::none}};
+        for (const auto& [name, mode] : cases) {
+            SCOPED_TRACE(name);
+            const bool isSpareToo = std::string_view(name).ends_with("spare");
+            fs::permissions(path, mode);
+            if (isSpareToo) fs::permissions(spare, mode);
+            LocalStore::Open(path);
+            LocalStore::KeepSpare("Account");
+            EXPECT_TRUE(LocalStore::IsUnread());
+            EXPECT_EQ(LocalStore::WriteProblem(), path);
+            EXPECT_EQ(LocalStore::WriteTrouble(), StorageTrouble::NoPermission);
+            EXPECT_FALSE(LocalStore::SetAsideFile());
+            EXPECT_FALSE(LocalStore::HasKey("Account"));
+            if (isSpareToo) {
+                EXPECT_FALSE(LocalStore::FindSpare("Account"));
+                EXPECT_THROW(LocalStore::SetSpareAside("Account"), StorageError);
+                LocalStore::RefreshSpare("Account");
+            }
+            // The player's own: a new account, which must not take the saved one's place, and another change.
+            LocalStore::StartOwnChanges();
+            LocalStore::SetString("Account", "a new one");
+            LocalStore::SetString("own", fmt::format("while {} could not be read", name));
+            LocalStore::Commit();
+            Step(3 * Time::FramesPerSecond);
+            EXPECT_EQ(files(), before);
+
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+            fs::permissions(spare, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_TRUE(StepUntil([] { return !LocalStore::WriteProblem(); }));
+            EXPECT_EQ(LocalStore::Find("Account"), "registered");
+            EXPECT_TRUE(Files::Read(spare) == spareBytes);
+            LocalStore::Close();
+            LocalStore::Open(path);
+            EXPECT_EQ(LocalStore::Find("own"), fmt::format("while {} could not be read", name));
+            EXPECT_EQ(LocalStore::Find("Account"), "registered");
+            LocalStore::Close();
+        }
+    });
+}
+
+// Files of another user's in a folder of theirs, which SQLite can read only with an index beside them that it cannot
+// make: the log is read with the file, from a copy, and nothing beside them is written.
+TEST_F(StoreFile, AnotherUsersLogIsReadWithItsFile) {
+    namespace fs = std::filesystem;
+    LeaveALog();
+    fs::remove(path + "-shm");
+    const std::string folder = fs::path(path).parent_path().string();
+    const auto giveBack = [&] {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (chown(entry.path().c_str(), 0, 0) != 0) std::_Exit(4);
+            fs::permissions(entry.path(), fs::perms{0644});
+        }
+        if (chown(folder.c_str(), 0, 0) != 0) std::_Exit(4);
+        fs::permissions(folder, fs::perms{0755});
+    };
+    AsAnotherUser(
+        [&] {
+            LocalStore::Open(path);
+            EXPECT_TRUE(LocalStore::WriteProblem());
+            EXPECT_FALSE(LocalStore::IsUnread());
+            EXPECT_EQ(LocalStore::GetInt("n", -1), 2);
+            EXPECT_EQ(LocalStore::Find("entry2"), std::string(3000, 'a'));
+            EXPECT_FALSE(fs::exists(path + "-shm"));
+        },
+        giveBack);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void PlayTutorial(Journey& journey, Arguments& arguments) {
     ReadContext byName;
     byName.isStrict = true;
     ReadJson(Json::Parse(Files::Read(file).value()), *master, byName);
-    StartRoutine(nullptr, GameManager::TutorialMgr()->InitializeWith(master), Tutorial::TutorialFarm::ReportHome);
+    const auto manager = GameManager::TutorialMgr();
+    StartRoutine(manager, manager->InitializeWith(master), Tutorial::TutorialFarm::ReportHome);
 }
 
 void ExpectCostume(Journey& journey, Arguments& arguments) {
