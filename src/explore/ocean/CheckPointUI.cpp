@@ -253,7 +253,7 @@ void CheckPointUI::InitCheckPointMap(const Ref<::Common::Loader::LoadOperation>&
     SetTextMesh("TX_rewardName", named ? named->Name : std::string(), CanvasName);
     if (const auto reward = Utility::GetUtilityItemData(_mIsland->RewardItem->type, _mIsland->RewardItem->value)) {
         SetThumnailImage(GetRawImageComponent("RIMG_otakaraComp", "otakaraComp"), reward->Thumbnail,
-                         !(found[0] && found[1] && found[2]));
+                         Parts::UI::IsRewardShadowed(prize.type, found[0] && found[1] && found[2]));
     }
     _type = GetCheckPointType(CountOf(_userIsland->check_points));
     _selPoint = _nowPoint = 0;
