@@ -48,6 +48,9 @@ bool isUnread = false;
 // Whether a change is the player's own (StartOwnChanges), which a store read again after a failed read keeps.
 bool isOwnChange = false;
 std::set<std::string, std::less<>> ownKeys;
+// Of each own key, its value before the player's first change: what the player changed is told apart from it.
+std::map<std::string, std::optional<std::string>, std::less<>> ownBefore;
+OwnChangeMerge ownMerge;
 std::function<void(const std::string&)> setAsideWatcher;
 std::function<void()> readWatcher;
 std::map<std::string, std::string, std::less<>> values;
@@ -459,7 +462,14 @@ void Reopen() {
                     fmt::format("the saved \"{}\" stands over the one made while the save could not be read", key));
                 continue;
             }
-            if (const auto found = kept.find(key); found != kept.end()) {
+            const auto found = kept.find(key);
+            const auto saved = values.find(key);
+            const auto before = ownBefore.find(key);
+            if (found != kept.end() && saved != values.end() && before != ownBefore.end() && before->second &&
+                ownMerge) {
+                // Else a single option changed meanwhile would bring back the defaults of all the others.
+                saved->second = ownMerge(saved->second, *before->second, found->second).value_or(found->second);
+            } else if (found != kept.end()) {
                 values[key] = found->second;
             } else {
                 values.erase(key);
@@ -516,7 +526,10 @@ bool IsWriteHeldElsewhere() { return writeProblem && writeTrouble == StorageTrou
 
 bool IsUnread() { return isUnread; }
 
-void StartOwnChanges() { isOwnChange = true; }
+void StartOwnChanges(OwnChangeMerge merge) {
+    isOwnChange = true;
+    ownMerge = std::move(merge);
+}
 
 void WatchSetAsides(std::function<void(const std::string&)> watcher) { setAsideWatcher = std::move(watcher); }
 
@@ -536,6 +549,8 @@ void Close() {
     isUnread = false;
     isOwnChange = false;
     ownKeys.clear();
+    ownBefore.clear();
+    ownMerge = nullptr;
     // Whoever reads the next store watches it.
     setAsideWatcher = nullptr;
     readWatcher = nullptr;
@@ -645,18 +660,29 @@ std::vector<std::string> Keys() {
     return keys;
 }
 
+namespace {
+
+void NoteOwnChange(std::string_view key) {
+    if (!isOwnChange) return;
+    ownKeys.emplace(key);
+    if (!ownBefore.contains(key)) ownBefore.emplace(std::string(key), Find(key));
+}
+
+}  // namespace
+
 void SetString(std::string_view key, std::string value) {
+    NoteOwnChange(key);
     values[std::string(key)] = std::move(value);
     changedKeys.emplace(key);
-    if (isOwnChange) ownKeys.emplace(key);
 }
 
 void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
 void DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key)) == 0) return;
+    if (!values.contains(key)) return;
+    NoteOwnChange(key);
+    values.erase(std::string(key));
     changedKeys.emplace(key);
-    if (isOwnChange) ownKeys.emplace(key);
 }
 
 void DeleteAll() {

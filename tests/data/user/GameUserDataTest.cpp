@@ -436,6 +436,53 @@ TEST_F(GameUserDataTest, ASaveHeldInExclusiveModeKeepsTheAccountAndTheOptions) {
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
+// The player changes the music alone while another program holds the save: once it can be read, that change goes
+// over the saved options, and every other option stands as it was saved.
+TEST_F(GameUserDataTest, AnOptionChangedWhileTheSaveIsHeldLeavesTheOtherOptionsAsSaved) {
+    const std::string path = fmt::format("{}mirrel-held-option-{}/save.db", testing::TempDir(), getpid());
+    LocalStore::Open(path);
+    Play();
+    LocalStore::Close();
+    // The options in the log alone, which the holder keeps from being read.
+    const auto setAndDie = [&] {
+        LocalStore::Open(path);
+        const auto played = Start();
+        played->Option->SetBgmVolume(0.81f);
+        played->Option->SetSeVolume(0.3f);
+        played->Option->isDispHpbar = false;
+        played->Option->urlInfomation = "read";
+        played->Option->SetModify();
+        GameUserData::SaveOption(played->Option);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(setAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    Ref<UserData> data;
+    {
+        Testing::ExclusiveHolder holder(path);
+        ASSERT_TRUE(holder.IsHolding());
+        LocalStore::Open(path);
+        data = Start();
+        ASSERT_TRUE(SerializePlayerPrefs::IsUnread());
+        data->Option->SetBgmVolume(0.6f);
+        data->Option->SetModify();
+        GameUserData::SaveOption(data->Option);
+    }
+    EXPECT_TRUE(StepUntil([] { return !SerializePlayerPrefs::WriteProblem(); }));
+    LocalStore::Close();
+
+    LocalStore::Open(path);
+    const auto again = Start();
+    EXPECT_FLOAT_EQ(again->Option->BgmVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(again->Option->SeVolume(), 0.3f);
+    EXPECT_FALSE(again->Option->isDispHpbar);
+    EXPECT_EQ(again->Option->urlInfomation, "read");
+    EXPECT_EQ(again->Account->user_key, "key");
+    EXPECT_TRUE(again->Explore->exploreProgress->isExplore);
+    LocalStore::Close();
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
 // A store older than its spare in a folder that refuses writes goes aside only once the folder takes them: that
 // set-aside joins the notices, and is told in every life until the player has read of it.
 TEST_F(GameUserDataTest, AStoreSetAsideWhileTheGamePlaysIsToldOfUntilRead) {
