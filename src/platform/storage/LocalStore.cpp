@@ -559,6 +559,9 @@ void Close() {
     changedKeys.clear();
     heldKeys.clear();
     sparesSetAside.clear();
+    // The next store's owner names its own spares, and says what a whole one is.
+    spareKeys.clear();
+    spareChecks.clear();
 }
 
 std::optional<std::string> KeepSpare(std::string_view key, SpareCheck isWhole) {

@@ -68,6 +68,7 @@ bool IsWriteHeldElsewhere();
 // is, with SetAsideFile saying where, and the spare is left for the key to come back from. Where the folder refuses
 // writes, the store's entries leave memory as they would with the set-aside, and the file goes aside once the folder
 // takes writes, before the first of them.
+// A key is kept so, and isWhole is its check, until Close: each store's owner names its own.
 // A spare outranks the store by its number only once isWhole (the key's owner knows what a whole entry is) takes its
 // body; any body does without it. Else the store stands, and the spare is set aside: gives where it lies now. A store
 // that a spare outranks by its number alone is not written until the key is kept, so that it can go aside as found.
