@@ -188,12 +188,18 @@ bool IsSpareWhole(std::string_view key, std::string_view value) {
     return check == spareChecks.end() || !check->second || check->second(value);
 }
 
+// A spare that holds what the store holds has seen nothing that the store lost, whatever its number says.
+bool IsAsStore(std::string_view key, const Spare& spare, Database& opened) {
+    const auto rows = opened.Run("SELECT value FROM entries WHERE key = ?", {std::string(key)});
+    return !rows.empty() && rows.at(0).at(0) == spare.value;
+}
+
 // Of those keys, the first whose spare has seen later commits than the store, by its number and, where the key is
 // kept already, by its body. Those not kept yet wait in heldKeys.
-std::optional<std::string> FindNewerSpare() {
+std::optional<std::string> FindNewerSpare(Database& opened) {
     for (const std::string& key : NumberedKeys()) {
         const auto spare = ReadSpare(key);
-        if (!spare || spare->sequence <= SequenceOf(key)) continue;
+        if (!spare || spare->sequence <= SequenceOf(key) || IsAsStore(key, *spare, opened)) continue;
         if (!spareKeys.contains(key) || !IsSpareWhole(key, spare->value)) {
             heldKeys.insert(key);
         } else {
@@ -249,7 +255,7 @@ void Load(const std::string& path) {
     ReadSequences(*opened);
     heldKeys.clear();
     // Before anything is written: the set-aside keeps the older store and its log as they were found.
-    if (const auto key = isFound ? FindNewerSpare() : std::nullopt) {
+    if (const auto key = isFound ? FindNewerSpare(*opened) : std::nullopt) {
         opened->KeepLogOnClose();
         throw DamagedStorageError(OlderThanSpare(path, *key));
     }
@@ -399,10 +405,30 @@ void SetOutrankingSpareAside(const std::string& key) {
     }
 }
 
+bool IsAsStoreValue(std::string_view key, const Spare& spare) {
+    const auto found = values.find(key);
+    return found != values.end() && found->second == spare.value;
+}
+
+// A spare whose number alone outranks what the store holds as well: the store stands, the spare takes its number, and
+// what the load held back is done.
+void KeepStoreOverSameSpare(const std::string& key) {
+    Log::Warning(fmt::format("{}: the spare of \"{}\" is newer by its number only, and holds what the store holds",
+                             filePath, key));
+    heldKeys.erase(key);
+    if (!file) return;
+    WriteSpare(key);
+    if (!heldKeys.empty()) return;
+    SetLargeEntriesAside(*file);
+    WriteChanges();
+}
+
 // The spare of a held key wins or goes aside, as its body says.
 void SettleHeldKey(const std::string& key) {
     const auto spare = ReadSpare(key);
-    if (!spare || spare->sequence <= SequenceOf(key) || !IsSpareWhole(key, spare->value)) {
+    if (spare && spare->sequence > SequenceOf(key) && IsAsStoreValue(key, *spare)) {
+        KeepStoreOverSameSpare(key);
+    } else if (!spare || spare->sequence <= SequenceOf(key) || !IsSpareWhole(key, spare->value)) {
         SetOutrankingSpareAside(key);
     } else {
         StartAfresh(filePath, OlderThanSpare(filePath, key));
@@ -575,6 +601,14 @@ std::optional<std::string> KeepSpare(std::string_view key, SpareCheck isWhole) {
     };
     if (!isFileFound || isOlderUnmoved || !spare || spare->sequence <= SequenceOf(key)) {
         if (heldKeys.contains(key)) SetOutrankingSpareAside(named);
+        return setAside();
+    }
+    if (IsAsStoreValue(key, *spare)) {
+        try {
+            KeepStoreOverSameSpare(named);
+        } catch (const StorageError& error) {
+            ReadOnlyAfter(error);
+        }
         return setAside();
     }
     try {

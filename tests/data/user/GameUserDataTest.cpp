@@ -194,6 +194,7 @@ TEST_F(GameUserDataTest, ASpareOutranksASoundStoreOnlyWithAWholeAccountAndANumbe
          [](const std::string& body) { return std::string(body.size(), 'x'); }, false},
         {"cut under a high number", "spare 100",
          [](const std::string& body) { return body.substr(0, body.size() / 2); }, false},
+        {"the largest number over the store's own account", "spare 9223372036854775807", whole},
         {"past the largest number", "spare 9223372036854775808", whole},
         {"far past it", "spare 99999999999999999999", whole},
         {"below zero", "spare -5", whole},
@@ -236,14 +237,20 @@ TEST_F(GameUserDataTest, ASpareOutranksASoundStoreOnlyWithAWholeAccountAndANumbe
     }
 }
 
-// The highest number a spare can carry outranks the store once, and the commits after it never go round to one
-// below the store's.
+// The highest number a spare can carry, over an account other than the store's, outranks the store once, and the
+// commits after it never go round to one below the store's.
 TEST_F(GameUserDataTest, TheHighestSpareNumberStaysInRange) {
     const std::string path = fmt::format("{}mirrel-highest-{}/save.db", testing::TempDir(), getpid());
     LocalStore::Open(path);
     Play();
     LocalStore::Close();
     const std::string written = Files::Read(path + ".Account").value();
+    LocalStore::Open(path);
+    const auto later = Start();
+    later->Account->user_key = "later key";
+    later->Account->SetModify();
+    GameUserData::SaveAccount(later->Account);
+    LocalStore::Close();
     Files::Write(path + ".Account", "spare 9223372036854775807\n" + written.substr(written.find('\n') + 1));
 
     LocalStore::Open(path);
