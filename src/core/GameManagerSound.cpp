@@ -1,9 +1,20 @@
 #include "core/GameManager.h"
 #include "core/sound/MrlSoundManager.h"
+#include "data/DataHooks.h"
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
 
 namespace MrlApp::Scenes::Global {
+
+// Options read again after a save that could not be read set the volumes that the player hears.
+[[maybe_unused]] static const bool SoundHooksAreFilled = Types::DataHooks::Fill([] {
+    Types::DataHooks::OptionsReadAgain() = [](const Ref<Types::UserOption>& option) {
+        const auto sound = GameManager::MrlSound();
+        if (!sound) return;
+        sound->SetMasterVolumeBGM(option->bgmVolume);
+        sound->SetMasterVolumeSE(option->seVolume);
+    };
+});
 
 void GameManager::_InitMrlSound() {
     const auto sound = MrlSound();

@@ -5,6 +5,7 @@
 
 namespace MrlApp::Types {
 
+struct UserOption;
 struct UserTutorial;
 
 // What the data layer asks of the features above it, filled in by them when the program starts (as components
@@ -19,6 +20,12 @@ struct DataHooks {
     // The season of the farm on screen, if one is up.
     static Callback<std::optional<Season>()>& ShownFarmSeason() {
         static Callback<std::optional<Season>()> hook;
+        return hook;
+    }
+
+    // The options came back from a save that could not be read at the start: what they set must follow.
+    static Callback<void(const Ref<UserOption>&)>& OptionsReadAgain() {
+        static Callback<void(const Ref<UserOption>&)> hook;
         return hook;
     }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/SerializePlayerPrefs.h"
+#include "data/DataHooks.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserExplore.h"
 #include "data/user/UserOption.h"
@@ -475,7 +476,18 @@ TEST_F(GameUserDataTest, AnOptionChangedWhileTheSaveIsHeldLeavesTheOtherOptionsA
         data->Option->SetModify();
         GameUserData::SaveOption(data->Option);
     }
+    // What the screens hold is what is kept, and what the options set hears of it.
+    const Ref<UserOption> shown = data->Option;
+    const Ref<UserAccount> signedIn = data->Account;
+    Ref<UserOption> heard;
+    DataHooks::OptionsReadAgain() = [&](const Ref<UserOption>& option) { heard = option; };
+    const ScopeExit unhook([] { DataHooks::OptionsReadAgain() = {}; });
     EXPECT_TRUE(StepUntil([] { return !SerializePlayerPrefs::WriteProblem(); }));
+    EXPECT_EQ(data->Option, shown);
+    EXPECT_EQ(heard, shown);
+    EXPECT_FLOAT_EQ(shown->SeVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(shown->BgmVolume(), 0.6f);
+    EXPECT_EQ(data->Account, signedIn);
     LocalStore::Close();
 
     LocalStore::Open(path);
