@@ -1,5 +1,7 @@
 #include "farm/operations/FarmFlow.h"
 
+#include "platform/render/TextLayout.h"
+
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/notice/NoticeChecker.h"
@@ -25,7 +27,7 @@ NoticeHold::~NoticeHold() {
 const Ref<UserProfile>& FarmFlow::Profile() { return GameManager::UserData->Profile; }
 
 std::string FarmFlow::_Text(int label, const std::string& name) const {
-    return Strings::Replace(_Text(label), "#name#", name);
+    return Strings::Replace(_Text(label), "#name#", Platform::TextLayout::Literal(name));
 }
 
 FarmFlow::Signal FarmFlow::_Toast(const std::string& message, int sortOrder) {
