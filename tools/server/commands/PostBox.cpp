@@ -303,17 +303,19 @@ const Command ReceiveCommand("sm_post_receive.php", Receive);
 const Command SellCommand("sm_post_sell.php", Sell);
 const Command HistoryCommand("sm_post_history.php", History);
 
-// `post ITEM [QUANTITY] [TIMES]`: parcels from the farm office.
+// `post ITEM [QUANTITY] [TIMES]`: parcels from the farm office. An ITEM that names a currency (`Stone`) sends that
+// amount of it instead.
 const SetUpAction PostAction("post", [](Request& request, const std::vector<std::string>& arguments) {
     const Player player(request);
     PostBox& box = OpenBox(player);
-    const int item = std::stoi(arguments.at(0));
-    ItemMaster(item);
+    const auto currency = ParseEnum<DataType>(arguments.at(0));
+    const int item = currency ? 0 : std::stoi(arguments.at(0));
+    if (!currency) ItemMaster(item);
     const int quantity = arguments.size() > 1 ? std::stoi(arguments[1]) : 1;
     const int times = arguments.size() > 2 ? std::stoi(arguments[2]) : 1;
     for (int i = 0; i < times; ++i) {
-        box.parcels.push_back(
-            {++box.lastId, DataType::Farm, item, quantity, RestrictRoute::Reward, "Farm Office", request.now, 0});
+        box.parcels.push_back({++box.lastId, currency.value_or(DataType::Farm), item, quantity, RestrictRoute::Reward,
+                               "Farm Office", request.now, 0});
     }
 });
 
