@@ -8,8 +8,13 @@
 #include "data/user/UserFwd.h"
 
 namespace MrlApp::Types {
+struct IItemDataData;
 struct UserMarketItem;
 }  // namespace MrlApp::Types
+
+namespace MrlApp::Scenes {
+class SceneModal;
+}  // namespace MrlApp::Scenes
 
 namespace MrlApp::Parts {
 class ClickEvents;
@@ -61,6 +66,20 @@ class ThumbnailManager;
     X(OpenCheckPoint, void(Callback<> actionHome))                                                                \
     /* The raid list, back from a raid. */                                                                        \
     X(OpenRaidList, void())                                                                                       \
+    /* The raid list from an event; what it hands back tells, once the list closed, whether a victory there */    \
+    /* changed the event's points. */                                                                             \
+    X(OpenEventRaidList, Callback<bool()>(SceneArgument::Handler actionEnd))                                      \
+    /* The islands that hold a raid; once it ran, whether they open, and then the opener steps aside. */          \
+    X(OpenRaidIslands, Routine())                                                                                 \
+    X(AreRaidIslandsOpening, bool())                                                                              \
+    /* The preparation of a raid's deck over `parentObj`; `callback` gets the deck chosen. */                     \
+    X(OpenRaidPrepare, void(Callback<void(int deckNo)> callback, Handle<SceneObject> parentObj, int deckNo,       \
+                            Handle<Scenes::SceneModal> raidEntry))                                                \
+    /* An item's detail that only shows: from a list the player can page through, or of an item function. */      \
+    X(ShowItemDetail, void(int index, std::vector<Ref<Types::IItemDataData>> list,                                \
+                           Ref<Parts::ThumbnailManager> thumbMgr, int sortOrder))                                 \
+    X(ShowItemFunctionDetail,                                                                                     \
+      void(Ref<Types::IItemDataData> data, Ref<Parts::ThumbnailManager> thumbMgr, int sortOrder))                 \
     /* The guild's board; `actionEnd` runs once the guild's screen closes. */                                     \
     X(OpenGuildBoard, void(Callback<> actionEnd, int sortOrder))                                                  \
     /* The alchemy, opened at an event's draw; `actionEnd` runs once it closes. */                                \
