@@ -131,8 +131,6 @@ const std::set<std::pair<std::string, std::string>> pairsBothWays = {
     // The farm opens my home, and its accessory mode wears an accessory through my home's family; my home's
     // accessory change starts that mode on the farm.
     {"farm", "myhome"},
-    // The farm reports its steps to the tutorial, whose farm part points at the farm and drives it.
-    {"farm", "tutorial"},
 };
 
 // Null for a path of no game folder: the standard library, generated texts, the third-party libraries.
