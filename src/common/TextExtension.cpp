@@ -10,7 +10,8 @@ void SetTextWithEllipsis(const Handle<Text>& textComponent, const std::string& v
         return textComponent->wraps ? textComponent->PreferredHeight() <= size.y
                                     : textComponent->PreferredWidth() <= size.x;
     };
-    textComponent->SetText(value);
+    // Its texts are what players wrote, comments above all.
+    textComponent->SetPlainText(value);
     if (textComponent->LineCount() == 0) return;
     for (int kept = Utf8::Length(value); kept >= 0 && !fits(); --kept) {
         textComponent->SetText(Utf8::Substring(value, 0, kept) + "...");

@@ -8,7 +8,7 @@ class Text;
 
 namespace Common::TextExtension {
 
-// Sets the text, cut short with "..." when it does not fit its rectangle.
+// Sets what a player wrote as a plain text, cut short with "..." when it does not fit its rectangle.
 void SetTextWithEllipsis(const Handle<Text>& textComponent, const std::string& value);
 
 }  // namespace Common::TextExtension

@@ -13,6 +13,7 @@
 #include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildPanels.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -429,8 +430,8 @@ Routine ModalGuildUIDetail::_Send(bool isReject, bool runEnd) {
 // The guild's screen that opens next shows the membership but not what it brought.
 void ModalGuildUIDetail::_TellJoined() {
     const auto& profile = *GameManager::UserData->Profile;
-    // Its name is the players' own writing, which a message would read as markup.
-    std::string words = Localize("ギルドに入りました。");
+    std::string words = Strings::Replace(Localize("ギルド「#name#」に入りました。"), "#name#",
+                                         Platform::TextLayout::Literal(_gInfo->name));
     if (_gInfo->apMaxExtend > 0) {
         const int apMax = profile.ApMax() - profile.apMaxGuild + _gInfo->apMaxExtend;
         words += "\n" + Strings::Replace(Localize("APの最大が#num#になりました。"), "#num#", Format::Grouped(apMax));

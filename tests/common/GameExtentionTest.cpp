@@ -62,6 +62,9 @@ TEST_F(GameExtentionTest, ShortensOnlyATextThatDoesNotFit) {
     EXPECT_EQ(fitted({160, 40}, "Hen"), "Hen");
     EXPECT_THAT(fitted({160, 40}, "とても長い牧場の名前です"), testing::MatchesRegex("とても.*\\.\\.\\."));
     EXPECT_EQ(fitted({1, 1}, "Clover"), "...");
+    // What a player wrote shows as written.
+    fitted({400, 40}, "<b>Hen</b> 1 egg[s]");
+    EXPECT_EQ(text->ShownText(), "<b>Hen</b> 1 egg[s]");
 }
 
 }  // namespace

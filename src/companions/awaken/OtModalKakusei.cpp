@@ -19,6 +19,7 @@
 #include "data/user/UserProfile.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
 #include "ui/thumbnails/OtomoStar.h"
@@ -122,7 +123,7 @@ void OtModalKakusei::_ChooseGroup() {
 }
 
 void OtModalKakusei::_ShowOtomo(const std::string& panel, const Ref<UserOtomo>& otomo) {
-    SetTextMesh("TX_otomo_name", otomo->Name(), panel);
+    SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(otomo->Name()), panel);
     SetThumnailImage(GetRawImageComponent("RIMG_item", Below(panel)), otomo);
     if (const auto stars = GetPart<Parts::OtomoStar>("otomo_star", Below(panel)))
         stars->setStar(otomo->MItem ? otomo->MItem->baseRank : 0, otomo->rank);
@@ -156,7 +157,8 @@ void OtModalKakusei::_FillPage() {
         SetTextMesh("TX_maxKakuseiLV", ReplaceTextNum(GetGameText(OTOMOMENU_KAKUSEI_MAXLV), after->MaxRankLvMax()),
                     After);
         SetActiveObject("IMG_tx_tyoukakusei", _rankUpInfo->IsUltraRankup, After);
-        SetTextMesh("TX_otomo_name_change_color", _rankUpInfo->IsUltraRankup ? after->Name() : std::string(), After);
+        SetTextMesh("TX_otomo_name_change_color",
+                    _rankUpInfo->IsUltraRankup ? Platform::TextLayout::Literal(after->Name()) : std::string(), After);
     }
     SetActiveObject("new_tokusei", _rankUpInfo->IsNewCharacter, After);
     SetActiveObject("new_skill", _rankUpInfo->IsNewSkill, After);
@@ -186,11 +188,12 @@ void OtModalKakusei::_FillSlots() {
         if (entry->IsOtomo()) {
             _ShowOtomo(name, entry->userOtomo);
         } else {
-            SetTextMesh("TX_name", entry->userFarmItem->Name(), Below(slotObject));
+            SetTextMesh("TX_name", Platform::TextLayout::Literal(entry->userFarmItem->Name()), Below(slotObject));
             SetThumnailImage(GetRawImageComponent("RIMG_item", Below(slotObject)), entry->userFarmItem->farmItemId);
             SetActiveObject("otomo_star", false, Below(slotObject));
         }
-        if (entry->IsOtomo()) SetTextMesh("TX_name", entry->userOtomo->Name(), Below(slotObject));
+        if (entry->IsOtomo())
+            SetTextMesh("TX_name", Platform::TextLayout::Literal(entry->userOtomo->Name()), Below(slotObject));
         SetActiveObject("noItem", entry->IsDummy(), Below(slotObject));
         isMissing |= entry->IsDummy();
         const auto touch = GetGameObject("cv_item_icon", Below(slotObject));

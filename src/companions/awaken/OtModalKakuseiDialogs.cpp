@@ -12,6 +12,7 @@
 #include "data/user/UserSkill.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
@@ -165,10 +166,11 @@ Routine OtModalKakuseiResult::OnStart(Ref<SceneArgument>) {
     const auto after = _rankupResult->AfterOtomo();
     const auto before = _rankupResult->BeforeOtomo();
     SetActiveObject("otomo_info", true, CanvasName);
-    SetTextMesh("TX_otomo_name", after->Name(), "otomo_info");
+    SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(after->Name()), "otomo_info");
     SetThumnailImage(GetRawImageComponent("RIMG_otomo", Below("otomo_info")), after);
     SetActiveObject("otomo_name_change", _rankupResult->IsNewName, CanvasName);
-    if (_rankupResult->IsNewName) SetTextMesh("TX_otomo_name", after->Name(), "otomo_name_change");
+    if (_rankupResult->IsNewName)
+        SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(after->Name()), "otomo_name_change");
     SetActiveObject("ribbon_tyoukakusei", _rankupResult->IsUltraRankup, "windowTitle");
     SetActiveObject("ribbon_success", !_rankupResult->IsUltraRankup, "windowTitle");
     if (const auto animator = GetAnimetorComponent("ribbon_success", Below("windowTitle")))

@@ -245,7 +245,7 @@ void OtModalHensei::SetOtomoPage() {
 void OtModalHensei::_SetMember(OtomoInfoObj& slot, int slotNo, const Ref<UserOtomo>& otomo) {
     SetActiveObject(slot.obj_blank, false);
     SetActiveObject(slot.obj_base, true);
-    SetTextMesh(slot.text_name, otomo->Name());
+    SetTextMesh(slot.text_name, Platform::TextLayout::Literal(otomo->Name()));
     if (const auto picture = slot.thumnail ? slot.thumnail->GetComponent<RawImage>() : nullptr)
         SetThumnailImage(picture, otomo);
     slot.itemData->SetKey(slotNo);
@@ -406,7 +406,7 @@ void OtModalHensei::_ShowRefusal(const std::string& message) {
     const bool isResting = item && item->locate == UserFarmItemLocate::Deposit;
     const std::string text =
         isResting ? Strings::Replace(Localize("#name#は預かり所で休んでいます\n預かり所から出すと編成できます"),
-                                     "#name#", otomo->Name())
+                                     "#name#", Platform::TextLayout::Literal(otomo->Name()))
                   : Localize(message);
     GameManager::PlaySE(MrlSE::se0003);
     Parts::UI::UICommonMessage::Create(text, {}, _sceneArg->OnModalOrder);
@@ -462,7 +462,7 @@ void OtModalHensei::_ShowNobodyToFill(bool isEmpty) {
         Localize(isEmpty ? "おまかせで編成できるおともがいません" : "ほかに編成できるおともがいません")};
     if (CountOf(resting) == 1)
         lines.push_back(Strings::Replace(Localize("#name#は預かり所で休んでいます\n預かり所から出すと編成できます"),
-                                         "#name#", resting.front()->Name()));
+                                         "#name#", Platform::TextLayout::Literal(resting.front()->Name())));
     else if (!resting.empty())
         lines.push_back(Localize("預かり所で休んでいるおともは、出すと編成できます"));
     if (isHungry) lines.push_back(Localize("おなかをすかせたおともは、ごはんをあげると編成できます"));

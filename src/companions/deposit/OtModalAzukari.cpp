@@ -11,6 +11,7 @@
 #include "data/user/UserProfile.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
+#include "platform/render/TextLayout.h"
 #include "texts/Common.h"
 #include "texts/OtomoMenu.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
@@ -125,8 +126,9 @@ void OtModalAzukari::_ReloadOtomoPutAfter(int returnType) {
     if (const auto farm = GameManager::FarmMgr()) farm->SetActive(false);
     SetOtomoMenuOn(true);
     if (static_cast<Farm::CommonModeReturnType>(returnType) == Farm::CommonModeReturnType::ModeExit) {
-        Parts::UI::UICommonMessage::Create(ReplaceTextName(GetGameText(OTOMOMENU_AZUKARI_PUT_FARM), _putOtomoName), {},
-                                           _sceneArg->OnModalOrder);
+        Parts::UI::UICommonMessage::Create(
+            ReplaceTextName(GetGameText(OTOMOMENU_AZUKARI_PUT_FARM), Platform::TextLayout::Literal(_putOtomoName)), {},
+            _sceneArg->OnModalOrder);
         StartRoutine(this, _ReloadOtomoListMenu());
         return;
     }

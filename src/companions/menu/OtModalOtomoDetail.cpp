@@ -18,6 +18,7 @@
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
 #include "items/dialogs/ModalOtomoStatusInfo.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Common.h"
@@ -153,7 +154,7 @@ void OtModalOtomoDetail::SetOtomoDetail() {
     _otomoData = shown;
     const Ref<Master::Otomo> master = shown->MItem;
 
-    SetTextMesh("TX_otomo_name", shown->Name(), CanvasName);
+    SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(shown->Name()), CanvasName);
     SetThumnailImageOtomo(shown, "RIMG_otomo", CanvasName);
     SetActiveObject("BTN_NameChange", !_isRenkin && shown->IsChangeName() && !_sceneArg->IsDatailMode, CanvasName);
     if (const auto stars = GetPart<Parts::OtomoStar>("otomo_star", CanvasName)) {
@@ -413,7 +414,7 @@ void OtModalOtomoDetail::OnRenameEnd(bool isRenamed) {
         _sceneArg->IsRename = true;
         GameManager::PlaySE(MrlSE::se0004);
         UICommonMessage::Create(GetGameText(OTOMOMENU_RENAME_END), {}, GetNextSortOrder());
-        SetTextMesh("TX_otomo_name", _orgOtomoData->Name(), CanvasName);
+        SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(_orgOtomoData->Name()), CanvasName);
     }
     SetPushEnable(true);
 }
@@ -459,7 +460,7 @@ void OtModalOtomoDetail::OnPutReturn(int returnType) {
         case Farm::CommonModeReturnType::ModeExit:
             SetOtomoMenuOn(true);
             if (farm) farm->SetActive(false);
-            _Close(1, ReplaceTextName(GetGameText(OTOMOMENU_PUT_END), _putOtomoName));
+            _Close(1, ReplaceTextName(GetGameText(OTOMOMENU_PUT_END), Platform::TextLayout::Literal(_putOtomoName)));
             break;
         default: break;
     }

@@ -13,6 +13,7 @@
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserSkill.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
 #include "ui/thumbnails/OtomoStar.h"
@@ -70,7 +71,7 @@ void OtModalKyouka_Skill::SetOtomoDetail(bool isStart) {
     const auto otomo = _Target();
     if (!otomo) return;
     SetActiveObject(Panel, true, CanvasName);
-    SetTextMesh("TX_otomo_name", otomo->Name(), Panel);
+    SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(otomo->Name()), Panel);
     SetThumnailImage(GetRawImageComponent("RIMG_item", Below(Panel)), otomo);
     if (const auto stars = GetPart<Parts::OtomoStar>("otomo_star", Below(Panel)))
         stars->setStar(otomo->MItem ? otomo->MItem->baseRank : 0, otomo->rank);

@@ -5,6 +5,7 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserSkill.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
 #include "ui/thumbnails/OtomoStar.h"
@@ -108,7 +109,7 @@ void OtModalSkillKyoukaResult::Create(const Ref<UserFarmItem>& otomo,
 void OtModalSkillKyoukaResult::SetSkillRankUpRexult() {
     const auto otomo = _otomoData ? _otomoData->UserOtomo() : nullptr;
     if (!otomo || !_rankupResult || _rankupResult->GetList().empty()) return;
-    SetTextMesh("TX_otomo_name", otomo->Name(), CanvasName);
+    SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(otomo->Name()), CanvasName);
     SetThumnailImage(GetRawImageComponent("RIMG_otomo", CanvasName), otomo);
     // The first banner stays under the others.
     SetActiveObject("IMG_success1", true, "windowTitle");

@@ -12,6 +12,7 @@
 #include "data/user/UserOption.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
@@ -70,7 +71,7 @@ void OtModalKyouka::InitDDSortOption() {
 void OtModalKyouka::SetOtomoDetail(const Ref<UserOtomo>& otomo) {
     if (!otomo) return;
     SetActiveObject(Panel, true, CanvasName);
-    SetTextMesh("TX_otomo_name", otomo->Name(), Panel);
+    SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(otomo->Name()), Panel);
     SetThumnailImage(GetRawImageComponent("RIMG_item", Below(Panel)), otomo);
     SetOtomoDetailAfter(otomo, otomo);
 }

@@ -3,6 +3,7 @@
 #include "data/TextLabel.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserOtomo.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
 #include "ui/thumbnails/OtomoStar.h"
@@ -30,7 +31,7 @@ void OtModalKyoukaResult::SetOtomoDetail() {
     const int grade = ToInt(_newData->successType);
     for (int i = 0; i < 3; ++i) SetActiveObject(fmt::format("IMG_success{}", i + 1), i == grade, CanvasName);
 
-    SetTextMesh("TX_otomo_name", after->Name(), CanvasName);
+    SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(after->Name()), CanvasName);
     SetThumnailImage(GetRawImageComponent("RIMG_otomo", CanvasName), after);
     const std::string lv = GetGameText(OTOMOMENU_STATUS_LV);
     SetTextMesh("TX_before", ReplaceTextNum(lv, before->lv), "level_before_after");

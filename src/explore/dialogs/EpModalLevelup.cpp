@@ -7,6 +7,7 @@
 #include "explore/dialogs/ExploreDialogUnits.h"
 #include "explore/scene/BattleInfoData.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 
@@ -32,7 +33,7 @@ Routine EpModalGrowthNotice::OnStart(Ref<SceneArgument>) {
     const Ref<UserBattleOtomo> companion = Info() ? FindBattleUnit(*_expEvMgr, Info()->objectId) : nullptr;
     SetNoticeTexts(companion);
     if (companion) {
-        SetTextMesh("TX_otomo_name", companion->Name(), CanvasNameOf());
+        SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(companion->Name()), CanvasNameOf());
         if (companion->UsrOtomo) SetThumnailImageOtomo(companion->UsrOtomo, "RIMG_otomo", CanvasNameOf());
     }
     _modalcanvas->Owner()->SetActive(true);

@@ -147,7 +147,7 @@ bool EpModalOtomoInfo::initDlgDisplay() {
 void EpModalOtomoInfo::SetTop(const UserBattleOtomo& constUnit) {
     UserBattleOtomo& unit = const_cast<UserBattleOtomo&>(constUnit);
     const ExploreEventManager& manager = Manager();
-    SetTextMesh(TextNameName, unit.Name(), CanvasName);
+    SetTextMesh(TextNameName, Platform::TextLayout::Literal(unit.Name()), CanvasName);
     if (_sceneArg->IsOtomo) {
         SetTextMesh(TextNameHp,
                     ReplaceText(ReplaceTextNum(manager.GetGameText(EPTEXT_INFO_HP), unit.Vit->cur),

@@ -17,6 +17,7 @@
 #include "explore/raid/dialogs/RaidModalRecive.h"
 #include "explore/raid/dialogs/RaidModalVictory.h"
 #include "explore/raid/dialogs/RaidModalfailure.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -386,7 +387,7 @@ void RaidModalBattlelist00::SetBossInfo(const Handle<SceneObject>& panel, const 
     const RaidBoss& master = *boss->MstRaidboss;
     SetTextMesh(PanelName, boss->Name(), panel);
     SetTextMesh(PanelLv, ReplaceTextNum("Lv.#num#", boss->raidBossLv), panel);
-    SetTextMesh(PanelDiscoverer, boss->discoverMemberName, panel);
+    SetTextMesh(PanelDiscoverer, Platform::TextLayout::Literal(boss->discoverMemberName), panel);
     SetGauge(PanelHp, boss->VitCur(), boss->VitMax(), panel);
     SetTextMesh(PanelDate, GetTimeString(boss->discoverTime, "yyyy MM/dd HH:mm"), panel);
     SetThumnailImage(Utility::GetUtilityItemData(DataType::Farm, master.farmItemId, 1, false)->Thumbnail, PanelImage,

@@ -9,6 +9,7 @@
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "items/warehouse/ModalWarehouseExtend.h"
+#include "platform/render/TextLayout.h"
 #include "texts/Farm.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -25,7 +26,7 @@ NoticeHold::~NoticeHold() {
 const Ref<UserProfile>& FarmFlow::Profile() { return GameManager::UserData->Profile; }
 
 std::string FarmFlow::_Text(int label, const std::string& name) const {
-    return Strings::Replace(_Text(label), "#name#", name);
+    return Strings::Replace(_Text(label), "#name#", Platform::TextLayout::Literal(name));
 }
 
 FarmFlow::Signal FarmFlow::_Toast(const std::string& message, int sortOrder) {

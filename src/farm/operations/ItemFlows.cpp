@@ -10,6 +10,7 @@
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsFarmObj.h"
 #include "items/dialogs/ModalItemDetail.h"
+#include "platform/render/TextLayout.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -60,7 +61,8 @@ Routine ItemFlows::_SelectRecieveTarget(Handle<PartsItem> item) {
 Routine ItemFlows::ShowName(Handle<PartsAvatar> avatar) {
     Function().StartFunction(false);
     const Signal closed = NewSignal();
-    UI::ModalCommon::Create(avatar->GetMemberName(), {}, true, UISortOrder::ItemDetail, closed->EndModal());
+    UI::ModalCommon::Create(Platform::TextLayout::Literal(avatar->GetMemberName()), {}, true, UISortOrder::ItemDetail,
+                            closed->EndModal());
     co_await closed;
     Function().EndFunction();
 }

@@ -21,6 +21,7 @@
 #include "items/warehouse/ModalWarehouseExtend.h"
 #include "items/warehouse/SlotList.h"
 #include "items/warehouse/WarehouseTexts.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -281,7 +282,8 @@ Routine SceneWarehouse::_StartUseItemCroutine(Ref<UserFarmItem> item) {
         for (const auto& row : result->updateFarmItems) _slotList->UpdateItem(*row);
         _Refresh();
         const std::string used = _sceneArg->TextList->Get(TextLabel::FARM_USE_RESULT);
-        UICommonMessage::Create(Strings::Replace(used, "#name#", item->Name()), {}, UISortOrder::ItemDetail);
+        UICommonMessage::Create(Strings::Replace(used, "#name#", Platform::TextLayout::Literal(item->Name())), {},
+                                UISortOrder::ItemDetail);
     } else {
         ModalCommon::Create(result->Message, {}, true, UISortOrder::ItemDetail);
     }

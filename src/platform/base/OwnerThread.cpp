@@ -20,6 +20,11 @@ void Claim() {
 
 bool IsGames() { return std::this_thread::get_id() == games.load(std::memory_order_relaxed); }
 
+bool IsAnothers() {
+    const std::thread::id owner = games.load(std::memory_order_relaxed);
+    return owner != std::thread::id{} && owner != std::this_thread::get_id();
+}
+
 void CheckGames(const char* what) {
     const std::thread::id owner = games.load(std::memory_order_relaxed);
     if (owner == std::this_thread::get_id() || owner == std::thread::id{}) [[likely]]

@@ -9,6 +9,8 @@ namespace Platform::OwnerThread {
 // Called by each step: the first names the game's thread.
 void Claim();
 bool IsGames();
+// Whether there is a game's thread, and this is another.
+bool IsAnothers();
 // Ends the process, naming `what`, on any thread but the game's, once there is one.
 void CheckGames(const char* what);
 // Whether this build checks.

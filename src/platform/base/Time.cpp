@@ -2,22 +2,32 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 namespace Platform {
 
 namespace {
 
-std::int64_t frame = 0;
+// Only the game's thread moves the clock, but any thread may read it: the stand-in inside a test reads the game's
+// wall clock while it answers.
+std::atomic<std::int64_t> frame = 0;
 double scaledSeconds = 0;
-double skippedSeconds = 0;
+std::atomic<double> skippedSeconds = 0;
 float scale = 1;
 
+constexpr std::int64_t None = std::numeric_limits<std::int64_t>::min();
 // The virtual clock's reading at game time zero.
-std::optional<std::int64_t> virtualEpochMs;
-std::optional<int> zoneOffset;
+std::atomic<std::int64_t> virtualEpochMs = None;
+std::atomic<std::int64_t> zoneOffset = None;
+
+std::optional<int> ZoneOffset() {
+    const std::int64_t offset = zoneOffset.load(std::memory_order_relaxed);
+    return offset == None ? std::nullopt : std::optional(static_cast<int>(offset));
+}
 
 std::int64_t GameMilliseconds() { return std::llround(Time::UnscaledNow() * 1000); }
 
@@ -49,20 +59,23 @@ std::optional<int> PartFor(const DateTime& date, char letter, std::size_t width)
 
 }  // namespace
 
-std::int64_t Time::Frame() { return frame; }
+std::int64_t Time::Frame() { return frame.load(std::memory_order_relaxed); }
 double Time::Now() { return scaledSeconds; }
-double Time::UnscaledNow() { return static_cast<double>(frame) / FramesPerSecond + skippedSeconds; }
+double Time::UnscaledNow() {
+    return static_cast<double>(frame.load(std::memory_order_relaxed)) / FramesPerSecond +
+           skippedSeconds.load(std::memory_order_relaxed);
+}
 float Time::Delta() { return Step * scale; }
 float Time::Scale() { return scale; }
 void Time::SetScale(float value) { scale = value; }
 
 void Time::Advance() {
-    ++frame;
+    frame.fetch_add(1, std::memory_order_relaxed);
     scaledSeconds += static_cast<double>(scale) / FramesPerSecond;
 }
 
 void Time::Skip(double seconds) {
-    skippedSeconds += seconds;
+    skippedSeconds.store(skippedSeconds.load(std::memory_order_relaxed) + seconds, std::memory_order_relaxed);
     scaledSeconds += seconds * scale;
 }
 
@@ -73,7 +86,7 @@ DateTime DateTime::Utc(std::int64_t unixSeconds) {
 }
 
 DateTime DateTime::Local(std::int64_t unixSeconds) {
-    if (zoneOffset) return Utc(unixSeconds + *zoneOffset);
+    if (const auto offset = ZoneOffset()) return Utc(unixSeconds + *offset);
     std::tm parts{};
     const std::time_t time = unixSeconds;
     return localtime_r(&time, &parts) ? FromParts(parts) : DateTime();
@@ -85,7 +98,7 @@ std::int64_t DateTime::UtcToUnix() const {
 }
 
 std::int64_t DateTime::LocalToUnix() const {
-    if (zoneOffset) return UtcToUnix() - *zoneOffset;
+    if (const auto offset = ZoneOffset()) return UtcToUnix() - *offset;
     std::tm parts = ToParts(*this);
     return std::mktime(&parts);
 }
@@ -110,15 +123,18 @@ std::string DateTime::Format(std::string_view pattern) const {
 std::int64_t Clock::UnixSeconds() { return UnixMilliseconds() / 1000; }
 
 std::int64_t Clock::UnixMilliseconds() {
-    if (virtualEpochMs) return *virtualEpochMs + GameMilliseconds();
+    if (const std::int64_t epoch = virtualEpochMs.load(std::memory_order_relaxed); epoch != None)
+        return epoch + GameMilliseconds();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 void Clock::SetVirtual(std::optional<std::int64_t> unixSeconds) {
-    virtualEpochMs = unixSeconds ? std::optional(*unixSeconds * 1000 - GameMilliseconds()) : std::nullopt;
+    virtualEpochMs.store(unixSeconds ? *unixSeconds * 1000 - GameMilliseconds() : None, std::memory_order_relaxed);
 }
 
-void Clock::SetZone(std::optional<int> offsetSeconds) { zoneOffset = offsetSeconds; }
+void Clock::SetZone(std::optional<int> offsetSeconds) {
+    zoneOffset.store(offsetSeconds.value_or(None), std::memory_order_relaxed);
+}
 
 }  // namespace Platform

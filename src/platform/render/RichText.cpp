@@ -1,5 +1,6 @@
 #include "platform/render/RichText.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/base/Strings.h"
@@ -37,6 +38,16 @@ std::optional<char32_t> SpriteGlyph(std::string_view tag) {
     const auto index = Strings::ParseInt(tag.substr(tag.find('=') + 1));
     if (!index || *index < 0 || *index >= static_cast<int>(std::size(SpriteGlyphs))) return std::nullopt;
     return SpriteGlyphs[*index];
+}
+
+// What TextLayout::Literal writes for the characters that would otherwise be read as markup.
+constexpr std::pair<std::string_view, char32_t> LiteralTags[] = {{"lt", U'<'}, {"lsqb", U'['}, {"hash", U'#'}};
+
+std::optional<char32_t> LiteralGlyph(std::string_view tag) {
+    for (const auto& [name, character] : LiteralTags) {
+        if (name == tag) return character;
+    }
+    return std::nullopt;
 }
 
 template <class T>
@@ -92,6 +103,23 @@ private:
 
 }  // namespace
 
+std::string LiteralText(std::string_view typed) {
+    std::string result;
+    result.reserve(typed.size());
+    for (const char c : typed) {
+        const auto tag =
+            std::ranges::find(LiteralTags, static_cast<char32_t>(c), &std::pair<std::string_view, char32_t>::second);
+        if (tag == std::end(LiteralTags)) {
+            result += c;
+        } else {
+            result += '<';
+            result += tag->first;
+            result += '>';
+        }
+    }
+    return result;
+}
+
 void ParseRichText(std::string_view text, const TextStyle& style, std::vector<TextLayout::Glyph>& glyphs) {
     constexpr std::size_t MaxBytesPerCharacter = 4;
     const std::u32string decoded = Utf8::Decode(text.substr(0, TextLayout::MaxLength * MaxBytesPerCharacter));
@@ -104,8 +132,8 @@ void ParseRichText(std::string_view text, const TextStyle& style, std::vector<Te
             const std::size_t length = rest.find(U'>');
             if (length != rest.npos) {
                 const std::string tag = Strings::ToLower(Utf8::Encode(rest.substr(0, length)));
-                if (const auto sprite = SpriteGlyph(tag)) {
-                    glyphs.push_back(tags.Styled(*sprite, static_cast<int>(i), style));
+                if (const auto shown = tag.starts_with("sprite=") ? SpriteGlyph(tag) : LiteralGlyph(tag)) {
+                    glyphs.push_back(tags.Styled(*shown, static_cast<int>(i), style));
                     i += length + 1;
                     continue;
                 }

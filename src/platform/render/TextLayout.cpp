@@ -180,6 +180,8 @@ int TextLayout::CaretAt(Vec2 point) const {
     return index;
 }
 
+std::string TextLayout::Literal(std::string_view typed) { return LiteralText(typed); }
+
 std::string TextLayout::StripTags(std::string_view text) {
     std::vector<Glyph> glyphs;
     ParseRichText(text, {}, glyphs);

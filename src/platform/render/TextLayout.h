@@ -108,6 +108,9 @@ public:
     // "[y|ies]" picks between two endings. The nearest number before the mark decides (tags aside); a mark with no
     // number before it stays as written. Texts fill their numbers in many ways, so this is done once, here.
     static std::string WordCounts(std::string_view text);
+    // What players typed, to be set into a rich text: it shows as typed, with no tag, count mark or "#...#" token
+    // left in it for the markup or for a later fill to read.
+    static std::string Literal(std::string_view typed);
 
 private:
     Vec2 _Flow(bool wraps);

@@ -2,6 +2,7 @@
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/user/UserData.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/Template.h"
 
 namespace MrlApp::Scenes::Quest::ComicScript {
@@ -51,7 +52,7 @@ std::string FillReferences(std::string line, const References& references) {
     for (const std::string& match : matches) {
         const char kind = match.size() > 2 ? match[2] : '\0';
         if (kind == 'n') {
-            line = ReplaceAll(line, match, references.nickname);
+            line = ReplaceAll(line, match, Platform::TextLayout::Literal(references.nickname));
         } else if (kind == 'i') {
             const std::size_t digits = match.find_first_of("0123456789");
             if (digits == std::string::npos) throw DataError("comic: an item reference has no number");

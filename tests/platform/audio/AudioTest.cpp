@@ -70,14 +70,17 @@ TEST_F(AudioTest, TheDeviceCountsTheSamplesThatItWrites) {
     playUntil(10'000);
     const auto tone = Make<AudioClip>(PlainWav(Samples(AudioOutput::SampleRate / 10, 0.5f)));
     tone->name = "tone";
-    const std::int64_t startedAt = AudioOutput::MixedSamples();
+    // The mixer goes on while the clip is decoded and started, by many buffers on a slow machine.
+    const std::int64_t startedAfter = AudioOutput::MixedSamples();
     const AudioOutput::Voice once = AudioOutput::Start(tone, false, 1);
-    playUntil(startedAt + 10'000);
+    const std::int64_t startedBefore = AudioOutput::MixedSamples();
+    playUntil(startedBefore + 10'000);
     // It has ended by itself.
     AudioOutput::Stop(once);
     AudioOutput::Stop(AudioOutput::Start(tone, true, 0.5f));
-    const std::int64_t counted = AudioOutput::MixedSamples();
     AudioOutput::Close();
+    // Closing stops the count before the device: what it mixed in between is written, not counted.
+    const std::int64_t counted = AudioOutput::MixedSamples();
     watchStarts->Stop();
     watchStops->Stop();
     unsetenv("SDL_DISKAUDIODELAY");
@@ -88,8 +91,9 @@ TEST_F(AudioTest, TheDeviceCountsTheSamplesThatItWrites) {
     EXPECT_NEAR(CountOf(samples), counted, 2048);
     const auto first = std::ranges::find_if(samples, [](std::int16_t sample) { return sample != 0; });
     ASSERT_NE(first, samples.end());
-    // Within the buffer that was being mixed as it started.
-    EXPECT_NEAR(first - samples.begin(), startedAt, 1024);
+    // Within the buffers that were being mixed as it started.
+    EXPECT_GE(first - samples.begin(), startedAfter - 1024);
+    EXPECT_LE(first - samples.begin(), startedBefore + 1024);
     EXPECT_THAT(told, testing::ElementsAre("tone once 1", "tone loops 0.5", "stop tone"));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/TextLayout.h"
 
+#include "platform/base/Strings.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
@@ -95,6 +96,27 @@ TEST_F(TextLayoutTest, NamesColoursInAnyCaseAndDrawsSprites) {
     ASSERT_EQ(glyphs.size(), 2u + 1 + std::string_view("<sprite=99>").size());
     EXPECT_EQ(glyphs[1].character, U'🍖');
     EXPECT_EQ(glyphs[2].character, U'b');
+}
+
+// A name that a player typed, set among the game's own markup and filled tokens, shows as typed.
+TEST_F(TextLayoutTest, TypedNamesShowAsTyped) {
+    const char* names[] = {"<color=red>X</color>",
+                           "<b>Bob</b><sprite=2>",
+                           "Pip 1 ticket[s]",
+                           "#num# and #name#",
+                           "<lt>x<hash>",
+                           "</color>bare<",
+                           "Ann"};
+    for (const char* name : names) {
+        Text label;
+        label.SetText(Strings::Replace("<color=green>" + TextLayout::Literal(name) + " took #num# ticket[s]</color>",
+                                       "#num#", "1"));
+        EXPECT_EQ(label.ShownText(), std::string(name) + " took 1 ticket") << name;
+        const auto glyphs = TextLayout(label.GetText(), {}, {800, 100}).Glyphs();
+        EXPECT_TRUE(std::ranges::all_of(glyphs, [](const auto& glyph) {
+            return glyph.color == Color::Bytes(0, 128, 0) && !glyph.isBold;
+        })) << name;
+    }
 }
 
 TEST_F(TextLayoutTest, HostileTextCostsOnlyWhatShows) {

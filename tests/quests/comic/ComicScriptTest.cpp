@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/TextLayout.h"
 #include "quests/comic/CharacterLoadManager.h"
 
 namespace {
@@ -49,6 +50,17 @@ TEST(ComicScriptTest, MarkersAndLinesAsTheyAreMeant) {
         for (const auto& balloon : Parse(each.script)) texts.push_back(balloon.m_msg);
         EXPECT_EQ(texts, each.texts) << each.script;
     }
+}
+
+// The player's name is filled in as typed: no markup of the balloon's, nor a marker of the script's.
+TEST(ComicScriptTest, ThePlayersNameShowsAsTyped) {
+    const ComicScript::References references{"<color=red>X</color> #m1:Y 1 cake[s]", [](int) { return std::string(); }};
+    const auto balloons = ComicScript::Parse("Hi %(n)!", 11, 2, references);
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_TRUE(balloons[0].m_pupArray.empty());
+    using Platform::TextLayout;
+    EXPECT_EQ(TextLayout::StripTags(TextLayout::WordCounts(balloons[0].m_msg)),
+              "Hi <color=red>X</color> #m1:Y 1 cake[s]!\n");
 }
 
 TEST(ComicScriptTest, MarkersReadTheirPositionsAndValues) {

@@ -22,6 +22,7 @@
 #include "explore/raid/dialogs/RaidModalPrepare.h"
 #include "explore/raid/dialogs/RaidModalWeakPoint.h"
 #include "items/dialogs/ModalItemRecovery.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 
@@ -98,8 +99,8 @@ Routine RaidModalRaidInfoListEntry::OnStart(Ref<SceneArgument>) {
     if (hasWeak) SetPushButon(BtnNameDetail, Bind(this, &RaidModalRaidInfoListEntry::BtnFuncDetail), Below(PartsTop));
 
     const auto orDash = [](const std::string& name) { return name.empty() ? std::string("---") : name; };
-    SetTextMesh(TextNameName, orDash(_raidBoss->discoverMemberName), PartsDiscoverer);
-    SetTextMesh(TextNameName, orDash(_raidBoss->comboLastMemberName), PartsLastAttacker);
+    SetTextMesh(TextNameName, Platform::TextLayout::Literal(orDash(_raidBoss->discoverMemberName)), PartsDiscoverer);
+    SetTextMesh(TextNameName, Platform::TextLayout::Literal(orDash(_raidBoss->comboLastMemberName)), PartsLastAttacker);
     if (GetGameObject(PartsSupport)) SetTextMesh(TextNameSupportNum, int{_raidBoss->emptyCallNum}, PartsSupport);
 
     SetPushButon(BtnNamePlus, Bind(this, &RaidModalRaidInfoListEntry::BtnFuncPlusBP), GetGameObject(PartsBp));

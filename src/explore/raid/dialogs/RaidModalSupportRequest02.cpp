@@ -6,6 +6,7 @@
 #include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/raid/dialogs/RaidModalRematch.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 
@@ -65,7 +66,7 @@ void RaidModalSupportRequest02::UpdateMemberList() {
         const Handle<SceneObject> slot = GetGameObject(PartsUserList[i]);
         if (index < count) {
             const auto& member = record->members[index];
-            SetTextMesh(TextNameUserName, member->Name, slot);
+            SetTextMesh(TextNameUserName, Platform::TextLayout::Literal(member->Name), slot);
             SetTextMesh(TextNameRank, int{member->Lv}, slot);
         }
         SetActiveObject(slot, index < count);

@@ -45,7 +45,7 @@ Routine ModalVisitBonus::OnStart(Ref<SceneArgument> args) {
 
     const OwnerProfile& owner = *GameManager::UserData->OwnerProf;
     Require<Text>("TX_message")->SetPlainText(owner.nickname + Localize("さんの牧場にやってきました！"));
-    Require<Text>("TX_text1")->SetText(owner.comment);
+    Require<Text>("TX_text1")->SetPlainText(owner.comment);
     _ShowBonus(*argument->Data);
     co_await _ShowOwner();
     canvas->SetActive(true);

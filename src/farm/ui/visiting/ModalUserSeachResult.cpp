@@ -39,7 +39,7 @@ void ModalUserSeachResult::SetPageInfo() {
     SetTextMesh(TextBtnSearch, GetGameText(TextLabel::VISIT_RESULT_BTN_END), CanvasName);
     SetTextMesh("TXM_visit", GetGameText(TextLabel::VISIT_RESULT_BTN_VISIT), CanvasName);
 
-    SetTextMesh(TextUserName, user.nickname, _UserTop);
+    SetTextMesh(TextUserName, Platform::TextLayout::Literal(user.nickname), _UserTop);
     SetTextMesh(TextLevel, std::to_string(user.farmLv), _UserTop);
     if (const auto comment = GetTextComponent(TextComment, _UserTop))
         TextExtension::SetTextWithEllipsis(comment, user.comment);

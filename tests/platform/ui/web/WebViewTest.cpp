@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <mutex>
 #include <thread>
 
 #include "platform/base/Screen.h"
@@ -21,7 +22,8 @@ class WebViewTest : public EngineTest {
 protected:
     WebViewTest() {
         _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            if (const auto file = files.find(request.path); file != files.end()) {
+            const std::scoped_lock lock(_filesLock);
+            if (const auto file = _files.find(request.path); file != _files.end()) {
                 response.set_content(file->second, "text/html");
             } else {
                 response.status = 404;
@@ -54,21 +56,28 @@ protected:
         Step(10);
     }
 
-    std::map<std::string, std::string> files;
+    // The server's threads read the files while the test's thread may still be adding to them.
+    void Serve(const std::string& path, std::string content) {
+        const std::scoped_lock lock(_filesLock);
+        _files[path] = std::move(content);
+    }
+
     std::string site;
     std::vector<std::string> events;
     Handle<WebView> view = SceneObject::Create("Host")->AddComponent<WebView>();
 
 private:
+    std::mutex _filesLock;
+    std::map<std::string, std::string> _files;
     httplib::Server _server;
     std::thread _thread;
 };
 
 TEST_F(WebViewTest, FollowsLinksAndGoesBack) {
-    files["/news/index.html"] =
-        "<title>x</title><h1>News</h1><p style='height:2000px'>To<b>day</b></p><a href=fair.html>The fair</a>";
-    files["/news/fair.html"] =
-        "<a href='app:go%20shop'>Shop</a> <a href='file:///etc/passwd'>File</a> <a href=/gone>Gone</a>";
+    Serve("/news/index.html",
+          "<title>x</title><h1>News</h1><p style='height:2000px'>To<b>day</b></p><a href=fair.html>The fair</a>");
+    Serve("/news/fair.html",
+          "<a href='app:go%20shop'>Shop</a> <a href='file:///etc/passwd'>File</a> <a href=/gone>Gone</a>");
     Load("/news/index.html");
     EXPECT_EQ(view->PageText(), "News Today The fair");
     EXPECT_FALSE(view->CanGoBack());
@@ -86,10 +95,10 @@ TEST_F(WebViewTest, FollowsLinksAndGoesBack) {
 }
 
 TEST_F(WebViewTest, ShowsStyleSheetsAndPicturesInsideItsMargins) {
-    files["/"] = "<link rel=stylesheet href=css/site.css><img src=red.png width=40 height=40><img src=css/site.css>";
-    files["/css/site.css"] = "@import 'site.css'; body { margin: 0; background: url(blue.png) } img { display: block }";
-    files["/red.png"] = Bitmap(2, 2, Red).EncodePng();
-    files["/css/blue.png"] = Bitmap(64, 64, Blue).EncodePng();
+    Serve("/", "<link rel=stylesheet href=css/site.css><img src=red.png width=40 height=40><img src=css/site.css>");
+    Serve("/css/site.css", "@import 'site.css'; body { margin: 0; background: url(blue.png) } img { display: block }");
+    Serve("/red.png", Bitmap(2, 2, Red).EncodePng());
+    Serve("/css/blue.png", Bitmap(64, 64, Blue).EncodePng());
     Load("/");
     const Bitmap screen = Window(Window::Kind::Headless, "").Capture();
     EXPECT_EQ(screen.At(100, 50), Red);
@@ -98,8 +107,10 @@ TEST_F(WebViewTest, ShowsStyleSheetsAndPicturesInsideItsMargins) {
 }
 
 TEST_F(WebViewTest, RefusesEndlessNestingAndEndsWithItsHost) {
-    files["/empty"] = "";
-    for (int i = 0; i < 100'000; ++i) files["/deep"] += "<div>";
+    Serve("/empty", "");
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "<div>";
+    Serve("/deep", deep);
     Load("/empty");
     Load("/deep");
     view->LoadURL(site + "/empty");
@@ -122,13 +133,14 @@ struct HostileServerWebView : WebViewTest {
 TEST_F(HostileServerWebView, KeepsEachPictureAtTheSizeItIsShownWithinThePagesBudget) {
     const std::string red = Bitmap(1024, 1024, Red).EncodePng();
     const auto page = [&](const std::string& name, int count, int side) {
-        files["/" + name] = "<body style='margin: 0'><img src=blue.png width=300 height=200>";
+        std::string html = "<body style='margin: 0'><img src=blue.png width=300 height=200>";
         for (int i = 0; i < count; ++i) {
-            files["/" + name] += fmt::format("<img src={}{}.png width={} height={}>", name, i, side, side);
-            files[fmt::format("/{}{}.png", name, i)] = red;
+            html += fmt::format("<img src={}{}.png width={} height={}>", name, i, side, side);
+            Serve(fmt::format("/{}{}.png", name, i), red);
         }
+        Serve("/" + name, html);
     };
-    files["/blue.png"] = Bitmap(1024, 1024, Blue).EncodePng();
+    Serve("/blue.png", Bitmap(1024, 1024, Blue).EncodePng());
     page("small", 100, 8);
     page("large", 12, 1024);
     const std::int64_t before = HeldMegabytes();
