@@ -7,6 +7,7 @@
 #include "explore/ocean/IslandUI.h"
 #include "explore/ocean/OceanAreaFetch.h"
 #include "explore/raid/RaidModalBattlelist00.h"
+#include "explore/raid/dialogs/RaidModalPrepare.h"
 #include "texts/Island.h"
 
 namespace MrlApp {
@@ -47,6 +48,17 @@ void RegisterExploreScreens() {
                    [](Callback<> actionHome) { UI::CheckPointUI::Create(actionHome, nullptr, false); });
     Registry::Fill(Keys::OpenRaidList, [] { Scenes::Explore::RaidModalBattlelist00::Create({}); });
     Registry::Fill(Keys::OpenIslands, &OpenIslands);
+    Registry::Fill(Keys::OpenEventRaidList, [](SceneArgument::Handler actionEnd) -> Callback<bool()> {
+        const auto list = Scenes::Explore::RaidModalBattlelist00::Create(actionEnd);
+        if (!list) return {};
+        return [list] { return list->IsEvpUpdate; };
+    });
+    Registry::Fill(Keys::OpenRaidIslands, [] { return Parts::UI::CallIsland::CallIsLandUI_Raid(); });
+    Registry::Fill(Keys::AreRaidIslandsOpening, [] { return Parts::UI::CallIsland::IsCallCreateIsland; });
+    Registry::Fill(Keys::OpenRaidPrepare, [](Callback<void(int)> callback, Handle<SceneObject> parentObj, int deckNo,
+                                             Handle<SceneModal> raidEntry) {
+        Scenes::Explore::RaidModalPrepare::Create(callback, parentObj, deckNo, {}, raidEntry);
+    });
 }
 
 }  // namespace MrlApp

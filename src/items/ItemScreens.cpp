@@ -1,5 +1,6 @@
 #include "core/Screens.h"
 #include "items/album/SceneAlbum.h"
+#include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalItemRecovery.h"
 #include "items/piyo/ModalPiyoHouse.h"
 #include "items/point/PtModalMenu.h"
@@ -13,6 +14,14 @@ void RegisterItemScreens() {
                       int sortOrder, SceneArgument::Handler actionEnd) {
                        return UI::ModalItemRecovery::Create(type, thumbMgr, clickEvents, sortOrder, actionEnd);
                    });
+    Registry::Fill(Keys::ShowItemDetail,
+                   [](int index, std::vector<Ref<IItemDataData>> list, Ref<ThumbnailManager> thumbMgr, int sortOrder) {
+                       UI::ModalItemDetail::CreateCommon(index, list, thumbMgr, {}, false, sortOrder);
+                   });
+    Registry::Fill(Keys::ShowItemFunctionDetail, [](Ref<IItemDataData> data, Ref<ThumbnailManager> thumbMgr,
+                                                    int sortOrder) {
+        UI::ModalItemDetail::Create(UI::ModalItemDetail::DispType::ItemFunction, data, thumbMgr, {}, false, sortOrder);
+    });
     Registry::Fill(Keys::OpenPiyoHouse,
                    [](Callback<void(bool)> actionHome) { Scenes::PiyoHouse::ModalPiyoHouse::Create(actionHome); });
     Registry::Fill(Keys::OpenPointExchange,

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -12,7 +13,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOption.h"
-#include "items/dialogs/ModalItemDetail.h"
 #include "myhome/Conf.h"
 #include "myhome/ISceneMyHome.h"
 #include "myhome/ModalAccessoryInfo.h"
@@ -346,8 +346,8 @@ void ModalAccessories::OnLongPress(const Ref<UserAccessory>& accessory) {
     const auto at = std::ranges::find(_stocks, accessory);
     if (at == _stocks.end()) return;
     std::vector<Ref<IItemDataData>> list(_stocks.begin(), _stocks.end());
-    Parts::UI::ModalItemDetail::CreateCommon(static_cast<int>(at - _stocks.begin()), list, Thumbnail(), {}, false,
-                                             _sceneArgument->SortOrder + 2);
+    Registry::Get(Keys::ShowItemDetail)(static_cast<int>(at - _stocks.begin()), list, Thumbnail(),
+                                        _sceneArgument->SortOrder + 2);
 }
 
 Routine ModalAccessories::_OnEquip() {

@@ -5,7 +5,7 @@
 #include "core/scenes/SceneArgument.h"
 #include "core/scenes/SceneRoot.h"
 #include "data/GameText.h"
-#include "tutorial/TutoRequestParam.h"
+#include "ui/TutoRequestParam.h"
 
 namespace Platform {
 class Button;

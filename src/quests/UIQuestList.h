@@ -6,7 +6,7 @@
 #include "core/scenes/SceneRoot.h"
 #include "data/GameText.h"
 #include "data/ListboxData.h"
-#include "tutorial/TutoRequestParam.h"
+#include "ui/TutoRequestParam.h"
 
 namespace Platform {
 class Animator;

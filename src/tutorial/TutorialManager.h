@@ -5,7 +5,7 @@
 #include "data/master/MasterTutorials.h"
 #include "data/user/UserTutorial.h"
 #include "tutorial/GuideCtrl.h"
-#include "tutorial/TutoRequestParam.h"
+#include "ui/TutoRequestParam.h"
 
 namespace Common::Utility::StatePattern {
 class Context;

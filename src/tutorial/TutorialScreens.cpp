@@ -1,19 +1,28 @@
-// What the hub, its presses and the new game's save ask of the tutorial.
+// What the hub, its presses, the new game's save and the farm ask of the tutorial.
 
 #include "core/GameManager.h"
 #include "core/Screens.h"
+#include "tutorial/TutorialFarm.h"
 #include "tutorial/TutorialManager.h"
 
 namespace MrlApp {
 
 void RegisterTutorialScreens() {
-    using Parts::Tutorial::TutorialManager;
+    using namespace Parts::Tutorial;
     Registry::Fill(Keys::InitializeTutorial, [] { return GameManager::TutorialMgr()->Initialize(); });
     Registry::Fill(Keys::RestartTutorial, [] { GameManager::TutorialMgr()->Restart(); });
     Registry::Fill(Keys::AreLongPressesRestricted, [] {
         const auto tutorial = GameManager::TutorialMgr();
         return tutorial && tutorial->IsRestrictLongTapGesture;
     });
+    Registry::Fill(Keys::ReportTutorialScene, [](SceneNo sceneNo, TutoLocator locator, bool isLockDisplay) {
+        GameManager::TutorialMgr()->StartTutorial(sceneNo, locator, isLockDisplay);
+    });
+    Registry::Fill(Keys::IsTutorialMode, [] { return GameManager::TutorialMgr()->TutorialMode(); });
+    Registry::Fill(Keys::MayFarmActOnTap,
+                   [](Handle<Object> tapped) { return GameManager::TutorialMgr()->CheckTutoTapObject(tapped); });
+    Registry::Fill(Keys::IsTutorialFarmPutMode, [] { return GameManager::TutorialMgr()->IsFarmPutMode; });
+    Registry::Fill(Keys::TutorialFramedTarget, [] { return Parts::Tutorial::TutorialFarm::FramedTarget(); });
     Registry::Fill(Keys::StartTutorial,
                    [](const Ref<UserTutorial>& tutorial) { TutorialManager::SetStartTutorial(tutorial); });
 }

@@ -123,9 +123,6 @@ const std::set<std::pair<std::string, std::string>> knot = {
 // reaches it through a hook or a lower floor instead. Each pair says why it stays; the test fails on a new pair, and
 // once one is gone, so that the list stays true and only shrinks.
 const std::set<std::pair<std::string, std::string>> pairsBothWays = {
-    // An event's situation opens the islands, the raid list and the raid's preparation; the ocean and the raid
-    // list open the situation, and a find shows the quests' reward dialog.
-    {"explore", "quests"},
     // The farm's frame owns the hub menu, whose entries leave the farm and open its warehouse and visits.
     {"farm", "hub"},
     // The farm opens the warehouse, the post, the chick house and the item dialogs; they act through the farm's
@@ -134,8 +131,6 @@ const std::set<std::pair<std::string, std::string>> pairsBothWays = {
     // The farm opens my home, and its accessory mode wears an accessory through my home's family; my home's
     // accessory change starts that mode on the farm.
     {"farm", "myhome"},
-    // The farm reports its steps to the tutorial, whose farm part points at the farm and drives it.
-    {"farm", "tutorial"},
 };
 
 // Null for a path of no game folder: the standard library, generated texts, the third-party libraries.

@@ -2,13 +2,13 @@
 
 #include "core/ClickEvents.h"
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "farm/operations/AutoWatering.h"
 #include "farm/operations/ItemFlows.h"
 #include "farm/operations/OperationQueue.h"
 #include "farm/operations/modes/PutModes.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsFarmObj.h"
-#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -60,7 +60,7 @@ void FarmFunction::OnTransformCompleated() {
 }
 
 void FarmFunction::StartItemInfo(const Handle<IItemBase>& target) {
-    if (GameManager::TutorialMgr()->TutorialMode()) return;
+    if (Registry::Get(Keys::IsTutorialMode)()) return;
     if (const auto item = target.As<PartsItem>(); item && item->IsValid()) {
         StartRoutine(_farmMgr, Make<ItemFlows>(_farmMgr)->ShowDetail(item));
     } else if (const auto avatar = target.As<PartsAvatar>();

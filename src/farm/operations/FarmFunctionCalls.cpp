@@ -13,7 +13,6 @@
 #include "farm/world/items/PartsItem.h"
 #include "myhome/SceneMyHome.h"
 #include "objects/HObjectAvatar.h"
-#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -64,7 +63,7 @@ void FarmFunction::CallFunctionMyHome() {
 }
 
 void FarmFunction::CallFunctionMyHome(MyHome::Mode mode) {
-    if (!_farmMgr->IsMyFarm() || _IsButtonBusy() || GameManager::TutorialMgr()->TutorialMode()) return;
+    if (!_farmMgr->IsMyFarm() || _IsButtonBusy() || Registry::Get(Keys::IsTutorialMode)()) return;
     StartScene(false, SelectType::MyHome);
     MyHome::SceneMyHome::Create(mode, MyHome::TabType::Avatar, _farmMgr, Bind(this, [this] { EndScene(); }),
                                 _farmMgr->FarmItems->GetMyAvatar()->GetHObject().As<HObjectAvatar>());

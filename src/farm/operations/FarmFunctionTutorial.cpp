@@ -1,13 +1,14 @@
 #include "farm/operations/FarmFunction.h"
 
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/ui/frames/FarmUIModeMenu.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsFarmObj.h"
 #include "farm/world/items/PartsItem.h"
-#include "tutorial/TutorialManager.h"
+#include "ui/TutoRequestParam.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -29,8 +30,8 @@ Handle<PartsItem> NewestOfKind(const FarmItems& items, int farmItemId) {
 }  // namespace
 
 void FarmFunction::StartFarmTutorial(Tutorial::SceneNo sceneNo, bool isLockDisplay) {
-    GameManager::TutorialMgr()->StartTutorial(sceneNo, Bind(this, &FarmFunction::_OnTutorialRequestCallback),
-                                              isLockDisplay);
+    Registry::Get(Keys::ReportTutorialScene)(sceneNo, Bind(this, &FarmFunction::_OnTutorialRequestCallback),
+                                             isLockDisplay);
 }
 
 bool FarmFunction::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> request) {

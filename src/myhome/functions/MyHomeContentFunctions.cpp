@@ -1,12 +1,12 @@
 #include "myhome/functions/MyHomeContentFunctions.h"
 
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
-#include "items/dialogs/ModalItemDetail.h"
 #include "myhome/Conf.h"
 #include "platform/input/Gestures.h"
 #include "platform/scene/Template.h"
@@ -114,8 +114,8 @@ void MyHomeFunctionItemSlot::_UpdateLimitTimer() {
 
 void MyHomeFunctionItemSlot::_LongPressedHandler() {
     if (!_userFunction) return;
-    Parts::UI::ModalItemDetail::Create(Parts::UI::ModalItemDetail::DispType::ItemFunction, _userFunction,
-                                       ParentPage.ParentContent.Scene().Thumbnail(), {}, false, DetailOrder);
+    Registry::Get(Keys::ShowItemFunctionDetail)(_userFunction, ParentPage.ParentContent.Scene().Thumbnail(),
+                                                DetailOrder);
 }
 
 void MyHomeFunctionItemSlot::Destroy() {

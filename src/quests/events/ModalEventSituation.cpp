@@ -13,9 +13,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "explore/ocean/IslandUI.h"
-#include "explore/raid/RaidModalBattlelist00.h"
-#include "explore/raid/dialogs/RaidModalPrepare.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
@@ -477,11 +474,10 @@ Routine ModalEventSituation::_ActionRenkin() {
 Routine ModalEventSituation::_ActionRaidList() {
     if (!_isRaidType) co_return;
     _isModalWait = true;
-    const Ref<Explore::RaidListArgument> list =
-        Explore::RaidModalBattlelist00::Create(Bind(this, &ModalEventSituation::_ActionModalEnd));
+    const auto evpUpdated = Registry::Get(Keys::OpenEventRaidList)(Bind(this, &ModalEventSituation::_ActionModalEnd));
     co_await _WaitModal();
     // A victory in the lobby changed the points: the standing, and the rewards when next shown, take them.
-    if (list && list->IsEvpUpdate) {
+    if (evpUpdated && evpUpdated()) {
         _isUpdateReward = true;
         co_await _UpdateContentsCorouteine();
     }
@@ -495,8 +491,8 @@ Routine ModalEventSituation::_UpdateContentsCorouteine() {
 
 Routine ModalEventSituation::_ActionRaidSearch() {
     if (!_isRaidType) co_return;
-    co_await Parts::UI::CallIsland::CallIsLandUI_Raid();
-    if (!Parts::UI::CallIsland::IsCallCreateIsland) co_return;
+    co_await Registry::Get(Keys::OpenRaidIslands)();
+    if (!Registry::Get(Keys::AreRaidIslandsOpening)()) co_return;
     GameManager::SetVolatilityData<int>(VolatilityKey::ExpFromEvModal, _sceneArg->EData->eventId);
     _sceneArg->ActionScene.CallIfSet();
     _SceneDelete(false);
@@ -516,8 +512,8 @@ Routine ModalEventSituation::_ActionUserSearch() {
 Routine ModalEventSituation::_ActionRaidPrepare() {
     const int deckNo = GameManager::GetVolatilityData<short>(VolatilityKey::ExpRaidDeckNo, 0);
     _isModalWait = true;
-    Explore::RaidModalPrepare::Create(Bind(this, &ModalEventSituation::_ActionModalEnd_RaidPrepare), _go, deckNo, {},
-                                      this);
+    Registry::Get(Keys::OpenRaidPrepare)(Bind(this, &ModalEventSituation::_ActionModalEnd_RaidPrepare), _go, deckNo,
+                                         this);
     co_await _WaitModal();
 }
 

@@ -16,7 +16,6 @@
 #include "farm/world/items/PartsItemDummy.h"
 #include "items/piyo/ModalPiyoHouse.h"
 #include "texts/Farm.h"
-#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -117,7 +116,7 @@ void WarehousePutMode::_OnButton(PartsType button) {
 }
 
 void WarehousePutMode::_OnCopiesAdded(bool isArea) {
-    if (!isArea && GameManager::TutorialMgr()->IsFarmPutMode)
+    if (!isArea && Registry::Get(Keys::IsTutorialFarmPutMode)())
         Function().StartFarmTutorial(Tutorial::SceneNo::Farm_Put, true);
     GameManager::PlaySE(_warehousePutList.at(0)->MItem->Attribute.isSeed ? MrlSE::se0304 : MrlSE::se0300);
     _ShowStock();

@@ -1,5 +1,6 @@
 #include "farm/ui/dialogs/ModalExtendArea.h"
 
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/GameText.h"
@@ -11,7 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "texts/Farm.h"
-#include "tutorial/TutorialManager.h"
+#include "ui/TutoRequestParam.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -71,7 +72,8 @@ Routine ModalExtendArea::OnStart(Ref<Scenes::SceneArgument> args) {
         _SetupRequireItems();
         _SetupButtons();
     }
-    GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Modal_Farm_Extend, Tutorial::LocateBelow(Owner()));
+    Registry::Get(Keys::ReportTutorialScene)(Tutorial::SceneNo::Modal_Farm_Extend, Tutorial::LocateBelow(Owner()),
+                                             false);
     canvasTop->Owner()->SetActive(true);
 }
 

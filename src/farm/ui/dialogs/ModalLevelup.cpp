@@ -1,12 +1,13 @@
 #include "farm/ui/dialogs/ModalLevelup.h"
 
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserNotices.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "tutorial/TutorialManager.h"
+#include "ui/TutoRequestParam.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -29,7 +30,8 @@ Routine ModalLevelup::OnStart(Ref<SceneArgument> args) {
     Require<Text>("TX_beforeLenelNum")->SetText(std::to_string(std::max(level - 1, 1)));
     Require<Text>("TX_afterLenelNum")->SetText(std::to_string(level));
     Require<Text>("TX_Message00")->SetText(argument->Data->text);
-    GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Modal_Farm_LevelUp, Tutorial::LocateBelow(Owner()));
+    Registry::Get(Keys::ReportTutorialScene)(Tutorial::SceneNo::Modal_Farm_LevelUp, Tutorial::LocateBelow(Owner()),
+                                             false);
     canvas->SetActive(true);
 
     if (const auto figure = canvas->GetComponentInChildren<SkeletonGraphic>()) figure->SetAnimation("anime01", false);

@@ -1,6 +1,7 @@
 #include "farm/world/items/FarmItems.h"
 
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "core/camera/CameraCtrl.h"
 #include "data/UpdateFarmItem.h"
 #include "data/VolatilityKey.h"
@@ -24,8 +25,6 @@
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
 #include "objects/HObjectItem.h"
-#include "tutorial/TutorialFarm.h"
-#include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -417,7 +416,7 @@ Routine FarmItems::_SortCoroutine() {
 // ---- Taps
 
 bool FarmItems::OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY) {
-    const auto isAllowed = [&] { return GameManager::TutorialMgr()->CheckTutoTapObject(iitem); };
+    const auto isAllowed = [&] { return Registry::Get(Keys::MayFarmActOnTap)(iitem); };
     if (const auto item = iitem.As<PartsItem>()) {
         isAllowed() ? item->OnTapped(gridX, gridY) : _TapFramedTarget();
         return true;
@@ -433,7 +432,7 @@ bool FarmItems::OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY) {
 // The tutorial's frame lets only taps within it through, and a neighbour that overlaps the frame is drawn there too:
 // such a tap was meant for the framed target, and is not lost.
 void FarmItems::_TapFramedTarget() {
-    const Handle<Object> framed = Parts::Tutorial::TutorialFarm::FramedTarget();
+    const Handle<Object> framed = Registry::Get(Keys::TutorialFramedTarget)();
     if (const auto item = framed.As<PartsItem>()) {
         item->OnTapped(item->GetUserFarmItem()->posX, item->GetUserFarmItem()->posY);
     } else if (const auto area = framed.As<PartsFarmObj>()) {

@@ -1,4 +1,4 @@
-#include "tutorial/TutoRequestParam.h"
+#include "ui/TutoRequestParam.h"
 
 namespace MrlApp::Parts::Tutorial {
 
