@@ -1,5 +1,6 @@
 #include "guild/GuildJoinDialogs.h"
 
+#include "common/Localize.h"
 #include "common/loader/LoadUnit.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
@@ -9,6 +10,7 @@
 #include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildPanels.h"
 #include "platform/ui/Button.h"
@@ -418,9 +420,22 @@ Routine ModalGuildUIDetail::_Send(bool isReject, bool runEnd) {
         co_return;
     }
     const auto end = EndCallback;
+    if (!isReject && IsBeing) _TellJoined();
     _SceneDelete();
     // Accepting or refusing an invitation changes the player's standing too, so the entry is read again.
     if (runEnd) end.CallIfSet();
+}
+
+// The guild's screen that opens next shows the membership but not what it brought.
+void ModalGuildUIDetail::_TellJoined() {
+    const auto& profile = *GameManager::UserData->Profile;
+    // Its name is the players' own writing, which a message would read as markup.
+    std::string words = Localize("ギルドに入りました。");
+    if (_gInfo->apMaxExtend > 0) {
+        const int apMax = profile.ApMax() - profile.apMaxGuild + _gInfo->apMaxExtend;
+        words += "\n" + Strings::Replace(Localize("APの最大が#num#になりました。"), "#num#", Format::Grouped(apMax));
+    }
+    UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
 }
 
 // ---- Withdrawal

@@ -140,6 +140,7 @@ private:
     Routine _OnRequest();
     // Runs the request; on success closes, running the end callback with runEnd.
     Routine _Send(bool isReject, bool runEnd);
+    void _TellJoined();
 
     Callback<> EndCallback;
     Ref<Parts::ActionGuild> _MrlGuildAction;

@@ -82,11 +82,16 @@ MemberListItem::MemberListItem(Handle<SceneObject> obj, const GuildRefresh& refr
     ThumbnailBtn->disabledColor = Color(1, 1, 1, 1);
     // A row that only the master can open keeps its look for the others.
     BaseBtn->disabledColor = Color(1, 1, 1, 1);
+    // The master manages a member from the row; for everyone else the row leads to the farm, as its picture does.
     BaseBtn->onClick.Add(baseObj, Bind(this, [this] {
                              GameManager::PlaySE(1);
-                             if (MemberData)
+                             if (!MemberData) return;
+                             if (_isMasterView) {
                                  ModalGuildUIMember::Create(Bind(this, &MemberListItem::MemberEditEnd), DialogOrder,
                                                             MemberData);
+                             } else {
+                                 GameManager::MoveOtherFarm(MemberData->memberId);
+                             }
                          }));
     ThumbnailBtn->onClick.Add(baseObj, Bind(this, [this] {
                                   GameManager::PlaySE(1);
@@ -107,7 +112,8 @@ void MemberListItem::SetData(const Ref<Member>& member, bool isMaster, bool isMa
         _thumbnail = DownloadImage::LoadImage(baseObj->Require<RawImage>("RIMG_user"), member->thumbnailUrl);
     const bool isOwn = member->memberId == ViewerId();
     baseObj->Require<Image>("info_bg")->color = isOwn ? MyColor : OtherColor;
-    BaseBtn->SetInteractable(!isOwn && isMasterView);
+    _isMasterView = isMasterView;
+    BaseBtn->SetInteractable(!isOwn);
     ThumbnailBtn->SetInteractable(!isOwn);
     baseObj->SetActive(true);
 }

@@ -37,6 +37,7 @@ private:
 
     Handle<Platform::Button> BaseBtn, ThumbnailBtn;
     Ref<Job> _thumbnail;
+    bool _isMasterView = false;
 };
 
 class GuildMemberList : public Component {

@@ -8,6 +8,7 @@
 #include "help/HelpModaDetail.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "ui/KitHooks.h"
 #include "ui/LoadTemplate.h"
@@ -195,8 +196,18 @@ void HelpModalList::BtnFuncPushHelpTitle(const Ref<HelpTitleObject>& title) {
     if (!title->isNGHelp) {
         title->isOpen = !title->isOpen;
         HelpOpen(*title);
+        // A title low in the list would open below the view's edge: its entries come up into view.
+        if (title->isOpen) _RevealTitle(*title);
     }
     SetPushEnable(true);
+}
+
+void HelpModalList::_RevealTitle(const HelpTitleObject& title) {
+    const auto scroll = Require<ScrollView>("items/mask");
+    const auto last = std::ranges::find_if(title.s_list.rbegin(), title.s_list.rend(),
+                                           [](const auto& item) { return item->obj_bar->IsActiveSelf(); });
+    if (last != title.s_list.rend()) scroll->Reveal(*(*last)->obj_bar);
+    scroll->Reveal(*title.obj_bar->Require("BTN_M"));
 }
 
 void HelpModalList::BtnFuncCallHelp(const Ref<HelpMainData>& entry) {

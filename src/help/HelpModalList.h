@@ -82,6 +82,7 @@ private:
     void BtnFuncCallHelp(const Ref<HelpMainData>& entry);
     void HelpAllOpen(bool flg);
     void HelpOpen(HelpTitleObject& title);
+    void _RevealTitle(const HelpTitleObject& title);
     void EndFunc_OnModalClose(const History& history);
     void EndFunc_ThisModalClose();
 

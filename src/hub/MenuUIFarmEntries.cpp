@@ -4,9 +4,11 @@
 #include "actions/companions/ActionOtomo.h"
 #include "companions/menu/OtModalMenu.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/scenes/FarmStartData.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
+#include "data/VolatilityKey.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
 #include "explore/ocean/IslandUI.h"
@@ -14,6 +16,7 @@
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"
+#include "farm/world/SceneFarm.h"
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "guild/GuildUITopNoJoin.h"
@@ -208,7 +211,24 @@ Routine MenuUIFarm::_OpenCompanions() {
     _SetMode(MenuMode::Close);
 }
 
-void MenuUIFarm::_OnExplore() { StartRoutine(this, CallIsLandUI(_Home())); }
+void MenuUIFarm::_OnExplore() {
+    using Scenes::Farm::FarmStartData;
+    const auto farm = Scenes::Farm::SceneFarm::GetFarmManager();
+    if (!farm || farm->IsMyFarm()) {
+        StartRoutine(this, CallIsLandUI(_Home()));
+        return;
+    }
+    // The sea is the player's own: its Farm, and the return from a voyage, lead to the player's farm, not to the
+    // neighbour's that it was opened from.
+    const auto ownFarm = [] {
+        GameManager::SetVolatilityData<Ref<FarmStartData>>(VolatilityKey::FarmStartData, Make<FarmStartData>(false));
+    };
+    ownFarm();
+    StartRoutine(this, CallIsLandUI([ownFarm] {
+                     ownFarm();
+                     GameManager::SceneChange(SceneId::SceneMoveFarm);
+                 }));
+}
 
 Routine MenuUIFarm::CallIsLandUI(Callback<> actionHome) {
     TouchBlock block;

@@ -2,6 +2,7 @@
 
 #include "actions/Command.h"
 #include "api/GameAPIUtility.h"
+#include "common/Localize.h"
 #include "common/loader/LoadConfig.h"
 #include "common/loader/LoadUnit.h"
 #include "core/ClickEvents.h"
@@ -154,7 +155,9 @@ Routine ModalAccountDelete::_OnTick(int index) {
 Routine ModalAccountDelete::_OnDelete() {
     const int order = _argument->SortOrder + 10;
     _confirmNo = 0;
-    ModalCommonYesNo::Create(_Text(TextLabel::OPTION_DELETE_MODAL_CONFIRM_MSG), Bind(this, [this] { _confirmNo = 1; }),
+    // The answer that destroys is the red one, and the green keeps the account.
+    ModalCommonYesNo::Create(_Text(TextLabel::OPTION_DELETE_MODAL_CONFIRM_MSG), ButtonData::Type::Red, Localize("はい"),
+                             Bind(this, [this] { _confirmNo = 1; }), ButtonData::Type::Green, Localize("いいえ"),
                              Bind(this, [this] { _confirmNo = 2; }), true, order);
     co_await Until([this] { return _confirmNo != 0; });
     if (_confirmNo != 1) co_return;

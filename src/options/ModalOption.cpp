@@ -1,7 +1,9 @@
 #include "options/ModalOption.h"
 
 #include "actions/VersionActions.h"
+#include "common/Localize.h"
 #include "common/device/RemotePushNotification.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "core/sound/MrlSoundManager.h"
 #include "data/DataLinkage.h"
@@ -123,13 +125,17 @@ void ModalOption::_Bind() {
         GameManager::RemoveVolatilityData("FarmStartData");
         GameManager::RestartToTitle();
     });
-    const auto deleteButton = Require<Button>("other_menu/BTN_delete");
-    const bool isDeletable = IsDeletablePlatform(GameManager::UserData->Profile->platform) &&
-                             GameManager::UpdateInfos && IsDeletableAccount(GameManager::UpdateInfos->accountType);
-    deleteButton->Owner()->SetActive(isDeletable);
-    if (isDeletable)
-        press("other_menu/BTN_delete", MrlSE::se0000,
-              Bind(this, [this] { ModalAccountDelete::Create({}, _sortOrder + 2); }));
+    // An ID made from these options changes the account's kind while they are open.
+    const Handle<SceneObject> deleteButton = Require<Button>("other_menu/BTN_delete")->Owner();
+    press("other_menu/BTN_delete", MrlSE::se0000,
+          Bind(this, [this] { ModalAccountDelete::Create({}, _sortOrder + 2); }));
+    Watch(
+        this,
+        [] {
+            return IsDeletablePlatform(GameManager::UserData->Profile->platform) && GameManager::UpdateInfos &&
+                   IsDeletableAccount(GameManager::UpdateInfos->accountType);
+        },
+        [deleteButton](bool isDeletable) { deleteButton->SetActive(isDeletable); });
 
     _bgm->onValueChanged.Add(this, Bind(this, &ModalOption::_OnBgm));
     _se->onValueChanged.Add(this, Bind(this, &ModalOption::_OnSe));
@@ -159,10 +165,15 @@ void ModalOption::_LoadPicture() {
     if (owner && _picture) DownloadImage::LoadImage(_picture, owner->thumbnailUrl);
 }
 
+// A tap at the track's very start asks for silence at once, which is refused: the slider would only stay.
+void ModalOption::_TellSlideToSilence() {
+    UICommonMessage::Create(Localize("音を消すときは、つまみを左へすべらせてください"), {}, _sortOrder + 2);
+}
+
 void ModalOption::_OnBgm(float value) {
     if (IsRefusedVolume(options->bgmVolume, value)) {
         _bgm->SetValueWithoutNotify(options->bgmVolume);
-        return;
+        return _TellSlideToSilence();
     }
     options->bgmVolume = value;
     if (const auto sound = GameManager::MrlSound()) {
@@ -176,7 +187,7 @@ void ModalOption::_OnBgm(float value) {
 void ModalOption::_OnSe(float value) {
     if (IsRefusedVolume(options->seVolume, value)) {
         _se->SetValueWithoutNotify(options->seVolume);
-        return;
+        return _TellSlideToSilence();
     }
     options->seVolume = value;
     if (const auto sound = GameManager::MrlSound()) {

@@ -49,6 +49,7 @@ private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void _Bind();
     void _ShowValues();
+    void _TellSlideToSilence();
     void _OnBgm(float value);
     void _OnSe(float value);
     void _OnSwitch(const Switch& item, bool value);

@@ -164,6 +164,11 @@ void UIQuestList::Create(const Ref<QuestEvent>& data, const Ref<SceneQuestArgume
 
 Handle<UIQuestList> UIQuestList::GetConponent() { return FindLoaded<UIQuestList>(); }
 
+int UIQuestList::TakenCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_questList, [](const auto& quest) { return quest->status >= QuestStatus::Received; }));
+}
+
 void UIQuestList::UpdateList(int questId, const Ref<QuestList>& questList) {
     if (const auto list = GetConponent()) list->UpdateContent(questId, questList);
 }

@@ -86,6 +86,8 @@ public:
     }
 
     int GetEventId() const;
+    // The quests of the list that carry the Taken stamp, which take part in its event.
+    int TakenCount() const;
     SortType GetSortType() const { return static_cast<SortType>(_sortType); }
     void UpdateContent(int questId, const Ref<QuestList>& questList);
     void StartTutorial();

@@ -8,8 +8,9 @@ namespace {
 
 using namespace MrlApp;
 using Scenes::Quest::ModalEventRanking;
+using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
+using testing::Not;
 
 // Two pages of rows, the second holding the player.
 std::string Rows(const std::string& hits, int searchIndex) {
@@ -46,7 +47,8 @@ TEST_F(ModalEventRankingTest, ARankThatIsNoNumberIsNotSearchedFor) {
         Type(text);
         Testing::Touches::Tap("BTN_search");
         Step(10);
-        EXPECT_THAT(server.TakeRequests(), IsEmpty()) << text;
+        // The word that a rank is a number may fetch its dialog, but no ranking is asked for.
+        EXPECT_THAT(server.TakeRequests(), Not(Contains("sm_event_rank.php"))) << text;
     }
     Type("7");
     Testing::Touches::Tap("BTN_search");

@@ -276,6 +276,12 @@ TEST_F(StandInAccounts, TheProfileTakesOnlySoundEdits) {
     Post("sm_user_profile_birthday_set", birthday("28"));
     ExpectRefusal(Code::NgUserProfileBirthSet, "sm_user_profile_birthday_set", birthday("27"));
     ExpectRefusal(Code::NgTextNotPrint, "sm_user_profile_nickname_set", {{"nickname", "Two\nrows"}});
+    // The name changes once, and says beforehand whether it still may.
+    EXPECT_EQ(Post<ResponseUserProfileGet>("sm_user_profile_get", {})->user_profile->is_nickname_change, 1);
+    const auto renamed = Post<ResponseUserProfileGet>("sm_user_profile_nickname_set", {{"nickname", "Sorrel"}});
+    EXPECT_EQ(renamed->user_profile->nickname, "Sorrel");
+    EXPECT_EQ(renamed->user_profile->is_nickname_change, 0);
+    ExpectRefusal(Code::NgUserProfileNameSet, "sm_user_profile_nickname_set", {{"nickname", "Tansy"}});
     ExpectRefusal(Code::NgIdInvalid, "sm_user_profile_image_set", {{"no", "0"}});
     ExpectRefusal(Code::Ng_not_have_item, "sm_myhome_set_costume",
                   {{"option", R"({"equip_orders":[{"uid":1,"color":1},{"uid":999}]})"}});

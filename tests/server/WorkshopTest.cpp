@@ -28,9 +28,10 @@ struct StandInWorkshop : Testing::WireTest {
 };
 
 TEST_F(StandInWorkshop, AMakeTakesTheMaterialsAndCountsTowardsTheLimit) {
-    Control("do give 7001 10");
+    Control("do give 7201 4");
+    Control("do give 7002 4");
     const auto first = Post<ResponseCraftMake>("sm_craft_make", Make(ApplePie, 2));
-    EXPECT_EQ(Control("stock 7001"), "9 stored, 0 placed");
+    EXPECT_EQ(Control("stock 7201"), "0 stored, 0 placed");
     EXPECT_EQ(Control("stock 904"), "2 stored, 0 placed");
     EXPECT_TRUE(first->craft->limited->crafts.at(0)->make_num == 2);
     // Its limit of two is used up.
@@ -39,7 +40,7 @@ TEST_F(StandInWorkshop, AMakeTakesTheMaterialsAndCountsTowardsTheLimit) {
     ExpectRefusal(Code::Ng_item_shortage, "sm_craft_make", Make(Locked, 1));
     for (const int times : {0, 51}) ExpectRefusal(Code::Input_data_fault, "sm_craft_make", Make(Fertiliser, times));
     ExpectRefusal(Code::Input_data_fault, "sm_craft_make", Make(999, 1));
-    EXPECT_EQ(Control("stock 7001"), "9 stored, 0 placed");
+    EXPECT_EQ(Control("stock 7001"), "3 stored, 0 placed");
 }
 
 // A recipe is new only while its product is new to the player: not while the player holds it, though never made.

@@ -19,6 +19,7 @@ struct State {
     bool isPaused = false;
     bool isQuitRequested = false;
     std::vector<std::string> openedUrls;
+    bool hasNoBrowser = false;
     std::string receivedUrl;
     std::string clipboard;
     std::string temporaryFolder;
@@ -101,11 +102,13 @@ bool OpenUrl(const std::string& url) {
     }
     // SDL hands the address to the desktop's opener as one argument, through no shell.
     if (!isHeadless) return SDL_OpenURL(url.c_str()) == 0;
+    if (state.hasNoBrowser) return false;
     state.openedUrls.push_back(url);
     return true;
 }
 
 const std::vector<std::string>& OpenedUrls() { return state.openedUrls; }
+void SetNoBrowser(bool hasNoBrowser) { state.hasNoBrowser = hasNoBrowser; }
 
 void ReceiveUrl(std::string url) { state.receivedUrl = std::move(url); }
 std::string TakeReceivedUrl() { return std::exchange(state.receivedUrl, {}); }

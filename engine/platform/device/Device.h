@@ -41,6 +41,8 @@ void NotifyQuit();
 bool OpenUrl(const std::string& url);
 // What OpenUrl was given while headless, oldest first.
 const std::vector<std::string>& OpenedUrls();
+// While headless, as a desktop with no browser to open: OpenUrl fails.
+void SetNoBrowser(bool hasNoBrowser);
 
 // A link into the game has arrived; the game looks for it when it resumes.
 void ReceiveUrl(std::string url);

@@ -125,13 +125,14 @@ void InputField::_ReplaceSelection(const std::string& text) {
     characters.erase(first, std::abs(_caret - _selectionStart));
 
     std::u32string added = Utf8::Decode(text);
-    std::erase_if(added, [this](char32_t character) { return !_Accepts(character); });
+    const bool isRefused = std::erase_if(added, [this](char32_t character) { return !_Accepts(character); }) > 0;
     if (characterLimit > 0) added = added.substr(0, std::max(characterLimit - CountOf(characters), 0));
     characters.insert(first, added);
 
     const std::string before = std::exchange(_text, Utf8::Encode(characters));
     _MoveCaret(first + CountOf(added), false);
     if (_text != before) onValueChanged(std::string(_text));
+    if (isRefused) onRefused();
 }
 
 void InputField::_Erase(int direction) {

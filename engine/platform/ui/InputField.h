@@ -30,6 +30,8 @@ public:
     // Also for changes made by code.
     Listeners<const std::string&> onValueChanged;
     Listeners<const std::string&> onEndEdit;
+    // Characters that the content type turned away, so that a screen can say what the field takes.
+    Listeners<> onRefused;
 
     const std::string& GetText() const { return _text; }
     // Drops what the limit and the content type do not allow.

@@ -87,6 +87,24 @@ void ScrollView::_SetNormalized(int axis, float value) {
     velocity[axis] = 0;
 }
 
+void ScrollView::Reveal(const SceneObject& target) {
+    if (!content) return;
+    LayoutController::LayOutNow(content);
+    const SceneObject& view = *Viewport();
+    if (view.WorldRect().IsEmpty()) return;
+    const Rect shown = view.LocalRect();
+    const Rect rect = (view.WorldTransform().Inverse() * target.WorldTransform()).Bounds(target.LocalRect());
+    // Across, the right end comes into view, then the left over it; down, the bottom, then the top over it.
+    Vec2 shift{0, 0};
+    if (rect.Max().x > shown.Max().x) shift.x = shown.Max().x - rect.Max().x;
+    if (rect.Min().x + shift.x < shown.Min().x) shift.x = shown.Min().x - rect.Min().x;
+    if (rect.Min().y < shown.Min().y) shift.y = shown.Min().y - rect.Min().y;
+    if (rect.Max().y + shift.y > shown.Max().y) shift.y = shown.Max().y - rect.Max().y;
+    shift *= _Axes();
+    _MoveBy(shift + _Overshoot(shift));
+    StopMovement();
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!content) return;
     _isDragged = true;

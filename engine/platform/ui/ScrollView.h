@@ -31,6 +31,9 @@ public:
     // 0 shows the left or the bottom end, 1 the right or the top end.
     Vec2 NormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value) { _SetNormalized(1, value); }
+    // Moves the content the least that shows all of the target, or its top and left end where it is larger than
+    // the view; never past the content's ends.
+    void Reveal(const SceneObject& target);
     void StopMovement() { velocity = {0, 0}; }
 
     bool Takes(Interest interest) const override { return interest != Interest::Press; }

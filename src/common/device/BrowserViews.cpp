@@ -4,7 +4,7 @@
 
 namespace Common {
 
-void CustomTabs::LaunchURL(const std::string& url) { Device::OpenUrl(url); }
+bool CustomTabs::LaunchURL(const std::string& url) { return Device::OpenUrl(url); }
 
 void SafariView::LaunchURL(const std::string&) {}
 void SafariView::CloseView() {}

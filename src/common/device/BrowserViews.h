@@ -6,8 +6,8 @@ namespace Common {
 
 // A browser tab over the game, on Android.
 namespace CustomTabs {
-// Opens http and https addresses only.
-void LaunchURL(const std::string& url);
+// Opens http and https addresses only. False when nothing could be opened.
+bool LaunchURL(const std::string& url);
 }  // namespace CustomTabs
 
 // Its counterpart on iOS, which does nothing in this build.

@@ -1,6 +1,7 @@
 #include "farm/operations/OperationQueue.h"
 
 #include "api/ActionUpdate.h"
+#include "common/Localize.h"
 #include "data/AnimationName.h"
 #include "data/master/CallFunctionType.h"
 #include "data/master/FarmItem.h"
@@ -245,7 +246,12 @@ Routine OperationQueue::_Present(Ref<ModifyRequestData> request, UpdateFarmItemL
     const Vec2 itemPoint = target ? GainEffect::PointOver(*target, _farmMgr->Season()) : _MyAvatarPos();
 
     _ShowChanges(updateFarmItems);
-    if (!_farmMgr->IsMyFarm()) Items().UpdatePiyoItems();
+    if (!_farmMgr->IsMyFarm()) {
+        Items().UpdatePiyoItems();
+        // The frame's counts change by themselves; this says what they count.
+        _Toast(Strings::Replace(Localize("お手伝いしました。\nこの牧場をきょうお手伝いできるのはあと#num#回です。"),
+                                "#num#", std::to_string(GameManager::UserData->OwnerProf->helpLeft)));
+    }
     GainEffect::Show(_farmMgr, GainEffect::OfOperation(updateFarmItems, itemPoint, _MyAvatarPos()));
 
     if (motion.effect == EffectNo::fm0002) {

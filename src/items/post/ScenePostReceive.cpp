@@ -2,6 +2,7 @@
 // when a time-limited item would start to run out; the server then decides.
 
 #include "actions/PostActions.h"
+#include "actions/ProfileActions.h"
 #include "api/LoadUnitActions.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
@@ -164,6 +165,7 @@ Routine ScenePost::_ConnectReceiveWith(Ref<PostItem> item, bool isAll) {
                                             isFilter ? _RequestRoute() : RestrictRoute::All)
               : Make<ActionUserPostReceive>(PostIds(chosen), false, _CalcReadMinPage(), _LoadPageNum + 2,
                                             _RequestSort(), _RequestPeriod(), _GetCategory(), _RequestRoute());
+    const int pointsBefore = GameManager::UserData->Profile->point;
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
 
@@ -175,6 +177,10 @@ Routine ScenePost::_ConnectReceiveWith(Ref<PostItem> item, bool isAll) {
             co_return _ReceiveErrorEndAction();
         default: _CreateResultMessageModal(action->Result->Message); co_return _ReceiveErrorEndAction();
     }
+    // Exchange points open the exchange, which the short profile of this reply cannot say: the menu would keep it
+    // grey beside the points.
+    if (const auto& profile = *GameManager::UserData->Profile; !profile.isExchangeOpen && profile.point > pointsBefore)
+        co_await Make<ActionUserProfileGet>()->ASyncExecute();
     _isModalWait = true;
     const auto ended = Bind(this, &ScenePost::_ReceiveModalEndAction);
     if (isAll) {

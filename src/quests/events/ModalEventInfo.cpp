@@ -80,7 +80,9 @@ void ModalEventInfo::_SetupButton() {
     } else if (_IsOverItsList()) {
         // Over the event's own list there is nowhere to lead: taking part is accepting one of its quests, or for a
         // raid event, whose list holds none, fighting its bosses at sea.
-        label = _IsRaid() ? Localize("参加のしかた") : Localize("クエストを選ぶ");
+        label = _IsRaid()               ? Localize("参加のしかた")
+                : _TakenOfItsList() > 0 ? _textList->Get(TextLabel::EVENT_INFO_JOIN)
+                                        : Localize("クエストを選ぶ");
     }
     if (isLive)
         button->onClick.Add(this, Bind(this, &ModalEventInfo::_OnJoinEvent));
@@ -98,6 +100,13 @@ void ModalEventInfo::_OnClose() {
 
 bool ModalEventInfo::_IsRaid() const { return _sceneArg->MData->eventType == Master::Event::EventType::ExploreRaid; }
 
+// The first look at a list opens this box as for an event not joined, though quests taken of its own accord
+// already take part.
+int ModalEventInfo::_TakenOfItsList() const {
+    const auto list = UIQuestList::GetConponent();
+    return list && _sceneArg->MData && list->GetEventId() == _sceneArg->MData->eventId ? list->TakenCount() : 0;
+}
+
 bool ModalEventInfo::_IsOverItsList() const {
     return (_sceneArg->MData->eventType == Master::Event::EventType::Quest || _IsRaid()) &&
            GameManager::GetScene(UIQuestList::SceneName);
@@ -106,10 +115,13 @@ bool ModalEventInfo::_IsOverItsList() const {
 void ModalEventInfo::_OnJoinEvent() {
     GameManager::PlaySE_OK();
     if (_IsOverItsList()) {
-        Parts::UI::UICommonMessage::Create(_IsRaid()
-                                               ? Localize("イベントの海へ出航してレイドボスと戦うと、参加できます")
-                                               : Localize("リストのクエストを受けると、イベントに参加できます"),
-                                           {}, UISortOrder::MessageOnModal);
+        const int taken = _TakenOfItsList();
+        Parts::UI::UICommonMessage::Create(
+            _IsRaid()   ? Localize("イベントの海へ出航してレイドボスと戦うと、参加できます")
+            : taken > 0 ? Strings::Replace(Localize("受けたクエスト#num#件で、イベントに参加しています"), "#num#",
+                                           std::to_string(taken))
+                        : Localize("リストのクエストを受けると、イベントに参加できます"),
+            {}, UISortOrder::MessageOnModal);
     } else if (!GameManager::GetScene(UIQuestList::SceneName)) {
         const auto farm = Farm::SceneFarm::GetFarmManager();
         if (!farm) return;

@@ -37,6 +37,7 @@ private:
     void _OnJoinEvent();
     bool _IsRaid() const;
     bool _IsOverItsList() const;
+    int _TakenOfItsList() const;
     void _SceneDelete();
 
     Ref<ModalEventInfoArgument> _sceneArg;

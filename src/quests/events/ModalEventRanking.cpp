@@ -7,7 +7,9 @@
 #include "common/loader/LoadUnit.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
@@ -112,7 +114,10 @@ Routine ModalEventRanking::OnStart(Ref<SceneArgument> args) {
     _goSearchRank = canvas->Find("TXM_Rrfine_Ranking");
     _goSearchName = canvas->Find(isOwn ? "TXM_Rrfine_UserName" : "TXM_Rrfine_GuildName");
     _ifSearch = canvas->Find<Common::WebGLNativeInputField>("IF_SearchBG");
-    if (_ifSearch) _ifSearch->onValueChanged.Add(this, Bind(this, &ModalEventRanking::_OnSearchTextChanged));
+    if (_ifSearch) {
+        _ifSearch->onValueChanged.Add(this, Bind(this, &ModalEventRanking::_OnSearchTextChanged));
+        _ifSearch->onRefused.Add(this, Bind(this, &ModalEventRanking::_OnSearchTextRefused));
+    }
     _UpdateSearchMode();
 
     StartRoutine(this, _SetupScrollView());
@@ -247,6 +252,16 @@ void ModalEventRanking::_UpdateSearchMode() {
     _ifSearch->contentType = _isSearchModeRank ? InputField::ContentType::Integer : InputField::ContentType::Standard;
     _ifSearch->m_DialogTitle =
         _isSearchModeRank ? Localize("検索する順位を入力してください") : Localize("検索する名前を入力してください");
+    // The box takes what its mode searches for, and says so.
+    if (const auto placeholder = _ifSearch->Owner()->Find<Text>("Placeholder"))
+        placeholder->SetText(_isSearchModeRank ? Localize("順位（数字）") : Localize("名前"));
+}
+
+// By rank takes digits only: a letter would vanish without a word.
+void ModalEventRanking::_OnSearchTextRefused() {
+    if (_isSearchModeRank)
+        Parts::UI::UICommonMessage::Create(Localize("順位で探すときは数字を入力してください"), {},
+                                           UISortOrder::MessageOnModal);
 }
 
 void ModalEventRanking::_ResetSearchResult() {

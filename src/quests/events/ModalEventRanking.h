@@ -80,6 +80,7 @@ private:
     void _UpdateSearchMode();
     void _ResetSearchResult();
     void _OnSearchTextChanged(const std::string& text);
+    void _OnSearchTextRefused();
     int _PageCount() const;
     void _TakeReply(const Ref<EventRankingData>& reply);
 

@@ -222,7 +222,8 @@ void ProcessManager::UpdateCategoryNew() {
                            : selNo == ProSel::Normal
                                ? _processList->IsNew()
                                : _proSpecialList->IsNew() || _proSpecial2List->IsNew() || _proSpecial3List->IsNew();
-        SetActiveObject(PartsNameCategoryNew, isNew, PartsNameCategory.at(no));
+        SetActiveObject(PartsNameCategoryNew, isNew && !std::ranges::count(_seenCategories, selNo),
+                        PartsNameCategory.at(no));
     }
 }
 
@@ -325,6 +326,8 @@ void ProcessManager::btnSelectProces(ProSel selNo) {
         Require<Toggle>(PartsNameCategory.at(_proSelNo))->SetIsOnWithoutNotify(true);
         return;
     }
+    // A tab left has been looked at: its new recipes no longer call to the player from its tab.
+    _seenCategories.push_back(_proSelNo);
     _proSelNo = selNo;
     GameManager::PlaySE_Cansel();
     _UpdateProSelMenu(true);

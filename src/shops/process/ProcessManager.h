@@ -130,6 +130,7 @@ private:
     bool _scrollViewInit = false;
     int _selItemIndex = 0;
     ProSel _proSelNo = ProSel::Normal;
+    std::vector<ProSel> _seenCategories;
     SpecialBtn _specialSelNo = SpecialBtn::First;
     bool isHeadToggleSet = false;
     bool _isClosed = false;

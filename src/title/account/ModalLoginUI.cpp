@@ -3,7 +3,9 @@
 #include "actions/VersionActions.h"
 #include "api/GameAPIOperation.h"
 #include "api/SceneSystemErrorConfirm.h"
+#include "common/Localize.h"
 #include "common/device/BrowserViews.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/response/AccountReplies.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
@@ -114,7 +116,9 @@ Routine ModalLoginUI::_OnSendLogin() {
 void ModalLoginUI::OpenBrowser(const std::string& url) {
     if (!Url::IsWeb(url)) return Tell(TitleText(TextLabel::TITLE_SIGNIN_UNAVAILABLE));
     GameManager::SetUrlSchemCallback(Bind(this, &ModalLoginUI::_OnCloseCustomView));
-    CustomTabs::LaunchURL(url);
+    if (CustomTabs::LaunchURL(url)) return;
+    GameManager::RemoveUrlSchemCallback();
+    Parts::UI::UICommonMessage::Create(Localize("ブラウザを開けませんでした。"), {}, NextOrder());
 }
 
 void ModalLoginUI::_OnCloseCustomView(const std::string& param) {

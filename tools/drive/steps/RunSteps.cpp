@@ -185,6 +185,7 @@ const StepDefinition Steps[] = {
      }},
     {"link URL", [](Journey& journey, Arguments& arguments) { ReturnByLink(journey, arguments.Word()); }},
     {"link-from-browser", [](Journey& journey, Arguments&) { ReturnByLink(journey, GameLinkInBrowser(journey)); }},
+    {"no-browser", [](Journey&, Arguments&) { Device::SetNoBrowser(true); }},
     {"opened TEXT",
      [](Journey& journey, Arguments& arguments) {
          journey.Await([text = arguments.Rest()] {

@@ -24,6 +24,7 @@ Ref<ResponseUserProfileGet> GetProfile(Request& request) {
 
 Ref<ResponseUserProfileGet> SetNickname(Request& request) {
     auto& profile = request.Part<Profile>();
+    if (profile.hasChangedNickname) Refuse(ResponseCode::NgUserProfileNameSet, "Your name has been changed already.");
     profile.nickname = TypedNickname(request);
     profile.hasChangedNickname = true;
     return GetProfile(request);

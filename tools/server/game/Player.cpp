@@ -126,6 +126,7 @@ void Player::Grant(const DataTypeValue& reward, const Occasion& occasion) const 
         int& balance = _Balance(reward.type);
         const int amount = std::min(reward.value, MaxBalance - balance);
         balance += amount;
+        if (reward.type == DataType::Point && amount > 0) profile.hasHadPoints = true;
         if (reward.type == DataType::Jewel)
             Part<Ledger>().entries.push_back({request.now, amount, occasion.place, occasion.note});
     }

@@ -62,6 +62,8 @@ struct Profile : Object {
     int friendship = 0;
     int gachaTicket = 0;
     int point = 0;
+    // Points once given open the exchange where they are spent, whatever the level.
+    bool hasHadPoints = false;
     int evp = 0;
     int rp = 0;
 
@@ -81,7 +83,7 @@ struct Profile : Object {
     DailyCount apAdverts, epAdverts, bpAdverts;
     FIELDS(nickname, comment, searchKey, pictureNo, birthday, permit, hasChangedNickname, isTutorialEnd, accessTime,
            loginDays, guild, guildJoinTime, level, exp, weeklyExp, day, ap, ep, bp, food, deny, jewel, stone,
-           friendship, gachaTicket, point, evp, rp, apExtend, foodExtend, warehouseExtend, exteriorExtend,
+           friendship, gachaTicket, point, hasHadPoints, evp, rp, apExtend, foodExtend, warehouseExtend, exteriorExtend,
            otomoStoreExtend, wateringAutoUntil, exploreAutoUntil, moveSpeedupUntil, expBonusUntil, expBonusPercent,
            exploreEpCutPercent, apAdverts, epAdverts, bpAdverts);
 };

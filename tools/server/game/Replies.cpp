@@ -49,7 +49,8 @@ void FillIdentity(ResponseUserProfile& row, const Player& player) {
     row.member_permit = profile.permit;
     row.public_search_key = profile.searchKey;
     row.nickname = profile.nickname;
-    row.is_nickname_change = profile.hasChangedNickname;
+    // A farm's name may change once after it was first given.
+    row.is_nickname_change = !profile.hasChangedNickname;
     row.comment = profile.comment;
     row.url_info = player.request.baseUrl + Setting::Get().addresses.at("url_info");
     row.user_total_days = profile.loginDays;
@@ -93,7 +94,7 @@ void FillCapacities(ResponseUserProfile& row, const Player& player) {
     row.is_exist_sub_farm = player.Part<Land>().Find(FarmNo::Sub) != nullptr;
     row.is_exterior_open = profile.level >= limits.exteriorLevel;
     row.is_guild_open = profile.level >= limits.guildLevel;
-    row.is_exchange_open = profile.level >= limits.exchangeLevel;
+    row.is_exchange_open = profile.level >= limits.exchangeLevel || profile.hasHadPoints;
 }
 
 void FillEffects(ResponseUserProfile& row, const Profile& profile, int now) {

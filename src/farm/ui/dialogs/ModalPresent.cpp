@@ -1,5 +1,6 @@
 #include "farm/ui/dialogs/ModalPresent.h"
 
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "data/ListboxData.h"
@@ -217,12 +218,15 @@ Routine ModalPresent::_ConnectActionPresentSend(Ref<IItemDataData> data) {
         UI::ModalCommon::Create(action->Result->Message, {}, true, OverOrder, [](Ref<SceneArgument>) {});
         co_return;
     }
+    // Only the stock in the list would change otherwise.
+    std::string words = Strings::Replace(Localize("#name#をプレゼントしました。"), "#name#", item->Name());
     if (GameManager::UserData->OwnerProf->presentLeft < 1) {
-        const auto farm = _sceneArg->FarmMgr;
-        UI::UICommonMessage::Create(farm ? farm->GetText(TextLabel::FARM_PRESENT_LIMT) : "", {}, OverOrder);
+        if (const auto farm = _sceneArg->FarmMgr) words += "\n" + farm->GetText(TextLabel::FARM_PRESENT_LIMT);
+        UI::UICommonMessage::Create(words, {}, OverOrder);
         _SceneDelete();
         co_return;
     }
+    UI::UICommonMessage::Create(words, {}, OverOrder);
     _slotList->UpdateMasterData();
     _RemoveDisplayList();
     _UpdatePageNum(false);

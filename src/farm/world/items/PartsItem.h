@@ -171,6 +171,7 @@ private:
     bool _TapBusy();
     bool _TapIdle(int gridX, int gridY);
     bool _TapNormal(int gridX, int gridY);
+    bool _WantsMatesHelp() const;
     bool _QueueForState(int gridX, int gridY);
     void _CheckOperation(OperationType type);
     bool _WouldOverfillGauge(OperationType type) const;

@@ -1,7 +1,11 @@
+#include "common/Localize.h"
 #include "core/GameManager.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "data/master/CallFunctionType.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
+#include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
@@ -10,6 +14,7 @@
 #include "farm/operations/rules/ActionHistory.h"
 #include "farm/operations/rules/OperationRules.h"
 #include "farm/world/FarmManager.h"
+#include "farm/world/items/ItemStatus.h"
 #include "farm/world/items/PartsItem.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -90,6 +95,11 @@ bool PartsItem::_TapIdle(int gridX, int gridY) {
 }
 
 bool PartsItem::_TapNormal(int gridX, int gridY) {
+    if (_WantsMatesHelp()) {
+        UI::UICommonMessage::Create(Localize("この牧場をお手伝いできるのは、ギルドのなかまだけです"), {},
+                                    UISortOrder::ItemDetail);
+        return true;
+    }
     const bool needsNoOperation = _farmState == State::None || _farmState == State::Weak ||
                                   _farmState == State::Trauma || _farmState == State::Damage;
     if (!needsNoOperation) _CheckOperation(OperationFor(_farmState));
@@ -103,6 +113,21 @@ void PartsItem::_CheckOperation(OperationType type) {
     }
     const auto otomo = _Otomo();
     if (otomo && otomo->vitCur < otomo->vitMax && _WouldOverfillGauge(type)) _farmState = State::OpeDamage;
+}
+
+// On a farm outside the player's guild nothing takes help: a crop that a guild mate could tend says why.
+bool PartsItem::_WantsMatesHelp() const {
+    if (_farmMgr->IsMyFarm() || _farmMgr->IsSubFarm() || _farmMgr->IsMember()) return false;
+    const auto master = GetFarmItem();
+    if (master->Attribute.isNoHelp) return false;
+    const auto owner = GameManager::UserData->OwnerProf;
+    const ItemStatus asMate = ItemStatus::Of(*master, *_userItem, _Otomo(),
+                                             {.isHelpable = true,
+                                              .isOperable = _isOpeChecked,
+                                              .isClicked = _isClicked,
+                                              .isUsable = false,
+                                              .isPiyoCared = owner && owner->isPiyoCared});
+    return asMate.state != State::None;
 }
 
 bool PartsItem::_WouldOverfillGauge(OperationType type) const {
