@@ -43,6 +43,14 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"} || fail "the build failed; the first error above says where"
 }
 
+# A CTest pattern of the tests that the thread sanitizer runs: every suite of the platform's and the stand-in's tests,
+# the window's, and the monkey that plays in one.
+thread_sanitized_tests() {
+    local suites
+    suites=$(grep -rhoE '^TEST(_F|_P)?\(\w+' tests/platform tests/server | sed 's/.*(//' | sort -u | paste -sd '|')
+    printf '^([A-Za-z0-9_]+/)?(%s)\\.|^Window|^Journey\\.window-monkey$' "$suites"
+}
+
 # The sources that clang-format keeps, and the one version whose output they match.
 format_sources() {
     git ls-files -- 'engine/*' 'src/*' 'tests/*' 'tools/*' | grep -E '\.(cpp|h)$'

@@ -51,6 +51,15 @@ void CheckEnvelope(const Response::ResponseHeader& envelope) {
     ThrowRefusal(envelope.code, envelope.message);
 }
 
+// The server's word that it has seen the request, and no longer keeps what it answered.
+bool IsNoLongerKept(const std::string& text) {
+    try {
+        return FromJson<Response::ResponseHeader>(text)->code == ResponseCode::No_cache_data;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void TakeLoginKey(const std::string& svkey, const std::string& command) {
     if (svkey.empty() && GameAPIUtility::UsesSvkey(command)) {
         Account().isLogin = false;
@@ -104,7 +113,11 @@ Ref<Object> ReadAsItStands(ReadText read, std::string_view text, const DataError
 }  // namespace
 
 AnyGameAPIOperation::AnyGameAPIOperation(std::string command, WebForm form, bool isRetry, ReadRecord readRecord)
-    : _command(std::move(command)), _form(std::move(form)), _readRecord(readRecord), _isRetry(isRetry) {}
+    : _command(std::move(command)),
+      _form(std::move(form)),
+      _askedForm(_form),
+      _readRecord(readRecord),
+      _isRetry(isRetry) {}
 
 void AnyGameAPIOperation::Start() {
     if (_isWWW) {
@@ -137,12 +150,23 @@ Routine AnyGameAPIOperation::_Coroutine() {
     ScopeExit onCancel([this] { ErrorMessage = Localize("キャンセルしました"); });
     try {
         const auto progress = GameManager::UserData->Tutorial->SendPacks();
-        const auto post = HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form),
-                                            GameAPIUtility::CommandLimits);
-        co_await post;
-        if (_IsSessionOver()) co_return;
-        if (!post->IsOk()) throw TransferFailure(post->Error());
-        _TakeOver(_ExchangeJson(post->Body()));
+        for (bool isAfresh = false;; isAfresh = true) {
+            const auto post =
+                HttpRequest::Post(LoadConfig::ApiURL + _command, GameAPIUtility::MakeRequestParameter(_form),
+                                  GameAPIUtility::CommandLimits);
+            co_await post;
+            if (_IsSessionOver()) co_return;
+            if (!post->IsOk()) throw TransferFailure(post->Error());
+            if (isAfresh || !IsNoLongerKept(post->Body())) {
+                _TakeOver(_ExchangeJson(post->Body()));
+                break;
+            }
+            // The server has run this request before, but keeps its reply no more: it is asked for afresh, once,
+            // with a time of its own, which a go within the same second would not have.
+            _form = _askedForm;
+            co_await UnscaledSeconds(1);
+            if (_IsSessionOver()) co_return;
+        }
         GameManager::UserData->Tutorial->RemoveSent(progress);
     } catch (const std::exception& error) {
         _WWWError(error);

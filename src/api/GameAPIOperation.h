@@ -47,6 +47,8 @@ private:
 
     std::string _command;
     WebForm _form;
+    // The form as it was given, before any go added the common fields.
+    WebForm _askedForm;
     ReadRecord _readRecord;
     bool _isEnd = false;
     bool _isRetry;

@@ -13,7 +13,8 @@ constexpr int GameVersion = 140;
 // Every command carries the account (the login key, the user key, at sign-up the password), and a redirect
 // would post all of it again to wherever it points. A reply is never read larger than the text that a wrapped one
 // may inflate to, which is far above the largest farm's; the game holds it several times over while it unwraps it.
-// A reply that keeps coming, however slowly, gets twice the time of one that stops.
+// A reply that keeps coming, but below the floor of progress, fails as soon as one that stops; one above it gets
+// twice the time.
 constexpr HttpLimits CommandLimits{
     .stallSeconds = 30, .deadlineSeconds = 60, .maxBytes = Gzip::DefaultMaxBytes, .followsRedirects = false};
 

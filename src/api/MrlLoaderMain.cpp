@@ -26,6 +26,8 @@ using namespace Types::Response;
 namespace {
 
 constexpr int UrlSetTries = 3;
+// All the tries together wait no longer than one command may.
+constexpr double UrlSetSeconds = GameAPIUtility::CommandLimits.deadlineSeconds;
 
 using GameAPIUtility::CommandLimits;
 
@@ -100,9 +102,11 @@ Routine MrlLoaderMain::GetStartUrl() {
     LoadConfig::SetApiUrl({});
     const WebForm form = UrlSetForm();
     IsError = false;
-    for (int tries = 0; tries < UrlSetTries; ++tries) {
-        const auto request = HttpRequest::Post(LoadConfig::ApiURL + "sm_url.php", form, CommandLimits);
+    LoadBudget budget(UrlSetSeconds);
+    for (int tries = 0; tries < UrlSetTries && !budget.IsSpent(); ++tries) {
+        const auto request = HttpRequest::Post(LoadConfig::ApiURL + "sm_url.php", form, budget.For(CommandLimits));
         co_await request;
+        budget.Charge(request->RunSeconds());
         if (!request->IsOk()) {
             Log::Warning(fmt::format("no URL set, try {} of {}: {}", tries + 1, UrlSetTries, request->Error()));
             continue;

@@ -313,13 +313,26 @@ TEST_F(HostileClientWire, BombsInflateNoFurtherThanABodyMayHold) {
 }
 
 TEST_F(HostileClientWire, MakesAccountsOnlyAtAPace) {
-    RestartWith([](StandIn::Options& options) { options.senderRules.newAccounts = {3, std::chrono::hours(1)}; });
+    const auto now = std::make_shared<SenderLimits::Clock::time_point>(SenderLimits::Clock::now());
+    RestartWith([now](StandIn::Options& options) {
+        options.senderRules.newAccounts = {3, std::chrono::hours(1)};
+        options.senderRules.clock = [now] { return *now; };
+    });
     const auto init = [&](const std::string& address) {
-        return CodeOf(Send("sm_init", Wrapped({{"nickname", "Clover"}}), address));
+        return CodeOf(Send("sm_init", Wrapped({{"nickname", "Clover"}}, 1, {}, ""), address));
     };
     for (int i = 0; i < 3; ++i) EXPECT_EQ(init("10.0.0.1"), 0);
     EXPECT_EQ(init("10.0.0.1"), ToInt(Code::User_regist_limit));
     EXPECT_EQ(init("10.0.0.2"), 0);
+    // A spent budget is a pace: the next farm comes a third of the hour later, and not an hour.
+    *now += 20min + 1s;
+    EXPECT_EQ(init("10.0.0.1"), 0);
+    EXPECT_EQ(init("10.0.0.1"), ToInt(Code::User_regist_limit));
+
+    // Any process of the machine may take any loopback address: they all share one budget.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(init(fmt::format("127.0.0.{}", i + 1)), 0) << i;
+    for (const std::string address : {"127.0.0.9", "127.1.2.3", "::1", "::ffff:127.0.0.1"})
+        EXPECT_EQ(init(address), ToInt(Code::User_regist_limit)) << address;
 
     // A state kept before accounts were found by an index gets the index when it is opened.
     const Phone first = Register();
@@ -393,8 +406,56 @@ TEST_F(HostileClientWire, HashesPasswordsOffTheLockThatOthersWaitOn) {
     EXPECT_EQ(answer->status, 404);
     EXPECT_LT(Stopwatch::now() - start, hashing / 2);
     guesser = {};
+    // A password given by the control, too.
+    start = Stopwatch::now();
+    Control("do login farmer0002 rightpass2");
+    const auto giving = Stopwatch::now() - start;
+    std::jthread giver([&] { Control("do login farmer0003 rightpass3"); });
+    std::this_thread::sleep_for(giving / 4);
+    start = Stopwatch::now();
+    EXPECT_EQ(client.Get("/pages/none.html")->status, 404);
+    EXPECT_LT(Stopwatch::now() - start, giving / 2);
+    giver = {};
     shouldStop = true;
     shouldStop.notify_all();
+}
+
+TEST_F(HostileClientWire, AFloodOfNewIdsKeepsNoPlayerWaiting) {
+    RestartWith(
+        [](StandIn::Options& options) { options.senderRules.newAccounts = {1'000'000, std::chrono::hours(1)}; });
+    Register();
+    // New farms that each ask for an id, from several threads and ever new addresses, each a password to hash.
+    std::atomic<bool> shouldStop = false;
+    std::atomic<int> linked = 0;
+    std::vector<double> took;
+    {
+        std::vector<std::jthread> flood;
+        for (int thread = 0; thread < 6; ++thread) {
+            flood.emplace_back([&, thread] {
+                for (int n = 0; !shouldStop; ++n) {
+                    const auto fields = Fields{{"id", fmt::format("flood{}x{:05}", thread, n)}, {"pass", "floodpass1"}};
+                    const Outgoing answer = Send("sm_regist", Wrapped(fields, 1, {}, ""),
+                                                 fmt::format("10.{}.{}.{}", thread, n / 256 % 256, n % 256));
+                    if (CodeOf(answer) == 0) ++linked;
+                }
+            });
+        }
+        // Once the hashes are under way.
+        for (int i = 0; linked < 2 && i < 1000; ++i) std::this_thread::sleep_for(10ms);
+        for (int i = 0; i < 25; ++i) {
+            const auto start = Stopwatch::now();
+            Post("sm_user_farm");
+            took.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+            std::this_thread::sleep_for(20ms);
+        }
+        shouldStop = true;
+    }
+    std::ranges::sort(took);
+    const double median = took[took.size() / 2];
+    std::printf("a signed-in command under %d new ids: median %.1f ms, longest %.1f ms\n", linked.load(), median,
+                took.back());
+    EXPECT_GE(linked, 5);
+    EXPECT_LT(median, 50);
 }
 
 TEST_F(HostileClientWire, FloodsNeitherTheLogNorTheRecord) {
@@ -504,6 +565,34 @@ TEST_F(HostileClientWire, AFutureTimeMakesNobodyElsesRequestsStale) {
     EXPECT_EQ(Gems(), 970);
 }
 
+TEST_F(HostileClientWire, AnonymousFloodsKeepAPlayersRepliesAndAReplyGoneIsAskedAfresh) {
+    Register();
+    Control("do gems 1000");
+    const int now = static_cast<int>(Clock::UnixSeconds());
+    const Outgoing drawn = Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now - 2));
+    const Outgoing login = Send("sm_login", Wrapped({{"user_key", phone.userKey}}, 1, now - 2, ""));
+    ASSERT_EQ(CodeOf(drawn), 0);
+    ASSERT_EQ(CodeOf(login), 0);
+    for (int n = 0; n < 3'000; ++n) Send("sm_url", Wrapped({{"n", std::to_string(n)}}, 1, now - 1, ""));
+    EXPECT_EQ(Send("sm_alchemy_lottery", Wrapped(Draw(), 2, now - 2)).body, drawn.body);
+    EXPECT_EQ(Send("sm_login", Wrapped({{"user_key", phone.userKey}}, 2, now - 2, "")).body, login.body);
+    EXPECT_EQ(Gems(), 970);
+
+    // A share that holds no reply: the player's retry is told to ask afresh, and nothing is run twice; an anonymous
+    // request, which a second run answers alike, is run again.
+    RestartWith([](StandIn::Options& options) {
+        options.replayLimits.replyBytes = options.replayLimits.anonymousReplyBytes = 1;
+    });
+    Login();
+    const Outgoing gone = Send("sm_alchemy_lottery", Wrapped(Draw(), 1, now - 1));
+    ASSERT_EQ(CodeOf(gone), 0);
+    EXPECT_EQ(CodeOf(Send("sm_alchemy_lottery", Wrapped(Draw(), 2, now - 1))), ToInt(Code::No_cache_data));
+    EXPECT_EQ(Gems(), 940);
+    const std::string url = Wrapped({{"n", "again"}}, 1, now - 1, "");
+    ASSERT_EQ(CodeOf(Send("sm_url", url)), 0);
+    EXPECT_EQ(CodeOf(Send("sm_url", url)), 0);
+}
+
 TEST_F(HostileClientWire, RemembersRequestsAcrossARestart) {
     Register();
     Control("do gems 1000");
@@ -540,6 +629,19 @@ TEST_F(HostileClientWire, ASignInPageWantsATicketThatWasGivenOut) {
     const Outgoing linked = page(own);
     ASSERT_EQ(linked.status, 200);
     EXPECT_THAT(linked.body, testing::HasSubstr(owner.userKey));
+    // A ticket is good for one visit, and the record names the page without it.
+    EXPECT_EQ(page(own).status, 400);
+    const std::string received = Control("received /");
+    EXPECT_THAT(received, testing::HasSubstr("/signin/"));
+    EXPECT_THAT(received, testing::Not(testing::HasSubstr(own)));
+    EXPECT_THAT(received, testing::Not(testing::HasSubstr("Google")));
+    // Nor does it last: one shown and left for a quarter of an hour has ended, and the next check gives another.
+    const auto late = Post<ResponseCheck>("sm_version_check", {{"user_key", owner.userKey}});
+    const std::string lateTicket = late->url_google.substr(late->url_google.rfind('/') + 1);
+    EXPECT_NE(lateTicket, own);
+    Clock::SetVirtual(Clock::UnixSeconds() + 15 * 60);
+    EXPECT_EQ(page(lateTicket).status, 400);
+    Post<ResponseCheck>("sm_version_check", {{"user_key", owner.userKey}});
 
     // Once linked, neither no ticket nor a made-up one is shown the owner's key.
     for (const std::string ticket : {"anything", "", "anything/more"}) {
@@ -553,6 +655,9 @@ TEST_F(HostileClientWire, ASignInPageWantsATicketThatWasGivenOut) {
     const std::string device = shown->url_google.substr(shown->url_google.rfind('/') + 1);
     EXPECT_THAT(page(device).body, testing::HasSubstr(owner.userKey));
     EXPECT_EQ(page(device).status, 400);
+    const auto stale = Post<ResponseCheck>("sm_version_check");
+    Clock::SetVirtual(Clock::UnixSeconds() + 15 * 60);
+    EXPECT_EQ(page(stale->url_google.substr(stale->url_google.rfind('/') + 1)).status, 400);
 }
 
 TEST_F(HostileClientWire, AskingForIdsTellsNothingOfWhichAreTaken) {
@@ -584,6 +689,32 @@ TEST_F(HostileClientWire, AskingForIdsTellsNothingOfWhichAreTaken) {
     }
     // What was refused was not taken.
     EXPECT_EQ(CodeOf(regist(Register("Third"), "freeid0002")), 0);
+}
+
+TEST_F(HostileClientWire, WrongGuessesFromAnyLoopbackAddressOnlySlowTheNextTry) {
+    const auto now = std::make_shared<SenderLimits::Clock::time_point>(SenderLimits::Clock::now());
+    RestartWith([now](StandIn::Options& options) {
+        options.senderRules.failedSignIns = {2, std::chrono::minutes(15)};
+        options.senderRules.unknownSenderSignIns = {100, std::chrono::minutes(15)};
+        options.senderRules.clock = [now] { return *now; };
+    });
+    Register();
+    Control("do login farmer0001 rightpass1");
+    const auto signIn = [&](const std::string& password, const std::string& address) {
+        return Message(
+            Send("sm_account", Wrapped({{"username", "farmer0001"}, {"password", password}}, 1, {}, ""), address));
+    };
+    signIn("wrongpass1", "127.0.0.2");
+    signIn("wrongpass2", "127.0.0.3");
+    EXPECT_THAT(signIn("rightpass1", "127.0.0.4"), testing::HasSubstr("too many"));
+    // One more try in each half of the budget's window, not a wait for all of it.
+    *now += 7min + 31s;
+    EXPECT_EQ(signIn("wrongpass3", "127.0.0.5"), "The id or the password is wrong.");
+    EXPECT_THAT(signIn("rightpass1", "127.0.0.5"), testing::HasSubstr("too many"));
+    *now += 7min + 31s;
+    EXPECT_EQ(CodeOf(Send("sm_account", Wrapped({{"username", "farmer0001"}, {"password", "rightpass1"}}, 1, {}, ""),
+                          "127.0.0.6")),
+              0);
 }
 
 TEST_F(HostileClientWire, StrangersLockOutOnlyThemselves) {
@@ -690,6 +821,33 @@ TEST_F(HostileClientWire, AFreshInstallGetsThroughAStrangersLockAndNewInstallsGu
     EXPECT_TRUE(isLockedOut(signIn("rightpass1", "not an install id, but long enough")));
 }
 
+TEST_F(HostileClientWire, AnOwnersDeviceStaysKnownWhateverOtherIdsDoAndAfterARestart) {
+    const auto now = std::make_shared<SenderLimits::Clock::time_point>(SenderLimits::Clock::now());
+    const auto withClock = [now](StandIn::Options& options) { options.senderRules.clock = [now] { return *now; }; };
+    RestartWith(withClock);
+    Register();
+    Control("do login ownerid01 rightpass1");
+    Register("Attacker");
+    Control("do login attacker1 rightpass2");
+    const auto signIn = [&](const std::string& id, const std::string& password, const std::string& install) {
+        return Send("sm_account",
+                    Wrapped({{"username", id}, {"password", password}, {"install_id", install}}, 1, {}, ""));
+    };
+    const std::string ownersPhone(32, 'a');
+    ASSERT_EQ(CodeOf(signIn("ownerid01", "rightpass1", ownersPhone)), 0);
+
+    // The attacker's own id, signed in to from many fresh installs, and a restart of the stand-in.
+    for (int n = 0; n < 12; ++n) ASSERT_EQ(CodeOf(signIn("attacker1", "rightpass2", fmt::format("{:032x}", n))), 0);
+    RestartWith(withClock);
+
+    // Strangers take every try that the id's pace gives them; the owner's phone is no stranger.
+    const SenderRule pace = SenderRules{}.unknownSenderSignIns;
+    for (int n = 0; n < pace.times; ++n) signIn("ownerid01", "wrongpass", fmt::format("{:032x}", 1000 + n));
+    EXPECT_THAT(Message(signIn("ownerid01", "rightpass1", std::string(32, 'b'))), testing::HasSubstr("too many"));
+    const Outgoing owner = signIn("ownerid01", "rightpass1", ownersPhone);
+    EXPECT_EQ(CodeOf(owner), 0) << Message(owner);
+}
+
 TEST_F(HostileClientWire, TheRecordOfRequestsHoldsNoSecrets) {
     Register();
     const std::string install(32, 'e');
@@ -707,6 +865,8 @@ TEST_F(HostileClientWire, TheRecordOfRequestsHoldsNoSecrets) {
 TEST_F(HostileClientWire, TheControlShowsNoSecretsAndSetsNone) {
     const Phone owner = Register();
     Control("do login farmer0001 rightpass1");
+    const std::string install(32, 'c');
+    Post("sm_account", {{"username", "farmer0001"}, {"password", "rightpass1"}, {"install_id", install}});
     const auto addresses = Post<ResponseCheck>("sm_version_check", {{"user_key", owner.userKey}});
     const std::string ticket = addresses->url_google.substr(addresses->url_google.rfind('/') + 1);
     Control("do leave-guild");
@@ -719,17 +879,24 @@ TEST_F(HostileClientWire, TheControlShowsNoSecretsAndSetsNone) {
 
     const std::string whose = "@" + owner.memberId + " ";
     const Json credentials = Json::Parse(Control("get " + whose + "credentials"));
+    ASSERT_EQ(credentials.Find("knownDevices")->Items().size(), 1u);
     for (const auto& [field, value] : credentials.Entries()) {
+        // A ticket's end is a time, and tells nothing.
+        if (field == "signInTicketEnds") continue;
         const testing::Matcher<std::string> expected =
             field == "loginId" ? testing::Matcher<std::string>(testing::StrEq("farmer0001"))
                                : testing::Matcher<std::string>(testing::StartsWith("hidden "));
-        EXPECT_THAT(value.AsString(), expected) << field;
+        if (value.IsArray()) {
+            for (const Json& item : value.Items()) EXPECT_THAT(item.AsString(), expected) << field;
+        } else {
+            EXPECT_THAT(value.AsString(), expected) << field;
+        }
     }
     for (const std::string& line :
          {"get " + whose + "credentials", "get " + whose + "credentials.userKey", "get " + whose + "credentials.salt",
           std::string("get @world outside_login_tickets"), std::string("get @world outside_login_tickets.tickets.0")}) {
         const std::string shown = Control(line);
-        for (const std::string& secret : {owner.userKey, ticket, passcode, deviceTicket})
+        for (const std::string& secret : {owner.userKey, ticket, passcode, deviceTicket, install})
             EXPECT_THAT(shown, testing::Not(testing::HasSubstr(secret))) << line;
     }
     // What a journey does with a key still works: the same key shows alike, another key otherwise.

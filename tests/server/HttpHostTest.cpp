@@ -78,4 +78,29 @@ TEST_F(HttpHostTest, ASenderThatStopsHalfWayIsLetGo) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
 }
 
+// The stand-in that a handler calls may go as soon as Serve returns.
+TEST(HttpHostStop, ServeReturnsOnlyOnceTheLastAnswerIsGiven) {
+    Server::HttpHost host(0);
+    const int port = std::stoi(host.BaseUrl().substr(host.BaseUrl().rfind(':') + 1));
+    std::atomic<bool> isAnswering = false;
+    std::atomic<bool> hasAnswered = false;
+    std::atomic<bool> shouldStop = false;
+    std::jthread serving([&] {
+        host.Serve(
+            [&](const Server::Incoming&) {
+                isAnswering = true;
+                isAnswering.notify_all();
+                std::this_thread::sleep_for(300ms);
+                hasAnswered = true;
+                return Server::Outgoing{.body = "late"};
+            },
+            [&] { return shouldStop.load(); });
+    });
+    std::jthread asking([port] { httplib::Client("127.0.0.1", port).Get("/slow"); });
+    isAnswering.wait(false);
+    shouldStop = true;
+    serving.join();
+    EXPECT_TRUE(hasAnswered);
+}
+
 }  // namespace

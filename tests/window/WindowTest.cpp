@@ -184,6 +184,38 @@ TEST(WindowTest, WhatAStepChangesInATextureWhileAFrameIsDrawnShowsInTheFrameAfte
     }
 }
 
+// The glyph atlas writes new letters into the page that the drawing under way reads: the write is kept aside, so
+// that the step does not wait for the drawing, and shows in the frame after.
+TEST(WindowTest, AWriteIntoATextureBeingDrawnDoesNotWaitForTheDrawing) {
+    static constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255}, Green{0, 255, 0, 255};
+    constexpr auto HeldOff = std::chrono::milliseconds(200);
+    DrawingThread::HoldOff(HeldOff);
+    const ScopeExit noLongerHeld([] { DrawingThread::HoldOff({}); });
+    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+    Window& window = application.GetWindow();
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographicSize = Screen::Height() / 2.f;
+    const auto texture = Make<Texture>(Bitmap(16, 16, Red));
+    const auto square = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
+    square->sprite = Make<Sprite>(texture);
+    square->sprite->size = {200, 200};
+    const IVec2 middle = IVec2(Screen::Size() / 2.f);
+
+    // The first present, of a new size, is shown at once; the second is drawn while the game steps on.
+    ASSERT_TRUE(StepFrame(window));
+    texture->Write(Bitmap(16, 16, Blue));
+    ASSERT_TRUE(StepFrame(window));
+    if (!ShownPixels()) GTEST_SKIP() << "the graphics card draws this window, not into its surface";
+    const auto start = std::chrono::steady_clock::now();
+    texture->Write(Bitmap(8, 8, Green), 4, 4);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, HeldOff / 2);
+    StepFrame(window);
+    EXPECT_EQ(ShownAt(*ShownPixels(), middle), Blue);
+    StepFrame(window);
+    EXPECT_EQ(ShownAt(*ShownPixels(), middle), Green);
+    EXPECT_EQ(texture->Read().At(0, 0), Blue);
+}
+
 // A camera draws into its target in every step. Where the window shows that target, the step does not wait for the
 // drawing under way, which shows the target's last picture; the present after shows the new one.
 TEST(WindowTest, ACameraDrawsIntoATargetThatIsBeingDrawnWithoutWaitingForTheDrawing) {

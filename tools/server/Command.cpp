@@ -51,7 +51,11 @@ Preparation::Preparation(const char* command, Function function, Forget forgetti
 }
 const Preparation* Preparation::Find(std::string_view command) { return Registry<const Preparation*>::Find(command); }
 
-SetUpAction::SetUpAction(const char* name, Function function) { Registry<Function>::Add(name, function); }
+SetUpAction::SetUpAction(const char* name, Function function, Ahead ahead) : ahead(ahead) {
+    Registry<Function>::Add(name, function);
+    if (ahead.prepare) Registry<const Ahead*>::Add(name, &this->ahead);
+}
 SetUpAction::Function SetUpAction::Find(std::string_view name) { return Registry<Function>::Find(name); }
+const SetUpAction::Ahead* SetUpAction::FindAhead(std::string_view name) { return Registry<const Ahead*>::Find(name); }
 
 }  // namespace Server

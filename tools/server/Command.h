@@ -76,9 +76,17 @@ struct Preparation {
 // in as the player who was last heard from, if any.
 struct SetUpAction {
     using Function = void (*)(Request& request, const std::vector<std::string>& arguments);
+    // Slow work done ahead, outside the lock, as a Preparation's; `forget` drops what the action did not take.
+    struct Ahead {
+        void (*prepare)(const std::vector<std::string>& arguments);
+        Preparation::Forget forget;
+    };
 
-    SetUpAction(const char* name, Function function);
+    SetUpAction(const char* name, Function function, Ahead ahead = {});
     static Function Find(std::string_view name);
+    static const Ahead* FindAhead(std::string_view name);
+
+    const Ahead ahead;
 };
 
 }  // namespace Server

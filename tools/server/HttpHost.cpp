@@ -369,8 +369,12 @@ public:
     }
     std::size_t WaitingCount() const { return _gate->WaitingCount(); }
 
-    // No request is handed on once the workers have gone.
-    ~GatedServer() override {
+    ~GatedServer() override { Shutdown(); }
+
+    // Joins the gate, then the workers, once they have answered what they took. No request is handed on once
+    // the workers have gone; once the accepting threads have gone too, nothing calls the handler any more.
+    void Shutdown() {
+        if (!_gate) return;
         _gate.reset();
         _workers->shutdown();
         _largeWorkers->shutdown();
@@ -464,6 +468,10 @@ void HttpHost::Serve(Handler handler, const std::function<bool()>& shouldStop) {
     }
     _isStopping = true;
     _server->stop();
+    // The caller's handler may go once this returns: every thread that calls it ends first.
+    std::unique_lock lock(endLock);
+    endSignal.wait(lock, [&] { return hasEnded; });
+    _server->Shutdown();
 }
 
 void HttpHost::_Respond(const Incoming& incoming, httplib::Response& response) {

@@ -51,7 +51,7 @@ public:
     // Connections whose request is still coming in.
     std::size_t Waiting() const;
     // Until `shouldStop` says so. It is asked again and again, at least a few milliseconds apart; it may block for a
-    // moment.
+    // moment. Returns once every thread it started has ended, the handler's last call among them. Only once.
     void Serve(Handler handler, const std::function<bool()>& shouldStop);
 
 private:

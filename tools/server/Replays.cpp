@@ -30,20 +30,23 @@ Replays::Replays(Database& database, Limits limits) : _database(database), _limi
     _database.Run("CREATE INDEX IF NOT EXISTS replay_names_by_time ON replay_names (time)");
     _database.Run("CREATE INDEX IF NOT EXISTS replay_names_by_sender ON replay_names (sender, time)");
     _database.Run("CREATE TABLE IF NOT EXISTS replay_floors (sender TEXT PRIMARY KEY, floor INTEGER)");
+    // Replies were once kept without their sender: those are let go, and their requests asked afresh.
+    if (_database.Run("SELECT 1 FROM pragma_table_info('replay_replies') WHERE name = 'sender'").empty())
+        _database.Run("DROP TABLE IF EXISTS replay_replies");
     // The row id tells the oldest reply.
-    _database.Run("CREATE TABLE IF NOT EXISTS replay_replies (first TEXT PRIMARY KEY, reply TEXT)");
+    _database.Run("CREATE TABLE IF NOT EXISTS replay_replies (first TEXT PRIMARY KEY, reply TEXT, sender TEXT)");
+    _database.Run("CREATE INDEX IF NOT EXISTS replay_replies_by_sender ON replay_replies (sender)");
     for (const auto& row : _database.Run("SELECT sender, count(*) FROM replay_names GROUP BY sender")) {
         _namesOf[row.at(0)] = static_cast<std::size_t>(ToInt64(row.at(1)));
         _names += _namesOf[row.at(0)];
     }
     // Anonymous requests once had a floor like any sender's.
     _database.Run("DELETE FROM replay_floors WHERE sender = ?", {std::string(Anonymous)});
-    _replies = _Count("SELECT count(*) FROM replay_replies");
-    _replyBytes = _Count("SELECT coalesce(sum(length(CAST(reply AS BLOB))), 0) FROM replay_replies");
-}
-
-std::size_t Replays::_Count(std::string_view sql) {
-    return static_cast<std::size_t>(ToInt64(_database.Run(sql).at(0).at(0)));
+    for (const auto& row :
+         _database.Run("SELECT sender, sum(length(CAST(reply AS BLOB))) FROM replay_replies GROUP BY sender")) {
+        _replyBytesOf[row.at(0)] = static_cast<std::size_t>(ToInt64(row.at(1)));
+        _replyBytes += _replyBytesOf[row.at(0)];
+    }
 }
 
 Replays::Check Replays::Look(std::string_view wrapped, const WebForm& form, const std::string& sender, int now) {
@@ -72,6 +75,8 @@ Replays::Check Replays::Look(std::string_view wrapped, const WebForm& form, cons
         check.verdict = Verdict::Seen;
         const auto reply = _database.Run("SELECT reply FROM replay_replies WHERE first = ?", {check.firstGo});
         if (!reply.empty()) check.reply = reply[0].at(0);
+        // Anonymous requests are answered alike by a second run: one whose reply has gone is run again.
+        if (!check.reply && sender == Anonymous) check.verdict = Verdict::New;
     }
     return check;
 }
@@ -85,24 +90,43 @@ void Replays::Keep(const Check& check, const std::string& reply) {
     _Remember(check.name, check);
     _Remember(check.firstGo, check);
     if (check.isRetry) _Remember(Retried(check.firstGo), check);
-    for (const auto& old : _database.Run(
-             "DELETE FROM replay_replies WHERE first = ? RETURNING length(CAST(reply AS BLOB))", {check.firstGo})) {
-        _replyBytes -= static_cast<std::size_t>(ToInt64(old.at(0)));
-        --_replies;
-    }
-    _database.Run("INSERT INTO replay_replies VALUES (?, ?)", {check.firstGo, reply});
-    ++_replies;
+    _DropReplies(_database.Run(
+        "DELETE FROM replay_replies WHERE first = ? RETURNING length(CAST(reply AS BLOB)), sender", {check.firstGo}));
+    _database.Run("INSERT INTO replay_replies VALUES (?, ?, ?)", {check.firstGo, reply, check.sender});
     _replyBytes += reply.size();
-    while (_replies > _limits.replies || _replyBytes > _limits.replyBytes) {
-        const auto oldest = _database.Run(
-            "DELETE FROM replay_replies WHERE rowid = (SELECT min(rowid) FROM replay_replies) "
-            "RETURNING length(CAST(reply AS BLOB))");
-        if (oldest.empty()) break;
-        _replyBytes -= static_cast<std::size_t>(ToInt64(oldest[0].at(0)));
-        --_replies;
-    }
+    _replyBytesOf[check.sender] += reply.size();
     _Forget(check.now);
+    _FitReplies();
     transaction.Commit();
+}
+
+void Replays::_DropReplies(const std::vector<Database::Row>& rows) {
+    for (const auto& row : rows) {
+        const auto bytes = static_cast<std::size_t>(ToInt64(row.at(0)));
+        _replyBytes -= bytes;
+        if ((_replyBytesOf[row.at(1)] -= bytes) == 0) _replyBytesOf.erase(row.at(1));
+    }
+}
+
+void Replays::_FitReplies() {
+    const auto bytesOf = [&](const std::string& sender) {
+        return _replyBytesOf.contains(sender) ? _replyBytesOf.at(sender) : 0;
+    };
+    const auto dropOldest = [&](const std::string& sender) {
+        const auto dropped = _database.Run(
+            "DELETE FROM replay_replies WHERE rowid = (SELECT min(rowid) FROM replay_replies WHERE sender = ?) "
+            "RETURNING length(CAST(reply AS BLOB)), sender",
+            {sender});
+        _DropReplies(dropped);
+        return !dropped.empty();
+    };
+    while (bytesOf(Anonymous) > _limits.anonymousReplyBytes && dropOldest(Anonymous)) {
+    }
+    while (_replyBytes - bytesOf(Anonymous) > _limits.replyBytes) {
+        const auto most = std::ranges::max_element(
+            _replyBytesOf, {}, [](const auto& entry) { return entry.first == Anonymous ? 0 : entry.second; });
+        if (most == _replyBytesOf.end() || !dropOldest(std::string(most->first))) break;
+    }
 }
 
 void Replays::_Remember(const std::string& name, const Check& check) {
@@ -114,10 +138,7 @@ void Replays::_Remember(const std::string& name, const Check& check) {
 
 void Replays::_Forget(int now) {
     const int expired = now - _limits.windowSeconds;
-    for (const auto& row : _database.Run("DELETE FROM replay_names WHERE time < ? RETURNING sender", {expired})) {
-        --_names;
-        if (--_namesOf[row.at(0)] == 0) _namesOf.erase(row.at(0));
-    }
+    _Forgotten(_database.Run("DELETE FROM replay_names WHERE time < ? RETURNING name, sender, time", {expired}));
     // A floor below the window stops nothing that the window does not.
     _database.Run("DELETE FROM replay_floors WHERE floor < ?", {expired});
     const auto anonymousNames = [&] { return _namesOf.contains(Anonymous) ? _namesOf.at(Anonymous) : 0; };
@@ -135,14 +156,23 @@ void Replays::_Forget(int now) {
 }
 
 int Replays::_ForgetOldest(const std::string& sender, std::size_t count) {
-    const auto times = _database.Run(
+    return _Forgotten(_database.Run(
         "DELETE FROM replay_names WHERE name IN "
-        "(SELECT name FROM replay_names WHERE sender = ? ORDER BY time LIMIT ?) RETURNING time",
-        {sender, static_cast<std::int64_t>(count)});
+        "(SELECT name FROM replay_names WHERE sender = ? ORDER BY time LIMIT ?) RETURNING name, sender, time",
+        {sender, static_cast<std::int64_t>(count)}));
+}
+
+int Replays::_Forgotten(const std::vector<Database::Row>& rows) {
     int latest = std::numeric_limits<int>::min();
-    for (const auto& row : times) latest = std::max(latest, static_cast<int>(ToInt64(row.at(0))));
-    _names -= times.size();
-    if ((_namesOf[sender] -= times.size()) == 0) _namesOf.erase(sender);
+    for (const auto& row : rows) {
+        const std::string& sender = row.at(1);
+        latest = std::max(latest, static_cast<int>(ToInt64(row.at(2))));
+        --_names;
+        if (--_namesOf[sender] == 0) _namesOf.erase(sender);
+        // A reply is kept under its first go's name.
+        _DropReplies(_database.Run(
+            "DELETE FROM replay_replies WHERE first = ? RETURNING length(CAST(reply AS BLOB)), sender", {row.at(0)}));
+    }
     return latest;
 }
 

@@ -19,8 +19,10 @@ struct ReplayLimits {
     std::size_t names = 200'000;
     // Of names of anonymous requests, which have a memory of their own and no floor: beyond it the oldest go.
     std::size_t anonymousNames = 200'000;
-    std::size_t replies = 2'000;
+    // Of the replies' text, kept with their names; beyond them the oldest of the sender with the most go first, and
+    // anonymous replies have a share of their own.
     std::size_t replyBytes = 64 << 20;
+    std::size_t anonymousReplyBytes = 16 << 20;
 };
 
 // Tells a request that was received before from a new one, so that neither a captured request posted again nor
@@ -37,6 +39,9 @@ struct ReplayLimits {
 // requests stale. Anonymous requests cannot be told apart by their sender, so they have no floor at all: each is
 // remembered for as long as its time is within the window, unless so many come that the oldest must go. Those are
 // the start-up's and the sign-in's, which a second run would answer alike.
+//
+// A reply is kept as long as its name, and goes with it; only a sender whose replies fill its share loses some
+// early, its own oldest. One seen but without its reply is told so, and the game then asks afresh.
 class Replays {
 public:
     using Limits = ReplayLimits;
@@ -71,14 +76,18 @@ private:
     void _Forget(int now);
     // The sender's oldest names, so many of them; the latest time among them.
     int _ForgetOldest(const std::string& sender, std::size_t count);
-    std::size_t _Count(std::string_view sql);
+    // Names deleted with "RETURNING name, sender, time", and their replies with them; the latest time among them.
+    int _Forgotten(const std::vector<Database::Row>& rows);
+    void _DropReplies(const std::vector<Database::Row>& rows);
+    // Their oldest replies go until the sender's share holds what is left.
+    void _FitReplies();
 
     Database& _database;
     Limits _limits;
     std::size_t _names = 0;
     std::unordered_map<std::string, std::size_t> _namesOf;
-    std::size_t _replies = 0;
     std::size_t _replyBytes = 0;
+    std::unordered_map<std::string, std::size_t> _replyBytesOf;
 };
 
 }  // namespace Server

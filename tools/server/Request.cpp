@@ -15,7 +15,11 @@ T Required(std::optional<T> value, std::string_view name) {
 void Refuse(ResponseCode code, const std::string& message) { throw Refusal(code, message); }
 
 Request::Request(Store& store, WebForm form, std::string baseUrl, SenderLimits& limits, std::string address)
-    : store(store), form(std::move(form)), baseUrl(std::move(baseUrl)), limits(limits), address(std::move(address)) {}
+    : store(store),
+      form(std::move(form)),
+      baseUrl(std::move(baseUrl)),
+      limits(limits),
+      address(SenderClassOf(address)) {}
 
 std::string Request::Text(std::string_view name) const { return Required(form.Find(name), name); }
 

@@ -65,7 +65,8 @@ public:
     // Unix seconds.
     const int now = static_cast<int>(Clock::UnixSeconds());
     SenderLimits& limits;
-    // The sender's, as the connection tells it; empty for the stand-in's own requests.
+    // The sender's address as the connection tells it, all of loopback as one (SenderClassOf); empty for the
+    // stand-in's own requests.
     const std::string address;
 
 private:

@@ -1,76 +1,67 @@
 #include "server/SenderLimits.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace Server {
 
 namespace {
 
-// Beyond this many keys, those whose times have all passed are let go.
+// Beyond this many keys, those whose paces are clear again are let go.
 constexpr std::size_t KeysBeforeSweep = 4096;
-// Only a right password makes a sender known, so these grow only with real sign-ins; beyond this many, the longest
-// unused is forgotten, and its sender is unknown again.
-constexpr std::size_t MostKnownSenders = 4096;
 
-std::string KnownKey(const std::string& sender, const std::string& loginId) { return loginId + " from " + sender; }
 std::string UnknownKey(const std::string& loginId) { return "id " + loginId + " from the unknown"; }
+
+SenderLimits::Clock::duration StepOf(const SenderRule& rule) { return rule.window / std::max(rule.times, 1); }
 
 }  // namespace
 
+std::string SenderClassOf(const std::string& address) {
+    const bool isLoopback = address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
+    return isLoopback ? "loopback" : address;
+}
+
 bool SenderLimits::TakeNewAccount(const std::string& address) {
-    auto& times = _Times("new " + address, _rules.newAccounts);
-    if (std::ssize(times) >= _rules.newAccounts.times) return false;
-    times.push_back(_rules.clock());
+    if (!MayTakeNewAccount(address)) return false;
+    _Count("new " + address, _rules.newAccounts);
     return true;
 }
 
-bool SenderLimits::IsKnown(const std::string& sender, const std::string& loginId) const {
-    return _known.contains(KnownKey(sender, loginId));
+bool SenderLimits::MayTakeNewAccount(const std::string& address) {
+    return !_IsHeld("new " + address, _rules.newAccounts);
 }
 
 bool SenderLimits::IsHeldBySender(const std::string& sender, const std::string& loginId) {
-    const Rule& rule = _rules.failedSignIns;
-    return std::ssize(_Times("from " + sender, rule)) >= rule.times ||
-           std::ssize(_Times("id " + loginId + " from " + sender, rule)) >= rule.times;
+    return _IsHeld("from " + sender, _rules.failedSignIns) ||
+           _IsHeld("id " + loginId + " from " + sender, _rules.failedSignIns);
 }
 
 bool SenderLimits::IsPaced(const std::string& loginId) {
-    return std::ssize(_Times(UnknownKey(loginId), _rules.unknownSenderSignIns)) >= _rules.unknownSenderSignIns.times;
+    return _IsHeld(UnknownKey(loginId), _rules.unknownSenderSignIns);
 }
 
-void SenderLimits::CountTry(const std::string& sender, const std::string& loginId, bool isKnown, bool isRight) {
+void SenderLimits::CountWrongTry(const std::string& sender, const std::string& loginId, bool isKnown) {
+    for (const std::string& key : {"from " + sender, "id " + loginId + " from " + sender})
+        _Count(key, _rules.failedSignIns);
+    if (!isKnown) _Count(UnknownKey(loginId), _rules.unknownSenderSignIns);
+}
+
+bool SenderLimits::MayAskForId(const std::string& sender) { return !_IsHeld("ids " + sender, _rules.refusedIds); }
+
+void SenderLimits::CountRefusedId(const std::string& sender) { _Count("ids " + sender, _rules.refusedIds); }
+
+// Held once one more step would take the pace a whole window beyond now: `times` at once, then one a step.
+bool SenderLimits::_IsHeld(const std::string& key, const Rule& rule) {
+    const auto found = _clear.find(key);
+    if (found == _clear.end()) return rule.times <= 0;
     const auto now = _rules.clock();
-    if (!isRight) {
-        for (const std::string& key : {"from " + sender, "id " + loginId + " from " + sender})
-            _Times(key, _rules.failedSignIns).push_back(now);
-        if (!isKnown) _Times(UnknownKey(loginId), _rules.unknownSenderSignIns).push_back(now);
-        return;
-    }
-    if (_known.size() >= MostKnownSenders && !IsKnown(sender, loginId))
-        _known.erase(std::ranges::min_element(_known, {}, [](const auto& entry) { return entry.second; }));
-    _known[KnownKey(sender, loginId)] = now;
+    return std::max(found->second, now) + StepOf(rule) - now > rule.window;
 }
 
-bool SenderLimits::MayAskForId(const std::string& sender) {
-    return std::ssize(_Times("ids " + sender, _rules.refusedIds)) < _rules.refusedIds.times;
-}
-
-void SenderLimits::CountRefusedId(const std::string& sender) {
-    _Times("ids " + sender, _rules.refusedIds).push_back(_rules.clock());
-}
-
-std::deque<SenderLimits::Clock::time_point>& SenderLimits::_Times(const std::string& key, const Rule& rule) {
+void SenderLimits::_Count(const std::string& key, const Rule& rule) {
     const auto now = _rules.clock();
-    if (_times.size() > KeysBeforeSweep) {
-        const auto longest = std::max({_rules.newAccounts.window, _rules.failedSignIns.window,
-                                       _rules.unknownSenderSignIns.window, _rules.refusedIds.window});
-        std::erase_if(_times,
-                      [&](const auto& entry) { return entry.second.empty() || now - entry.second.back() > longest; });
-    }
-    auto& times = _times[key];
-    while (!times.empty() && now - times.front() > rule.window) times.pop_front();
-    return times;
+    if (_clear.size() > KeysBeforeSweep) std::erase_if(_clear, [&](const auto& entry) { return entry.second <= now; });
+    auto& clear = _clear[key];
+    clear = std::max(clear, now) + StepOf(rule);
 }
 
 }  // namespace Server

@@ -49,6 +49,11 @@ Outgoing StandIn::Answer(const Incoming& incoming) {
     const std::string name = incoming.path.substr(incoming.path.rfind('/') + 1);
     const bool isCommand = incoming.isPost && name.ends_with(".php") && !Endpoint::Find(incoming.path);
     if (isCommand) return _Command(name, incoming);
+    const bool isControl = _options.isTest && incoming.isPost && incoming.path == "/test/control";
+    const SetUpAction::Ahead* ahead = isControl ? Control::Prepare(incoming.body) : nullptr;
+    const ScopeExit forget([ahead] {
+        if (ahead) ahead->forget();
+    });
     const std::scoped_lock lock(_oneAtATime);
     return _Answer(incoming);
 }
@@ -56,7 +61,8 @@ Outgoing StandIn::Answer(const Incoming& incoming) {
 Outgoing StandIn::_Answer(const Incoming& incoming) {
     if (const Endpoint* endpoint = Endpoint::Find(incoming.path)) {
         const auto answer = [&](const Refusal*) { return _service.Answer(*endpoint, incoming); };
-        return _options.isTest ? _control.Intercept(incoming.path, {}, answer) : answer(nullptr);
+        // The rest of the path may carry a ticket: any process on the machine may read the record.
+        return _options.isTest ? _control.Intercept(incoming.path, {}, answer, endpoint->prefix) : answer(nullptr);
     }
     if (!incoming.isPost) return _File(incoming.path);
     if (_options.isTest && incoming.path == "/test/control") {
@@ -88,7 +94,7 @@ Outgoing StandIn::_Command(const std::string& name, const Incoming& incoming) {
         if (preparation) preparation->forget();
     });
     if (preparation) {
-        preparation->prepare(form, incoming.address, [this](const Callback<void(Request&)>& function) {
+        preparation->prepare(form, SenderClassOf(incoming.address), [this](const Callback<void(Request&)>& function) {
             const std::scoped_lock lock(_oneAtATime);
             _service.Look(function);
         });
@@ -102,10 +108,11 @@ Outgoing StandIn::_Command(const std::string& name, const Incoming& incoming) {
         if (check.verdict == Replays::Verdict::Stale)
             return Outgoing{.contentType = JsonType,
                             .body = Wire::Rejected(ResponseCode::SecurityTimeError, "the request is out of date")};
+        // Seen, but its reply is no longer kept: the game asks afresh, as after a lost connection.
         if (check.verdict == Replays::Verdict::Seen)
             return Outgoing{.contentType = JsonType,
                             .body = check.reply.value_or(
-                                Wire::Rejected(ResponseCode::SecurityError, "the request has been received before"))};
+                                Wire::Rejected(ResponseCode::No_cache_data, "the reply is no longer kept"))};
         Outgoing answer{.contentType = JsonType, .body = _service.Execute(name, form, refusal, incoming.address)};
         _replays.Keep(check, answer.body);
         return answer;

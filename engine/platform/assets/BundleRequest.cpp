@@ -6,9 +6,9 @@
 
 namespace Platform {
 
-Ref<BundleRequest> BundleRequest::Send(std::string url, std::string hash) {
+Ref<BundleRequest> BundleRequest::Send(std::string url, std::string hash, HttpLimits limits) {
     const auto request = Make<BundleRequest>();
-    request->_fetch = StartRoutine(nullptr, request->_Fetch(std::move(url), std::move(hash)));
+    request->_fetch = StartRoutine(nullptr, request->_Fetch(std::move(url), std::move(hash), limits));
     return request;
 }
 
@@ -24,14 +24,15 @@ void BundleRequest::Abort() {
     StopAndClear(_fetch);
 }
 
-Routine BundleRequest::_Fetch(std::string url, std::string hash) {
+Routine BundleRequest::_Fetch(std::string url, std::string hash, HttpLimits limits) {
     try {
         if (auto cached = BundleCache::Read(hash)) {
             co_await NextFrame();
             _bundle = Bundle::FromBytes(std::move(*cached));
         } else {
-            _transfer = HttpRequest::Get(url, Limits);
+            _transfer = HttpRequest::Get(url, limits);
             co_await _transfer;
+            _runSeconds = _transfer->RunSeconds();
             _error = _transfer->Error();
             if (_transfer->IsOk()) _Accept(_transfer->Body(), hash);
         }

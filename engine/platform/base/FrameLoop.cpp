@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/base/OwnerThread.h"
 #include "platform/base/Routine.h"
 #include "platform/base/Time.h"
 
@@ -52,6 +53,7 @@ double lastFrameSeconds = Time::Step;
 double FrameLoop::LastFrameSeconds() { return lastFrameSeconds; }
 
 void FrameLoop::Step() {
+    OwnerThread::Claim();
     // Frames never follow closer than a step: a faster run, as without a window, is paced to the game's time.
     const SteadyClock::time_point start = SteadyClock::now();
     if (lastStart)

@@ -1,6 +1,7 @@
 #include "platform/base/Object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace Platform {
 
 namespace {
 
-int liveCount = 0;
+// The stand-in makes objects on its workers at once.
+std::atomic<int> liveCount = 0;
 
 }  // namespace
 
@@ -18,14 +20,14 @@ struct Object::Jobs {
     std::vector<Ref<Job>> list;
 };
 
-Object::Object() { ++liveCount; }
+Object::Object() { liveCount.fetch_add(1, std::memory_order_relaxed); }
 
 Object::~Object() {
     EndLife();
-    --liveCount;
+    liveCount.fetch_sub(1, std::memory_order_relaxed);
 }
 
-int Object::LiveCount() { return liveCount; }
+int Object::LiveCount() { return liveCount.load(std::memory_order_relaxed); }
 
 void Object::StopJobs() {
     // A stopping job may bind another.

@@ -84,9 +84,7 @@ struct HttpRequest::Transfer {
     bool isStarted = false;
 
     int ageInFrames = 0;
-    curl_off_t movedBytes = 0;
-    double idleSeconds = 0;
-    double runSeconds = 0;
+    TransferWatch watch;
     RealClock::time_point lastPoll = RealClock::now();
 };
 
@@ -145,25 +143,37 @@ std::size_t HttpRequest::Transfer::Receive(char* data, std::size_t, std::size_t 
     return count;
 }
 
+std::string TransferWatch::Charge(double seconds, std::int64_t movedBytes, const HttpLimits& limits) {
+    const bool hasMoved = movedBytes != std::exchange(_movedBytes, movedBytes);
+    _idleSeconds = hasMoved ? 0 : _idleSeconds + seconds;
+    _runSeconds += seconds;
+    _floorSeconds += seconds;
+    if (_idleSeconds > limits.stallSeconds)
+        return fmt::format("the request timed out: nothing came for {:g} s", limits.stallSeconds);
+    if (limits.floorBytes > 0 && _floorSeconds >= limits.floorSeconds) {
+        if (movedBytes - _floorStartBytes < limits.floorBytes)
+            return fmt::format("the request timed out: less than {} bytes came in {:g} s", limits.floorBytes,
+                               limits.floorSeconds);
+        _floorSeconds = 0;
+        _floorStartBytes = movedBytes;
+    }
+    if (_runSeconds > limits.deadlineSeconds)
+        return fmt::format("the request timed out: it ran longer than {:g} s", limits.deadlineSeconds);
+    return {};
+}
+
 void HttpRequest::Transfer::WatchTheClock() {
     if (isOver || !isStarted) return;
     const auto now = RealClock::now();
     const std::chrono::duration<double> gap = now - std::exchange(lastPoll, now);
-    const double charged = std::min(gap.count(), LongestChargedGap);
     const curl_off_t moved = Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
-    const bool hasMoved = moved != std::exchange(movedBytes, moved);
-    idleSeconds = hasMoved ? 0 : idleSeconds + charged;
-    runSeconds += charged;
-
-    const bool isLockstep = lockstepFrames > 0;
-    const double stall = isLockstep ? std::min(limits.stallSeconds, lockstepStallSeconds) : limits.stallSeconds;
-    const double deadline =
-        isLockstep ? std::min(limits.deadlineSeconds, lockstepDeadlineSeconds) : limits.deadlineSeconds;
-    if (idleSeconds > stall) {
-        Fail(fmt::format("the request timed out: nothing came for {:g} s", stall));
-    } else if (runSeconds > deadline) {
-        Fail(fmt::format("the request timed out: it ran longer than {:g} s", deadline));
+    HttpLimits held = limits;
+    if (lockstepFrames > 0) {
+        held.stallSeconds = std::min(limits.stallSeconds, lockstepStallSeconds);
+        held.deadlineSeconds = std::min(limits.deadlineSeconds, lockstepDeadlineSeconds);
     }
+    std::string failed = watch.Charge(std::min(gap.count(), LongestChargedGap), moved, held);
+    if (!failed.empty()) Fail(std::move(failed));
 }
 
 void HttpRequest::Transfer::End(CURLcode code) {
@@ -285,6 +295,8 @@ std::size_t HttpRequest::DownloadedBytes() const {
     return IsDone() || lockstepFrames > 0 ? _body.size() : _transfer->received.size();
 }
 
+double HttpRequest::RunSeconds() const { return _transfer ? _transfer->watch.RunSeconds() : _runSeconds; }
+
 void HttpRequest::Abort() {
     if (!IsDone()) _Finish(Result::ConnectionError, "the request was aborted");
 }
@@ -292,6 +304,7 @@ void HttpRequest::Abort() {
 void HttpRequest::_Finish(Result result, std::string error) {
     _result = result;
     _error = std::move(error);
+    if (_transfer) _runSeconds = _transfer->watch.RunSeconds();
     _transfer.reset();
     std::erase(active, this);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -18,9 +20,46 @@ struct HttpLimits {
     double stallSeconds = 30;
     // It fails once it has run this long, however it moves: a peer that drips a few bytes at a time never stalls.
     double deadlineSeconds = 60;
+    // It fails when fewer bytes than this move in any stretch of floorSeconds: a drip is a failing transfer, and
+    // must not take the whole deadline to show it. 0 bytes turns it off.
+    std::int64_t floorBytes = 4096;
+    double floorSeconds = 10;
     std::size_t maxBytes = std::size_t{256} << 20;
     // Off for a post that carries secrets: a redirect then ends it as a protocol error, and nothing is sent on.
     bool followsRedirects = true;
+};
+
+// What a transfer's limits make of its time. Fed the time charged since the last look and the bytes moved so
+// far, it names the failure once there is one.
+class TransferWatch {
+public:
+    // Empty while the transfer may go on.
+    std::string Charge(double seconds, std::int64_t movedBytes, const HttpLimits& limits);
+    double RunSeconds() const { return _runSeconds; }
+
+private:
+    std::int64_t _movedBytes = 0;
+    double _idleSeconds = 0;
+    double _runSeconds = 0;
+    std::int64_t _floorStartBytes = 0;
+    double _floorSeconds = 0;
+};
+
+// One deadline over a load and all of its tries: each try gets what is left. It counts the time that its
+// transfers were charged, so that it holds in lockstep as in a window.
+class LoadBudget {
+public:
+    explicit LoadBudget(double seconds) : _leftSeconds(seconds) {}
+
+    HttpLimits For(HttpLimits limits) const {
+        limits.deadlineSeconds = std::min(limits.deadlineSeconds, std::max(0.0, _leftSeconds));
+        return limits;
+    }
+    void Charge(double seconds) { _leftSeconds -= seconds; }
+    bool IsSpent() const { return _leftSeconds <= 0; }
+
+private:
+    double _leftSeconds;
 };
 
 // One transfer over http or https, with the peer verified. It never throws, and never ends inside the call
@@ -58,6 +97,8 @@ public:
     // From 0 to 1.
     float Progress() const;
     std::size_t DownloadedBytes() const;
+    // The time it was charged against its deadline, so far or in all.
+    double RunSeconds() const;
 
     void Abort();
 
@@ -73,6 +114,7 @@ private:
     int _status = 0;
     std::string _error;
     std::string _body;
+    double _runSeconds = 0;
 };
 
 namespace Http {

@@ -8,6 +8,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
+#include "platform/base/OwnerThread.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawingThread.h"
 #include "platform/render/Resample.h"
@@ -102,6 +103,7 @@ Texture::Held Texture::PixelsHeld() {
 }
 
 void Texture::Presented(const DrawList& shown) {
+    MIRREL_ON_GAMES_THREAD("a texture's pixels");
     for (const DrawList::Command& command : shown.Commands()) {
         if (command.texture) command.texture->_TakeUpDrawing();
     }
@@ -117,6 +119,7 @@ void Texture::Presented(const DrawList& shown) {
 }
 
 void Texture::ReadyToDraw(const DrawList& list) {
+    MIRREL_ON_GAMES_THREAD("a texture's pixels");
     ++readied;
     for (const DrawList::Command& command : list.Commands()) {
         if (!command.texture) continue;
@@ -126,40 +129,61 @@ void Texture::ReadyToDraw(const DrawList& list) {
     }
 }
 
+// On any other thread, as the drawing's own, what it reads does not change under it.
+bool Texture::_IsUnderDrawing() const { return _readiedFor == readied && DrawingThread::IsStartedHere(); }
+
 void Texture::_AwaitDrawing() {
-    // On any other thread, as the drawing's own, what it reads does not change under it.
-    if (_readiedFor != readied || !DrawingThread::IsStartedHere()) return;
+    if (!_IsUnderDrawing()) return;
     DrawingThread::Await();
     _TakeUpDrawing();
 }
 
 Bitmap Texture::Read() {
+    MIRREL_ON_GAMES_THREAD("a texture's pixels");
     Bitmap picture = GetLevel(0).pixels;
     Straighten(picture);
     return picture;
 }
 
 void Texture::Write(Bitmap picture, int x, int y) {
-    _AwaitDrawing();
+    MIRREL_ON_GAMES_THREAD("a texture's pixels");
     Premultiply(picture);
-    GetLevel(0).pixels.Paste(picture, x, y);
+    // The glyph atlas writes new letters into the page that the drawing reads. After a new drawing into the
+    // texture, which must come first, a write waits as everything else does.
+    if (_IsUnderDrawing() && !_hasNextDrawing) {
+        _keptWrites.push_back({std::move(picture), {x, y}});
+        return;
+    }
+    _AwaitDrawing();
+    _Paste(picture, x, y);
+}
+
+void Texture::_Paste(const Bitmap& picture, int x, int y) {
+    // Not GetLevel, which would take up what is kept aside again, from inside the taking up.
+    _lastDrawn[0] = presents;
+    _Resolve();
+    _levels.front().pixels.Paste(picture, x, y);
     // Decoding again would lose what was written.
     _load = nullptr;
     _DropDerived();
 }
 
 void Texture::SetDrawing(const DrawList& drawing) {
+    MIRREL_ON_GAMES_THREAD("a texture's pixels");
     if (!_nextDrawing) _nextDrawing = std::make_unique<DrawList>();
     *_nextDrawing = drawing;
     _nextDrawing->Remove(this);
     _hasNextDrawing = true;
     // A camera draws into its target in every step, which would otherwise wait for every drawing that shows it:
     // the step and the drawing one after the other. This touches nothing that the drawing reads.
-    if (_readiedFor == readied && DrawingThread::IsStartedHere()) return;
+    if (_IsUnderDrawing()) return;
     _TakeUpDrawing();
 }
 
 void Texture::_TakeUpDrawing() {
+    if (!_keptWrites.empty()) {
+        for (const KeptWrite& kept : std::exchange(_keptWrites, {})) _Paste(kept.picture, kept.at.x, kept.at.y);
+    }
     if (!std::exchange(_hasNextDrawing, false)) return;
     _load = nullptr;
     _isDrawnInto = true;
@@ -181,6 +205,7 @@ Texture::Level& Texture::GetLevel(int level) {
 }
 
 void Texture::SetUpload(int level, Ref<Object> upload) {
+    MIRREL_ON_GAMES_THREAD("a texture's pixels");
     _AwaitDrawing();
     _levels.at(level).upload = std::move(upload);
     for (int i = 0; i < LevelCount; ++i) {

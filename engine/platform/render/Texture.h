@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/Callback.h"
 #include "platform/render/Bitmap.h"
@@ -70,7 +71,8 @@ public:
     Vec2 Size() const { return _size; }
 
     Bitmap Read();
-    // x and y are as in Bitmap::Paste.
+    // x and y are as in Bitmap::Paste. While a window draws a list that draws this texture, the picture is kept
+    // aside and taken up once that drawing is finished, so that the step does not wait for it.
     void Write(Bitmap picture, int x = 0, int y = 0);
     // Replaces the picture with what the list draws. While a window draws a list that draws this texture, the
     // texture shows its last picture there, and takes up the new one once that drawing is finished.
@@ -116,7 +118,9 @@ public:
     const Scaled* ScaledTo(IVec2 size);
 
 private:
+    bool _IsUnderDrawing() const;
     void _AwaitDrawing();
+    void _Paste(const Bitmap& picture, int x, int y);
     void _TakeUpDrawing();
     void _Resolve();
     void _DropDerived();
@@ -131,6 +135,12 @@ private:
     // that was drawn into the picture last, kept to be filled again.
     std::unique_ptr<DrawList> _nextDrawing;
     bool _hasNextDrawing = false;
+    // Written while the drawing read the texture; premultiplied, in order.
+    struct KeptWrite {
+        Bitmap picture;
+        IVec2 at;
+    };
+    std::vector<KeptWrite> _keptWrites;
     std::array<Level, LevelCount> _levels;
     struct Opacity {
         std::uint64_t revision = 0;

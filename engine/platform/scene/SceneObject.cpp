@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/OwnerThread.h"
 #include "platform/base/Timers.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scene.h"
@@ -26,6 +27,7 @@ Handle<SceneObject> SceneObject::Clone(const Handle<SceneObject>& parent) const 
 }
 
 void SceneObject::Destroy(float delaySeconds) {
+    MIRREL_ON_GAMES_THREAD("the scene tree");
     if (delaySeconds > 0) {
         After(this, delaySeconds, Bind(this, [this] { Destroy(); }));
     } else {
@@ -38,6 +40,7 @@ bool SceneObject::IsDoomed() const {
 }
 
 void SceneObject::SetActive(bool isActive) {
+    MIRREL_ON_GAMES_THREAD("the scene tree");
     if (std::exchange(_isActiveSelf, isActive) != isActive) Lifecycle::Refresh(*this);
 }
 
@@ -66,6 +69,7 @@ std::vector<Ref<SceneObject>>* SceneObject::_Siblings() const {
 }
 
 void SceneObject::_Link(SceneObject* parent, Scene* scene) {
+    MIRREL_ON_GAMES_THREAD("the scene tree");
     const Ref<SceneObject> self = this;
     _Unlink();
     _parent = parent;
@@ -75,6 +79,7 @@ void SceneObject::_Link(SceneObject* parent, Scene* scene) {
 }
 
 void SceneObject::_Unlink() {
+    MIRREL_ON_GAMES_THREAD("the scene tree");
     auto* const siblings = _Siblings();
     _parent = nullptr;
     _rootOf = nullptr;
@@ -89,6 +94,7 @@ int SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    MIRREL_ON_GAMES_THREAD("the scene tree");
     auto* const siblings = _Siblings();
     if (!siblings) return;
     const Ref<SceneObject> self = this;

@@ -13,6 +13,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Log.h"
+#include "platform/base/OwnerThread.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Time.h"
 #include "platform/storage/Database.h"
@@ -486,6 +487,7 @@ const FrameSystem Retrying(FramePhase::Routines, RetryRefusedCommit);
 }  // namespace
 
 void Open(const std::string& path) {
+    MIRREL_ON_GAMES_THREAD("the device's store");
     Close();
     spareBase = path;
     filePath = DatabaseFiles::Resolved(path);
@@ -626,9 +628,13 @@ void RefreshSpare(std::string_view key) {
     if (!spare || spare->value != found->second || spare->sequence != SequenceOf(key)) WriteSpare(found->first);
 }
 
-bool HasKey(std::string_view key) { return values.contains(key); }
+bool HasKey(std::string_view key) {
+    MIRREL_ON_GAMES_THREAD("the device's store");
+    return values.contains(key);
+}
 
 std::optional<std::string> Find(std::string_view key) {
+    MIRREL_ON_GAMES_THREAD("the device's store");
     const auto found = values.find(key);
     return found == values.end() ? std::nullopt : std::optional(found->second);
 }
@@ -646,6 +652,7 @@ std::vector<std::string> Keys() {
 }
 
 void SetString(std::string_view key, std::string value) {
+    MIRREL_ON_GAMES_THREAD("the device's store");
     values[std::string(key)] = std::move(value);
     changedKeys.emplace(key);
     if (isOwnChange) ownKeys.emplace(key);
@@ -654,6 +661,7 @@ void SetString(std::string_view key, std::string value) {
 void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
 void DeleteKey(std::string_view key) {
+    MIRREL_ON_GAMES_THREAD("the device's store");
     if (values.erase(std::string(key)) == 0) return;
     changedKeys.emplace(key);
     if (isOwnChange) ownKeys.emplace(key);
@@ -664,6 +672,7 @@ void DeleteAll() {
 }
 
 void Commit() {
+    MIRREL_ON_GAMES_THREAD("the device's store");
     // A key numbered by the store but never kept in this life: its spare is judged by its number alone.
     try {
         for (const std::string& key : std::set<std::string>(heldKeys.begin(), heldKeys.end())) {

@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "common/loader/LoadOperation.h"
+#include "platform/net/Http.h"
 
 namespace Platform {
 class Bundle;
@@ -90,8 +91,8 @@ public:
 private:
     enum class RetryStep { None, Ask, Asking, Retry, GiveUp };
 
-    Routine _ReadManifest();
-    Routine _ReadBundleTable();
+    Routine _ReadManifest(std::shared_ptr<LoadBudget> budget);
+    Routine _ReadBundleTable(std::shared_ptr<LoadBudget> budget);
     void _NewDownloadListUpdate();
 
     void _Execute();

@@ -18,6 +18,8 @@ using MrlApp::Types::AssetBundleTable;
 namespace {
 
 constexpr int InitializeAttempts = 3;
+// The manifest and the table, every attempt of both: the player waits no longer than for one command.
+constexpr double InitializeSeconds = 60;
 constexpr auto ServerTableName = "AssetBundleTable.json";
 constexpr auto ManifestErrorText = "ネットワークエラー\n通信環境が良いところでリトライしてください";
 constexpr auto TableErrorText = "ネットワークエラー\n通信環境が良いところでリトライしてください。";
@@ -53,11 +55,12 @@ Ref<BundleManifest> TakeManifest(const BundleRequest& request) {
 Routine LoadManager::Initialize(Handle<Object> owner) {
     if (IsInitialize) co_return;
     AssetBundleFileVersion = LocalStore::GetInt(PlayerPrefsAssetBundleVersionKey);
-    for (int attempt = 0; attempt < InitializeAttempts && !IsInitialize; ++attempt) {
+    const auto budget = std::make_shared<LoadBudget>(InitializeSeconds);
+    for (int attempt = 0; attempt < InitializeAttempts && !IsInitialize && !budget->IsSpent(); ++attempt) {
         IsError = false;
         ErrorMessage.clear();
-        co_await _ReadManifest();
-        if (!IsError) co_await _ReadBundleTable();
+        co_await _ReadManifest(budget);
+        if (!IsError) co_await _ReadBundleTable(budget);
         IsInitialize = !IsError;
     }
     if (!IsInitialize) co_return;
@@ -65,22 +68,25 @@ Routine LoadManager::Initialize(Handle<Object> owner) {
     WhenDestroyed(owner, Bind(this, &LoadManager::_StopDownloads));
 }
 
-Routine LoadManager::_ReadManifest() {
+Routine LoadManager::_ReadManifest(std::shared_ptr<LoadBudget> budget) {
     _baseURLDownload = LoadConfig::GetRealPath(AssetBundleLoadType::Downloads);
-    const auto request = BundleRequest::Send(LoadConfig::GetManifestAssetBundlePath(_baseURLDownload));
+    const auto request = BundleRequest::Send(LoadConfig::GetManifestAssetBundlePath(_baseURLDownload), {},
+                                             budget->For(BundleRequest::Limits));
     co_await request;
+    budget->Charge(request->RunSeconds());
     Manifest = TakeManifest(*request);
     IsError = !Manifest;
     if (IsError) ErrorMessage = MrlApp::Localize(ManifestErrorText);
 }
 
-Routine LoadManager::_ReadBundleTable() {
+Routine LoadManager::_ReadBundleTable(std::shared_ptr<LoadBudget> budget) {
     _serverCacheABTable = nullptr;
     _localCacheABTable = ParseTable(Files::Read(LocalTablePath()).value_or(""));
     if (!_localCacheABTable) _localCacheABTable = Make<AssetBundleTable>();
 
-    const auto request = HttpRequest::Get(_baseURLDownload + ServerTableName, TableLimits);
+    const auto request = HttpRequest::Get(_baseURLDownload + ServerTableName, budget->For(TableLimits));
     co_await request;
+    budget->Charge(request->RunSeconds());
     const auto table = request->IsOk() ? ParseTable(request->Body()) : nullptr;
     IsError = !table;
     if (IsError) {

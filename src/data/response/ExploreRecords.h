@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "data/response/CommonRecords.h"
+#include "data/response/Counts.h"
 
 namespace MrlApp::Types::Response {
 
@@ -41,6 +42,9 @@ struct UserExploreBattleProgress : WireRecord {
     std::int16_t use_atk_item_turn = 0;
     FIELDS(is_battle, is_area_clear, skip_state, battle_state, battle_result, enemy_party_id, turn_num, is_yell,
            remaining_yell, rebirth_jewel, use_atk_item_turn);
+    void OnAfterDeserialize() const {
+        RefuseNegative("a battle's progress", {turn_num, rebirth_jewel, use_atk_item_turn});
+    }
 };
 
 // Types::UserBattleOtomo parses `cond_skill`, `buffs` and `param_change`.
@@ -66,6 +70,10 @@ struct UserBattleOtomo : WireRecord {
     std::string quad_cts;
     FIELDS(object_id, explore_item_id, no, lv, exp, lea, vit_cur, condition, cond_state, cond_turn, cond_skill, buffs,
            param_change, hero_charge, ai_state, ai_work, fc_cnt, fc_num, quad_cts);
+    // A unit below 0 hit points would fight on, and no command brings it back into range.
+    void OnAfterDeserialize() const {
+        RefuseNegative("a unit in battle", {lv, exp, vit_cur, hero_charge, fc_cnt, fc_num});
+    }
 };
 
 struct EquipAccessory : WireRecord {
@@ -100,6 +108,7 @@ struct BattleResultExpInfo : WireRecord {
     int bonus_exp = 0;
     int total_exp = 0;
     FIELDS(base_exp, bonus_exp, total_exp);
+    void OnAfterDeserialize() const { RefuseNegative("a battle's experience", {base_exp, bonus_exp, total_exp}); }
 };
 
 struct BattleResultChangeData : WireRecord {
@@ -110,6 +119,7 @@ struct BattleResultChangeData : WireRecord {
         std::int16_t atk = 0;
         std::int16_t def = 0;
         FIELDS(lv, vit, spd, atk, def);
+        void OnAfterDeserialize() const { RefuseNegative("a companion's growth", {lv, vit, spd, atk, def}); }
     };
 
     int object_id = 0;
@@ -126,6 +136,7 @@ struct BattleResultChangeData : WireRecord {
     Ref<Param> after;
     FIELDS(object_id, rank, plus_exp, plus_bexp, is_lvup, is_skill_new, is_skill_lvup, new_skill_id, new_skill_lv,
            new_skill_rank, before, after);
+    void OnAfterDeserialize() const { RefuseNegative("a companion's growth", {plus_exp, plus_bexp}); }
 };
 
 struct UserRaidboss : WireRecord {
@@ -161,6 +172,9 @@ struct UserRaidboss : WireRecord {
            discovery_state, discover_nickname, combo_last_nickname, cp_bg_name, entry_num, combo_num, empty_call_num,
            weak_points, unix_combo_end_time, unix_expect_escape_time, unix_discover_time, treasure_box, is_attack,
            is_lock_status, lock_time, result);
+    void OnAfterDeserialize() const {
+        RefuseNegative("a raid boss", {raidboss_cur_hp, raidboss_level, entry_num, combo_num, empty_call_num});
+    }
 };
 
 struct UserRaidParams : WireRecord {
@@ -171,6 +185,9 @@ struct UserRaidParams : WireRecord {
     int base_atk = 0;
     int base_def = 0;
     FIELDS(sum_hp, sum_atk, sum_def, base_vit, base_atk, base_def);
+    void OnAfterDeserialize() const {
+        RefuseNegative("a party's sums", {sum_hp, sum_atk, sum_def, base_vit, base_atk, base_def});
+    }
 };
 
 }  // namespace MrlApp::Types::Response

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/response/Counts.h"
 
 namespace MrlApp::Types::Response {
 
@@ -37,6 +38,9 @@ struct UserOtomo : WireRecord {
     FIELDS(object_id, asset_id, explore_item_id, locate, otomo_name, condition_state, condition_rcount, lvl_cur,
            otomo_rank, vit_cur, vit_max, spw_cur, atk_cur, def_cur, exp, lea, deleted_flg, update_time, regist_time,
            skills);
+    void OnAfterDeserialize() const {
+        RefuseNegative("a companion", {condition_rcount, lvl_cur, vit_cur, vit_max, spw_cur, atk_cur, def_cur, exp});
+    }
 };
 
 struct OtomoDeckUnit : WireRecord {
@@ -89,6 +93,9 @@ struct ResponseUpdateOtomo : WireRecord {
     FIELDS(toid, object_id, asset_id, explore_item_id, locate, otomo_name, condition_state, condition_rcount, lvl_cur,
            otomo_rank, vit_cur, vit_max, spw_cur, atk_cur, def_cur, exp, lea, deleted_flg, update_time, regist_time,
            skills);
+    void OnAfterDeserialize() const {
+        RefuseNegative("a companion", {condition_rcount, lvl_cur, vit_cur, vit_max, spw_cur, atk_cur, def_cur, exp});
+    }
 };
 
 }  // namespace MrlApp::Types::Response

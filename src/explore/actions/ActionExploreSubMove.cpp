@@ -178,7 +178,14 @@ void ActionExploreSubBattleIn::Apply(const Ref<Response::Explore::BattleIn>& rep
     facade->ImportUserExplore(reply->explore_progress);
     facade->ImportUserBattle(reply->explore_battle_progress);
     if (!em->BtProgress->isBattle) return;
-    for (const auto* record : NonNull(reply->explore_enemies)) em->Units.push_back(EnemyUnit(*record));
+    // Every command and record finds its unit by id: a second of one id took the blows meant for the first.
+    std::vector<Ref<UserBattleOtomo>> enemies;
+    for (const auto* record : NonNull(reply->explore_enemies)) {
+        if (FindUnit(em->Units, record->object_id) || FindUnit(enemies, record->object_id))
+            throw BrokenReply(fmt::format("two units of id {} in one battle", record->object_id));
+        enemies.push_back(EnemyUnit(*record));
+    }
+    std::ranges::copy(enemies, std::back_inserter(em->Units));
     // The capture chance needs the enemies.
     em->BtProgress->isCapture = facade->IsBattleCapture();
     facade->UpdateOtomoParams(false, true, true);

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "api/BrokenReply.h"
 #include "api/UserDataResponse.h"
 #include "common/Localize.h"
 #include "common/MrlEvaluate.h"
@@ -243,6 +244,9 @@ void ActionExploreSubStart::Apply(const Ref<Response::Explore::ExploreStart>& re
 
     const auto formChanges = GameManager::MasterData->OtomoFormChanges;
     for (const auto* record : NonNull(reply->explore_otomos)) {
+        // Every command and record finds its unit by id.
+        if (Master::Lookup::First(em->Units, &UserBattleOtomo::objectId, record->object_id))
+            throw BrokenReply(fmt::format("two units of id {} in one party", record->object_id));
         const auto unit = Make<UserBattleOtomo>(*record);
         unit->unitType = UnitType::Otomo;
         unit->InitFormChange(formChanges && formChanges->IsExist(unit->exploreItemId));

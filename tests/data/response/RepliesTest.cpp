@@ -1,8 +1,11 @@
+#include <functional>
+
 #include "data/response/AlchemyReplies.h"
 #include "data/response/ExploreReplies.h"
 #include "data/response/FarmReplies.h"
 #include "data/response/GuildReplies.h"
 #include "data/response/MarketReplies.h"
+#include "data/response/OtomoRecords.h"
 #include "data/response/RaidReplies.h"
 #include "support/EngineTest.h"
 
@@ -61,5 +64,36 @@ TEST(Replies, SurviveAnyValueInAnyField) {
     ExpectToSurviveJunk<Alchemy::ResponseAlchemyLottery>();
 }
 
+// Hit points, levels, experience and counts below zero are no server's meaning: an enemy of -40 hit points fought
+// on, and no command brought it back into range.
+TEST(Replies, RefuseACountBelowZeroInABattle) {
+    using Read = std::function<void(const std::string&)>;
+    const Read battleIn = [](const std::string& text) { FromJson<Explore::BattleIn>(text); };
+    const Read battleOut = [](const std::string& text) { FromJson<Explore::BattleOut>(text); };
+    const Read companions = [](const std::string& text) { FromJson<ResponseUserOtomoAll>(text); };
+    const Read raid = [](const std::string& text) { FromJson<ResponseRaidBattleEnter>(text); };
+    const std::pair<Read, const char*> cases[] = {
+        {battleIn, R"({"explore_enemies": [{"no": 1, "vit_cur": 30}, {"no": 2, "vit_cur": {}}]})"},
+        {battleIn, R"({"explore_enemies": [{"no": 1, "fc_cnt": {}}]})"},
+        {battleIn, R"({"explore_battle_progress": {"turn_num": {}}})"},
+        {battleOut, R"({"after_otomos": [{"object_id": 1, "lv": {}}]})"},
+        {battleOut, R"({"get_exp_info": {"total_exp": {}}})"},
+        {battleOut, R"({"changes_data": [{"object_id": 1, "after": {"vit": {}}}]})"},
+        {companions, R"({"otomos": [{"object_id": 1, "vit_max": {}}]})"},
+        {raid, R"({"sum_info": {"sum_hp": {}}})"},
+        {raid, R"({"afterRaidboss": {"raidboss_cur_hp": {}}})"},
+    };
+    for (const auto& [read, part] : cases) {
+        for (const char* number : {"0", "40", "-40"}) {
+            const std::string text = Strings::Replace(part, "{}", number);
+            if (number[0] == '-') {
+                EXPECT_THAT([&] { read(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("holds -40")))
+                    << text;
+            } else {
+                EXPECT_NO_THROW(read(text)) << text;
+            }
+        }
+    }
+}
 }  // namespace
 }  // namespace MrlApp::Types::Response

@@ -218,6 +218,21 @@ TEST_F(ExploreStepsTest, BattleInIsCheckedBeforeItIsSent) {
     EXPECT_TRUE(facade->GetEnemyUnits().empty());
     EXPECT_TRUE(em->BtProgress->isAreaClear);
     EXPECT_EQ(LastFields().find("battle_select=2") != std::string::npos, true);
+
+    // Commands find their units by id: an enemy that shares one, with another or with a companion, breaks the reply.
+    for (const char* enemies :
+         {R"([{"object_id": 20, "explore_item_id": 101}, {"object_id": 20, "explore_item_id": 101}])",
+          R"([{"object_id": 8, "explore_item_id": 101}])"}) {
+        em->BtProgress->enemyPartyId = 0;
+        em->ExProgress->latestEventId = 1;
+        em->ExProgress->latestEventId = 2;
+        server.Answer(
+            "sm_explore_battle_in.php",
+            fmt::format(R"({{"explore_battle_progress": {{"is_battle": true}}, "explore_enemies": {}}})", enemies));
+        facade->BattleApproach();
+        EXPECT_FALSE(Run()->IsOk()) << enemies;
+        EXPECT_TRUE(facade->GetEnemyUnits().empty()) << enemies;
+    }
 }
 
 TEST_F(ExploreStepsTest, WhatABattleOutReports) {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/net/Base64.h"
@@ -71,6 +72,80 @@ TEST(Url, GivesTheOriginWithItsPort) {
         {"not an address", ""},
     };
     for (const auto& [url, origin] : cases) EXPECT_EQ(Url::Origin(url), origin) << url;
+}
+
+// A made-up clock for the watch: it looks every tenth of a second at the bytes that the peer has moved by then,
+// for 200 s at most. How long the transfer ran, and why it ended.
+using Peer = std::function<std::int64_t(double seconds)>;
+std::pair<double, std::string> Watch(TransferWatch& watch, const HttpLimits& limits, const Peer& moved) {
+    constexpr double Look = 0.1;
+    for (int look = 1; look <= 2000; ++look) {
+        std::string failure = watch.Charge(Look, moved(look * Look), limits);
+        if (!failure.empty()) return {watch.RunSeconds(), failure};
+    }
+    return {watch.RunSeconds(), ""};
+}
+
+// The stand-in's drip: 4 bytes every 3 s.
+const Peer Drip = [](double seconds) { return 4 * static_cast<std::int64_t>(seconds / 3); };
+const Peer Silent = [](double) { return 0; };
+const Peer KilobyteASecond = [](double seconds) { return static_cast<std::int64_t>(seconds * 1000); };
+const Peer BurstThenDrip = [](double seconds) { return 100'000 + Drip(seconds); };
+constexpr HttpLimits NoFloor{.floorBytes = 0};
+
+TEST(TransferWatch, FailsATransferBelowTheFloorLongBeforeItsDeadline) {
+    const struct {
+        const char* name;
+        Peer peer;
+        HttpLimits limits;
+        double seconds;
+        const char* failure;
+    } cases[] = {
+        {"drip", Drip, {}, 10, "less than 4096 bytes came in 10 s"},
+        {"silent", Silent, {}, 10, "less than 4096 bytes came in 10 s"},
+        {"burst, then drip: every stretch counts", BurstThenDrip, {}, 20, "less than 4096 bytes came in 10 s"},
+        {"steady and slow", KilobyteASecond, {}, 60, "it ran longer than 60 s"},
+        {"silent, no floor", Silent, NoFloor, 30, "nothing came for 30 s"},
+        {"drip, no floor", Drip, NoFloor, 60, "it ran longer than 60 s"},
+        {"a short stall comes first", Silent, {.stallSeconds = 0.5}, 0.5, "nothing came for 0.5 s"},
+    };
+    for (const auto& test : cases) {
+        TransferWatch watch;
+        const auto [seconds, failure] = Watch(watch, test.limits, test.peer);
+        EXPECT_NEAR(seconds, test.seconds, 0.25) << test.name;
+        EXPECT_EQ(failure, fmt::format("the request timed out: {}", test.failure)) << test.name;
+    }
+}
+
+// Tries one after another, as the loads of the start do: three at most, each with what is left of one minute.
+TEST(LoadBudget, GivesEachTryWhatIsLeftOfOneDeadline) {
+    const struct {
+        const char* name;
+        Peer peer;
+        HttpLimits limits;
+        std::vector<double> tries;
+    } cases[] = {
+        {"drip: the floor ends each try", Drip, {}, {10, 10, 10}},
+        {"steady and slow: the first try takes it all", KilobyteASecond, {}, {60}},
+        {"silent, no floor: two stalls", Silent, NoFloor, {30, 30}},
+        {"drip, no floor, each try shorter than the whole",
+         Drip,
+         {.deadlineSeconds = 25, .floorBytes = 0},
+         {25, 25, 10}},
+    };
+    for (const auto& test : cases) {
+        LoadBudget budget(60);
+        std::vector<double> tries;
+        while (tries.size() < 3 && !budget.IsSpent()) {
+            TransferWatch watch;
+            const auto [seconds, failure] = Watch(watch, budget.For(test.limits), test.peer);
+            EXPECT_FALSE(failure.empty()) << test.name;
+            budget.Charge(seconds);
+            tries.push_back(seconds);
+        }
+        ASSERT_EQ(tries.size(), test.tries.size()) << test.name;
+        for (std::size_t i = 0; i < tries.size(); ++i) EXPECT_NEAR(tries[i], test.tries[i], 0.25) << test.name << i;
+    }
 }
 
 struct Transfers : Testing::EngineTest {
@@ -169,21 +244,33 @@ struct HostileServerTransfers : Testing::EngineTest {
 };
 
 // A reply that keeps coming, however slowly, never stalls. In a window the game waited for it with no end; in
-// lockstep the frame did, since a transfer runs there to its end.
-TEST_F(HostileServerTransfers, ThatDripEndAtTheirDeadline) {
+// lockstep the frame did, since a transfer runs there to its end. Either it falls below the floor, or it runs out its
+// deadline.
+TEST_F(HostileServerTransfers, ThatDripEndAtTheirDeadlineOrBelowTheFloor) {
     DrippingPeer peer;
+    const struct {
+        HttpLimits limits;
+        const char* failure;
+    } cases[] = {
+        {{.deadlineSeconds = 0.5, .floorBytes = 0}, "the request timed out: it ran longer than 0.5 s"},
+        {{.floorSeconds = 0.5}, "the request timed out: less than 4096 bytes came in 0.5 s"},
+    };
     for (const int lockstepFrames : {0, 1}) {
-        // Lockstep holds the transfer's own deadline, which a test may shorten.
-        Http::SetLockstep(lockstepFrames, HttpLimits().stallSeconds, 0.5);
-        const auto request = HttpRequest::Get(peer.url, {.deadlineSeconds = lockstepFrames > 0 ? 60 : 0.5});
-        const auto start = RealClock::now();
-        while (!request->IsDone() && RealClock::now() - start < 30s) {
-            Step();
-            std::this_thread::sleep_for(5ms);
+        for (const auto& [limits, failure] : cases) {
+            // Lockstep holds the transfer's own deadline, which a test may shorten.
+            Http::SetLockstep(lockstepFrames, HttpLimits().stallSeconds, limits.deadlineSeconds);
+            HttpLimits held = limits;
+            if (lockstepFrames > 0) held.deadlineSeconds = 60;
+            const auto request = HttpRequest::Get(peer.url, held);
+            const auto start = RealClock::now();
+            while (!request->IsDone() && RealClock::now() - start < 30s) {
+                Step();
+                std::this_thread::sleep_for(5ms);
+            }
+            EXPECT_EQ(request->GetResult(), Result::ConnectionError) << lockstepFrames;
+            EXPECT_EQ(request->Error(), failure) << lockstepFrames;
+            EXPECT_LT(RealClock::now() - start, 10s) << lockstepFrames;
         }
-        EXPECT_EQ(request->GetResult(), Result::ConnectionError) << lockstepFrames;
-        EXPECT_EQ(request->Error(), "the request timed out: it ran longer than 0.5 s") << lockstepFrames;
-        EXPECT_LT(RealClock::now() - start, 10s) << lockstepFrames;
     }
 }
 

@@ -68,8 +68,8 @@ struct SignInTry {
 
 SignInTry LookAtSignIn(Request& request, const WebForm& form, const std::string& address, const std::string& loginId) {
     SignInTry attempt{.sender = SignInSenderOf(request, form, address)};
-    attempt.isKnown = request.limits.IsKnown(attempt.sender, loginId) ||
-                      IsHeldBy(request, form, Credentials::Find(request, &Credentials::loginId, loginId));
+    const auto holder = Credentials::Find(request, &Credentials::loginId, loginId);
+    attempt.isKnown = (holder && holder->Part<Credentials>().Knows(attempt.sender)) || IsHeldBy(request, form, holder);
     if (request.limits.IsHeldBySender(attempt.sender, loginId))
         attempt.heldBack = "There were too many wrong tries. Try again later.";
     else if (!attempt.isKnown && request.limits.IsPaced(loginId))
@@ -130,8 +130,27 @@ Ref<ResponseAccount> Link(Request& request) {
 
     credentials.loginId = loginId;
     credentials.SetPassword(password);
+    credentials.Know(SignInSenderOf(request, request.form, request.address));
     SignIn(player);
     return AccountReply(player);
+}
+
+// Whether Link would come as far as the password's hash, as far as the state tells without changing anything.
+bool MayLink(Request& request, const WebForm& form, const std::string& address) {
+    const std::string loginId = form.Find("id").value_or("");
+    const std::string password = form.Find("pass").value_or("");
+    if (!request.limits.MayAskForId(SenderOf(request, form, address))) return false;
+    if (!HasLoginLength(loginId) || !HasLoginLength(password) || password == loginId) return false;
+    if (Credentials::Find(request, &Credentials::loginId, loginId)) return false;
+    const auto device = Credentials::Find(request, &Credentials::userKey, form.Find("user_key").value_or(""));
+    return device ? device->Part<Credentials>().loginId.empty() : request.limits.MayTakeNewAccount(address);
+}
+
+// The hash is the slow part, and needs no state: a salt of its own is made with it.
+void PrepareLink(const WebForm& form, const std::string& address, const Preparation::Look& look) {
+    bool mayLink = false;
+    look([&](Request& request) { mayLink = MayLink(request, form, address); });
+    if (mayLink) Credentials::PreparePassword(form.Find("pass").value_or(""));
 }
 
 Ref<ResponseAccount> TakeOver(Request& request) {
@@ -140,9 +159,11 @@ Ref<ResponseAccount> TakeOver(Request& request) {
     const SignInTry attempt = LookAtSignIn(request, request.form, request.address, loginId);
     if (!attempt.heldBack.empty()) Refuse(ResponseCode::NgAccountNotFound, attempt.heldBack);
     const auto player = Credentials::Find(request, &Credentials::loginId, loginId);
-    const bool isRight = Credentials::IsPasswordOf(player, loginId, password);
-    request.limits.CountTry(attempt.sender, loginId, attempt.isKnown, isRight);
-    if (!isRight) Refuse(ResponseCode::NgAccountNotFound, "The id or the password is wrong.");
+    if (!Credentials::IsPasswordOf(player, loginId, password)) {
+        request.limits.CountWrongTry(attempt.sender, loginId, attempt.isKnown);
+        Refuse(ResponseCode::NgAccountNotFound, "The id or the password is wrong.");
+    }
+    player->Part<Credentials>().Know(attempt.sender);
     return AccountReply(*player);
 }
 
@@ -197,11 +218,16 @@ const Command InitCommand("sm_init.php", Init);
 const Command LoginCommand("sm_login.php", Login);
 const Command LoginCheckCommand("sm_login_check.php", CheckLogin);
 const Command RegistCommand("sm_regist.php", Link);
+const Preparation RegistPreparation("sm_regist.php", PrepareLink, Credentials::ForgetPreparedHash);
 const Command AccountCommand("sm_account.php", TakeOver);
 const Preparation AccountPreparation("sm_account.php", PrepareTakeOver, Credentials::ForgetPreparedHash);
 const Command PreDeleteCommand("sm_pre_delete_account.php", PrepareDeletion);
 const Endpoint DeletionEndpoint(DeletionPath, Delete);
-const SetUpAction LoginSetUp("login", GiveLogin);
+void PrepareGivenLogin(const std::vector<std::string>& words) {
+    if (words.size() == 2) Credentials::PreparePassword(words[1]);
+}
+
+const SetUpAction LoginSetUp("login", GiveLogin, {PrepareGivenLogin, Credentials::ForgetPreparedHash});
 
 }  // namespace
 

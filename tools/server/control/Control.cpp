@@ -76,9 +76,9 @@ Account Whose(Request& request, const std::string& who) {
 
 // What proves who a player is, or leads to their farm, in the state. Any process on the machine may ask for it, so
 // these are shown only as a digest, which tells one key from another and nothing more, and cannot be set.
-constexpr std::string_view SecretState[] = {"credentials.userKey",      "credentials.salt",
-                                            "credentials.passwordHash", "credentials.passcode",
-                                            "credentials.signInTicket", "outside_login_tickets.tickets"};
+constexpr std::string_view SecretState[] = {
+    "credentials.userKey",      "credentials.salt",         "credentials.passwordHash",     "credentials.passcode",
+    "credentials.signInTicket", "credentials.knownDevices", "outside_login_tickets.tickets"};
 
 bool IsWithin(std::string_view path, std::string_view whole) {
     return path == whole || (path.starts_with(whole) && path[whole.size()] == '.');
@@ -183,9 +183,19 @@ std::string Control::Run(const std::string& line) {
     return {};
 }
 
-Outgoing Control::Intercept(const std::string& name, const WebForm& form, const Serve& serve) {
+const SetUpAction::Ahead* Control::Prepare(const std::string& line) {
+    Words words = Strings::Words(line);
+    if (TakeWord(words) != "do") return nullptr;
+    const SetUpAction::Ahead* ahead = SetUpAction::FindAhead(TakeWord(words));
+    if (ahead) ahead->prepare(words);
+    return ahead;
+}
+
+Outgoing Control::Intercept(const std::string& name, const WebForm& form, const Serve& serve,
+                            const std::string& recorded) {
     if (_isDown) return {.delivery = Outgoing::Delivery::Dropped};
-    _received.push_back({name, Describe(name, form, _limits.valueBytes)});
+    const std::string& shown = recorded.empty() ? name : recorded;
+    _received.push_back({shown, Describe(shown, form, _limits.valueBytes)});
     _receivedBytes += _received.back().line.size();
     while (_received.size() > _limits.receivedLines || _receivedBytes > _limits.receivedBytes) {
         _receivedBytes -= _received.front().line.size();

@@ -25,7 +25,8 @@ struct ControlLimits {
 //         alter KEY.0.KEY JSON..., garble SEED         the reply with values changed, or one lost or spoilt
 //     down, up                 every connection is dropped; that ends, and so do all waiting faults
 //     clock [set UNIX | skip SECONDS]
-//     received [TARGET]        a line for each request: its name and its fields, without keys and passwords
+//     received [TARGET]        a line for each request: its name and its fields, without keys and passwords; a web
+//                              endpoint's request by the endpoint's prefix, since the rest may carry a ticket
 //     last [TARGET]            the newest of those lines
 //     count [TARGET]           their number; "count /" counts all files
 //     forget                   empties that record
@@ -44,8 +45,13 @@ public:
 
     // Gives the line's answer, or throws.
     std::string Run(const std::string& line);
-    // Records a request, which is a command's name or a file's path, and answers it as ordered.
-    Outgoing Intercept(const std::string& name, const WebForm& form, const Serve& serve);
+    // Does the slow part of the line's set-up action, if it has one, ahead of Run and outside its lock; gives what
+    // to forget once Run is done.
+    static const SetUpAction::Ahead* Prepare(const std::string& line);
+    // Records a request, which is a command's name or a file's path, and answers it as ordered. The record names it
+    // `recorded` where that is given, and faults meet it by its name.
+    Outgoing Intercept(const std::string& name, const WebForm& form, const Serve& serve,
+                       const std::string& recorded = {});
 
 private:
     using Words = std::vector<std::string>;

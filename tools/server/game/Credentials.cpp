@@ -1,5 +1,7 @@
 #include "server/game/Credentials.h"
 
+#include <semaphore>
+
 #include "data/response/AccountReplies.h"
 #include "platform/net/Crypto.h"
 #include "server/game/Village.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr std::size_t SecretBytes = 16;
 constexpr std::size_t HashBytes = 20;
 constexpr int HashRounds = 600'000;
+// Phones, tablets and reinstalls of one owner, with room to spare; beyond it the longest unused is forgotten.
+constexpr std::size_t MostKnownDevices = 32;
 
 constexpr std::pair<std::string Credentials::*, const char*> Fields[] = {
     {&Credentials::userKey, "user_key"},
@@ -24,7 +28,12 @@ std::string LookupOf(std::string Credentials::* field, const std::string& value)
     return Crypto::Sha256Hex(fmt::format("{}={}", named->second, value));
 }
 
+// A flood of hashes would take every core from the game's own requests: only so many are worked out at once.
+std::counting_semaphore<> Hashing{2};
+
 std::string SlowHash(const std::string& password, const std::string& salt) {
+    Hashing.acquire();
+    const ScopeExit release([] { Hashing.release(); });
     return Crypto::Hex(Crypto::Pbkdf2Sha1(password, salt, HashRounds, HashBytes));
 }
 
@@ -34,6 +43,7 @@ struct PreparedHash {
 // Left by a preparation for the command that this thread runs next. Never destroyed with its thread (the build
 // destroys no static or thread-local object), so what no command takes must be forgotten.
 thread_local std::optional<PreparedHash> Prepared;
+thread_local std::optional<PreparedHash> PreparedPassword;
 
 std::string HashFor(const std::string& loginId, const std::string& password, const std::string& salt) {
     std::optional<PreparedHash> prepared = std::exchange(Prepared, std::nullopt);
@@ -73,7 +83,7 @@ std::optional<Player> Credentials::Sender(Request& request) {
 
 Player Credentials::NewPlayer(Request& request) {
     if (!request.limits.TakeNewAccount(request.address))
-        Refuse(ResponseCode::User_regist_limit, "Too many farms have been made from here. Try again later.");
+        Refuse(ResponseCode::User_regist_limit, "Too many farms have been made from here. Try again in a few minutes.");
     const Player player = Village::Settle(request);
     player.Part<Credentials>().userKey = NewSecret();
     return player;
@@ -87,9 +97,34 @@ Ref<Response::Account> Credentials::Identity(const Player& player) {
     return account;
 }
 
+bool Credentials::Knows(const std::string& sender) const {
+    return std::ranges::count(knownDevices, Crypto::Sha256Hex(sender)) > 0;
+}
+
+void Credentials::Know(const std::string& sender) {
+    // Every program of the machine shares an address: it tells no device.
+    if (sender.starts_with("address ")) return;
+    const std::string digest = Crypto::Sha256Hex(sender);
+    std::erase(knownDevices, digest);
+    knownDevices.push_back(digest);
+    if (knownDevices.size() > MostKnownDevices)
+        knownDevices.erase(knownDevices.begin(), knownDevices.end() - MostKnownDevices);
+}
+
 void Credentials::SetPassword(const std::string& password) {
+    std::optional<PreparedHash> prepared = std::exchange(PreparedPassword, std::nullopt);
+    if (prepared && prepared->password == password) {
+        salt = prepared->salt;
+        passwordHash = prepared->hash;
+        return;
+    }
     salt = NewSecret();
     passwordHash = SlowHash(password, salt);
+}
+
+void Credentials::PreparePassword(const std::string& password) {
+    const std::string newSalt = NewSecret();
+    PreparedPassword = PreparedHash{{}, password, newSalt, SlowHash(password, newSalt)};
 }
 
 bool Credentials::IsPasswordOf(const std::optional<Player>& holder, const std::string& loginId,
@@ -111,6 +146,9 @@ void Credentials::PrepareHash(const std::string& loginId, const std::string& pas
     Prepared = PreparedHash{loginId, password, salt, SlowHash(password, salt)};
 }
 
-void Credentials::ForgetPreparedHash() { Prepared.reset(); }
+void Credentials::ForgetPreparedHash() {
+    Prepared.reset();
+    PreparedPassword.reset();
+}
 
 }  // namespace Server

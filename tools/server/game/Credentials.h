@@ -16,9 +16,16 @@ struct Credentials : Object {
     std::string passwordHash;
     // Handed out before a deletion.
     std::string passcode;
-    // Names the account in the address of a sign-in page.
+    // Names the account in the address of a sign-in page: taken once, and only until signInTicketEnds.
     std::string signInTicket;
-    FIELDS(userKey, loginId, salt, passwordHash, passcode, signInTicket);
+    int signInTicketEnds = 0;
+    // Digests of the senders that signed in to the id, the one that did so last at the end.
+    std::vector<std::string> knownDevices;
+    FIELDS(userKey, loginId, salt, passwordHash, passcode, signInTicket, signInTicketEnds, knownDevices);
+
+    // A sender is known once it has signed in with the right password; only a sign-in to this account changes that.
+    bool Knows(const std::string& sender) const;
+    void Know(const std::string& sender);
 
     static std::string NewSecret();
     // Each field that is not empty, under a digest of its value: a lookup tells nothing by its timing.
@@ -32,13 +39,16 @@ struct Credentials : Object {
     // What a device keeps of the account.
     static Ref<Response::Account> Identity(const Player& player);
 
+    // Takes the salt and hash that PreparePassword made on this thread for it, or makes them.
     void SetPassword(const std::string& password);
+    // Makes, on this thread and ahead of the command, a new salt and the hash that SetPassword will need.
+    static void PreparePassword(const std::string& password);
     // Whether the password is the holder's. Without a holder it is false, after as long a wait as with one.
     static bool IsPasswordOf(const std::optional<Player>& holder, const std::string& loginId,
                              const std::string& password);
     // Works out, on this thread and ahead of the command, the hash that IsPasswordOf will need.
     static void PrepareHash(const std::string& loginId, const std::string& password, const std::string& salt);
-    // Drops a prepared hash that no check took, as when a fault stopped the command.
+    // Drops a prepared hash that no check or SetPassword took, as when a fault stopped the command.
     static void ForgetPreparedHash();
     // The salt that a check of the password of this id hashes with.
     static std::string SaltFor(Request& request, const std::string& loginId);
