@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Features.h"
 #include "common/Localize.h"
 #include "core/Boot.h"
 #include "platform/app/Application.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         const LoadedSettings loaded = LoadSettings(argc, argv);
         if (loaded.exitCode) return *loaded.exitCode;
 
+        MrlApp::RegisterFeatures();
         Application application(loaded.settings, Window::Kind::Desktop, "Mirrel");
         if (loaded.settings.scene.empty()) {
             MrlApp::Boot();

@@ -1,6 +1,6 @@
 #include "core/ClickEvents.h"
 
-#include "core/FeatureHooks.h"
+#include "core/Screens.h"
 #include "platform/input/Gestures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -20,7 +20,7 @@ ClickEvent::Type TypeOf(const Handle<Component>& target) {
     return ClickEvent::Type::UI;
 }
 
-bool AreLongPressesRestricted() { return FeatureHooks::AreLongPressesRestricted()(); }
+bool AreLongPressesRestricted() { return Registry::Get(Keys::AreLongPressesRestricted)(); }
 
 }  // namespace
 

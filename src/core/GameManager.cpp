@@ -1,5 +1,4 @@
 #include "core/GameManager.h"
-#include "core/FeatureHooks.h"
 
 #include "common/SerializePlayerPrefs.h"
 #include "common/device/JsBegin.h"
@@ -7,6 +6,7 @@
 #include "common/device/RemotePushNotification.h"
 #include "common/loader/LoaderMain.h"
 #include "core/Logs.h"
+#include "core/Screens.h"
 #include "core/SystemError.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/notice/NoticeChecker.h"
@@ -107,7 +107,7 @@ void DropStartUpLoad() {
     HObjectShadow::ShadowResouceDelete();
     HObjectIcon::IconResouceDelete();
     PackObject::ResouceDelete();
-    FeatureHooks::RestartTutorial()();
+    Registry::Get(Keys::RestartTutorial)();
     if (const auto notices = GameManager::NoticeChecker()) notices->ClearNotice();
     RemotePushNotification::logout();
 }

@@ -2,6 +2,7 @@
 
 #include "common/Localize.h"
 #include "common/loader/LoadUnit.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/GameText.h"
 #include "data/ListboxData.h"
@@ -19,7 +20,6 @@
 #include "help/HelpModalList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Guild {
 
@@ -118,7 +118,7 @@ Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
     CurrentMode = argument->StartMode;
     ChangeTabMode(ToInt(argument->StartMode));
 
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &GuildUITop::_SceneDelete));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &GuildUITop::_SceneDelete));
     _canvas->Require<Button>("ScreenTitle/BTN_Home")->onClick.Add(this, Bind(this, [this] {
                                                                       GameManager::PlaySE(3);
                                                                       OnGotoFarm();

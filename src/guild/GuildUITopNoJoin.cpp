@@ -2,6 +2,7 @@
 
 #include "common/Localize.h"
 #include "common/loader/LoadUnit.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -10,7 +11,6 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
-#include "farm/FarmHooks.h"
 #include "farm/world/FarmManager.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildJoinDialogs.h"
@@ -19,7 +19,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Guild {
 
@@ -29,13 +28,6 @@ using Types::Guild::ViewerState;
 using namespace Parts::UI;
 
 REGISTER_COMPONENT(GuildUITopNoJoin);
-
-// The farm's message dialog opens the board through the farm's hooks, and so includes nothing of the guild.
-[[maybe_unused]] static const bool FarmHooksAreFilled = Farm::FarmHooks::Fill([] {
-    Farm::FarmHooks::OpenGuildBoard() = [](Callback<> actionEnd, int sortOrder) {
-        GuildUITopNoJoin::Create(actionEnd, sortOrder, GuildUITop::GuildMode::BBS);
-    };
-});
 
 namespace {
 
@@ -84,7 +76,7 @@ Routine GuildUITopNoJoin::OnStart(Ref<SceneArgument> args) {
     _SetupButton(_contents_mikanyuu2->Require<Button>("BTN_torikeshi"), Bind(this, &GuildUITopNoJoin::_OnCancel), 1);
     SetViewData();
 
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { _SceneDelete(true); }));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] { _SceneDelete(true); }));
     canvas->SetActive(!IsJoined);
     co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
     Farm::FarmManager::FarmFadeIn();

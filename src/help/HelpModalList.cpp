@@ -10,19 +10,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "ui/KitHooks.h"
 #include "ui/LoadTemplate.h"
 
 namespace MrlApp::Scenes::Global {
 
 REGISTER_COMPONENT(HelpModalList);
-
-// The screens' help buttons open the list through their bases, which stand below this folder.
-[[maybe_unused]] static const bool HelpHooksAreFilled = KitHooks::Fill([] {
-    KitHooks::OpenHelp() = [](HelpId startId, Callback<> action, int sortOrder) {
-        HelpModalList::Create(startId, action, sortOrder);
-    };
-});
 
 namespace {
 

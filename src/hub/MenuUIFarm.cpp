@@ -1,7 +1,6 @@
 #include "hub/MenuUIFarm.h"
 
 #include "core/ClickEvents.h"
-#include "core/FeatureHooks.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "data/user/OwnerProfile.h"
@@ -14,39 +13,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/KitHooks.h"
 #include "ui/paging/MrlScrollRect.h"
 
 namespace MrlApp::Parts::UI {
 
 REGISTER_COMPONENT(MenuUIFarm);
-
-// A screen that starts closes the menu, and one that is left through it runs its close action; the screens and
-// their bases reach the menu only through these.
-[[maybe_unused]] static const bool MenuHooksAreFilled = FeatureHooks::Fill([] {
-    FeatureHooks::CloseHubMenu() = [] {
-        if (const auto menu = MenuUIFarm::GetComponent()) menu->Close();
-    };
-    KitHooks::SetHubSelectCallback() = [](Callback<> action) { MenuUIFarm::SetSelectCallback(action); };
-    KitHooks::HubSelectCallback() = [] { return MenuUIFarm::GetSelectCallback(); };
-    KitHooks::SetHubMenuActive() = [](bool isActive) {
-        if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(isActive);
-    };
-    KitHooks::IsHubMenuMoving() = [] {
-        const auto menu = MenuUIFarm::GetComponent();
-        return menu && menu->IsWaitAnimation();
-    };
-    KitHooks::HubUserSearchEnd() = [](Ref<SceneArgument> arg) {
-        if (const auto menu = MenuUIFarm::GetComponent()) menu->ActionUserSearchEnd(arg);
-    };
-    KitHooks::NoteHubAlchemy() = [](bool isOpen) {
-        if (isOpen) {
-            MenuUIFarm::SetSelect(MenuUIFarm::SelectType::Alchemy);
-        } else if (MenuUIFarm::GetSelect() == MenuUIFarm::SelectType::Alchemy) {
-            MenuUIFarm::HomeCallback();
-        }
-    };
-});
 
 namespace {
 

@@ -143,8 +143,8 @@ private:
     void _OnOption();
     void _OnHelp();
     void _ActionStartStore(const Ref<IReturnListData>& data, const SceneArgument::Handler& actionEnd);
-    void _ActionStoreEnd(const Ref<SceneArgument>& arg);
-    void _ActionPostEnd(const Ref<SceneArgument>& arg);
+    void _ActionStoreEnd(const Ref<IReturnListData>& market);
+    void _ActionPostEnd(bool toWarehouse);
 
     Ref<MenuUIFarmArgument> _argument;
     Ref<ClickEvents> _clickEvents;

@@ -2,7 +2,7 @@
 
 #include "actions/OceanActions.h"
 #include "actions/companions/ActionOtomo.h"
-#include "companions/menu/OtModalMenu.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/scenes/FarmStartData.h"
 #include "core/sound/MrlSound.h"
@@ -11,30 +11,11 @@
 #include "data/VolatilityKey.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
-#include "explore/ocean/IslandUI.h"
-#include "explore/ocean/OceanAreaFetch.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/SceneFarm.h"
-#include "farm/world/items/FarmItems.h"
-#include "farm/world/items/PartsAvatar.h"
-#include "guild/GuildUITopNoJoin.h"
-#include "help/HelpModalList.h"
 #include "hub/MenuUIFarm.h"
-#include "items/album/SceneAlbum.h"
-#include "items/piyo/ModalPiyoHouse.h"
-#include "items/point/PtModalMenu.h"
-#include "items/post/ScenePost.h"
-#include "myhome/SceneMyHome.h"
-#include "objects/HObjectAvatar.h"
-#include "options/ModalOption.h"
-#include "quests/SceneQuest.h"
-#include "shops/alchemy/RenkinUITop.h"
-#include "shops/market/SceneShop.h"
-#include "shops/market/SceneStore.h"
-#include "shops/process/ProcessManager.h"
-#include "texts/Island.h"
 #include "texts/OtomoMenu.h"
 
 namespace MrlApp::Parts::UI {
@@ -47,13 +28,6 @@ constexpr int DialogOrder = UISortOrder::MainMenuOnModal;
 Routine LoadTexts(std::string file) {
     GameManager::GameText->Load(file);
     co_await Until([&] { return GameManager::GameText->IsLoaded(file); });
-}
-
-// Leaves the text file loaded no longer than it takes.
-Routine WithIslandText(int textId, Callback<void(const std::string&)> show) {
-    co_await LoadTexts(TextLabel::FILE_ISLAND);
-    show(GameManager::GameText->GetText(TextLabel::FILE_ISLAND, textId));
-    GameManager::GameText->Remove(TextLabel::FILE_ISLAND);
 }
 
 }  // namespace
@@ -106,24 +80,23 @@ Callback<void(bool)> MenuUIFarm::_HomeWithFlag() {
 
 void MenuUIFarm::_OnQuest() {
     SelectBtn(SelectType::Quest);
-    Scenes::Quest::SceneQuest::Create(_HomeWithFlag(), {});
+    Registry::Get(Keys::OpenQuests)(_HomeWithFlag(), {});
 }
 
 void MenuUIFarm::_OnProcessing() {
     SelectBtn(SelectType::Processing);
-    Scenes::Process::ProcessManager::Create(_Home());
+    Registry::Get(Keys::OpenProcessing)(_Home());
     _SetMode(MenuMode::Close);
 }
 
 void MenuUIFarm::_OnShop() {
     SelectBtn(SelectType::Shop);
-    Scenes::Shop::SceneShop::Create(_HomeWithFlag());
+    Registry::Get(Keys::OpenShop)(_HomeWithFlag());
 }
 
 void MenuUIFarm::_OnAlchemy() {
-    using Scenes::Renkin::RenkinUITop;
     SelectBtn(SelectType::Alchemy);
-    RenkinUITop::Create(_Home(), ScreenOrder, RenkinUITop::StartRenkinType::Default, 0);
+    Registry::Get(Keys::OpenAlchemy)(_Home(), ScreenOrder);
 }
 
 void MenuUIFarm::_OnWarehouse() {
@@ -132,34 +105,29 @@ void MenuUIFarm::_OnWarehouse() {
 }
 
 void MenuUIFarm::_OnMyHome() {
-    using namespace Scenes::MyHome;
     SelectBtn(SelectType::MyHome);
-    const auto farm = GameManager::FarmMgr();
-    const auto avatar = farm->FarmItems->GetMyAvatar();
-    SceneMyHome::Create(Mode::Normal, TabType::Avatar, farm, _Home(),
-                        avatar ? avatar->GetHObject().As<HObjectAvatar>() : nullptr);
+    Registry::Get(Keys::OpenMyHome)(_Home());
 }
 
 void MenuUIFarm::_OnPiyoHouse() {
     SelectBtn(SelectType::PiyoHouse);
-    Scenes::PiyoHouse::ModalPiyoHouse::Create(_HomeWithFlag());
+    Registry::Get(Keys::OpenPiyoHouse)(_HomeWithFlag());
 }
 
 void MenuUIFarm::_OnGuild() {
-    using namespace Scenes::Guild;
     SelectBtn(SelectType::Guild);
     _SetNewIcon(SelectType::Guild, false);
-    GuildUITopNoJoin::Create(_Home(), ScreenOrder, GuildUITop::GuildMode::BaseInfo);
+    Registry::Get(Keys::OpenGuild)(_Home(), ScreenOrder);
 }
 
 void MenuUIFarm::_OnPointExchange() {
     SelectBtn(SelectType::PointExchange);
-    Scenes::Point::PtModalMenu::Create(_Home());
+    Registry::Get(Keys::OpenPointExchange)(_Home());
 }
 
 void MenuUIFarm::_OnAlbum() {
     SelectBtn(SelectType::Album);
-    Scenes::Album::SceneAlbum::Create(_Home(), ScreenOrder);
+    Registry::Get(Keys::OpenAlbum)(_Home(), ScreenOrder);
 }
 
 // ---- Screens that hand over to another
@@ -168,23 +136,20 @@ void MenuUIFarm::_OnStore() { _ActionStartStore(nullptr, nullptr); }
 
 void MenuUIFarm::_ActionStartStore(const Ref<IReturnListData>& data, const SceneArgument::Handler&) {
     SelectBtn(SelectType::Store);
-    Scenes::Store::SceneStore::Create(_HomeWithFlag(), Bind(this, &MenuUIFarm::_ActionStoreEnd), data);
+    Registry::Get(Keys::OpenStore)(_HomeWithFlag(), Bind(this, &MenuUIFarm::_ActionStoreEnd), data);
 }
 
-void MenuUIFarm::_ActionStoreEnd(const Ref<SceneArgument>& arg) {
-    const auto market = arg.As<Scenes::Store::SceneStoreArgument>();
-    if (market && market->Result == Scenes::Store::SceneStore::ResultType::Put)
-        PushUIBtn(SelectType::StorePut, market, Bind(this, &MenuUIFarm::_ActionStartStore));
+void MenuUIFarm::_ActionStoreEnd(const Ref<IReturnListData>& market) {
+    PushUIBtn(SelectType::StorePut, market, Bind(this, &MenuUIFarm::_ActionStartStore));
 }
 
 void MenuUIFarm::_OnPost() {
     SelectBtn(SelectType::Post);
-    Scenes::Post::ScenePost::Create(_HomeWithFlag(), Bind(this, &MenuUIFarm::_ActionPostEnd));
+    Registry::Get(Keys::OpenPost)(_HomeWithFlag(), Bind(this, &MenuUIFarm::_ActionPostEnd));
 }
 
-void MenuUIFarm::_ActionPostEnd(const Ref<SceneArgument>& arg) {
-    const auto post = arg.As<Scenes::Post::ScenePostArgument>();
-    if (!post || !post->IsWarehouse || IsDestroyed()) return;
+void MenuUIFarm::_ActionPostEnd(bool toWarehouse) {
+    if (!toWarehouse || IsDestroyed()) return;
     SelectBtn(SelectType::OtherScene);
     GameManager::FarmMgr()->FarmFunction->StartOpenWarehouse(nullptr, nullptr);
 }
@@ -201,7 +166,7 @@ Routine MenuUIFarm::_OpenCompanions() {
     co_await operation;
     if (ActionOtomo::GetOtomosResult(operation)->Count() > 0) {
         SelectBtn(SelectType::Otomo);
-        Scenes::Otomo::OtModalMenu::Create(_Home());
+        Registry::Get(Keys::OpenCompanions)(_Home());
     } else {
         co_await LoadTexts(TextLabel::FILE_OTOMOMENU);
         ModalCommon::Create(
@@ -231,32 +196,24 @@ void MenuUIFarm::_OnExplore() {
 }
 
 Routine MenuUIFarm::CallIsLandUI(Callback<> actionHome) {
-    TouchBlock block;
-    co_await GameManager::Ready();
-    const auto fetch = Make<OceanAreaFetch>();
-    co_await fetch->Run();
-    block.Release();
-    if (!fetch->IsOk()) co_return co_await fetch->ShowRefusal();
-    if (!fetch->Result || fetch->Result->UserOceanArea->oceans.empty()) {
-        _SetMode(MenuMode::Start);
-        co_await WithIslandText(TextLabel::ISTEXT_ERR_OCEAN_NOT_FOUND, [actionHome](const std::string& message) {
-            ModalCommon::Create(message, actionHome, true, DialogOrder);
-        });
-        co_return;
-    }
-    SelectBtn(SelectType::Explore);
-    IslandUI::CreateIslandUI(actionHome, fetch->Result);
+    co_await Registry::Get(Keys::OpenIslands)(actionHome, Bind(this, [this](bool isOpening) {
+                                                  if (isOpening) {
+                                                      SelectBtn(SelectType::Explore);
+                                                  } else {
+                                                      _SetMode(MenuMode::Start);
+                                                  }
+                                              }));
 }
 
 // ---- Dialogs over whatever is open
 
 void MenuUIFarm::_OnOption() {
-    ModalOption::Create({}, DialogOrder);
+    Registry::Get(Keys::OpenOptions)({}, DialogOrder);
     _SetMode(MenuMode::Close);
 }
 
 void MenuUIFarm::_OnHelp() {
-    HelpModalList::Create(HelpId::TopMenu, {}, DialogOrder);
+    Registry::Get(Keys::OpenHelp)(HelpId::TopMenu, {}, DialogOrder);
     _SetMode(MenuMode::Close);
 }
 

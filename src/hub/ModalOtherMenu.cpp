@@ -1,6 +1,7 @@
 #include "hub/ModalOtherMenu.h"
 
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalWebview.h"
 #include "data/GameType.h"
 #include "data/UISortOrder.h"
@@ -8,10 +9,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserTutorial.h"
-#include "help/HelpModalList.h"
-#include "options/ModalOption.h"
 #include "platform/ui/Button.h"
-#include "title/account/ModalLoginUI.h"
 
 namespace MrlApp::Parts::UI {
 
@@ -111,19 +109,19 @@ Routine ModalOtherMenu::_OnNotice() {
 
 Routine ModalOtherMenu::_OnHelp() {
     co_await NextFrame();
-    Scenes::Global::HelpModalList::Create(Scenes::Global::HelpId::TopMenu, {}, MenuOrder);
+    Registry::Get(Keys::OpenHelp)(HelpId::TopMenu, {}, MenuOrder);
     co_await _CloseWith(ResultType::Other);
 }
 
 Routine ModalOtherMenu::_OnSearch() {
     co_await NextFrame();
-    Scenes::Title::ModalLoginUI::Create({}, ChildSortOrder);
+    Registry::Get(Keys::OpenLogin)({}, ChildSortOrder);
     co_await _CloseWith(ResultType::Other);
 }
 
 Routine ModalOtherMenu::_OnOption() {
     co_await NextFrame();
-    ModalOption::Create([](const Ref<SceneArgument>&) {}, ChildSortOrder);
+    Registry::Get(Keys::OpenOptions)([](const Ref<SceneArgument>&) {}, ChildSortOrder);
     co_await _CloseWith(ResultType::Other);
 }
 

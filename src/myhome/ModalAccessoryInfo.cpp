@@ -6,7 +6,6 @@
 #include "data/master/FarmItemResource.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
-#include "items/dialogs/DetailHooks.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -16,15 +15,6 @@
 namespace MrlApp::Scenes::MyHome {
 
 REGISTER_COMPONENT(ModalAccessoryInfo);
-
-// The item detail opens an owned accessory's info through its hooks, and so includes nothing of my home, which opens
-// it.
-[[maybe_unused]] static const bool DetailHooksAreFilled = Parts::UI::DetailHooks::Fill([] {
-    Parts::UI::DetailHooks::OpenAccessoryInfo() = [](Ref<UserAccessory> accessory, Ref<ThumbnailManager> thumbMgr,
-                                                     int sortOrder) {
-        ModalAccessoryInfo::Create(accessory, thumbMgr, {}, sortOrder);
-    };
-});
 
 namespace {
 

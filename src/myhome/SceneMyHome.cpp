@@ -1,6 +1,7 @@
 #include "myhome/SceneMyHome.h"
 
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "farm/world/FarmManager.h"
@@ -11,7 +12,6 @@
 #include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::MyHome {
 
@@ -49,7 +49,7 @@ Routine SceneMyHome::OnStart(Ref<Scenes::SceneArgument> args) {
 
     co_await LoadResources(this, {PrefabNo::ChangeItem, PrefabNo::EquipItemIcon, PrefabNo::EquipItemIconRemove,
                                   PrefabNo::AvatarScrollViewContents});
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { Exit(false); }));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] { Exit(false); }));
 
     _currentTabType = TabType::None;
     _isTabChange = true;
@@ -150,7 +150,7 @@ void SceneMyHome::Exit(bool isReturnFarmScene) {
     if (std::exchange(_isClosed, true)) return;
     if (_sceneArgument->IsAvatarModify && _sceneArgument->Avatar)
         _sceneArgument->Avatar->ChangeAvatar(HObjectAvatar::LoadConfig(GameManager::UserData->Costume, false));
-    Global::KitHooks::SetHubSelectCallback()(nullptr);
+    Registry::Get(Keys::SetHubSelectCallback)(nullptr);
     if (isReturnFarmScene) _sceneArgument->EndAction.CallIfSet();
     DeleteScene();
 }

@@ -3,6 +3,7 @@
 #include "actions/VersionActions.h"
 #include "common/Localize.h"
 #include "common/device/RemotePushNotification.h"
+#include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "core/sound/MrlSoundManager.h"
@@ -12,14 +13,12 @@
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
-#include "farm/ui/frames/UIMyFarmFrame.h"
 #include "options/ModalAccountDelete.h"
 #include "options/ModalProfileImageSelect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
-#include "title/account/ModalLoginUI.h"
 #include "ui/DownloadImage.h"
 
 namespace MrlApp::Parts::UI {
@@ -120,7 +119,7 @@ void ModalOption::_Bind() {
     press("BTN_reset", MrlSE::se0002, Bind(this, &ModalOption::_OnReset));
     press("profile_image/BTN_change", MrlSE::se0000, Bind(this, &ModalOption::_OnProfileImage));
     press("other_menu/BTN_data", MrlSE::se0000,
-          Bind(this, [this] { Scenes::Title::ModalLoginUI::Create({}, _sortOrder + 2); }));
+          Bind(this, [this] { Registry::Get(Keys::OpenLogin)({}, _sortOrder + 2); }));
     press("other_menu/BTN_title", MrlSE::se0000, [] {
         GameManager::RemoveVolatilityData("FarmStartData");
         GameManager::RestartToTitle();
@@ -247,9 +246,7 @@ void ModalOption::_OnProfileImage() {
                                              // The picture dialog can close after the options have gone.
                                              if (IsDestroyed()) return;
                                              _LoadPicture();
-                                             if (GameManager::FarmMgr())
-                                                 if (const auto frame = Scenes::Farm::UIMyFarmFrame::GetComponent())
-                                                     frame->UpdateThumbnail();
+                                             if (GameManager::FarmMgr()) Registry::Get(Keys::UpdateFarmThumbnail)();
                                          }),
                                     _sortOrder + 2);
 }

@@ -3,6 +3,7 @@
 #include "actions/BoardActions.h"
 #include "actions/ProfileActions.h"
 #include "common/Localize.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
@@ -22,7 +23,6 @@
 #include "profile/ModalNotice.h"
 #include "profile/ModalPastRanking.h"
 #include "profile/ModalPrInput.h"
-#include "title/account/ModalNicknameInput00.h"
 #include "ui/DownloadImage.h"
 
 namespace MrlApp::Parts::UI {
@@ -236,7 +236,7 @@ void ModalProfile::_OnIDCopy() {
 }
 
 void ModalProfile::_OnNameEdit() {
-    Scenes::Title::ModalNicknameInput00::Create(Bind(this, &ModalProfile::InputNickname), _sortOrder + 2, true);
+    Registry::Get(Keys::OpenNicknameInput)(Bind(this, &ModalProfile::InputNickname), _sortOrder + 2, true);
 }
 
 void ModalProfile::InputNickname(const std::string& name) {

@@ -2,7 +2,7 @@
 
 #include "actions/ProfileActions.h"
 #include "common/Localize.h"
-#include "companions/menu/OtModalOtomoDetail.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
@@ -20,7 +20,6 @@
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
-#include "myhome/ModalAccessoryInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -84,7 +83,7 @@ void OtherProfileOtomo::OnTap() {
     item->objectId = -1;
     item->MItem = GameManager::MasterData->FarmItems->GetItemFromExploreItemId(_Otomo->exploreItemId);
     if (item->MItem) item->farmItemId = item->MItem->farmItemId;
-    Scenes::Otomo::OtModalOtomoDetail::Create(item, Bind(this, &OtherProfileOtomo::EndDetail), true, DetailOrder);
+    Registry::Get(Keys::OpenOtomoDetail)(item, Bind(this, [this] { EndDetail(0, {}); }), DetailOrder);
 }
 
 void OtherProfileOtomo::EndDetail(int, std::string) { EndCallback.CallIfSet(); }
@@ -118,7 +117,7 @@ void OtherProfileItem::SetActive(bool isActive) { obj->SetActive(isActive); }
 void OtherProfileItem::OnTap() {
     if (!_Item) return;
     GameManager::PlaySE(MrlSE::se0000);
-    Scenes::MyHome::ModalAccessoryInfo::Create(_Item, _thumManager, {}, 0);
+    Registry::Get(Keys::OpenAccessoryInfo)(_Item, _thumManager, 0);
 }
 
 void ModalProfileOther::Create(const SceneArgument::Handler& actionEnd, int sortOrder) {

@@ -8,20 +8,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "quests/comic/QuestComic.h"
-#include "tutorial/TutorialHooks.h"
 #include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Scenes::Quest {
 
 REGISTER_COMPONENT(ModalComic);
-
-// A tutorial step plays a comic through its hooks, and so includes nothing of the quests, which report to it.
-[[maybe_unused]] static const bool TutorialHooksAreFilled = Parts::Tutorial::TutorialHooks::Fill([] {
-    Parts::Tutorial::TutorialHooks::OpenComic() = [](int groupId, std::string title, SceneArgument::Handler callback,
-                                                     int sortOrder) {
-        ModalComic::Create(groupId, title, callback, sortOrder, false);
-    };
-});
 
 namespace {
 

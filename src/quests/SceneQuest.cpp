@@ -1,4 +1,5 @@
 #include "quests/SceneQuest.h"
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/user/UserData.h"
@@ -32,7 +33,6 @@
 #include "texts/Quest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/DownloadImage.h"
-#include "ui/KitHooks.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/paging/MrlScrollRectPage.h"
@@ -255,7 +255,7 @@ Routine SceneQuest::OnStart(Ref<SceneArgument> args) {
     _btnLeft = bind("BTN_Guide_L", MrlSE::se0001, Bind(this, [this] {
                         if (_mrlScrollRect) _mrlScrollRect->AddHScroll(-1, true);
                     }));
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &SceneQuest::_SceneDelete));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &SceneQuest::_SceneDelete));
 
     StartRoutine(this, _SetupScrollView());
     GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Quest_Top,
@@ -264,7 +264,7 @@ Routine SceneQuest::OnStart(Ref<SceneArgument> args) {
     if (GameManager::GetSceneNode(UI::UICommonMessage::SceneName))
         GameManager::SceneDelete(UI::UICommonMessage::SceneName);
     canvas->Owner()->SetActive(true);
-    co_await Until([] { return !Global::KitHooks::IsHubMenuMoving()(); });
+    co_await Until([] { return !Registry::Get(Keys::IsHubMenuMoving)(); });
 
     if (_sceneArg->EventId < 1) {
         Farm::FarmManager::FarmFadeIn();
@@ -380,7 +380,7 @@ void SceneQuest::_OnQuestListEnd(Ref<SceneArgument> argument) {
     if (_isDeleted) return;
     const auto list = argument.As<UIQuestListArgument>();
     if (!list || !list->IsReturn) return _SceneDelete();
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &SceneQuest::_SceneDelete));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &SceneQuest::_SceneDelete));
     Owner()->SetActive(true);
     StartRoutine(this, _UpdateList(list->Data ? list->Data->eventId : -1));
 }

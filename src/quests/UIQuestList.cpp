@@ -1,4 +1,5 @@
 #include "quests/UIQuestList.h"
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/user/UserData.h"
@@ -30,7 +31,6 @@
 #include "quests/events/ModalEventSituation.h"
 #include "texts/Quest.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/KitHooks.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -227,7 +227,7 @@ Routine UIQuestList::OnStart(Ref<SceneArgument> args) {
     const auto dropdown = Require<Dropdown>("DD_Sort");
     if (QuestTools::FillSortDropdown(dropdown, _listbox, index))
         dropdown->onValueChanged.Add(this, Bind(this, &UIQuestList::_OnSortChanged));
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &UIQuestList::_SceneDelete));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &UIQuestList::_SceneDelete));
 
     StartRoutine(this, _SetupScrollView());
     _OpenEventDetail();
@@ -326,7 +326,7 @@ void UIQuestList::_OnTaskListEnd(Ref<SceneArgument> argument) {
     for (const auto& item : _itemList)
         if (item->Data->questId == _selectId) item->SetNewActive(false);
     Require("CV_quest_ui_01")->SetActive(true);
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &UIQuestList::_SceneDelete));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &UIQuestList::_SceneDelete));
 }
 
 void UIQuestList::_ActionReward(Ref<QuestData> data) {

@@ -1,4 +1,5 @@
 #include "quests/UITaskList.h"
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/user/UserData.h"
@@ -26,7 +27,6 @@
 #include "texts/Common.h"
 #include "texts/Quest.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/KitHooks.h"
 #include "ui/LoadTemplate.h"
 #include "ui/bases/ScreenOperations.h"
 
@@ -233,7 +233,7 @@ Routine UITaskList::OnStart(Ref<SceneArgument> args) {
                              _btnScrollTop->SetInteractable(false);
                          }));
     _btnScrollTop->SetInteractable(false);
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &UITaskList::_SceneDelete));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &UITaskList::_SceneDelete));
 
     StartRoutine(this, _SetupScrollView());
     StartTutorial();

@@ -1,9 +1,7 @@
 // The manager's start, and which tutorial runs when. Its steps are in TutorialManagerSteps.cpp.
 #include "tutorial/TutorialManager.h"
 
-#include "core/FeatureHooks.h"
 #include "core/GameManager.h"
-#include "data/DataHooks.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/RecordLists.h"
 #include "data/user/UserData.h"
@@ -12,19 +10,6 @@
 namespace MrlApp::Parts::Tutorial {
 
 REGISTER_COMPONENT(TutorialManager);
-
-// The hub, its presses and the new game's save reach the tutorial only through these.
-[[maybe_unused]] static const bool TutorialHooksAreFilled = FeatureHooks::Fill([] {
-    FeatureHooks::InitializeTutorial() = [] { return GameManager::TutorialMgr()->Initialize(); };
-    FeatureHooks::RestartTutorial() = [] { GameManager::TutorialMgr()->Restart(); };
-    FeatureHooks::AreLongPressesRestricted() = [] {
-        const auto tutorial = GameManager::TutorialMgr();
-        return tutorial && tutorial->IsRestrictLongTapGesture;
-    };
-    Types::DataHooks::StartTutorial() = [](const Ref<UserTutorial>& tutorial) {
-        TutorialManager::SetStartTutorial(tutorial);
-    };
-});
 
 namespace {
 

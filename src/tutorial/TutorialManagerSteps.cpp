@@ -3,6 +3,7 @@
 #include "common/Localize.h"
 #include "common/StateContext.h"
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/notice/NoticeChecker.h"
@@ -10,7 +11,6 @@
 #include "data/user/RecordLists.h"
 #include "data/user/UserData.h"
 #include "tutorial/TutorialFarm.h"
-#include "tutorial/TutorialHooks.h"
 #include "tutorial/TutorialManager.h"
 
 namespace MrlApp::Parts::Tutorial {
@@ -196,7 +196,7 @@ void TutorialManager::_FunctionStart() {
     } else if (function == "CallMessage") {
         UI::ModalCommon::Create(_curMPack->text, {}, false, DialogOrder, _WaitForDialog());
     } else if (function == "CallComic") {
-        TutorialHooks::OpenComic()(_curMPack->targetValue, _curMPack->text, _WaitForDialog(), DialogOrder);
+        Registry::Get(Keys::OpenComic)(_curMPack->targetValue, _curMPack->text, _WaitForDialog(), DialogOrder);
     } else if (function == "CallLoginBonus") {
         _StartLoginBonus();
     } else {

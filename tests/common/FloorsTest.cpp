@@ -77,6 +77,8 @@ const std::vector<Floor> floors = {
     {"myhome/", Features},
     {"debug/", Features},
     {"Main.cpp", Features + 1},
+    // Starts every feature's registering function.
+    {"Features.", Features + 1},
     // The battle rules stand alone: no scene, drawing, interface or server, so that they run headless and alike.
     {"explore/battle/",
      Features,
@@ -132,10 +134,6 @@ const std::set<std::pair<std::string, std::string>> pairsBothWays = {
     // The farm opens my home, and its accessory mode wears an accessory through my home's family; my home's
     // accessory change starts that mode on the farm.
     {"farm", "myhome"},
-    // The farm's frame opens the quests, missions and events; they fade the farm out and in and read its events.
-    {"farm", "quests"},
-    // The farm opens the shop, the market and the alchemy; they buy and sell through the farm's families.
-    {"farm", "shops"},
     // The farm reports its steps to the tutorial, whose farm part points at the farm and drives it.
     {"farm", "tutorial"},
 };

@@ -2,7 +2,7 @@
 
 #include "actions/UserDataActions.h"
 #include "common/loader/LoaderMain.h"
-#include "core/FeatureHooks.h"
+#include "core/Screens.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "platform/ui/Button.h"
@@ -208,7 +208,7 @@ TEST_F(TutorialManagerTest, ProgressMadeDuringARequestIsSentWithTheNext) {
 // the manager, and a queued one cancels its queue.
 TEST_F(TutorialManagerTest, AStartThatOutlivesItsSceneEndsWithIt) {
     const Ref<Scene> global = manager->Owner()->GetScene();
-    const auto unit = Make<LoadUnitCoroutine>(manager, FeatureHooks::InitializeTutorial()(), LoadType::Setting);
+    const auto unit = Make<LoadUnitCoroutine>(manager, Registry::Get(Keys::InitializeTutorial)(), LoadType::Setting);
     GameManager::Loader()->AddLoadUnit(unit, true);
     const auto unowned = StartRoutine(nullptr, manager->Initialize());
     Step();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "Features.h"
 #include "drive/Bench.h"
 #include "drive/CommandLine.h"
 #include "drive/Journey.h"
@@ -219,6 +220,7 @@ bool RunSeeds(const Options& options) {
 
 int main(int argc, char** argv) {
     try {
+        MrlApp::RegisterFeatures();
         const Drive::Options options = Drive::ReadCommandLine(argc, argv);
         if (options.isListingReachable) return Drive::ListReachable() ? EXIT_SUCCESS : EXIT_FAILURE;
         if (options.runs > 1) return Drive::RunSeeds(options) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Features.h"
 #include "common/Prelude.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/render/Texture.h"
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Clock::SetVirtual(1'749'988'800);
     Clock::SetZone(0);
     Log::SetEnabled(false);
+    MrlApp::RegisterFeatures();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "companions/awaken/OtModalKakuseiDialogs.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "companions/strengthen/GrowthScreens.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -20,7 +21,6 @@
 #include "farm/world/items/FarmItems.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
-#include "ui/KitHooks.h"
 #include "ui/thumbnails/OtomoStar.h"
 
 namespace MrlApp::Scenes::Otomo {
@@ -234,9 +234,9 @@ void OtModalKakusei::_BindButtons() {
                      GameManager::PlaySE_Cansel();
                      _Close(false, 2);
                  }));
-    _menuBeneath = Global::KitHooks::HubSelectCallback()();
+    _menuBeneath = Registry::Get(Keys::HubSelectCallback)();
     // Even while busy: the hub opens the next screen regardless, which this one would cover.
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, [] {
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [] {
         _actionMenu.CallIfSet();
         GameManager::SceneDelete(SceneName);
     }));
@@ -386,7 +386,7 @@ void OtModalKakusei::_OpenInfo(int type) {
 }
 
 void OtModalKakusei::_Close(bool isHome, int code) {
-    Global::KitHooks::SetHubSelectCallback()(_menuBeneath);
+    Registry::Get(Keys::SetHubSelectCallback)(_menuBeneath);
     _actionEnd.CallIfSet(isHome, code);
     GameManager::SceneDelete(SceneName);
 }

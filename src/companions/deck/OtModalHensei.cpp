@@ -3,6 +3,7 @@
 #include "common/Localize.h"
 #include "companions/list/OtModalSelectOtomo.h"
 #include "companions/menu/OtModalOtomoDetail.h"
+#include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "texts/OtomoMenu.h"
-#include "ui/KitHooks.h"
 #include "ui/thumbnails/ItemThumbnailCom.h"
 #include "ui/thumbnails/OtomoStar.h"
 
@@ -117,7 +117,7 @@ Routine OtModalHensei::OnStart(Ref<SceneArgument> args) {
     SetPushButon("BTN_back", Bind(this, [this] { BtnFuncClose(false); }));
     SetPushButon("BTN_omakase", Bind(this, &OtModalHensei::BtnFuncOmakase), "button");
     SetActiveObject("BTN_Home", _isReturnFarm);
-    if (_isReturnFarm) Global::KitHooks::SetHubSelectCallback()(Bind(this, &OtModalHensei::BtnFuncCloseMenu));
+    if (_isReturnFarm) Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &OtModalHensei::BtnFuncCloseMenu));
     SetTextMesh("TXM_ScreenTitle", GetGameText(title), "ScreenTitle");
     _BuildPages();
     InitPagerBtn();

@@ -1,7 +1,7 @@
 #include "companions/list/OtModalListCom.h"
 
+#include "core/Screens.h"
 #include "data/user/UserData.h"
-#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Otomo {
 
@@ -41,7 +41,7 @@ void OtModalListCom::InitBtnCom(HelpId helpId) {
                  Bind(this, [this, helpId] { BtnFuncHelp(helpId, Bind(this, &OtModalListCom::OnModal_Close)); }));
     SetPushButon(btnNameHome, Bind(this, [this] { BtnFuncClose(true); }), GetCanvasName());
     SetPushButon(btnNameBack, Bind(this, [this] { BtnFuncClose(false); }), GetCanvasName());
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &OtModalListCom::BtnFuncMenu));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &OtModalListCom::BtnFuncMenu));
 }
 
 void OtModalListCom::BtnFuncClose(bool isHome) {

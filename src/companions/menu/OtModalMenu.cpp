@@ -5,12 +5,12 @@
 #include "companions/deposit/OtModalAzukari.h"
 #include "companions/list/OtModalOtomoList.h"
 #include "companions/list/OtModalSelectOtomo.h"
+#include "core/Screens.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
 #include "farm/world/FarmManager.h"
 #include "texts/OtomoMenu.h"
-#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Otomo {
 
@@ -67,7 +67,7 @@ Routine OtModalMenu::OnStart(Ref<SceneArgument>) {
                  Bind(this, [this] { BtnFuncHelp(HelpId::Otomo_Info, Bind(this, &OtModalMenu::OnModal_Close)); }),
                  CanvasName);
     SetPushButon(BtnNameHome, Bind(this, &OtModalMenu::BtnFuncHome), CanvasName);
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &OtModalMenu::OnModal_CloseMenu));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &OtModalMenu::OnModal_CloseMenu));
     for (int no = 0; no < CountOf(Entries); ++no)
         SetPushButon(Entries[no].button, Bind(this, &OtModalMenu::BtnFuncOtomoMenu), no, CanvasName);
 
@@ -114,7 +114,7 @@ void OtModalMenu::OnModal_CloseCheckHome(bool isHome, int) {
     }
     SetPushEnable(true);
     if (canvasObj) canvasObj->SetActive(true);
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &OtModalMenu::OnModal_CloseMenu));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &OtModalMenu::OnModal_CloseMenu));
 }
 
 void OtModalMenu::OnModal_CloseMenu() {

@@ -17,7 +17,6 @@
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
-#include "items/dialogs/DetailHooks.h"
 #include "items/dialogs/ModalOtomoStatusInfo.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -34,14 +33,6 @@ using Parts::UI::UICommonMessage;
 using Locate = UserFarmItemLocate;
 
 REGISTER_COMPONENT(OtModalOtomoDetail);
-
-// The item detail opens an owned companion's detail through its hooks, and so includes nothing of the companions,
-// which open it.
-[[maybe_unused]] static const bool DetailHooksAreFilled = Parts::UI::DetailHooks::Fill([] {
-    Parts::UI::DetailHooks::OpenOtomoDetail() = [](Ref<UserFarmItem> owned, Callback<> actionEnd, int sortOrder) {
-        OtModalOtomoDetail::Create(owned, [actionEnd](int, std::string) { actionEnd(); }, true, sortOrder);
-    };
-});
 
 namespace {
 

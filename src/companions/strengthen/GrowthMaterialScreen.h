@@ -4,6 +4,7 @@
 #include "companions/list/ItemDataList_OtomoMenuCom.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "companions/strengthen/GrowthScreens.h"
+#include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/HelpId.h"
@@ -15,7 +16,6 @@
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/warehouse/SlotData.h"
 #include "texts/OtomoMenu.h"
-#include "ui/KitHooks.h"
 #include "ui/lists/ItemListModalCom.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
@@ -115,8 +115,8 @@ void GrowthMaterialScreen<Self, ItemList, Result>::_SetUpButtons(HelpId help) {
                  }));
     SetPushButon("BTN_Home", Bind(this, &GrowthMaterialScreen::BtnFuncClose), Self::CanvasName);
     SetPushButon("BTN_back", Bind(this, &GrowthMaterialScreen::BtnFuncRtnMenu), Self::CanvasName);
-    _menuBeneath = Global::KitHooks::HubSelectCallback()();
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &GrowthMaterialScreen::BtnFuncMenuEnd));
+    _menuBeneath = Registry::Get(Keys::HubSelectCallback)();
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &GrowthMaterialScreen::BtnFuncMenuEnd));
     InitPagerBtn();
     SetPushButon("BTN_SelectClear", Bind(this, &GrowthMaterialScreen::BtnFuncSelectClear), Self::CanvasName);
     SetPushButon("BTN_kyouka_off", Bind(this, &GrowthMaterialScreen::BtnFuncNothingChosen), Self::CanvasName);
@@ -305,7 +305,7 @@ void GrowthMaterialScreen<Self, ItemList, Result>::BtnFuncMenuEnd() {
 
 template <class Self, class ItemList, class Result>
 void GrowthMaterialScreen<Self, ItemList, Result>::EndFunc_CloseModal(bool isHome, int code) {
-    Global::KitHooks::SetHubSelectCallback()(_menuBeneath);
+    Registry::Get(Keys::SetHubSelectCallback)(_menuBeneath);
     if (_sceneArg) _sceneArg->ActionEnd.CallIfSet(isHome, code);
     ClearBuf();
     GameManager::SceneDelete(Self::SceneName);

@@ -6,7 +6,7 @@
 #include "common/device/AdjustManager.h"
 #include "common/loader/LoadManager.h"
 #include "common/loader/LoaderMain.h"
-#include "core/FeatureHooks.h"
+#include "core/Screens.h"
 #include "core/SystemError.h"
 #include "data/GameText.h"
 #include "data/VolatilityKey.h"
@@ -65,7 +65,7 @@ Ref<MirrelActionResult> FirstFailure(const std::vector<Ref<MirrelActionBase>>& a
 // The tutorial waits for the user data, which after a failure never comes.
 Routine InitializeTutorial(Ref<LoadUnit> actionUnit, std::vector<Ref<MirrelActionBase>> actions) {
     co_await actionUnit->Wait();
-    if (!actionUnit->IsCancel && !FirstFailure(actions)) co_await FeatureHooks::InitializeTutorial()();
+    if (!actionUnit->IsCancel && !FirstFailure(actions)) co_await Registry::Get(Keys::InitializeTutorial)();
 }
 
 // Nothing when the init scene should only go away.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/FeatureHooks.h"
+#include "core/Screens.h"
 #include "core/scenes/SceneNode.h"
 
 namespace MrlApp::Scenes {
@@ -29,7 +29,7 @@ void SceneRoot::EndStart() { _Argument->RemoveSystemTouchDisable(); }
 Routine SceneRoot::OnStart(Ref<SceneArgument>) { co_await NextFrame(); }
 
 Routine SceneRoot::StartCoroutine() {
-    FeatureHooks::CloseHubMenu()();
+    Registry::Get(Keys::CloseHubMenu)();
     co_await OnStart(_Argument);
 }
 

@@ -1,5 +1,5 @@
 
-#include "data/DataHooks.h"
+#include "data/DataKeys.h"
 #include "data/DataStore.h"
 #include "data/master/Costume.h"
 #include "data/master/FarmItem.h"
@@ -60,7 +60,7 @@ void UpdateKeptItem(UserFarmItem& item, const Response::UpdateExploreItem::Updat
 }  // namespace
 
 Season Utility::GetItemSeason(const Ref<UserFarmItem>& item) {
-    if (const auto season = DataHooks::ShownFarmSeason()()) return *season;
+    if (const auto season = Registry::Get(Keys::ShownFarmSeason)()) return *season;
     return item && item->isOther ? DataStore::UserData->OwnerProf->season() : DataStore::UserData->Profile->season();
 }
 

@@ -1,7 +1,7 @@
 #include "data/user/GameUserData.h"
 
 #include "common/SerializePlayerPrefs.h"
-#include "data/DataHooks.h"
+#include "data/DataKeys.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserAlbums.h"
 #include "data/user/UserCostumes.h"
@@ -241,7 +241,7 @@ void GameUserData::Load(const Ref<UserData>& userData) {
     KeepTroubleUntilRead();
 
     data.Tutorial = Make<UserTutorial>();
-    DataHooks::StartTutorial()(data.Tutorial);
+    Registry::Get(Keys::StartTutorial)(data.Tutorial);
     Save(userData);
     SerializePlayerPrefs::WatchSetAsides(&TellOfLaterSetAside);
     SerializePlayerPrefs::WatchReadAgain([userData] { ReadAgain(*userData); });

@@ -1,9 +1,9 @@
 #include "explore/dialogs/EpModalExporeOption.h"
 
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "data/TextLabel.h"
 #include "explore/scene/ExploreEventManager.h"
-#include "options/ModalOption.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 
@@ -36,7 +36,7 @@ void EpModalExporeOption::BtnFuncOption() {
     const int order = GetNextSortOrder();
     GameManager::SceneDelete(SceneName);
     const Handle<ExploreEventManager> manager = _expEvMgr;
-    Parts::UI::ModalOption::Create(
+    Registry::Get(Keys::OpenOptions)(
         [manager](const Ref<SceneArgument>&) {
             if (manager) manager->CloseExploreOption();
         },

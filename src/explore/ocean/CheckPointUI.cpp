@@ -22,7 +22,6 @@
 #include "explore/ocean/OceanAreaFetch.h"
 #include "explore/ocean/OceanRules.h"
 #include "explore/ocean/StartExploreUI.h"
-#include "farm/FarmHooks.h"
 #include "farm/world/FarmManager.h"
 #include "objects/HObjectAvatarCsl.h"
 #include "platform/anim/Animator.h"
@@ -35,13 +34,6 @@
 namespace MrlApp::Parts::UI {
 
 REGISTER_COMPONENT(CheckPointUI);
-
-// The farm, back from exploring, opens the check point through its hooks, and so includes nothing of the ocean.
-[[maybe_unused]] static const bool FarmHooksAreFilled = Scenes::Farm::FarmHooks::Fill([] {
-    Scenes::Farm::FarmHooks::OpenCheckPoint() = [](Callback<> actionHome) {
-        CheckPointUI::Create(actionHome, nullptr, false);
-    };
-});
 
 namespace {
 
@@ -261,7 +253,7 @@ void CheckPointUI::InitCheckPointMap(const Ref<::Common::Loader::LoadOperation>&
     SetTextMesh("TX_rewardName", named ? named->Name : std::string(), CanvasName);
     if (const auto reward = Utility::GetUtilityItemData(_mIsland->RewardItem->type, _mIsland->RewardItem->value)) {
         SetThumnailImage(GetRawImageComponent("RIMG_otakaraComp", "otakaraComp"), reward->Thumbnail,
-                         !(found[0] && found[1] && found[2]));
+                         Parts::UI::IsRewardShadowed(prize.type, found[0] && found[1] && found[2]));
     }
     _type = GetCheckPointType(CountOf(_userIsland->check_points));
     _selPoint = _nowPoint = 0;

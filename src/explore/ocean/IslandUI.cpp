@@ -377,7 +377,7 @@ void IslandUI::_SetIslandPanel() {
     const auto reward = Utility::GetUtilityItemData(island->RewardItem->type, island->RewardItem->value);
     if (reward) {
         SetThumnailImage(GetRawImageComponent("RIMG_otakaraComp", IslandPanel), reward->Thumbnail,
-                         !(found[0] && found[1] && found[2]));
+                         Parts::UI::IsRewardShadowed(prize.type, found[0] && found[1] && found[2]));
     }
 }
 

@@ -17,7 +17,6 @@
 #include "explore/raid/dialogs/RaidModalRecive.h"
 #include "explore/raid/dialogs/RaidModalVictory.h"
 #include "explore/raid/dialogs/RaidModalfailure.h"
-#include "farm/FarmHooks.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -28,10 +27,6 @@
 namespace MrlApp::Scenes::Explore {
 
 REGISTER_COMPONENT(RaidModalBattlelist00);
-
-// The farm, back from a raid, opens the list through its hooks, and so includes nothing of the raids.
-[[maybe_unused]] static const bool FarmHooksAreFilled =
-    Farm::FarmHooks::Fill([] { Farm::FarmHooks::OpenRaidList() = [] { RaidModalBattlelist00::Create({}); }; });
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "farm/operations/FarmFlow.h"
 
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/notice/NoticeChecker.h"
@@ -7,7 +8,6 @@
 #include "data/user/UserData.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/PartsAvatar.h"
-#include "items/dialogs/ModalItemRecovery.h"
 #include "items/warehouse/ModalWarehouseExtend.h"
 #include "texts/Farm.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -53,8 +53,8 @@ Routine FarmFlow::_ActionOpenRecovery(UserFarmItemRecovery::Type type) {
     const auto thumbnails = Make<ThumbnailManager>();
     const ScopeExit release([&] { thumbnails->Dispose(); });
     const Signal closed = NewSignal();
-    if (UI::ModalItemRecovery::Create(type, thumbnails, _farmMgr->ClickEvents(), UISortOrder::ItemDetail,
-                                      closed->EndModal())) {
+    if (Registry::Get(Keys::OpenRecovery)(type, thumbnails, _farmMgr->ClickEvents(), UISortOrder::ItemDetail,
+                                          closed->EndModal())) {
         co_await closed;
     }
     Function().EndFunction();

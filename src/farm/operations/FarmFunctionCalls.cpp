@@ -1,6 +1,7 @@
 #include "farm/operations/FarmFunction.h"
 
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/AnimationName.h"
 #include "farm/operations/rules/ActionHistory.h"
@@ -10,7 +11,6 @@
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsItem.h"
-#include "items/piyo/ModalPiyoHouse.h"
 #include "myhome/SceneMyHome.h"
 #include "objects/HObjectAvatar.h"
 #include "tutorial/TutorialManager.h"
@@ -73,7 +73,7 @@ void FarmFunction::CallFunctionMyHome(MyHome::Mode mode) {
 void FarmFunction::CallFunctionExteriro() {
     if (!_farmMgr->IsMyFarm() || _IsButtonBusy()) return;
     StartScene(false, SelectType::PiyoHouse);
-    PiyoHouse::ModalPiyoHouse::Create(Bind(this, &FarmFunction::EndScene));
+    Registry::Get(Keys::OpenPiyoHouse)(Bind(this, &FarmFunction::EndScene));
     GameManager::PlaySE(MrlSE::se0008);
 }
 

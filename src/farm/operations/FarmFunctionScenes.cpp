@@ -1,6 +1,7 @@
 #include "farm/operations/FarmFunction.h"
 
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalWebview.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/UISortOrder.h"
@@ -8,9 +9,6 @@
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/world/FarmManager.h"
 #include "items/warehouse/SceneWarehouse.h"
-#include "quests/SceneQuest.h"
-#include "shops/alchemy/RenkinUITop.h"
-#include "shops/market/SceneShop.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -108,20 +106,20 @@ Routine FarmFunction::_LeaveFor(SelectType selectType) {
 Routine FarmFunction::StartOpenRenkin() {
     co_await _LeaveFor(SelectType::Alchemy);
     if (!_farmMgr) co_return;  // the farm went while it faded (to the title, say)
-    Renkin::RenkinUITop::Create([frame = _farmMgr->FarmFrame] { frame->HomeCallback(true); }, UISortOrder::FarmOnScene,
-                                Renkin::RenkinUITop::StartRenkinType::Default, 0);
+    Registry::Get(Keys::OpenAlchemy)([frame = _farmMgr->FarmFrame] { frame->HomeCallback(true); },
+                                     UISortOrder::FarmOnScene);
 }
 
 Routine FarmFunction::StartOpenQuest() {
     co_await _LeaveFor(SelectType::Quest);
     if (!_farmMgr) co_return;  // the farm went while it faded (to the title, say)
-    Quest::SceneQuest::Create(HomeActionOf(_farmMgr->FarmFrame), {});
+    Registry::Get(Keys::OpenQuests)(HomeActionOf(_farmMgr->FarmFrame), {});
 }
 
 Routine FarmFunction::StartOpenShop() {
     co_await _LeaveFor(SelectType::Shop);
     if (!_farmMgr) co_return;  // the farm went while it faded (to the title, say)
-    Shop::SceneShop::Create(HomeActionOf(_farmMgr->FarmFrame));
+    Registry::Get(Keys::OpenShop)(HomeActionOf(_farmMgr->FarmFrame));
 }
 
 Routine FarmFunction::StartOpenNotice(std::string url) {

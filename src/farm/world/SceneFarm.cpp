@@ -4,11 +4,11 @@
 #include "actions/UserDataActions.h"
 #include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/scenes/FarmStartData.h"
-#include "data/DataHooks.h"
 #include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
 #include "data/rules/Utility.h"
@@ -16,7 +16,6 @@
 #include "data/user/UserNotices.h"
 #include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
-#include "farm/FarmHooks.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/VisitActions.h"
 #include "farm/ui/dialogs/ModalMessage.h"
@@ -54,14 +53,6 @@ bool HasFailed(const MirrelActionResult& result) {
 }
 
 }  // namespace
-
-// The data layer asks the season of the farm on screen through this.
-[[maybe_unused]] static const bool FarmHooksAreFilled = Types::DataHooks::Fill([] {
-    Types::DataHooks::ShownFarmSeason() = []() -> std::optional<Types::Season> {
-        if (const auto farm = GameManager::FarmMgr()) return farm->Season();
-        return std::nullopt;
-    };
-});
 
 Handle<FarmManager> SceneFarm::GetFarmManager() {
     const auto scene = GameManager::GetScene(SceneId::SceneFarm);
@@ -176,7 +167,7 @@ Routine SceneFarm::_Finish() {
             co_return;
         case BackFromRaid:
             GameManager::StopBGM();
-            FarmHooks::OpenRaidList()();
+            Registry::Get(Keys::OpenRaidList)();
             GameManager::RemoveVolatilityData(VolatilityKey::ExpReturnNow);
             break;
         default: _ReopenMessage();
@@ -192,7 +183,7 @@ Routine SceneFarm::_ReturnToCheckPoint() {
     UI::MenuUIFarm::GetComponent()->PushUIBtn(UI::MenuUIFarm::SelectType::Explore);
     // A way home that leaves the screen faded out (the departure's, when nobody can sail) relies on the home
     // action to bring the farm back in.
-    FarmHooks::OpenCheckPoint()([farm = FarmMgr] {
+    Registry::Get(Keys::OpenCheckPoint)([farm = FarmMgr] {
         farm->FarmFunction->EndScene();
         FarmManager::FarmFadeIn();
     });

@@ -1,11 +1,11 @@
 #include "items/album/ModalAlbumCollectionDetail.h"
 
 #include "api/LoadUnitActions.h"
+#include "core/Screens.h"
 #include "data/UISortOrder.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Album {
 
@@ -43,8 +43,8 @@ Routine ModalAlbumCollectionDetail::OnStart(Ref<SceneArgument> args) {
         CollectItems.push_back(part);
     }
     // Another hub entry closes the album too, so the dialog passes the album's callback on, and gives it back.
-    _menuCallback = Global::KitHooks::HubSelectCallback()();
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] {
+    _menuCallback = Registry::Get(Keys::HubSelectCallback)();
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] {
         const Callback<> album = _menuCallback;
         _SceneDelete();
         album.CallIfSet();
@@ -76,7 +76,7 @@ void ModalAlbumCollectionDetail::_SceneDelete(const Callback<>& action) {
 
 void ModalAlbumCollectionDetail::_SceneDelete() {
     if (IsDestroyed()) return;
-    Global::KitHooks::SetHubSelectCallback()(_menuCallback);
+    Registry::Get(Keys::SetHubSelectCallback)(_menuCallback);
     DeleteScene();
 }
 

@@ -1,6 +1,7 @@
 #include "items/album/SceneAlbum.h"
 
 #include "actions/BookActions.h"
+#include "core/Screens.h"
 #include "data/UISortOrder.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
-#include "ui/KitHooks.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Album {
@@ -43,7 +43,7 @@ Routine SceneAlbum::OnStart(Ref<SceneArgument> args) {
     _SetupButton("ScreenTitle/BTN_Home", false, Bind(this, &SceneAlbum::_ActionHome), MrlSE::se0002);
     Require<Toggle>("Category/TG_Category01")->onValueChanged.Add(this, Bind(this, &SceneAlbum::_ActionModeChange));
     _SetupButton("ScreenTitle/BTN_Help", false, Bind(this, &SceneAlbum::_ActionHelp), MrlSE::se0000);
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { _SceneDelete(); }));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] { _SceneDelete(); }));
 
     Require("contents_album")->SetActive(true);
     Require("contents_collection")->SetActive(false);

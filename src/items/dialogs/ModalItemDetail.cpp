@@ -1,5 +1,6 @@
 #include "items/dialogs/ModalItemDetail.h"
 
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
@@ -10,7 +11,6 @@
 #include "farm/world/SceneFarm.h"
 #include "farm/world/items/FarmItems.h"
 #include "help/HelpModalList.h"
-#include "items/dialogs/DetailHooks.h"
 #include "items/warehouse/ModalWarehouseDelete.h"
 #include "platform/ui/Button.h"
 #include "texts/Common.h"
@@ -185,7 +185,7 @@ Routine ModalItemDetail::_TappedOtomoDetail() {
     const auto owned = _Entry()->GetUserFarmItem();
     if (!owned) co_return;
     const auto closed = UIUtility::CreateWaitProcedure();
-    DetailHooks::OpenOtomoDetail()(owned, [closed] { closed->CallbackEndAction(); }, _ChildOrder());
+    Registry::Get(Keys::OpenOtomoDetail)(owned, [closed] { closed->CallbackEndAction(); }, _ChildOrder());
     co_await closed;
 }
 
@@ -193,7 +193,7 @@ Routine ModalItemDetail::_TappedAccessoryDetail() {
     constexpr int NoSlot = -1;
     const auto owned = _Entry()->GetUserFarmItem();
     if (!owned) co_return;
-    DetailHooks::OpenAccessoryInfo()(Make<UserAccessory>(NoSlot, owned), _thumbMgr, _ChildOrder());
+    Registry::Get(Keys::OpenAccessoryInfo)(Make<UserAccessory>(NoSlot, owned), _thumbMgr, _ChildOrder());
     co_await NextFrame();
 }
 

@@ -18,21 +18,11 @@
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/KitHooks.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Parts::UI {
 
 REGISTER_COMPONENT(ModalItemRecovery);
-
-// The screens' gauges open it through their bases, which stand below this folder.
-[[maybe_unused]] static const bool RecoveryHooksAreFilled = Scenes::Global::KitHooks::Fill([] {
-    Scenes::Global::KitHooks::OpenRecovery() = [](UserFarmItemRecovery::Type type, Ref<ThumbnailManager> thumbMgr,
-                                                  Ref<ClickEvents> clickEvents, int sortOrder,
-                                                  SceneArgument::Handler actionEnd) {
-        return ModalItemRecovery::Create(type, thumbMgr, clickEvents, sortOrder, actionEnd);
-    };
-});
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "items/piyo/ModalPiyoHouse.h"
 
-#include "core/FeatureHooks.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
@@ -21,7 +21,6 @@
 #include "platform/ui/Canvas.h"
 #include "texts/Common.h"
 #include "texts/Piyohouse.h"
-#include "ui/KitHooks.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::PiyoHouse {
@@ -109,8 +108,8 @@ void ModalPiyoHouse::InitBtnCom() {
         Bind(this, [this] { BtnFuncHelp(HelpId::PiyoHouse_Info, Bind(this, &ModalPiyoHouse::EndFunc_OnModal)); }),
         CanvasName);
     SetPushButon("BTN_Home", Bind(this, [this] { BtnFuncClose(true); }), CanvasName);
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &ModalPiyoHouse::EndFunc_CloseModal));
-    Global::FeatureHooks::CloseHubMenu()();
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &ModalPiyoHouse::EndFunc_CloseModal));
+    Registry::Get(Keys::CloseHubMenu)();
 }
 
 Routine ModalPiyoHouse::ConnectFunc_GetExterior(SortType sortType) {

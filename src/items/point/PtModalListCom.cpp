@@ -1,7 +1,7 @@
 #include "items/point/PtModalListCom.h"
 
 #include "actions/CraftActions.h"
-#include "ui/KitHooks.h"
+#include "core/Screens.h"
 
 namespace MrlApp::Scenes::Point {
 
@@ -29,7 +29,7 @@ void PtModalListCom::InitBtnCom() {
     SetPushButon(BtnNameHelp,
                  Bind(this, [this] { BtnFuncHelp(HelpId::Other_Point, Bind(this, &PtModalListCom::OnModal_Close)); }));
     SetPushButon(BtnNameHome, Bind(this, [this] { BtnFuncClose(true); }), GetCanvasName());
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { BtnFuncClose(true); }));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] { BtnFuncClose(true); }));
 }
 
 void PtModalListCom::BtnFuncClose(bool isHome) {

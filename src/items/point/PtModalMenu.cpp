@@ -1,10 +1,10 @@
 #include "items/point/PtModalMenu.h"
 
+#include "core/Screens.h"
 #include "data/TextLabel.h"
 #include "farm/world/FarmManager.h"
 #include "items/point/PtModalExchangeList.h"
 #include "texts/Exchange.h"
-#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Point {
 
@@ -27,7 +27,7 @@ Routine PtModalMenu::OnStart(Ref<SceneArgument>) {
     SetPushButon(BtnNameHelp,
                  Bind(this, [this] { BtnFuncHelp(HelpId::Other_Point, Bind(this, &PtModalMenu::OnModal_Close)); }));
     SetPushButon(BtnNameHome, Bind(this, &PtModalMenu::BtnFuncHome), CanvasName);
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &PtModalMenu::EndFunc_CloseTopMenu));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &PtModalMenu::EndFunc_CloseTopMenu));
     SetPushButon(BtnItemGet, Bind(this, [this] { BtnFuncExchangeMenu(ToInt(GetMode::ItemGet)); }));
     SetPushButon(BtnPointGet, Bind(this, [this] { BtnFuncExchangeMenu(ToInt(GetMode::PointGet)); }));
 
@@ -37,7 +37,7 @@ Routine PtModalMenu::OnStart(Ref<SceneArgument>) {
     SetActiveObject(CanvasName, true);
     SetPushEnable(true);
 
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &PtModalMenu::EndFunc_CloseTopMenu));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &PtModalMenu::EndFunc_CloseTopMenu));
     Farm::FarmManager::FarmFadeIn();
 }
 

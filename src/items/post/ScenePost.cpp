@@ -2,6 +2,7 @@
 
 #include "common/loader/LoadUnit.h"
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -29,7 +30,6 @@
 #include "texts/Common.h"
 #include "texts/Post.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/KitHooks.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -100,7 +100,7 @@ Routine ScenePost::OnStart(Ref<SceneArgument> args) {
         Require<Button>("BTN_SelectAll")->SetInteractable(false);
         for (const char* icon : {"IMG_Icn_SelectItem", "IMG_Icn_Filter"}) Require(icon)->SetActive(false);
     }
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &ScenePost::_SceneDelete));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &ScenePost::_SceneDelete));
     StartRoutine(this, _SetupScrollView());
     StartTutorial(SceneNo::Post);
     co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);

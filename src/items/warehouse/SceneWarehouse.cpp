@@ -1,5 +1,6 @@
 #include "items/warehouse/SceneWarehouse.h"
 
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
@@ -28,7 +29,6 @@
 #include "texts/Farm.h"
 #include "texts/Warehouse.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/KitHooks.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -96,7 +96,7 @@ Routine SceneWarehouse::OnStart(Ref<SceneArgument> args) {
         return std::pair(GameManager::UserData->Profile->warehouseNum, GameManager::UserData->Profile->warehouseMax);
     };
     Watch(this, stock, [this](std::pair<int, int>) { _UpdateStockNum(); });
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { _SceneDelete(false, true); }));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] { _SceneDelete(false, true); }));
 
     co_await _SetupScrollView();
     StartTutorial(SceneNo::Warehouse);

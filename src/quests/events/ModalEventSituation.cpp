@@ -3,6 +3,7 @@
 #include "common/GameExtention.h"
 #include "common/loader/LoadUnit.h"
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/Text.h"
 #include "quests/ModalGetItem.h"
 #include "quests/ModalReward.h"
-#include "quests/QuestHooks.h"
 #include "quests/SceneQuest.h"
 #include "quests/UIQuestList.h"
 #include "quests/events/ModalEventInfo.h"
@@ -36,7 +36,6 @@
 #include "quests/events/ModalEventReward.h"
 #include "texts/Common.h"
 #include "texts/Event.h"
-#include "ui/KitHooks.h"
 #include "ui/bases/ScreenOperations.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -469,7 +468,8 @@ Routine ModalEventSituation::_ActionRenkin() {
     if (!farm) co_return;
     farm->FarmFunction->StartScene(false, Farm::FarmFunction::SelectType::Alchemy);
     const Ref<Farm::FarmFrame> frame = farm->FarmFrame;
-    QuestHooks::OpenEventDraw()(Bind(frame, [frame] { frame->HomeCallback(); }), 100, _eventStateData->gachaShopId);
+    Registry::Get(Keys::OpenEventDraw)(Bind(frame, [frame] { frame->HomeCallback(); }), 100,
+                                       _eventStateData->gachaShopId);
     _sceneArg->ActionScene.CallIfSet();
     _SceneDelete(false);
 }
@@ -506,7 +506,7 @@ Routine ModalEventSituation::_ActionUserSearch() {
     if (_isRaidType || !Farm::SceneFarm::GetFarmManager()) co_return;
     Farm::ModalUserSearch::Create(Bind(this,
                                        [this](const Ref<SceneArgument>& arg) {
-                                           Global::KitHooks::HubUserSearchEnd()(arg);
+                                           Registry::Get(Keys::HubUserSearchEnd)(arg);
                                            const auto search = arg.As<Farm::ModalUserSearchArgument>();
                                            if (search && search->IsGuild) _SceneDelete(false);
                                        }),

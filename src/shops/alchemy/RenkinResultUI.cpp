@@ -1,5 +1,6 @@
 #include "shops/alchemy/RenkinResultUI.h"
 
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
@@ -26,7 +27,6 @@
 #include "shops/alchemy/ModalRenkinUIConfirm.h"
 #include "texts/Alchemy.h"
 #include "texts/Common.h"
-#include "ui/KitHooks.h"
 #include "ui/LoadTemplate.h"
 #include "ui/thumbnails/ItemBase.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -335,11 +335,11 @@ Routine RenkinResultUI::OnStart(Ref<SceneArgument> args) {
     for (const auto& layout : _layouts) Show(layout, false);
     for (const auto& object : {_toPost, _oneMore, _ok, _skip, _tapPrompt}) Show(object, false);
 
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] {
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] {
         _SceneDelete();
         _arg->FarmMenuCallback.CallIfSet();
     }));
-    Global::KitHooks::SetHubMenuActive()(false);
+    Registry::Get(Keys::SetHubMenuActive)(false);
     _RestertProduct();
     _arg->LoadCallback.CallIfSet();
     canvas->Owner()->SetActive(true);
@@ -580,7 +580,7 @@ Routine RenkinResultUI::SetLotteryResultPrize() {
     Show(_oneMore, true);
     Show(_ok, true);
     _oneMoreButton->SetInteractable(_CanDrawAgain());
-    Global::KitHooks::SetHubMenuActive()(true);
+    Registry::Get(Keys::SetHubMenuActive)(true);
     _screenAction = nullptr;
     _ProductState = ProductState::End;
 }
@@ -651,7 +651,7 @@ Routine RenkinResultUI::ExecuteAction(Ref<Price> price) {
     _arg->Prize = result->Lotteries;
     _arg->Rewards = result->Rewards;
     if (!IsPriceOffered(result->Shops, *price)) _arg->Price = nullptr;
-    Global::KitHooks::SetHubMenuActive()(false);
+    Registry::Get(Keys::SetHubMenuActive)(false);
     _animList.clear();
     if (_arg->Shop) {
         _animList = ChoiceProduct(TopRarity(_arg->Prize), *_arg->Shop, IsPickup(_arg->Prize, *_arg->Shop),

@@ -4,6 +4,7 @@
 #include "common/Localize.h"
 #include "common/loader/LoadConfig.h"
 #include "core//dialogs/ModalCommon.h"
+#include "core/Screens.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -20,13 +21,11 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "quests/QuestHooks.h"
 #include "shops/alchemy/ModalRenkinUIConfirm.h"
 #include "shops/alchemy/ModalRenkinUIDetail.h"
 #include "shops/alchemy/RenkinDetail.h"
 #include "shops/alchemy/RenkinResultUI.h"
 #include "ui/DownloadImage.h"
-#include "ui/KitHooks.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Scenes::Renkin {
@@ -39,13 +38,6 @@ using Parts::UI::ModalCommon;
 REGISTER_COMPONENT(RenkinBanner);
 REGISTER_COMPONENT(RenkinButton);
 REGISTER_COMPONENT(RenkinUITop);
-
-// An event's situation opens the alchemy at its draw through the quests' hooks, and so includes nothing of the shops.
-[[maybe_unused]] static const bool QuestHooksAreFilled = Quest::QuestHooks::Fill([] {
-    Quest::QuestHooks::OpenEventDraw() = [](Callback<> actionEnd, int sortOrder, int gachaShopId) {
-        RenkinUITop::Create(actionEnd, sortOrder, RenkinUITop::StartRenkinType::RP, gachaShopId);
-    };
-});
 
 namespace {
 
@@ -260,7 +252,7 @@ Routine RenkinUITop::OnStart(Ref<SceneArgument> args) {
         co_return;
     }
     SetShop();
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &RenkinUITop::_SceneDelete));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &RenkinUITop::_SceneDelete));
     const int first = ChooseFirstShop(ShopList, _sceneArg->StartType, _sceneArg->StartId);
     _OnShopChange(ShopList.at(first));
 
@@ -386,7 +378,7 @@ Routine RenkinUITop::ExecuteAction(Ref<Price> price) {
     RenkinResultUI::Create(_MrlAlchemyAction, handedOn, price->PayType, result->Lotteries, result->Rewards,
                            Bind(this, &RenkinUITop::RefreshShops), {}, _sceneArg->SortOrder + 2, {}, {}, CurrentShop,
                            Bind(this, &RenkinUITop::OnResultLoadComplete), Bind(this, &RenkinUITop::_SceneDelete));
-    Global::KitHooks::SetHubMenuActive()(false);
+    Registry::Get(Keys::SetHubMenuActive)(false);
 }
 
 void RenkinUITop::OnResultLoadComplete() { Owner()->SetActive(false); }
@@ -401,7 +393,7 @@ void RenkinUITop::RefreshShops(std::optional<std::vector<Ref<Shop>>> shops) {
         _LeaveEmpty({});
         return;
     }
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, &RenkinUITop::_SceneDelete));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &RenkinUITop::_SceneDelete));
     currentShopIndex = std::min(currentShopIndex, CountOf(ShopList) - 1);
     SetShop();
     _OnShopChange(ShopList.at(currentShopIndex));
@@ -427,7 +419,7 @@ void RenkinUITop::_OnOpenDetail() {
 
 void RenkinUITop::_SceneDelete() {
     if (std::exchange(_isClosed, true)) return;
-    Global::KitHooks::SetHubSelectCallback()(nullptr);
+    Registry::Get(Keys::SetHubSelectCallback)(nullptr);
     GameManager::GameText->Remove(TextLabel::FILE_ALCHEMY);
     DeleteScene();
 }

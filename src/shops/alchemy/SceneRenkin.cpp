@@ -2,11 +2,11 @@
 
 #include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "shops/alchemy/RenkinUITop.h"
-#include "ui/KitHooks.h"
 
 namespace MrlApp::Scenes::Renkin {
 
@@ -18,7 +18,7 @@ Routine SceneRenkin::_Start() {
     GameManager::PlayBGM(MrlBGM::bgm_m02, 1);
     // Over a farm the hub menu notes the screen as open, so that another of its entries closes it first (and this
     // scene's music with it) rather than opening over it.
-    if (GameManager::IsSceneLoaded(SceneId::SceneFarm)) Global::KitHooks::NoteHubAlchemy()(true);
+    if (GameManager::IsSceneLoaded(SceneId::SceneFarm)) Registry::Get(Keys::NoteHubAlchemy)(true);
     // Sort order 0, the default start and no end callback.
     GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, Make<SceneRenkinArgument>());
     co_await _LoadTop();
@@ -43,7 +43,7 @@ void SceneRenkin::_GoHome() {
         GameManager::SceneChange(SceneId::SceneFarm);
     } else {
         // Its own way home leaves nothing open; another entry of the menu has noted its own screen already.
-        Global::KitHooks::NoteHubAlchemy()(false);
+        Registry::Get(Keys::NoteHubAlchemy)(false);
         if (_musicBefore > 0) {
             GameManager::PlayBGM(_musicBefore);
         } else {

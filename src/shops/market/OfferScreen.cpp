@@ -1,6 +1,7 @@
 #include "shops/market/OfferScreen.h"
 
 #include "api/LoadUnitActions.h"
+#include "core/Screens.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "shops/market/StoreBuyList.h"
-#include "ui/KitHooks.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -88,7 +88,7 @@ void OfferScreen::_SetupControls(HelpId help) {
                                                          _ApplySort(index);
                                                          _Redisplay(false);
                                                      }));
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { _SceneDelete(false); }));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] { _SceneDelete(false); }));
 }
 
 void OfferScreen::_AddButton(std::string_view name, ClickEvents::PressRoutine routine, SoundNumber sound) {

@@ -2,6 +2,7 @@
 
 #include "actions/CraftActions.h"
 #include "api/LoadUnitActions.h"
+#include "core/Screens.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Toggle.h"
 #include "shops/process/ProcessModal.h"
 #include "texts/Process.h"
-#include "ui/KitHooks.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -96,7 +96,7 @@ Routine ProcessManager::OnStart(Ref<SceneArgument> args) {
     Require(PartsNameRefineOn)->SetActive(_refineData->IsRefine());
     _SetupTabs();
 
-    Global::KitHooks::SetHubSelectCallback()(Bind(this, [this] { _SceneDelete(false); }));
+    Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] { _SceneDelete(false); }));
     _grid = Require<MrlScrollRectPageManager>("List");
     _mrlScrollRect = Require<MrlScrollRectPage>(ScrollName);
     SetPushButon("BTN_Guide_R", [grid = _grid] { grid->_ActionRight(); });

@@ -4,6 +4,7 @@
 
 #include "common/effects/ChildColorChangeButton.h"
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "data/UISortOrder.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
-#include "ui/KitHooks.h"
 #include "ui/thumbnails/ImgTouchCom.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -207,11 +207,11 @@ Ref<Job> ScreenOperations::SetTimeAction(const Callback<>& action, float time) {
 void ScreenOperations::BtnFuncHelp(HelpId startId, const Callback<>& action) {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
-    KitHooks::OpenHelp()(startId, action, UISortOrder::ExploreHelpOrder);
+    Registry::Get(Keys::OpenHelp)(startId, action, UISortOrder::ExploreHelpOrder);
 }
 
 void ScreenOperations::SetSceneDeleteCallback(const std::string& sceneName) {
-    KitHooks::SetHubSelectCallback()([sceneName] { GameManager::SceneDelete(sceneName); });
+    Registry::Get(Keys::SetHubSelectCallback)([sceneName] { GameManager::SceneDelete(sceneName); });
 }
 
 void ScreenOperations::SetTweenMove(const Handle<SceneObject>& go, Name posName, float pos, float time, bool addMove) {

@@ -1,12 +1,12 @@
 // Stamina gauges, and the weak points of a raid boss.
 
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "data/master/RaidBoss.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserRaidboss.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/KitHooks.h"
 #include "ui/bases/ScreenOperations.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -77,7 +77,8 @@ void ScreenOperations::CallRecoverModal(int type) {
     GameManager::PlaySE_OK();
     const SceneArgument::Handler onClose =
         Bind(&_screen, [this](Ref<SceneArgument> arg) { EndFunc_RecoverModalClose(arg); });
-    if (!KitHooks::OpenRecovery()(static_cast<RecoveryType>(type), ThumbMgr(), nullptr, GetNextSortOrder(), onClose)) {
+    if (!Registry::Get(Keys::OpenRecovery)(static_cast<RecoveryType>(type), ThumbMgr(), nullptr, GetNextSortOrder(),
+                                           onClose)) {
         SetPushEnable(true);
     }
 }

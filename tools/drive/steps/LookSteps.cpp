@@ -6,6 +6,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -126,10 +127,15 @@ void Apart(Journey& journey, Arguments& arguments) {
         };
         for (const Handle<SceneObject>& one : these) {
             for (const Handle<SceneObject>& other : those) {
-                Rect around = area(*one);
-                around = {around.x - gap, around.y - gap, around.width + 2 * gap, around.height + 2 * gap};
-                if (one != other && around.Overlaps(area(*other)))
-                    return fmt::format("{} overlaps {}, or comes within {} pixels of it", one->name, other->name, gap);
+                const Rect drawn = area(*one), theirs = area(*other);
+                const Rect around = {drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap, drawn.height + 2 * gap};
+                if (one != other && around.Overlaps(theirs)) {
+                    return fmt::format(
+                        "{} ({:.0f} {:.0f} {:.0f}x{:.0f}) overlaps {} ({:.0f} {:.0f} {:.0f}x{:.0f}), or "
+                        "comes within {} pixels of it",
+                        one->name, drawn.x, drawn.y, drawn.width, drawn.height, other->name, theirs.x, theirs.y,
+                        theirs.width, theirs.height, gap);
+                }
             }
         }
         return "";
@@ -223,11 +229,14 @@ void Inside(Journey& journey, Arguments& arguments) {
     });
 }
 
-// Until a sprite or a raw image drawn at or below it shows the picture of that name, or for a picture from the web
-// the one at an address that ends so: which scenery a battle stands before, which banner a card shows.
+// Until a sprite, an image or a raw image drawn at or below it shows the picture of that name, or for a picture from
+// the web the one at an address that ends so: which scenery a battle stands before, which banner a card shows. With
+// `lit`, a raw image must show it in its own colours, not darkened to a shadow.
 void Picture(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
-    journey.Await([path, wanted = arguments.Word()]() -> std::string {
+    const std::string wanted = arguments.Word();
+    const bool isLit = arguments.Take("lit");
+    journey.Await([path, wanted, isLit]() -> std::string {
         const auto found = View::Find(path);
         if (found.empty()) return "it is not visible";
         std::vector<std::string> drawn;
@@ -239,8 +248,14 @@ void Picture(Journey& journey, Arguments& arguments) {
             for (const Handle<SpriteRenderer>& renderer : object->GetComponentsInChildren<SpriteRenderer>()) {
                 if (renderer->sprite && renderer->Owner()->IsActive() && isIt(renderer->sprite->name)) return "";
             }
+            for (const Handle<Image>& image : object->GetComponentsInChildren<Image>()) {
+                if (image->sprite && UiQuery::IsVisible(*image->Owner()) && isIt(image->sprite->name)) return "";
+            }
             for (const Handle<RawImage>& image : object->GetComponentsInChildren<RawImage>()) {
-                if (image->texture && UiQuery::IsVisible(*image->Owner()) && isIt(image->texture->name)) return "";
+                if (!image->texture || !UiQuery::IsVisible(*image->Owner()) || !isIt(image->texture->name)) continue;
+                const Color shade = image->color;
+                if (!isLit || std::min({shade.r, shade.g, shade.b}) > 0.9f) return "";
+                drawn.back() += " as a shadow";
             }
         }
         return drawn.empty() ? "it draws no picture" : "it draws " + Strings::Join(drawn, ", ");
@@ -286,7 +301,7 @@ const StepDefinition Steps[] = {
     {"lines PATH N", Lines},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
-    {"picture PATH NAME", Picture},
+    {"picture PATH NAME [lit]", Picture},
     {"expect PATH [is|not] TEXT", Expect},
     {"page TEXT", Page},
     {"follow TEXT", Follow},

@@ -2,6 +2,7 @@
 
 #include "api/LoadUnitActions.h"
 #include "common/loader/LoaderMain.h"
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
@@ -14,7 +15,6 @@
 #include "farm/world/items/PartsGridArea.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "items/piyo/ModalPiyoHouse.h"
-#include "shops/market/SceneStore.h"
 #include "texts/Farm.h"
 #include "tutorial/TutorialManager.h"
 
@@ -157,7 +157,7 @@ Routine WarehousePutMode::_Pick() {
 // ---- From the market
 
 void StorePutMode::Start(const ListScreen& market) {
-    _offer = market.data.As<Store::SceneStoreArgument>()->ResultData;
+    _offer = Registry::Get(Keys::StoreOffer)(market.data);
     _screen = market;
     _Enter(FarmModeType::StorePut);
     Items().CreateDummyItem(_offer->farmItemId, ViewCentre, ViewCentre, false);

@@ -2,6 +2,7 @@
 
 #include "actions/BoardActions.h"
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
@@ -9,7 +10,6 @@
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
-#include "farm/FarmHooks.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/world/FarmManager.h"
@@ -19,7 +19,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "profile/ModalBoard.h"
 #include "ui/DownloadImage.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -131,8 +130,8 @@ Routine ModalMessage::_OnClose(std::any) {
 
 Routine ModalMessage::_OnFarmBoard(std::any) {
     _isModalWait = true;
-    UI::ModalBoard::Create(Bind(this, [this](Ref<BoardMessages>) { _isModalWait = false; }), _sceneArg->SortOrder + 2,
-                           GameManager::UserData->Profile->memberId);
+    Registry::Get(Keys::OpenBoard)(Bind(this, [this] { _isModalWait = false; }), _sceneArg->SortOrder + 2,
+                                   GameManager::UserData->Profile->memberId);
     co_await Until([this] { return !_isModalWait; });
     DeleteScene();
 }
@@ -140,7 +139,7 @@ Routine ModalMessage::_OnFarmBoard(std::any) {
 Routine ModalMessage::_OnGuildBoard(std::any) {
     const auto farm = GameManager::FarmMgr();
     if (farm) farm->FarmFunction->StartScene(false, UI::MenuUIFarm::SelectType::Guild);
-    FarmHooks::OpenGuildBoard()(
+    Registry::Get(Keys::OpenGuildBoard)(
         [farm] {
             if (farm) farm->FarmFrame->HomeCallback(true);
         },

@@ -1,11 +1,11 @@
 #include "farm/ui/frames/PartsPoint.h"
 
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/UISortOrder.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
-#include "items/dialogs/ModalItemRecovery.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -55,8 +55,8 @@ void PartsPoint::_UpdateSliderAndTimer(int cur, int max, int) {
 Routine PartsPoint::_OnTap() {
     _farmMgr->FarmFunction->StartFunction(false);
     const auto wait = UI::UIUtility::CreateWaitProcedure();
-    if (UI::ModalItemRecovery::Create(_recoveryType, _thumbMgr, _clickEvents, UISortOrder::MainMenuOnModal,
-                                      wait->EndModal()))
+    if (Registry::Get(Keys::OpenRecovery)(_recoveryType, _thumbMgr, _clickEvents, UISortOrder::MainMenuOnModal,
+                                          wait->EndModal()))
         co_await wait;
     if (_farmMgr) _farmMgr->FarmFunction->EndFunction();
 }

@@ -2,6 +2,7 @@
 
 #include "actions/AccountActions.h"
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/GameType.h"
 #include "data/UISortOrder.h"
@@ -14,18 +15,11 @@
 #include "farm/ui/frames/UIPRBanner.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
-#include "help/HelpModalList.h"
 #include "hub/MenuUIFarm.h"
-#include "items/dialogs/ModalItemRecovery.h"
-#include "items/post/ScenePost.h"
 #include "platform/input/Gestures.h"
 #include "platform/net/Url.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "profile/ModalProfile.h"
-#include "quests/SceneQuest.h"
-#include "quests/events/ModalEventSituation.h"
-#include "quests/missions/MissionModalList.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -108,13 +102,12 @@ void UIMyFarmFrame::SetHiokuriInteractible(bool isOn) {
 
 Routine UIMyFarmFrame::_OnMyProfile() {
     StartModal();
-    UI::ModalProfile::Create(Bind(this, &UIMyFarmFrame::OnMyProfileEnd), DialogOrder);
+    Registry::Get(Keys::OpenProfile)(Bind(this, &UIMyFarmFrame::OnMyProfileEnd), DialogOrder);
     co_await WaitEndModal();
 }
 
-void UIMyFarmFrame::OnMyProfileEnd(const Ref<SceneArgument>& arg) {
-    const auto profile = arg.As<UI::ModalProfileArgment>();
-    if (profile && profile->Result == UI::ModalProfile::ResultType::SubFarm) {
+void UIMyFarmFrame::OnMyProfileEnd(bool toSubFarm) {
+    if (toSubFarm) {
         MoveToFarm(true);
     } else {
         OnModalEnd();
@@ -126,8 +119,8 @@ Routine UIMyFarmFrame::_OnHiokuri() {
 }
 
 Routine UIMyFarmFrame::_OnFeed() {
-    if (!UI::ModalItemRecovery::Create(UserFarmItemRecovery::Type::Feed, FarmMgr()->ThumbMgr(),
-                                       FarmMgr()->ClickEvents(), DialogOrder, BeginModal()))
+    if (!Registry::Get(Keys::OpenRecovery)(UserFarmItemRecovery::Type::Feed, FarmMgr()->ThumbMgr(),
+                                           FarmMgr()->ClickEvents(), DialogOrder, BeginModal()))
         OnModalEnd();
     co_await WaitEndModal();
 }
@@ -141,7 +134,7 @@ Routine UIMyFarmFrame::_OnWateringAuto() {
 
 Routine UIMyFarmFrame::_OnHelp() {
     StartModal();
-    HelpModalList::Create(HelpId::Farm_Main, Bind(this, [this] { OnModalEnd(); }), DialogOrder);
+    Registry::Get(Keys::OpenHelp)(HelpId::Farm_Main, Bind(this, [this] { OnModalEnd(); }), DialogOrder);
     co_await WaitEndModal();
 }
 
@@ -159,39 +152,38 @@ Routine UIMyFarmFrame::_OnEventIcon() {
 
 Routine UIMyFarmFrame::_OpenEventSituation(int eventId) {
     if (eventId < 0) co_return;
-    co_await Quest::ModalEventSituation::CreateCoroutine(eventId, {}, {}, DialogOrder, BeginModal(), {});
+    co_await Registry::Get(Keys::OpenEventSituation)(eventId, DialogOrder, BeginModal());
     co_await WaitEndModal();
 }
 
 Routine UIMyFarmFrame::_OnQuestIcon() {
     const auto actionEnd = BeginModal();
     SelectScene(*_argument, SelectType::Quest);
-    Quest::SceneQuest::Create(_argument->ActionHome, actionEnd);
+    Registry::Get(Keys::OpenQuests)(_argument->ActionHome, actionEnd);
     co_await WaitEndModal();
 }
 
 Routine UIMyFarmFrame::_OpenQuestList(int eventId) {
     const auto actionEnd = BeginModal();
     SelectScene(*_argument, SelectType::Quest);
-    Quest::SceneQuest::CreateQuestList(eventId, _argument->ActionHome, actionEnd);
+    Registry::Get(Keys::OpenQuestList)(eventId, _argument->ActionHome, actionEnd);
     co_await WaitEndModal();
 }
 
 Routine UIMyFarmFrame::_OnPostIcon() {
     StartModal();
     SelectScene(*_argument, SelectType::Post);
-    Post::ScenePost::Create(_argument->ActionHome, Bind(this, &UIMyFarmFrame::_OnPostEnd));
+    Registry::Get(Keys::OpenPost)(_argument->ActionHome, Bind(this, &UIMyFarmFrame::_OnPostEnd));
     co_await WaitEndModal();
 }
 
-void UIMyFarmFrame::_OnPostEnd(const Ref<SceneArgument>& arg) {
-    const auto post = arg.As<Post::ScenePostArgument>();
-    if (post && post->IsWarehouse) FarmMgr()->FarmFunction->StartOpenWarehouse(nullptr, nullptr);
+void UIMyFarmFrame::_OnPostEnd(bool toWarehouse) {
+    if (toWarehouse) FarmMgr()->FarmFunction->StartOpenWarehouse(nullptr, nullptr);
     OnModalEnd();
 }
 
 Routine UIMyFarmFrame::_OnMissionIcon() {
-    Mission::MissionModalList::Create(BeginModal(), DialogOrder);
+    Registry::Get(Keys::OpenMissions)(BeginModal(), DialogOrder);
     co_await WaitEndModal();
 }
 

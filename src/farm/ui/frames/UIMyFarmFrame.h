@@ -41,7 +41,7 @@ private:
     void _AddClick(const Handle<Component>& target, Routine (UIMyFarmFrame::*press)(), MrlSE sound,
                    std::optional<LockNo> lockNo);
     Routine _OnMyProfile();
-    void OnMyProfileEnd(const Ref<SceneArgument>& arg);
+    void OnMyProfileEnd(bool toSubFarm);
     Routine _OnHiokuri();
     Routine _OnFeed();
     Routine _OnWateringAuto();
@@ -54,7 +54,7 @@ private:
     Routine _OnQuestIcon();
     Routine _OpenQuestList(int eventId);
     Routine _OnPostIcon();
-    void _OnPostEnd(const Ref<SceneArgument>& arg);
+    void _OnPostEnd(bool toWarehouse);
     Routine _OnMissionIcon();
     Routine _OnFarmBoardIcon();
     Routine _OnFarmInfoIcon();

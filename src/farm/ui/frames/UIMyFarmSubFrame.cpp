@@ -1,13 +1,13 @@
 #include "farm/ui/frames/UIMyFarmSubFrame.h"
 
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "profile/ModalProfile.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -37,7 +37,8 @@ void UIMyFarmSubFrame::UpdateSeason(Season season) {
 }
 
 Routine UIMyFarmSubFrame::_OnMyProfile() {
-    UI::ModalProfile::Create(BeginModal(), UISortOrder::MainMenuOnModal);
+    StartModal();
+    Registry::Get(Keys::OpenProfile)(Bind(this, [this](bool) { OnModalEnd(); }), UISortOrder::MainMenuOnModal);
     co_await WaitEndModal();
 }
 

@@ -1,6 +1,7 @@
 #include "farm/ui/frames/UIOtherFarmFrame.h"
 
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/scenes/FarmStartData.h"
 #include "data/UISortOrder.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "profile/ModalProfileOther.h"
 #include "texts/Farm.h"
 #include "ui/DownloadImage.h"
 
@@ -155,13 +155,12 @@ void UIOtherFarmFrame::UpdateSeason(Season season) {
 
 Routine UIOtherFarmFrame::_OnOtherProfile() {
     StartModal();
-    UI::ModalProfileOther::Create(Bind(this, &UIOtherFarmFrame::OnOtherProfileEnd), DialogOrder);
+    Registry::Get(Keys::OpenProfileOther)(Bind(this, &UIOtherFarmFrame::OnOtherProfileEnd), DialogOrder);
     co_await WaitEndModal();
 }
 
-void UIOtherFarmFrame::OnOtherProfileEnd(const Ref<SceneArgument>& arg) {
-    const auto profile = arg.As<UI::ModalProfileOtherArgment>();
-    if (profile && profile->Result == UI::ModalProfileOther::ResultType::SubFarm) {
+void UIOtherFarmFrame::OnOtherProfileEnd(bool toSubFarm) {
+    if (toSubFarm) {
         MoveTo(Visited().memberId, true);
     } else {
         OnModalEnd();

@@ -44,7 +44,7 @@ private:
     void _AddClick(std::string_view name, Routine (UIOtherFarmFrame::*press)(), MrlSE sound);
 
     Routine _OnOtherProfile();
-    void OnOtherProfileEnd(const Ref<SceneArgument>& arg);
+    void OnOtherProfileEnd(bool toSubFarm);
     Routine _OnPresent();
     Routine _OnUserList();
     void _ActionUserSearchList(const Ref<SceneArgument>& arg);

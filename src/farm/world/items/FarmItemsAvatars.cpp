@@ -26,6 +26,9 @@ constexpr std::array<PositionInt16, 5> AvatarDefaultPos{{{100, 111}, {98, 114}, 
 constexpr PositionInt16 Entrance{98, 103}, InnerEntrance{98, 95};
 
 constexpr int RandomPlaceTries = 6;
+// The owner waits at least so many cells to the side of where the visitor stops, as the screen goes: nearer, one
+// figure stands in the other.
+constexpr int OwnerSideCells = 7;
 // Beyond either, an avatar rather walks through what stands in its way.
 constexpr int MaxRouteSteps = 32, MaxDetourSteps = 3;
 
@@ -43,6 +46,15 @@ void Place(PartsAvatar& avatar, PositionInt16 cell, bool isFlip) {
 }
 
 void PlaceFacingAnyWay(PartsAvatar& avatar, PositionInt16 cell) { Place(avatar, cell, Random::Range(0, 2) == 1); }
+
+PositionInt16 VisitorGoal(const FarmMap& map) {
+    return map.IsExtendedArea(Entrance.x, Entrance.y) ? Entrance : InnerEntrance;
+}
+
+// Across the screen, a cell to the right is one down and one along.
+bool IsBesideVisitor(PositionInt16 cell, PositionInt16 goal) {
+    return std::abs((cell.x - cell.y) - (goal.x - goal.y)) < OwnerSideCells;
+}
 
 }  // namespace
 
@@ -146,7 +158,11 @@ void FarmItems::_InitPositionMyAvatar() {
 }
 
 void FarmItems::_InitPositionOwner() {
-    if (_owner) PlaceFacingAnyWay(*_owner, _GetAvatarPositionRandom());
+    if (!_owner) return;
+    const PositionInt16 goal = VisitorGoal(*_farmMgr->FarmMap);
+    PositionInt16 cell = _GetAvatarPositionRandom();
+    for (int i = 0; i < RandomPlaceTries * 2 && IsBesideVisitor(cell, goal); ++i) cell = _GetAvatarPositionRandom();
+    PlaceFacingAnyWay(*_owner, cell);
 }
 
 void FarmItems::_InitPositionGuest() {
@@ -203,7 +219,7 @@ void FarmItems::UpdateMyAvatarPosition() {
 
 void FarmItems::StartMyAvatarMove() {
     if (_farmMgr->IsMyFarm()) return;
-    const auto goal = _farmMgr->FarmMap->IsExtendedArea(Entrance.x, Entrance.y) ? Entrance : InnerEntrance;
+    const auto goal = VisitorGoal(*_farmMgr->FarmMap);
     _isAvatarMoveLock = true;
     _myAvatar->SetMove(goal.x, goal.y, true, Bind(this, [this](bool) { _isAvatarMoveLock = false; }));
 }

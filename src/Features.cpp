@@ -1,0 +1,44 @@
+// The one place that starts every feature's registering function, in plain order, before the first scene.
+
+#include "Features.h"
+
+#include "core/Screens.h"
+
+namespace MrlApp {
+
+// Each in its folder's *Screens.cpp.
+void RegisterCompanionScreens();
+void RegisterExploreScreens();
+void RegisterFarmScreens();
+void RegisterGuildScreens();
+void RegisterHelpScreens();
+void RegisterHubScreens();
+void RegisterItemScreens();
+void RegisterMyHomeScreens();
+void RegisterOptionScreens();
+void RegisterProfileScreens();
+void RegisterQuestScreens();
+void RegisterShopScreens();
+void RegisterTitleScreens();
+void RegisterTutorialScreens();
+
+void RegisterFeatures() {
+    // A second start (a test's, say) finds it filled already.
+    if (Registry::Fills(Keys::All[0]) > 0) return;
+    RegisterHubScreens();
+    RegisterTutorialScreens();
+    RegisterHelpScreens();
+    RegisterOptionScreens();
+    RegisterTitleScreens();
+    RegisterProfileScreens();
+    RegisterFarmScreens();
+    RegisterItemScreens();
+    RegisterCompanionScreens();
+    RegisterMyHomeScreens();
+    RegisterQuestScreens();
+    RegisterExploreScreens();
+    RegisterGuildScreens();
+    RegisterShopScreens();
+}
+
+}  // namespace MrlApp

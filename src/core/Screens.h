@@ -1,0 +1,119 @@
+#pragma once
+
+#include "common/Registry.h"
+#include "core/scenes/SceneArgument.h"
+#include "data/DataKeys.h"
+#include "data/HelpId.h"
+#include "data/rules/UserFarmItemRecovery.h"
+#include "data/user/UserFwd.h"
+
+namespace MrlApp::Types {
+struct UserMarketItem;
+}  // namespace MrlApp::Types
+
+namespace MrlApp::Parts {
+class ClickEvents;
+struct IReturnListData;
+class ThumbnailManager;
+}  // namespace MrlApp::Parts
+
+// The screens that one folder opens of another, and what the hub, the kit and the features ask of the features
+// above them: the opener names a key of this list, and the feature that owns the screen fills it in at start-up
+// (Features.cpp calls every folder's registering function). A sortOrder is the canvas order that the screen takes.
+#define MRL_SCREENS(X)                                                                                            \
+    /* ---- What the hub asks of the features */                                                                  \
+    /* The tutorial's start-up load, and its reset at a title restart. */                                         \
+    X(InitializeTutorial, Routine())                                                                              \
+    X(RestartTutorial, void())                                                                                    \
+    /* While a tutorial step says so, long presses do nothing. */                                                 \
+    X(AreLongPressesRestricted, bool())                                                                           \
+    /* A screen that starts closes the hub menu, if it is up. */                                                  \
+    X(CloseHubMenu, void())                                                                                       \
+                                                                                                                  \
+    /* ---- The hub menu, which opens every feature screen: what the screens ask of it */                         \
+    /* What the hub menu runs when a feature screen is left through it. */                                        \
+    X(SetHubSelectCallback, void(Callback<> action))                                                              \
+    /* The action noted now, null without a menu: a screen over another keeps it, to put it back as it closes. */ \
+    X(HubSelectCallback, Callback<>())                                                                            \
+    /* Shows or hides the menu's own button. */                                                                   \
+    X(SetHubMenuActive, void(bool isActive))                                                                      \
+    /* True while the menu folds or unfolds. */                                                                   \
+    X(IsHubMenuMoving, bool())                                                                                    \
+    /* A user search that a screen opened ends as one that the menu opened would. */                              \
+    X(HubUserSearchEnd, void(Ref<SceneArgument> arg))                                                             \
+    /* Notes the alchemy scene as the menu's open screen, or, when it still is, as closed. */                     \
+    X(NoteHubAlchemy, void(bool isOpen))                                                                          \
+                                                                                                                  \
+    /* ---- Screens */                                                                                            \
+    /* The help list from `startId`; `action` runs once it closes. */                                             \
+    X(OpenHelp, void(HelpId startId, Callback<> action, int sortOrder))                                           \
+    /* The recovery dialog of a gauge; false when it does not open, and then `actionEnd` never runs. */           \
+    X(OpenRecovery, bool(Parts::UserFarmItemRecovery::Type type, Ref<Parts::ThumbnailManager> thumbMgr,           \
+                         Ref<Parts::ClickEvents> clickEvents, int sortOrder, SceneArgument::Handler actionEnd))   \
+    /* The detail of an owned companion; `actionEnd` runs once it closes. */                                      \
+    X(OpenOtomoDetail, void(Ref<Types::UserFarmItem> owned, Callback<> actionEnd, int sortOrder))                 \
+    /* The info of an owned accessory. */                                                                         \
+    X(OpenAccessoryInfo,                                                                                          \
+      void(Ref<Types::UserAccessory> accessory, Ref<Parts::ThumbnailManager> thumbMgr, int sortOrder))            \
+    /* A story comic of the comic group; `callback` runs once it closes. */                                       \
+    X(OpenComic, void(int groupId, std::string title, SceneArgument::Handler callback, int sortOrder))            \
+    /* The ocean's check point, back from exploring; `actionHome` runs when the player goes home from it. */      \
+    X(OpenCheckPoint, void(Callback<> actionHome))                                                                \
+    /* The raid list, back from a raid. */                                                                        \
+    X(OpenRaidList, void())                                                                                       \
+    /* The guild's board; `actionEnd` runs once the guild's screen closes. */                                     \
+    X(OpenGuildBoard, void(Callback<> actionEnd, int sortOrder))                                                  \
+    /* The alchemy, opened at an event's draw; `actionEnd` runs once it closes. */                                \
+    X(OpenEventDraw, void(Callback<> actionEnd, int sortOrder, int gachaShopId))                                  \
+                                                                                                                  \
+    /* ---- The hub menu's entries. An `actionHome` that takes a flag is told whether the farm is shown again */  \
+    X(OpenQuests, void(Callback<void(bool)> actionHome, SceneArgument::Handler actionEnd))                        \
+    X(OpenProcessing, void(Callback<> actionHome))                                                                \
+    X(OpenShop, void(Callback<void(bool)> actionHome))                                                            \
+    /* The market, at the page of `data` if any; `actionPut` gets its argument when the player goes to put. */    \
+    /* What the market's argument, handed over to put, offers to put on the farm. */                              \
+    X(StoreOffer, Ref<Types::UserMarketItem>(Ref<Parts::IReturnListData> data))                                   \
+    X(OpenStore, void(Callback<void(bool)> actionHome, Callback<void(Ref<Parts::IReturnListData>)> actionPut,     \
+                      Ref<Parts::IReturnListData> data))                                                          \
+    X(OpenAlchemy, void(Callback<> actionEnd, int sortOrder))                                                     \
+    /* My home on the player's farm, dressing its avatar. */                                                      \
+    X(OpenMyHome, void(Callback<> actionEnd))                                                                     \
+    X(OpenPiyoHouse, void(Callback<void(bool)> actionHome))                                                       \
+    X(OpenGuild, void(Callback<> actionEnd, int sortOrder))                                                       \
+    X(OpenPointExchange, void(Callback<> actionHome))                                                             \
+    X(OpenAlbum, void(Callback<> actionEnd, int sortOrder))                                                       \
+    /* The post; `actionEnd` hears whether the player leaves it for the warehouse. */                             \
+    X(OpenPost, void(Callback<void(bool)> actionHome, Callback<void(bool toWarehouse)> actionEnd))                \
+    X(OpenCompanions, void(Callback<> actionHome))                                                                \
+    /* Fetches the oceans and opens the islands; `decided` hears first whether there are any to show. */          \
+    X(OpenIslands, Routine(Callback<> actionHome, Callback<void(bool isOpening)> decided))                        \
+    X(OpenOptions, void(SceneArgument::Handler actionEnd, int sortOrder))                                         \
+    X(OpenLogin, void(Callback<> actionEnd, int sortOrder))                                                       \
+                                                                                                                  \
+    /* ---- The farm's buttons */                                                                                 \
+    /* The quests' list of one event. */                                                                          \
+    X(OpenQuestList, void(int eventId, Callback<void(bool)> actionHome, SceneArgument::Handler actionEnd))        \
+    /* Asks the server whether the player takes part, then opens the event's situation or its information. */     \
+    X(OpenEventSituation, Routine(int eventId, int sortOrder, SceneArgument::Handler actionEnd))                  \
+    X(OpenMissions, void(SceneArgument::Handler actionEnd, int sortOrder))                                        \
+    /* The player's own profile, or that of the farm being visited; `actionEnd` hears whether the player          \
+       asked for the sub farm. */                                                                                 \
+    X(OpenProfile, void(Callback<void(bool toSubFarm)> actionEnd, int sortOrder))                                 \
+    X(OpenProfileOther, void(Callback<void(bool toSubFarm)> actionEnd, int sortOrder))                            \
+    /* A player's board of messages. */                                                                           \
+    X(OpenBoard, void(Callback<> actionEnd, int sortOrder, std::string memberId))                                 \
+                                                                                                                  \
+    /* ---- The profile's and the options' links */                                                               \
+    /* The name input; `callback` gets the name chosen. */                                                        \
+    X(OpenNicknameInput, void(Callback<void(std::string name)> callback, int sortOrder, bool isNameChange))       \
+    /* The player's farm shows the player's picture anew, if it is up. */                                         \
+    X(UpdateFarmThumbnail, void())
+
+namespace MrlApp::Keys {
+
+MRL_SCREENS(MRL_DECLARE_KEY)
+
+// Every key of the game, whichever floor declares it: each is filled exactly once.
+inline constexpr std::string_view All[] = {MRL_DATA_KEYS(MRL_KEY_NAME) MRL_SCREENS(MRL_KEY_NAME)};
+
+}  // namespace MrlApp::Keys

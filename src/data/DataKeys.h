@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/Registry.h"
+#include "data/Season.h"
+
+namespace MrlApp::Types {
+struct UserTutorial;
+}  // namespace MrlApp::Types
+
+// What the data layer asks of the features above it.
+#define MRL_DATA_KEYS(X)                                         \
+    /* A new game's tutorial progress, before its first save. */ \
+    X(StartTutorial, void(const Ref<Types::UserTutorial>&))      \
+    /* The season of the farm on screen, if one is up. */        \
+    X(ShownFarmSeason, std::optional<Types::Season>())
+
+namespace MrlApp::Keys {
+MRL_DATA_KEYS(MRL_DECLARE_KEY)
+}  // namespace MrlApp::Keys
