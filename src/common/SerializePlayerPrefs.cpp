@@ -83,7 +83,35 @@ Platform::StorageTrouble SerializePlayerPrefs::WriteTrouble() { return LocalStor
 
 bool SerializePlayerPrefs::IsUnread() { return LocalStore::IsUnread(); }
 
-void SerializePlayerPrefs::StartOwnChanges() { LocalStore::StartOwnChanges(); }
+namespace {
+
+// An entry that is no record is kept whole: nothing to say of it.
+std::optional<Json> RecordOf(std::string_view stored) {
+    try {
+        if (Json json = Json::Parse(Base64::Decode(std::string(stored))); json.IsObject()) return json;
+    } catch (const DataError&) {
+        // Kept whole.
+    }
+    return std::nullopt;
+}
+
+// A record's fields that the player changed go over the saved record, field by field; its others stay as saved.
+std::optional<std::string> MergeByField(std::string_view saved, std::string_view before, std::string_view mine) {
+    const auto savedRecord = RecordOf(saved);
+    const auto beforeRecord = RecordOf(before);
+    const auto mineRecord = RecordOf(mine);
+    if (!savedRecord || !beforeRecord || !mineRecord) return std::nullopt;
+    Json merged = *savedRecord;
+    for (const auto& [field, value] : mineRecord->Entries()) {
+        const Json* old = beforeRecord->Find(field);
+        if (!old || old->Dump() != value.Dump()) merged.Set(field, value);
+    }
+    return Base64::Encode(merged.Dump());
+}
+
+}  // namespace
+
+void SerializePlayerPrefs::StartOwnChanges() { LocalStore::StartOwnChanges(&MergeByField); }
 
 void SerializePlayerPrefs::WatchSetAsides(std::function<void(const std::string&)> watcher) {
     LocalStore::WatchSetAsides(std::move(watcher));

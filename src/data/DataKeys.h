@@ -4,15 +4,18 @@
 #include "data/Season.h"
 
 namespace MrlApp::Types {
+struct UserOption;
 struct UserTutorial;
 }  // namespace MrlApp::Types
 
 // What the data layer asks of the features above it.
-#define MRL_DATA_KEYS(X)                                         \
-    /* A new game's tutorial progress, before its first save. */ \
-    X(StartTutorial, void(const Ref<Types::UserTutorial>&))      \
-    /* The season of the farm on screen, if one is up. */        \
-    X(ShownFarmSeason, std::optional<Types::Season>())
+#define MRL_DATA_KEYS(X)                                                                                    \
+    /* A new game's tutorial progress, before its first save. */                                            \
+    X(StartTutorial, void(const Ref<Types::UserTutorial>&))                                                 \
+    /* The season of the farm on screen, if one is up. */                                                   \
+    X(ShownFarmSeason, std::optional<Types::Season>())                                                      \
+    /* The options came back from a save that could not be read at the start: what they set must follow. */ \
+    X(OptionsReadAgain, void(const Ref<Types::UserOption>&))
 
 namespace MrlApp::Keys {
 MRL_DATA_KEYS(MRL_DECLARE_KEY)

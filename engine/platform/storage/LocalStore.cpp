@@ -49,6 +49,9 @@ bool isUnread = false;
 // Whether a change is the player's own (StartOwnChanges), which a store read again after a failed read keeps.
 bool isOwnChange = false;
 std::set<std::string, std::less<>> ownKeys;
+// Of each own key, its value before the player's first change: what the player changed is told apart from it.
+std::map<std::string, std::optional<std::string>, std::less<>> ownBefore;
+OwnChangeMerge ownMerge;
 std::function<void(const std::string&)> setAsideWatcher;
 std::function<void()> readWatcher;
 std::map<std::string, std::string, std::less<>> values;
@@ -186,12 +189,18 @@ bool IsSpareWhole(std::string_view key, std::string_view value) {
     return check == spareChecks.end() || !check->second || check->second(value);
 }
 
+// A spare that holds what the store holds has seen nothing that the store lost, whatever its number says.
+bool IsAsStore(std::string_view key, const Spare& spare, Database& opened) {
+    const auto rows = opened.Run("SELECT value FROM entries WHERE key = ?", {std::string(key)});
+    return !rows.empty() && rows.at(0).at(0) == spare.value;
+}
+
 // Of those keys, the first whose spare has seen later commits than the store, by its number and, where the key is
 // kept already, by its body. Those not kept yet wait in heldKeys.
-std::optional<std::string> FindNewerSpare() {
+std::optional<std::string> FindNewerSpare(Database& opened) {
     for (const std::string& key : NumberedKeys()) {
         const auto spare = ReadSpare(key);
-        if (!spare || spare->sequence <= SequenceOf(key)) continue;
+        if (!spare || spare->sequence <= SequenceOf(key) || IsAsStore(key, *spare, opened)) continue;
         if (!spareKeys.contains(key) || !IsSpareWhole(key, spare->value)) {
             heldKeys.insert(key);
         } else {
@@ -247,7 +256,7 @@ void Load(const std::string& path) {
     ReadSequences(*opened);
     heldKeys.clear();
     // Before anything is written: the set-aside keeps the older store and its log as they were found.
-    if (const auto key = isFound ? FindNewerSpare() : std::nullopt) {
+    if (const auto key = isFound ? FindNewerSpare(*opened) : std::nullopt) {
         opened->KeepLogOnClose();
         throw DamagedStorageError(OlderThanSpare(path, *key));
     }
@@ -397,10 +406,30 @@ void SetOutrankingSpareAside(const std::string& key) {
     }
 }
 
+bool IsAsStoreValue(std::string_view key, const Spare& spare) {
+    const auto found = values.find(key);
+    return found != values.end() && found->second == spare.value;
+}
+
+// A spare whose number alone outranks what the store holds as well: the store stands, the spare takes its number, and
+// what the load held back is done.
+void KeepStoreOverSameSpare(const std::string& key) {
+    Log::Warning(fmt::format("{}: the spare of \"{}\" is newer by its number only, and holds what the store holds",
+                             filePath, key));
+    heldKeys.erase(key);
+    if (!file) return;
+    WriteSpare(key);
+    if (!heldKeys.empty()) return;
+    SetLargeEntriesAside(*file);
+    WriteChanges();
+}
+
 // The spare of a held key wins or goes aside, as its body says.
 void SettleHeldKey(const std::string& key) {
     const auto spare = ReadSpare(key);
-    if (!spare || spare->sequence <= SequenceOf(key) || !IsSpareWhole(key, spare->value)) {
+    if (spare && spare->sequence > SequenceOf(key) && IsAsStoreValue(key, *spare)) {
+        KeepStoreOverSameSpare(key);
+    } else if (!spare || spare->sequence <= SequenceOf(key) || !IsSpareWhole(key, spare->value)) {
         SetOutrankingSpareAside(key);
     } else {
         StartAfresh(filePath, OlderThanSpare(filePath, key));
@@ -460,7 +489,14 @@ void Reopen() {
                     fmt::format("the saved \"{}\" stands over the one made while the save could not be read", key));
                 continue;
             }
-            if (const auto found = kept.find(key); found != kept.end()) {
+            const auto found = kept.find(key);
+            const auto saved = values.find(key);
+            const auto before = ownBefore.find(key);
+            if (found != kept.end() && saved != values.end() && before != ownBefore.end() && before->second &&
+                ownMerge) {
+                // Else a single option changed meanwhile would bring back the defaults of all the others.
+                saved->second = ownMerge(saved->second, *before->second, found->second).value_or(found->second);
+            } else if (found != kept.end()) {
                 values[key] = found->second;
             } else {
                 values.erase(key);
@@ -518,7 +554,10 @@ bool IsWriteHeldElsewhere() { return writeProblem && writeTrouble == StorageTrou
 
 bool IsUnread() { return isUnread; }
 
-void StartOwnChanges() { isOwnChange = true; }
+void StartOwnChanges(OwnChangeMerge merge) {
+    isOwnChange = true;
+    ownMerge = std::move(merge);
+}
 
 void WatchSetAsides(std::function<void(const std::string&)> watcher) { setAsideWatcher = std::move(watcher); }
 
@@ -538,6 +577,8 @@ void Close() {
     isUnread = false;
     isOwnChange = false;
     ownKeys.clear();
+    ownBefore.clear();
+    ownMerge = nullptr;
     // Whoever reads the next store watches it.
     setAsideWatcher = nullptr;
     readWatcher = nullptr;
@@ -546,6 +587,9 @@ void Close() {
     changedKeys.clear();
     heldKeys.clear();
     sparesSetAside.clear();
+    // The next store's owner names its own spares, and says what a whole one is.
+    spareKeys.clear();
+    spareChecks.clear();
 }
 
 std::optional<std::string> KeepSpare(std::string_view key, SpareCheck isWhole) {
@@ -559,6 +603,14 @@ std::optional<std::string> KeepSpare(std::string_view key, SpareCheck isWhole) {
     };
     if (!isFileFound || isOlderUnmoved || !spare || spare->sequence <= SequenceOf(key)) {
         if (heldKeys.contains(key)) SetOutrankingSpareAside(named);
+        return setAside();
+    }
+    if (IsAsStoreValue(key, *spare)) {
+        try {
+            KeepStoreOverSameSpare(named);
+        } catch (const StorageError& error) {
+            ReadOnlyAfter(error);
+        }
         return setAside();
     }
     try {
@@ -651,20 +703,31 @@ std::vector<std::string> Keys() {
     return keys;
 }
 
+namespace {
+
+void NoteOwnChange(std::string_view key) {
+    if (!isOwnChange) return;
+    ownKeys.emplace(key);
+    if (!ownBefore.contains(key)) ownBefore.emplace(std::string(key), Find(key));
+}
+
+}  // namespace
+
 void SetString(std::string_view key, std::string value) {
     MIRREL_ON_GAMES_THREAD("the device's store");
+    NoteOwnChange(key);
     values[std::string(key)] = std::move(value);
     changedKeys.emplace(key);
-    if (isOwnChange) ownKeys.emplace(key);
 }
 
 void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
 void DeleteKey(std::string_view key) {
     MIRREL_ON_GAMES_THREAD("the device's store");
-    if (values.erase(std::string(key)) == 0) return;
+    if (!values.contains(key)) return;
+    NoteOwnChange(key);
+    values.erase(std::string(key));
     changedKeys.emplace(key);
-    if (isOwnChange) ownKeys.emplace(key);
 }
 
 void DeleteAll() {

@@ -48,7 +48,12 @@ StorageTrouble WriteTrouble();
 // since StartOwnChanges on top, and the read watcher is called.
 bool IsUnread();
 // From now on changes are the player's own; those before it were the defaults of a save that could not be read.
-void StartOwnChanges();
+// Once it is read, merge gives from the saved value, the one before the player's first change and the player's,
+// what is kept (the parts that the player changed, over the saved); without it, or where it gives nothing, the
+// player's value stands whole.
+using OwnChangeMerge =
+    std::function<std::optional<std::string>(std::string_view saved, std::string_view before, std::string_view mine)>;
+void StartOwnChanges(OwnChangeMerge merge = {});
 // Called when a file is set aside after the Open (SetAsideFile says where then too), once its changes are back in
 // the store, so that the watcher's own changes reach the next commit.
 void WatchSetAsides(std::function<void(const std::string&)> watcher);
@@ -63,6 +68,7 @@ bool IsWriteHeldElsewhere();
 // is, with SetAsideFile saying where, and the spare is left for the key to come back from. Where the folder refuses
 // writes, the store's entries leave memory as they would with the set-aside, and the file goes aside once the folder
 // takes writes, before the first of them.
+// A key is kept so, and isWhole is its check, until Close: each store's owner names its own.
 // A spare outranks the store by its number only once isWhole (the key's owner knows what a whole entry is) takes its
 // body; any body does without it. Else the store stands, and the spare is set aside: gives where it lies now. A store
 // that a spare outranks by its number alone is not written until the key is kept, so that it can go aside as found.

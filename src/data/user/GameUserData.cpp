@@ -163,18 +163,28 @@ void KeepTroubleUntilRead() {
     }
 }
 
+// Into the part that screens and managers already hold, so that what they show is what is kept.
+template <class Part>
+void ReadInPlace(const char* key, const Ref<Part>& part) {
+    if (!SerializePlayerPrefs::HasKey(key)) return;
+    Ref<Part> read = part;
+    if (!Read(key, read) || read == part) return;
+    CopyContext context;
+    FieldTypeOf<Part>().Copy(&*read, &*part, context);
+    part->ResetModify();
+    part->isValid = true;
+}
+
 // The save could not be read at the start, and now can: the parts come back from it, the player's own changes of
 // this life already on top.
 void ReadAgain(UserData& data) {
     Log::Info("the save can be read again");
-    const auto readIfThere = [](const char* key, auto& part) {
-        if (SerializePlayerPrefs::HasKey(key)) Read(key, part);
-    };
-    readIfThere(GameUserData::DataKeyVersion, data.Version);
-    readIfThere(GameUserData::DataKeyAccount, data.Account);
-    readIfThere(GameUserData::DataKeyOption, data.Option);
-    readIfThere(GameUserData::DataKeyExplore, data.Explore);
+    ReadInPlace(GameUserData::DataKeyVersion, data.Version);
+    ReadInPlace(GameUserData::DataKeyAccount, data.Account);
+    ReadInPlace(GameUserData::DataKeyOption, data.Option);
+    ReadInPlace(GameUserData::DataKeyExplore, data.Explore);
     if (data.Account->isValid) SerializePlayerPrefs::RefreshSpare(GameUserData::DataKeyAccount);
+    Registry::Get(Keys::OptionsReadAgain).CallIfSet(data.Option);
     KeepTroubleUntilRead();
 }
 

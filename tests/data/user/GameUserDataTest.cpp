@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/SerializePlayerPrefs.h"
+#include "data/DataKeys.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserExplore.h"
 #include "data/user/UserOption.h"
@@ -194,6 +195,7 @@ TEST_F(GameUserDataTest, ASpareOutranksASoundStoreOnlyWithAWholeAccountAndANumbe
          [](const std::string& body) { return std::string(body.size(), 'x'); }, false},
         {"cut under a high number", "spare 100",
          [](const std::string& body) { return body.substr(0, body.size() / 2); }, false},
+        {"the largest number over the store's own account", "spare 9223372036854775807", whole},
         {"past the largest number", "spare 9223372036854775808", whole},
         {"far past it", "spare 99999999999999999999", whole},
         {"below zero", "spare -5", whole},
@@ -236,14 +238,20 @@ TEST_F(GameUserDataTest, ASpareOutranksASoundStoreOnlyWithAWholeAccountAndANumbe
     }
 }
 
-// The highest number a spare can carry outranks the store once, and the commits after it never go round to one
-// below the store's.
+// The highest number a spare can carry, over an account other than the store's, outranks the store once, and the
+// commits after it never go round to one below the store's.
 TEST_F(GameUserDataTest, TheHighestSpareNumberStaysInRange) {
     const std::string path = fmt::format("{}mirrel-highest-{}/save.db", testing::TempDir(), getpid());
     LocalStore::Open(path);
     Play();
     LocalStore::Close();
     const std::string written = Files::Read(path + ".Account").value();
+    LocalStore::Open(path);
+    const auto later = Start();
+    later->Account->user_key = "later key";
+    later->Account->SetModify();
+    GameUserData::SaveAccount(later->Account);
+    LocalStore::Close();
     Files::Write(path + ".Account", "spare 9223372036854775807\n" + written.substr(written.find('\n') + 1));
 
     LocalStore::Open(path);
@@ -432,6 +440,65 @@ TEST_F(GameUserDataTest, ASaveHeldInExclusiveModeKeepsTheAccountAndTheOptions) {
     EXPECT_TRUE(again->Explore->exploreProgress->isExplore);
     EXPECT_FALSE(GameUserData::Trouble.IsAny());
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    LocalStore::Close();
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+// The player changes the music alone while another program holds the save: once it can be read, that change goes
+// over the saved options, and every other option stands as it was saved.
+TEST_F(GameUserDataTest, AnOptionChangedWhileTheSaveIsHeldLeavesTheOtherOptionsAsSaved) {
+    const std::string path = fmt::format("{}mirrel-held-option-{}/save.db", testing::TempDir(), getpid());
+    LocalStore::Open(path);
+    Play();
+    LocalStore::Close();
+    // The options in the log alone, which the holder keeps from being read.
+    const auto setAndDie = [&] {
+        LocalStore::Open(path);
+        const auto played = Start();
+        played->Option->SetBgmVolume(0.81f);
+        played->Option->SetSeVolume(0.3f);
+        played->Option->isDispHpbar = false;
+        played->Option->urlInfomation = "read";
+        played->Option->SetModify();
+        GameUserData::SaveOption(played->Option);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(setAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    Ref<UserData> data;
+    {
+        Testing::ExclusiveHolder holder(path);
+        ASSERT_TRUE(holder.IsHolding());
+        LocalStore::Open(path);
+        data = Start();
+        ASSERT_TRUE(SerializePlayerPrefs::IsUnread());
+        data->Option->SetBgmVolume(0.6f);
+        data->Option->SetModify();
+        GameUserData::SaveOption(data->Option);
+    }
+    // What the screens hold is what is kept, and what the options set hears of it.
+    const Ref<UserOption> shown = data->Option;
+    const Ref<UserAccount> signedIn = data->Account;
+    Ref<UserOption> heard;
+    const auto filled = Registry::Get(Keys::OptionsReadAgain);
+    Registry::Fill(Keys::OptionsReadAgain, [&](const Ref<UserOption>& option) { heard = option; });
+    const ScopeExit unhook([filled] { Registry::Fill(Keys::OptionsReadAgain, filled); });
+    EXPECT_TRUE(StepUntil([] { return !SerializePlayerPrefs::WriteProblem(); }));
+    EXPECT_EQ(data->Option, shown);
+    EXPECT_EQ(heard, shown);
+    EXPECT_FLOAT_EQ(shown->SeVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(shown->BgmVolume(), 0.6f);
+    EXPECT_EQ(data->Account, signedIn);
+    LocalStore::Close();
+
+    LocalStore::Open(path);
+    const auto again = Start();
+    EXPECT_FLOAT_EQ(again->Option->BgmVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(again->Option->SeVolume(), 0.3f);
+    EXPECT_FALSE(again->Option->isDispHpbar);
+    EXPECT_EQ(again->Option->urlInfomation, "read");
+    EXPECT_EQ(again->Account->user_key, "key");
+    EXPECT_TRUE(again->Explore->exploreProgress->isExplore);
     LocalStore::Close();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }

@@ -48,6 +48,7 @@ struct StoreFile : Testing::EngineTest {
         LocalStore::Close();
         const std::string older = Files::Read(path).value();
         LocalStore::Open(path);
+        LocalStore::KeepSpare("Account");
         for (const char* account : later) {
             LocalStore::SetString("Account", account);
             LocalStore::Commit();
@@ -335,17 +336,20 @@ TEST_F(StoreFile, ASpareLeftBehindIsRefreshedOnceTheEntryIsRead) {
             std::filesystem::remove(path + ".Account");
         }
         LocalStore::Open(path);
+        LocalStore::KeepSpare("Account");
         LocalStore::RefreshSpare("Account");
         EXPECT_EQ(LocalStore::FindSpare("Account"), "second");
         LocalStore::Close();
     }
 
     LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
     LocalStore::DeleteKey("Account");
     LocalStore::Commit();
     LocalStore::Close();
     Files::Write(path + ".Account", "second");
     LocalStore::Open(path);
+    LocalStore::KeepSpare("Account");
     LocalStore::RefreshSpare("Account");
     EXPECT_EQ(LocalStore::FindSpare("Account"), "second");
 }
