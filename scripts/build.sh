@@ -53,7 +53,7 @@ thread_sanitized_tests() {
 
 # The sources that clang-format keeps, and the one version whose output they match.
 format_sources() {
-    git ls-files -- 'src/*' 'tests/*' 'tools/*' | grep -E '\.(cpp|h)$'
+    git ls-files -- 'engine/*' 'src/*' 'tests/*' 'tools/*' | grep -E '\.(cpp|h)$'
 }
 
 check_format() {
@@ -61,5 +61,5 @@ check_format() {
     off=$(format_sources | xargs -P "$(nproc)" -n 40 clang-format-19 --dry-run 2>&1 | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning:.*/\1/p' | sort -u)
     [[ -z $off ]] && return
     printf '%s\n' "$off" >&2
-    fail "these sources are off the format; to mend them: git ls-files -- 'src/*' 'tests/*' 'tools/*' | grep -E '\\.(cpp|h)\$' | xargs clang-format-19 -i"
+    fail "these sources are off the format; to mend them: git ls-files -- 'engine/*' 'src/*' 'tests/*' 'tools/*' | grep -E '\\.(cpp|h)\$' | xargs clang-format-19 -i"
 }

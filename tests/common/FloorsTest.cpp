@@ -133,6 +133,26 @@ const std::set<std::pair<std::string, std::string>> pairsBothWays = {
     {"farm", "myhome"},
 };
 
+struct Source {
+    std::filesystem::path root, path;
+    // The path below its tree.
+    std::string name;
+};
+
+// The layer's sources and the game's, each in a tree of its own.
+std::vector<Source> Sources() {
+    std::vector<Source> sources;
+    for (const char* tree : {"engine", "src"}) {
+        const std::filesystem::path root = Worktree::Folder(tree);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const auto extension = entry.path().extension();
+            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+            sources.push_back({root, entry.path(), std::filesystem::relative(entry.path(), root).generic_string()});
+        }
+    }
+    return sources;
+}
+
 // Null for a path of no game folder: the standard library, generated texts, the third-party libraries.
 const Floor* FloorOf(const std::string& path) {
     const Floor* found = nullptr;
@@ -154,6 +174,8 @@ std::string Resolve(const std::filesystem::path& root, const std::string& source
 std::string Fault(const std::string& source, const std::string& header) {
     const Floor* from = FloorOf(source);
     if (!from) return "lies in no folder of the table";
+    // A path beside the source, or below an include root, may leave its tree for the other one.
+    if (header.starts_with("../")) return "climbs out of its tree";
     if (!from->only.empty()) {
         const bool isStandard = header.find('/') == std::string::npos && header.find('.') == std::string::npos;
         const bool isListed = std::any_of(from->only.begin(), from->only.end(),
@@ -161,6 +183,8 @@ std::string Fault(const std::string& source, const std::string& header) {
         return isStandard || isListed ? "" : "is not among what " + from->folder + " may include";
     }
     const Floor* to = FloorOf(header);
+    // The layer's include path holds no game header, so the build refuses one: the layer's rows judge only its own.
+    if (to && from->level == 0 && to->level > 0) return "";
     if (to && !from->uses.empty() && std::find(from->uses.begin(), from->uses.end(), to->folder) == from->uses.end()) {
         return "is not among the folders that " + from->folder + " may use";
     }
@@ -186,7 +210,6 @@ TEST(FloorsTest, TellsAnIncludeThatRunsUp) {
         {"data/rules/Utility.cpp", "farm/world/FarmManager.h", true},
         {"common/Const.h", "data/GameType.h", true},
         {"api/GameAPIUtility.cpp", "actions/Command.h", true},
-        {"platform/base/Object.h", "common/Prelude.h", true},
         {"platform/base/Object.h", "SDL2/SDL.h", false},
         {"platform/render/WindowInput.cpp", "platform/input/Input.h", false},
         {"platform/input/Gestures.cpp", "platform/render/Camera.h", true},
@@ -220,21 +243,23 @@ TEST(FloorsTest, ReadsTheFloorOfAPathThatClimbsOutOfItsFolder) {
         EXPECT_EQ(!Fault(c.source, Resolve(root, c.source, c.written)).empty(), c.isFault)
             << c.source << " " << c.written;
     }
+    // Out of the layer's tree into the game's, beside the source or below the layer's include root.
+    const std::filesystem::path engine = Worktree::Folder("engine");
+    for (const std::string written : {"../../../src/common/Prelude.h", "../src/common/Prelude.h"}) {
+        EXPECT_FALSE(Fault("platform/base/Object.h", Resolve(engine, "platform/base/Object.h", written)).empty())
+            << written;
+    }
 }
 
 TEST(FloorsTest, EveryFolderIncludesOnlyItsFloorAndThoseBelow) {
-    const std::filesystem::path root = Worktree::Folder("src");
     const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     // A macro's include names a header that only the preprocessor knows, whose floor nobody can read.
     const std::regex anyInclude(R"(^\s*#\s*include\b)");
     std::set<std::pair<std::string, std::string>> knotSeen;
     std::set<std::string> foldersSeen;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const auto extension = entry.path().extension();
-        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
-        const std::string source = std::filesystem::relative(entry.path(), root).generic_string();
+    for (const auto& [root, path, source] : Sources()) {
         if (const Floor* floor = FloorOf(source)) foldersSeen.insert(floor->folder);
-        std::ifstream text(entry.path());
+        std::ifstream text(path);
         std::string line;
         for (int number = 1; std::getline(text, line); ++number) {
             std::smatch match;
@@ -263,20 +288,16 @@ TEST(FloorsTest, EveryFolderIncludesOnlyItsFloorAndThoseBelow) {
 }
 
 TEST(FloorsTest, FeaturesIncludeEachOtherBothWaysOnlyAsListed) {
-    const std::filesystem::path root = Worktree::Folder("src");
     const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     const auto featureOf = [](const std::string& path) {
         const Floor* floor = FloorOf(path);
         return floor && floor->level == Features ? path.substr(0, path.find('/')) : std::string();
     };
     std::set<std::pair<std::string, std::string>> includes;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const auto extension = entry.path().extension();
-        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
-        const std::string source = std::filesystem::relative(entry.path(), root).generic_string();
+    for (const auto& [root, path, source] : Sources()) {
         const std::string from = featureOf(source);
         if (from.empty()) continue;
-        std::ifstream text(entry.path());
+        std::ifstream text(path);
         std::string line;
         while (std::getline(text, line)) {
             std::smatch match;

@@ -129,17 +129,20 @@ std::vector<Literal> LiteralsOf(const std::string& path, const std::string& sour
     return literals;
 }
 
+// The layer's and the game's.
 std::vector<Literal> JapaneseLiteralsOfTheCode() {
-    const std::filesystem::path sources = Worktree::Folder("src");
+    const std::filesystem::path worktree = Worktree::Folder("src").parent_path();
     std::vector<std::filesystem::path> paths;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
-        const auto extension = file.path().extension();
-        if (file.is_regular_file() && (extension == ".cpp" || extension == ".h")) paths.push_back(file.path());
+    for (const char* tree : {"engine", "src"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(worktree / tree)) {
+            const auto extension = file.path().extension();
+            if (file.is_regular_file() && (extension == ".cpp" || extension == ".h")) paths.push_back(file.path());
+        }
     }
     std::ranges::sort(paths);
     std::vector<Literal> found;
     for (const auto& path : paths) {
-        const std::string name = std::filesystem::relative(path, sources).string();
+        const std::string name = std::filesystem::relative(path, worktree).string();
         for (Literal& literal : LiteralsOf(name, *Files::Read(path))) {
             if (HasJapanese(literal.text)) found.push_back(std::move(literal));
         }

@@ -2,6 +2,7 @@
 // fails here and not on a player's screen.
 
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 #include "Worktree.h"
@@ -150,7 +151,9 @@ std::set<std::string, std::less<>> NamesInContent() {
 }
 
 TEST(SceneNamesTest, EveryNameThatTheCodeAsksForStandsInTheContent) {
-    const std::vector<Use> uses = NamesAskedFor(Worktree::Folder("src"));
+    // The layer reads its settings and the packer's trees with the same calls.
+    std::vector<Use> uses = NamesAskedFor(Worktree::Folder("src"));
+    std::ranges::move(NamesAskedFor(Worktree::Folder("engine")), std::back_inserter(uses));
     const auto names = NamesInContent();
     std::set<std::string, std::less<>> asked, unlistedAsked;
     std::vector<std::string> missing;
