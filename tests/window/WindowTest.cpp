@@ -389,6 +389,20 @@ TEST(WindowTest, AResizedWindowShowsAFrameOfItsSizeAtOnce) {
     }
 }
 
+// On a display smaller than the game's screen (a 1280 x 800 laptop) the whole window stays in view, in the game's
+// shape, so that nothing at its edges is cut off. CTest also runs this on such a display.
+TEST(WindowTest, TheWindowOpensWithinTheDisplay) {
+    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+    Window& window = application.GetWindow();
+    for (int i = 0; i < 10; ++i) StepFrame(window);
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    EXPECT_LE(Screen::Width(), usable.w);
+    EXPECT_LE(Screen::Height(), usable.h);
+    const float shape = static_cast<float>(Screen::DefaultWidth) / static_cast<float>(Screen::DefaultHeight);
+    EXPECT_NEAR(Screen::Size().x / Screen::Size().y, shape, 0.01f);
+}
+
 // Without a card the pictures' pixels are in memory, and a long play lets go of megabytes of them among what it keeps:
 // they go back to the system, also once the allocator has freed a block larger than they are.
 TEST(WindowTest, PicturesLetGoOfWithoutACardGoBackToTheSystem) {
