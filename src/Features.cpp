@@ -6,7 +6,8 @@
 
 namespace MrlApp {
 
-// Each in its folder's *Screens.cpp.
+// The hub's own keys, in core/CoreKeys.cpp; the features' each in its folder's *Screens.cpp.
+void RegisterCoreKeys();
 void RegisterCompanionScreens();
 void RegisterExploreScreens();
 void RegisterFarmScreens();
@@ -25,6 +26,7 @@ void RegisterTutorialScreens();
 void RegisterFeatures() {
     // A second start (a test's, say) finds it filled already.
     if (Registry::Fills(Keys::All[0]) > 0) return;
+    RegisterCoreKeys();
     RegisterHubScreens();
     RegisterTutorialScreens();
     RegisterHelpScreens();

@@ -223,18 +223,3 @@ void GameManager::RemoveVolatilityData(std::string_view key) {
 void GameManager::ResetVolatilityData() { std::exchange(instance->_volatilityData, {}); }
 
 }  // namespace MrlApp::Scenes::Global
-
-// The hub keeps the volatility store; DataStore declares it for the data layer below.
-namespace MrlApp::Types {
-
-const std::any* DataStore::_FindVolatilityData(std::string_view key) {
-    if (!Scenes::Global::instance) return nullptr;
-    const auto found = Scenes::Global::instance->_volatilityData.find(std::string(key));
-    return found == Scenes::Global::instance->_volatilityData.end() ? nullptr : &found->second;
-}
-
-void DataStore::_StoreVolatilityData(std::string_view key, std::any value) {
-    Scenes::Global::instance->_volatilityData[std::string(key)].swap(value);
-}
-
-}  // namespace MrlApp::Types

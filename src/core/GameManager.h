@@ -5,6 +5,10 @@
 #include "data/DataStore.h"
 #include "data/UISortOrder.h"
 
+namespace MrlApp {
+void RegisterCoreKeys();
+}  // namespace MrlApp
+
 namespace Platform {
 class Camera;
 class Texture;
@@ -299,7 +303,8 @@ public:
     static void AllwaysJsCallback() {}
 
 private:
-    friend struct Types::DataStore;
+    // Fills the data layer's keys for DataStore with the hub's own loader, scenes and volatility store.
+    friend void MrlApp::RegisterCoreKeys();
 
     void OnCreate() override;
     void OnEnable() override;
@@ -317,6 +322,8 @@ private:
     Routine _ApplicationPauseCoroutine(int elapsedTime);
 
     std::unordered_map<std::string, std::any> _volatilityData;
+    // Found once the farm's scene holds one, and let go of as that scene ends.
+    static inline Handle<Farm::FarmManager> _farmMgr;
     int _applicationPauseTime = 0;
     bool _isApplicationCheck = false;
 };

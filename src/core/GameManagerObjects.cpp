@@ -1,6 +1,6 @@
 #include "common/CanvasFadeCtrl.h"
-#include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "core/camera/CameraCtrl.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/scenes/SceneChanger.h"
@@ -52,6 +52,23 @@ Handle<SceneObject> GameManager::ForefrontObject() { return Child("CV_Forefront"
 Handle<SceneObject> GameManager::ForefrontObject2() { return Child("CV_Forefront2"); }
 Handle<SceneObject> GameManager::TouchDisableObject() { return Child("TouchDisable"); }
 Handle<SceneObject> GameManager::BackTransBGObject() { return Child("BackTransBG"); }
+
+// The farm's scene holds the manager and the hub's object the tutorial's, whose classes stand above the hub.
+Handle<Farm::FarmManager> GameManager::FarmMgr() {
+    if (!_farmMgr) _farmMgr = Registry::Get(Keys::FarmSceneManager)();
+    return _farmMgr;
+}
+
+Ref<Farm::FarmMap> GameManager::FarmMap() {
+    const auto manager = FarmMgr();
+    return manager ? Registry::Get(Keys::FarmMapOf)(manager) : nullptr;
+}
+
+void GameManager::ClearFarmManager() { _farmMgr = nullptr; }
+
+Handle<Tutorial::TutorialManager> GameManager::TutorialMgr() {
+    return Instance() ? Registry::Get(Keys::HubTutorialManager)() : nullptr;
+}
 
 Handle<CameraCtrl> GameManager::MainCameraCtrl() {
     const auto object = GlobalRoot("Main Camera");
@@ -115,9 +132,3 @@ Routine GameManager::GetTargetCameraCaptureCoroutine(Handle<Camera> targetCamera
 }
 
 }  // namespace MrlApp::Scenes::Global
-
-namespace MrlApp::Types {
-
-Handle<LoaderMain> DataStore::Loader() { return Scenes::Global::OwnComponent<LoaderMain>(); }
-
-}  // namespace MrlApp::Types

@@ -97,16 +97,3 @@ Ref<SceneNode> GameManager::GetSceneNode(const std::string& sceneName) {
 bool GameManager::IsSceneLoaded(SceneId sceneId) { return static_cast<bool>(GetScene(sceneId)); }
 
 }  // namespace MrlApp::Scenes::Global
-
-namespace MrlApp::Types {
-
-Handle<Scene> DataStore::GetScene(Scenes::SceneId sceneId) {
-    return GetScene(Scenes::Global::GameManager::SceneIdToName(sceneId));
-}
-
-Handle<Scene> DataStore::GetScene(const std::string& sceneName) {
-    const auto node = Scenes::Global::GameManager::GetSceneNode(sceneName);
-    return node ? node->Scene : nullptr;
-}
-
-}  // namespace MrlApp::Types

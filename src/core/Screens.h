@@ -18,8 +18,14 @@ class SceneModal;
 }  // namespace MrlApp::Scenes
 
 namespace MrlApp::Parts::Tutorial {
+class TutorialManager;
 struct TutoRequestParam;
 }  // namespace MrlApp::Parts::Tutorial
+
+namespace MrlApp::Scenes::Farm {
+class FarmManager;
+class FarmMap;
+}  // namespace MrlApp::Scenes::Farm
 
 namespace MrlApp::Parts {
 class ClickEvents;
@@ -39,6 +45,11 @@ class ThumbnailManager;
     X(AreLongPressesRestricted, bool())                                                                              \
     /* A screen that starts closes the hub menu, if it is up. */                                                     \
     X(CloseHubMenu, void())                                                                                          \
+    /* The manager that the farm's scene holds, null while none is up, and its map; the hub keeps the manager. */    \
+    X(FarmSceneManager, Handle<Scenes::Farm::FarmManager>())                                                         \
+    X(FarmMapOf, Ref<Scenes::Farm::FarmMap>(const Handle<Scenes::Farm::FarmManager>& manager))                       \
+    /* The tutorial's manager, which the hub's object carries; asked only while the hub is up. */                    \
+    X(HubTutorialManager, Handle<Parts::Tutorial::TutorialManager>())                                                \
                                                                                                                      \
     /* ---- What the farm asks of the tutorial */                                                                    \
     /* A screen that opens wakes the tutorial that it starts, or lets the running one go on there. */                \

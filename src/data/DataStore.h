@@ -21,8 +21,8 @@ struct UserData;
 
 // What lasts as long as the global scene and the data layer reads: the tables, the texts, the resource cache and
 // the user data, and the hub's loader, scenes and volatility store. The hub derives from it, so every name stays
-// the hub's (GameManager::UserData); the data layer reads it here, below the hub. The functions are the hub's,
-// defined in core.
+// the hub's (GameManager::UserData); the data layer reads it here, below the hub. What the functions reach is the
+// hub's, which fills the data layer's keys for them.
 struct DataStore {
     static inline Ref<Types::UserData> UserData;
     static inline Ref<GameMasterData> MasterData;

@@ -4,10 +4,13 @@
 #include "core/Screens.h"
 #include "farm/ui/frames/UIMyFarmFrame.h"
 #include "farm/world/FarmManager.h"
+#include "farm/world/SceneFarm.h"
 
 namespace MrlApp {
 
 void RegisterFarmScreens() {
+    Registry::Fill(Keys::FarmSceneManager, [] { return Scenes::Farm::SceneFarm::GetFarmManager(); });
+    Registry::Fill(Keys::FarmMapOf, [](const Handle<Scenes::Farm::FarmManager>& manager) { return manager->FarmMap; });
     Registry::Fill(Keys::ShownFarmSeason, []() -> std::optional<Season> {
         if (const auto farm = GameManager::FarmMgr()) return farm->Season();
         return std::nullopt;

@@ -148,13 +148,3 @@ void TutorialManager::SetIsLockDisplay(bool isLock) {
 }
 
 }  // namespace MrlApp::Parts::Tutorial
-
-namespace MrlApp::Scenes::Global {
-
-// The hub declares it; the tutorial, which its object carries, answers it.
-Handle<Tutorial::TutorialManager> GameManager::TutorialMgr() {
-    const auto manager = GameManager::Instance();
-    return manager ? manager->Find<Tutorial::TutorialManager>("TutorialManager") : nullptr;
-}
-
-}  // namespace MrlApp::Scenes::Global

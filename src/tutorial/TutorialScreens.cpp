@@ -9,6 +9,8 @@ namespace MrlApp {
 
 void RegisterTutorialScreens() {
     using namespace Parts::Tutorial;
+    Registry::Fill(Keys::HubTutorialManager,
+                   [] { return GameManager::Instance()->Find<TutorialManager>("TutorialManager"); });
     Registry::Fill(Keys::InitializeTutorial, [] { return GameManager::TutorialMgr()->Initialize(); });
     Registry::Fill(Keys::RestartTutorial, [] { GameManager::TutorialMgr()->Restart(); });
     Registry::Fill(Keys::AreLongPressesRestricted, [] {

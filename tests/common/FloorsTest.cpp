@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include "Worktree.h"
 
 namespace {
@@ -133,6 +135,14 @@ const std::set<std::pair<std::string, std::string>> pairsBothWays = {
     {"farm", "myhome"},
 };
 
+// Classes whose members are defined in another folder than their own, and stay so. Each says why; the test fails
+// once one is gone.
+const std::set<std::pair<std::string, std::string>> membersElsewhere = {
+    // The device makes every local service, and the local advert shows a scene of the interface, which stands above
+    // the device; the layer has no registry to ask it through.
+    {"platform/ui/LocalAdvert.cpp", "LocalAdvertService"},
+};
+
 struct Source {
     std::filesystem::path root, path;
     // The path below its tree.
@@ -202,9 +212,9 @@ TEST(FloorsTest, TellsAnIncludeThatRunsUp) {
         {"core/GameManager.cpp", "data/GameText.h", false},
         {"farm/world/SceneFarm.cpp", "explore/ocean/CheckPointUI.h", false},
         {"hub/MenuUIFarm.cpp", "farm/world/FarmManager.h", false},
-        {"items/warehouse/ItemThumbnail00Slots.cpp", "ui/thumbnails/ItemThumbnail00.h", false},
+        {"items/warehouse/SceneWarehousePages.cpp", "ui/thumbnails/ItemThumbnail00.h", false},
         {"ui/lists/PagedDialog.h", "objects/HObject.h", false},
-        {"ui/thumbnails/ItemThumbnail00.cpp", "items/warehouse/SlotData.h", true},
+        {"ui/thumbnails/ItemThumbnail00.cpp", "items/warehouse/SlotList.h", true},
         {"ui/bases/ScreenOperations.cpp", "hub/MenuUIFarm.h", true},
         {"core/GameManager.cpp", "title/TitleDialog.h", true},
         {"data/rules/Utility.cpp", "farm/world/FarmManager.h", true},
@@ -315,6 +325,162 @@ TEST(FloorsTest, FeaturesIncludeEachOtherBothWaysOnlyAsListed) {
         EXPECT_TRUE(includes.contains({first, second}) && includes.contains({second, first}))
             << first << " and " << second << " no longer include each other both ways: take them off the list";
     }
+}
+
+// Out-of-line definitions of members, each read from the start of a line: the chain of names before the member.
+std::vector<std::pair<int, std::vector<std::string>>> Definitions(const std::string& text) {
+    static const std::regex definition(R"(^(?=[^\s#/}])[^=;(){}]*?\b((?:\w+::)+)(?:~?\w+|operator[^(]*)\s*\()");
+    static const std::regex name(R"(\w+)");
+    std::vector<std::pair<int, std::vector<std::string>>> found;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        // Most lines are let through by a glance, as the pattern is slow on every line.
+        std::smatch match;
+        if (line.empty() || std::isspace(line[0]) || line.find("::") == std::string::npos) continue;
+        if (!std::regex_search(line, match, definition)) continue;
+        std::vector<std::string> chain;
+        const std::string qualifier = match[1];
+        for (auto it = std::sregex_iterator(qualifier.begin(), qualifier.end(), name); it != std::sregex_iterator();
+             ++it) {
+            chain.push_back(it->str());
+        }
+        found.push_back({number, chain});
+    }
+    return found;
+}
+
+// Each line of a text that a pattern finds, with the pattern's first and second groups.
+// Only lines that hold one of the words are matched, as the pattern is slow on every line.
+std::vector<std::pair<std::string, std::string>> Matches(const std::string& text,
+                                                         std::initializer_list<std::string_view> words,
+                                                         const std::regex& pattern) {
+    std::vector<std::pair<std::string, std::string>> found;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (std::ranges::none_of(words, [&](auto word) { return line.find(word) != std::string::npos; })) continue;
+        std::smatch match;
+        if (std::regex_search(line, match, pattern)) found.push_back({match[1], match[2]});
+    }
+    return found;
+}
+
+// The classes that a text defines with a body, nested ones among them; a class declared ahead is not defined.
+std::set<std::string> ClassesDefined(const std::string& text) {
+    static const std::regex defined(
+        R"(^\s*(?:template\s*<.*>\s*)?(?:class|struct)\s+(\w+)(?:\s+final)?\s*(:[^:]|:$|\{|$))");
+    std::set<std::string> names;
+    for (const auto& [name, rest] : Matches(text, {"class", "struct"}, defined)) names.insert(name);
+    return names;
+}
+
+// The aliases that a source makes for itself (using Info = Outer::Inner;), as chains of names.
+std::map<std::string, std::vector<std::string>> Aliases(const std::string& text) {
+    static const std::regex alias(R"(\busing\s+(\w+)\s*=\s*((?:\w+::)*\w+)\s*;)");
+    std::map<std::string, std::vector<std::string>> aliases;
+    for (const auto& [name, target] : Matches(text, {"using"}, alias)) {
+        std::vector<std::string>& chain = aliases[name];
+        for (size_t start = 0; start != std::string::npos;) {
+            const size_t end = target.find("::", start);
+            chain.push_back(target.substr(start, end == std::string::npos ? end : end - start));
+            start = end == std::string::npos ? end : end + 2;
+        }
+    }
+    return aliases;
+}
+
+std::string Text(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(FloorsTest, ReadsTheClassOfAMemberDefinedOutOfLine) {
+    const auto definitions = Definitions(
+        "Handle<Farm::FarmManager> GameManager::FarmMgr() {\n"
+        "    Other::Call(1);\n"
+        "Ref<Info::Set::Slot> Info::Set::GetSlot(int idx) const {\n"
+        "const std::any* DataStore::_FindVolatilityData(std::string_view key) {\n"
+        "Routine::~Routine() {}\n"
+        "std::string Localize(std::string_view text) {\n"
+        "bool Vec2::operator==(const Vec2& other) const {\n"
+        "}  // namespace MrlApp::Types\n");
+    const std::vector<std::pair<int, std::vector<std::string>>> expected = {
+        {1, {"GameManager"}}, {3, {"Info", "Set"}}, {4, {"DataStore"}}, {5, {"Routine"}}, {7, {"Vec2"}}};
+    EXPECT_EQ(definitions, expected);
+    EXPECT_EQ(
+        ClassesDefined("class A;\nstruct B : C {\n    struct D {\nenum class E : int {\nclass F final\n    : G {\n"),
+        (std::set<std::string>{"B", "D", "F"}));
+}
+
+// A class's file shows all that it does: whatever defines one of its members lies in the table's folder of the header
+// that defines the class. A member whose body needs a higher floor reaches it through the registry, or leaves that part
+// above as a free function. The class is looked for in what the source includes, as the compiler finds it.
+TEST(FloorsTest, EveryMemberIsDefinedInItsClasssFolder) {
+    const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    const auto sources = Sources();
+    std::map<std::string, std::vector<std::string>> includes;
+    std::map<std::string, std::set<std::string>> classes;
+    std::map<std::string, std::string> texts;
+    for (const auto& [root, path, source] : sources) {
+        const std::string text = Text(path);
+        std::istringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::smatch match;
+            if (line.find('#') != std::string::npos && std::regex_search(line, match, include))
+                includes[source].push_back(Resolve(root, source, match[1]));
+        }
+        classes[source] = ClassesDefined(text);
+        texts[source] = text;
+    }
+    int members = 0;
+    std::set<std::pair<std::string, std::string>> elsewhereSeen;
+    for (const auto& [root, path, source] : sources) {
+        if (!source.ends_with(".cpp")) continue;
+        // Every header that the source reaches, through the headers that it includes.
+        std::set<std::string> reached;
+        std::vector<std::string> next = includes[source];
+        while (!next.empty()) {
+            const std::string header = next.back();
+            next.pop_back();
+            if (!classes.contains(header) || !reached.insert(header).second) continue;
+            next.insert(next.end(), includes[header].begin(), includes[header].end());
+        }
+        const std::string folder = FloorOf(source) ? FloorOf(source)->folder : source;
+        const auto aliases = Aliases(texts[source]);
+        for (auto [number, chain] : Definitions(texts[source])) {
+            if (const auto alias = aliases.find(chain.front()); alias != aliases.end()) {
+                chain.erase(chain.begin());
+                chain.insert(chain.begin(), alias->second.begin(), alias->second.end());
+            }
+            // The outermost class of the chain; the names before it are namespaces.
+            for (const auto& name : chain) {
+                if (classes[source].contains(name)) break;
+                std::set<std::string> folders;
+                for (const auto& header : reached) {
+                    if (classes[header].contains(name)) {
+                        folders.insert(FloorOf(header) ? FloorOf(header)->folder : header);
+                    }
+                }
+                if (folders.empty()) continue;
+                ++members;
+                if (membersElsewhere.contains({source, name})) {
+                    elsewhereSeen.insert({source, name});
+                } else if (!folders.contains(folder)) {
+                    ADD_FAILURE() << source << ":" << number << " defines a member of " << name << " of "
+                                  << *folders.begin();
+                }
+                break;
+            }
+        }
+    }
+    for (const auto& [source, name] : membersElsewhere) {
+        EXPECT_TRUE(elsewhereSeen.contains({source, name}))
+            << source << " no longer defines members of " << name << ": take it off the list";
+    }
+    // The reading found the members at all.
+    EXPECT_GT(members, 1000);
 }
 
 }  // namespace

@@ -215,23 +215,3 @@ void SceneFarm::OnDestroy() {
 }
 
 }  // namespace MrlApp::Scenes::Farm
-
-namespace MrlApp::Scenes::Global {
-
-namespace {
-
-Handle<Farm::FarmManager> farmManager;
-
-}  // namespace
-
-// The hub declares these; the farm, whose scene holds the manager, answers them.
-Handle<Farm::FarmManager> GameManager::FarmMgr() {
-    if (!farmManager) farmManager = Farm::SceneFarm::GetFarmManager();
-    return farmManager;
-}
-
-Ref<Farm::FarmMap> GameManager::FarmMap() { return FarmMgr() ? FarmMgr()->FarmMap : nullptr; }
-
-void GameManager::ClearFarmManager() { farmManager = nullptr; }
-
-}  // namespace MrlApp::Scenes::Global

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/SlotData.h"
 #include "data/UISortOrder.h"
-#include "items/warehouse/SlotData.h"
 #include "ui/lists/ItemDataListCom.h"
 #include "ui/lists/ItemListModalCom.h"
 

@@ -1,10 +1,10 @@
 #include "items/warehouse/ModalWarehouseDelete.h"
 
 #include "core/dialogs/ModalCommon.h"
+#include "data/SlotData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "farm/operations/rules/ItemActions.h"
-#include "items/warehouse/SlotData.h"
 #include "items/warehouse/TakeRecords.h"
 #include "platform/ui/Dropdown.h"
 #include "ui/thumbnails/ItemThumbnail00.h"

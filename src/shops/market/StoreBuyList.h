@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "shops/market/StoreBuyData.h"
+#include "data/StoreBuyData.h"
 
 namespace MrlApp::Parts::UI {
 class RefineData;

@@ -20,8 +20,6 @@ constexpr int CategoryMapRecipe = 3;
 constexpr int CategoryFoodRecipe = 1;
 constexpr int ItemCategoryExterior = 3;
 
-int HeldCount(int farmItemId) { return GameManager::UserData->Farm->GetWarehouseItemHaveNum(farmItemId); }
-
 std::string ProductName(const ProcessItemData& entry) {
     const auto item = Utility::GetUtilityItemData(entry.Data->type, entry.Data->id, 1, false);
     return item ? item->Name : std::string();
@@ -37,23 +35,6 @@ auto ByRankThenNumber(Rank rank) {
 }
 
 }  // namespace
-
-ProcessItemData::ProcessItemData(Ref<UserCraftItem> data, int recipeNo) : Data(std::move(data)), RecipeNo(recipeNo) {
-    if (!CheckUnLocked()) return;
-    isCraft = CheckCraftOk() ? CraftEnable::OK : CraftEnable::NG;
-    isMade = Data->isMade ? MadeHistory::Done : MadeHistory::No;
-}
-
-bool ProcessItemData::CheckUnLocked() const {
-    return std::ranges::none_of(Data->Materials, [](const auto& material) { return material->id == UnlockItemId; });
-}
-
-bool ProcessItemData::CheckCraftOk() const {
-    for (const auto& material : Data->Materials) {
-        if (material->id == UnlockItemId || HeldCount(material->id) < material->quantity) return false;
-    }
-    return true;
-}
 
 ProcessItemList::ProcessItemList(SortType type, bool isDescending, Ref<Parts::UI::RefineData> refineData)
     : _refineData(std::move(refineData)), _sortType(type), _isDescending(isDescending) {}

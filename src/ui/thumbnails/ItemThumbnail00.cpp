@@ -1,8 +1,13 @@
 #include "ui/thumbnails/ItemThumbnail00.h"
 
+#include "common/Localize.h"
+#include "core/GameManager.h"
+#include "data/SlotData.h"
+#include "data/StoreBuyData.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
 #include "data/master/GameMasterData.h"
+#include "data/master/MarketBuy.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserCraft.h"
 #include "data/user/UserData.h"
@@ -69,11 +74,36 @@ void ItemThumbnail00::SetItemKey(int key) {
     }
 }
 
+void ItemThumbnail00::SetWarehouseData(const Ref<Scenes::Warehouse::SlotData>& data) {
+    data ? _SetWarehouseData(data->GetFirstItem(), data->GetQuantitiy(), data->GetKey())
+         : _SetWarehouseData(nullptr, 0, 0);
+}
+
 void ItemThumbnail00::_SetWarehouseData(const Ref<UserFarmItem>& data, int quantitiy, int itemKey) {
     SetItemKey(itemKey);
     if (!data) return SetNullData();
     _UpdateBg(data->MItem);
     _ShowStored(data, quantitiy);
+}
+
+void ItemThumbnail00::SetStoreData(const Ref<Scenes::Store::StoreBuyData>& data, bool isDeny) {
+    SetItemKey(data ? data->GetKey() : 0);
+    const Ref<FarmItem> master = data ? Utility::GetItemData(data->GetId()) : nullptr;
+    if (!master) return SetNullData();
+
+    const UserMarketItem& offer = *data->Data;
+    const auto& offers = GameManager::MasterData->Markets;
+    const Ref<MarketBuy> entry = offers ? offers->GetItem(ItemKey) : nullptr;
+    Fill(master->Info.CommonName());
+    _UpdateBg(master);
+    _UpdateThumbnail(entry && !entry->thumbnail.empty() ? entry->thumbnail : _ThumbnailOf(master));
+    SetIconNew(offer.isNew);
+    SetPrice(true, isDeny, offer.price);
+    if (offer.IsLimited()) SetLimitNum(offer.StockLeft());
+    SetHaveNum(_StoredCount(offer.farmItemId));
+    // Named for where it counts: a companion resting in the deposit, or one on the farm, is not in it.
+    SetText("TX_Have", Localize("倉庫"));
+    ShowQuantity(TextLabel::COMMON_FMT_NUM, offer.quantity);
 }
 
 void ItemThumbnail00::SetDeleteData(const Ref<UserFarmItem>& data, int quantitiy) {

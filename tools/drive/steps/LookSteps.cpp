@@ -2,6 +2,8 @@
 
 #include "drive/Touch.h"
 #include "drive/View.h"
+#include "platform/base/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -87,12 +89,28 @@ Rect DrawnRect(const SceneObject& object) {
         object.WorldTransform().Bounds(Rect::Between(origin + letters.Min(), origin + letters.Max())));
 }
 
+// Where a picture of the world lands on the screen: through the camera that draws it there, as the farm's own
+// camera draws the farm, which the main one, looking elsewhere, does not.
+Rect FigureOnScreen(const Renderer& renderer) {
+    const Rect world = renderer.WorldBounds();
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    const auto cameras = Camera::AllLive();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if ((*camera)->targetTexture || !(*camera)->SeesLayer(renderer.Owner()->layer)) continue;
+        const Rect shown = (*camera)->WorldToScreen().Bounds(world);
+        if (!shown.Intersection(screen).IsEmpty()) return shown;
+    }
+    return UiQuery::WorldToScreen(*renderer.Owner()).Bounds(world);
+}
+
 // A figure of the world, which has no rectangle of its own, by the box around the meshes that its pictures draw.
 Rect FigureRect(const SceneObject& object) {
     Rect drawn;
     if (!object.WorldRect().IsEmpty()) return drawn;
     for (const auto& renderer : object.GetComponentsInChildren<Renderer>()) {
-        const Rect rect = UiQuery::WorldToScreen(*renderer->Owner()).Bounds(renderer->WorldBounds());
+        const Rect rect = FigureOnScreen(*renderer);
+        // An empty slot of a figure, as an accessory not worn, draws nothing where it lies.
+        if (rect.IsEmpty()) continue;
         drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
     }
     return drawn;
@@ -154,6 +172,28 @@ void Fits(Journey& journey, Arguments& arguments) {
                 const std::string beyond = Beyond(DrawnRect(owner), UiQuery::ScreenRect(owner), -1);
                 if (!beyond.empty()) return fmt::format("{} runs out of its box, {}", owner.name, beyond);
             }
+        }
+        return "";
+    });
+}
+
+// Every visible text at or below it draws at one size: a row of tabs whose longer word was shrunk to fit reads
+// unevenly.
+void OneSize(Journey& journey, Arguments& arguments) {
+    journey.Await([path = arguments.Word()]() -> std::string {
+        const auto found = View::Find(path);
+        if (found.empty()) return "it is not visible";
+        std::vector<std::pair<std::string, float>> sizes;
+        for (const Handle<SceneObject>& object : found) {
+            for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
+                if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
+                sizes.emplace_back(text->ShownText(), text->Layout().FontSize());
+            }
+        }
+        for (const auto& [words, size] : sizes) {
+            if (std::abs(size - sizes.front().second) > 0.5f)
+                return fmt::format("\"{}\" draws at {:.1f} and \"{}\" at {:.1f}", sizes.front().first,
+                                   sizes.front().second, words, size);
         }
         return "";
     });
@@ -299,6 +339,7 @@ const StepDefinition Steps[] = {
     {"apart PATH PATH [letters] [GAP]", Apart},
     {"fits PATH", Fits},
     {"lines PATH N", Lines},
+    {"one-size PATH", OneSize},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
     {"picture PATH NAME [lit]", Picture},
