@@ -5,6 +5,8 @@ endif()
 
 set(MIRREL_PLATFORM_OPTIMISATION -O2 CACHE STRING "Optimisation of the platform layer")
 set(MIRREL_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation of the game and its tools")
+# The thread sanitizer's preset optimises the stand-in, whose tests hold its answers to a player's times.
+set(MIRREL_STAND_IN_OPTIMISATION ${MIRREL_GAME_OPTIMISATION} CACHE STRING "Optimisation of the stand-in")
 option(MIRREL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(MIRREL_OWNER_CHECKS "Check that what one thread owns is used on that thread: see OwnerThread.h" OFF)
 option(MIRREL_THREAD_SANITIZE "Build with the thread sanitizer" OFF)

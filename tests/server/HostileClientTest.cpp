@@ -48,6 +48,28 @@ bool IsClosedWithin(int socket, std::chrono::milliseconds patience) {
     return false;
 }
 
+// One request on a connection of its own, read to the close, for a test's other threads. The web library's client
+// reads every answer with a regex that it makes at the first one; the thread sanitizer, blind inside the library,
+// cannot see it made before another thread reads it, so only one thread of a test uses that client.
+std::string Exchange(int port, std::string_view request, std::chrono::seconds patience) {
+    const int socket = Connect(port);
+    const timeval wait{.tv_sec = patience.count(), .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    std::array<char, 4096> bytes{};
+    for (ssize_t got = 0; (got = recv(socket, bytes.data(), bytes.size(), 0)) > 0;)
+        answer.append(bytes.data(), static_cast<std::size_t>(got));
+    close(socket);
+    return answer;
+}
+
+std::string PostRequest(std::string_view path, std::string_view body) {
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}", path,
+        body.size(), body);
+}
+
 Outgoing Hello(const Incoming& incoming) { return {.body = "hello " + incoming.path}; }
 
 // A host with a trivial handler, serving on a thread of its own.
@@ -154,11 +176,7 @@ TEST(HostileClient, LargeRequestsLeaveTheGameItsTurn) {
     });
     std::vector<std::jthread> senders;
     for (int i = 0; i < 8; ++i) {
-        senders.emplace_back([&] {
-            httplib::Client client("127.0.0.1", host.Port());
-            client.set_read_timeout(10s);
-            client.Post("/large.php", std::string(4 << 10, 'b'), "application/octet-stream");
-        });
+        senders.emplace_back([&] { Exchange(host.Port(), PostRequest("/large.php", std::string(4 << 10, 'b')), 10s); });
     }
     std::this_thread::sleep_for(200ms);
 
@@ -388,10 +406,10 @@ TEST_F(HostileClientWire, HashesPasswordsOffTheLockThatOthersWaitOn) {
     });
     const int port = std::stoi(host.BaseUrl().substr(host.BaseUrl().rfind(':') + 1));
     const auto guess = [&] {
-        httplib::Client client("127.0.0.1", port);
-        client.set_read_timeout(30s);
-        client.Post("/sm_account.php", Wrapped({{"username", "farmer0001"}, {"password", "wrongpass1"}}),
-                    "application/x-www-form-urlencoded");
+        const std::string answer = Exchange(
+            port, PostRequest("/sm_account.php", Wrapped({{"username", "farmer0001"}, {"password", "wrongpass1"}})),
+            30s);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
     };
     auto start = Stopwatch::now();
     guess();

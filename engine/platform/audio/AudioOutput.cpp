@@ -77,9 +77,11 @@ bool AudioOutput::Open() {
 void AudioOutput::Close() {
     if (!std::exchange(isOpen, false)) return;
     Mix_HaltChannel(AllChannels);
-    Mix_SetPostMix(nullptr, nullptr);
     slots = {};
+    // The device's thread goes on mixing until the device has closed, and every buffer that it mixed is written:
+    // the count ends with it, so that it is the length of what was written.
     Mix_CloseAudio();
+    Mix_SetPostMix(nullptr, nullptr);
     // The mixer started the audio system, whose driver is chosen as it starts: the next Open chooses afresh.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -79,7 +79,6 @@ TEST_F(AudioTest, TheDeviceCountsTheSamplesThatItWrites) {
     AudioOutput::Stop(once);
     AudioOutput::Stop(AudioOutput::Start(tone, true, 0.5f));
     AudioOutput::Close();
-    // Closing stops the count before the device: what it mixed in between is written, not counted.
     const std::int64_t counted = AudioOutput::MixedSamples();
     watchStarts->Stop();
     watchStops->Stop();
@@ -88,12 +87,16 @@ TEST_F(AudioTest, TheDeviceCountsTheSamplesThatItWrites) {
     const std::string written = Files::Read(file).value();
     std::filesystem::remove_all(folder);
     const auto samples = std::span(reinterpret_cast<const std::int16_t*>(written.data()), written.size() / 2);
-    EXPECT_NEAR(CountOf(samples), counted, 2048);
+    // The device writes silence of its own until the mixer has opened, however long a busy machine takes; from the
+    // first buffer mixed on, the count is the place in what it wrote, to the sample.
+    const std::int64_t beforeTheMixer = CountOf(samples) - counted;
+    EXPECT_GE(beforeTheMixer, 0);
+    EXPECT_EQ(beforeTheMixer % 512, 0);
     const auto first = std::ranges::find_if(samples, [](std::int16_t sample) { return sample != 0; });
     ASSERT_NE(first, samples.end());
-    // Within the buffers that were being mixed as it started.
-    EXPECT_GE(first - samples.begin(), startedAfter - 1024);
-    EXPECT_LE(first - samples.begin(), startedBefore + 1024);
+    // In the first buffer mixed after it started.
+    EXPECT_GE(first - samples.begin() - beforeTheMixer, startedAfter);
+    EXPECT_LE(first - samples.begin() - beforeTheMixer, startedBefore);
     EXPECT_THAT(told, testing::ElementsAre("tone once 1", "tone loops 0.5", "stop tone"));
 }
 

@@ -1,6 +1,13 @@
 #include "server/game/Credentials.h"
 
-#include <semaphore>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
 
 #include "data/response/AccountReplies.h"
 #include "platform/net/Crypto.h"
@@ -28,13 +35,54 @@ std::string LookupOf(std::string Credentials::* field, const std::string& value)
     return Crypto::Sha256Hex(fmt::format("{}={}", named->second, value));
 }
 
-// A flood of hashes would take every core from the game's own requests: only so many are worked out at once.
-std::counting_semaphore<> Hashing{2};
+// A flood of hashes would take the cores from the game's own requests: only so many are worked out at once, on
+// threads of their own that the kernel runs only after the threads that answer. Lowered, a thread's priority cannot
+// be raised again without privilege, so no answering thread ever lowers its own.
+class HashPool {
+public:
+    static constexpr int Threads = 2;
+    static constexpr int Niceness = 10;
+
+    HashPool() {
+        for (int i = 0; i < Threads; ++i) _threads.emplace_back([this] { _Run(); });
+    }
+
+    std::string Hash(const std::string& password, const std::string& salt) {
+        std::packaged_task<std::string()> task(
+            [&] { return Crypto::Hex(Crypto::Pbkdf2Sha1(password, salt, HashRounds, HashBytes)); });
+        auto hash = task.get_future();
+        {
+            const std::scoped_lock lock(_lock);
+            _tasks.push_back(std::move(task));
+        }
+        _signal.notify_one();
+        return hash.get();
+    }
+
+private:
+    void _Run() {
+        // Where the kernel refuses, the hashes only lose their place behind the answers.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), Niceness);
+        for (;;) {
+            std::unique_lock lock(_lock);
+            _signal.wait(lock, [this] { return !_tasks.empty(); });
+            auto task = std::move(_tasks.front());
+            _tasks.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex _lock;
+    std::condition_variable _signal;
+    std::deque<std::packaged_task<std::string()>> _tasks;
+    // Never joined: the pool lasts as long as the process.
+    std::vector<std::jthread> _threads;
+};
 
 std::string SlowHash(const std::string& password, const std::string& salt) {
-    Hashing.acquire();
-    const ScopeExit release([] { Hashing.release(); });
-    return Crypto::Hex(Crypto::Pbkdf2Sha1(password, salt, HashRounds, HashBytes));
+    static HashPool pool;
+    return pool.Hash(password, salt);
 }
 
 struct PreparedHash {
