@@ -90,6 +90,8 @@ std::string ModalGetItem::_DetailOf(const DataTypeValue& reward) const {
     const InfoType occasion = _sceneArg->Type;
     const bool isBonus =
         occasion == InfoType::Collection || occasion == InfoType::Login || occasion == InfoType::Tsuusan;
+    // An alchemy bonus goes to the post box with the prizes: nothing is in hand yet.
+    if (occasion == InfoType::RenkinOmake) return GetGameText(TextLabel::COMMON_NOTICE_IN_POST_BOX);
     const auto profile = GetUserProfile();
     switch (reward.type) {
         case DataType::Deny:

@@ -111,6 +111,7 @@ Routine ModalEventRanking::OnStart(Ref<SceneArgument> args) {
     if (_btnSearch) _btnSearch->SetInteractable(false);
 
     _txtDate = canvas->Find<Text>("TX_date");
+    _txtMinimum = canvas->Find<Text>("TX_minimum");
     _goSearchRank = canvas->Find("TXM_Rrfine_Ranking");
     _goSearchName = canvas->Find(isOwn ? "TXM_Rrfine_UserName" : "TXM_Rrfine_GuildName");
     _ifSearch = canvas->Find<Common::WebGLNativeInputField>("IF_SearchBG");
@@ -239,6 +240,14 @@ void ModalEventRanking::_UpdateDate() {
     if (!_rankingData || !_txtDate) return;
     _txtDate->SetText(_textList->Get(TextLabel::EVENT_RANKING_DATE) +
                       Utility::UnixTimeToDateAndTime(_rankingData->updateTime));
+    // Only the players' ranking holds back a rank below the minimum.
+    if (!_txtMinimum) return;
+    const int minimum = _rankingData->minimumPoint;
+    const bool isShown = _sceneArg->IsOwn && minimum > 1;
+    _txtMinimum->Owner()->SetActive(isShown);
+    if (isShown)
+        _txtMinimum->SetText(
+            Strings::Replace(_textList->Get(TextLabel::EVENT_RANKING_MINIMUM), "#num#", Format::Grouped(minimum)));
 }
 
 void ModalEventRanking::_UpdateSearchMode() {

@@ -101,6 +101,7 @@ private:
     Ref<Template> _rowTemplate;
     Handle<Button> _btnLeft, _btnRight, _btnSearch;
     Handle<Text> _txtDate;
+    Handle<Text> _txtMinimum;
     Handle<Common::WebGLNativeInputField> _ifSearch;
     Handle<SceneObject> _goSearchRank, _goSearchName;
     std::string _strOutOfRanking;

@@ -2,6 +2,7 @@
 
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "core/sound/MrlSoundManager.h"
@@ -325,6 +326,8 @@ Routine RenkinResultUI::OnStart(Ref<SceneArgument> args) {
     _oneMore = canvas->Owner()->Require("BTN_oneMore");
     _ok = canvas->Owner()->Require("BTN_ok");
     _oneMoreButton = _oneMore->GetComponent<Button>();
+    _oneMoreOff = canvas->Owner()->Require("BTN_oneMore_off");
+    _oneMoreOff->GetComponent<Button>()->onClick.Add(this, Bind(this, &RenkinResultUI::_OnOneMoreOff));
     for (int no = 1; no <= CountOf(_layouts); ++no)
         _layouts.at(no - 1) = canvas->Owner()->Require(fmt::format("item_layout_0{}", no));
     _toPost = canvas->Owner()->Require("toPost");
@@ -469,7 +472,7 @@ void RenkinResultUI::OnFrame() {
     const auto point = SkipPoint(ProductSpine->PlayAnimationName());
     if (!point || _TrackTime() < *point) return;
     Show(_toPost, true);
-    if (!_arg->Price && _oneMoreButton) _oneMoreButton->SetInteractable(false);
+    if (!_arg->Price && _oneMoreButton) _SetOneMoreOpen(false);
     _ProductState = ProductState::Result;
 }
 
@@ -579,7 +582,7 @@ Routine RenkinResultUI::SetLotteryResultPrize() {
 
     Show(_oneMore, true);
     Show(_ok, true);
-    _oneMoreButton->SetInteractable(_CanDrawAgain());
+    _SetOneMoreOpen(_CanDrawAgain());
     Registry::Get(Keys::SetHubMenuActive)(true);
     _screenAction = nullptr;
     _ProductState = ProductState::End;
@@ -613,6 +616,25 @@ void RenkinResultUI::_OpenPrizeDetail(int index) {
 bool RenkinResultUI::_CanDrawAgain() const {
     if (!_arg->Price) return false;
     return Held(_arg->Price->PayType, _arg->Shop ? _arg->Shop->FarmItemId : 0) >= _arg->Price->GachaPrice;
+}
+
+void RenkinResultUI::_SetOneMoreOpen(bool isOpen) {
+    _oneMoreButton->SetInteractable(isOpen);
+    _oneMoreOff->SetActive(!isOpen && _oneMore->IsActiveSelf());
+}
+
+void RenkinResultUI::_OnOneMoreOff() {
+    GameManager::PlaySE(MrlSE::se0003);
+    const auto& texts = GameManager::GameText->GetTextList(TextLabel::FILE_ALCHEMY);
+    std::string message = Utility::GetText(texts, TextLabel::ALCHEMY_ONE_MORE_GONE);
+    if (_arg->Price && _arg->Price->PayType == PayType::Jewel) {
+        message = Strings::Replace(Utility::GetText(texts, TextLabel::ALCHEMY_ONE_MORE_SHORT), "#num#",
+                                   std::to_string(_arg->Price->GachaPrice));
+        message = Strings::Replace(message, "#have#", std::to_string(Held(PayType::Jewel, 0)));
+    } else if (_arg->Price) {
+        message = Utility::GetText(texts, TextLabel::ALCHEMY_ONE_MORE_LACK);
+    }
+    Parts::UI::UICommonMessage::Create(message, {}, ConfirmOrder);
 }
 
 void RenkinResultUI::_OnOneMore() {
@@ -667,6 +689,7 @@ void RenkinResultUI::_RestertProduct() {
     _isSecondTapWait = false;
     for (const auto& layout : _layouts) Show(layout, false);
     for (const auto& object : {_toPost, _oneMore, _ok}) Show(object, false);
+    _oneMoreOff->SetActive(false);
     // Nothing was drawn: there is nothing to play or to open.
     if (_arg->Prize.empty() || _animList.empty()) {
         StartRoutine(this, SetLotteryResultPrize());

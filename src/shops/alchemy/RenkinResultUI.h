@@ -123,6 +123,8 @@ private:
     bool _IsWaitingForTap() const;
 
     void _OnOneMore();
+    void _SetOneMoreOpen(bool isOpen);
+    void _OnOneMoreOff();
     Routine ExecuteAction(Ref<Parts::Alchemy::Price> price);
     void _RestertProduct();
     bool _CanDrawAgain() const;
@@ -135,6 +137,8 @@ private:
     Handle<SceneObject> InEffect, _center, _screenObj, _skip, _oneMore, _ok, _toPost, _tapPrompt;
     std::array<Handle<SceneObject>, 3> _layouts;
     Handle<Button> _oneMoreButton;
+    // Covers the greyed One more, to say why no draw can follow.
+    Handle<SceneObject> _oneMoreOff;
     Callback<> _screenAction;
     std::vector<std::string> _animList;
     int animCount = 0;

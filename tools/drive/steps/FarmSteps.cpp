@@ -251,6 +251,17 @@ void ExpectArea(Journey& journey, Arguments& arguments) {
     });
 }
 
+// Whether the placing preview stands on the farm, as a player sees it there or not.
+void ExpectPreview(Journey& journey, Arguments& arguments) {
+    const bool isShown = arguments.Take("shown");
+    if (!isShown && !arguments.Take("hidden")) throw Failure("farm-preview takes shown or hidden");
+    AwaitOnFarm(journey, [&] {
+        const auto& preview = Farm().FarmItems->GetDummyItem();
+        const bool isSeen = preview && preview->Owner()->IsActive();
+        return isSeen == isShown ? "" : isSeen ? "the preview stands on the farm" : "no preview stands on the farm";
+    });
+}
+
 void ExpectView(Journey& journey, Arguments& arguments) {
     const std::string measure = arguments.Word();
     const int wanted = ReadInt(arguments);
@@ -294,6 +305,7 @@ const StepDefinition Steps[] = {
     {"farm-avatar X Y", ExpectAvatar},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-area N [not] owned", ExpectArea},
+    {"farm-preview shown|hidden", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N", ExpectView},
     {"farm-list", List},
     {"farm-open-sub", OpenSubFarm},

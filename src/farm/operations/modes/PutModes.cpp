@@ -116,8 +116,11 @@ void WarehousePutMode::_OnButton(PartsType button) {
 }
 
 void WarehousePutMode::_OnCopiesAdded(bool isArea) {
-    if (!isArea && Registry::Get(Keys::IsTutorialFarmPutMode)())
+    if (!isArea && Registry::Get(Keys::IsTutorialFarmPutMode)()) {
+        // The tour's next step takes only Done: the next bag's preview would stand red on the seeds just sown.
+        if (const auto& preview = _Preview()) preview->SetActive(false);
         Function().StartFarmTutorial(Tutorial::SceneNo::Farm_Put, true);
+    }
     GameManager::PlaySE(_warehousePutList.at(0)->MItem->Attribute.isSeed ? MrlSE::se0304 : MrlSE::se0300);
     _ShowStock();
     if (_Left() < 1) _Run(_EndWarehousePutMode(false));

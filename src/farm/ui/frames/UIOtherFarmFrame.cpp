@@ -98,11 +98,20 @@ void UIOtherFarmFrame::_SetupFavorite() {
     if (isNpc) {
         _tgFavorite->SetIsOnWithoutNotify(false);
         _tgFavorite->SetInteractable(false);
+        Require("TG_favorite/favorite_locked")->SetActive(true);
+        _AddClick("TG_favorite/favorite_locked", &UIOtherFarmFrame::_OnFavoriteLocked, MrlSE::se0003);
         return;
     }
     // Set before listening, so that only the player's own changes are sent.
     _tgFavorite->SetIsOnWithoutNotify(Visited().userRelation == Relation::Favorite);
     _tgFavorite->onValueChanged.Add(this, Bind(this, [this](bool isOn) { StartRoutine(this, _EditFavorite(isOn)); }));
+}
+
+Routine UIOtherFarmFrame::_OnFavoriteLocked() {
+    StartModal();
+    UI::UICommonMessage::Create(FarmMgr()->GetText(TextLabel::FARM_FAVORITE_GUIDE_LOCKED),
+                                Bind(this, &UIOtherFarmFrame::OnModalEnd), DialogOrder);
+    co_await WaitEndModal();
 }
 
 Routine UIOtherFarmFrame::_EditFavorite(bool isAdd) {

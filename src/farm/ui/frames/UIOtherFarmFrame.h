@@ -46,6 +46,7 @@ private:
     Routine _OnOtherProfile();
     void OnOtherProfileEnd(bool toSubFarm);
     Routine _OnPresent();
+    Routine _OnFavoriteLocked();
     Routine _OnUserList();
     void _ActionUserSearchList(const Ref<SceneArgument>& arg);
     Routine _OnFarmChange();
