@@ -12,7 +12,6 @@ void RegisterExploreScreens();
 void RegisterFarmScreens();
 void RegisterGuildScreens();
 void RegisterHelpScreens();
-void RegisterHubScreens();
 void RegisterItemScreens();
 void RegisterMyHomeScreens();
 void RegisterOptionScreens();
@@ -25,7 +24,6 @@ void RegisterTutorialScreens();
 void RegisterFeatures() {
     // A second start (a test's, say) finds it filled already.
     if (Registry::Fills(Keys::All[0]) > 0) return;
-    RegisterHubScreens();
     RegisterTutorialScreens();
     RegisterHelpScreens();
     RegisterOptionScreens();

@@ -123,8 +123,6 @@ const std::set<std::pair<std::string, std::string>> knot = {
 // reaches it through a hook or a lower floor instead. Each pair says why it stays; the test fails on a new pair, and
 // once one is gone, so that the list stays true and only shrinks.
 const std::set<std::pair<std::string, std::string>> pairsBothWays = {
-    // The farm's frame owns the hub menu, whose entries leave the farm and open its warehouse and visits.
-    {"farm", "hub"},
     // The farm opens the warehouse, the post, the chick house and the item dialogs; they act through the farm's
     // action families and refresh it.
     {"farm", "items"},
@@ -205,7 +203,7 @@ TEST(FloorsTest, TellsAnIncludeThatRunsUp) {
         {"items/warehouse/ItemThumbnail00Slots.cpp", "ui/thumbnails/ItemThumbnail00.h", false},
         {"ui/lists/PagedDialog.h", "objects/HObject.h", false},
         {"ui/thumbnails/ItemThumbnail00.cpp", "items/warehouse/SlotData.h", true},
-        {"ui/bases/ScreenOperations.cpp", "hub/MenuUIFarm.h", true},
+        {"ui/bases/ScreenOperations.cpp", "farm/ui/menu/MenuUIFarm.h", true},
         {"core/GameManager.cpp", "title/TitleDialog.h", true},
         {"data/rules/Utility.cpp", "farm/world/FarmManager.h", true},
         {"common/Const.h", "data/GameType.h", true},
