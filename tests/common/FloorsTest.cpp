@@ -126,9 +126,6 @@ const std::set<std::pair<std::string, std::string>> pairsBothWays = {
     // The farm opens the warehouse, the post, the chick house and the item dialogs; they act through the farm's
     // action families and refresh it.
     {"farm", "items"},
-    // The farm opens my home, and its accessory mode wears an accessory through my home's family; my home's
-    // accessory change starts that mode on the farm.
-    {"farm", "myhome"},
 };
 
 struct Source {
