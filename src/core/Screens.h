@@ -5,12 +5,20 @@
 #include "data/DataKeys.h"
 #include "data/HelpId.h"
 #include "data/enums/FarmEnums.h"
+#include "data/enums/ItemEnums.h"
 #include "data/enums/TutorialEnums.h"
+#include "data/rules/UserFarmItemPremium.h"
 #include "data/rules/UserFarmItemRecovery.h"
 #include "data/user/UserFwd.h"
 
+namespace Common::Loader {
+class LoadOperation;
+}  // namespace Common::Loader
+
 namespace MrlApp::Types {
 struct IItemDataData;
+struct TextList;
+struct UserExteriorItem;
 struct UpdateFarmItem;
 struct UserMarketItem;
 }  // namespace MrlApp::Types
@@ -42,6 +50,22 @@ struct IReturnListData;
 class MirrelActionResult;
 class ThumbnailManager;
 }  // namespace MrlApp::Parts
+
+namespace MrlApp {
+
+// What the player chose in the warehouse that closed, and with which of its items.
+struct WarehouseChosen {
+    Scenes::Warehouse::WarehouseResultType result{};
+    std::vector<Ref<Types::UserFarmItem>> items;
+};
+
+// What came of the offer of a premium: one used, or the player left for the shop.
+struct PremiumOffered {
+    bool isUsed = false;
+    bool isMoveShop = false;
+};
+
+}  // namespace MrlApp
 
 // The screens that one folder opens of another, and what the hub, the kit and the features ask of the features
 // above them: the opener names a key of this list, and the feature that owns the screen fills it in at start-up
@@ -151,6 +175,38 @@ class ThumbnailManager;
     X(OpenIslands, Routine(Callback<> actionHome, Callback<void(bool isOpening)> decided))                            \
     X(OpenOptions, void(SceneArgument::Handler actionEnd, int sortOrder))                                             \
     X(OpenLogin, void(Callback<> actionEnd, int sortOrder))                                                           \
+                                                                                                                      \
+    /* ---- What the farm opens of the items. A screen's argument, handed to `actionEnd`, is read by its key */       \
+    /* The warehouse, at the page of `data` if any. */                                                                \
+    X(OpenWarehouse, void(Ref<Types::TextList> textList, Callback<void(bool)> actionHome,                             \
+                          SceneArgument::Handler actionEnd, Ref<Parts::IReturnListData> data))                        \
+    /* The warehouse, to choose something to attach. */                                                               \
+    X(OpenWarehouseToAttach, void(Ref<Types::TextList> textList, Callback<void(bool)> actionHome,                     \
+                                  SceneArgument::Handler actionEnd, bool isSubFarm))                                  \
+    /* What the player chose in the warehouse that closed, and with which items. */                                   \
+    X(WarehouseChoice, WarehouseChosen(Ref<SceneArgument> closed))                                                    \
+    /* Offers more room, saying first that the warehouse is full. */                                                  \
+    X(OfferWarehouseExtension, void(Ref<Types::TextList> textList))                                                   \
+    /* An item's detail with the buttons of `dispType`. */                                                            \
+    X(OpenItemDetail, void(Parts::UI::ItemDetailDispType dispType, Ref<Types::IItemDataData> data,                    \
+                           SceneArgument::Handler actionEnd, int sortOrder))                                          \
+    X(ItemDetailChoice, Parts::UI::ItemDetailResultType(Ref<SceneArgument> closed))                                   \
+    /* An item's detail from a list that the player can page through; `actionEnd` runs once it closes. */             \
+    X(OpenItemDetailOfList,                                                                                           \
+      void(int index, std::vector<Ref<Types::IItemDataData>> list, Ref<Parts::ThumbnailManager> thumbMgr,             \
+           SceneArgument::Handler actionEnd, int sortOrder))                                                          \
+    /* Asks whether to sell these; `actionSelect` hears the answer. */                                                \
+    X(AskSale, void(std::vector<Ref<Types::IItemDataData>> items, Callback<void(bool)> actionSelect, int sortOrder))  \
+    /* The offer of a premium; what it hands back tells what came of it, once it closed. */                           \
+    X(OfferPremium, Callback<PremiumOffered()>(Parts::UserFarmItemPremium::Type type,                                 \
+                                               SceneArgument::Handler actionEnd, int sortOrder))                      \
+    /* Asks whether to pay `price` jewels for `quantity` of `itemName`; `actionAnswer` gets 0 for no. */              \
+    X(AskJewelPurchase,                                                                                               \
+      Ref<Common::Loader::LoadOperation>(std::string message, std::string itemName, int quantity, int price,          \
+                                         int sortOrder, Callback<void(int)> actionAnswer))                            \
+    /* What the chick house's argument, handed over to put, offers to put on the farm; and that it was put. */        \
+    X(PiyoHouseOffer, Ref<Types::UserExteriorItem>(Ref<Parts::IReturnListData> data))                                 \
+    X(NotePiyoHousePut, void(Ref<Parts::IReturnListData> data))                                                       \
                                                                                                                       \
     /* ---- The farm's buttons */                                                                                     \
     /* The quests' list of one event. */                                                                              \

@@ -12,10 +12,10 @@
 #include "farm/world/items/FarmItems.h"
 #include "items/dialogs/ModalRefine.h"
 #include "items/dialogs/ModalSaleCheck.h"
-#include "items/dialogs/RefineData.h"
-#include "items/warehouse/SlotData.h"
 #include "platform/anim/Animator.h"
 #include "texts/OtomoMenu.h"
+#include "ui/lists/RefineData.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::Otomo {

@@ -14,9 +14,9 @@
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
 #include "items/dialogs/ModalItemDetail.h"
-#include "items/warehouse/SlotData.h"
 #include "texts/OtomoMenu.h"
 #include "ui/lists/ItemListModalCom.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::Otomo {

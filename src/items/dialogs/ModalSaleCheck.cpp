@@ -12,13 +12,13 @@
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
 #include "items/dialogs/ModalItemDetail.h"
-#include "items/warehouse/SlotData.h"
 #include "platform/input/Gestures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Parts::UI {

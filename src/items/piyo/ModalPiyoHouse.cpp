@@ -13,14 +13,14 @@
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
-#include "items/dialogs/RefineData.h"
 #include "items/piyo/ExteriorItemList.h"
 #include "items/piyo/ModalWareHouseToPiyoList.h"
 #include "items/warehouse/ModalPiyoAzukariPlus.h"
-#include "items/warehouse/SlotData.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Common.h"
 #include "texts/Piyohouse.h"
+#include "ui/lists/RefineData.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::PiyoHouse {

@@ -12,9 +12,9 @@
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/piyo/ExteriorItemList.h"
 #include "items/piyo/ModalPiyoHouse.h"
-#include "items/warehouse/SlotData.h"
 #include "platform/anim/Animator.h"
 #include "texts/Piyohouse.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnailCom.h"
 
 namespace MrlApp::Scenes::PiyoHouse {

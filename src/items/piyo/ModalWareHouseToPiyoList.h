@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/UISortOrder.h"
-#include "items/warehouse/SlotData.h"
 #include "ui/lists/ItemDataListCom.h"
 #include "ui/lists/ItemListModalCom.h"
+#include "ui/lists/SlotData.h"
 
 namespace MrlApp::Scenes::PiyoHouse {
 

@@ -14,9 +14,9 @@
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/point/PtModalItemExchange.h"
-#include "items/warehouse/SlotData.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Exchange.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::Point {

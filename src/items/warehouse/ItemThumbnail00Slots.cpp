@@ -1,5 +1,5 @@
 // The item card's setter for the warehouse's slots, kept beside them so that the kit reads no feature's data.
-#include "items/warehouse/SlotData.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 
 namespace MrlApp::Parts {

@@ -3,12 +3,12 @@
 #include "items/dialogs/ModalRefine.h"
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
-#include "items/warehouse/SlotData.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemBase.h"
 
 namespace Testing {

@@ -1,4 +1,4 @@
-#include "items/warehouse/SlotData.h"
+#include "ui/lists/SlotData.h"
 
 #include "data/master/FarmItem.h"
 #include "data/user/UserFarmItem.h"
