@@ -7,6 +7,7 @@
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
+#include "farm/Farm.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/ExteriorActions.h"
 #include "farm/world/FarmManager.h"
@@ -55,7 +56,7 @@ ExteriorItemList& ModalPiyoHouse::ExteriorList() {
 Routine ModalPiyoHouse::OnStart(Ref<SceneArgument> args) {
     CheckPushEnable();
     co_await GameManager::Ready();
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     SetModalSceneData(SceneName, CanvasName, ThisModalOrder);
     initComBuf(ToInt(Thumbnail::piyo));
     _refineData = ModalRefine::GetRefineData(RefineDispType::PiyoHouse);
@@ -72,14 +73,14 @@ Routine ModalPiyoHouse::OnStart(Ref<SceneArgument> args) {
     co_await ConnectFunc_GetExterior(_sortType);
     _sceneArg = args.As<Explore::ExteriorListArgument>();
 
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     InitListPage();
     InitBtnCom();
     InitPagerBtn();
     _ShowCanvas(true);
     co_await _SetupScrollView(Bind(this, &ModalPiyoHouse::_ScrollPageUpdate));
     SetPushEnable(true);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
     GameManager::PlaySE(MrlSE::se0010);
 }
 
