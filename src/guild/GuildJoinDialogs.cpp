@@ -61,6 +61,16 @@ void Open(const Callback<>& actionEnd, int sortOrder, Ref<UserGuild> info, Guild
     SceneRoot::AddScene<Dialog>(argument);
 }
 
+// Kept by player, as another account may sign in on this device without the game starting again.
+std::vector<std::pair<std::string, int>>& SeenInvitations() {
+    static std::vector<std::pair<std::string, int>> seen;
+    return seen;
+}
+
+std::pair<std::string, int> InvitationKey(const Ref<UserGuild>& guild) {
+    return {GameManager::UserData->Profile->memberId, guild->guildId};
+}
+
 Ref<SceneGuildDialogArgument> ArgumentOf(const Ref<SceneArgument>& args) {
     const auto argument = args.As<SceneGuildDialogArgument>();
     return argument ? argument : Make<SceneGuildDialogArgument>();
@@ -71,6 +81,18 @@ std::string GuildText(int id) { return GameManager::GameText->GetText(TextLabel:
 int PagesOf(int count) { return (count + ModalGuildUIJoin::PAGE_NUM_MAX - 1) / ModalGuildUIJoin::PAGE_NUM_MAX; }
 
 }  // namespace
+
+bool HasUnseenInvitation(const GuildList& invitations) {
+    return std::ranges::any_of(invitations, [](const Ref<UserGuild>& guild) {
+        return guild && !std::ranges::count(SeenInvitations(), InvitationKey(guild));
+    });
+}
+
+void SeeInvitations(const GuildList& invitations) {
+    for (const auto& guild : invitations)
+        if (guild && !std::ranges::count(SeenInvitations(), InvitationKey(guild)))
+            SeenInvitations().push_back(InvitationKey(guild));
+}
 
 void ShowGuildRow(const Handle<SceneObject>& row, const UserGuild& info, bool withCapacity) {
     row->Require<Text>("TX_guild_name")->SetPlainText(info.name);
@@ -153,7 +175,7 @@ Routine ModalGuildUIJoin::OnStart(Ref<SceneArgument> args) {
         tab->SetCallback(Bind(this, &ModalGuildUIJoin::ChangeTabMode), ToInt(type));
     _TabList.at(JoinListType::GuildList)->SetButtonView(true);
     _TabList.at(JoinListType::InviteList)->SetButtonView(false);
-    _TabList.at(JoinListType::InviteList)->SetBadge(!_InviteGuilds.empty(), 0);
+    _TabList.at(JoinListType::InviteList)->SetBadge(HasUnseenInvitation(_InviteGuilds), 0);
 
     _SetupButton("WindowTitle/BTN_Close", Bind(this, &ModalGuildUIJoin::_SceneDelete), 3);
     _SetupButton("BTN_search", Bind(this, &ModalGuildUIJoin::_OnSearch), 1);
@@ -189,6 +211,10 @@ void ModalGuildUIJoin::ChangeTabMode(int next) {
     CurrentPageType = static_cast<JoinListType>(next);
     _TabList.at(CurrentPageType)->SetButtonView(true);
     const bool isInvites = CurrentPageType == JoinListType::InviteList;
+    if (isInvites) {
+        SeeInvitations(_InviteGuilds);
+        _TabList.at(JoinListType::InviteList)->SetBadge(false, 0);
+    }
     _Guilds = isInvites ? _InviteGuilds : _OtherGuilds;
     _window->Require("BTN_search")->SetActive(!isInvites);
     _DD_Sort->Owner()->SetActive(!isInvites);

@@ -28,6 +28,11 @@ class GuildTokuten;
 
 using GuildList = std::vector<Ref<Types::Guild::UserGuild>>;
 
+// New marks an invitation only until the player has opened the list that holds it, for the rest of this life of the
+// game.
+bool HasUnseenInvitation(const GuildList& invitations);
+void SeeInvitations(const GuildList& invitations);
+
 // A guild of the list: a tap opens its detail.
 class GuildLabelItem : public Object {
 public:

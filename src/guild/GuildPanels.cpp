@@ -16,6 +16,7 @@
 #include "guild/ActionGuild.h"
 #include "guild/ModalGuildUIGradeup.h"
 #include "platform/device/Device.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
@@ -112,7 +113,20 @@ Routine GuildBaseInfo::SecessionAction() {
         ModalCommon::Create(result->Message, {}, true, ModalOrder);
         co_return;
     }
+    _TellLeft();
     DeleteCallback.CallIfSet();
+}
+
+// The screen closes for the farm at once, so the word and what the guild took from the AP maximum go with it.
+void GuildBaseInfo::_TellLeft() {
+    if (!_Info) return;
+    std::string words = Strings::Replace(Localize("ギルド「#name#」を脱退しました。"), "#name#",
+                                         Platform::TextLayout::Literal(_Info->name));
+    if (_Info->apMaxExtend > 0) {
+        words += "\n" + Strings::Replace(Localize("APの最大が#num#になりました。"), "#num#",
+                                         Format::Grouped(GameManager::UserData->Profile->ApMax()));
+    }
+    UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
 }
 
 void GuildBaseInfo::_OnIDCopy() {

@@ -37,6 +37,7 @@ private:
     void OnSecession();
     void SecessionExecute();
     Routine SecessionAction();
+    void _TellLeft();
     void _OnIDCopy();
 
     bool isInitialized = false;

@@ -142,7 +142,7 @@ void GuildUITopNoJoin::SetViewData() {
         _TX_guild_name->SetPlainText(_Info->name);
         for (const char* name : {"BTN_join", "BTN_build"}) view->Require<Button>(name)->SetInteractable(false);
     } else {
-        view->Require("BTN_join/IMG_ico_new")->SetActive(!_Guilds.empty());
+        view->Require("BTN_join/IMG_ico_new")->SetActive(HasUnseenInvitation(_Guilds));
     }
     _TX_guild_ticket_num->SetText(Utility::GetNumString(GameManager::UserData->Profile->guildTicket, TicketMax, true));
 }

@@ -14,6 +14,7 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
 #include "platform/device/Device.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
@@ -239,9 +240,13 @@ void ModalProfile::_OnNameEdit() {
     Registry::Get(Keys::OpenNicknameInput)(Bind(this, &ModalProfile::InputNickname), _sortOrder + 2, true);
 }
 
+// The input closes once the server took the name; the profile says so, as the label alone changes unremarked.
 void ModalProfile::InputNickname(const std::string& name) {
     if (const auto label = _Part<Text>(PartsType::UserName)) label->SetPlainText(name);
     SetupDate();
+    UICommonMessage::Create(
+        Strings::Replace(Localize("名前を「#name#」に変更しました。"), "#name#", Platform::TextLayout::Literal(name)),
+        {}, _sortOrder + 2);
 }
 
 // The ID can be selected and copied, not changed.

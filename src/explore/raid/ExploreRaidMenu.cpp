@@ -2,6 +2,8 @@
 
 #include "common/loader/LoadOperation.h"
 #include "core/GameManager.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
 #include "data/master/RaidBoss.h"
@@ -305,6 +307,12 @@ bool ExploreRaidMenu::CheckUseBp(int index) const {
     return index >= 0 && index < CountOf(battleUseBp) && GameManager::UserData->Profile->BpCur() >= battleUseBp[index];
 }
 
+bool ExploreRaidMenu::HasParty() const {
+    for (int i = 0; i < _expEvMgr->GetOtomoMax(); ++i)
+        if (_expEvMgr->GetOtomoData(i)) return true;
+    return false;
+}
+
 void ExploreRaidMenu::SetAttackBtnOff() {
     const auto& covers = RaidMenu()->obj_btn_off;
     for (int i = 0; i < CountOf(covers); ++i) SetActive(covers[i], !CheckUseBp(i));
@@ -318,6 +326,13 @@ void ExploreRaidMenu::BtnFuncRaidInfo() {
 
 void ExploreRaidMenu::BtnFuncAtk(int useBpIdx) {
     if (!CheckBtnActive() || !CheckUseBp(useBpIdx)) return;
+    // A party left empty at sea (a start's reply that brought nobody) is refused as the lobby refuses one, rather than
+    // spending BP on a fight that the screen shows nobody in.
+    if (!HasParty()) {
+        GameManager::PlaySE(MrlSE::se0003);
+        Parts::UI::UICommonMessage::Create(GetGameText(TextLabel::EPTEXT_NO_HENSEI_ERR), {}, GetNextSortOrder());
+        return;
+    }
     GameManager::PlaySE_OK();
     RaidMenu()->BtnEnable(false);
     SetActiveObject(PartsNameGaugeBase, true, Below(Canvas()));

@@ -29,7 +29,8 @@ std::pair<std::string, std::string> ModalReceiveCategory::LineOf(DataType type, 
     switch (type) {
         case DataType::Farm: return {text(COMMON_FARM), with(text(COMMON_QUANTITIY_PIECE))};
         case DataType::Costume: return {text(COMMON_COSTUME), with(text(COMMON_QUANTITIY_PIECE))};
-        case DataType::Deny: return {with(text(COMMON_QUANTITY_DENY)), ""};
+        // The amount goes in the number's column, as every other row's does: beside a name it left that column empty.
+        case DataType::Deny: return {text(COMMON_DENY), amount};
         case DataType::Jewel: return {text(COMMON_FREE_JEWEL), with(text(COMMON_QUANTITIY_PIECE))};
         case DataType::Stone: return {text(COMMON_STONE), with(text(COMMON_QUANTITIY_SHEET))};
         case DataType::FriendShip: return {text(COMMON_FRIENDSHIP), with(text(COMMON_QUANTITIY_PIECE))};

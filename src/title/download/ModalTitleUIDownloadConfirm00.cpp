@@ -21,7 +21,7 @@ Routine ModalTitleUIDownloadConfirm00::SetUp() {
     answerWith("BTN_iie", No, CloseSound);
     answerWith("BTN_Close", No, CloseSound);
 
-    const std::string size = Format::Float(GameManager::Loader()->Manager()->NewDownloadSize()) + "MB";
+    const std::string size = Format::Float(GameManager::Loader()->Manager()->NewDownloadSize()) + " MB";
     Require<Text>("TX_message")
         ->SetText(Strings::Replace(TitleText(TextLabel::TITLE_DATADOWNLOAD_CONFIRM_TEXT), "#num#", size));
     return {};

@@ -93,11 +93,12 @@ TEST_F(PostRulesTest, AReceiveOverflowsOnlyPastTheLimits) {
 
 TEST_F(PostRulesTest, ACategoryLineNamesItsKindAndSkipsWhatItDoesNotList) {
     EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Farm, 4).second, "4");
-    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 300).first, "300 coins");
-    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 300).second, "");
+    // Coins are a row like the others, their amount in the number's column.
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 300).first, "Coins");
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 300).second, "300");
     EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Point, 30).second, "30");
     // Large amounts are grouped in every kind of line.
-    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 3000).first, "3,000 coins");
+    EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Deny, 3000).second, "3,000");
     EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Point, 1800).second, "1,800");
     EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::FriendShip, 12000).second, "12,000");
     EXPECT_EQ(ModalReceiveCategory::LineOf(DataType::Exp, 1200).second, "1,200 EXP");

@@ -159,6 +159,28 @@ void Fits(Journey& journey, Arguments& arguments) {
     });
 }
 
+// Every visible text at or below it draws at one size: a row of tabs whose longer word was shrunk to fit reads
+// unevenly.
+void OneSize(Journey& journey, Arguments& arguments) {
+    journey.Await([path = arguments.Word()]() -> std::string {
+        const auto found = View::Find(path);
+        if (found.empty()) return "it is not visible";
+        std::vector<std::pair<std::string, float>> sizes;
+        for (const Handle<SceneObject>& object : found) {
+            for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
+                if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
+                sizes.emplace_back(text->ShownText(), text->Layout().FontSize());
+            }
+        }
+        for (const auto& [words, size] : sizes) {
+            if (std::abs(size - sizes.front().second) > 0.5f)
+                return fmt::format("\"{}\" draws at {:.1f} and \"{}\" at {:.1f}", sizes.front().first,
+                                   sizes.front().second, words, size);
+        }
+        return "";
+    });
+}
+
 // How many lines the longest visible text at or below it runs to: a box that wraps a line of its own shows as one more.
 void Lines(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
@@ -299,6 +321,7 @@ const StepDefinition Steps[] = {
     {"apart PATH PATH [letters] [GAP]", Apart},
     {"fits PATH", Fits},
     {"lines PATH N", Lines},
+    {"one-size PATH", OneSize},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
     {"picture PATH NAME [lit]", Picture},
