@@ -1,10 +1,12 @@
 #include "tutorial/GuideParts.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "platform/base/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 
@@ -29,7 +31,17 @@ Vec2 Direction(float degrees) {
 }  // namespace
 
 void InfoTextCtrl::SetText(const std::string& text, Vec2 pos) {
-    Owner()->GetComponentInChildren<Text>(true)->SetText(text);
+    const auto words = Owner()->GetComponentInChildren<Text>(true);
+    words->SetText(text);
+    // No wider than its longest line needs, so that a few short lines fit within a dialog; a long one still wraps at
+    // the full width. The words are the box's one laid-out child, so the rest of its width is padding.
+    if (_fullWidth == 0) _fullWidth = Owner()->Size().x;
+    if (const auto box = Owner()->GetComponent<LayoutGroup>()) {
+        constexpr float Slack = 2;
+        const float padding = box->PreferredSize(0) - words->Owner()->Size().x;
+        const float width = std::min(_fullWidth, std::ceil(words->PreferredWidth()) + padding + Slack);
+        Owner()->SetSize({width, Owner()->Size().y});
+    }
     Owner()->SetAnchoredPosition({pos.x - ReferenceCentre.x, ReferenceCentre.y - pos.y});
     Owner()->SetActive(true);
 }

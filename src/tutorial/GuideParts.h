@@ -12,6 +12,10 @@ public:
     // `pos` is the box's centre on a screen of 1334 x 750, from the top left.
     void SetText(const std::string& text, Vec2 pos);
     void ResetText() { Owner()->SetActive(false); }
+
+private:
+    // The box's width as made.
+    float _fullWidth = 0;
 };
 
 // A guide's hint icons: its children, in the order of IconType from None on.

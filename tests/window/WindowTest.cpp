@@ -359,6 +359,57 @@ TEST(WindowTest, TheWindowShowsWhatTheWholeListDraws) {
     EXPECT_EQ(apart, 0);
 }
 
+// How many of the window's pixels differ from the whole list drawn afresh; -1 where the card draws the window.
+int ShownApartFromCapture(Window& window) {
+    const auto pixels = ShownPixels();
+    if (!pixels) return -1;
+    const Bitmap expected = window.Capture();
+    EXPECT_EQ(IVec2(pixels->w, pixels->h), expected.Size());
+    int apart = 0;
+    for (int y = 0; y < std::min(expected.Height(), pixels->h); ++y) {
+        for (int x = 0; x < std::min(expected.Width(), pixels->w); ++x) {
+            const Pixel want = expected.Row(y)[x], got = ShownAt(*pixels, {x, y});
+            apart += want.r != got.r || want.g != got.g || want.b != got.b;
+        }
+    }
+    return apart;
+}
+
+// A picture drawn smaller at the same scale for a while is drawn from a copy resampled to that size, made while some
+// other part of the screen is drawn again: the window draws it again from the copy wherever it shows, not only
+// within the areas that changed, or the rest would keep showing it filtered from the larger picture.
+TEST(WindowTest, APictureDrawnFromItsResampledCopyIsShownSoAllOver) {
+    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+    Window& window = application.GetWindow();
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographicSize = Screen::Height() / 2.f;
+    // Drawn before the picture, and see-through: the areas that it changes are drawn from the start of the list, the
+    // picture's command among them, though not where the picture lies.
+    const auto mover = SceneObject::Create("Mover")->AddComponent<SpriteRenderer>();
+    mover->sprite = Make<Sprite>(Make<Texture>(Bitmap(4, 4, Pixel{100, 0, 0, 128})));
+    mover->sprite->size = {20, 20};
+    // Stripes one texel wide, which filtering and resampling blend differently.
+    Bitmap stripes(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            stripes.At(x, y) = (x + y) % 3 == 0 ? Pixel{40, 90, 200, 255} : Pixel{250, 230, 60, 255};
+    }
+    const auto picture = SceneObject::Create("Picture")->AddComponent<SpriteRenderer>();
+    picture->sprite = Make<Sprite>(Make<Texture>(std::move(stripes)));
+    picture->sprite->size = {180, 180};
+    picture->Owner()->SetLocalPosition(Vec2(-200, 0));
+    for (int i = 0; i < 2 * Texture::ScaledAfterPresents; ++i) {
+        mover->Owner()->SetLocalPosition(Vec2(200, -150 + 5 * (i % 60)));
+        StepFrame(window);
+    }
+    // Still: the last picture is shown at the next present, and nothing is drawn after it.
+    StepFrame(window);
+    StepFrame(window);
+    const int apart = ShownApartFromCapture(window);
+    if (apart < 0) GTEST_SKIP() << "the graphics card draws this window, not into its surface";
+    EXPECT_EQ(apart, 0);
+}
+
 // A window made larger or smaller shows a frame of its new size in the frame that finds the size, not the last
 // frame cut off or bare where it grew, a step later.
 TEST(WindowTest, AResizedWindowShowsAFrameOfItsSizeAtOnce) {
@@ -387,6 +438,20 @@ TEST(WindowTest, AResizedWindowShowsAFrameOfItsSizeAtOnce) {
             EXPECT_EQ(ShownAt(*shown, corner), Green)
                 << size.x << " x " << size.y << " at " << corner.x << ", " << corner.y;
     }
+}
+
+// On a display smaller than the game's screen (a 1280 x 800 laptop) the whole window stays in view, in the game's
+// shape, so that nothing at its edges is cut off. CTest also runs this on such a display.
+TEST(WindowTest, TheWindowOpensWithinTheDisplay) {
+    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
+    Window& window = application.GetWindow();
+    for (int i = 0; i < 10; ++i) StepFrame(window);
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    EXPECT_LE(Screen::Width(), usable.w);
+    EXPECT_LE(Screen::Height(), usable.h);
+    const float shape = static_cast<float>(Screen::DefaultWidth) / static_cast<float>(Screen::DefaultHeight);
+    EXPECT_NEAR(Screen::Size().x / Screen::Size().y, shape, 0.01f);
 }
 
 // Without a card the pictures' pixels are in memory, and a long play lets go of megabytes of them among what it keeps:

@@ -2,9 +2,19 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
+
+#include <fmt/format.h>
+
+#ifdef __linux__
+#include <spawn.h>
+#include <sys/wait.h>
+#endif
 
 #include "platform/base/Files.h"
 #include "platform/base/FrameLoop.h"
@@ -27,6 +37,43 @@ struct State {
 
 State state;
 bool isHeadless = true;
+
+#ifdef __linux__
+extern "C" char** environ;
+
+// SDL's opener reports success once it has started the desktop's opener, whether or not that found anything to
+// open the address with. xdg-open's exit status says so: 0 once it has handed the address over, another number when
+// it found no browser or could not start one. It may also wait for a browser that it started itself, so after a
+// while its silence counts as opened; the address goes as one argument, through no shell.
+bool OpenWithDesktop(const std::string& url) {
+    constexpr auto LongestWait = std::chrono::milliseconds(1500);
+    char opener[] = "xdg-open";
+    std::string address = url;
+    char* arguments[] = {opener, address.data(), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ); error != 0) {
+        Log::Warning(fmt::format("no browser could be started: {}", std::strerror(error)));
+        return false;
+    }
+    const auto until = std::chrono::steady_clock::now() + LongestWait;
+    while (std::chrono::steady_clock::now() < until) {
+        int status = 0;
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) {
+            const bool isOpened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (!isOpened) Log::Warning("the desktop found no browser to open the address with");
+            return isOpened;
+        }
+        if (done < 0) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Still running: a browser that it started. Reaped whenever it ends, so that it leaves no zombie.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+#else
+bool OpenWithDesktop(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+#endif
 
 void RemoveTemporaryFolder() {
     std::error_code ignored;
@@ -100,8 +147,7 @@ bool OpenUrl(const std::string& url) {
         Log::Warning("refused to open an address that is not http or https");
         return false;
     }
-    // SDL hands the address to the desktop's opener as one argument, through no shell.
-    if (!isHeadless) return SDL_OpenURL(url.c_str()) == 0;
+    if (!isHeadless) return OpenWithDesktop(url);
     if (state.hasNoBrowser) return false;
     state.openedUrls.push_back(url);
     return true;

@@ -402,7 +402,7 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
         const int was = matches[at];
         if (was < 0) continue;
         const DrawList::Command &command = commands[at], &before = shown[was];
-        if (command.texture && command.texture->Revision() != _revisions[was])
+        if (command.texture && command.texture->LookRevision() != _revisions[was])
             return redrawWhole(CoversOf(drawing, nullptr));
         if (!std::equal(indices.begin() + command.firstIndex, indices.begin() + command.firstIndex + command.indexCount,
                         _drawing.Indices().begin() + before.firstIndex))
@@ -457,7 +457,7 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     for (int was = prefix; was < shownCount - suffix; ++was) {
         const DrawList::Command& command = shown[was];
         // Where its texels show is known only for their pixels of now.
-        if (command.texture && command.texture->Revision() != _revisions[was])
+        if (command.texture && command.texture->LookRevision() != _revisions[was])
             return redrawWhole(CoversOf(drawing, nullptr));
         const int first = command.firstVertex;
         for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
@@ -536,7 +536,7 @@ ShownFrame::Split ShownFrame::UnchangedPart(const DrawList& drawing) const {
             command.firstVertex != was.firstVertex || command.firstIndex != was.firstIndex ||
             command.clearColor != was.clearColor || command.blurShrink != was.blurShrink)
             return {at, command.firstIndex};
-        if (command.texture && command.texture->Revision() != _revisions[at]) return {at, command.firstIndex};
+        if (command.texture && command.texture->LookRevision() != _revisions[at]) return {at, command.firstIndex};
         const int points = std::min(command.vertexCount, was.vertexCount);
         const int end = command.firstIndex + std::min(command.indexCount, was.indexCount);
         for (int i = command.firstIndex; i < end; i += 3) {
@@ -558,7 +558,7 @@ void ShownFrame::Take(DrawList& drawing) {
     std::swap(_drawing, drawing);
     _revisions.clear();
     for (const DrawList::Command& command : _drawing.Commands()) {
-        _revisions.push_back(command.texture ? command.texture->Revision() : 0);
+        _revisions.push_back(command.texture ? command.texture->LookRevision() : 0);
     }
     _isKnown = true;
 }

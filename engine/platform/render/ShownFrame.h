@@ -64,7 +64,7 @@ private:
     // Where the last drawing settled put its points before, and its commands' first points and counts of them.
     std::vector<Vec2> _lastPositions;
     std::vector<std::pair<int, int>> _lastPoints;
-    // Of each command's texture, in order; 0 for a command without one.
+    // The look of each command's texture, in order; 0 for a command without one.
     std::vector<std::uint64_t> _revisions;
     bool _isKnown = false;
 };

@@ -224,6 +224,7 @@ void Texture::_DropUnused(std::uint64_t since) {
 }
 
 void Texture::_SetScaled(std::unique_ptr<Scaled> scaled) {
+    if (scaled || _scaled) _looks.fetch_add(1, std::memory_order_relaxed);
     scaledBytes.fetch_add(BytesOf(scaled.get()) - BytesOf(_scaled.get()), std::memory_order_relaxed);
     _scaled = std::move(scaled);
 }

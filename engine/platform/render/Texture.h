@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -97,6 +98,9 @@ public:
     void SetUpload(int level, Ref<Object> upload);
     // Rises whenever the pixels change, so that a picture on the screen can be told from a newer one.
     std::uint64_t Revision() const { return _revision; }
+    // Rises also when the resampled copy below comes or goes, which a window draws some triangles from in place of
+    // the pixels: their picture changes though the pixels did not.
+    std::uint64_t LookRevision() const { return _revision + _looks.load(std::memory_order_relaxed); }
     // Where a level's pixels, as they are now, are opaque; null when they are not at hand. Kept until they change,
     // also when the pixels are let go of.
     const OpaqueTexels* OpacityOf(int level);
@@ -150,6 +154,8 @@ private:
     std::uint64_t _revision = 0;
     bool _isDrawnInto = false;
     std::unique_ptr<Scaled> _scaled;
+    // How often _scaled came or went; changed on the drawing thread, read on the game's.
+    std::atomic<std::uint64_t> _looks = 0;
     // The size last asked for, since which present, and the present that last asked.
     IVec2 _scaledWanted{};
     std::uint64_t _scaledWantedSince = 0;

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -38,6 +39,18 @@ struct VideoSystem {
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+// A window larger than the display would cut off the edges of every screen, where the title's version and a
+// dialog's close button lie: it opens at the largest size of the same shape that the display holds.
+IVec2 OpeningSize() {
+    const IVec2 wanted{Screen::Width(), Screen::Height()};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return wanted;
+    const float scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(wanted.x),
+                                  static_cast<float>(usable.h) / static_cast<float>(wanted.y)});
+    return {std::max(MinWindowSize.x, static_cast<int>(static_cast<float>(wanted.x) * scale)),
+            std::max(MinWindowSize.y, static_cast<int>(static_cast<float>(wanted.y) * scale))};
+}
+
 void RasteriseInto(Bitmap& frame, const DrawList& drawing) {
     if (frame.Size() != drawing.TargetSize()) frame = Bitmap(drawing.TargetSize().x, drawing.TargetSize().y);
     Rasterise(drawing, frame);
@@ -49,8 +62,8 @@ class Window::Desktop {
 public:
     Desktop(const std::string& title, const std::string& rasteriser)
         : _rasteriser(rasteriser),
-          _window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
-                                   Screen::Height(), SDL_WINDOW_RESIZABLE)) {
+          _window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, OpeningSize().x,
+                                   OpeningSize().y, SDL_WINDOW_RESIZABLE)) {
         if (!_window) ThrowSdlError("open a window");
         SDL_SetWindowMinimumSize(_window.get(), MinWindowSize.x, MinWindowSize.y);
         _StartGpu();

@@ -90,6 +90,7 @@ FarmFlow::Signal FarmFlow::_WalkTo(const Handle<PartsAvatar>& avatar, PositionIn
     const auto onEnd = [ended](bool isMoveCancel) { ended->CallbackEndInt(isMoveCancel); };
     if (avatar == Items().GetMyAvatar()) {
         Items().MoveToMyAvatar(cell.x, cell.y, true, onEnd);
+        Items().KeepMyAvatarInView();
     } else {
         Items().MoveToAvatar(avatar, cell.x, cell.y, true, onEnd);
     }

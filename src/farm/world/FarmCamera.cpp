@@ -17,6 +17,9 @@ namespace {
 // The main camera looks at the empty space above the farm, where other screens put their figures.
 constexpr Vec2 MainCameraPosition{1000, 560};
 constexpr float MainCameraSize = 560;
+// Of the screen's height, what the frame's top bar covers: its strip is 120 of the 750 that the screens are laid out
+// on.
+constexpr float TopBarShare = 120.f / 750;
 
 }  // namespace
 
@@ -69,6 +72,13 @@ void FarmCamera::SetTransformed(Vec2 deltaPosition, float deltaScale, float move
     _targetCamera->orthographicSize =
         Clamp(OrthographicSize() - CameraZoomScale * deltaScale, CameraZoomMin, CameraZoomMax);
     SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) - deltaPosition * moveScale);
+}
+
+void FarmCamera::KeepBelowTopBar(float figureTop) {
+    _ReadCorners();
+    const float clearTop = CameraMax.y - (CameraMax.y - CameraMin.y) * TopBarShare;
+    if (!(figureTop > clearTop)) return;
+    SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + Vec2(0, figureTop - clearTop));
 }
 
 void FarmCamera::_UpdateViewPoint() {

@@ -26,6 +26,9 @@ public:
     void SetPosition(Vec2 position) { SetPosition(position.x, position.y); }
     // One step of a pan or a pinch.
     void SetTransformed(Vec2 deltaPosition, float deltaScale, float moveScale);
+    // Pans the view down the least that brings a figure's top, in the world, below the frame's top bar, as far as
+    // the background allows.
+    void KeepBelowTopBar(float figureTop);
 
     Vec2 ScreenToWorldPoint(Vec2 position) const;
     Handle<Camera> MainCamera() const;

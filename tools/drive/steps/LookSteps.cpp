@@ -2,6 +2,8 @@
 
 #include "drive/Touch.h"
 #include "drive/View.h"
+#include "platform/base/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -87,12 +89,28 @@ Rect DrawnRect(const SceneObject& object) {
         object.WorldTransform().Bounds(Rect::Between(origin + letters.Min(), origin + letters.Max())));
 }
 
+// Where a picture of the world lands on the screen: through the camera that draws it there, as the farm's own
+// camera draws the farm, which the main one, looking elsewhere, does not.
+Rect FigureOnScreen(const Renderer& renderer) {
+    const Rect world = renderer.WorldBounds();
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    const auto cameras = Camera::AllLive();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if ((*camera)->targetTexture || !(*camera)->SeesLayer(renderer.Owner()->layer)) continue;
+        const Rect shown = (*camera)->WorldToScreen().Bounds(world);
+        if (!shown.Intersection(screen).IsEmpty()) return shown;
+    }
+    return UiQuery::WorldToScreen(*renderer.Owner()).Bounds(world);
+}
+
 // A figure of the world, which has no rectangle of its own, by the box around the meshes that its pictures draw.
 Rect FigureRect(const SceneObject& object) {
     Rect drawn;
     if (!object.WorldRect().IsEmpty()) return drawn;
     for (const auto& renderer : object.GetComponentsInChildren<Renderer>()) {
-        const Rect rect = UiQuery::WorldToScreen(*renderer->Owner()).Bounds(renderer->WorldBounds());
+        const Rect rect = FigureOnScreen(*renderer);
+        // An empty slot of a figure, as an accessory not worn, draws nothing where it lies.
+        if (rect.IsEmpty()) continue;
         drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
     }
     return drawn;

@@ -1,6 +1,7 @@
 #include "farm/ui/visiting/ModalUserSearch.h"
 
 #include "core/ClickEvents.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/GameText.h"
 #include "data/VolatilityKey.h"
 #include "data/user/OwnerProfile.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "texts/Visit.h"
 #include "ui/paging/MrlScrollRectPager.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -104,6 +106,8 @@ void ModalUserSearch::_SetupContents() {
     _AddClick(top->Require("BTN_search"), &ModalUserSearch::_OnSearch, {});
     _btnMyRank = top->Require<Button>("BTN_myRnak");
     _AddClick(_btnMyRank->Owner(), &ModalUserSearch::_OnMyRank, {});
+    _goMyRankOff = top->Require("BTN_myRnak_off");
+    _AddClick(_goMyRankOff, &ModalUserSearch::_OnMyRankOff, {}, MrlSE::se0003);
     const auto& ranking = _tabInfo.Tabs.at(ToInt(TabType::Ranking)).GoOn;
     _AddClick(ranking->Require("BTN_week"), &ModalUserSearch::_OnRankWeek, {});
     _AddClick(ranking->Require("BTN_total"), &ModalUserSearch::_OnRankTotal, {});
@@ -202,6 +206,13 @@ Routine ModalUserSearch::_OnMyRank(std::any) {
     _pageInfo->SetCurPageForce(0);
     co_await _UpdateContents();
     _UpdatePager();
+}
+
+Routine ModalUserSearch::_OnMyRankOff(std::any) {
+    Parts::UI::UICommonMessage::Create(
+        GameManager::GameText->GetText(TextLabel::FILE_VISIT, TextLabel::VISIT_RANKING_MYSELF_WHERE), {},
+        _sceneArg->SortOrder + 2);
+    co_return;
 }
 
 Routine ModalUserSearch::_OnRankWeek(std::any) { return _OnRankingKind(ToInt(RankingType::Week)); }

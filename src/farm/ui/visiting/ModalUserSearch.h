@@ -207,6 +207,7 @@ private:
     Routine _AddPage(int step);
     Routine _OnSearch(std::any);
     Routine _OnMyRank(std::any);
+    Routine _OnMyRankOff(std::any);
     Routine _OnRankWeek(std::any);
     Routine _OnRankTotal(std::any);
     Routine _OnRankingKind(int kind);
@@ -226,6 +227,7 @@ private:
     TabInfoData _tabInfo;
     std::vector<Ref<ItemData>> _items;
     Handle<Button> _btnMyRank;
+    Handle<SceneObject> _goMyRankOff;
     Handle<SceneObject> _goGuild;
     // Shown in place of the blank panels once the server says there are no favourites.
     Handle<SceneObject> _goFavoriteEmpty;

@@ -92,6 +92,7 @@ void ModalUserSearch::_UpdateTab() {
 void ModalUserSearch::_UpdateRanking() {
     TabData& tab = _tabInfo.GetTabData();
     _btnMyRank->SetInteractable(tab.IsRanking());
+    _goMyRankOff->SetActive(!tab.IsRanking());
     if (!tab.IsRanking()) return;
     for (const RankingData& kind : *tab.Ranking) kind.GoOn->SetActive(kind.Type == tab.RankingIdx);
 }

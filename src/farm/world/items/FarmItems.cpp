@@ -25,6 +25,7 @@
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
 #include "objects/HObjectItem.h"
+#include "platform/render/Renderer.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -319,6 +320,20 @@ void FarmItems::Update() {
     _UpdateViewPoint();
     // By index: the end of an item's animation can add another.
     for (std::size_t i = 0; i < _listItem.size(); ++i) _listItem[i]->ItemUpdate();
+    _KeepMyAvatarInView();
+}
+
+void FarmItems::_KeepMyAvatarInView() {
+    if (!_isMyAvatarKeptInView) return;
+    if (!_myAvatar) return void(_isMyAvatarKeptInView = false);
+    // Her figure's top: the highest of her pictures.
+    std::optional<float> top;
+    for (const auto& renderer : _myAvatar->Owner()->GetComponentsInChildren<Renderer>()) {
+        const Rect bounds = renderer->WorldBounds();
+        if (!bounds.IsEmpty()) top = std::max(top.value_or(bounds.Max().y), bounds.Max().y);
+    }
+    if (top) _farmMgr->FarmCamera->KeepBelowTopBar(*top);
+    if (!_myAvatar->IsMoving()) _isMyAvatarKeptInView = false;
 }
 
 void FarmItems::_RemoveQueued() {

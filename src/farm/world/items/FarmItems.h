@@ -143,6 +143,9 @@ public:
     // ---- Avatars
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
+    // Until her walk ends, the view keeps the player's avatar below the frame's top bar: a walk to work on something
+    // near the top of the screen may end on its far side.
+    void KeepMyAvatarInView() { _isMyAvatarKeptInView = true; }
     const std::vector<Handle<PartsAvatar>>& Guests() const { return _listGuest; }
     void UpdateMyAvatarPosition();
     // On another player's farm, the walk in from the landing place.
@@ -192,6 +195,7 @@ private:
     void _UpdateFarmAnimeType();
     void _RemoveQueued();
     void _UpdateViewPoint();
+    void _KeepMyAvatarInView();
     Routine _SortCoroutine();
 
     void _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
@@ -226,6 +230,7 @@ private:
     bool _isUpdateSortOrder = false;
     // Once set it stays set, so that what moves or appears is culled without waiting for the camera.
     bool _isUpdateViewPoint = false;
+    bool _isMyAvatarKeptInView = false;
     bool _isTapLock = false;
     bool _isAvatarMoveLock = false;
     bool _isExtendOk = false;
