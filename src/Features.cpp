@@ -13,7 +13,6 @@ void RegisterExploreScreens();
 void RegisterFarmScreens();
 void RegisterGuildScreens();
 void RegisterHelpScreens();
-void RegisterHubScreens();
 void RegisterItemScreens();
 void RegisterMyHomeScreens();
 void RegisterOptionScreens();
@@ -27,7 +26,6 @@ void RegisterFeatures() {
     // A second start (a test's, say) finds it filled already.
     if (Registry::Fills(Keys::All[0]) > 0) return;
     RegisterCoreKeys();
-    RegisterHubScreens();
     RegisterTutorialScreens();
     RegisterHelpScreens();
     RegisterOptionScreens();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "actions/ActionUserSearch.h"
 #include "debug/TestHarness.h"
-#include "farm/ui/visiting/ActionUserSearch.h"
 #include "shops/alchemy/ActionAlchemy.h"
 
 namespace MrlApp::Tests {

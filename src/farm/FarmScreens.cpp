@@ -1,8 +1,9 @@
-// What the floors below ask of the farm.
+// What the floors below ask of the farm, and what the screens ask of the hub menu, which the farm's frame owns.
 
 #include "core/GameManager.h"
 #include "core/Screens.h"
 #include "farm/ui/frames/UIMyFarmFrame.h"
+#include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/SceneFarm.h"
 
@@ -17,6 +18,31 @@ void RegisterFarmScreens() {
     });
     Registry::Fill(Keys::UpdateFarmThumbnail, [] {
         if (const auto frame = Scenes::Farm::UIMyFarmFrame::GetComponent()) frame->UpdateThumbnail();
+    });
+
+    // The hub menu.
+    using Parts::UI::MenuUIFarm;
+    Registry::Fill(Keys::CloseHubMenu, [] {
+        if (const auto menu = MenuUIFarm::GetComponent()) menu->Close();
+    });
+    Registry::Fill(Keys::SetHubSelectCallback, [](Callback<> action) { MenuUIFarm::SetSelectCallback(action); });
+    Registry::Fill(Keys::HubSelectCallback, [] { return MenuUIFarm::GetSelectCallback(); });
+    Registry::Fill(Keys::SetHubMenuActive, [](bool isActive) {
+        if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(isActive);
+    });
+    Registry::Fill(Keys::IsHubMenuMoving, [] {
+        const auto menu = MenuUIFarm::GetComponent();
+        return menu && menu->IsWaitAnimation();
+    });
+    Registry::Fill(Keys::HubUserSearchEnd, [](Ref<SceneArgument> arg) {
+        if (const auto menu = MenuUIFarm::GetComponent()) menu->ActionUserSearchEnd(arg);
+    });
+    Registry::Fill(Keys::NoteHubAlchemy, [](bool isOpen) {
+        if (isOpen) {
+            MenuUIFarm::SetSelect(MenuUIFarm::SelectType::Alchemy);
+        } else if (MenuUIFarm::GetSelect() == MenuUIFarm::SelectType::Alchemy) {
+            MenuUIFarm::HomeCallback();
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "guild/GuildMemberDialogs.h"
 
+#include "actions/ActionUserSearch.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "data/GameText.h"
@@ -7,7 +8,6 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserSearch.h"
-#include "farm/ui/visiting/ActionUserSearch.h"
 #include "guild/ActionGuild.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"

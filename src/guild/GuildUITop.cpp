@@ -11,7 +11,7 @@
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildKanriAndMemberList.h"
 #include "guild/GuildKanyuu.h"
@@ -64,7 +64,7 @@ void GuildUITop::Create(const Callback<>& actionEnd, int sortOrder, GuildMode mo
 
 Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     auto argument = args.As<SceneGuildTopArgument>();
     if (!argument) argument = Make<SceneGuildTopArgument>();
     EndCallback = argument->HomeCallback;
@@ -79,7 +79,7 @@ Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
     if (!info->IsOk() || !info->GuildInfo) {
         _CreatedCallback.CallIfSet();
         ModalCommon::Create(info->IsOk() ? Localize("ギルドに所属していません") : info->Message, {}, true, ErrorOrder);
-        Farm::FarmManager::FarmFadeIn();
+        Farm::FarmFadeIn();
         OnGotoFarm();
         co_return;
     }
@@ -128,7 +128,7 @@ Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
                                                                       OnOpenHelp();
                                                                   }));
     _canvas->SetActive(true);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
     _CreatedCallback.CallIfSet();
 }
 

@@ -11,7 +11,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildJoinDialogs.h"
 #include "guild/ModalGuildUIBuild.h"
@@ -45,7 +45,7 @@ void GuildUITopNoJoin::Create(const Callback<>& actionEnd, int sortOrder, GuildU
 
 Routine GuildUITopNoJoin::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     _sceneArg = args.As<SceneGuildNoJoinArgument>();
     if (!_sceneArg) _sceneArg = Make<SceneGuildNoJoinArgument>(100, GuildUITop::GuildMode::BaseInfo);
     HomeCallback = _sceneArg->HomeCallback;
@@ -56,7 +56,7 @@ Routine GuildUITopNoJoin::OnStart(Ref<SceneArgument> args) {
     co_await GuildInfoAction();
     if (IsJoined || _isDeleted) co_return;
     if (_isRefused) {
-        Farm::FarmManager::FarmFadeIn();
+        Farm::FarmFadeIn();
         _OnRefused();
         co_return;
     }
@@ -78,8 +78,8 @@ Routine GuildUITopNoJoin::OnStart(Ref<SceneArgument> args) {
 
     Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] { _SceneDelete(true); }));
     canvas->SetActive(!IsJoined);
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
-    Farm::FarmManager::FarmFadeIn();
+    co_await Until(Farm::IsFarmFadeOutEnd);
+    Farm::FarmFadeIn();
 }
 
 Routine GuildUITopNoJoin::GuildInfoAction() {

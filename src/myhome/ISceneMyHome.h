@@ -3,6 +3,7 @@
 #include "common/Prelude.h"
 #include "core/GameManager.h"
 #include "core/scenes/SceneArgument.h"
+#include "data/enums/MyHomeEnums.h"
 
 namespace Platform {
 class Template;
@@ -16,9 +17,6 @@ class ThumbnailManager;
 
 namespace MrlApp::Scenes::MyHome {
 
-// The tabs that a visit offers: all of them, or only one.
-NAMED_ENUM(Mode, int, Normal, Avatar, Equip, Functions);
-NAMED_ENUM(TabType, int, None = -1, Avatar, Equip, Functions);
 NAMED_ENUM(PrefabNo, int, ChangeItem, EquipItem, EquipItemBlank, EquipItemIcon, EquipItemIconRemove, EquipItemLock,
            AvatarScrollViewContents, CommonItemThumbnail);
 

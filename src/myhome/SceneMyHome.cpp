@@ -4,7 +4,7 @@
 #include "core/Screens.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "help/HelpModalList.h"
 #include "myhome/Conf.h"
 #include "myhome/ContentBase.h"
@@ -42,7 +42,7 @@ TabType SceneMyHome::CheckModeAndStartTab(Mode mode, TabType startTab) {
 
 Routine SceneMyHome::OnStart(Ref<Scenes::SceneArgument> args) {
     co_await GameManager::Ready();
-    co_await Until([] { return Farm::FarmManager::IsFarmFadeOutEnd(); });
+    co_await Until([] { return Farm::IsFarmFadeOutEnd(); });
     _sceneArgument = args.As<MyHome::SceneArgument>();
     if (!_sceneArgument) _sceneArgument = Make<MyHome::SceneArgument>(Mode::Normal, TabType::None);
     _sceneArgument->StartTab = CheckModeAndStartTab(_sceneArgument->Mode, _sceneArgument->StartTab);
@@ -76,7 +76,7 @@ Routine SceneMyHome::OnStart(Ref<Scenes::SceneArgument> args) {
     }
 
     _canvasTop->SetActive(true);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
     _isTabChange = false;
     co_await _TabChange(_sceneArgument->StartTab);
 }

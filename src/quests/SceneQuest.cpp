@@ -16,6 +16,7 @@
 #include "data/master/Event.h"
 #include "data/master/Quest.h"
 #include "data/rules/Utility.h"
+#include "farm/Farm.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
@@ -229,7 +230,7 @@ void SceneQuest::CreateQuestList(int eventId, const Callback<void(bool)>& action
 
 Routine SceneQuest::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
-    co_await Until([] { return Farm::FarmManager::IsFarmFadeOutEnd(); });
+    co_await Until([] { return Farm::IsFarmFadeOutEnd(); });
     _sceneArg = args.As<SceneQuestArgument>();
     if (!_sceneArg) co_return;
     GameManager::GameText->Load(TextLabel::FILE_QUEST);
@@ -267,14 +268,14 @@ Routine SceneQuest::OnStart(Ref<SceneArgument> args) {
     co_await Until([] { return !Registry::Get(Keys::IsHubMenuMoving)(); });
 
     if (_sceneArg->EventId < 1) {
-        Farm::FarmManager::FarmFadeIn();
+        Farm::FarmFadeIn();
         co_return;
     }
     const auto& events = _eventList->events;
     const auto event = std::ranges::find(events, _sceneArg->EventId, &QuestEvent::eventId);
     // An event that the list lacks leaves the cards to be seen.
     if (event == events.end()) {
-        Farm::FarmManager::FarmFadeIn();
+        Farm::FarmFadeIn();
         co_return;
     }
     _OpenQuestList(*event, false);

@@ -14,6 +14,7 @@
 #include "data/master/Quest.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserOption.h"
+#include "farm/Farm.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
 #include "platform/anim/Animator.h"
@@ -233,7 +234,7 @@ Routine UIQuestList::OnStart(Ref<SceneArgument> args) {
     _OpenEventDetail();
     StartTutorial();
     canvas->Owner()->SetActive(true);
-    if (Farm::FarmManager::IsFarmFadeOutEnd()) Farm::FarmManager::FarmFadeIn();
+    if (Farm::IsFarmFadeOutEnd()) Farm::FarmFadeIn();
 }
 
 Routine UIQuestList::_ConnectActionQuestList() {

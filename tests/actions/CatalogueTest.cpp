@@ -4,6 +4,7 @@
 #include <set>
 
 #include "actions/AccountActions.h"
+#include "actions/ActionUserSearch.h"
 #include "actions/BoardActions.h"
 #include "actions/BonusActions.h"
 #include "actions/BookActions.h"
@@ -42,7 +43,6 @@
 #include "farm/operations/rules/MarketActions.h"
 #include "farm/operations/rules/ShopActions.h"
 #include "farm/operations/rules/VisitActions.h"
-#include "farm/ui/visiting/ActionUserSearch.h"
 #include "support/ActionTest.h"
 
 namespace {

@@ -120,21 +120,6 @@ const std::set<std::pair<std::string, std::string>> knot = {
     {"core/scenes/SceneInit.cpp", "objects/drawing/PackObject.h"},
 };
 
-// Features that include each other both ways. The farm is the home that opens most screens, and they act on it
-// through its functions and its families of actions; a screen that only opens another, or reads one value of it,
-// reaches it through a hook or a lower floor instead. Each pair says why it stays; the test fails on a new pair, and
-// once one is gone, so that the list stays true and only shrinks.
-const std::set<std::pair<std::string, std::string>> pairsBothWays = {
-    // The farm's frame owns the hub menu, whose entries leave the farm and open its warehouse and visits.
-    {"farm", "hub"},
-    // The farm opens the warehouse, the post, the chick house and the item dialogs; they act through the farm's
-    // action families and refresh it.
-    {"farm", "items"},
-    // The farm opens my home, and its accessory mode wears an accessory through my home's family; my home's
-    // accessory change starts that mode on the farm.
-    {"farm", "myhome"},
-};
-
 // Classes whose members are defined in another folder than their own, and stay so. Each says why; the test fails
 // once one is gone.
 const std::set<std::pair<std::string, std::string>> membersElsewhere = {
@@ -214,8 +199,8 @@ TEST(FloorsTest, TellsAnIncludeThatRunsUp) {
         {"hub/MenuUIFarm.cpp", "farm/world/FarmManager.h", false},
         {"items/warehouse/SceneWarehousePages.cpp", "ui/thumbnails/ItemThumbnail00.h", false},
         {"ui/lists/PagedDialog.h", "objects/HObject.h", false},
-        {"ui/thumbnails/ItemThumbnail00.cpp", "items/warehouse/SlotList.h", true},
-        {"ui/bases/ScreenOperations.cpp", "hub/MenuUIFarm.h", true},
+        {"ui/thumbnails/ItemThumbnail00.cpp", "items/warehouse/WarehouseDialog.h", true},
+        {"ui/bases/ScreenOperations.cpp", "farm/ui/menu/MenuUIFarm.h", true},
         {"core/GameManager.cpp", "title/TitleDialog.h", true},
         {"data/rules/Utility.cpp", "farm/world/FarmManager.h", true},
         {"common/Const.h", "data/GameType.h", true},
@@ -297,7 +282,9 @@ TEST(FloorsTest, EveryFolderIncludesOnlyItsFloorAndThoseBelow) {
     for (const auto& floor : floors) EXPECT_TRUE(foldersSeen.contains(floor.folder)) << floor.folder;
 }
 
-TEST(FloorsTest, FeaturesIncludeEachOtherBothWaysOnlyAsListed) {
+// No two features include each other: a screen that one opens of another, or what one asks of another, goes through
+// the registry of screens or a lower floor, so that the features stand in an order.
+TEST(FloorsTest, NoTwoFeaturesIncludeEachOther) {
     const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     const auto featureOf = [](const std::string& path) {
         const Floor* floor = FloorOf(path);
@@ -317,13 +304,7 @@ TEST(FloorsTest, FeaturesIncludeEachOtherBothWaysOnlyAsListed) {
         }
     }
     for (const auto& [from, to] : includes) {
-        if (from < to && includes.contains({to, from})) {
-            EXPECT_TRUE(pairsBothWays.contains({from, to})) << from << " and " << to << " include each other";
-        }
-    }
-    for (const auto& [first, second] : pairsBothWays) {
-        EXPECT_TRUE(includes.contains({first, second}) && includes.contains({second, first}))
-            << first << " and " << second << " no longer include each other both ways: take them off the list";
+        EXPECT_FALSE(from < to && includes.contains({to, from})) << from << " and " << to << " include each other";
     }
 }
 

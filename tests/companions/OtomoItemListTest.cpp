@@ -3,8 +3,8 @@
 #include "data/master/FarmItem.h"
 #include "data/master/Otomo.h"
 #include "data/user/UserOtomos.h"
-#include "items/dialogs/RefineData.h"
 #include "support/ActionTest.h"
+#include "ui/lists/RefineData.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "companions/menu/OtModalMenu.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core/dialogs/UICommonMessage.h"
-#include "data/SlotData.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -13,9 +12,10 @@
 #include "farm/world/items/FarmItems.h"
 #include "items/dialogs/ModalRefine.h"
 #include "items/dialogs/ModalSaleCheck.h"
-#include "items/dialogs/RefineData.h"
 #include "platform/anim/Animator.h"
 #include "texts/OtomoMenu.h"
+#include "ui/lists/RefineData.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::Otomo {

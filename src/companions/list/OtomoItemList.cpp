@@ -4,7 +4,7 @@
 #include "data/master/Otomo.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
-#include "items/dialogs/RefineData.h"
+#include "ui/lists/RefineData.h"
 
 namespace MrlApp::Scenes::Otomo {
 

@@ -9,7 +9,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "texts/OtomoMenu.h"
 
 namespace MrlApp::Scenes::Otomo {
@@ -55,7 +55,7 @@ Routine OtModalMenu::OnStart(Ref<SceneArgument>) {
     const auto action = Make<ActionOtomo>(GameManager::UserData->Profile);
     action->GetTrainingTop();
     const auto operation = action->ASyncExecute();
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     co_await operation;
 
     SetModalSceneData(SceneName, CanvasName, ThisModalOrder);
@@ -79,7 +79,7 @@ Routine OtModalMenu::OnStart(Ref<SceneArgument>) {
     canvasObj = GetGameObject(CanvasName);
     canvasObj->SetActive(true);
     SetPushEnable(true);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
 }
 
 void OtModalMenu::BtnFuncOtomoMenu(int no) {

@@ -8,7 +8,6 @@
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/HelpId.h"
-#include "data/SlotData.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
@@ -17,6 +16,7 @@
 #include "items/dialogs/ModalItemDetail.h"
 #include "texts/OtomoMenu.h"
 #include "ui/lists/ItemListModalCom.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::Otomo {

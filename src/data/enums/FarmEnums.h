@@ -17,3 +17,13 @@ NAMED_ENUM(UserFarmItemDeletedFlg, std::int16_t, Unknown = -1, None, Throw, Harv
 NAMED_ENUM(FarmNo, std::uint8_t, Unknown, Main, Sub, No3, No4, No5, All);
 
 }  // namespace MrlApp::Types
+
+namespace MrlApp::Parts {
+
+// Which store an item or jewels make larger, as the request names it.
+NAMED_ENUM(UseItemExtendType, int, Unknown, Warehouse, Exterior, OtomoStore);
+
+// Which gauge an item fills, as the request names it.
+NAMED_ENUM(UseItemRecoveryType, int, Unknown, AP, EP, BP, Feed);
+
+}  // namespace MrlApp::Parts

@@ -22,7 +22,7 @@
 #include "explore/ocean/OceanAreaFetch.h"
 #include "explore/ocean/OceanRules.h"
 #include "explore/ocean/StartExploreUI.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "objects/HObjectAvatarCsl.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Sprite.h"
@@ -38,7 +38,6 @@ REGISTER_COMPONENT(CheckPointUI);
 namespace {
 
 using Scenes::Explore::Below;
-using Scenes::Farm::FarmManager;
 
 using Response::UserIsland;
 
@@ -154,7 +153,7 @@ Routine CheckPointUI::OnStart(Ref<SceneArgument> args) {
     InitCheckPointMap(icons);
     StartRoutine(this, _AvatarReady());
     if (_argument->IsFadeOpen) {
-        FarmManager::FarmFadeIn();
+        Scenes::Farm::FarmFadeIn();
     } else {
         GameManager::SetSceneInStartOk();
     }

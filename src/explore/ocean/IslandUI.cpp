@@ -20,6 +20,7 @@
 #include "explore/ocean/OceanRules.h"
 #include "explore/ocean/SearchDetail.h"
 #include "explore/ocean/SearchIslandResult.h"
+#include "farm/Farm.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "platform/ui/Button.h"
@@ -126,7 +127,7 @@ void IslandUI::CreateIslandUI(const Callback<>& actionHome, const Ref<ActionGetO
 
 Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
-    co_await Until([] { return FarmManager::IsFarmFadeOutEnd(); });
+    co_await Until([] { return Scenes::Farm::IsFarmFadeOutEnd(); });
     co_await GetTextUnitData(TextLabel::FILE_ISLAND);
 
     _argument = args.As<IslandUIArgument>();
@@ -203,7 +204,7 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     }
     SetTouchActive(true);
     SetPushEnable(true);
-    FarmManager::FarmFadeIn();
+    Scenes::Farm::FarmFadeIn();
     co_await NextFrame();
 }
 
@@ -555,7 +556,7 @@ void IslandUI::btnFuncMove() {
     GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanId, master->oceanId);
     GameManager::SetVolatilityData<int>(VolatilityKey::ExpIslandId, master->Islands.at(no)->islandId);
     GameManager::PlaySE(MrlSE::se0000);
-    FarmManager::FarmFadeOut([home = _argument->ActionHome, result = _oceanResult] {
+    Scenes::Farm::FarmFadeOut([home = _argument->ActionHome, result = _oceanResult] {
         CheckPointUI::Create(home, result, true);
         _isOpen = false;
         GameManager::SceneDelete(SceneName);
@@ -644,7 +645,7 @@ Routine CallIsland::CallIsLandUI_Raid() {
         IslandUI::CreateIslandUI(
             [farm] {
                 if (farm) farm->FarmFunction->EndScene();
-                FarmManager::FarmFadeIn();
+                Scenes::Farm::FarmFadeIn();
             },
             result);
         IsCallCreateIsland = true;

@@ -8,7 +8,6 @@
 #include "data/user/UserData.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/PartsAvatar.h"
-#include "items/warehouse/ModalWarehouseExtend.h"
 #include "platform/render/TextLayout.h"
 #include "texts/Farm.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -67,7 +66,7 @@ FarmFlow::Signal FarmFlow::_ActionExecFailed(const MirrelActionResult& result, c
 }
 
 void FarmFlow::_OfferWarehouseExtension() const {
-    Warehouse::ModalWarehouseExtend::Create(false, _farmMgr->GetTextList(), {});
+    Registry::Get(Keys::OfferWarehouseExtension)(_farmMgr->GetTextList());
 }
 
 bool FarmFlow::_RemoveIfExpired(const Handle<PartsItem>& item) const {

@@ -6,7 +6,7 @@
 #include "data/user/UserFwd.h"
 #include "farm/operations/FarmModeType.h"
 #include "farm/operations/MoveData.h"
-#include "hub/MenuUIFarm.h"
+#include "farm/ui/menu/MenuUIFarm.h"
 #include "ui/IReturnListData.h"
 
 namespace MrlApp::Parts {

@@ -4,6 +4,7 @@
 #include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/AnimationName.h"
+#include "data/enums/MyHomeEnums.h"
 #include "farm/operations/rules/ActionHistory.h"
 #include "farm/ui/dialogs/ModalSelectSeason.h"
 #include "farm/world/FarmManager.h"
@@ -11,7 +12,6 @@
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsItem.h"
-#include "myhome/SceneMyHome.h"
 #include "objects/HObjectAvatar.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -65,8 +65,8 @@ void FarmFunction::CallFunctionMyHome() {
 void FarmFunction::CallFunctionMyHome(MyHome::Mode mode) {
     if (!_farmMgr->IsMyFarm() || _IsButtonBusy() || Registry::Get(Keys::IsTutorialMode)()) return;
     StartScene(false, SelectType::MyHome);
-    MyHome::SceneMyHome::Create(mode, MyHome::TabType::Avatar, _farmMgr, Bind(this, [this] { EndScene(); }),
-                                _farmMgr->FarmItems->GetMyAvatar()->GetHObject().As<HObjectAvatar>());
+    Registry::Get(Keys::OpenMyHomeOver)(mode, _farmMgr, Bind(this, [this] { EndScene(); }),
+                                        _farmMgr->FarmItems->GetMyAvatar()->GetHObject().As<HObjectAvatar>());
 }
 
 void FarmFunction::CallFunctionExteriro() {

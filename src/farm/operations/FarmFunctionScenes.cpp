@@ -8,7 +8,6 @@
 #include "data/enums/TutorialEnums.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/world/FarmManager.h"
-#include "items/warehouse/SceneWarehouse.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -70,27 +69,28 @@ void FarmFunction::StartOpenWarehouse(Ref<IReturnListData> returnListData, Scene
         actionEnd.CallIfSet(arg);
         _ActionCloseWarehouse(arg);
     };
-    Warehouse::SceneWarehouse::Create(_farmMgr->GetTextList(), HomeActionOf(_farmMgr->FarmFrame), Bind(this, onClose),
-                                      returnListData);
+    Registry::Get(Keys::OpenWarehouse)(_farmMgr->GetTextList(), HomeActionOf(_farmMgr->FarmFrame), Bind(this, onClose),
+                                       returnListData);
 }
 
 // The warehouse goes at once, so the farm must be back at once: the menu's own way home fades first, and would then
 // take away the bar of a mode that had begun meanwhile.
 void FarmFunction::StartOpenWarehouseByMenu() {
-    Warehouse::SceneWarehouse::Create(_farmMgr->GetTextList(), HomeActionOf(_farmMgr->FarmFrame),
-                                      Bind(this, &FarmFunction::_ActionCloseWarehouse), nullptr);
+    Registry::Get(Keys::OpenWarehouse)(_farmMgr->GetTextList(), HomeActionOf(_farmMgr->FarmFrame),
+                                       Bind(this, &FarmFunction::_ActionCloseWarehouse), nullptr);
 }
 
 void FarmFunction::_ActionCloseWarehouse(const Ref<SceneArgument>& arg) {
     // The warehouse also closes when the farm goes.
     if (!_farmMgr) return;
-    const auto argument = arg.As<Warehouse::SceneWarehouseArgument>();
+    const auto [result, chosen] = Registry::Get(Keys::WarehouseChoice)(arg);
+    const auto argument = arg.As<IReturnListData>();
     const ReturnListAction reopen = Bind(this, &FarmFunction::StartOpenWarehouse);
-    using ResultType = Warehouse::SceneWarehouse::ResultType;
-    switch (argument->Result) {
-        case ResultType::Put: return StartWarehousePutMode(argument->ResultList, argument, reopen);
-        case ResultType::Use: return StartWarehouseUseToMode(argument->ResultList, argument, reopen);
-        case ResultType::Attach: return StartAttachMode(nullptr, argument->ResultList);
+    using ResultType = Warehouse::WarehouseResultType;
+    switch (result) {
+        case ResultType::Put: return StartWarehousePutMode(chosen, argument, reopen);
+        case ResultType::Use: return StartWarehouseUseToMode(chosen, argument, reopen);
+        case ResultType::Attach: return StartAttachMode(nullptr, chosen);
         default: return;
     }
 }

@@ -1,7 +1,9 @@
 #include "farm/operations/ItemFlows.h"
 
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
+#include "data/enums/ItemEnums.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/operations/SelectItem.h"
 #include "farm/operations/rules/ItemActions.h"
@@ -9,26 +11,22 @@
 #include "farm/ui/dialogs/ModalExtendArea.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsFarmObj.h"
-#include "items/dialogs/ModalItemDetail.h"
 #include "platform/render/TextLayout.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
 
-using UI::ModalItemDetail;
-
 Routine ItemFlows::ShowDetail(Handle<PartsItem> item) {
     if (_RemoveIfExpired(item)) co_return;
-    const auto dispType =
-        Function().IsInterruptible() ? ModalItemDetail::DispType::Farm : ModalItemDetail::DispType::FarmMode;
+    using DispType = UI::ItemDetailDispType;
+    const auto dispType = Function().IsInterruptible() ? DispType::Farm : DispType::FarmMode;
     Function().StartFunction(false);
     const Signal closed = NewSignal();
-    ModalItemDetail::Create(dispType, Make<SelectItem>(item), nullptr, closed->EndModal(), false,
-                            UISortOrder::ItemDetail);
+    Registry::Get(Keys::OpenItemDetail)(dispType, Make<SelectItem>(item), closed->EndModal(), UISortOrder::ItemDetail);
     co_await closed;
 
-    using ResultType = ModalItemDetail::ResultType;
-    switch (IsOnFarm(item) ? closed->Argument<UI::ModalItemDetailArgment>()->Result : ResultType::Close) {
+    using ResultType = UI::ItemDetailResultType;
+    switch (IsOnFarm(item) ? Registry::Get(Keys::ItemDetailChoice)(closed->Argument()) : ResultType::Close) {
         case ResultType::Move: Function().StartMoveMode(item); break;
         case ResultType::Receive: co_await _SelectRecieveTarget(item); break;
         case ResultType::Attach: Function().StartAttachMode(item, {}); break;

@@ -7,10 +7,10 @@
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "items/dialogs/ModalRefine.h"
-#include "items/dialogs/RefineData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "ui/lists/RefineData.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

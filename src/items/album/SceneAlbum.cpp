@@ -3,7 +3,7 @@
 #include "actions/BookActions.h"
 #include "core/Screens.h"
 #include "data/UISortOrder.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "help/HelpModalList.h"
 #include "items/album/AlbumContents.h"
 #include "items/album/CollectionContents.h"
@@ -27,7 +27,7 @@ void SceneAlbum::Create(const Callback<>& actionEnd, int sortOrder) {
 
 Routine SceneAlbum::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     _sceneArg = args.As<SceneAlbumArgument>();
     if (!_sceneArg) co_return;
     _SortOrder = _sceneArg->SortOrder;
@@ -49,7 +49,7 @@ Routine SceneAlbum::OnStart(Ref<SceneArgument> args) {
     Require("contents_collection")->SetActive(false);
     canvas->Owner()->SetActive(true);
     co_await ContentsAlbum->OnStart(_SortOrder);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
 }
 
 void SceneAlbum::_SetupButton(std::string_view button, bool isSceneDelete, Callback<> action, MrlSE seNo) {

@@ -4,6 +4,7 @@
 #include "core/ClickEvents.h"
 #include "core/scenes/SceneModal.h"
 #include "data/IItemDataData.h"
+#include "data/enums/ItemEnums.h"
 #include "data/master/MasterFwd.h"
 
 namespace MrlApp::Parts {
@@ -21,9 +22,8 @@ public:
     static constexpr auto SceneName = "modal_item_detail_00";
     static constexpr auto CanvasName = "CV_modal_item_detail_00";
 
-    NAMED_MEMBER_ENUM(DispType, int, Common, Farm, FarmMode, Warehouse, SaleCheck, Explore, ItemFunction, PiyoHouse,
-                      Craft);
-    NAMED_MEMBER_ENUM(ResultType, int, Close, Use, Move, Put, Receive, Attach, Sell, Delete);
+    using DispType = ItemDetailDispType;
+    using ResultType = ItemDetailResultType;
     using Entries = std::vector<Ref<IItemDataData>>;
 
     // `actionEnd` gets a ModalItemDetailArgment. With a list, the player can page through it.

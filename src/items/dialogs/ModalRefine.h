@@ -2,7 +2,7 @@
 
 #include "core/scenes/SceneModal.h"
 #include "data/ListboxData.h"
-#include "items/dialogs/RefineData.h"
+#include "ui/lists/RefineData.h"
 
 namespace Platform {
 class Dropdown;

@@ -3,7 +3,6 @@
 #include "core/ClickEvents.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
-#include "data/SlotData.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
 #include "data/master/Otomo.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
 namespace MrlApp::Parts::UI {

@@ -4,7 +4,7 @@
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
-#include "items/dialogs/RefineData.h"
+#include "ui/lists/RefineData.h"
 
 namespace MrlApp::Scenes::PiyoHouse {
 

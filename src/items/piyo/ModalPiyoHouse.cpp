@@ -3,24 +3,25 @@
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
-#include "data/SlotData.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
+#include "farm/Farm.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/ExteriorActions.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
-#include "items/dialogs/RefineData.h"
 #include "items/piyo/ExteriorItemList.h"
 #include "items/piyo/ModalWareHouseToPiyoList.h"
 #include "items/warehouse/ModalPiyoAzukariPlus.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Common.h"
 #include "texts/Piyohouse.h"
+#include "ui/lists/RefineData.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::PiyoHouse {
@@ -55,7 +56,7 @@ ExteriorItemList& ModalPiyoHouse::ExteriorList() {
 Routine ModalPiyoHouse::OnStart(Ref<SceneArgument> args) {
     CheckPushEnable();
     co_await GameManager::Ready();
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     SetModalSceneData(SceneName, CanvasName, ThisModalOrder);
     initComBuf(ToInt(Thumbnail::piyo));
     _refineData = ModalRefine::GetRefineData(RefineDispType::PiyoHouse);
@@ -72,14 +73,14 @@ Routine ModalPiyoHouse::OnStart(Ref<SceneArgument> args) {
     co_await ConnectFunc_GetExterior(_sortType);
     _sceneArg = args.As<Explore::ExteriorListArgument>();
 
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     InitListPage();
     InitBtnCom();
     InitPagerBtn();
     _ShowCanvas(true);
     co_await _SetupScrollView(Bind(this, &ModalPiyoHouse::_ScrollPageUpdate));
     SetPushEnable(true);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
     GameManager::PlaySE(MrlSE::se0010);
 }
 

@@ -3,7 +3,6 @@
 #include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
-#include "data/SlotData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
@@ -15,6 +14,7 @@
 #include "items/piyo/ModalPiyoHouse.h"
 #include "platform/anim/Animator.h"
 #include "texts/Piyohouse.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnailCom.h"
 
 namespace MrlApp::Scenes::PiyoHouse {

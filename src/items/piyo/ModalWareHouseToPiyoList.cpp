@@ -15,8 +15,8 @@
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/piyo/ExteriorItemList.h"
-#include "items/warehouse/SlotList.h"
 #include "texts/Piyohouse.h"
+#include "ui/lists/SlotList.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::PiyoHouse {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/SlotData.h"
 #include "data/UISortOrder.h"
 #include "ui/lists/ItemDataListCom.h"
 #include "ui/lists/ItemListModalCom.h"
+#include "ui/lists/SlotData.h"
 
 namespace MrlApp::Scenes::PiyoHouse {
 

@@ -4,7 +4,6 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
-#include "data/SlotData.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
@@ -17,6 +16,7 @@
 #include "items/point/PtModalItemExchange.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Exchange.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnailVariants.h"
 
 namespace MrlApp::Scenes::Point {

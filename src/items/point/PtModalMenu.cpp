@@ -2,7 +2,7 @@
 
 #include "core/Screens.h"
 #include "data/TextLabel.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "items/point/PtModalExchangeList.h"
 #include "texts/Exchange.h"
 
@@ -19,7 +19,7 @@ void PtModalMenu::Create(const Callback<>& actionHome) {
 
 Routine PtModalMenu::OnStart(Ref<SceneArgument>) {
     co_await GameManager::Ready();
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     SetModalSceneData(SceneName, CanvasName, ThisModalOrder);
     co_await GetTextUnitData(FILE_EXCHANGE);
 
@@ -38,7 +38,7 @@ Routine PtModalMenu::OnStart(Ref<SceneArgument>) {
     SetPushEnable(true);
 
     Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &PtModalMenu::EndFunc_CloseTopMenu));
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
 }
 
 void PtModalMenu::BtnFuncExchangeMenu(int btnNo) {

@@ -15,7 +15,7 @@
 #include "data/user/UserOption.h"
 #include "data/user/UserPost.h"
 #include "data/user/UserProfile.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
@@ -56,7 +56,7 @@ void ScenePost::Create(const Callback<void(bool)>& actionHome, const SceneArgume
 
 Routine ScenePost::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     _sceneArg = args.As<ScenePostArgument>();
     if (!_sceneArg) _sceneArg = Make<ScenePostArgument>();
     co_await GameMasterData::LoadListboxData("post", [this](Ref<ListboxData> choices) { _listbox = choices; });
@@ -103,9 +103,9 @@ Routine ScenePost::OnStart(Ref<SceneArgument> args) {
     Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &ScenePost::_SceneDelete));
     StartRoutine(this, _SetupScrollView());
     StartTutorial(SceneNo::Post);
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     Require(CanvasName)->SetActive(true);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
 }
 
 void ScenePost::_SetupButtons() {

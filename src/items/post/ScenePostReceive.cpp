@@ -20,12 +20,12 @@
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
 #include "items/dialogs/ModalSaleCheck.h"
-#include "items/dialogs/RefineData.h"
 #include "items/post/ModalReceiveCategory.h"
 #include "items/post/ModalReceiveItem.h"
 #include "items/post/PostItem.h"
 #include "items/post/ScenePost.h"
 #include "texts/Post.h"
+#include "ui/lists/RefineData.h"
 
 namespace MrlApp::Scenes::Post {
 

@@ -1,12 +1,12 @@
 #include "items/warehouse/ModalWarehouseDelete.h"
 
 #include "core/dialogs/ModalCommon.h"
-#include "data/SlotData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "farm/operations/rules/ItemActions.h"
 #include "items/warehouse/TakeRecords.h"
 #include "platform/ui/Dropdown.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 

@@ -12,6 +12,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
+#include "farm/Farm.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/rules/ServerFarmActions.h"
 #include "farm/world/FarmManager.h"
@@ -19,7 +20,6 @@
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
 #include "items/warehouse/ModalWarehouseExtend.h"
-#include "items/warehouse/SlotList.h"
 #include "items/warehouse/WarehouseTexts.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
@@ -30,6 +30,7 @@
 #include "texts/Farm.h"
 #include "texts/Warehouse.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/lists/SlotList.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -78,7 +79,7 @@ void SceneWarehouse::CreateSelectAttach(const Ref<TextList>& textList, const Cal
 
 Routine SceneWarehouse::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
-    co_await Until(Farm::FarmManager::IsFarmFadeOutEnd);
+    co_await Until(Farm::IsFarmFadeOutEnd);
     _sceneArg = args.As<SceneWarehouseArgument>();
     if (!_sceneArg) co_return;
     co_await GameMasterData::LoadListboxData("warehouse", [this](Ref<ListboxData> choices) { _listbox = choices; });
@@ -102,7 +103,7 @@ Routine SceneWarehouse::OnStart(Ref<SceneArgument> args) {
     co_await _SetupScrollView();
     StartTutorial(SceneNo::Warehouse);
     Require<Canvas>(CanvasName)->sortingOrder = UISortOrder::WarehouseBase;
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
 }
 
 void SceneWarehouse::_SetupButtons() {

@@ -4,6 +4,7 @@
 
 #include "common/Prelude.h"
 #include "core/scenes/SceneRoot.h"
+#include "data/enums/ItemEnums.h"
 #include "data/enums/TutorialEnums.h"
 #include "data/user/UserFwd.h"
 #include "ui/IReturnListData.h"
@@ -37,7 +38,7 @@ struct SceneWarehouseArgument;
 // The stored items, in pages of ten. Its `actionEnd` gets a SceneWarehouseArgument.
 class SceneWarehouse : public SceneRoot {
 public:
-    NAMED_MEMBER_ENUM(ResultType, int, Close, Put, Use, Delete, Attach);
+    using ResultType = WarehouseResultType;
 
     static constexpr auto AssetBundleName = "downloads/warehouse/scenes/warehouse_ui_00.ab";
     static constexpr auto SceneName = "warehouse_ui_00";

@@ -2,8 +2,8 @@
 
 #include "data/UISortOrder.h"
 #include "items/warehouse/SceneWarehouse.h"
-#include "items/warehouse/SlotList.h"
 #include "platform/scene/Template.h"
+#include "ui/lists/SlotList.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 

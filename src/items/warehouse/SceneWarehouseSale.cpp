@@ -12,12 +12,12 @@
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/warehouse/SceneWarehouse.h"
-#include "items/warehouse/SlotList.h"
 #include "items/warehouse/TakeRecords.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Warehouse.h"
+#include "ui/lists/SlotList.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 
 namespace MrlApp::Scenes::Warehouse {

@@ -15,6 +15,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
+#include "farm/Farm.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
@@ -233,8 +234,8 @@ Routine MyHomeEquipItemSlot::_PutOnFarm(Ref<AccessoryChange> change) {
                                    _isEndModal = true;
                                }));
     if (_farmResultType == Farm::CommonModeReturnType::ModeExit) co_return co_await scene.OnHome();
-    co_await Until([] { return Farm::FarmManager::IsFarmFadeOutEnd(); });
-    Farm::FarmManager::FarmFadeIn();
+    co_await Until([] { return Farm::IsFarmFadeOutEnd(); });
+    Farm::FarmFadeIn();
     root->SetActive(true);
     if (_farmResultType == Farm::CommonModeReturnType::ModeEnter) change->FarmPutDone();
 }

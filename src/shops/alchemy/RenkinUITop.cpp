@@ -14,7 +14,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "help/HelpModalList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -197,7 +197,7 @@ int RenkinUITop::ChooseFirstShop(const std::vector<Ref<Shop>>& shops, StartRenki
 Routine RenkinUITop::OnStart(Ref<SceneArgument> args) {
     SetSceneName(SceneName, CanvasName);
     co_await GameManager::Ready();
-    co_await Until([] { return Farm::FarmManager::IsFarmFadeOutEnd(); });
+    co_await Until([] { return Farm::IsFarmFadeOutEnd(); });
 
     _sceneArg = args.As<SceneRenkinArgument>();
     if (!_sceneArg) _sceneArg = Make<SceneRenkinArgument>();
@@ -258,12 +258,12 @@ Routine RenkinUITop::OnStart(Ref<SceneArgument> args) {
 
     canvas->Owner()->SetActive(true);
     SetPushEnable(true);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
 }
 
 void RenkinUITop::_LeaveEmpty(const std::string& message) {
     if (!message.empty()) ModalCommon::Create(message);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
     EndCallback.CallIfSet();
     _SceneDelete();
 }

@@ -10,8 +10,8 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
+#include "farm/Farm.h"
 #include "farm/operations/rules/MarketActions.h"
-#include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
@@ -56,7 +56,7 @@ ClickEvents::PressRoutine OfferScreen::_WithKey(Callback<void(int)> action) {
 
 Routine OfferScreen::_Prepare() {
     co_await GameManager::Ready();
-    co_await Until([] { return Farm::FarmManager::IsFarmFadeOutEnd(); });
+    co_await Until([] { return Farm::IsFarmFadeOutEnd(); });
     co_await GameMasterData::LoadListboxData("store", [this](Ref<ListboxData> choices) { _listbox = choices; });
     GameManager::GameText->Load(TextLabel::FILE_STORE);
     GameManager::MasterData->Load(MarketData);
@@ -105,7 +105,7 @@ void OfferScreen::_Reveal(std::string_view canvasName) {
     const auto canvas = Require<Canvas>(canvasName);
     canvas->sortingOrder = UISortOrder::FarmOnScene;
     canvas->Owner()->SetActive(true);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
 }
 
 // ---- Sort and filter

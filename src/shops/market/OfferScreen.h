@@ -7,7 +7,7 @@
 #include "data/ListboxData.h"
 #include "data/user/UserFwd.h"
 #include "data/user/UserOption.h"
-#include "items/dialogs/RefineData.h"
+#include "ui/lists/RefineData.h"
 #include "ui/paging/MrlScrollRectPageManager.h"
 
 namespace Platform {

@@ -7,10 +7,10 @@
 #include "farm/operations/rules/MarketActions.h"
 #include "farm/world/FarmManager.h"
 #include "items/dialogs/ModalItemDetail.h"
-#include "items/warehouse/SlotList.h"
 #include "shops/market/ModalStoreBuy.h"
 #include "shops/market/StoreBuyList.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/lists/SlotList.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 
 namespace MrlApp::Scenes::Store {

@@ -14,12 +14,12 @@
 #include "items/dialogs/ModalRefine.h"
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
-#include "items/warehouse/SlotList.h"
 #include "items/warehouse/TakeRecords.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Toggle.h"
 #include "shops/market/SceneStore.h"
 #include "texts/Store.h"
+#include "ui/lists/SlotList.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 
 namespace MrlApp::Scenes::Store {

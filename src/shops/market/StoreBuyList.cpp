@@ -5,7 +5,7 @@
 #include "data/master/GameMasterData.h"
 #include "data/master/MarketBuy.h"
 #include "data/rules/Utility.h"
-#include "items/dialogs/RefineData.h"
+#include "ui/lists/RefineData.h"
 
 namespace MrlApp::Scenes::Store {
 

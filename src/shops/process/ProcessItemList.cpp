@@ -8,7 +8,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
-#include "items/dialogs/RefineData.h"
+#include "ui/lists/RefineData.h"
 
 namespace MrlApp::Scenes::Process {
 

@@ -9,17 +9,17 @@
 #include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
-#include "items/dialogs/RefineData.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "shops/process/ProcessModal.h"
 #include "texts/Process.h"
+#include "ui/lists/RefineData.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -58,7 +58,7 @@ Routine ProcessManager::OnStart(Ref<SceneArgument> args) {
     _sceneArg = args.As<ProcessArgument>();
     if (!_sceneArg) _sceneArg = Make<ProcessArgument>();
     co_await GameManager::Ready();
-    co_await Until([] { return Farm::FarmManager::IsFarmFadeOutEnd(); });
+    co_await Until([] { return Farm::IsFarmFadeOutEnd(); });
 
     co_await GameMasterData::LoadListboxData("craft", [this](Ref<ListboxData> choices) { _listbox = choices; });
     _sortOpt = GameManager::UserData->Option->GetSort(UserOption::SortType::Progress);
@@ -110,7 +110,7 @@ Routine ProcessManager::OnStart(Ref<SceneArgument> args) {
     co_await _SetupScrollView();
     _UpdateProSelMenu(true);
     SetPushEnable(true);
-    Farm::FarmManager::FarmFadeIn();
+    Farm::FarmFadeIn();
 }
 
 void ProcessManager::_SetupTabs() {

@@ -2,7 +2,6 @@
 
 #include "common/Localize.h"
 #include "core/GameManager.h"
-#include "data/SlotData.h"
 #include "data/StoreBuyData.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -18,6 +17,7 @@
 #include "platform/input/Gestures.h"
 #include "platform/ui/Graphic.h"
 #include "texts/Common.h"
+#include "ui/lists/SlotData.h"
 
 namespace MrlApp::Parts {
 

@@ -1,4 +1,3 @@
-#include "data/SlotData.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "items/dialogs/ModalRefine.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Toggle.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
+#include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemBase.h"
 
 namespace Testing {

@@ -1,10 +1,10 @@
 #include "data/user/UserFarm.h"
-#include "items/dialogs/RefineData.h"
 #include "items/piyo/ExteriorItemList.h"
 #include "items/piyo/ModalPiyoHouse.h"
 #include "items/piyo/ModalWareHouseToPiyoList.h"
-#include "items/warehouse/SlotList.h"
 #include "support/GameDataTest.h"
+#include "ui/lists/RefineData.h"
+#include "ui/lists/SlotList.h"
 
 namespace MrlApp::Scenes::PiyoHouse {
 namespace {

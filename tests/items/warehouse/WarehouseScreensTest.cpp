@@ -8,13 +8,13 @@
 #include "data/user/UserOption.h"
 #include "items/warehouse/ModalWarehouseDelete.h"
 #include "items/warehouse/SceneWarehouse.h"
-#include "items/warehouse/SlotList.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "support/GameDataTest.h"
 #include "support/GlobalSceneTest.h"
 #include "support/Touches.h"
+#include "ui/lists/SlotList.h"
 
 namespace Testing {
 namespace {

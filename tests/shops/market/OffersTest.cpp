@@ -2,10 +2,10 @@
 
 #include "data/master/FarmItem.h"
 #include "data/user/UserData.h"
-#include "items/dialogs/RefineData.h"
 #include "shops/market/ModalStoreBuy.h"
 #include "shops/market/StoreBuyList.h"
 #include "support/GameDataTest.h"
+#include "ui/lists/RefineData.h"
 
 namespace {
 

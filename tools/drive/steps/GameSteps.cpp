@@ -9,7 +9,7 @@
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserOtomo.h"
 #include "drive/Journey.h"
-#include "hub/MenuUIFarm.h"
+#include "farm/ui/menu/MenuUIFarm.h"
 #include "hub/ModalOtherMenu.h"
 
 namespace Drive {

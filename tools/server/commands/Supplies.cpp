@@ -1,8 +1,8 @@
 // Items that take effect on the server, and the other ways to refill a gauge or enlarge a store.
 
+#include "data/enums/FarmEnums.h"
 #include "data/master/ItemFunction.h"
 #include "data/response/FarmReplies.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "server/game/Farms.h"
 #include "server/game/Masters.h"
 #include "server/game/Replies.h"

@@ -1,5 +1,6 @@
 #include "farm/operations/modes/AttachMode.h"
 
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemRules.h"
@@ -10,7 +11,6 @@
 #include "farm/world/effects/EffectFarmAttachManager.h"
 #include "farm/world/effects/PartsUIEffect.h"
 #include "farm/world/effects/PickEffects.h"
-#include "items/warehouse/SceneWarehouse.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -76,14 +76,13 @@ void AttachMode::_PickSource(const Handle<PartsItem>& item) {
 Routine AttachMode::_StartSelectAttachWarehouse() {
     Function().StartScene(true, FarmFunction::SelectType::OtherScene);
     const Signal closed = NewSignal();
-    Warehouse::SceneWarehouse::CreateSelectAttach(_farmMgr->GetTextList(), {}, closed->EndModal(),
-                                                  _farmMgr->IsSubFarm());
+    Registry::Get(Keys::OpenWarehouseToAttach)(_farmMgr->GetTextList(), {}, closed->EndModal(), _farmMgr->IsSubFarm());
     co_await closed;
 
-    const auto argument = closed->Argument<Warehouse::SceneWarehouseArgument>();
-    if (argument->Result != Warehouse::SceneWarehouse::ResultType::Close) {
+    const auto chosen = Registry::Get(Keys::WarehouseChoice)(closed->Argument());
+    if (chosen.result != Warehouse::WarehouseResultType::Close) {
         _isModifyTarget = false;
-        _stored = StoredItems(argument->ResultList);
+        _stored = StoredItems(chosen.items);
         _TakeStoredSource();
     }
     Function().EndScene(false);

@@ -1,10 +1,10 @@
 #include "farm/operations/modes/PlaceOneModes.h"
 
 #include "actions/companions/ActionOtomo.h"
+#include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/world/items/PartsItemDummy.h"
-#include "myhome/actions/ActionMyHome.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -75,14 +75,14 @@ void AccessoryPutMode::Start(Parts::MyHome::AccessorySlotType slotType, const Re
 
 Routine AccessoryPutMode::_Place(MoveData place) {
     const FarmTouchBlock block;
-    const auto action = Make<ActionMyHome>(Profile());
-    action->SetDetachToFarmAccessory(_farmMgr->FarmNo(), _accessorySlotType, _targetPutItem->assetId, place.GridX,
-                                     place.GridY, place.Dir);
-    const auto operation = action->ASyncExecute();
-    co_await operation;
+    co_await Registry::Get(Keys::PlaceAccessoryOnFarm)(Profile(), _farmMgr->FarmNo(), _accessorySlotType,
+                                                       _targetPutItem->assetId, place.GridX, place.GridY, place.Dir,
+                                                       Bind(this, &AccessoryPutMode::_Placed));
+}
 
-    if (const auto result = ActionMyHome::GetSetAccessoryResult(operation); result->IsOk()) {
-        _ShowChanges(result->UpdateFarmItems);
+void AccessoryPutMode::_Placed(const Ref<MirrelActionResult>& result, const UpdateFarmItemList& changes) {
+    if (result->IsOk()) {
+        _ShowChanges(changes);
         GameManager::PlaySE(MrlSE::se0300);
         _End(CommonModeReturnType::ModeEnter);
     } else {

@@ -52,6 +52,8 @@ public:
 
 private:
     Routine _Place(MoveData place) override;
+    // My home's command has set the accessory down, or failed to.
+    void _Placed(const Ref<MirrelActionResult>& result, const UpdateFarmItemList& changes);
     CommonModeReturnType _ExitResult() const override { return CommonModeReturnType::ModeExit; }
     void _HandBack(CommonModeReturnType result) override;
 

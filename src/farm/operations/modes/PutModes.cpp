@@ -14,7 +14,6 @@
 #include "farm/world/FarmType.h"
 #include "farm/world/items/PartsGridArea.h"
 #include "farm/world/items/PartsItemDummy.h"
-#include "items/piyo/ModalPiyoHouse.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -237,7 +236,7 @@ void StorePutMode::_EndStorePutMode(bool isReturnStore) {
 // ---- From the chicks' house
 
 void ExteriorPutMode::Start(const ListScreen& piyoHouse) {
-    _entry = piyoHouse.data.As<PiyoHouse::PiyoHouseArgument>()->ResultData;
+    _entry = Registry::Get(Keys::PiyoHouseOffer)(piyoHouse.data);
     _screen = piyoHouse;
     _Enter(FarmModeType::ExtPut);
     Items().CreateDummyItem(_entry->farmItemId, ViewCentre, ViewCentre, false);
@@ -293,7 +292,7 @@ Routine ExteriorPutMode::_LiquidationExteriorPutMode() {
 void ExteriorPutMode::_EndExteriorPutMode(bool isPut) {
     _LeaveLayout();
     Frame().MoveIn(false);
-    if (isPut) _screen.data.As<PiyoHouse::PiyoHouseArgument>()->Result = PiyoHouse::ModalPiyoHouse::ResultType::Put;
+    if (isPut) Registry::Get(Keys::NotePiyoHousePut)(_screen.data);
     _screen.Reopen();
 }
 

@@ -1,9 +1,9 @@
 #include "farm/operations/modes/SellMode.h"
 
+#include "core/Screens.h"
 #include "farm/operations/rules/ItemActions.h"
 #include "farm/world/effects/PartsUIEffect.h"
 #include "farm/world/effects/PickEffects.h"
-#include "items/dialogs/ModalSaleCheck.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -69,8 +69,8 @@ void SellMode::_EnterSellMode() {
     const auto onAnswer = [this](bool isSelect) {
         if (isSelect && _IsRunning()) _Run(_Sell());
     };
-    UI::ModalSaleCheck::Create({_selectTargetList.begin(), _selectTargetList.end()}, nullptr, Bind(this, onAnswer),
-                               UISortOrder::ModalDefault, {}, 0);
+    Registry::Get(Keys::AskSale)({_selectTargetList.begin(), _selectTargetList.end()}, Bind(this, onAnswer),
+                                 UISortOrder::ModalDefault);
 }
 
 Routine SellMode::_Sell() {

@@ -2,6 +2,7 @@
 
 #include "common/Prelude.h"
 #include "data/DataTypeValue.h"
+#include "data/enums/FarmEnums.h"
 #include "data/user/StoreExtendInfo.h"
 #include "farm/operations/rules/ActionFarm.h"
 
@@ -21,8 +22,6 @@ private:
 };
 
 // ---- Larger stores
-
-NAMED_ENUM(UseItemExtendType, int, Unknown, Warehouse, Exterior, OtomoStore);
 
 class ActionFarmUseItemExtend : public MirrelAction {
 public:
@@ -57,8 +56,6 @@ struct ActionFarmUseItemExtendOtomo : ActionFarmUseItemExtend {
 };
 
 // ---- Refilling a gauge or the feed
-
-NAMED_ENUM(UseItemRecoveryType, int, Unknown, AP, EP, BP, Feed);
 
 class ActionFarmUseItemRecovery : public MirrelAction {
 public:

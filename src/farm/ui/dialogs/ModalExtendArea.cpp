@@ -1,5 +1,6 @@
 #include "farm/ui/dialogs/ModalExtendArea.h"
 
+#include "common/loader/LoadOperation.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
@@ -7,7 +8,6 @@
 #include "farm/operations/rules/ServerFarmActions.h"
 #include "farm/world/ExtendAreaInfo.h"
 #include "farm/world/FarmManager.h"
-#include "items/dialogs/ModalBuyConfirmWithSCTA.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -136,8 +136,8 @@ Routine ModalExtendArea::_OnJewelExtend() {
         Strings::Replace(FarmText(TextLabel::FARM_EXTEND_JEWEL_EXTEND_MSG), "{JEWEL}", std::to_string(price));
     const int sortOrder = _sceneArgument->SortOrder < 1 ? 0 : _sceneArgument->SortOrder + 2;
     const auto answer = UI::UIUtility::CreateWaitProcedure();
-    co_await UI::ModalBuyConfirmWithSCTA::Create(message, FarmText(TextLabel::FARM_EXTEND_JEWEL_EXTEND_ITEM_NAME), 1,
-                                                 price, {}, {}, sortOrder, answer->EndInt());
+    co_await Registry::Get(Keys::AskJewelPurchase)(message, FarmText(TextLabel::FARM_EXTEND_JEWEL_EXTEND_ITEM_NAME), 1,
+                                                   price, sortOrder, answer->EndInt());
     co_await answer;
     if (answer->IntArgument() == 0) co_return;
     co_await _ExecuteExtendAction(price);

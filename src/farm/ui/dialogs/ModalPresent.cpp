@@ -1,6 +1,7 @@
 #include "farm/ui/dialogs/ModalPresent.h"
 
 #include "common/Localize.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "data/ListboxData.h"
@@ -14,16 +15,15 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
 #include "farm/operations/rules/VisitActions.h"
+#include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/world/FarmManager.h"
-#include "hub/MenuUIFarm.h"
-#include "items/dialogs/ModalItemDetail.h"
-#include "items/warehouse/SlotList.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Farm.h"
+#include "ui/lists/SlotList.h"
 #include "ui/paging/MrlScrollRectPage.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -205,8 +205,8 @@ void ModalPresent::_ActionPressThumbnail(int key) {
     if (key < 0 || _isClosing) return;
     const int index = _slotList->GetIndexByKey(key);
     if (index < 0) return;
-    UI::ModalItemDetail::CreateCommon(index, _slotList->GetList(), _thumbMgr,
-                                      Bind(this, &ModalPresent::_ActionModalEnd), false, OverOrder);
+    Registry::Get(Keys::OpenItemDetailOfList)(index, _slotList->GetList(), _thumbMgr,
+                                              Bind(this, &ModalPresent::_ActionModalEnd), OverOrder);
 }
 
 Routine ModalPresent::_ConnectActionPresentSend(Ref<IItemDataData> data) {

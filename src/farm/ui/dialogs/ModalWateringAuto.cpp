@@ -1,6 +1,7 @@
 #include "farm/ui/dialogs/ModalWateringAuto.h"
 
 #include "common/loader/LoadUnit.h"
+#include "core/Screens.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/GameText.h"
 #include "data/rules/Utility.h"
@@ -8,7 +9,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
-#include "items/dialogs/ModalUsePremium.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -158,12 +158,13 @@ Routine ModalWateringAuto::_OnYes() {
 
 Routine ModalWateringAuto::_OnPremium() {
     const auto wait = UI::UIUtility::CreateWaitProcedure();
-    const auto answer =
-        ModalUsePremium::Create(UserFarmItemPremium::Type::OmaMizu, wait->EndModal(), _sceneArg->SortOrder + 2);
+    const auto offered = Registry::Get(Keys::OfferPremium)(UserFarmItemPremium::Type::OmaMizu, wait->EndModal(),
+                                                           _sceneArg->SortOrder + 2);
     co_await wait;
-    if (answer->IsUsed) {
+    const auto answer = offered();
+    if (answer.isUsed) {
         _UpdateContents();
-    } else if (answer->IsMoveShop) {
+    } else if (answer.isMoveShop) {
         DeleteScene();
     }
 }

@@ -4,7 +4,7 @@
 #include "data/enums/NoticeEnums.h"
 #include "data/user/UserFwd.h"
 #include "farm/ui/frames/FarmUIModeMenu.h"
-#include "hub/MenuUIFarm.h"
+#include "farm/ui/menu/MenuUIFarm.h"
 #include "ui/IReturnListData.h"
 
 namespace MrlApp::Scenes::Farm {

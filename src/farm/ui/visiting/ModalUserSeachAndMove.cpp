@@ -1,7 +1,7 @@
 #include "farm/ui/visiting/ModalUserSeachAndMove.h"
 
+#include "actions/ActionUserSearch.h"
 #include "data/user/UserData.h"
-#include "farm/ui/visiting/ActionUserSearch.h"
 #include "farm/ui/visiting/ModalUserSeachResult.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"

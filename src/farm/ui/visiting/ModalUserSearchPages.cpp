@@ -1,11 +1,11 @@
 // The lists: what each tab fetches, and how its page and entries show.
 
+#include "actions/ActionUserSearch.h"
 #include "common/TextExtension.h"
 #include "core/ClickEvents.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
-#include "farm/ui/visiting/ActionUserSearch.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -1,13 +1,13 @@
-#include "items/warehouse/SlotList.h"
+#include "ui/lists/SlotList.h"
 
 #include "core/GameManager.h"
 #include "data/UpdateFarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
-#include "items/dialogs/RefineData.h"
 #include "items/warehouse/TakeRecords.h"
 #include "support/GameDataTest.h"
+#include "ui/lists/RefineData.h"
 
 namespace MrlApp::Scenes::Warehouse {
 namespace {

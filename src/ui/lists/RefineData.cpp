@@ -1,4 +1,4 @@
-#include "items/dialogs/RefineData.h"
+#include "ui/lists/RefineData.h"
 
 #include "core/GameManager.h"
 #include "data/user/UserData.h"

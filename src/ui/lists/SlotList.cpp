@@ -1,4 +1,4 @@
-#include "items/warehouse/SlotList.h"
+#include "ui/lists/SlotList.h"
 
 #include "core/GameManager.h"
 #include "data/UpdateFarmItem.h"
@@ -7,7 +7,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
-#include "items/dialogs/RefineData.h"
+#include "ui/lists/RefineData.h"
 
 namespace MrlApp::Scenes::Warehouse {
 

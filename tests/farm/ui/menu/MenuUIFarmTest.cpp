@@ -1,4 +1,4 @@
-#include "hub/MenuUIFarm.h"
+#include "farm/ui/menu/MenuUIFarm.h"
 
 #include "data/user/UserNotices.h"
 #include "platform/anim/Animator.h"

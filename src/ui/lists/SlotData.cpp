@@ -1,4 +1,4 @@
-#include "data/SlotData.h"
+#include "ui/lists/SlotData.h"
 
 #include "data/master/FarmItem.h"
 #include "data/user/UserFarmItem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
-#include "data/SlotData.h"
+#include "ui/lists/SlotData.h"
 
 namespace MrlApp::Types {
 struct UpdateFarmItem;

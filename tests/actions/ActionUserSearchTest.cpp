@@ -1,4 +1,4 @@
-#include "farm/ui/visiting/ActionUserSearch.h"
+#include "actions/ActionUserSearch.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "hub/MenuUIFarm.h"
+#include "farm/ui/menu/MenuUIFarm.h"
 
 #include "core/ClickEvents.h"
 #include "core/sound/MrlSound.h"

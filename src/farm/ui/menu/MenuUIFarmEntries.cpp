@@ -12,10 +12,10 @@
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
 #include "farm/operations/FarmFunction.h"
+#include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/SceneFarm.h"
-#include "hub/MenuUIFarm.h"
 #include "texts/OtomoMenu.h"
 
 namespace MrlApp::Parts::UI {
