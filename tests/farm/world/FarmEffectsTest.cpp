@@ -1,8 +1,12 @@
+#include "farm/world/FarmCamera.h"
 #include "farm/world/effects/EffectFarmAttachManager.h"
 #include "farm/world/effects/EffectSelectItem.h"
 #include "farm/world/effects/PickEffects.h"
 #include "farm/world/items/PartsItem.h"
+#include "platform/base/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 #include "support/ActionTest.h"
 #include "support/FarmSceneTest.h"
 
@@ -55,6 +59,27 @@ TEST_F(FarmEffectsTest, GainsShowTheirNumbersAndGoWhileAPriceStays) {
     EXPECT_FALSE(gauge || loss || one || three);
     price->GetComponent<EffectSalePrice>()->Remove();
     EXPECT_TRUE(StepUntil([&] { return !price; }));
+}
+
+// A crop just below the top bar: its "+3" rises no higher than the bar's lower edge, and one low on the screen
+// starts at its crop.
+TEST_F(FarmEffectsTest, AGainFloatsUpBelowTheTopBar) {
+    Open();
+    const auto camera = Farm().FarmCamera->TargetCamera();
+    const float height = static_cast<float>(Screen::Height()), barEdge = height * (1 - 120.f / 750);
+    for (const float fromTop : {130.f, 500.f}) {
+        const Vec2 crop = camera->ScreenToWorldPoint({400, height - fromTop});
+        const auto effect = PartsUIEffect::Create(&Farm(), UIEffectNo::AddExp, 0, crop.x, crop.y, {3});
+        const auto number = effect->Require("Number");
+        float highest = 0;
+        for (int frame = 0; frame < 130 && effect; ++frame) {
+            Step(1);
+            if (effect && number->IsActiveSelf()) highest = std::max(highest, UiQuery::ScreenRect(*number).Max().y);
+        }
+        EXPECT_GT(highest, 0) << fromTop;
+        EXPECT_LE(highest, barEdge + 1) << fromTop;
+        if (fromTop == 500.f) EXPECT_GT(highest, height - fromTop + 150) << "it rose from its crop";
+    }
 }
 
 TEST_F(FarmEffectsTest, AnAttachThatUsesUpItsTargetStillDropsItsProductsOnce) {

@@ -131,9 +131,11 @@ void Apart(Journey& journey, Arguments& arguments) {
     const std::string first = arguments.Word();
     const std::string second = arguments.Word();
     const bool isByLetters = arguments.Take("letters");
+    // Waiting passes while one of them slides away: `once` looks at the screen as it stands, at rest.
+    const bool isOnce = arguments.Take("once");
     // Touching is not apart where a word meets a button: GAP pixels must lie between them.
     const float gap = arguments.Number(0);
-    journey.Await([first, second, isByLetters, gap]() -> std::string {
+    const auto problem = [first, second, isByLetters, gap]() -> std::string {
         const auto these = View::Find(first);
         const auto those = View::Find(second);
         if (these.empty()) return first + " is not visible";
@@ -157,7 +159,9 @@ void Apart(Journey& journey, Arguments& arguments) {
             }
         }
         return "";
-    });
+    };
+    if (!isOnce) return journey.Await(problem);
+    if (const std::string found = problem(); !found.empty()) throw Failure(found);
 }
 
 // Every visible text at or below it draws its letters within its own rectangle, give or take a pixel.
@@ -336,7 +340,7 @@ const StepDefinition Steps[] = {
     {"blocked PATH", Blocked},
     {"count PATH N", Count},
     {"filled PATH N", Filled},
-    {"apart PATH PATH [letters] [GAP]", Apart},
+    {"apart PATH PATH [letters] [once] [GAP]", Apart},
     {"fits PATH", Fits},
     {"lines PATH N", Lines},
     {"one-size PATH", OneSize},

@@ -1,5 +1,6 @@
 #include "farm/world/effects/GainEffects.h"
 
+#include "platform/base/Screen.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -12,6 +13,11 @@ namespace {
 
 constexpr float GaugeRunSeconds = 1;
 constexpr float ShowSeconds = 2;
+// The frame's top bar covers 120 of the 750 that the screens are laid out on.
+constexpr float TopBarShare = 120.f / 750;
+// How far above its point a number's rise ends, in the layout's units: where the number stands, what it rises by and
+// half its height (the float-number of the farm's effects).
+constexpr float RiseTop = 84 + 100 + 22;
 
 }  // namespace
 
@@ -24,6 +30,14 @@ Routine EffectAddExp::OnStart() {
     _effTopObj->SetActive(true);
     co_await Seconds(ShowSeconds);
     IsEnd = true;
+}
+
+// Over a crop near the farm's top the rise would end on the top bar's labels, so it starts lower there.
+void EffectAddExp::UpdatePos() {
+    PartsUIEffect::UpdatePos();
+    const Vec3 at = Owner()->Position();
+    const float ceiling = static_cast<float>(Screen::Height()) * (1 - TopBarShare) - RiseTop * Owner()->WorldScale().y;
+    if (at.y > ceiling) Owner()->SetPosition(Vec3{at.x, ceiling, at.z});
 }
 
 void EffectAPGauge::Setup(const std::vector<int>& exParams) {

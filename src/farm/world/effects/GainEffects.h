@@ -20,6 +20,7 @@ public:
 
 private:
     Routine OnStart() override;
+    void UpdatePos() override;
 
     int _add = 10;
     Handle<SceneObject> _effTopObj;
