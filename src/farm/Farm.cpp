@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 #include "farm/operations/FarmFunction.h"
+#include "farm/ui/frames/FarmFrame.h"
+#include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsAvatar.h"
@@ -12,6 +14,18 @@ namespace MrlApp::Scenes::Farm {
 void FarmFadeOut(const Callback<>& endAction) { FarmManager::FarmFadeOut(endAction); }
 void FarmFadeIn(const Callback<>& endAction) { FarmManager::FarmFadeIn(endAction); }
 bool IsFarmFadeOutEnd() { return FarmManager::IsFarmFadeOutEnd(); }
+
+namespace {
+
+// Null until the farm's parts are made.
+Handle<FarmManager> LoadedFarm() {
+    const auto farm = GameManager::FarmMgr();
+    return farm && farm->FarmFunction ? farm : nullptr;
+}
+
+}  // namespace
+
+bool IsFarmUp() { return static_cast<bool>(GameManager::FarmMgr()); }
 
 bool IsMyFarmShown() {
     const auto farm = GameManager::FarmMgr();
@@ -64,6 +78,37 @@ Callback<> StartFarmScene(FarmScreen screen) {
     return [farm] {
         if (farm) farm->FarmFunction->EndScene();
     };
+}
+
+Callback<void(bool)> FarmHomeAction() {
+    const auto farm = GameManager::FarmMgr();
+    if (!farm) return nullptr;
+    return Bind(farm->FarmFrame, &FarmFrame::HomeCallback);
+}
+
+bool IsFarmEvent(int eventId) {
+    const auto farm = GameManager::FarmMgr();
+    return farm && eventId == farm->FarmEvent->FarmEventId;
+}
+
+void ResetFarmEventCheck() {
+    if (const auto farm = GameManager::FarmMgr()) farm->FarmEvent->ResetCheckCount();
+}
+
+void HoldFarmForQuestNotice() {
+    if (const auto farm = LoadedFarm()) farm->FarmFunction->StartFunction(false);
+}
+
+void ReleaseFarmAfterQuestNotice(bool isQuestWaiting) {
+    if (const auto farm = LoadedFarm()) {
+        farm->FarmFunction->EndFunction();
+        farm->FarmEvent->ResetCheckCount();
+        farm->FarmFunction->SetModifyLockQuest(isQuestWaiting);
+    }
+}
+
+void SetFarmQuestLock(bool isLock) {
+    if (const auto farm = LoadedFarm()) farm->FarmFunction->SetModifyLockQuest(isLock);
 }
 
 }  // namespace MrlApp::Scenes::Farm

@@ -18,6 +18,8 @@ bool IsFarmFadeOutEnd();
 
 // ---- The farm on screen. Each is false, or does nothing, while no farm is up.
 
+// A farm is up, the player's own or a visited one.
+bool IsFarmUp();
 bool IsMyFarmShown();
 // Shows or hides the whole farm, as a screen over it asks.
 void SetFarmShown(bool isShown);
@@ -45,5 +47,20 @@ enum class FarmScreen { Quest, Alchemy, Explore };
 // Fades the farm out and hides it behind that screen, once a running operation is through. What it gives back shows
 // that farm and its frame again, without a fade; it is null without a farm.
 Callback<> StartFarmScene(FarmScreen screen);
+// What such a screen runs on its way home: the frame comes back, and the farm unless isActiveFrame is false. Null
+// without a farm.
+Callback<void(bool isActiveFrame)> FarmHomeAction();
+
+// ---- Events and visits
+
+// The farm's running event is this one.
+bool IsFarmEvent(int eventId);
+// The next tick of the event gauge looks at the events again.
+void ResetFarmEventCheck();
+// Around a quest's notice: the farm holds still, then takes up the check of its events, and queues no operation
+// while isQuestWaiting (another quest is to be taken). They do nothing until the farm's parts are made.
+void HoldFarmForQuestNotice();
+void ReleaseFarmAfterQuestNotice(bool isQuestWaiting);
+void SetFarmQuestLock(bool isLock);
 
 }  // namespace MrlApp::Scenes::Farm
