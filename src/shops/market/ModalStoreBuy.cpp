@@ -1,5 +1,6 @@
 #include "shops/market/ModalStoreBuy.h"
 
+#include "actions/farm/ShopActions.h"
 #include "api/LoadUnitActions.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
@@ -18,7 +19,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ShopActions.h"
 #include "farm/world/FarmManager.h"
 #include "items/dialogs/ModalSCTransactionAct.h"
 #include "platform/ui/Button.h"
