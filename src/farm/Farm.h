@@ -18,7 +18,7 @@ bool IsFarmFadeOutEnd();
 
 // ---- The farm on screen. Each is false, or does nothing, while no farm is up.
 
-// A farm is up, the player's own or a visited one.
+// A farm is up, the player's or a visited one.
 bool IsFarmUp();
 bool IsMyFarmShown();
 // Shows or hides the whole farm, as a screen over it asks.
