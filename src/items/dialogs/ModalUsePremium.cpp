@@ -1,5 +1,6 @@
 #include "items/dialogs/ModalUsePremium.h"
 
+#include "actions/farm/ServerFarmActions.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
@@ -12,7 +13,6 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/Farm.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"

@@ -1,5 +1,6 @@
 #include "items/piyo/ModalPiyoHouse.h"
 
+#include "actions/farm/ExteriorActions.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
@@ -8,7 +9,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "farm/Farm.h"
-#include "farm/operations/rules/ExteriorActions.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
