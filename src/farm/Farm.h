@@ -88,5 +88,34 @@ enum class FarmScreen { Quest, Alchemy, Explore };
 Callback<> StartFarmScene(FarmScreen screen);
 // Fades the farm out into the shop; ends at once while no farm is up.
 Routine StartOpenShop();
+// What such a screen runs on its way home: the frame comes back, and the farm unless isActiveFrame is false. Null
+// without a farm.
+Callback<void(bool isActiveFrame)> FarmHomeAction();
+// The mode bar asks this of a button before it acts, and refuses it on true; null lets every button act.
+void SetFarmModeRestriction(const Callback<bool(Handle<SceneObject>)>& refuses);
+// The menus read their tutorial locks again in the next frame.
+void RefreshFarmMenuLocks();
+// Tells the tutorial that the farm is at home, as a screen over it that closes does.
+void ReportFarmHome();
+
+// ---- Events and visits
+
+// The farm's running event is this one.
+bool IsFarmEvent(int eventId);
+// The next tick of the event gauge looks at the events again.
+void ResetFarmEventCheck();
+// Around a quest's notice: the farm holds still, then takes up the check of its events, and queues no operation
+// while isQuestWaiting (another quest is to be taken). They do nothing until the farm's parts are made.
+void HoldFarmForQuestNotice();
+void ReleaseFarmAfterQuestNotice(bool isQuestWaiting);
+void SetFarmQuestLock(bool isLock);
+
+// ---- The camera, and the placed items and areas that a tutorial step points at
+
+bool IsFarmTarget(const SceneObject& object);
+// Moves the farm's camera onto the item or area, and gives its rectangle on the screen.
+Rect CentreFarmCameraOn(const SceneObject& target);
+// A tap on the item or area runs the action (null takes it off). Gives the item or area, or null for another object.
+Handle<Object> SetFarmTargetTap(const SceneObject& target, const Callback<>& action);
 
 }  // namespace MrlApp::Scenes::Farm

@@ -35,7 +35,6 @@ REGISTER_COMPONENT(IslandUI);
 namespace {
 
 using Scenes::Explore::Below;
-using Scenes::Farm::FarmManager;
 
 using Response::UserIsland;
 using Response::UserOcean;
