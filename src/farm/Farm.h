@@ -3,10 +3,6 @@
 #include "common/Prelude.h"
 #include "farm/world/map/Footprint.h"
 
-namespace MrlApp::Parts {
-class HObjectItem;
-}
-
 // The farm's face: what the other folders ask of the farm on screen, the player's own or a visited one. A folder
 // that needs no more than this includes this alone of the farm.
 namespace MrlApp::Parts {
@@ -116,8 +112,6 @@ bool IsFarmFigureValid(const FarmFigure& figure);
 FarmFigureFacts FarmFigureFactsOf(const FarmFigure& figure);
 // Where the figure would stand if its footprint began at the cell.
 Vec2 FarmFigurePlacedAt(const FarmFigure& figure, int gridX, int gridY);
-// What draws the figure.
-Handle<Parts::HObjectItem> FarmFigureDrawing(const FarmFigure& figure);
 
 // Whether the farm's menu is up, and shows or hides it (nothing while it is not up).
 bool HasFarmMenu();

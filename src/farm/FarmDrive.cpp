@@ -15,7 +15,6 @@
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
 #include "farm/world/map/GridData.h"
-#include "objects/HObjectItem.h"
 #include "platform/render/Camera.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -126,8 +125,6 @@ Vec2 FarmFigurePlacedAt(const FarmFigure& figure, int gridX, int gridY) {
     const IItemBase& item = ItemOf(figure);
     return FarmTools::GridToPosItem(gridX, gridY, item.GetSizeW(), item.GetSizeH(), item.IsFlip());
 }
-
-Handle<Parts::HObjectItem> FarmFigureDrawing(const FarmFigure& figure) { return ItemOf(figure).GetHObject(); }
 
 bool HasFarmMenu() { return static_cast<bool>(Parts::UI::MenuUIFarm::GetComponent()); }
 

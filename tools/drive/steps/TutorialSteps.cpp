@@ -31,8 +31,7 @@ void ExpectCostume(Journey& journey, Arguments& arguments) {
     const int costumeId = TruncateToInt(arguments.Number());
     const int colorNo = TruncateToInt(arguments.Number());
     journey.Await([=]() -> std::string {
-        using namespace Scenes::Farm;
-        const auto avatar = FarmFigureDrawing(MyAvatarFigure()).As<HObjectAvatar>();
+        const auto avatar = Scenes::Farm::GetMyAvatar();
         for (const auto& part : avatar->AvatarConfig->Settings()) {
             if (part->costumeId == costumeId && part->colorNo == colorNo) return "";
         }
