@@ -1,5 +1,6 @@
 #include "items/dialogs/ModalUsePremium.h"
 
+#include "actions/farm/ServerFarmActions.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
@@ -12,7 +13,6 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/SceneFarm.h"
 #include "platform/ui/Button.h"

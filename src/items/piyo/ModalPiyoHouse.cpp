@@ -1,5 +1,6 @@
 #include "items/piyo/ModalPiyoHouse.h"
 
+#include "actions/farm/ExteriorActions.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
@@ -9,7 +10,6 @@
 #include "data/user/UserProfile.h"
 #include "farm/Farm.h"
 #include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/ExteriorActions.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"

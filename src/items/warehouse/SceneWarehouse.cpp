@@ -1,5 +1,6 @@
 #include "items/warehouse/SceneWarehouse.h"
 
+#include "actions/farm/ServerFarmActions.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -14,7 +15,6 @@
 #include "data/user/UserProfile.h"
 #include "farm/Farm.h"
 #include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"

@@ -1,5 +1,6 @@
 #include "shops/market/ModalStoreBuy.h"
 
+#include "actions/farm/ShopActions.h"
 #include "api/LoadUnitActions.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
@@ -19,7 +20,6 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
 #include "farm/Farm.h"
-#include "farm/operations/rules/ShopActions.h"
 #include "items/dialogs/ModalSCTransactionAct.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -1,10 +1,10 @@
 #include "shops/market/SceneStore.h"
 
+#include "actions/farm/MarketActions.h"
 #include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserProfile.h"
 #include "farm/Farm.h"
-#include "farm/operations/rules/MarketActions.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "shops/market/ModalStoreBuy.h"
 #include "shops/market/StoreBuyList.h"
