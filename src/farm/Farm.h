@@ -1,13 +1,25 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/enums/FarmEnums.h"
+#include "data/user/UserFwd.h"
 #include "farm/world/map/Footprint.h"
+#include "ui/IReturnListData.h"
 
 // The farm's face: what the other folders ask of the farm on screen, the player's own or a visited one. A folder
 // that needs no more than this includes this alone of the farm.
 namespace MrlApp::Parts {
 class HObjectAvatar;
+class ThumbnailManager;
 }  // namespace MrlApp::Parts
+
+namespace MrlApp::Parts::MyHome {
+enum class AccessorySlotType : std::uint8_t;
+}  // namespace MrlApp::Parts::MyHome
+
+namespace MrlApp::Types {
+struct IItemDataData;
+}  // namespace MrlApp::Types
 
 namespace MrlApp::Scenes::Farm {
 
@@ -19,22 +31,51 @@ bool IsFarmFadeOutEnd();
 
 // ---- The farm on screen. Each is false, or does nothing, while no farm is up.
 
+// A farm is up, the player's or a visited one.
+bool IsFarmUp();
 bool IsMyFarmShown();
 // Shows or hides the whole farm, as a screen over it asks.
 void SetFarmShown(bool isShown);
 bool IsMySubFarmShown();
+// A sub farm, the player's or a visited one.
+bool IsSubFarmShown();
+// The location that the shown farm's items carry; Unknown while no farm is up.
+UserFarmItemLocate ShownFarmLocate();
 // The player's main farm is up, and its parts are made.
 bool IsMyMainFarmLoaded();
+// Idle, or busy with what may be cut short, so that a mode may start.
+bool IsFarmInterruptible();
+// The farm's thumbnails, which a screen over it shares; null while no farm is up.
+Ref<ThumbnailManager> FarmThumbnails();
 
 // ---- The player's avatar
 
 // Its figure on the farm; null without one.
 Handle<Parts::HObjectAvatar> GetMyAvatar();
 
-// ---- Items on the farm
+// ---- Items on the farm. An item that the farm does not show is left alone.
 
 // Without isUpdate, only when the player has just gained or lost the means for the next extension.
 void UpdateFarmExtendAreaObjs(bool isUpdate);
+void RemoveFarmItem(int assetId);
+// The item has become another of its kind (an awakened companion).
+void UpdateFarmItemId(int assetId, int farmItemId);
+// Brings the farm in step with the rows that a reply brought.
+void UpdateFarmItems(const std::vector<Ref<UpdateFarmItem>>& rows, bool isSubFarm);
+// When the entry is a placed item whose tap is used up, it checks its click period again.
+void RefreshPlacedItem(const Ref<IItemDataData>& entry);
+
+// ---- Modes that other screens start and wait for. The farm is shown first (SetFarmShown).
+
+void StartOtomoPutMode(const Ref<UserFarmItem>& item, const ModeReturnAction& actionReturn);
+void StartOtomoReceiveMode(const ModeReturnAction& actionReturn);
+// No mode: the camera jumps to the companion.
+void StartOtomoViewMode(const Ref<UserFarmItem>& item);
+// Takes a PiyoHouseArgument.
+void StartExteriorPutMode(const Ref<IReturnListData>& returnListData, const ReturnListAction& actionReturnPiyo);
+void StartExteriorReceiveMode(const ModeReturnAction& actionReturn);
+void StartAccessoryPutMode(Parts::MyHome::AccessorySlotType slotType, const Ref<UserFarmItem>& item,
+                           const ModeReturnAction& actionReturn, AccessoryPutFromType fromType);
 
 // ---- The frame
 
@@ -46,6 +87,8 @@ enum class FarmScreen { Quest, Alchemy, Explore };
 // Fades the farm out and hides it behind that screen, once a running operation is through. What it gives back shows
 // that farm and its frame again, without a fade; it is null without a farm.
 Callback<> StartFarmScene(FarmScreen screen);
+// Fades the farm out into the shop; ends at once while no farm is up.
+Routine StartOpenShop();
 
 // ---- The farm's grid. Points are the farm's own, before any camera.
 
