@@ -3,6 +3,7 @@
 #include "common/Prelude.h"
 #include "data/enums/FarmEnums.h"
 #include "data/user/UserFwd.h"
+#include "farm/world/map/Footprint.h"
 #include "ui/IReturnListData.h"
 
 // The farm's face: what the other folders ask of the farm on screen, the player's own or a visited one. A folder
@@ -117,5 +118,75 @@ bool IsFarmTarget(const SceneObject& object);
 Rect CentreFarmCameraOn(const SceneObject& target);
 // A tap on the item or area runs the action (null takes it off). Gives the item or area, or null for another object.
 Handle<Object> SetFarmTargetTap(const SceneObject& target, const Callback<>& action);
+
+// ---- The farm's grid. Points are the farm's own, before any camera.
+
+// Where the middle of a cell lies.
+Vec2 FarmCellPoint(int gridX, int gridY);
+// The grid's origin, from which the cells are laid out.
+Vec2 FarmGridStart();
+
+// ---- What the drive may ask. A figure is whatever stands on the farm (an item, an area, the preview, an avatar),
+// held weakly and handed back to ask about it. Screen points go through the camera that shows the farm.
+
+using FarmFigure = Handle<Component>;
+
+// What a figure shows of itself.
+struct FarmFigureFacts {
+    int farmItemId = 0;
+    int assetId = 0;
+    bool isFlipped = false;
+    // Where it stands, and its middle: an area's lies above where it stands.
+    Vec2 position, centre;
+    // Unflipped, in cells.
+    int sizeW = 1, sizeH = 1;
+    Footprint footprint;
+};
+
+// A farm is up, ready, and live (not paused beneath a scene change). The questions below take it so.
+bool IsFarmLive();
+// A farm is up and ready, live or not.
+bool IsFarmReady();
+// The farm that is up; another once the farm has been loaded again.
+Handle<Component> FarmNow();
+
+Vec2 FarmToScreen(Vec2 point);
+Vec2 ScreenToFarm(Vec2 point);
+// The cell that holds the point.
+IVec2 FarmCellAt(Vec2 point);
+// Owned land that nothing stands on.
+bool IsFarmCellFree(int gridX, int gridY);
+bool IsFarmAreaOwned(int areaNo);
+
+// The camera that shows the farm: its zoom, and the corners of what it may show.
+struct FarmView {
+    float zoom = 0;
+    Vec2 min, max;
+};
+FarmView FarmViewNow();
+void LookAtFarmPoint(Vec2 point);
+
+// The figure that a touch at the screen point would reach, if any.
+FarmFigure FarmFigureAt(Vec2 screenPoint);
+// The placed items that are set up, in the farm's order; and how many are placed, set up or not.
+std::vector<FarmFigure> FarmItemFigures();
+int CountFarmItems();
+// The areas that show their sign board.
+std::vector<FarmFigure> FarmSignedAreas();
+FarmFigure FarmItemFigure(int farmItemId);
+FarmFigure FarmAreaFigure(int areaNo);
+// The placing preview, and the first guest avatar shown; null if there is none.
+FarmFigure FarmPreviewFigure();
+FarmFigure FarmGuestFigure();
+FarmFigure MyAvatarFigure();
+// Whether the figure is still set up on the farm.
+bool IsFarmFigureValid(const FarmFigure& figure);
+FarmFigureFacts FarmFigureFactsOf(const FarmFigure& figure);
+// Where the figure would stand if its footprint began at the cell.
+Vec2 FarmFigurePlacedAt(const FarmFigure& figure, int gridX, int gridY);
+
+// Whether the farm's menu is up, and shows or hides it (nothing while it is not up).
+bool HasFarmMenu();
+void SetFarmMenuActive(bool isActive);
 
 }  // namespace MrlApp::Scenes::Farm
