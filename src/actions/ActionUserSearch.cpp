@@ -27,6 +27,14 @@ Ref<UserSearch::Searches> TakeReply(MirrelActionMany::SubAction& step, const Ref
     return OrBlank(reply->searches);
 }
 
+// The step's own result, its records kept in the shape that the step's screen reads them.
+template <class Records, class Step, class Reply>
+Ref<typename Step::Result> ResultOf(Step& step, const Ref<Reply>& reply) {
+    const auto result = Make<typename Step::Result>();
+    result->Searches = Make<Records>(*TakeReply(step, reply));
+    return result;
+}
+
 }  // namespace
 
 void ActionUserSearch::Favorites(int pageNo, int pageCost) {
@@ -63,16 +71,13 @@ namespace UserSearchSub {
 Routine ActionUserSearchSubFavorites::UpdateAction(Ref<MirrelOperation> operation) {
     const auto reply = co_await SendSearch<ResponseUserSearchFavorites>(
         *GetParent<ActionUserSearch>(), "sm_user_search_favorites.php", RequestData{_pageNo, _pageCost});
-    const auto result = Make<Result>();
-    result->Searches = Make<Search::UserSearchList>(*TakeReply(*this, reply));
-    operation->Result = result;
+    operation->Result = ResultOf<Search::UserSearchList>(*this, reply);
 }
 
 Routine ActionUserSearchSubGuildMembers::UpdateAction(Ref<MirrelOperation> operation) {
     const auto reply = co_await SendSearch<ResponseUserSearchGuildMembers>(
         *GetParent<ActionUserSearch>(), "sm_user_search_guild_members.php", RequestData{});
-    const auto result = Make<Result>();
-    result->Searches = Make<Search::UserSearchDictionary>(*TakeReply(*this, reply));
+    const auto result = ResultOf<Search::UserSearchDictionary>(*this, reply);
     result->IsGuildAssign = reply->is_guild;
     operation->Result = result;
 }
@@ -80,17 +85,13 @@ Routine ActionUserSearchSubGuildMembers::UpdateAction(Ref<MirrelOperation> opera
 Routine ActionUserSearchSubRanking::UpdateAction(Ref<MirrelOperation> operation) {
     const auto reply = co_await SendSearch<ResponseUserSearchFindId>(
         *GetParent<ActionUserSearch>(), "sm_user_search_ranking.php", RequestData{_pageNo, _pageCost, ToInt(_type)});
-    const auto result = Make<Result>();
-    result->Searches = Make<Search::UserSearchList>(*TakeReply(*this, reply));
-    operation->Result = result;
+    operation->Result = ResultOf<Search::UserSearchList>(*this, reply);
 }
 
 Routine ActionUserSearchSubFindId::UpdateAction(Ref<MirrelOperation> operation) {
     const auto reply = co_await SendSearch<ResponseUserSearchFavorites>(
         *GetParent<ActionUserSearch>(), "sm_user_search_find_key.php", RequestData{_findId});
-    const auto result = Make<Result>();
-    result->Searches = Make<Search::UserSearchList>(*TakeReply(*this, reply));
-    operation->Result = result;
+    operation->Result = ResultOf<Search::UserSearchList>(*this, reply);
 }
 
 }  // namespace UserSearchSub

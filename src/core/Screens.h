@@ -227,6 +227,9 @@ struct PremiumOffered {
     X(OpenProfileOther, void(Callback<void(bool toSubFarm)> actionEnd, int sortOrder))                                \
     /* A player's board of messages. */                                                                               \
     X(OpenBoard, void(Callback<> actionEnd, int sortOrder, std::string memberId))                                     \
+    /* The search for other players; what it hands to `actionEnd` tells whether the player asked for the guild. */    \
+    X(OpenUserSearch, void(SceneArgument::Handler actionEnd, int sortOrder))                                          \
+    X(UserSearchToGuild, bool(Ref<SceneArgument> closed))                                                             \
                                                                                                                       \
     /* ---- The profile's and the options' links */                                                                   \
     /* The name input; `callback` gets the name chosen. */                                                            \

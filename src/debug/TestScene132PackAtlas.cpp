@@ -5,8 +5,7 @@
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
 #include "data/master/GameMasterData.h"
-#include "farm/world/FarmTools.h"
-#include "farm/world/FarmType.h"
+#include "farm/Farm.h"
 #include "objects/HObjectFarmItemMaster.h"
 #include "objects/HObjectIcon.h"
 #include "platform/input/Gestures.h"
@@ -24,8 +23,6 @@
 namespace MrlApp::Tests {
 
 REGISTER_COMPONENT(TestScene132PackAtlas);
-
-namespace FarmTools = Scenes::Farm::FarmTools;
 
 namespace {
 
@@ -68,7 +65,7 @@ Routine TestScene132PackAtlas::_Start() {
         Owner()->SetPosition(Vec3{look.x, look.y, 0});
     }
     _thumbnailManager = Make<Parts::ThumbnailManager>();
-    halfGridSize = (FarmTools::GridToPos(0, 0) - FarmTools::GridToPos(1, 1)) * 0.5f;
+    halfGridSize = (Scenes::Farm::FarmCellPoint(0, 0) - Scenes::Farm::FarmCellPoint(1, 1)) * 0.5f;
     _tap = Owner()->GetOrAddComponent<TapGesture>();
     _tapListener = _tap->onTapped.Add(Bind(this, &TestScene132PackAtlas::_Tapped));
 
@@ -176,9 +173,9 @@ void TestScene132PackAtlas::_Lineup() {
     const int h = master ? master->Spot.h : 1;
     for (int i = 0; i < CountOf(subPositoins); ++i) {
         const auto [x, y] = subPositoins[i];
-        const Vec2 grid = FarmTools::GridToPos(w * x, h * y);
-        const Vec3 place{grid.x - (halfGridSize.x + Scenes::Farm::FarmType::GridStartX),
-                         grid.y - (Scenes::Farm::FarmType::GridStartY - halfGridSize.y), 0};
+        const Vec2 grid = Scenes::Farm::FarmCellPoint(w * x, h * y);
+        const Vec2 start = Scenes::Farm::FarmGridStart();
+        const Vec3 place{grid.x - (halfGridSize.x + start.x), grid.y - (start.y - halfGridSize.y), 0};
         StartRoutine(this, _CreateItem(fmt::format("copy{}", i), master ? master->farmItemId : FirstItem, subs, place,
                                        subOrders[i]));
     }

@@ -1,13 +1,13 @@
 #include "debug/TestScene132UserSearch.h"
 
+#include "actions/farm/ActionSubFarmChangeSeason.h"
+#include "actions/farm/ServerFarmActions.h"
 #include "common/GameExtention.h"
 #include "core/GameManager.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserSearch.h"
-#include "farm/operations/rules/ActionSubFarmChangeSeason.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "platform/ui/InputField.h"
 #include "shops/alchemy/AlchemyRecords.h"
 

@@ -1,6 +1,15 @@
 // The farm action scene's routines of storage, recovery, visits and help.
 
 #include "actions/companions/ActionOtomo.h"
+#include "actions/farm/ActionFarmMoveday.h"
+#include "actions/farm/ActionHistory.h"
+#include "actions/farm/ExteriorActions.h"
+#include "actions/farm/HelpActions.h"
+#include "actions/farm/ItemActions.h"
+#include "actions/farm/OtomoCareActions.h"
+#include "actions/farm/RuleActions.h"
+#include "actions/farm/ServerFarmActions.h"
+#include "actions/farm/VisitActions.h"
 #include "core/GameManager.h"
 #include "data/DataTypeValue.h"
 #include "data/enums/ListEnums.h"
@@ -11,15 +20,6 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
 #include "debug/TestScene341FarmAction.h"
-#include "farm/operations/rules/ActionFarmMoveday.h"
-#include "farm/operations/rules/ActionHistory.h"
-#include "farm/operations/rules/ExteriorActions.h"
-#include "farm/operations/rules/HelpActions.h"
-#include "farm/operations/rules/ItemActions.h"
-#include "farm/operations/rules/OtomoCareActions.h"
-#include "farm/operations/rules/RuleActions.h"
-#include "farm/operations/rules/ServerFarmActions.h"
-#include "farm/operations/rules/VisitActions.h"
 
 namespace MrlApp::Tests {
 

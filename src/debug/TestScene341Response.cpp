@@ -1,5 +1,7 @@
 #include "debug/TestScene341Response.h"
 
+#include "actions/farm/ActionHistory.h"
+#include "actions/farm/RuleActions.h"
 #include "api/GameAPIOperation.h"
 #include "api/UserDataResponse.h"
 #include "core/GameManager.h"
@@ -8,8 +10,6 @@
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ActionHistory.h"
-#include "farm/operations/rules/RuleActions.h"
 #include "platform/device/Settings.h"
 #include "platform/net/WebForm.h"
 

@@ -1,9 +1,26 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/enums/FarmEnums.h"
+#include "data/user/UserFwd.h"
+#include "farm/world/map/Footprint.h"
+#include "ui/IReturnListData.h"
 
 // The farm's face: what the other folders ask of the farm on screen, the player's own or a visited one. A folder
 // that needs no more than this includes this alone of the farm.
+namespace MrlApp::Parts {
+class HObjectAvatar;
+class ThumbnailManager;
+}  // namespace MrlApp::Parts
+
+namespace MrlApp::Parts::MyHome {
+enum class AccessorySlotType : std::uint8_t;
+}  // namespace MrlApp::Parts::MyHome
+
+namespace MrlApp::Types {
+struct IItemDataData;
+}  // namespace MrlApp::Types
+
 namespace MrlApp::Scenes::Farm {
 
 // ---- The fades between the farm and a screen over it. A later call replaces an action that is still pending.
@@ -14,8 +31,162 @@ bool IsFarmFadeOutEnd();
 
 // ---- The farm on screen. Each is false, or does nothing, while no farm is up.
 
+// A farm is up, the player's or a visited one.
+bool IsFarmUp();
 bool IsMyFarmShown();
 // Shows or hides the whole farm, as a screen over it asks.
 void SetFarmShown(bool isShown);
+bool IsMySubFarmShown();
+// A sub farm, the player's or a visited one.
+bool IsSubFarmShown();
+// The location that the shown farm's items carry; Unknown while no farm is up.
+UserFarmItemLocate ShownFarmLocate();
+// The player's main farm is up, and its parts are made.
+bool IsMyMainFarmLoaded();
+// Idle, or busy with what may be cut short, so that a mode may start.
+bool IsFarmInterruptible();
+// The farm's thumbnails, which a screen over it shares; null while no farm is up.
+Ref<ThumbnailManager> FarmThumbnails();
+
+// ---- The player's avatar
+
+// Its figure on the farm; null without one.
+Handle<Parts::HObjectAvatar> GetMyAvatar();
+
+// ---- Items on the farm. An item that the farm does not show is left alone.
+
+// Without isUpdate, only when the player has just gained or lost the means for the next extension.
+void UpdateFarmExtendAreaObjs(bool isUpdate);
+void RemoveFarmItem(int assetId);
+// The item has become another of its kind (an awakened companion).
+void UpdateFarmItemId(int assetId, int farmItemId);
+// Brings the farm in step with the rows that a reply brought.
+void UpdateFarmItems(const std::vector<Ref<UpdateFarmItem>>& rows, bool isSubFarm);
+// When the entry is a placed item whose tap is used up, it checks its click period again.
+void RefreshPlacedItem(const Ref<IItemDataData>& entry);
+
+// ---- Modes that other screens start and wait for. The farm is shown first (SetFarmShown).
+
+void StartOtomoPutMode(const Ref<UserFarmItem>& item, const ModeReturnAction& actionReturn);
+void StartOtomoReceiveMode(const ModeReturnAction& actionReturn);
+// No mode: the camera jumps to the companion.
+void StartOtomoViewMode(const Ref<UserFarmItem>& item);
+// Takes a PiyoHouseArgument.
+void StartExteriorPutMode(const Ref<IReturnListData>& returnListData, const ReturnListAction& actionReturnPiyo);
+void StartExteriorReceiveMode(const ModeReturnAction& actionReturn);
+void StartAccessoryPutMode(Parts::MyHome::AccessorySlotType slotType, const Ref<UserFarmItem>& item,
+                           const ModeReturnAction& actionReturn, AccessoryPutFromType fromType);
+
+// ---- The frame
+
+// The hub menu's object of that name, for a tutorial step to point at; null while there is no menu.
+Handle<SceneObject> FindFarmMenuUI(const std::string& objName);
+
+// The screens of other folders that hide the farm, as the hub menu marks them open.
+enum class FarmScreen { Quest, Alchemy, Explore };
+// Fades the farm out and hides it behind that screen, once a running operation is through. What it gives back shows
+// that farm and its frame again, without a fade; it is null without a farm.
+Callback<> StartFarmScene(FarmScreen screen);
+// Fades the farm out into the shop; ends at once while no farm is up.
+Routine StartOpenShop();
+// What such a screen runs on its way home: the frame comes back, and the farm unless isActiveFrame is false. Null
+// without a farm.
+Callback<void(bool isActiveFrame)> FarmHomeAction();
+// The mode bar asks this of a button before it acts, and refuses it on true; null lets every button act.
+void SetFarmModeRestriction(const Callback<bool(Handle<SceneObject>)>& refuses);
+// The menus read their tutorial locks again in the next frame.
+void RefreshFarmMenuLocks();
+// Tells the tutorial that the farm is at home, as a screen over it that closes does.
+void ReportFarmHome();
+
+// ---- Events and visits
+
+// The farm's running event is this one.
+bool IsFarmEvent(int eventId);
+// The next tick of the event gauge looks at the events again.
+void ResetFarmEventCheck();
+// Around a quest's notice: the farm holds still, then takes up the check of its events, and queues no operation
+// while isQuestWaiting (another quest is to be taken). They do nothing until the farm's parts are made.
+void HoldFarmForQuestNotice();
+void ReleaseFarmAfterQuestNotice(bool isQuestWaiting);
+void SetFarmQuestLock(bool isLock);
+
+// ---- The camera, and the placed items and areas that a tutorial step points at
+
+bool IsFarmTarget(const SceneObject& object);
+// Moves the farm's camera onto the item or area, and gives its rectangle on the screen.
+Rect CentreFarmCameraOn(const SceneObject& target);
+// A tap on the item or area runs the action (null takes it off). Gives the item or area, or null for another object.
+Handle<Object> SetFarmTargetTap(const SceneObject& target, const Callback<>& action);
+
+// ---- The farm's grid. Points are the farm's own, before any camera.
+
+// Where the middle of a cell lies.
+Vec2 FarmCellPoint(int gridX, int gridY);
+// The grid's origin, from which the cells are laid out.
+Vec2 FarmGridStart();
+
+// ---- What the drive may ask. A figure is whatever stands on the farm (an item, an area, the preview, an avatar),
+// held weakly and handed back to ask about it. Screen points go through the camera that shows the farm.
+
+using FarmFigure = Handle<Component>;
+
+// What a figure shows of itself.
+struct FarmFigureFacts {
+    int farmItemId = 0;
+    int assetId = 0;
+    bool isFlipped = false;
+    // Where it stands, and its middle: an area's lies above where it stands.
+    Vec2 position, centre;
+    // Unflipped, in cells.
+    int sizeW = 1, sizeH = 1;
+    Footprint footprint;
+};
+
+// A farm is up, ready, and live (not paused beneath a scene change). The questions below take it so.
+bool IsFarmLive();
+// A farm is up and ready, live or not.
+bool IsFarmReady();
+// The farm that is up; another once the farm has been loaded again.
+Handle<Component> FarmNow();
+
+Vec2 FarmToScreen(Vec2 point);
+Vec2 ScreenToFarm(Vec2 point);
+// The cell that holds the point.
+IVec2 FarmCellAt(Vec2 point);
+// Owned land that nothing stands on.
+bool IsFarmCellFree(int gridX, int gridY);
+bool IsFarmAreaOwned(int areaNo);
+
+// The camera that shows the farm: its zoom, and the corners of what it may show.
+struct FarmView {
+    float zoom = 0;
+    Vec2 min, max;
+};
+FarmView FarmViewNow();
+void LookAtFarmPoint(Vec2 point);
+
+// The figure that a touch at the screen point would reach, if any.
+FarmFigure FarmFigureAt(Vec2 screenPoint);
+// The placed items that are set up, in the farm's order; and how many are placed, set up or not.
+std::vector<FarmFigure> FarmItemFigures();
+int CountFarmItems();
+// The areas that show their sign board.
+std::vector<FarmFigure> FarmSignedAreas();
+FarmFigure FarmItemFigure(int farmItemId);
+FarmFigure FarmAreaFigure(int areaNo);
+// The placing preview, and the first guest avatar shown; null if there is none.
+FarmFigure FarmPreviewFigure();
+FarmFigure FarmGuestFigure();
+FarmFigure MyAvatarFigure();
+// Whether the figure is still set up on the farm.
+bool IsFarmFigureValid(const FarmFigure& figure);
+FarmFigureFacts FarmFigureFactsOf(const FarmFigure& figure);
+// Where the figure would stand if its footprint began at the cell.
+Vec2 FarmFigurePlacedAt(const FarmFigure& figure, int gridX, int gridY);
+
+// Whether the farm's menu is up, and shows or hides it (nothing while it is not up).
+bool HasFarmMenu();
+void SetFarmMenuActive(bool isActive);
 
 }  // namespace MrlApp::Scenes::Farm

@@ -4,6 +4,7 @@
 #include "core/Screens.h"
 #include "farm/ui/frames/UIMyFarmFrame.h"
 #include "farm/ui/menu/MenuUIFarm.h"
+#include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/SceneFarm.h"
 
@@ -15,6 +16,13 @@ void RegisterFarmScreens() {
     Registry::Fill(Keys::ShownFarmSeason, []() -> std::optional<Season> {
         if (const auto farm = GameManager::FarmMgr()) return farm->Season();
         return std::nullopt;
+    });
+    Registry::Fill(Keys::OpenUserSearch, [](SceneArgument::Handler actionEnd, int sortOrder) {
+        Scenes::Farm::ModalUserSearch::Create(actionEnd, sortOrder);
+    });
+    Registry::Fill(Keys::UserSearchToGuild, [](Ref<SceneArgument> closed) {
+        const auto search = closed.As<Scenes::Farm::ModalUserSearchArgument>();
+        return search && search->IsGuild;
     });
     Registry::Fill(Keys::UpdateFarmThumbnail, [] {
         if (const auto frame = Scenes::Farm::UIMyFarmFrame::GetComponent()) frame->UpdateThumbnail();

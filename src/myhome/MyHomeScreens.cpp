@@ -1,8 +1,6 @@
 #include "core/GameManager.h"
 #include "core/Screens.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/items/FarmItems.h"
-#include "farm/world/items/PartsAvatar.h"
+#include "farm/Farm.h"
 #include "myhome/ModalAccessoryInfo.h"
 #include "myhome/SceneMyHome.h"
 #include "myhome/actions/ActionMyHome.h"
@@ -32,10 +30,8 @@ void RegisterMyHomeScreens() {
                        ModalAccessoryInfo::Create(accessory, thumbMgr, {}, sortOrder);
                    });
     Registry::Fill(Keys::OpenMyHome, [](Callback<> actionEnd) {
-        const auto farm = GameManager::FarmMgr();
-        const auto avatar = farm->FarmItems->GetMyAvatar();
-        SceneMyHome::Create(Mode::Normal, TabType::Avatar, farm, actionEnd,
-                            avatar ? avatar->GetHObject().As<HObjectAvatar>() : nullptr);
+        SceneMyHome::Create(Mode::Normal, TabType::Avatar, GameManager::FarmMgr(), actionEnd,
+                            Scenes::Farm::GetMyAvatar());
     });
     Registry::Fill(Keys::OpenMyHomeOver, [](Mode mode, Handle<Scenes::Farm::FarmManager> farm, Callback<> actionEnd,
                                             Handle<HObjectAvatar> avatar) {

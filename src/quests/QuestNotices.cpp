@@ -9,9 +9,7 @@
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserNotices.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/world/FarmEvent.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "quests/ModalGetItem.h"
 #include "quests/NoticeDialogs.h"
 #include "quests/SceneQuest.h"
@@ -31,12 +29,6 @@ using Quest::NoticeDialogs::ShowDialog;
 using Quest::NoticeDialogs::ShowRewards;
 
 constexpr int MessageOrder = UISortOrder::MainMenuOnModal;
-
-// Null until the farm's parts exist.
-Handle<Farm::FarmManager> LoadedFarm() {
-    const auto farm = GameManager::FarmMgr();
-    return farm && farm->FarmFunction ? farm : nullptr;
-}
 
 void ClearQuestCaches() {
     ActionQuestEventList::ClearCache();
@@ -62,14 +54,9 @@ Routine GetEventPointReward(std::string data) {
 
 Routine ShowQuestClear(Handle<NoticeChecker> checker, Ref<UserNotice> notice) {
     ClearQuestCaches();
-    if (const auto farm = LoadedFarm()) farm->FarmFunction->StartFunction(false);
+    Farm::HoldFarmForQuestNotice();
     co_await ShowDialog([notice](EndHandler end) { SceneQuest::StartQuestClear(notice, end); });
-    if (const auto farm = LoadedFarm()) {
-        farm->FarmFunction->EndFunction();
-        farm->FarmEvent->ResetCheckCount();
-        farm->FarmFunction->SetModifyLockQuest(std::ranges::count(checker->Queued(), QuestAutoTake, &UserNotice::type) >
-                                               0);
-    }
+    Farm::ReleaseFarmAfterQuestNotice(std::ranges::count(checker->Queued(), QuestAutoTake, &UserNotice::type) > 0);
 }
 
 Routine TakeQuest(Handle<NoticeChecker> checker, Ref<UserNotice> notice) {
@@ -83,7 +70,7 @@ Routine TakeQuest(Handle<NoticeChecker> checker, Ref<UserNotice> notice) {
     co_await SceneQuest::ConnectActionQuestReceive(quest->questId, quest->eventId, sortType, received->EndAction());
     co_await received;
 
-    if (const auto farm = LoadedFarm()) farm->FarmFunction->SetModifyLockQuest(false);
+    Farm::SetFarmQuestLock(false);
     if (listEventId != quest->eventId || !SceneQuest::GetQuestReceiveResult()) co_return;
     const auto isItsClear = [&](const auto& queued) {
         return queued->IsEqual(QuestComplete, std::to_string(quest->questId));

@@ -17,8 +17,6 @@
 #include "data/master/Quest.h"
 #include "data/rules/Utility.h"
 #include "farm/Farm.h"
-#include "farm/world/FarmEvent.h"
-#include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -464,7 +462,7 @@ Routine SceneQuest::StartQuestReceived(bool isReceive, int questId, int comicId,
     PauseNotices(true);
     const TouchBlock block(UISortOrder::QuestTouchDisable);
     const ScopeExit resume([] { PauseNotices(false); });
-    if (const auto farm = GameManager::FarmMgr()) farm->FarmEvent->ResetCheckCount();
+    Farm::ResetFarmEventCheck();
     // A quest that the master data lacks goes by without a title.
     const auto quest = Utility::GetQuestData(questId);
     const std::string title = quest ? quest->title : std::string();

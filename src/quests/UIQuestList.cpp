@@ -15,8 +15,6 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserOption.h"
 #include "farm/Farm.h"
-#include "farm/world/FarmEvent.h"
-#include "farm/world/FarmManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -218,9 +216,7 @@ Routine UIQuestList::OnStart(Ref<SceneArgument> args) {
                          }));
     _btnScrollTop->SetInteractable(false);
     const auto event = Utility::GetEventData(_sceneArg->Data->eventId);
-    const auto farm = GameManager::FarmMgr();
-    _isDetail = event && (event->eventType != Master::Event::EventType::NoQuest ||
-                          (farm && event->eventId == farm->FarmEvent->FarmEventId));
+    _isDetail = event && (event->eventType != Master::Event::EventType::NoQuest || Farm::IsFarmEvent(event->eventId));
     const auto detail = Require<Button>("BTN_EventDetail");
     detail->Owner()->SetActive(_isDetail);
     if (_isDetail) bind("BTN_EventDetail", Bind(this, &UIQuestList::_ActionEventDetail));

@@ -12,8 +12,7 @@
 #include "data/UISortOrder.h"
 #include "data/master/Quest.h"
 #include "data/rules/Utility.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "items/dialogs/ModalBuyConfirmWithSCTA.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
@@ -462,8 +461,7 @@ bool UITaskList::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> requ
         if (row != _itemList.end()) request->targetObject = (*row)->GO->Find("Hint/BTN_HintBar");
     } else if (request->targetType == TargetType::UIObject) {
         const auto [category, name] = request->SplitTargetName();
-        const auto farm = GameManager::FarmMgr();
-        if (category == "Menu" && farm) request->targetObject = farm->FarmFunction->FindFramFrameMenuUI(name);
+        if (category == "Menu") request->targetObject = Farm::FindFarmMenuUI(name);
     }
     return Tutorial::LocateBelow(Owner(), *request);
 }

@@ -2,6 +2,7 @@
 
 #include "actions/AccountActions.h"
 #include "actions/UserDataActions.h"
+#include "actions/farm/MarketActions.h"
 #include "common/loader/LoadConfig.h"
 #include "data/user/GameUserData.h"
 #include "data/user/RecordLists.h"
@@ -10,7 +11,6 @@
 #include "data/user/UserOtomos.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserTutorial.h"
-#include "farm/operations/rules/MarketActions.h"
 #include "platform/device/Device.h"
 #include "platform/storage/LocalStore.h"
 #include "support/GlobalSceneTest.h"

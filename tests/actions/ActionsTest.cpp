@@ -16,6 +16,9 @@
 #include "actions/QuestActions.h"
 #include "actions/TaskActions.h"
 #include "actions/UserDataActions.h"
+#include "actions/farm/MarketActions.h"
+#include "actions/farm/ShopActions.h"
+#include "actions/farm/VisitActions.h"
 #include "data/VolatilityKey.h"
 #include "data/response/FarmReplies.h"
 #include "data/user/GameUserData.h"
@@ -23,9 +26,6 @@
 #include "data/user/UserOtomos.h"
 #include "data/user/UserSend.h"
 #include "data/user/UserTutorial.h"
-#include "farm/operations/rules/MarketActions.h"
-#include "farm/operations/rules/ShopActions.h"
-#include "farm/operations/rules/VisitActions.h"
 #include "support/ActionTest.h"
 
 namespace {

@@ -19,6 +19,10 @@
 #include "actions/TaskActions.h"
 #include "actions/UserDataActions.h"
 #include "actions/VersionActions.h"
+#include "actions/farm/ActionSubFarmChangeSeason.h"
+#include "actions/farm/MarketActions.h"
+#include "actions/farm/ShopActions.h"
+#include "actions/farm/VisitActions.h"
 #include "data/response/AccountReplies.h"
 #include "data/response/BoardReplies.h"
 #include "data/response/BonusReplies.h"
@@ -39,10 +43,6 @@
 #include "data/user/UserOtomos.h"
 #include "data/user/UserQuests.h"
 #include "data/user/UserSend.h"
-#include "farm/operations/rules/ActionSubFarmChangeSeason.h"
-#include "farm/operations/rules/MarketActions.h"
-#include "farm/operations/rules/ShopActions.h"
-#include "farm/operations/rules/VisitActions.h"
 #include "support/ActionTest.h"
 
 namespace {

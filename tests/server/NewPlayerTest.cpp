@@ -4,6 +4,8 @@
 #include "actions/BonusActions.h"
 #include "actions/UserDataActions.h"
 #include "actions/VersionActions.h"
+#include "actions/farm/MarketActions.h"
+#include "actions/farm/VisitActions.h"
 #include "common/loader/LoadConfig.h"
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserCostumes.h"
@@ -11,8 +13,6 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserLoginBonus.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/MarketActions.h"
-#include "farm/operations/rules/VisitActions.h"
 #include "support/GlobalSceneTest.h"
 #include "support/LocalStandIn.h"
 

@@ -3,8 +3,8 @@
 #include "actions/AccountActions.h"
 #include "actions/UserDataActions.h"
 #include "actions/VersionActions.h"
+#include "actions/farm/ServerFarmActions.h"
 #include "common/loader/LoadConfig.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 
 namespace Testing {
 

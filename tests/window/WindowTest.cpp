@@ -138,6 +138,22 @@ Pixel ShownAt(const SDL_Surface& pixels, IVec2 point) {
                                           point.y * pixels.pitch)[point.x];
 }
 
+// A window whose camera shows a square of one picture in its middle.
+struct ShownSquare {
+    explicit ShownSquare(Bitmap picture) : texture(Make<Texture>(std::move(picture))) {
+        const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->orthographicSize = Screen::Height() / 2.f;
+        const auto square = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
+        square->sprite = Make<Sprite>(texture);
+        square->sprite->size = {200, 200};
+    }
+
+    Application application{RunSettings(), Window::Kind::Desktop, "Mirrel"};
+    Window& window = application.GetWindow();
+    Ref<Texture> texture;
+    IVec2 middle = IVec2(Screen::Size() / 2.f);
+};
+
 // The game steps on while the window draws the last frame, and the picture is shown at the next present: what the
 // step changes meanwhile in a texture that the frame draws shows in the frame after, never in the one being drawn,
 // however late its drawing starts.
@@ -163,24 +179,15 @@ TEST(WindowTest, WhatAStepChangesInATextureWhileAFrameIsDrawnShowsInTheFrameAfte
     DrawingThread::HoldOff(std::chrono::milliseconds(50));
     const ScopeExit noLongerHeld([] { DrawingThread::HoldOff({}); });
     for (const Case& test : cases) {
-        Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
-        Window& window = application.GetWindow();
-        const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-        camera->orthographicSize = Screen::Height() / 2.f;
-        const auto texture = Make<Texture>(Bitmap(test.side, test.side, Red));
-        const auto square = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
-        square->sprite = Make<Sprite>(texture);
-        square->sprite->size = {200, 200};
-        const IVec2 middle = IVec2(Screen::Size() / 2.f);
-
-        ASSERT_TRUE(StepFrame(window)) << test.what;
-        test.change(*texture);
-        StepFrame(window);
+        ShownSquare shown(Bitmap(test.side, test.side, Red));
+        ASSERT_TRUE(StepFrame(shown.window)) << test.what;
+        test.change(*shown.texture);
+        StepFrame(shown.window);
         const auto before = ShownPixels();
         if (!before) GTEST_SKIP() << "the graphics card draws this window, not into its surface";
-        EXPECT_EQ(ShownAt(*before, middle), Red) << test.what;
-        StepFrame(window);
-        EXPECT_EQ(ShownAt(*ShownPixels(), middle), Blue) << test.what;
+        EXPECT_EQ(ShownAt(*before, shown.middle), Red) << test.what;
+        StepFrame(shown.window);
+        EXPECT_EQ(ShownAt(*ShownPixels(), shown.middle), Blue) << test.what;
     }
 }
 
@@ -191,15 +198,10 @@ TEST(WindowTest, AWriteIntoATextureBeingDrawnDoesNotWaitForTheDrawing) {
     constexpr auto HeldOff = std::chrono::milliseconds(200);
     DrawingThread::HoldOff(HeldOff);
     const ScopeExit noLongerHeld([] { DrawingThread::HoldOff({}); });
-    Application application(RunSettings(), Window::Kind::Desktop, "Mirrel");
-    Window& window = application.GetWindow();
-    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-    camera->orthographicSize = Screen::Height() / 2.f;
-    const auto texture = Make<Texture>(Bitmap(16, 16, Red));
-    const auto square = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
-    square->sprite = Make<Sprite>(texture);
-    square->sprite->size = {200, 200};
-    const IVec2 middle = IVec2(Screen::Size() / 2.f);
+    ShownSquare shown(Bitmap(16, 16, Red));
+    Window& window = shown.window;
+    const auto& texture = shown.texture;
+    const IVec2 middle = shown.middle;
 
     // The first present, of a new size, is shown at once; the second is drawn while the game steps on.
     ASSERT_TRUE(StepFrame(window));

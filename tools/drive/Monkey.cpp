@@ -14,16 +14,9 @@
 #include "drive/DeadScreen.h"
 #include "drive/Reachable.h"
 #include "drive/View.h"
-#include "farm/world/FarmCamera.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/FarmTouch.h"
-#include "farm/world/FarmType.h"
-#include "farm/world/items/FarmItems.h"
-#include "farm/world/items/PartsFarmObj.h"
-#include "farm/world/items/PartsItem.h"
+#include "farm/Farm.h"
 #include "platform/base/Files.h"
 #include "platform/base/Screen.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
@@ -891,35 +884,30 @@ std::vector<std::string> InSight(const Sight& sight) {
 
 void LookAtFarm(Sight& sight) {
     using namespace MrlApp::Scenes::Farm;
-    const auto farm = GameManager::FarmMgr();
-    if (!farm || !farm->IsReady() || !farm->IsLive()) return;
+    if (!IsFarmLive()) return;
     const Rect screen = Rect::Between(Vec2(0), Screen::Size());
     sight.farmTakesTouches = !UiQuery::Raycast(Screen::Size() / 2.f);
-    for (const auto& item : farm->FarmItems->Items()) {
-        if (!item || !item->IsValid()) continue;
+    for (const FarmFigure& item : FarmItemFigures()) {
+        const Vec2 position = FarmFigureFactsOf(item).position;
         for (const float up : {10.f, 35.f, 70.f}) {
-            const Vec2 point =
-                glm::round(farm->FarmCamera->TargetCamera()->WorldToScreenPoint(item->GetPos() + Vec2(0, up)));
+            const Vec2 point = glm::round(FarmToScreen(position + Vec2(0, up)));
             if (!screen.Contains(point) || UiQuery::Raycast(point)) continue;
-            if (farm->FarmTouch->HitTest(point) != Handle<IItemBase>(item)) continue;
+            if (FarmFigureAt(point) != item) continue;
             sight.farmPoints.push_back(point);
             break;
         }
     }
     const Vec2 middle = Screen::Size() / 2.f;
-    for (const auto& shown : farm->FarmItems->DisplayList()) {
-        const auto area = shown.As<PartsFarmObj>();
-        if (!area || !area->IsValid() || !area->GetSignBoard()) continue;
-        const Vec2 centre =
-            farm->FarmCamera->TargetCamera()->WorldToScreenPoint(area->GetPos() + FarmType::AreaCenterOffset);
+    for (const FarmFigure& area : FarmSignedAreas()) {
+        const Vec2 sign = FarmFigureFactsOf(area).centre;
+        const Vec2 centre = FarmToScreen(sign);
         if (!screen.Contains(centre) &&
             (!sight.signAway || glm::distance(centre, middle) < glm::distance(*sight.signAway, middle)))
             sight.signAway = centre;
         for (const float up : {0.f, 30.f, -30.f}) {
-            const Vec2 at = area->GetPos() + FarmType::AreaCenterOffset + Vec2(0, up);
-            const Vec2 point = glm::round(farm->FarmCamera->TargetCamera()->WorldToScreenPoint(at));
+            const Vec2 point = glm::round(FarmToScreen(sign + Vec2(0, up)));
             if (!screen.Contains(point) || UiQuery::Raycast(point)) continue;
-            if (farm->FarmTouch->HitTest(point) != Handle<IItemBase>(area)) continue;
+            if (FarmFigureAt(point) != area) continue;
             sight.farmPoints.push_back(point);
             sight.signPoints.push_back(point);
             break;
@@ -1789,10 +1777,7 @@ private:
         }
     }
 
-    static bool _IsOnFarm() {
-        const auto farm = GameManager::FarmMgr();
-        return IsLoaded() && farm && farm->IsReady();
-    }
+    static bool _IsOnFarm() { return IsLoaded() && MrlApp::Scenes::Farm::IsFarmReady(); }
 
     // The departure leaves from a farm that no dialog covers: a scene change under open dialogs is nothing that a
     // player can do.

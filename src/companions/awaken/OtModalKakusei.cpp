@@ -17,8 +17,7 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/items/FarmItems.h"
+#include "farm/Farm.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/RawImage.h"
 #include "texts/OtomoMenu.h"
@@ -357,10 +356,8 @@ Routine OtModalKakusei::_Rankup() {
     }
     for (const auto& item : items) RemoveFromFarm(item);
     if (result->IsUltraRankup) {
-        const auto farm = GameManager::FarmMgr();
-        const auto body = result->AfterOtomo()->UserFarmItem();
-        if (farm && farm->FarmItems && body && farm->FarmItems->GetItem(body->assetId))
-            farm->FarmItems->UpdateFarmItemId(body->assetId, body->farmItemId);
+        if (const auto body = result->AfterOtomo()->UserFarmItem())
+            Farm::UpdateFarmItemId(body->assetId, body->farmItemId);
     }
     GameManager::SetTouchDisable(false, UISortOrder::Top);
     OtModalKakuseiResult::Create(result, Bind(this, &OtModalKakusei::_OnResultClosed));

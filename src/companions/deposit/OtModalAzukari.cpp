@@ -9,8 +9,7 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "platform/render/TextLayout.h"
 #include "texts/Common.h"
 #include "texts/OtomoMenu.h"
@@ -103,8 +102,7 @@ void OtModalAzukari::_RefuseOtherFarm() {
 
 void OtModalAzukari::ActionTapThumbnail(int key) {
     if (key < 0) return;
-    const auto farm = GameManager::FarmMgr();
-    if (!farm || !farm->IsMyFarm()) return _RefuseOtherFarm();
+    if (!Farm::IsMyFarmShown()) return _RefuseOtherFarm();
     if (const auto item = OtomoList()->GetUserFarmItemByKey(key)) PutOtomoToFarm(item);
 }
 
@@ -112,10 +110,8 @@ void OtModalAzukari::PutOtomoToFarm(const Ref<UserFarmItem>& item) {
     GameManager::PlaySE_OK();
     const auto otomo = item->UserOtomo();
     _putOtomoName = otomo ? otomo->Name() : item->Name();
-    const auto farm = GameManager::FarmMgr();
-    farm->SetActive(true);
-    farm->FarmFunction->StartOtomoPutMode(
-        item, Bind(this, [this](Farm::CommonModeReturnType type) { actionRetrun(ToInt(type)); }));
+    Farm::SetFarmShown(true);
+    Farm::StartOtomoPutMode(item, Bind(this, [this](Farm::CommonModeReturnType type) { actionRetrun(ToInt(type)); }));
     SetOtomoMenuOn(false);
     GameManager::RemoveBackTransBg();
 }
@@ -123,7 +119,7 @@ void OtModalAzukari::PutOtomoToFarm(const Ref<UserFarmItem>& item) {
 void OtModalAzukari::actionRetrun(int returnType) { _ReloadOtomoPutAfter(returnType); }
 
 void OtModalAzukari::_ReloadOtomoPutAfter(int returnType) {
-    if (const auto farm = GameManager::FarmMgr()) farm->SetActive(false);
+    Farm::SetFarmShown(false);
     SetOtomoMenuOn(true);
     if (static_cast<Farm::CommonModeReturnType>(returnType) == Farm::CommonModeReturnType::ModeExit) {
         Parts::UI::UICommonMessage::Create(
@@ -146,10 +142,9 @@ Routine OtModalAzukari::_ReloadOtomoListMenu() {
 
 void OtModalAzukari::BtnFuncAzukari() {
     if (!CheckPushEnable()) return;
-    const auto farm = GameManager::FarmMgr();
-    if (!farm || !farm->IsMyFarm()) return _RefuseOtherFarm();
-    farm->SetActive(true);
-    farm->FarmFunction->StartOtomoReceiveMode(Bind(this, [this](Farm::CommonModeReturnType) { actionReciveEnd(); }));
+    if (!Farm::IsMyFarmShown()) return _RefuseOtherFarm();
+    Farm::SetFarmShown(true);
+    Farm::StartOtomoReceiveMode(Bind(this, [this](Farm::CommonModeReturnType) { actionReciveEnd(); }));
     SetOtomoMenuOn(false);
 }
 

@@ -1,5 +1,6 @@
 #include "companions/deposit/OtModalAzukariPlus.h"
 
+#include "actions/farm/ServerFarmActions.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
@@ -7,7 +8,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "platform/ui/Dropdown.h"
 #include "texts/OtomoMenu.h"
 

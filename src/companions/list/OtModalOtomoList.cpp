@@ -8,8 +8,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/items/FarmItems.h"
+#include "farm/Farm.h"
 #include "items/dialogs/ModalRefine.h"
 #include "items/dialogs/ModalSaleCheck.h"
 #include "platform/anim/Animator.h"
@@ -320,12 +319,10 @@ Routine OtModalOtomoList::_Sell() {
     co_await operation;
     std::string message = failedText;
     if (ActionOtomo::GetSellingResult(operation)->IsOk()) {
-        const auto farm = GameManager::FarmMgr();
         for (const auto& item : items) {
             const bool wasOnAFarm =
                 item->locate == UserFarmItemLocate::Farm || ToInt(item->locate) > ToInt(UserFarmItemLocate::Deposit);
-            if (farm && wasOnAFarm && farm->FarmItems->GetItem(item->assetId))
-                farm->FarmItems->RemoveItem(item->assetId);
+            if (wasOnAFarm) Farm::RemoveFarmItem(item->assetId);
         }
         co_await ConnectFunc_GetOtomoList(ActionOtomo::ListType::All);
         OtomoList()->UpDataOmotoList();

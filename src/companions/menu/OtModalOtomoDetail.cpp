@@ -14,9 +14,7 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserSkill.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/items/FarmItems.h"
+#include "farm/Farm.h"
 #include "items/dialogs/ModalOtomoStatusInfo.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Slider.h"
@@ -131,13 +129,12 @@ void OtModalOtomoDetail::_SetFarmButtons() {
     if (!_isRenkin) {
         const auto& item = *_sceneArg->OtomoData;
         const bool mayDeposit = !_sceneArg->IsDatailMode && IsDepositable(item);
-        const auto farm = GameManager::FarmMgr();
         if (item.locate == Locate::Farm2) {
             deposit = mayDeposit;
         } else if (item.locate == Locate::Deposit) {
             place = !_sceneArg->IsDatailMode;
         } else {
-            find = !_sceneArg->IsDatailMode && !(farm && farm->IsSubFarm());
+            find = !_sceneArg->IsDatailMode && !Farm::IsSubFarmShown();
             deposit = mayDeposit;
         }
     }
@@ -427,39 +424,36 @@ void OtModalOtomoDetail::_Refuse() {
 
 void OtModalOtomoDetail::BtnFuncSagasu() {
     if (!CheckPushEnable()) return;
-    const auto farm = GameManager::FarmMgr();
     const auto& item = _sceneArg->OtomoData;
-    if (!farm || !farm->IsMyFarm() || item->locate != farm->Locate()) return _Refuse();
+    if (!Farm::IsMyFarmShown() || item->locate != Farm::ShownFarmLocate()) return _Refuse();
     GameManager::PlaySE_OK();
-    farm->SetActive(true);
-    farm->FarmFunction->StartOtomoViewMode(item);
+    Farm::SetFarmShown(true);
+    Farm::StartOtomoViewMode(item);
     _Close(3, {});
 }
 
 void OtModalOtomoDetail::BtnFuncHaiti() {
     if (!CheckPushEnable()) return;
-    const auto farm = GameManager::FarmMgr();
-    if (!farm || !farm->IsMyFarm()) return _Refuse();
+    if (!Farm::IsMyFarmShown()) return _Refuse();
     GameManager::PlaySE_OK();
     _putOtomoName = _orgOtomoData->Name();
     if (_putOtomoName.empty()) _putOtomoName = _sceneArg->OtomoData->Name();
-    farm->SetActive(true);
-    farm->FarmFunction->StartOtomoPutMode(
-        _sceneArg->OtomoData, Bind(this, [this](Farm::CommonModeReturnType type) { OnPutReturn(ToInt(type)); }));
+    Farm::SetFarmShown(true);
+    Farm::StartOtomoPutMode(_sceneArg->OtomoData,
+                            Bind(this, [this](Farm::CommonModeReturnType type) { OnPutReturn(ToInt(type)); }));
     SetOtomoMenuOn(false);
 }
 
 void OtModalOtomoDetail::OnPutReturn(int returnType) {
-    const auto farm = GameManager::FarmMgr();
     switch (static_cast<Farm::CommonModeReturnType>(returnType)) {
         case Farm::CommonModeReturnType::ModeCancel:
             SetOtomoMenuOn(true);
-            if (farm) farm->SetActive(false);
+            Farm::SetFarmShown(false);
             SetPushEnable(true);
             break;
         case Farm::CommonModeReturnType::ModeExit:
             SetOtomoMenuOn(true);
-            if (farm) farm->SetActive(false);
+            Farm::SetFarmShown(false);
             _Close(1, ReplaceTextName(GetGameText(OTOMOMENU_PUT_END), Platform::TextLayout::Literal(_putOtomoName)));
             break;
         default: break;
@@ -487,7 +481,7 @@ Routine OtModalOtomoDetail::_Deposit() {
     co_await operation;
     const auto result = ActionOtomo::GetStoreResult(operation);
     if (result->IsOk()) {
-        if (const auto farm = GameManager::FarmMgr()) farm->FarmItems->RemoveItem(item->assetId);
+        Farm::RemoveFarmItem(item->assetId);
         co_return _Close(1, item->Name() + GetGameText(OTOMOMENU_AZUKARI_OK));
     }
     std::string message;

@@ -1,9 +1,7 @@
 #include "companions/strengthen/GrowthScreens.h"
 
-#include "core/GameManager.h"
 #include "data/user/UserFarmItem.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/items/FarmItems.h"
+#include "farm/Farm.h"
 
 namespace MrlApp::Scenes::Otomo {
 
@@ -15,9 +13,7 @@ bool IsOnAFarm(const UserFarmItem& item) {
 
 void RemoveFromFarm(const Ref<UserFarmItem>& item) {
     if (!item || !IsOnAFarm(*item)) return;
-    const auto farm = GameManager::FarmMgr();
-    if (!farm || !farm->FarmItems) return;
-    if (farm->FarmItems->GetItem(item->assetId)) farm->FarmItems->RemoveItem(item->assetId);
+    Farm::RemoveFarmItem(item->assetId);
 }
 
 }  // namespace MrlApp::Scenes::Otomo

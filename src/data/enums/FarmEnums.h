@@ -27,3 +27,14 @@ NAMED_ENUM(UseItemExtendType, int, Unknown, Warehouse, Exterior, OtomoStore);
 NAMED_ENUM(UseItemRecoveryType, int, Unknown, AP, EP, BP, Feed);
 
 }  // namespace MrlApp::Parts
+
+namespace MrlApp::Scenes::Farm {
+
+// How a farm mode that another screen started ended, for that screen.
+NAMED_ENUM(CommonModeReturnType, int, ModeExit, ModeCancel, ModeEnter);
+using ModeReturnAction = Callback<void(CommonModeReturnType)>;
+
+// The screen that an accessory put goes back to.
+NAMED_ENUM(AccessoryPutFromType, int, Unknown, MyHome, Explore, RaidList);
+
+}  // namespace MrlApp::Scenes::Farm

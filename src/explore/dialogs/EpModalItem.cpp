@@ -1,12 +1,12 @@
 #include "explore/dialogs/EpModalItem.h"
 
+#include "actions/farm/ServerFarmActions.h"
 #include "core/GameManager.h"
 #include "data/TextLabel.h"
 #include "data/rules/UserFarmItemRecovery.h"
 #include "data/user/UserFarmItem.h"
 #include "explore/actions/ActionExplore.h"
 #include "explore/scene/ExploreEventManager.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"

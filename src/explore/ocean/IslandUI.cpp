@@ -21,8 +21,6 @@
 #include "explore/ocean/SearchDetail.h"
 #include "explore/ocean/SearchIslandResult.h"
 #include "farm/Farm.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/world/FarmManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -37,7 +35,6 @@ REGISTER_COMPONENT(IslandUI);
 namespace {
 
 using Scenes::Explore::Below;
-using Scenes::Farm::FarmManager;
 
 using Response::UserIsland;
 using Response::UserOcean;
@@ -640,11 +637,10 @@ Routine CallIsland::CallIsLandUI_Raid() {
         if (!master || master->type != OceanType::Raid) continue;
         GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanPageEv, ocean->ocean_id);
         GameManager::SetVolatilityData<int>(VolatilityKey::ExpOceanType, IslandUI::FlgOcanTypeEvent);
-        const auto farm = GameManager::FarmMgr();
-        if (farm) farm->FarmFunction->StartScene(false, Scenes::Farm::FarmFunction::SelectType::Explore);
+        const auto endScene = Scenes::Farm::StartFarmScene(Scenes::Farm::FarmScreen::Explore);
         IslandUI::CreateIslandUI(
-            [farm] {
-                if (farm) farm->FarmFunction->EndScene();
+            [endScene] {
+                endScene.CallIfSet();
                 Scenes::Farm::FarmFadeIn();
             },
             result);

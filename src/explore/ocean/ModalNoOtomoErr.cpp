@@ -7,7 +7,6 @@ namespace MrlApp::Parts::UI {
 
 namespace {
 using Scenes::Explore::Below;
-using Scenes::Farm::FarmManager;
 }  // namespace
 
 REGISTER_COMPONENT(ModalNoOtomoErr);

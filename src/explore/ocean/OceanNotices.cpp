@@ -3,8 +3,7 @@
 #include "core/notice/NoticeChecker.h"
 #include "explore/ocean/CheckPointUI.h"
 #include "explore/ocean/IslandUI.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 
 namespace MrlApp::Parts::UI {
 
@@ -12,9 +11,7 @@ namespace {
 
 [[maybe_unused]] const bool EventEndHoldIsFilled = [] {
     Scenes::Notice::NoticeChecker::Features().IsEventEndHeld = [] {
-        const auto farm = GameManager::FarmMgr();
-        const bool isLoaded = farm && farm->FarmFunction;
-        return isLoaded && farm->IsMyMainFarm() && (IslandUI::IsOpen() || CheckPointUI::IsOpen());
+        return Scenes::Farm::IsMyMainFarmLoaded() && (IslandUI::IsOpen() || CheckPointUI::IsOpen());
     };
     return true;
 }();

@@ -13,10 +13,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "explore/ocean/partsExplorePrepare.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/items/FarmItems.h"
-#include "farm/world/items/PartsAvatar.h"
+#include "farm/Farm.h"
 #include "myhome/ModalAccessories.h"
 #include "myhome/equip/AccessoryChange.h"
 #include "objects/HObjectAvatarCsl.h"
@@ -198,10 +195,7 @@ Routine partsExplorePrepare::_dispErrorModal(Ref<UserAccessory> equip, ResponseC
 void partsExplorePrepare::AvatorModify() {
     if (!_equipInfo.IsAvatarModify) return;
     const auto config = HObjectAvatar::LoadConfig(GameManager::UserData->Costume, false);
-    if (const auto farm = GameManager::FarmMgr()) {
-        const auto mine = farm->FarmItems->GetMyAvatar();
-        if (const auto avatar = mine ? mine->GetHObject().As<HObjectAvatar>() : nullptr) avatar->ChangeAvatar(config);
-    }
+    if (const auto avatar = Farm::GetMyAvatar()) avatar->ChangeAvatar(config);
     if (_sceneArg && _sceneArg->AvatarCls) _sceneArg->AvatarCls->ChangeAvatar(config);
     _equipInfo.IsAvatarModify = false;
 }

@@ -10,7 +10,6 @@ namespace MrlApp::Parts::UI {
 
 namespace {
 using Scenes::Explore::Below;
-using Scenes::Farm::FarmManager;
 }  // namespace
 
 REGISTER_COMPONENT(SearchDetail);

@@ -21,7 +21,6 @@ REGISTER_COMPONENT(SearchIslandResult);
 namespace {
 
 using Scenes::Explore::Below;
-using Scenes::Farm::FarmManager;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "farm/operations/AutoWatering.h"
 
+#include "actions/farm/RuleActions.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/AnimationName.h"
 #include "data/rules/Utility.h"
@@ -7,7 +8,6 @@
 #include "data/user/UserProfile.h"
 #include "data/user/UserSend.h"
 #include "farm/operations/GainEffect.h"
-#include "farm/operations/rules/RuleActions.h"
 #include "farm/ui/dialogs/ModalWateringAuto.h"
 #include "texts/Farm.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/farm/ActionFarm.h"
 #include "common/Prelude.h"
 #include "core/GameManager.h"
 #include "core/dialogs/UIUtility.h"
@@ -7,7 +8,6 @@
 #include "data/UpdateFarmItem.h"
 #include "data/rules/UserFarmItemRecovery.h"
 #include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/ActionFarm.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/ui/frames/FarmUIModeMenu.h"
 #include "farm/world/FarmManager.h"

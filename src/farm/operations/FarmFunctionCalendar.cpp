@@ -1,5 +1,6 @@
 // The next day on the main farm, and another season on the sub farm. Both happen under cover of night.
 
+#include "actions/farm/ActionFarmMoveday.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/notice/NoticeChecker.h"
@@ -10,7 +11,6 @@
 #include "data/user/UserProfile.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/MoveDayAnimation.h"
-#include "farm/operations/rules/ActionFarmMoveday.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/ui/frames/UIFrameBase.h"
 #include "farm/world/FarmBg.h"

@@ -1,11 +1,11 @@
 #include "farm/operations/FarmFunction.h"
 
+#include "actions/farm/ActionHistory.h"
 #include "core/GameManager.h"
 #include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/AnimationName.h"
 #include "data/enums/MyHomeEnums.h"
-#include "farm/operations/rules/ActionHistory.h"
 #include "farm/ui/dialogs/ModalSelectSeason.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/FarmSound.h"

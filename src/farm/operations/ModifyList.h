@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "actions/farm/ActionHistory.h"
 #include "common/Prelude.h"
-#include "farm/operations/rules/ActionHistory.h"
 
 namespace MrlApp::Scenes::Farm {
 

@@ -1,5 +1,8 @@
 #include "farm/operations/OperationQueue.h"
 
+#include "actions/farm/OtomoCareActions.h"
+#include "actions/farm/RuleActions.h"
+#include "actions/farm/VisitActions.h"
 #include "api/ActionUpdate.h"
 #include "common/Localize.h"
 #include "data/AnimationName.h"
@@ -12,9 +15,6 @@
 #include "farm/operations/GainEffect.h"
 #include "farm/operations/ItemFlows.h"
 #include "farm/operations/WorkMotion.h"
-#include "farm/operations/rules/OtomoCareActions.h"
-#include "farm/operations/rules/RuleActions.h"
-#include "farm/operations/rules/VisitActions.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "actions/farm/ActionHistory.h"
 #include "common/Prelude.h"
 #include "core/sound/MrlSound.h"
-#include "farm/operations/rules/ActionHistory.h"
 #include "farm/world/effects/PartsEffect.h"
 
 namespace MrlApp::Scenes::Farm {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/FarmGrid.h"
 
 // The farm's fixed geometry. A world unit is a pixel of the background, with y up. A step in gridX goes down and to
 // the right on the screen, one in gridY down and to the left.
@@ -16,7 +17,7 @@ inline constexpr int GridStartX = 2047, GridStartY = 97;
 
 // Cells along an area, cells along the grid, and areas along the grid.
 inline constexpr int AreaGridW = 8, AreaGridH = 8;
-inline constexpr int AreaGridMaxW = 120, AreaGridMaxH = 120;
+inline constexpr int AreaGridMaxW = FarmGrid::CellsW, AreaGridMaxH = FarmGrid::CellsH;
 inline constexpr int AreaGridMax = AreaGridMaxW * AreaGridMaxH;
 inline constexpr int AreaNumW = 15, AreaNumH = 15;
 // From the centre of an area's first cell to the centre of the area.
@@ -39,7 +40,7 @@ inline constexpr int SortingOrderItem = 3;
 inline constexpr int SortingOrderDummy = 4;
 
 // Ground levels. Below AttrLenLand is water.
-inline constexpr std::uint8_t AttrLenDefault = 0, AttrLenLand = 5, AttrLenMax = 9;
+inline constexpr std::uint8_t AttrLenDefault = 0, AttrLenLand = FarmGrid::LandLevel, AttrLenMax = 9;
 // What a cell is, or what an item asks for.
 inline constexpr std::uint8_t AttrAll = 0, AttrWater = 1, AttrLand = 2;
 

@@ -2,6 +2,7 @@
 
 #include "actions/BoardActions.h"
 #include "actions/UserDataActions.h"
+#include "actions/farm/VisitActions.h"
 #include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
 #include "core/Screens.h"
@@ -17,7 +18,6 @@
 #include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
 #include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/VisitActions.h"
 #include "farm/ui/dialogs/ModalMessage.h"
 #include "farm/ui/dialogs/ModalVisitBonus.h"
 #include "farm/ui/frames/UIPRBanner.h"

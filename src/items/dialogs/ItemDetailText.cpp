@@ -7,8 +7,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
-#include "farm/operations/SelectItem.h"
-#include "farm/world/items/PartsItem.h"
+#include "farm/Farm.h"
 #include "texts/Common.h"
 
 namespace MrlApp::Parts::UI {
@@ -196,9 +195,6 @@ std::string ItemDetailText::_GetDescClicked() {
 bool ItemDetailText::_IsClicked() const { return _owned && Utility::IsItemClicked(_master, _owned); }
 
 // The wait may end while the dialog is open, and the farm must then agree with the text.
-void ItemDetailText::_RefreshPlacedItem() const {
-    const auto selected = _entry.As<Scenes::Farm::SelectItem>();
-    if (selected && selected->Item && selected->Item->IsClicked()) selected->Item->AlwaysCheckedFunc();
-}
+void ItemDetailText::_RefreshPlacedItem() const { Scenes::Farm::RefreshPlacedItem(_entry); }
 
 }  // namespace MrlApp::Parts::UI

@@ -7,9 +7,7 @@
 #include "data/ProcessItemData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserAccessory.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/SceneFarm.h"
-#include "farm/world/items/FarmItems.h"
+#include "farm/Farm.h"
 #include "help/HelpModalList.h"
 #include "items/warehouse/ModalWarehouseDelete.h"
 #include "platform/ui/Button.h"
@@ -22,8 +20,6 @@ namespace MrlApp::Parts::UI {
 REGISTER_COMPONENT(ModalItemDetail);
 
 namespace {
-
-using Scenes::Farm::SceneFarm;
 
 constexpr int ClickLayer = 0;
 constexpr int OnDetailOrderStep = 2;
@@ -87,10 +83,8 @@ Routine ModalItemDetail::OnStart(Ref<SceneArgument> args) {
     // The next free order lies above the other detail already.
     const bool isRaised = _sceneArg->IsOnDetail && _sceneArg->SortOrder > 0;
     const auto canvas = SetUICanvas(CanvasName, _sceneArg->SortOrder + (isRaised ? OnDetailOrderStep : 0));
-    if (const auto farm = SceneFarm::GetFarmManager()) {
-        _isMyFarm = farm->IsMyFarm();
-        _isSubFarm = farm->IsSubFarm();
-    }
+    _isMyFarm = Scenes::Farm::IsMyFarmShown();
+    _isSubFarm = Scenes::Farm::IsSubFarmShown();
     _isNewThumbMgr = !_sceneArg->ThumbMgr;
     _thumbMgr = _isNewThumbMgr ? Make<ThumbnailManager>() : _sceneArg->ThumbMgr;
 
@@ -151,9 +145,8 @@ Routine ModalItemDetail::_TappedPage(std::any step) {
 
 Routine ModalItemDetail::_TappedAction(std::any result) {
     const auto type = std::any_cast<ResultType>(result);
-    const auto farm = SceneFarm::GetFarmManager();
     const bool needsOwnFarm = type == ResultType::Put || type == ResultType::Attach;
-    if (needsOwnFarm && !(farm && farm->IsMyFarm())) {
+    if (needsOwnFarm && !Scenes::Farm::IsMyFarmShown()) {
         co_await _OpenFiledOtherFarmModal();
     } else {
         _Finish(type);
@@ -177,7 +170,7 @@ Routine ModalItemDetail::_TappedDelete() {
 
 void ModalItemDetail::_ActionDeleteSelect(bool isResult, int /*restNum*/) {
     if (!isResult) return;
-    if (const auto farm = SceneFarm::GetFarmManager()) farm->FarmItems->UpdateFarmExtendAreaObjs(false);
+    Scenes::Farm::UpdateFarmExtendAreaObjs(false);
     _Finish(ResultType::Delete);
 }
 

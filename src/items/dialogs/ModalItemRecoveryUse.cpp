@@ -1,12 +1,12 @@
 // Spending the choices, and the refill for an advert.
 
+#include "actions/farm/ServerFarmActions.h"
 #include "common/Localize.h"
 #include "core/Admob.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/rules/Utility.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "items/dialogs/ModalBuyConfirmWithSCTA.h"
 #include "items/dialogs/ModalItemRecovery.h"
 #include "texts/Common.h"

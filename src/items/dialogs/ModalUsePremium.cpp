@@ -1,5 +1,6 @@
 #include "items/dialogs/ModalUsePremium.h"
 
+#include "actions/farm/ServerFarmActions.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
@@ -11,10 +12,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/ServerFarmActions.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/SceneFarm.h"
+#include "farm/Farm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
@@ -66,9 +64,9 @@ Routine ModalUsePremium::OnStart(Ref<SceneArgument> args) {
 
     _premium = UserFarmItemPremium::Create(_argument->Type);
     _clickEvents = Make<ClickEvents>();
-    const auto farm = SceneFarm::GetFarmManager();
-    _ownsThumbMgr = !farm;
-    _thumbMgr = farm ? farm->ThumbMgr() : Make<ThumbnailManager>();
+    _thumbMgr = FarmThumbnails();
+    _ownsThumbMgr = !_thumbMgr;
+    if (_ownsThumbMgr) _thumbMgr = Make<ThumbnailManager>();
 
     _SetContents();
     _clickEvents->AddClick(ClickLayerNo, Find<Button>("BTN_Close"), Bind(this, &ModalUsePremium::_OnClose), {}, {},
@@ -138,10 +136,8 @@ Routine ModalUsePremium::_OnUse(int farmItemId) {
 }
 
 Routine ModalUsePremium::_OnShop() {
-    const auto farm = SceneFarm::GetFarmManager();
-    if (!farm) co_return;
-    const Ref<FarmFunction> function = farm->FarmFunction;
-    co_await function->StartOpenShop();
+    if (!IsFarmUp()) co_return;
+    co_await StartOpenShop();
     _Leave(false, true);
 }
 

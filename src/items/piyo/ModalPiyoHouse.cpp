@@ -1,5 +1,6 @@
 #include "items/piyo/ModalPiyoHouse.h"
 
+#include "actions/farm/ExteriorActions.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
@@ -8,9 +9,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "farm/Farm.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/ExteriorActions.h"
-#include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
@@ -195,10 +193,7 @@ void ModalPiyoHouse::_ActionCloseDetail(Ref<SceneArgument> arg) {
     PutExteriorToFarm(entry->Data);
 }
 
-bool ModalPiyoHouse::_IsOwnFarm() {
-    const auto farm = GameManager::FarmMgr();
-    return farm && farm->IsMyFarm();
-}
+bool ModalPiyoHouse::_IsOwnFarm() { return Farm::IsMyFarmShown(); }
 
 void ModalPiyoHouse::_WarnNotOwnFarm() {
     GameManager::PlaySE(MrlSE::se0003);
@@ -214,9 +209,8 @@ void ModalPiyoHouse::PutExteriorToFarm(Ref<UserExteriorItem> entry) {
     SceneModal::UpdateOrders();
     const auto argument = Make<PiyoHouseArgument>();
     argument->SetResult(ResultType::Close, entry);
-    const auto farm = GameManager::FarmMgr();
-    farm->SetActive(true);
-    farm->FarmFunction->StartExteriorPutMode(argument, Bind(this, &ModalPiyoHouse::actionRetrun));
+    Farm::SetFarmShown(true);
+    Farm::StartExteriorPutMode(argument, Bind(this, &ModalPiyoHouse::actionRetrun));
     _ShowCanvas(false);
 }
 
@@ -229,7 +223,7 @@ void ModalPiyoHouse::actionRetrun(Ref<IReturnListData> argument, SceneArgument::
 }
 
 Routine ModalPiyoHouse::_ReloadPutAfter(Ref<PiyoHouseArgument> argument) {
-    if (const auto farm = GameManager::FarmMgr()) farm->SetActive(false);
+    Farm::SetFarmShown(false);
     _ShowCanvas(true);
     if (argument && argument->Result == ResultType::Put) co_return co_await _ReloadListMenu();
     SetPushEnable(true);
@@ -241,9 +235,8 @@ void ModalPiyoHouse::BtnFuncAzukaruFarm() {
     GameManager::PlaySE_OK();
     std::erase(SceneModal::Modals(), Handle<SceneModal>(this));
     SceneModal::UpdateOrders();
-    const auto farm = GameManager::FarmMgr();
-    farm->SetActive(true);
-    farm->FarmFunction->StartExteriorReceiveMode(Bind(this, [this](auto) { actionReciveEnd(); }));
+    Farm::SetFarmShown(true);
+    Farm::StartExteriorReceiveMode(Bind(this, [this](auto) { actionReciveEnd(); }));
     _ShowCanvas(false);
     SetPushEnable(true);
 }

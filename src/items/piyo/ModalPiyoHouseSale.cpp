@@ -1,13 +1,13 @@
 // Sale mode: up to ten entries that sell now are chosen, each with a quantity, and sold in one request.
 
+#include "actions/farm/ActionHistory.h"
+#include "actions/farm/ExteriorActions.h"
 #include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ActionHistory.h"
-#include "farm/operations/rules/ExteriorActions.h"
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/piyo/ExteriorItemList.h"

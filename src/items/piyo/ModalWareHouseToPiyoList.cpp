@@ -1,5 +1,7 @@
 #include "items/piyo/ModalWareHouseToPiyoList.h"
 
+#include "actions/farm/ActionHistory.h"
+#include "actions/farm/ExteriorActions.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
@@ -10,8 +12,6 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ActionHistory.h"
-#include "farm/operations/rules/ExteriorActions.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/piyo/ExteriorItemList.h"

@@ -17,8 +17,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserPost.h"
 #include "data/user/UserProfile.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/items/FarmItems.h"
+#include "farm/Farm.h"
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/post/ModalReceiveCategory.h"
 #include "items/post/ModalReceiveItem.h"
@@ -203,14 +202,14 @@ void ScenePost::_RedrawAfterReply() {
 
 void ScenePost::_ReceiveModalEndAction(Ref<SceneArgument>) {
     if (IsDestroyed()) return;
-    if (const auto farm = GameManager::FarmMgr()) farm->FarmItems->UpdateFarmExtendAreaObjs(false);
+    Farm::UpdateFarmExtendAreaObjs(false);
     HoldNotices(false);
     StartTutorial(Tutorial::SceneNo::Post);
     _isModalWait = false;
 }
 
 void ScenePost::_ReceiveErrorEndAction() {
-    if (const auto farm = GameManager::FarmMgr()) farm->FarmItems->UpdateFarmExtendAreaObjs(false);
+    Farm::UpdateFarmExtendAreaObjs(false);
     HoldNotices(false);
 }
 

@@ -1,5 +1,7 @@
 #include "items/warehouse/ModalPiyoAzukariPlus.h"
 
+#include "actions/farm/ExteriorActions.h"
+#include "actions/farm/ServerFarmActions.h"
 #include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
@@ -9,8 +11,6 @@
 #include "data/user/UserExterior.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ExteriorActions.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "texts/Piyohouse.h"

@@ -1,9 +1,9 @@
 #include "items/warehouse/ModalWarehouseDelete.h"
 
+#include "actions/farm/ItemActions.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
-#include "farm/operations/rules/ItemActions.h"
 #include "items/warehouse/TakeRecords.h"
 #include "platform/ui/Dropdown.h"
 #include "ui/lists/SlotData.h"

@@ -1,5 +1,6 @@
 #include "items/warehouse/ModalWarehouseExtend.h"
 
+#include "actions/farm/ServerFarmActions.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -7,7 +8,6 @@
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "items/dialogs/ModalSCTransactionAct.h"
 #include "items/warehouse/WarehouseTexts.h"
 #include "platform/ui/Text.h"

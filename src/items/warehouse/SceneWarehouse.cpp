@@ -1,5 +1,6 @@
 #include "items/warehouse/SceneWarehouse.h"
 
+#include "actions/farm/ServerFarmActions.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -13,9 +14,6 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
 #include "farm/Farm.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/ServerFarmActions.h"
-#include "farm/world/FarmManager.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"
@@ -190,8 +188,7 @@ bool SceneWarehouse::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> 
         }
     } else if (request->targetType == Tutorial::TargetType::UIObject) {
         const auto [category, name] = request->SplitTargetName();
-        if (const auto farm = GameManager::FarmMgr(); farm && category == "Menu")
-            request->targetObject = farm->FarmFunction->FindFramFrameMenuUI(name);
+        if (category == "Menu" && Farm::IsFarmUp()) request->targetObject = Farm::FindFarmMenuUI(name);
     }
     return Tutorial::LocateBelow(Owner())(request);
 }

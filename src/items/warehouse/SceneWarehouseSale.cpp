@@ -1,5 +1,6 @@
 // Sale mode: up to ten slots are selected, and sold together.
 
+#include "actions/farm/ItemActions.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
@@ -8,7 +9,6 @@
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
-#include "farm/operations/rules/ItemActions.h"
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/warehouse/SceneWarehouse.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "actions/farm/ActionHistory.h"
 #include "common/Prelude.h"
 #include "data/master/FarmItem.h"
 #include "data/user/UserFarmItem.h"
-#include "farm/operations/rules/ActionHistory.h"
 
 namespace MrlApp::Scenes::Warehouse {
 

@@ -7,9 +7,7 @@
 #include "data/rules/AccessoryOverlap.h"
 #include "data/user/UserAccessory.h"
 #include "data/user/UserFarmItem.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/items/FarmItems.h"
+#include "farm/Farm.h"
 #include "texts/Common.h"
 #include "texts/Myhome.h"
 
@@ -52,29 +50,28 @@ AccessoryChange::AccessoryChange(Screen screen, Handle<Farm::FarmManager> farm, 
     // Choosing the worn accessory takes it off.
     if (Remove && Equip && AssetOf(Remove) == AssetOf(Equip)) Equip = nullptr;
     _needsFarmPut = Remove && Remove->mstFarmItem && !Remove->mstFarmItem->Attribute.isStoreHouse;
-    FarmNumber = _farm && _farm->IsSubFarm() ? Types::FarmNo::Sub : Types::FarmNo::Main;
+    FarmNumber = _farm && Farm::IsSubFarmShown() ? Types::FarmNo::Sub : Types::FarmNo::Main;
 }
 
 bool AccessoryChange::FarmTakesPut(PutFarms farms) const {
-    return _farm && TakesPut(farms, _farm->IsMyFarm(), _farm->IsSubFarm());
+    return _farm && TakesPut(farms, Farm::IsMyFarmShown(), Farm::IsSubFarmShown());
 }
 
 Routine AccessoryChange::PutOnFarm(Farm::AccessoryPutFromType from, Farm::ModeReturnAction answer) {
     FarmResult = Farm::CommonModeReturnType::ModeCancel;
-    const auto farm = _farm;
-    if (!farm || !farm->FarmFunction->IsInterruptible()) {
+    if (!_farm || !Farm::IsFarmInterruptible()) {
         if (answer) answer(FarmResult);
         co_return;
     }
     _isAnswered = false;
-    farm->FarmFunction->StartAccessoryPutMode(_screen.slotType, Remove->userFarmItem,
-                                              Bind(this,
-                                                   [this, answer](Farm::CommonModeReturnType result) {
-                                                       if (answer) answer(result);
-                                                       FarmResult = result;
-                                                       _isAnswered = true;
-                                                   }),
-                                              from);
+    Farm::StartAccessoryPutMode(_screen.slotType, Remove->userFarmItem,
+                                Bind(this,
+                                     [this, answer](Farm::CommonModeReturnType result) {
+                                         if (answer) answer(result);
+                                         FarmResult = result;
+                                         _isAnswered = true;
+                                     }),
+                                from);
     co_await Until([this] { return _isAnswered; });
 }
 
@@ -145,7 +142,7 @@ Routine AccessoryChange::_AskTimed() {
 // An item that came from the farm or went to it changes the farm on screen.
 void AccessoryChange::_Took(const Ref<ActionMyHome::SetAccessoryResult>& result) {
     if (_farm && (result->IsFromFarm || result->IsToFarm))
-        _farm->FarmItems->UpdateData(result->UpdateFarmItems, FarmNumber == Types::FarmNo::Sub);
+        Farm::UpdateFarmItems(result->UpdateFarmItems, FarmNumber == Types::FarmNo::Sub);
 }
 
 }  // namespace MrlApp::Scenes::MyHome

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/enums/FarmEnums.h"
 #include "data/response/ResponseCode.h"
-#include "farm/operations/FarmModeType.h"
 #include "myhome/ContentBase.h"
 #include "myhome/MyHomeCategoryPage.h"
 #include "myhome/actions/ActionMyHome.h"

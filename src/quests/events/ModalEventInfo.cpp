@@ -6,10 +6,7 @@
 #include "data/UISortOrder.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/ui/frames/FarmFrame.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/SceneFarm.h"
+#include "farm/Farm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -123,11 +120,8 @@ void ModalEventInfo::_OnJoinEvent() {
                         : Localize("リストのクエストを受けると、イベントに参加できます"),
             {}, UISortOrder::MessageOnModal);
     } else if (!GameManager::GetScene(UIQuestList::SceneName)) {
-        const auto farm = Farm::SceneFarm::GetFarmManager();
-        if (!farm) return;
-        farm->FarmFunction->StartScene(false, UI::MenuUIFarm::SelectType::Quest);
-        SceneQuest::CreateQuestList(_sceneArg->MData->eventId, Bind(farm->FarmFrame, &Farm::FarmFrame::HomeCallback),
-                                    {});
+        if (!Farm::StartFarmScene(Farm::FarmScreen::Quest)) return;
+        SceneQuest::CreateQuestList(_sceneArg->MData->eventId, Farm::FarmHomeAction(), {});
     }
     _SceneDelete();
 }

@@ -13,11 +13,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/ui/frames/FarmFrame.h"
-#include "farm/ui/visiting/ModalUserSearch.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/SceneFarm.h"
+#include "farm/Farm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -450,22 +446,16 @@ Routine ModalEventSituation::_ActionRankingGuild() {
 
 Routine ModalEventSituation::_ActionQuest() {
     if (!GameManager::GetScene(UIQuestList::SceneName)) {
-        const auto farm = Farm::SceneFarm::GetFarmManager();
-        if (!farm) co_return;
-        farm->FarmFunction->StartScene(false, Farm::FarmFunction::SelectType::Quest);
-        SceneQuest::CreateQuestList(_sceneArg->MData->eventId, Bind(farm->FarmFrame, &Farm::FarmFrame::HomeCallback),
-                                    {});
+        if (!Farm::StartFarmScene(Farm::FarmScreen::Quest)) co_return;
+        SceneQuest::CreateQuestList(_sceneArg->MData->eventId, Farm::FarmHomeAction(), {});
     }
     _SceneDelete(false);
 }
 
 Routine ModalEventSituation::_ActionRenkin() {
     co_await NextFrame();
-    const auto farm = Farm::SceneFarm::GetFarmManager();
-    if (!farm) co_return;
-    farm->FarmFunction->StartScene(false, Farm::FarmFunction::SelectType::Alchemy);
-    const Ref<Farm::FarmFrame> frame = farm->FarmFrame;
-    Registry::Get(Keys::OpenEventDraw)(Bind(frame, [frame] { frame->HomeCallback(); }), 100,
+    if (!Farm::StartFarmScene(Farm::FarmScreen::Alchemy)) co_return;
+    Registry::Get(Keys::OpenEventDraw)([home = Farm::FarmHomeAction()] { home.CallIfSet(true); }, 100,
                                        _eventStateData->gachaShopId);
     _sceneArg->ActionScene.CallIfSet();
     _SceneDelete(false);
@@ -499,14 +489,13 @@ Routine ModalEventSituation::_ActionRaidSearch() {
 }
 
 Routine ModalEventSituation::_ActionUserSearch() {
-    if (_isRaidType || !Farm::SceneFarm::GetFarmManager()) co_return;
-    Farm::ModalUserSearch::Create(Bind(this,
-                                       [this](const Ref<SceneArgument>& arg) {
-                                           Registry::Get(Keys::HubUserSearchEnd)(arg);
-                                           const auto search = arg.As<Farm::ModalUserSearchArgument>();
-                                           if (search && search->IsGuild) _SceneDelete(false);
-                                       }),
-                                  _sceneArg->SortOrder + 2);
+    if (_isRaidType || !Farm::IsFarmUp()) co_return;
+    Registry::Get(Keys::OpenUserSearch)(Bind(this,
+                                             [this](const Ref<SceneArgument>& arg) {
+                                                 Registry::Get(Keys::HubUserSearchEnd)(arg);
+                                                 if (Registry::Get(Keys::UserSearchToGuild)(arg)) _SceneDelete(false);
+                                             }),
+                                        _sceneArg->SortOrder + 2);
 }
 
 Routine ModalEventSituation::_ActionRaidPrepare() {

@@ -1,5 +1,6 @@
 #include "shops/market/ModalStoreBuy.h"
 
+#include "actions/farm/ShopActions.h"
 #include "api/LoadUnitActions.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
@@ -18,8 +19,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ShopActions.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "items/dialogs/ModalSCTransactionAct.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -239,8 +239,7 @@ void ModalStoreBuy::_SetupButtons() {
 
 bool ModalStoreBuy::_CanBePut() const {
     if (!_item->Attribute.isShift || !_item->Spot.isPut) return false;
-    const auto farm = GameManager::FarmMgr();
-    if (!farm || !farm->IsMyFarm() || !farm->IsSubFarm()) return true;
+    if (!Farm::IsMySubFarmShown()) return true;
     return (_item->Attribute.isStoreHouse || _item->Attribute.exterior != 0) && _item->Info.expirationMinute == 0 &&
            !Utility::IsValidIdManagePeriodId(_item->Info.managePeriodId);
 }
@@ -252,7 +251,7 @@ Routine ModalStoreBuy::_OnClose() {
 
 Routine ModalStoreBuy::_OnPut() {
     co_await NextFrame();
-    if (const auto farm = GameManager::FarmMgr(); farm && farm->IsMyFarm()) {
+    if (Farm::IsMyFarmShown()) {
         _SceneDelete(ResultType::Put);
     } else {
         ModalCommon::Create(Utility::GetCommonText(TextLabel::COMMON_MODAL_CANT_RUN_MY_FARM), {}, false, MessageOrder);

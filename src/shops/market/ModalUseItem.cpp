@@ -1,5 +1,6 @@
 #include "shops/market/ModalUseItem.h"
 
+#include "actions/farm/ServerFarmActions.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
@@ -10,7 +11,6 @@
 #include "data/master/FarmItemResource.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"

@@ -1,5 +1,6 @@
 #include "shops/market/OfferScreen.h"
 
+#include "actions/farm/MarketActions.h"
 #include "api/LoadUnitActions.h"
 #include "core/Screens.h"
 #include "core/dialogs/UIUtility.h"
@@ -11,7 +12,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "farm/Farm.h"
-#include "farm/operations/rules/MarketActions.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/ModalRefine.h"

@@ -1,7 +1,7 @@
 #include "shops/market/SceneShop.h"
 
+#include "actions/farm/ShopActions.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ShopActions.h"
 #include "shops/market/ModalStoreBuy.h"
 #include "shops/market/ModalUseItem.h"
 #include "shops/market/ShopBanners.h"

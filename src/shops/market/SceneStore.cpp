@@ -1,11 +1,10 @@
 #include "shops/market/SceneStore.h"
 
+#include "actions/farm/MarketActions.h"
 #include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/MarketActions.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "shops/market/ModalStoreBuy.h"
 #include "shops/market/StoreBuyList.h"
@@ -107,8 +106,7 @@ bool SceneStore::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> requ
             std::ranges::find(cells, request->findTargetValue, [](const auto& built) { return built->Key; });
         if (cell != cells.end()) request->targetObject = (*cell)->Thumbnail->GO->Find("ItemBg");
     } else if (request->targetType == TargetType::UIObject && place == "Menu") {
-        if (const auto farm = GameManager::FarmMgr())
-            request->targetObject = farm->FarmFunction->FindFramFrameMenuUI(name);
+        request->targetObject = Farm::FindFarmMenuUI(name);
     }
     return Tutorial::LocateBelow(Owner())(request);
 }

@@ -1,5 +1,6 @@
 // The market's sale tab.
 
+#include "actions/farm/ItemActions.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
@@ -10,7 +11,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
-#include "farm/operations/rules/ItemActions.h"
 #include "items/dialogs/ModalRefine.h"
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"

@@ -9,8 +9,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/items/FarmItems.h"
+#include "farm/Farm.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -297,8 +296,7 @@ Routine ProcessModal::CallItemProcess() {
             sound = MrlSE::se0003;
         }
     }
-    if (const auto farm = GameManager::FarmMgr(); farm && farm->FarmItems)
-        farm->FarmItems->UpdateFarmExtendAreaObjs(false);
+    Farm::UpdateFarmExtendAreaObjs(false);
     _dropdown->SetInteractable(true);
     StartRoutine(nullptr, _SayWhenFree(message, GetNextSortOrder()));
     GameManager::PlaySE(sound);

@@ -3,6 +3,7 @@
 #include "explore/actions/ActionExplore.h"
 
 #include "actions/UserDataActions.h"
+#include "actions/farm/ServerFarmActions.h"
 #include "common/Localize.h"
 #include "data/master/Enemy.h"
 #include "data/master/FarmItem.h"
@@ -16,7 +17,6 @@
 #include "data/user/UserProfile.h"
 #include "explore/actions/ActionExploreSubStart.h"
 #include "explore/battle/BattleRecords.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "platform/base/Random.h"
 #include "support/StandInPlayerTest.h"
 

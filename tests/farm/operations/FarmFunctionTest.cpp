@@ -1,5 +1,6 @@
 #include "farm/operations/FarmFunction.h"
 
+#include "actions/farm/ActionHistory.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
@@ -7,7 +8,6 @@
 #include "data/user/UserOtomos.h"
 #include "data/user/UserProfile.h"
 #include "data/user/UserSend.h"
-#include "farm/operations/rules/ActionHistory.h"
 #include "farm/ui/dialogs/ModalSelectSeason.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/world/items/PartsAvatar.h"

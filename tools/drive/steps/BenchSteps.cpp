@@ -17,17 +17,10 @@
 #include "explore/scene/ExploreMenu.h"
 #include "explore/view/ExploreSceneEffectManager.h"
 #include "explore/view/PartsBattleEffects.h"
-#include "farm/world/FarmCamera.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/FarmTools.h"
-#include "farm/world/FarmTouch.h"
-#include "farm/world/items/FarmItems.h"
-#include "farm/world/map/FarmMap.h"
-#include "farm/world/map/GridData.h"
+#include "farm/Farm.h"
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Screen.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/UiQuery.h"
 
 namespace Drive {
@@ -77,35 +70,25 @@ int CountDrawCalls(const DrawList& drawing) {
         std::ranges::count(drawing.Commands(), DrawList::Command::Kind::Triangles, &DrawList::Command::kind));
 }
 
-Vec2 OnScreen(const FarmManager& farm, Vec2 world) {
-    return farm.FarmCamera->TargetCamera()->WorldToScreenPoint(world);
-}
-
 // What a touch there would reach: the farm's ground, and no object on it.
-bool IsBareGround(const FarmManager& farm, Vec2 point) {
+bool IsBareGround(Vec2 point) {
     const Rect screen = Rect::Between(Vec2(0), Screen::Size());
-    return screen.Contains(point) && !UiQuery::Raycast(point) && !farm.FarmTouch->HitTest(point);
+    return screen.Contains(point) && !UiQuery::Raycast(point) && !FarmFigureAt(point);
 }
 
-bool TakesTaps(const Handle<FarmManager>& farm) {
-    return farm && farm->IsReady() && farm->IsLive() && !UiQuery::Raycast(Screen::Size() / 2.f);
-}
+bool TakesTaps() { return IsFarmLive() && !UiQuery::Raycast(Screen::Size() / 2.f); }
 
 // A free cell of owned land near the middle of the view, on the side that this turn looks at.
-std::optional<Vec2> WalkPoint(const FarmManager& farm, int turn) {
-    const Vec2 middle = farm.FarmCamera->TargetCamera()->ScreenToWorldPoint(Screen::Size() / 2.f);
-    const MrlApp::PositionInt16 centre = FarmTools::PosToCell(middle);
+std::optional<Vec2> WalkPoint(int turn) {
+    const IVec2 centre = FarmCellAt(ScreenToFarm(Screen::Size() / 2.f));
     const IVec2 side = std::array{IVec2(1, 0), IVec2(0, 1), IVec2(-1, 0), IVec2(0, -1)}[turn % 4];
     for (int distance = WalkNear; distance <= WalkFar; ++distance) {
         for (int across = 0; across <= distance; ++across) {
             for (const int sign : {1, -1}) {
-                const IVec2 cell = IVec2(centre.x, centre.y) + side * distance + IVec2(side.y, side.x) * across * sign;
-                const GridData* grid = farm.FarmMap->GetGrid(cell.x, cell.y);
-                if (!grid || !grid->Items().empty() || !grid->IsAttr(FarmType::AttrLand) ||
-                    !farm.FarmMap->IsExtendedArea(cell.x, cell.y))
-                    continue;
-                const Vec2 point = OnScreen(farm, FarmTools::GridToPos(cell.x, cell.y));
-                if (IsBareGround(farm, point)) return point;
+                const IVec2 cell = centre + side * distance + IVec2(side.y, side.x) * across * sign;
+                if (!IsFarmCellFree(cell.x, cell.y)) continue;
+                const Vec2 point = FarmToScreen(FarmCellPoint(cell.x, cell.y));
+                if (IsBareGround(point)) return point;
             }
         }
     }
@@ -113,10 +96,10 @@ std::optional<Vec2> WalkPoint(const FarmManager& farm, int turn) {
 }
 
 // A place to take hold of the farm, on bare ground if there is some.
-Vec2 PanGrip(const FarmManager& farm) {
+Vec2 PanGrip() {
     constexpr std::array Shares{Vec2(0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.5f), Vec2(0.5f, 0.3f), Vec2(0.5f, 0.7f)};
     for (const Vec2& share : Shares) {
-        if (IsBareGround(farm, Screen::Size() * share)) return Screen::Size() * share;
+        if (IsBareGround(Screen::Size() * share)) return Screen::Size() * share;
     }
     for (const Vec2& share : Shares) {
         if (!UiQuery::Raycast(Screen::Size() * share)) return Screen::Size() * share;
@@ -127,10 +110,10 @@ Vec2 PanGrip(const FarmManager& farm) {
 // The touches of each frame.
 class Choreography {
 public:
-    void Play(const FarmManager& farm, int frame) {
+    void Play(int frame) {
         const int turn = frame / TurnFrames, phase = frame % TurnFrames;
         if (phase == 0) {
-            _grip = PanGrip(farm);
+            _grip = PanGrip();
             // Right, down, left and up again, so that the view comes back.
             _way = std::array{Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0), Vec2(0, 1)}[turn % 4] * PanPixels;
             Input::PointerDown({0, _grip});
@@ -139,7 +122,7 @@ public:
         } else if (phase == PanFrames + RestFrames) {
             Input::PointerUp({0, _grip + _way});
         } else if (phase == WalkFrame) {
-            _tap = WalkPoint(farm, turn);
+            _tap = WalkPoint(turn);
             if (_tap) Input::PointerDown({0, *_tap});
         } else if (phase == WalkFrame + 1 && _tap) {
             Input::PointerUp({0, *_tap});
@@ -190,14 +173,13 @@ struct FrameSamples {
 // The farm is loaded again, as after another screen, until it takes taps.
 double Enter(Journey& journey) {
     Window& window = journey.application.GetWindow();
-    const Handle<FarmManager> before = GameManager::FarmMgr();
+    const Handle<Component> before = FarmNow();
     GameManager::SetVolatilityData<Ref<FarmStartData>>(MrlApp::VolatilityKey::FarmStartData,
                                                        Make<FarmStartData>(false));
     const auto start = Stopwatch::now();
     GameManager::SceneChange(MrlApp::SceneId::SceneMoveFarm);
     for (int frame = 0;; ++frame) {
-        const Handle<FarmManager> farm = GameManager::FarmMgr();
-        if (farm != before && TakesTaps(farm)) return MillisecondsBetween(start, Stopwatch::now());
+        if (FarmNow() != before && TakesTaps()) return MillisecondsBetween(start, Stopwatch::now());
         if (frame == Journey::PatienceFrames) throw Failure("the farm does not come back");
         journey.StepWith([&] {
             FrameLoop::Step();
@@ -209,29 +191,27 @@ double Enter(Journey& journey) {
 void Run(Journey& journey, Arguments& arguments) {
     const int frames = RoundToInt(arguments.Number());
     if (frames < 1) throw std::invalid_argument("a bench needs frames");
-    journey.Await([] { return TakesTaps(GameManager::FarmMgr()) ? "" : "the farm does not take taps"; });
+    journey.Await([] { return TakesTaps() ? "" : "the farm does not take taps"; });
     Window& window = journey.application.GetWindow();
     // A player leaves a farm that has been on the screen. The drive draws only for shots, so without this the
     // first frame measured would be the first ever drawn, its screen's every letter new to the glyph atlas.
     window.Draw();
     const double enterMs = Enter(journey);
-    GameManager::FarmMgr()->FarmCamera->SetPosition(FarmTools::GridToPos(MiddleCell, MiddleCell));
+    LookAtFarmPoint(FarmCellPoint(MiddleCell, MiddleCell));
 
     FrameSamples samples;
     Choreography touches;
     for (int frame = 0; frame < frames; ++frame) {
-        const Handle<FarmManager> farm = GameManager::FarmMgr();
-        if (!TakesTaps(farm) && frame % TurnFrames == 0) throw Failure("the farm stopped taking taps");
-        touches.Play(*farm, frame);
+        if (!TakesTaps() && frame % TurnFrames == 0) throw Failure("the farm stopped taking taps");
+        touches.Play(frame);
         samples.Take(journey, window);
     }
 
     fmt::print(
         "{{\"items\": {}, \"enter_ms\": {:.0f}, \"cpu_ms_p50\": {:.2f}, \"cpu_ms_p99\": {:.2f}, \"frame_ms\": {:.2f}, "
         "\"floor_ms\": {:.2f}, \"draw_calls\": {:.0f}, \"rss_mb\": {:.0f}}}\n",
-        CountOf(GameManager::FarmMgr()->FarmItems->Items()), enterMs, Percentile(samples.cpu, 50),
-        Percentile(samples.cpu, 99), Mean(samples.whole), Mean(samples.floor), samples.drawCalls / frames,
-        PeakMegabytes());
+        CountFarmItems(), enterMs, Percentile(samples.cpu, 50), Percentile(samples.cpu, 99), Mean(samples.whole),
+        Mean(samples.floor), samples.drawCalls / frames, PeakMegabytes());
 }
 
 // ---- The battle

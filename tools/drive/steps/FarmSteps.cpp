@@ -4,18 +4,8 @@
 #include "core/scenes/FarmStartData.h"
 #include "data/VolatilityKey.h"
 #include "drive/Touch.h"
-#include "farm/world/FarmCamera.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/FarmTools.h"
-#include "farm/world/FarmTouch.h"
-#include "farm/world/items/FarmItems.h"
-#include "farm/world/items/PartsAvatar.h"
-#include "farm/world/items/PartsFarmObj.h"
-#include "farm/world/items/PartsItem.h"
-#include "farm/world/items/PartsItemDummy.h"
-#include "farm/world/map/FarmMap.h"
+#include "farm/Farm.h"
 #include "platform/base/Screen.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/UiQuery.h"
 
 namespace Drive {
@@ -29,8 +19,7 @@ constexpr int DragFrames = 12;
 // A shorter drag would be taken for a tap.
 constexpr float ShortestDrag = 40;
 
-FarmManager& Farm() { return *GameManager::FarmMgr(); }
-Vec2 OnScreen(Vec2 world) { return Farm().FarmCamera->TargetCamera()->WorldToScreenPoint(world); }
+Vec2 OnScreen(Vec2 world) { return FarmToScreen(world); }
 Rect MiddleOfScreen(float share) {
     return Rect::Between(Screen::Size() * (1 - share) / 2.f, Screen::Size() * (1 + share) / 2.f);
 }
@@ -38,10 +27,7 @@ bool ReachesFarm(Vec2 point) { return MiddleOfScreen(1).Contains(point) && !UiQu
 
 // As Journey::Await, on a farm that is shown.
 void AwaitOnFarm(Journey& journey, const Callback<std::string()>& problem) {
-    journey.Await([&] {
-        const auto farm = GameManager::FarmMgr();
-        return farm && farm->IsReady() && farm->IsLive() ? problem() : "no farm is shown";
-    });
+    journey.Await([&] { return IsFarmLive() ? problem() : "no farm is shown"; });
 }
 
 void AwaitUncovered(Journey& journey) {
@@ -60,31 +46,18 @@ IVec2 ReadCell(Arguments& arguments) {
     return {x, ReadInt(arguments)};
 }
 
-template <class Test>
-std::vector<Handle<PartsItem>> ItemsWhere(Test test) {
-    std::vector<Handle<PartsItem>> items;
-    for (const auto& item : Farm().FarmItems->Items()) {
-        if (item && item->IsValid() && test(*item)) items.push_back(item);
+std::vector<FarmFigure> ItemsOn(IVec2 cell) {
+    std::vector<FarmFigure> items;
+    for (const FarmFigure& item : FarmItemFigures()) {
+        if (FarmFigureFactsOf(item).footprint.Contains(cell.x, cell.y)) items.push_back(item);
     }
     return items;
-}
-
-std::vector<Handle<PartsItem>> ItemsOn(IVec2 cell) {
-    return ItemsWhere([&](const PartsItem& item) { return item.GetFootprint().Contains(cell.x, cell.y); });
-}
-
-Handle<IItemBase> FirstGuest() {
-    for (const auto& shown : Farm().FarmItems->DisplayList()) {
-        const auto avatar = shown.As<PartsAvatar>();
-        if (avatar && avatar->GetAvatarType() == PartsAvatar::TypeGuest) return avatar;
-    }
-    return nullptr;
 }
 
 // A spot of the ground, or else an object that may be yet to come.
 struct Target {
     Vec2 ground;
-    Callback<Handle<IItemBase>()> find;
+    Callback<FarmFigure()> find;
 };
 
 Target ReadTarget(Arguments& arguments) {
@@ -92,28 +65,24 @@ Target ReadTarget(Arguments& arguments) {
         return {
             .find = [cell = ReadCell(arguments)] { return ItemsOn(cell).empty() ? nullptr : ItemsOn(cell).back(); }};
     }
-    if (arguments.Take("id"))
-        return {.find = [id = ReadInt(arguments)] { return Farm().FarmItems->GetItemFromItemId(id); }};
-    if (arguments.Take("area"))
-        return {.find = [no = ReadInt(arguments)] { return Farm().FarmItems->GetItemFromAreaId(no); }};
-    if (arguments.Take("preview")) return {.find = [] { return Farm().FarmItems->GetDummyItem(); }};
-    if (arguments.Take("guest")) return {.find = FirstGuest};
+    if (arguments.Take("id")) return {.find = [id = ReadInt(arguments)] { return FarmItemFigure(id); }};
+    if (arguments.Take("area")) return {.find = [no = ReadInt(arguments)] { return FarmAreaFigure(no); }};
+    if (arguments.Take("preview")) return {.find = FarmPreviewFigure};
+    if (arguments.Take("guest")) return {.find = FarmGuestFigure};
     const IVec2 cell = ReadCell(arguments);
-    return {.ground = FarmTools::GridToPos(cell.x, cell.y)};
+    return {.ground = FarmCellPoint(cell.x, cell.y)};
 }
 
-Vec2 CenterOf(const IItemBase& object) {
-    return dynamic_cast<const PartsFarmObj*>(&object) ? object.GetPos() + FarmType::AreaCenterOffset : object.GetPos();
-}
+Vec2 CenterOf(const FarmFigure& object) { return FarmFigureFactsOf(object).centre; }
 
 // Of the points around the object at which a touch gets to it, the lowest one nearest its middle.
-std::optional<Vec2> PointOn(const Handle<IItemBase>& object) {
+std::optional<Vec2> PointOn(const FarmFigure& object) {
     constexpr int Step = 6, Sideways = 60, Upwards = 150;
     for (int side = 0; side <= Sideways; side += Step) {
         for (int up = 0; up <= Upwards; up += Step) {
             for (const int right : {side, -side}) {
-                const Vec2 point = OnScreen(CenterOf(*object) + Vec2(right, up));
-                if (ReachesFarm(point) && Farm().FarmTouch->HitTest(point) == object) return point;
+                const Vec2 point = OnScreen(CenterOf(object) + Vec2(right, up));
+                if (ReachesFarm(point) && FarmFigureAt(point) == object) return point;
             }
         }
     }
@@ -124,11 +93,13 @@ std::optional<Vec2> PointOn(const Handle<IItemBase>& object) {
 
 // A drag that began on the preview would move that.
 Vec2 PanGrip() {
-    const auto preview = Farm().FarmItems->GetDummyItem();
+    const FarmFigure preview = FarmPreviewFigure();
     for (const Vec2& share : {Vec2(0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.5f), Vec2(0.5f, 0.3f), Vec2(0.5f, 0.7f)}) {
         const Vec2 point = Screen::Size() * share;
-        const auto hit = Farm().FarmTouch->HitTest(point);
-        if (ReachesFarm(point) && !(preview && hit && hit->GetAssetId() == preview->GetAssetId())) return point;
+        const FarmFigure hit = FarmFigureAt(point);
+        if (ReachesFarm(point) &&
+            !(preview && hit && FarmFigureFactsOf(hit).assetId == FarmFigureFactsOf(preview).assetId))
+            return point;
     }
     throw Failure("there is nowhere to take hold of the farm");
 }
@@ -139,10 +110,10 @@ void ScrollTo(Journey& journey, Vec2 world) {
         const Vec2 reach = Screen::Size() / 4.f;
         const Vec2 way = glm::clamp(Screen::Size() / 2.f - OnScreen(world), -reach, reach);
         if (glm::length(way) < ShortestDrag) return;
-        const Vec2 before = Farm().FarmCamera->CameraMin;
+        const Vec2 before = FarmViewNow().min;
         const Vec2 grip = PanGrip();
         Touch::Drag(journey, grip, grip + way, DragFrames, false);
-        if (glm::distance(before, Farm().FarmCamera->CameraMin) < 1) return;
+        if (glm::distance(before, FarmViewNow().min) < 1) return;
     }
 }
 
@@ -152,17 +123,16 @@ void ScrollIntoView(Journey& journey, Vec2 world) {
         ScrollTo(journey, world);
 }
 
-Handle<IItemBase> AwaitObject(Journey& journey, const Target& target) {
-    Handle<IItemBase> object;
-    AwaitOnFarm(journey, [&] {
-        return (object = target.find()) && object->IsValid() ? "" : "there is no such thing on the farm";
-    });
+FarmFigure AwaitObject(Journey& journey, const Target& target) {
+    FarmFigure object;
+    AwaitOnFarm(journey,
+                [&] { return IsFarmFigureValid(object = target.find()) ? "" : "there is no such thing on the farm"; });
     return object;
 }
 
 Vec2 AwaitPosition(Journey& journey, const Target& target) {
     AwaitUncovered(journey);
-    return target.find ? CenterOf(*AwaitObject(journey, target)) : target.ground;
+    return target.find ? CenterOf(AwaitObject(journey, target)) : target.ground;
 }
 
 // The screen point for a touch on the target.
@@ -193,12 +163,9 @@ void Drag(Journey& journey, Arguments& arguments) {
     const IVec2 cell = ReadCell(arguments);
     const Vec2 from = Aim(journey, target);
 
-    Vec2 way = OnScreen(FarmTools::GridToPos(cell.x, cell.y)) - from;
-    if (const auto object = target.find ? target.find() : nullptr) {
-        const Vec2 goal =
-            FarmTools::GridToPosItem(cell.x, cell.y, object->GetSizeW(), object->GetSizeH(), object->IsFlip());
-        way = OnScreen(goal) - OnScreen(object->GetPos());
-    }
+    Vec2 way = OnScreen(FarmCellPoint(cell.x, cell.y)) - from;
+    if (const auto object = target.find ? target.find() : nullptr)
+        way = OnScreen(FarmFigurePlacedAt(object, cell.x, cell.y)) - OnScreen(FarmFigureFactsOf(object).position);
     Touch::Drag(journey, from, from + way, DragFrames, true);
 }
 
@@ -216,9 +183,10 @@ void ExpectCell(Journey& journey, Arguments& arguments) {
         const auto items = ItemsOn(cell);
         bool holds = items.empty() && wanted == "empty";
         std::string found;
-        for (const auto& item : items) {
-            holds |= std::to_string(item->GetFarmItemId()) == wanted && item->IsFlip() == flip.value_or(item->IsFlip());
-            found += fmt::format(" {}{}", item->GetFarmItemId(), item->IsFlip() ? " flipped" : "");
+        for (const FarmFigure& item : items) {
+            const FarmFigureFacts facts = FarmFigureFactsOf(item);
+            holds |= std::to_string(facts.farmItemId) == wanted && facts.isFlipped == flip.value_or(facts.isFlipped);
+            found += fmt::format(" {}{}", facts.farmItemId, facts.isFlipped ? " flipped" : "");
         }
         return holds != isNegated ? "" : items.empty() ? "it is empty" : "it holds" + found;
     });
@@ -227,7 +195,7 @@ void ExpectCell(Journey& journey, Arguments& arguments) {
 void ExpectAvatar(Journey& journey, Arguments& arguments) {
     const IVec2 cell = ReadCell(arguments);
     AwaitOnFarm(journey, [&] {
-        const Footprint at = Farm().FarmItems->GetMyAvatar()->GetFootprint();
+        const Footprint at = FarmFigureFactsOf(MyAvatarFigure()).footprint;
         return at.Contains(cell.x, cell.y) ? "" : fmt::format("the avatar is at {} {}", at.x, at.y);
     });
 }
@@ -237,7 +205,7 @@ void ExpectAvatarDrawn(Journey& journey, Arguments& arguments) {
     arguments.Take("before");
     const auto object = AwaitObject(journey, ReadTarget(arguments));
     AwaitOnFarm(journey, [&] {
-        const bool isFurther = Farm().FarmItems->GetMyAvatar()->Owner()->Position().z > object->Owner()->Position().z;
+        const bool isFurther = MyAvatarFigure()->Owner()->Position().z > object->Owner()->Position().z;
         return isFurther == isBehind ? "" : isFurther ? "it is drawn behind" : "it is drawn in front";
     });
 }
@@ -247,7 +215,7 @@ void ExpectArea(Journey& journey, Arguments& arguments) {
     const bool isOwned = !arguments.Take("not");
     arguments.Take("owned");
     AwaitOnFarm(journey, [&] {
-        return Farm().FarmMap->IsExtendedArea(areaNo) == isOwned ? "" : isOwned ? "it is not owned" : "it is owned";
+        return IsFarmAreaOwned(areaNo) == isOwned ? "" : isOwned ? "it is not owned" : "it is owned";
     });
 }
 
@@ -256,7 +224,7 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
     const bool isShown = arguments.Take("shown");
     if (!isShown && !arguments.Take("hidden")) throw Failure("farm-preview takes shown or hidden");
     AwaitOnFarm(journey, [&] {
-        const auto& preview = Farm().FarmItems->GetDummyItem();
+        const FarmFigure preview = FarmPreviewFigure();
         const bool isSeen = preview && preview->Owner()->IsActive();
         return isSeen == isShown ? "" : isSeen ? "the preview stands on the farm" : "no preview stands on the farm";
     });
@@ -266,12 +234,12 @@ void ExpectView(Journey& journey, Arguments& arguments) {
     const std::string measure = arguments.Word();
     const int wanted = ReadInt(arguments);
     AwaitOnFarm(journey, [&] {
-        const FarmCamera& camera = *Farm().FarmCamera;
-        const std::map<std::string, float> measures{{"zoom", camera.OrthographicSize()},
-                                                    {"left", camera.CameraMin.x},
-                                                    {"right", camera.CameraMax.x},
-                                                    {"bottom", camera.CameraMin.y},
-                                                    {"top", camera.CameraMax.y}};
+        const FarmView view = FarmViewNow();
+        const std::map<std::string, float> measures{{"zoom", view.zoom},
+                                                    {"left", view.min.x},
+                                                    {"right", view.max.x},
+                                                    {"bottom", view.min.y},
+                                                    {"top", view.max.y}};
         if (!measures.contains(measure)) throw Failure("the view has no " + measure);
         const int found = RoundToInt(measures.at(measure));
         return found == wanted ? "" : fmt::format("it is {}", found);
@@ -280,13 +248,14 @@ void ExpectView(Journey& journey, Arguments& arguments) {
 
 void List(Journey& journey, Arguments&) {
     AwaitOnFarm(journey, [] { return ""; });
-    for (const auto& item : ItemsWhere([](const PartsItem&) { return true; })) {
-        const auto [x, y, w, h] = item->GetFootprint();
-        fmt::print("item {} at {} {}, {} x {}{}, asset {}\n", item->GetFarmItemId(), x, y, w, h,
-                   item->IsFlip() ? " flipped" : "", item->GetAssetId());
+    for (const FarmFigure& item : FarmItemFigures()) {
+        const FarmFigureFacts facts = FarmFigureFactsOf(item);
+        const auto [x, y, w, h] = facts.footprint;
+        fmt::print("item {} at {} {}, {} x {}{}, asset {}\n", facts.farmItemId, x, y, w, h,
+                   facts.isFlipped ? " flipped" : "", facts.assetId);
     }
-    const auto avatar = Farm().FarmItems->GetMyAvatar();
-    fmt::print("avatar at {} {}\n", avatar->GetGridX(), avatar->GetGridY());
+    const Footprint avatar = FarmFigureFactsOf(MyAvatarFigure()).footprint;
+    fmt::print("avatar at {} {}\n", avatar.x, avatar.y);
 }
 
 void OpenSubFarm(Journey& journey, Arguments&) {

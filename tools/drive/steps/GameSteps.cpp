@@ -9,7 +9,7 @@
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserOtomo.h"
 #include "drive/Journey.h"
-#include "farm/ui/menu/MenuUIFarm.h"
+#include "farm/Farm.h"
 #include "hub/ModalOtherMenu.h"
 
 namespace Drive {
@@ -24,15 +24,14 @@ constexpr int PrizeDetailOrder = 907;
 // The changer would have put a developer's scene in the farm's place, hub and all; beside the game it covers the
 // screen, so the hub's menu stays out of sight until the last such scene has gone.
 void HideHubMenuWhile(const Handle<SceneObject>& root) {
-    using MrlApp::Parts::UI::MenuUIFarm;
+    using namespace MrlApp::Scenes::Farm;
     static int covering = 0;
-    const auto menu = MenuUIFarm::GetComponent();
-    if (!menu) return;
+    if (!HasFarmMenu()) return;
     ++covering;
-    menu->SetActiveMenu(false);
+    SetFarmMenuActive(false);
     WhenDestroyed(root, [] {
         if (--covering > 0) return;
-        if (const auto menu = MenuUIFarm::GetComponent()) menu->SetActiveMenu(true);
+        SetFarmMenuActive(true);
     });
 }
 

@@ -1,17 +1,14 @@
 // Kills at any moment of a flow, and the way back to the farm from wherever the next life finds itself.
 
-#include "core/GameManager.h"
 #include "drive/Touch.h"
 #include "drive/View.h"
-#include "farm/world/FarmManager.h"
+#include "farm/Farm.h"
 #include "platform/base/Screen.h"
 #include "platform/ui/UiQuery.h"
 
 namespace Drive {
 
 namespace {
-
-using MrlApp::GameManager;
 
 // The first of these that a tap reaches, each time, leads home: the title's, a voyage's and a raid's ends,
 // and the dialogs that stand in the way. Giving up comes after every way that ends what was begun; auto-play
@@ -41,10 +38,7 @@ const std::vector<std::string> WaysHome = {
     "battle_ui_00/BTN_option",
 };
 
-bool IsHome() {
-    const auto farm = GameManager::FarmMgr();
-    return farm && farm->IsReady() && farm->IsLive() && !UiQuery::Raycast(Screen::Size() / 2.f);
-}
+bool IsHome() { return MrlApp::Scenes::Farm::IsFarmLive() && !UiQuery::Raycast(Screen::Size() / 2.f); }
 
 void ToFarm(Journey& journey, Arguments&) {
     std::string last = "nothing";

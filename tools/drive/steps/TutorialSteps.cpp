@@ -4,9 +4,8 @@
 
 #include "core/GameManager.h"
 #include "drive/Journey.h"
-#include "farm/world/FarmManager.h"
-#include "farm/world/items/FarmItems.h"
-#include "farm/world/items/PartsAvatar.h"
+#include "farm/Farm.h"
+#include "objects/HObjectAvatar.h"
 #include "objects/HObjectAvatarLoadConfig.h"
 #include "platform/base/Files.h"
 #include "tutorial/TutorialFarm.h"
@@ -32,7 +31,7 @@ void ExpectCostume(Journey& journey, Arguments& arguments) {
     const int costumeId = TruncateToInt(arguments.Number());
     const int colorNo = TruncateToInt(arguments.Number());
     journey.Await([=]() -> std::string {
-        const auto avatar = GameManager::FarmMgr()->FarmItems->GetMyAvatar()->GetHObject().As<HObjectAvatar>();
+        const auto avatar = Scenes::Farm::GetMyAvatar();
         for (const auto& part : avatar->AvatarConfig->Settings()) {
             if (part->costumeId == costumeId && part->colorNo == colorNo) return "";
         }

@@ -1,5 +1,6 @@
 #include "farm/operations/modes/AttachMode.h"
 
+#include "actions/farm/RuleActions.h"
 #include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
@@ -7,7 +8,6 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/operations/FailureTexts.h"
-#include "farm/operations/rules/RuleActions.h"
 #include "farm/world/effects/EffectFarmAttachManager.h"
 #include "farm/world/effects/PartsUIEffect.h"
 #include "farm/world/effects/PickEffects.h"

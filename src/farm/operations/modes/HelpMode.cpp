@@ -1,8 +1,8 @@
 #include "farm/operations/modes/HelpMode.h"
 
+#include "actions/farm/HelpActions.h"
 #include "data/master/FarmItem.h"
 #include "farm/operations/WorkMotion.h"
-#include "farm/operations/rules/HelpActions.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "texts/Farm.h"
 

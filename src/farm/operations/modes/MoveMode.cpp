@@ -1,7 +1,7 @@
 #include "farm/operations/modes/MoveMode.h"
 
+#include "actions/farm/ItemActions.h"
 #include "core/sound/MrlSound.h"
-#include "farm/operations/rules/ItemActions.h"
 #include "farm/world/items/PartsGrid.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "objects/HObjectItem.h"

@@ -1,5 +1,8 @@
 #include "farm/operations/modes/PutModes.h"
 
+#include "actions/farm/ExteriorActions.h"
+#include "actions/farm/ItemActions.h"
+#include "actions/farm/MarketActions.h"
 #include "api/LoadUnitActions.h"
 #include "common/loader/LoaderMain.h"
 #include "core/Screens.h"
@@ -8,9 +11,6 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ExteriorActions.h"
-#include "farm/operations/rules/ItemActions.h"
-#include "farm/operations/rules/MarketActions.h"
 #include "farm/world/FarmType.h"
 #include "farm/world/items/PartsGridArea.h"
 #include "farm/world/items/PartsItemDummy.h"

@@ -1,9 +1,9 @@
 #include "farm/operations/modes/ReceiveMode.h"
 
+#include "actions/farm/ItemActions.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/ItemActions.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {

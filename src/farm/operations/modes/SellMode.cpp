@@ -1,7 +1,7 @@
 #include "farm/operations/modes/SellMode.h"
 
+#include "actions/farm/ItemActions.h"
 #include "core/Screens.h"
-#include "farm/operations/rules/ItemActions.h"
 #include "farm/world/effects/PartsUIEffect.h"
 #include "farm/world/effects/PickEffects.h"
 #include "texts/Farm.h"

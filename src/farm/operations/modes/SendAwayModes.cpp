@@ -1,11 +1,11 @@
 #include "farm/operations/modes/SendAwayModes.h"
 
 #include "actions/companions/ActionOtomo.h"
+#include "actions/farm/ExteriorActions.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/operations/FailureTexts.h"
-#include "farm/operations/rules/ExteriorActions.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {

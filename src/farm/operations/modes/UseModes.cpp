@@ -1,10 +1,10 @@
 #include "farm/operations/modes/UseModes.h"
 
+#include "actions/farm/OtomoCareActions.h"
 #include "data/rules/OtomoUtility.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/operations/GainEffect.h"
 #include "farm/operations/ItemFlows.h"
-#include "farm/operations/rules/OtomoCareActions.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {

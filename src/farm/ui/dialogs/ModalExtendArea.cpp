@@ -1,11 +1,11 @@
 #include "farm/ui/dialogs/ModalExtendArea.h"
 
+#include "actions/farm/ServerFarmActions.h"
 #include "common/loader/LoadOperation.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/GameText.h"
-#include "farm/operations/rules/ServerFarmActions.h"
 #include "farm/world/ExtendAreaInfo.h"
 #include "farm/world/FarmManager.h"
 #include "platform/ui/Button.h"

@@ -1,5 +1,6 @@
 #include "farm/ui/dialogs/ModalPresent.h"
 
+#include "actions/farm/VisitActions.h"
 #include "common/Localize.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
@@ -14,7 +15,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
-#include "farm/operations/rules/VisitActions.h"
 #include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/world/FarmManager.h"
 #include "platform/scene/Template.h"

@@ -1,5 +1,6 @@
 #include "farm/ui/dialogs/ModalSelectSeason.h"
 
+#include "actions/farm/ActionSubFarmChangeSeason.h"
 #include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
@@ -9,7 +10,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/ActionSubFarmChangeSeason.h"
 #include "farm/world/FarmManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

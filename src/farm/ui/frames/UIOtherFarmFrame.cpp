@@ -1,5 +1,6 @@
 #include "farm/ui/frames/UIOtherFarmFrame.h"
 
+#include "actions/farm/VisitActions.h"
 #include "core/ClickEvents.h"
 #include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -10,7 +11,6 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/VisitActions.h"
 #include "farm/ui/dialogs/ModalPresent.h"
 #include "farm/ui/frames/FarmFrame.h"
 #include "farm/ui/menu/MenuUIFarm.h"

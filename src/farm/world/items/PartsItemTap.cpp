@@ -1,3 +1,4 @@
+#include "actions/farm/ActionHistory.h"
 #include "common/Localize.h"
 #include "core/GameManager.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -11,9 +12,8 @@
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
 #include "farm/operations/FarmFunction.h"
-#include "farm/operations/rules/ActionHistory.h"
-#include "farm/operations/rules/OperationRules.h"
 #include "farm/world/FarmManager.h"
+#include "farm/world/OperationRules.h"
 #include "farm/world/items/ItemStatus.h"
 #include "farm/world/items/PartsItem.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/farm/IFarmMapPut.h"
 #include "common/Prelude.h"
 #include "data/Position.h"
 #include "data/enums/FarmEnums.h"
@@ -19,7 +20,7 @@ struct RootInfo;
 // The land of one farm: which areas it owns, what may stand where, and how to get there.
 //
 // Sizes are an item's own, unflipped. len, attr, join and fenceNo are its spot's: see SpotRule.
-class FarmMap : public Object {
+class FarmMap final : public Parts::IFarmMapPut {
 public:
     // Yet: the next extension adds it.
     enum class AreaType : std::uint8_t { None, Yet, Already };
@@ -44,7 +45,7 @@ public:
 
     // May it stand there?
     bool IsMapPut(int assetId, int farmItemId, int gridX, int gridY, bool isFlip, int sizeW, int sizeH, int len,
-                  int attr, int join, int fenceNo) const;
+                  int attr, int join, int fenceNo) const override;
     bool IsMapPut(const IItemBase& item, int gridX, int gridY, bool isFlip) const;
     bool IsMapPut(const SpotRule& rule, const Footprint& cells) const;
     // The same cell by cell.
@@ -57,8 +58,8 @@ public:
 
     // A footprint that leaves the grid is logged and skipped.
     void SetMapPut(int assetId, int farmItemId, int gridX, int gridY, bool isFlip, int sizeW, int sizeH, int afterLen,
-                   int fenceNo);
-    void RemoveMapPut(int assetId, int farmItemId, int gridX, int gridY, bool isFlip, int sizeW, int sizeH);
+                   int fenceNo) override;
+    void RemoveMapPut(int assetId, int farmItemId, int gridX, int gridY, bool isFlip, int sizeW, int sizeH) override;
     // Null outside the grid.
     const GridData* GetGrid(int gridX, int gridY) const;
 

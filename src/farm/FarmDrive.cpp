@@ -1,0 +1,135 @@
+// The face's grid and what the drive may ask of the farm on screen.
+
+#include "core/GameManager.h"
+#include "farm/Farm.h"
+#include "farm/ui/menu/MenuUIFarm.h"
+#include "farm/world/FarmCamera.h"
+#include "farm/world/FarmManager.h"
+#include "farm/world/FarmTools.h"
+#include "farm/world/FarmTouch.h"
+#include "farm/world/FarmType.h"
+#include "farm/world/items/FarmItems.h"
+#include "farm/world/items/PartsAvatar.h"
+#include "farm/world/items/PartsFarmObj.h"
+#include "farm/world/items/PartsItem.h"
+#include "farm/world/items/PartsItemDummy.h"
+#include "farm/world/map/FarmMap.h"
+#include "farm/world/map/GridData.h"
+#include "platform/render/Camera.h"
+
+namespace MrlApp::Scenes::Farm {
+
+namespace {
+
+FarmManager& Shown() { return *GameManager::FarmMgr(); }
+
+const IItemBase& ItemOf(const FarmFigure& figure) {
+    const auto item = figure.As<IItemBase>();
+    if (!item) throw std::invalid_argument("that figure stands on no farm");
+    return *item;
+}
+
+}  // namespace
+
+Vec2 FarmCellPoint(int gridX, int gridY) { return FarmTools::GridToPos(gridX, gridY); }
+Vec2 FarmGridStart() { return {FarmType::GridStartX, FarmType::GridStartY}; }
+
+bool IsFarmLive() {
+    const auto farm = GameManager::FarmMgr();
+    return farm && farm->IsReady() && farm->IsLive();
+}
+
+bool IsFarmReady() {
+    const auto farm = GameManager::FarmMgr();
+    return farm && farm->IsReady();
+}
+
+Handle<Component> FarmNow() { return GameManager::FarmMgr(); }
+
+Vec2 FarmToScreen(Vec2 point) { return Shown().FarmCamera->TargetCamera()->WorldToScreenPoint(point); }
+Vec2 ScreenToFarm(Vec2 point) { return Shown().FarmCamera->TargetCamera()->ScreenToWorldPoint(point); }
+
+IVec2 FarmCellAt(Vec2 point) {
+    const PositionInt16 cell = FarmTools::PosToCell(point);
+    return {cell.x, cell.y};
+}
+
+bool IsFarmCellFree(int gridX, int gridY) {
+    const FarmMap& map = *Shown().FarmMap;
+    const GridData* grid = map.GetGrid(gridX, gridY);
+    return grid && grid->Items().empty() && grid->IsAttr(FarmType::AttrLand) && map.IsExtendedArea(gridX, gridY);
+}
+
+bool IsFarmAreaOwned(int areaNo) { return Shown().FarmMap->IsExtendedArea(areaNo); }
+
+FarmView FarmViewNow() {
+    const FarmCamera& camera = *Shown().FarmCamera;
+    return {camera.OrthographicSize(), camera.CameraMin, camera.CameraMax};
+}
+
+void LookAtFarmPoint(Vec2 point) { Shown().FarmCamera->SetPosition(point); }
+
+FarmFigure FarmFigureAt(Vec2 screenPoint) { return Shown().FarmTouch->HitTest(screenPoint); }
+
+std::vector<FarmFigure> FarmItemFigures() {
+    std::vector<FarmFigure> figures;
+    for (const auto& item : Shown().FarmItems->Items()) {
+        if (item && item->IsValid()) figures.emplace_back(item);
+    }
+    return figures;
+}
+
+int CountFarmItems() { return CountOf(Shown().FarmItems->Items()); }
+
+std::vector<FarmFigure> FarmSignedAreas() {
+    std::vector<FarmFigure> figures;
+    for (const auto& shown : Shown().FarmItems->DisplayList()) {
+        const auto area = shown.As<PartsFarmObj>();
+        if (area && area->IsValid() && area->GetSignBoard()) figures.emplace_back(area);
+    }
+    return figures;
+}
+
+FarmFigure FarmItemFigure(int farmItemId) { return Shown().FarmItems->GetItemFromItemId(farmItemId); }
+FarmFigure FarmAreaFigure(int areaNo) { return Shown().FarmItems->GetItemFromAreaId(areaNo); }
+FarmFigure FarmPreviewFigure() { return Shown().FarmItems->GetDummyItem(); }
+FarmFigure MyAvatarFigure() { return Shown().FarmItems->GetMyAvatar(); }
+
+FarmFigure FarmGuestFigure() {
+    for (const auto& shown : Shown().FarmItems->DisplayList()) {
+        const auto avatar = shown.As<PartsAvatar>();
+        if (avatar && avatar->GetAvatarType() == PartsAvatar::TypeGuest) return avatar;
+    }
+    return nullptr;
+}
+
+bool IsFarmFigureValid(const FarmFigure& figure) {
+    const auto item = figure.As<IItemBase>();
+    return item && item->IsValid();
+}
+
+FarmFigureFacts FarmFigureFactsOf(const FarmFigure& figure) {
+    const IItemBase& item = ItemOf(figure);
+    const bool isArea = dynamic_cast<const PartsFarmObj*>(&item);
+    return {.farmItemId = item.GetFarmItemId(),
+            .assetId = item.GetAssetId(),
+            .isFlipped = item.IsFlip(),
+            .position = item.GetPos(),
+            .centre = isArea ? item.GetPos() + FarmType::AreaCenterOffset : item.GetPos(),
+            .sizeW = item.GetSizeW(),
+            .sizeH = item.GetSizeH(),
+            .footprint = item.GetFootprint()};
+}
+
+Vec2 FarmFigurePlacedAt(const FarmFigure& figure, int gridX, int gridY) {
+    const IItemBase& item = ItemOf(figure);
+    return FarmTools::GridToPosItem(gridX, gridY, item.GetSizeW(), item.GetSizeH(), item.IsFlip());
+}
+
+bool HasFarmMenu() { return static_cast<bool>(Parts::UI::MenuUIFarm::GetComponent()); }
+
+void SetFarmMenuActive(bool isActive) {
+    if (const auto menu = Parts::UI::MenuUIFarm::GetComponent()) menu->SetActiveMenu(isActive);
+}
+
+}  // namespace MrlApp::Scenes::Farm
