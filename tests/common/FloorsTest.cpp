@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <regex>
 #include <set>
@@ -135,9 +136,9 @@ struct Source {
 };
 
 // The layer's sources and the game's, each in a tree of its own.
-std::vector<Source> Sources() {
+std::vector<Source> Sources(std::initializer_list<const char*> trees = {"engine", "src"}) {
     std::vector<Source> sources;
-    for (const char* tree : {"engine", "src"}) {
+    for (const char* tree : trees) {
         const std::filesystem::path root = Worktree::Folder(tree);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             const auto extension = entry.path().extension();
@@ -306,6 +307,31 @@ TEST(FloorsTest, NoTwoFeaturesIncludeEachOther) {
     for (const auto& [from, to] : includes) {
         EXPECT_FALSE(from < to && includes.contains({to, from})) << from << " and " << to << " include each other";
     }
+}
+
+// What other folders need of the farm stands in its face, `farm/Farm.h`; the rest of `farm/` is the farm's own, so
+// that it may change without them. The drive and the stand-in are held to it as the game's folders are.
+TEST(FloorsTest, OnlyTheFarmsFaceIsIncludedFromOutsideTheFarm) {
+    const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+    int faces = 0;
+    for (const auto& [root, path, source] : Sources({"src", "tools"})) {
+        if (root.filename() == "src" && source.starts_with("farm/")) continue;
+        std::ifstream text(path);
+        std::string line;
+        for (int number = 1; std::getline(text, line); ++number) {
+            std::smatch match;
+            if (!std::regex_search(line, match, include)) continue;
+            const std::string header = Resolve(root, source, match[1]);
+            if (header == "farm/Farm.h") {
+                ++faces;
+            } else if (header.starts_with("farm/")) {
+                ADD_FAILURE() << root.filename().string() << "/" << source << ":" << number << " includes " << header
+                              << ", inside the farm: ask it through farm/Farm.h";
+            }
+        }
+    }
+    // The reading found the folders that use the face at all.
+    EXPECT_GT(faces, 20);
 }
 
 // Out-of-line definitions of members, each read from the start of a line: the chain of names before the member.

@@ -40,7 +40,7 @@ inline constexpr int SortingOrderItem = 3;
 inline constexpr int SortingOrderDummy = 4;
 
 // Ground levels. Below AttrLenLand is water.
-inline constexpr std::uint8_t AttrLenDefault = 0, AttrLenLand = 5, AttrLenMax = 9;
+inline constexpr std::uint8_t AttrLenDefault = 0, AttrLenLand = FarmGrid::LandLevel, AttrLenMax = 9;
 // What a cell is, or what an item asks for.
 inline constexpr std::uint8_t AttrAll = 0, AttrWater = 1, AttrLand = 2;
 

@@ -3,8 +3,8 @@
 // find no free spot, an item is stacked on one that stands already, so a farm of any size can be made; cells
 // are kept free for the animals to walk on.
 
+#include "data/FarmGrid.h"
 #include "data/master/MapAttribute.h"
-#include "farm/world/FarmType.h"
 #include "server/game/Farms.h"
 #include "server/game/Masters.h"
 #include "server/game/Setting.h"
@@ -75,7 +75,7 @@ public:
         for (int y = 0; y < MapSize; ++y) {
             for (int x = 0; x < MapSize; ++x) {
                 const bool isOwned = std::ranges::count(areas, x / AreaSize + y / AreaSize * (MapSize / AreaSize));
-                const bool isLand = ground.Get(x, y) >= MrlApp::Scenes::Farm::FarmType::AttrLenLand;
+                const bool isLand = ground.Get(x, y) >= MrlApp::FarmGrid::LandLevel;
                 _At(x, y) = isOwned && isLand ? Use::Free : Use::None;
                 freeCells += isOwned && isLand;
             }
