@@ -112,7 +112,7 @@ void NoticeChecker::_ExecNotice() {
 Routine NoticeChecker::_Show(Ref<UserNotice> notice) {
     if (IsAmong(notice->type, FrameTypes)) Features().SetNotice.CallIfSet(notice);
     if (notice->type == EventRewardRank) return _ShowEventEnd(notice);
-    const auto& opener = OpenerOf(notice->type);
+    const auto opener = OpenerOf(notice->type);
     return opener ? opener(*this, notice) : Routine();
 }
 
@@ -123,7 +123,7 @@ Routine NoticeChecker::_ShowEventEnd(Ref<UserNotice> notice) {
         _ReSend_SetList(notice);
         return {};
     }
-    const auto& opener = OpenerOf(EventRewardRank);
+    const auto opener = OpenerOf(EventRewardRank);
     return opener ? opener(*this, notice) : Routine();
 }
 
