@@ -1,12 +1,15 @@
 #include "guild/GuildKanyuu.h"
 
+#include "common/Localize.h"
 #include "common/TextExtension.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/GameText.h"
 #include "data/ListboxData.h"
 #include "data/UISortOrder.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildParts.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/PressCover.h"
@@ -280,6 +283,11 @@ Routine GuildKanyuu::InviteAction(Ref<User> user, bool isCancel) {
     _Sort();
     PageUpdate(Currentpage);
     GameManager::RemoveTouchDisable();
+    // The row's button only greys or comes back: the player is told what went to the neighbour.
+    const auto words =
+        Localize(isCancel ? "#name#さんへの招待を取り消しました。" : "#name#さんをギルドに招待しました。");
+    UICommonMessage::Create(Strings::Replace(words, "#name#", Platform::TextLayout::Literal(user->nickname)), {},
+                            UISortOrder::MessageOnModal);
 }
 
 }  // namespace MrlApp::Scenes::Guild

@@ -2,6 +2,7 @@
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "platform/scene/Template.h"
 
 #include "common/Localize.h"
@@ -14,6 +15,12 @@
 namespace MrlApp::Scenes::Quest {
 
 REGISTER_COMPONENT(ModalGetSupplies);
+
+namespace {
+
+constexpr int LargestShown = 99'999'999;
+
+}  // namespace
 
 void ModalGetSupplies::Create(std::vector<Ref<DataTypeValue>> data, ModalGetItem::InfoType type,
                               const SceneArgument::Handler& actionEnd, std::string msg, int sortOrder) {
@@ -31,6 +38,20 @@ int ModalGetSupplies::SupplyCount(const DataTypeValue& supply) {
     constexpr std::array Counted{Farm, Costume, Jewel, Stone, FriendShip, GachaTicket};
     const bool isCounted = std::ranges::find(Counted, supply.type) != Counted.end();
     return isCounted ? supply.quantity : supply.value;
+}
+
+std::string ModalGetSupplies::NoteOf(const DataTypeValue& supply) {
+    // Coins and gems are added to what the player holds, as the got-items dialog shows them: only items go into the
+    // warehouse.
+    const auto profile = GetUserProfile();
+    const auto beforeAndAfter = [&](int now) {
+        const int gain = SupplyCount(supply);
+        return ReplaceTextMinMax("(#min# → #max#)", GetDennyText(now - gain, LargestShown),
+                                 GetDennyText(now, LargestShown));
+    };
+    if (supply.type == DataType::Deny && profile) return beforeAndAfter(profile->deny);
+    if (supply.type == DataType::Jewel && profile) return beforeAndAfter(profile->jewel);
+    return Localize("\n※獲得したアイテムは倉庫にはいります");
 }
 
 Routine ModalGetSupplies::OnStart(Ref<SceneArgument> args) {
@@ -56,7 +77,7 @@ void ModalGetSupplies::SetPageInfo() {
         SetActiveObject(TextMessage1, true, PartsContent);
     }
     SetTextMesh(TextMessage2, shown ? shown->Name : std::string(), PartsContent);
-    SetTextMesh(TextMessage3, Localize("\n※獲得したアイテムは倉庫にはいります"), PartsContent);
+    SetTextMesh(TextMessage3, NoteOf(supply), PartsContent);
     if (!_iconObj) _iconObj = GetGameObject(PartsThumnail, PartsItemTop);
     if (!_iconNumObj) _iconNumObj = GetGameObject(TextIconNum, PartsItemTop);
     if (const auto thumbnail = Utility::GetUtilityItemData(supply.type, supply.value, 1, false); thumbnail && _iconObj)

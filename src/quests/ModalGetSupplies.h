@@ -5,7 +5,8 @@
 
 namespace MrlApp::Scenes::Quest {
 
-// What a quest hands over when it is taken on, one item a page. They are in the warehouse already.
+// What a quest hands over when it is taken on, one item a page. They are in the warehouse, or among the coins and
+// gems, already.
 class ModalGetSupplies : public Explore::ToExploreUIModal {
 public:
     static constexpr auto AssetBundleName = "downloads/quest/scenes/modal_quest_ui_05_supplies.ab";
@@ -25,6 +26,8 @@ public:
                        const SceneArgument::Handler& actionEnd, std::string msg, int sortOrder);
     // The count shown for a supply: items, gems, stones and tickets count in `quantity`, the rest in `value`.
     static int SupplyCount(const DataTypeValue& supply);
+    // The line below the name: where the supply went.
+    static std::string NoteOf(const DataTypeValue& supply);
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;

@@ -1,4 +1,6 @@
 #include "quests/ModalSupply.h"
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/user/UserData.h"
@@ -103,12 +105,26 @@ Routine ModalSupply::OnStart(Ref<SceneArgument> args) {
                             _SceneDelete();
                         }));
     supply->SetInteractable(_supplyNum > 0);
+    const auto cover = canvas->Require("BTN_nouhin_off");
+    cover->SetActive(_supplyNum <= 0);
+    cover->GetComponent<Button>()->onClick.Add(this, Bind(this, [this] {
+                                                   GameManager::PlaySE(MrlSE::se0003);
+                                                   Parts::UI::UICommonMessage::Create(_NothingToHandIn(), {},
+                                                                                      UISortOrder::MessageOnModal);
+                                               }));
     ScreenOperations::AddImgTouch(canvas->Require("CV_ItemThumbnail_00"), 0, {}, Bind(this, [this](int) {
                                       if (!_data || !_data->Item) return;
                                       UI::ModalItemDetail::CreateCommon(_data, _sceneArg->ThumbMgr, {}, true,
                                                                         _sortOrder + 2);
                                   }));
     canvas->SetActive(true);
+}
+
+std::string ModalSupply::_NothingToHandIn() const {
+    if (!_data || !_data->Item) return Localize("この品物は納品できません。");
+    if (_haveNum > 0) return Localize("この納品はもう済んでいます。");
+    return Strings::Replace(Localize("倉庫に#name#がないので納品できません。"), "#name#",
+                            _data->Item->Info.CommonName());
 }
 
 void ModalSupply::_SceneDelete() {

@@ -52,6 +52,8 @@ public:
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void _SceneDelete();
+    // Why the greyed Hand in takes nothing.
+    std::string _NothingToHandIn() const;
 
     Ref<ModalSupplyArgment> _sceneArg;
     int _sortOrder = 0;
