@@ -3,6 +3,7 @@
 #include "Features.h"
 
 #include "core/Screens.h"
+#include "core/notice/NoticeChecker.h"
 
 namespace MrlApp {
 
@@ -39,6 +40,11 @@ void RegisterFeatures() {
     RegisterExploreScreens();
     RegisterGuildScreens();
     RegisterShopScreens();
+}
+
+void ClearFeatures() {
+    Registry::Clear();
+    Scenes::Notice::NoticeChecker::ClearRegistered();
 }
 
 }  // namespace MrlApp

@@ -43,6 +43,11 @@ Routine OpenIslands(Callback<> actionHome, Callback<void(bool)> decided) {
 
 }  // namespace
 
+// Whether an event's end waits for the ocean map to close: explore/ocean/OceanNotices.cpp.
+namespace Parts::UI {
+void RegisterOceanNotices();
+}  // namespace Parts::UI
+
 void RegisterExploreScreens() {
     Registry::Fill(Keys::OpenCheckPoint,
                    [](Callback<> actionHome) { UI::CheckPointUI::Create(actionHome, nullptr, false); });
@@ -59,6 +64,8 @@ void RegisterExploreScreens() {
                                              Handle<SceneModal> raidEntry) {
         Scenes::Explore::RaidModalPrepare::Create(callback, parentObj, deckNo, {}, raidEntry);
     });
+
+    Parts::UI::RegisterOceanNotices();
 }
 
 }  // namespace MrlApp

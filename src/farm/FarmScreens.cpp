@@ -10,6 +10,11 @@
 
 namespace MrlApp {
 
+// The notices that the farm opens, and the farm's side of the notice queue: farm/ui/dialogs/FarmNotices.cpp.
+namespace Scenes::Farm {
+void RegisterFarmNotices();
+}  // namespace Scenes::Farm
+
 void RegisterFarmScreens() {
     Registry::Fill(Keys::FarmSceneManager, [] { return Scenes::Farm::SceneFarm::GetFarmManager(); });
     Registry::Fill(Keys::FarmMapOf, [](const Handle<Scenes::Farm::FarmManager>& manager) { return manager->FarmMap; });
@@ -52,6 +57,8 @@ void RegisterFarmScreens() {
             MenuUIFarm::HomeCallback();
         }
     });
+
+    Scenes::Farm::RegisterFarmNotices();
 }
 
 }  // namespace MrlApp

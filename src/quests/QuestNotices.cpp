@@ -82,45 +82,44 @@ Routine TakeQuest(Handle<NoticeChecker> checker, Ref<UserNotice> notice) {
     }
 }
 
-bool RegisterGift(NoticeType type, InfoType infoType) {
-    return NoticeChecker::RegisterOpener(
+void RegisterGift(NoticeType type, InfoType infoType) {
+    NoticeChecker::RegisterOpener(
         type, [infoType](NoticeChecker&, Ref<UserNotice> notice) { return ShowGift(*notice, infoType); });
 }
 
-bool RegisterMessage(NoticeType type) {
-    return NoticeChecker::RegisterOpener(type, [type](NoticeChecker&, Ref<UserNotice> notice) {
+void RegisterMessage(NoticeType type) {
+    NoticeChecker::RegisterOpener(type, [type](NoticeChecker&, Ref<UserNotice> notice) {
         // A new quest or a finished task changes the lists that the quest screens keep.
         if (type == TaskComplete) ClearQuestCaches();
         return ShowMessage(notice->text);
     });
 }
 
-[[maybe_unused]] const bool QuestNoticesAreRegistered =
-    RegisterGift(JizenPresent, InfoType::Present) && RegisterGift(PartnerMovingPresent, InfoType::Present) &&
-    RegisterGift(Makiba, InfoType::Present) && RegisterGift(CollaboFirstPresent, InfoType::Present) &&
-    RegisterGift(CollaboPresent, InfoType::Present) && RegisterGift(Distribute, InfoType::Present) &&
-    RegisterGift(AlbumComplete, InfoType::Album) && RegisterGift(CollectComplete, InfoType::Collection) &&
-    RegisterMessage(CollectNew) && RegisterMessage(MissionComplete) && RegisterMessage(TaskComplete) &&
-    NoticeChecker::RegisterOpener(QuestNew,
-                                  [](NoticeChecker&, Ref<UserNotice>) {
-                                      ClearQuestCaches();
-                                      return Routine();
-                                  }) &&
-    NoticeChecker::RegisterOpener(QuestComplete,
-                                  [](NoticeChecker& checker, Ref<UserNotice> notice) {
-                                      return ShowQuestClear(Handle<NoticeChecker>(&checker), notice);
-                                  }) &&
-    NoticeChecker::RegisterOpener(QuestAutoTake,
-                                  [](NoticeChecker& checker, Ref<UserNotice> notice) {
-                                      return TakeQuest(Handle<NoticeChecker>(&checker), notice);
-                                  }) &&
+}  // namespace
+
+void RegisterQuestNotices() {
+    for (const NoticeType type :
+         {JizenPresent, PartnerMovingPresent, Makiba, CollaboFirstPresent, CollaboPresent, Distribute})
+        RegisterGift(type, InfoType::Present);
+    RegisterGift(AlbumComplete, InfoType::Album);
+    RegisterGift(CollectComplete, InfoType::Collection);
+    for (const NoticeType type : {CollectNew, MissionComplete, TaskComplete}) RegisterMessage(type);
+    NoticeChecker::RegisterOpener(QuestNew, [](NoticeChecker&, Ref<UserNotice>) {
+        ClearQuestCaches();
+        return Routine();
+    });
+    NoticeChecker::RegisterOpener(QuestComplete, [](NoticeChecker& checker, Ref<UserNotice> notice) {
+        return ShowQuestClear(Handle<NoticeChecker>(&checker), notice);
+    });
+    NoticeChecker::RegisterOpener(QuestAutoTake, [](NoticeChecker& checker, Ref<UserNotice> notice) {
+        return TakeQuest(Handle<NoticeChecker>(&checker), notice);
+    });
     NoticeChecker::RegisterOpener(
-        EventRewardPoint, [](NoticeChecker&, Ref<UserNotice> notice) { return GetEventPointReward(notice->data); }) &&
+        EventRewardPoint, [](NoticeChecker&, Ref<UserNotice> notice) { return GetEventPointReward(notice->data); });
     NoticeChecker::RegisterOpener(EventRewardRank, [](NoticeChecker&, Ref<UserNotice> notice) {
         const int eventId = Make<UserNoticeEventRewardRank>(notice->data)->eventId;
         return ShowDialog([eventId](EndHandler end) { ModalEventEnd::Create(eventId, end); });
     });
-
-}  // namespace
+}
 
 }  // namespace MrlApp::Scenes::Quest

@@ -14,6 +14,11 @@ Routine OpenEventSituation(int eventId, int sortOrder, SceneArgument::Handler ac
 
 }  // namespace
 
+// The notices whose turn opens a quest's flow, a reward or a message: quests/QuestNotices.cpp.
+namespace Scenes::Quest {
+void RegisterQuestNotices();
+}  // namespace Scenes::Quest
+
 void RegisterQuestScreens() {
     using namespace Scenes::Quest;
     Registry::Fill(Keys::OpenComic, [](int groupId, std::string title, SceneArgument::Handler callback, int sortOrder) {
@@ -30,6 +35,8 @@ void RegisterQuestScreens() {
     Registry::Fill(Keys::OpenMissions, [](SceneArgument::Handler actionEnd, int sortOrder) {
         Scenes::Mission::MissionModalList::Create(actionEnd, sortOrder);
     });
+
+    Scenes::Quest::RegisterQuestNotices();
 }
 
 }  // namespace MrlApp

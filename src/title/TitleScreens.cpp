@@ -4,6 +4,11 @@
 
 namespace MrlApp {
 
+// The login bonuses' notices: title/bonus/BonusNotices.cpp.
+namespace Scenes::Login {
+void RegisterBonusNotices();
+}  // namespace Scenes::Login
+
 void RegisterTitleScreens() {
     Registry::Fill(Keys::OpenNicknameInput, [](Callback<void(std::string)> callback, int sortOrder, bool isNameChange) {
         Scenes::Title::ModalNicknameInput00::Create(callback, sortOrder, isNameChange);
@@ -11,6 +16,8 @@ void RegisterTitleScreens() {
     Registry::Fill(Keys::OpenLogin, [](Callback<> actionEnd, int sortOrder) {
         Scenes::Title::ModalLoginUI::Create(actionEnd, sortOrder);
     });
+
+    Scenes::Login::RegisterBonusNotices();
 }
 
 }  // namespace MrlApp

@@ -490,4 +490,87 @@ TEST(FloorsTest, EveryMemberIsDefinedInItsClasssFolder) {
     EXPECT_GT(members, 1000);
 }
 
+// The lines of a text that fill something from a namespace-scope initialiser, which runs before main in an order that
+// nothing shows, and which a linker may leave out with its file: a variable that nothing reads and whose initialiser
+// runs code, or one made by a lambda, run at once, that registers or fills. A function's own statics run when it runs.
+std::vector<int> FillsBeforeMain(const std::string& text) {
+    static const std::regex unread(R"(^\[\[maybe_unused\]\]\s+(?!constexpr\b)[^=(;]*\w\s*=(?!=))");
+    static const std::regex ranLambda(R"(^[^\s/#}][^=(;]*\w\s*=\s*\[[^\]]*\]\s*(\(\))?\s*\{\s*$)");
+    static const std::regex fill(R"(Register|Fill|Features\(\))");
+    std::vector<int> found;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (line.empty() || std::isspace(line[0])) continue;
+        if (std::regex_search(line, unread)) {
+            found.push_back(number);
+            continue;
+        }
+        if (!std::regex_search(line, ranLambda)) continue;
+        // The lambda's body, up to the line that closes it, which runs it or only keeps it.
+        const int start = number;
+        std::string body;
+        while (std::getline(lines, line)) {
+            ++number;
+            if (line.starts_with('}')) break;
+            body += line + "\n";
+        }
+        if (line.starts_with("}()") && std::regex_search(body, fill)) found.push_back(start);
+    }
+    return found;
+}
+
+TEST(FloorsTest, TellsAFillBeforeMain) {
+    const std::string text =
+        "[[maybe_unused]] const bool FarmSideIsFilled = [] {\n"
+        "    auto& side = NoticeChecker::Features();\n"
+        "    return true;\n"
+        "}();\n"
+        "[[maybe_unused]] const bool Registered =\n"
+        "    NoticeChecker::RegisterOpener(Info, Open);\n"
+        "const bool isFilled = [] {\n"
+        "    Registry::Fill(Keys::OpenGuild, &OpenGuild);\n"
+        "    return true;\n"
+        "}();\n"
+        "const bool hasWideLanes = [] {\n"
+        "    return __builtin_cpu_supports(\"avx2\") != 0;\n"
+        "}();\n"
+        "const auto open = [] {\n"  // kept, and run later
+        "    NoticeChecker::RegisterOpener(Info, Open);\n"
+        "};\n"
+        "[[maybe_unused]] constexpr int Padding = 16;\n"
+        "REGISTER_COMPONENT(ModalLevelup);\n"
+        "void RegisterFarmNotices() {\n"
+        "    [[maybe_unused]] static const bool once = Fill();\n"
+        "}\n";
+    // The farm's side, the openers' chain and the registry's fill; not the processor's features, which fill nothing.
+    EXPECT_EQ(FillsBeforeMain(text), (std::vector<int>{1, 5, 7}));
+}
+
+// Sources that fill something before main, and stay so. Each says why; the test fails once one is gone.
+const std::set<std::string> fillsBeforeMain = {
+    // The log words an exception on standard error through the catalogue in every program that links the game, the
+    // stand-in and the packer among them, which start no features.
+    "common/Localize.cpp",
+};
+
+// What the features fill, each folder fills in its one registering function, which RegisterFeatures calls in plain
+// order: a fill before main would come in an order that nobody chose, or not at all.
+TEST(FloorsTest, NothingOfTheGameIsFilledBeforeMain) {
+    std::set<std::string> seen;
+    for (const auto& [root, path, source] : Sources()) {
+        if (!root.string().ends_with("src")) continue;
+        for (const int number : FillsBeforeMain(Text(path))) {
+            if (fillsBeforeMain.contains(source)) {
+                seen.insert(source);
+            } else {
+                ADD_FAILURE() << source << ":" << number
+                              << " fills from an initialiser; fill it from its folder's registering function";
+            }
+        }
+    }
+    for (const auto& source : fillsBeforeMain)
+        EXPECT_TRUE(seen.contains(source)) << source << " no longer fills before main: take it off the list";
+}
+
 }  // namespace

@@ -42,9 +42,13 @@ public:
 
     // Runs when the notice's turn comes and ends when it has left the screen; an empty routine shows nothing.
     using Opener = Callback<Routine(NoticeChecker&, Ref<UserNotice>)>;
-    // Once a type, at start-up, as components register themselves:
-    //     [[maybe_unused]] static const bool registered = NoticeChecker::RegisterOpener(NoticeType::Info, ...);
-    static bool RegisterOpener(NoticeType type, Opener opener);
+    // Once a type, from the registering function of the feature's folder (RegisterFarmScreens, ...), which
+    // RegisterFeatures calls at start-up. A second opener of a type is refused.
+    static void RegisterOpener(NoticeType type, Opener opener);
+    // How many registered an opener of the type: one, or none for a type that shows nothing.
+    static int Openers(NoticeType type);
+    // Forgets the openers and the feature side, so that the features can fill them afresh.
+    static void ClearRegistered();
 
     // What the queue asks of the features besides, filled in the same way. Each does nothing while no farm is loaded.
     struct FeatureSide {

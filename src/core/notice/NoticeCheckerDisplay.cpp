@@ -29,17 +29,42 @@ bool IsQueuedType(NoticeType type) {
     return IsAmong(type, FrameTypes) || IsAmong(type, PresentTypes) || IsAmong(type, OtherQueuedTypes);
 }
 
-std::unordered_map<NoticeType, NoticeChecker::Opener>& Openers() {
-    static std::unordered_map<NoticeType, NoticeChecker::Opener> openers;
-    return openers;
+struct Registered {
+    NoticeChecker::Opener opener;
+    int fills = 0;
+};
+
+std::unordered_map<NoticeType, Registered>& Registrations() {
+    static std::unordered_map<NoticeType, Registered> registrations;
+    return registrations;
+}
+
+// Empty for a type that nobody registered.
+const NoticeChecker::Opener& OpenerOf(NoticeType type) {
+    static const NoticeChecker::Opener none;
+    const auto found = Registrations().find(type);
+    return found == Registrations().end() ? none : found->second.opener;
 }
 
 }  // namespace
 
-bool NoticeChecker::RegisterOpener(NoticeType type, Opener opener) {
-    if (!Openers().emplace(type, std::move(opener)).second)
+void NoticeChecker::RegisterOpener(NoticeType type, Opener opener) {
+    Registered& registered = Registrations()[type];
+    if (++registered.fills > 1) {
         Log::Warning(fmt::format("a second opener of the notice type {}", EnumName(type)));
-    return true;
+        return;
+    }
+    registered.opener = std::move(opener);
+}
+
+int NoticeChecker::Openers(NoticeType type) {
+    const auto found = Registrations().find(type);
+    return found == Registrations().end() ? 0 : found->second.fills;
+}
+
+void NoticeChecker::ClearRegistered() {
+    Registrations().clear();
+    Features() = {};
 }
 
 NoticeChecker::FeatureSide& NoticeChecker::Features() {
@@ -87,8 +112,8 @@ void NoticeChecker::_ExecNotice() {
 Routine NoticeChecker::_Show(Ref<UserNotice> notice) {
     if (IsAmong(notice->type, FrameTypes)) Features().SetNotice.CallIfSet(notice);
     if (notice->type == EventRewardRank) return _ShowEventEnd(notice);
-    const auto opener = Openers().find(notice->type);
-    return opener == Openers().end() ? Routine() : opener->second(*this, notice);
+    const auto opener = OpenerOf(notice->type);
+    return opener ? opener(*this, notice) : Routine();
 }
 
 bool NoticeChecker::_CanShowEventEnd() { return !Features().IsEventEndHeld || !Features().IsEventEndHeld(); }
@@ -98,8 +123,8 @@ Routine NoticeChecker::_ShowEventEnd(Ref<UserNotice> notice) {
         _ReSend_SetList(notice);
         return {};
     }
-    const auto opener = Openers().find(EventRewardRank);
-    return opener == Openers().end() ? Routine() : opener->second(*this, notice);
+    const auto opener = OpenerOf(EventRewardRank);
+    return opener ? opener(*this, notice) : Routine();
 }
 
 }  // namespace MrlApp::Scenes::Notice

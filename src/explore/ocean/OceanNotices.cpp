@@ -7,15 +7,10 @@
 
 namespace MrlApp::Parts::UI {
 
-namespace {
-
-[[maybe_unused]] const bool EventEndHoldIsFilled = [] {
+void RegisterOceanNotices() {
     Scenes::Notice::NoticeChecker::Features().IsEventEndHeld = [] {
         return Scenes::Farm::IsMyMainFarmLoaded() && (IslandUI::IsOpen() || CheckPointUI::IsOpen());
     };
-    return true;
-}();
-
-}  // namespace
+}
 
 }  // namespace MrlApp::Parts::UI

@@ -60,17 +60,19 @@ Routine ShowLoginBonus(const NoticeChecker& checker, NoticeType type) {
     }
 }
 
-bool RegisterSeries(NoticeType type) {
-    return NoticeChecker::RegisterOpener(
+void RegisterSeries(NoticeType type) {
+    NoticeChecker::RegisterOpener(
         type, [type](NoticeChecker& checker, Ref<UserNotice>) { return ShowLoginBonus(checker, type); });
 }
 
-[[maybe_unused]] const bool BonusNoticesAreRegistered =
-    RegisterSeries(LoginBonusRandom) && RegisterSeries(LoginBonusDaily) && RegisterSeries(LoginBonusSerial) &&
-    RegisterSeries(LoginBonusTotal) && RegisterSeries(LoginBonusRegist) &&
+}  // namespace
+
+void RegisterBonusNotices() {
+    for (const NoticeType type :
+         {LoginBonusRandom, LoginBonusDaily, LoginBonusSerial, LoginBonusTotal, LoginBonusRegist})
+        RegisterSeries(type);
     NoticeChecker::RegisterOpener(LoginBonusComeBack,
                                   [](NoticeChecker&, Ref<UserNotice>) { return LoadComeBackBonus(); });
-
-}  // namespace
+}
 
 }  // namespace MrlApp::Scenes::Login

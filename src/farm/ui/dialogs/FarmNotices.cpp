@@ -44,7 +44,9 @@ Routine ShowLevelUp(Ref<UserNotice> notice) {
         co_await Make<ActionUserProfileGet>()->ASyncExecute();
 }
 
-[[maybe_unused]] const bool FarmSideIsFilled = [] {
+}  // namespace
+
+void RegisterFarmNotices() {
     auto& side = NoticeChecker::Features();
     side.SetNotice = [](const Ref<UserNotice>& notice) {
         if (const auto farm = LoadedFarm()) farm->FarmFrame->SetNotice(notice);
@@ -57,29 +59,20 @@ Routine ShowLevelUp(Ref<UserNotice> notice) {
     side.SetModifyLockQuest = [](bool isLock) {
         if (const auto farm = LoadedFarm()) farm->FarmFunction->SetModifyLockQuest(isLock);
     };
-    return true;
-}();
 
-[[maybe_unused]] const bool FarmNoticesAreRegistered =
-    NoticeChecker::RegisterOpener(LevelUp,
-                                  [](NoticeChecker&, Ref<UserNotice> notice) { return ShowLevelUp(notice); }) &&
+    NoticeChecker::RegisterOpener(LevelUp, [](NoticeChecker&, Ref<UserNotice> notice) { return ShowLevelUp(notice); });
+    NoticeChecker::RegisterOpener(Info, [](NoticeChecker&, Ref<UserNotice> notice) {
+        return ShowDialog([notice](EndHandler end) { ModalInfoBanner::Create(notice, end); });
+    });
+    NoticeChecker::RegisterOpener(SpVisitBonus, [](NoticeChecker&, Ref<UserNotice> notice) {
+        return ShowDialog([notice](EndHandler end) { ModalVisitBonus::Create(notice, end); });
+    });
     NoticeChecker::RegisterOpener(
-        Info,
-        [](NoticeChecker&, Ref<UserNotice> notice) {
-            return ShowDialog([notice](EndHandler end) { ModalInfoBanner::Create(notice, end); });
-        }) &&
-    NoticeChecker::RegisterOpener(
-        SpVisitBonus,
-        [](NoticeChecker&, Ref<UserNotice> notice) {
-            return ShowDialog([notice](EndHandler end) { ModalVisitBonus::Create(notice, end); });
-        }) &&
-    NoticeChecker::RegisterOpener(
-        SpComeVisitors, [](NoticeChecker&, Ref<UserNotice>) { return ShowDialog(&ModalAssistNotice::Create); }) &&
+        SpComeVisitors, [](NoticeChecker&, Ref<UserNotice>) { return ShowDialog(&ModalAssistNotice::Create); });
     NoticeChecker::RegisterOpener(SpNotice, [](NoticeChecker&, Ref<UserNotice>) {
         const auto farm = LoadedFarm();
         return farm ? farm->FarmFunction->StartOpenNotice(GameType::UrlInfomation) : Routine();
     });
-
-}  // namespace
+}
 
 }  // namespace MrlApp::Scenes::Farm
