@@ -116,6 +116,10 @@ void FarmFunction::SelectTargetExteriorReceiveMode(const Handle<PartsItem>& targ
     _TapItem<ExteriorReceiveMode>(target);
 }
 
+void FarmFunction::RefuseTargetExteriorReceiveMode(const Handle<PartsItem>& target) {
+    if (const auto mode = _mode.As<ExteriorReceiveMode>(); mode && target) mode->OnItemRefused(target);
+}
+
 void FarmFunction::StartOtomoPutMode(const Ref<UserFarmItem>& item, const ModeReturnAction& actionReturn) {
     Make<OtomoPutMode>(_farmMgr)->Start(item, actionReturn);
 }

@@ -18,6 +18,13 @@ namespace MrlApp::Scenes::Point {
 using namespace TextLabel;
 using Parts::Utility;
 
+namespace {
+
+// The arrow between the balance before and after.
+constexpr auto PartsUseArrow = "arrow";
+
+}  // namespace
+
 REGISTER_COMPONENT(PtModalItemExchange);
 
 void PtModalItemExchange::Create(const Ref<UserCraftItem>& data, const EndAction& actionHome,
@@ -142,6 +149,10 @@ void PtModalItemExchange::UpdatePageInfo() {
     SetTextMesh(_pageInfo->text_point_af, std::to_string(after));
     SetActiveObject(_pageInfo->obj_overflow_af, after > DisplayMax);
     SetActiveObject(_pageInfo->obj_warning, after < 0);
+    // A balance below nothing can never be: while the points fall short, the warning stands in for it.
+    const auto balance = GetGameObject(PartsUsePoint);
+    SetActiveObject(GetGameObject(PartsUseAf, balance), after >= 0);
+    SetActiveObject(GetGameObject(PartsUseArrow, balance), after >= 0);
     const bool isDisabled = IsDisabled(after, *_itemData, profile.warehouseNum, profile.warehouseMax);
     SetActiveObject(_pageInfo->obj_btn_layout_off, isDisabled);
     SetActiveObject(_pageInfo->obj_btn_buy_off, isDisabled);

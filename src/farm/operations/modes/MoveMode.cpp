@@ -12,7 +12,8 @@ namespace MrlApp::Scenes::Farm {
 void MoveMode::Start(const Handle<PartsItem>& target) {
     if (_RemoveIfExpired(target)) return;
     _Enter(FarmModeType::Move);
-    _OpenBar(ModeType::Move);
+    // Without a target the bar says what a tap does; with one, the next layout's line follows at once.
+    _OpenBar(ModeType::Move, target ? std::string() : _Text(TextLabel::FARM_MOVE_PICK_MSG));
     _isModifyTarget = static_cast<bool>(target);
     if (target) OnItemTapped(target);
 }
@@ -76,8 +77,8 @@ Routine MoveMode::_CommitAndChooseAgain() {
 void MoveMode::_CancelMoveMode() {
     if (_isModifyTarget) return _Run(_EndMoveMode());
     _DropSelection();
-    Frame().ChangeModeMenu(ModeType::Move);
     Frame().EndMessage();
+    Frame().ChangeModeMenu(ModeType::Move, {}, _Text(TextLabel::FARM_MOVE_PICK_MSG));
     Frame().RemoveSelectItem();
 }
 

@@ -162,7 +162,8 @@ void StorePutMode::Start(const ListScreen& market) {
     _screen = market;
     _Enter(FarmModeType::StorePut);
     Items().CreateDummyItem(_offer->farmItemId, ViewCentre, ViewCentre, false);
-    _OpenBar(ModeType::StorePutSingle);
+    // As placing from the warehouse says it.
+    _OpenBar(ModeType::StorePutSingle, _Text(TextLabel::FARM_MOVE_MSG));
     Frame().SetupStoreParts();
 }
 
@@ -240,7 +241,7 @@ void ExteriorPutMode::Start(const ListScreen& piyoHouse) {
     _screen = piyoHouse;
     _Enter(FarmModeType::ExtPut);
     Items().CreateDummyItem(_entry->farmItemId, ViewCentre, ViewCentre, false);
-    _OpenBar(ModeType::ExtPutSingle);
+    _OpenBar(ModeType::ExtPutSingle, _Text(TextLabel::FARM_MOVE_MSG));
     Frame().SetupExtPutParts();
 }
 

@@ -4,16 +4,17 @@
 #include "actions/farm/ExteriorActions.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
+#include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/operations/FailureTexts.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
 
-void SendAwayMode::_Open(FarmModeType type, const ModeReturnAction& actionReturn) {
+void SendAwayMode::_Open(FarmModeType type, const ModeReturnAction& actionReturn, const std::string& message) {
     _actionReturnCommon = actionReturn;
     _Enter(type);
-    _OpenBar(ModeType::Receive);
+    _OpenBar(ModeType::Receive, message);
 }
 
 void SendAwayMode::_OnButton(PartsType button) {
@@ -37,8 +38,22 @@ void SendAwayMode::_ReportRefused(int label) const {
 }
 
 void ExteriorReceiveMode::Start(const ModeReturnAction& actionReturn) {
-    _Open(FarmModeType::ExtReceive, actionReturn);
+    // The farm goes dark but for the decorations: the bar says that those are what a tap takes.
+    _Open(FarmModeType::ExtReceive, actionReturn, _Text(TextLabel::FARM_PIYO_RECIEVE_MSG));
     Items().GrayOutPiyo();
+}
+
+void ExteriorReceiveMode::OnItemRefused(const Handle<PartsItem>& target) const {
+    const auto item = target->GetUserFarmItem();
+    if (!item) return;
+    int label = TextLabel::FARM_PIYO_ERROR;
+    if (target->GetFarmItem()->Attribute.exterior != FarmItemType::AttrStorehouseExterior) {
+        label = TextLabel::FARM_PIYO_NOT_DECORATION;
+    } else if (item->expireTime != 0 || Utility::IsValidIdManagePeriodId(item->ManagePeriodId())) {
+        label = TextLabel::FARM_PIYO_TIMED;
+    }
+    _Toast(_Text(label, item->Name()));
+    GameManager::PlaySE(MrlSE::se0003);
 }
 
 void ExteriorReceiveMode::OnItemTapped(const Handle<PartsItem>& target) {

@@ -10,7 +10,7 @@ public:
     using FarmModeBase::FarmModeBase;
 
 protected:
-    void _Open(FarmModeType type, const ModeReturnAction& actionReturn);
+    void _Open(FarmModeType type, const ModeReturnAction& actionReturn, const std::string& message = {});
     // Takes the item off the farm and says where it went, or says why it stays.
     void _ReportSent(const Handle<PartsItem>& item, int label, const std::string& name) const;
     void _ReportRefused(int label) const;
@@ -28,6 +28,8 @@ public:
 
     void Start(const ModeReturnAction& actionReturn);
     void OnItemTapped(const Handle<PartsItem>& target);
+    // A tap on what may not go in says why.
+    void OnItemRefused(const Handle<PartsItem>& target) const;
 
 private:
     Routine _Send(Handle<PartsItem> item);

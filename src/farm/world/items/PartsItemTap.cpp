@@ -60,6 +60,10 @@ bool PartsItem::_TapBusy() {
         case FarmModeType::Attach: controller->SelectTargetAttachMode(this); return true;
         case FarmModeType::Sell: controller->SelectTargetSellMode(this); return true;
         case FarmModeType::Normal: controller->SetModifyTarget(this); return true;
+        // Grayed out: it may not go into the chicks' house.
+        case FarmModeType::ExtReceive:
+            if (_actionState == ActionStateType::GrayOut) controller->RefuseTargetExteriorReceiveMode(this);
+            return false;
         default: return false;
     }
 }
@@ -84,6 +88,8 @@ bool PartsItem::_TapIdle(int gridX, int gridY) {
         case FarmModeType::ExtReceive:
             if (master->Attribute.isStoreHouse && MayBeKept(*master, *_userItem, FarmItemType::AttrStorehouseExterior))
                 controller->SelectTargetExteriorReceiveMode(this);
+            else
+                controller->RefuseTargetExteriorReceiveMode(this);
             break;
         case FarmModeType::OtomoReceive:
             if (MayBeKept(*master, *_userItem, FarmItemType::AttrStorehouseOtomo))
