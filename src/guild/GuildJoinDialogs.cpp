@@ -9,7 +9,9 @@
 #include "data/ListboxData.h"
 #include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
+#include "data/user/GameUserData.h"
 #include "data/user/UserData.h"
+#include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildPanels.h"
@@ -61,14 +63,13 @@ void Open(const Callback<>& actionEnd, int sortOrder, Ref<UserGuild> info, Guild
     SceneRoot::AddScene<Dialog>(argument);
 }
 
-// Kept by player, as another account may sign in on this device without the game starting again.
-std::vector<std::pair<std::string, int>>& SeenInvitations() {
-    static std::vector<std::pair<std::string, int>> seen;
-    return seen;
-}
-
-std::pair<std::string, int> InvitationKey(const Ref<UserGuild>& guild) {
-    return {GameManager::UserData->Profile->memberId, guild->guildId};
+// Kept by player, as another account may sign in on this device without the game starting again; in the settings, so
+// that a restart does not show them as new again.
+bool IsSeen(const Ref<UserGuild>& guild) {
+    const std::string& member = GameManager::UserData->Profile->memberId;
+    return std::ranges::any_of(GameManager::UserData->Option->seenInvitations, [&](const auto& seen) {
+        return seen->memberId == member && seen->guildId == guild->guildId;
+    });
 }
 
 Ref<SceneGuildDialogArgument> ArgumentOf(const Ref<SceneArgument>& args) {
@@ -83,15 +84,30 @@ int PagesOf(int count) { return (count + ModalGuildUIJoin::PAGE_NUM_MAX - 1) / M
 }  // namespace
 
 bool HasUnseenInvitation(const GuildList& invitations) {
-    return std::ranges::any_of(invitations, [](const Ref<UserGuild>& guild) {
-        return guild && !std::ranges::count(SeenInvitations(), InvitationKey(guild));
-    });
+    return std::ranges::any_of(invitations, [](const Ref<UserGuild>& guild) { return guild && !IsSeen(guild); });
 }
 
 void SeeInvitations(const GuildList& invitations) {
-    for (const auto& guild : invitations)
-        if (guild && !std::ranges::count(SeenInvitations(), InvitationKey(guild)))
-            SeenInvitations().push_back(InvitationKey(guild));
+    UserOption& option = *GameManager::UserData->Option;
+    const std::string& member = GameManager::UserData->Profile->memberId;
+    const auto isInvited = [&](int guildId) {
+        return std::ranges::any_of(invitations, [&](const auto& guild) { return guild && guild->guildId == guildId; });
+    };
+    // This player's withdrawn invitations go, so that the list stays as short as the invitations.
+    bool isChanged = std::erase_if(option.seenInvitations, [&](const auto& seen) {
+                         return seen->memberId == member && !isInvited(seen->guildId);
+                     }) > 0;
+    for (const auto& guild : invitations) {
+        if (!guild || IsSeen(guild)) continue;
+        const auto seen = Make<UserOption::SeenInvitation>();
+        seen->memberId = member;
+        seen->guildId = guild->guildId;
+        option.seenInvitations.push_back(seen);
+        isChanged = true;
+    }
+    if (!isChanged) return;
+    option.SetModify();
+    Types::GameUserData::SaveOption(GameManager::UserData->Option);
 }
 
 void ShowGuildRow(const Handle<SceneObject>& row, const UserGuild& info, bool withCapacity) {

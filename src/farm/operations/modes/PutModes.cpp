@@ -223,6 +223,8 @@ Routine StorePutMode::_LiquidationStorePutMode() {
         co_return;
     }
     _ShowChanges(result->updateFarmItems);
+    // The purchase is paid: the bar shows the coins that are left, and nothing more to pay, while it asks.
+    Frame().SetupStoreParts();
     const auto answer = _Ask(_Text(TextLabel::FARM_STORE_END_YN));
     co_await answer;
     _EndStorePutMode(answer->isYes);
