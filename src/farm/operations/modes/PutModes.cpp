@@ -223,6 +223,8 @@ Routine StorePutMode::_LiquidationStorePutMode() {
         co_return;
     }
     _ShowChanges(result->updateFarmItems);
+    // The thanks stand over the bar: its coins are those left, and nothing more is to pay.
+    Frame().SetupStoreParts();
     const auto answer = _Ask(_Text(TextLabel::FARM_STORE_END_YN));
     co_await answer;
     _EndStorePutMode(answer->isYes);
