@@ -92,6 +92,8 @@ struct PremiumOffered {
     X(ReportTutorialScene, void(Parts::Tutorial::SceneNo sceneNo,                                                     \
                                 Callback<bool(Ref<Parts::Tutorial::TutoRequestParam>)> locator, bool isLockDisplay))  \
     X(IsTutorialMode, bool())                                                                                         \
+    /* The farm's own tour has yet to reach its last step, as on a new farm. */                                       \
+    X(IsFarmTourAhead, bool())                                                                                        \
     /* Whether the farm may act on a tap of this item or area. */                                                     \
     X(MayFarmActOnTap, bool(Handle<Object> tapped))                                                                   \
     /* A put mode of the tutorial lets the item be set down anywhere. */                                              \

@@ -31,11 +31,12 @@ Handle<FarmManager> LoadedFarm() {
     return farm && farm->FarmFunction ? farm : nullptr;
 }
 
-// Gives the camera, which now looks at that point.
+// Gives the camera, which now looks at that point, with the player's avatar clear of the frame's side buttons.
 Handle<Camera> LookAt(Vec2 point) {
-    const auto camera = GameManager::FarmMgr()->FarmCamera;
-    camera->SetPosition(point);
-    return camera->TargetCamera();
+    const auto farm = GameManager::FarmMgr();
+    farm->FarmCamera->SetPosition(point);
+    farm->FarmItems->KeepMyAvatarClearOfSides();
+    return farm->FarmCamera->TargetCamera();
 }
 
 Rect CentreOnItem(const PartsItem& item) {

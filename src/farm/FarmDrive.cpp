@@ -67,7 +67,11 @@ FarmView FarmViewNow() {
     return {camera.OrthographicSize(), camera.CameraMin, camera.CameraMax};
 }
 
-void LookAtFarmPoint(Vec2 point) { Shown().FarmCamera->SetPosition(point); }
+void LookAtFarmPoint(Vec2 point) {
+    // As a player's drag would, it ends the opening view's care.
+    Shown().FarmItems->EndOpening();
+    Shown().FarmCamera->SetPosition(point);
+}
 
 FarmFigure FarmFigureAt(Vec2 screenPoint) { return Shown().FarmTouch->HitTest(screenPoint); }
 

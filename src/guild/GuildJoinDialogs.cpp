@@ -9,7 +9,9 @@
 #include "data/ListboxData.h"
 #include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
+#include "data/user/GameUserData.h"
 #include "data/user/UserData.h"
+#include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
 #include "guild/GuildPanels.h"
@@ -61,14 +63,13 @@ void Open(const Callback<>& actionEnd, int sortOrder, Ref<UserGuild> info, Guild
     SceneRoot::AddScene<Dialog>(argument);
 }
 
-// Kept by player, as another account may sign in on this device without the game starting again.
-std::vector<std::pair<std::string, int>>& SeenInvitations() {
-    static std::vector<std::pair<std::string, int>> seen;
-    return seen;
-}
-
-std::pair<std::string, int> InvitationKey(const Ref<UserGuild>& guild) {
-    return {GameManager::UserData->Profile->memberId, guild->guildId};
+// Kept by player, as another account may sign in on this device without the game starting again; in the settings, so
+// that a restart does not show them as new again.
+bool IsSeen(const Ref<UserGuild>& guild) {
+    const std::string& member = GameManager::UserData->Profile->memberId;
+    return std::ranges::any_of(GameManager::UserData->Option->seenInvitations, [&](const auto& seen) {
+        return seen->memberId == member && seen->guildId == guild->guildId;
+    });
 }
 
 Ref<SceneGuildDialogArgument> ArgumentOf(const Ref<SceneArgument>& args) {
@@ -83,15 +84,30 @@ int PagesOf(int count) { return (count + ModalGuildUIJoin::PAGE_NUM_MAX - 1) / M
 }  // namespace
 
 bool HasUnseenInvitation(const GuildList& invitations) {
-    return std::ranges::any_of(invitations, [](const Ref<UserGuild>& guild) {
-        return guild && !std::ranges::count(SeenInvitations(), InvitationKey(guild));
-    });
+    return std::ranges::any_of(invitations, [](const Ref<UserGuild>& guild) { return guild && !IsSeen(guild); });
 }
 
 void SeeInvitations(const GuildList& invitations) {
-    for (const auto& guild : invitations)
-        if (guild && !std::ranges::count(SeenInvitations(), InvitationKey(guild)))
-            SeenInvitations().push_back(InvitationKey(guild));
+    UserOption& option = *GameManager::UserData->Option;
+    const std::string& member = GameManager::UserData->Profile->memberId;
+    const auto isInvited = [&](int guildId) {
+        return std::ranges::any_of(invitations, [&](const auto& guild) { return guild && guild->guildId == guildId; });
+    };
+    // This player's withdrawn invitations go, so that the list stays as short as the invitations.
+    bool isChanged = std::erase_if(option.seenInvitations, [&](const auto& seen) {
+                         return seen->memberId == member && !isInvited(seen->guildId);
+                     }) > 0;
+    for (const auto& guild : invitations) {
+        if (!guild || IsSeen(guild)) continue;
+        const auto seen = Make<UserOption::SeenInvitation>();
+        seen->memberId = member;
+        seen->guildId = guild->guildId;
+        option.seenInvitations.push_back(seen);
+        isChanged = true;
+    }
+    if (!isChanged) return;
+    option.SetModify();
+    Types::GameUserData::SaveOption(GameManager::UserData->Option);
 }
 
 void ShowGuildRow(const Handle<SceneObject>& row, const UserGuild& info, bool withCapacity) {
@@ -181,6 +197,7 @@ Routine ModalGuildUIJoin::OnStart(Ref<SceneArgument> args) {
     _SetupButton("BTN_search", Bind(this, &ModalGuildUIJoin::_OnSearch), 1);
     _SetupButton("BTN_Guide_L", Bind(this, [this] { ScrollRect->AddHScroll(-1, true); }), 1);
     _SetupButton("BTN_Guide_R", Bind(this, [this] { ScrollRect->AddHScroll(1, true); }), 1);
+    _window->Require<Text>("TX_none_invite")->SetText(GuildText(TextLabel::GUILD_NONE_INVITE));
 
     _Guilds = _OtherGuilds;
     ScrollRect->SetPageNum(PagesOf(CountOf(_Guilds)), 0);
@@ -244,6 +261,7 @@ void ModalGuildUIJoin::UpdatePage(int page) {
     }
     _window->Require("BTN_Guide_L")->SetActive(page > 0);
     _window->Require("BTN_Guide_R")->SetActive(page < pageCount - 1);
+    _window->Require("TX_none_invite")->SetActive(CurrentPageType == JoinListType::InviteList && _Guilds.empty());
 }
 
 Routine ModalGuildUIJoin::ScrollUpdate(int h, int) {

@@ -157,6 +157,16 @@ void GuildUITopNoJoin::_SetupButton(const Handle<Button>& button, const Callback
 
 void GuildUITopNoJoin::_OnJoin() {
     ModalGuildUIJoin::Create(Bind(this, &GuildUITopNoJoin::SceneRefresh), _ModalOder, _Guilds);
+    StartRoutine(this, _FollowJoinList());
+}
+
+// The list's close button runs no end action, only a request sent from it does; yet its invitations may have been
+// seen there, so Join's New mark follows once the list has gone.
+Routine GuildUITopNoJoin::_FollowJoinList() {
+    co_await Until([] { return static_cast<bool>(SceneRoot::FindLoaded<ModalGuildUIJoin>()); });
+    co_await Until([] { return !SceneRoot::FindLoaded<ModalGuildUIJoin>(); });
+    if (_isDeleted || IsJoined || isRequest) co_return;
+    _contents_mikanyuu1->Require("BTN_join/IMG_ico_new")->SetActive(HasUnseenInvitation(_Guilds));
 }
 
 void GuildUITopNoJoin::_OnBuild() {

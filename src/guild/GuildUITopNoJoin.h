@@ -43,6 +43,7 @@ private:
     void SetViewData();
     void _SetupButton(const Handle<Platform::Button>& button, const Callback<>& action, int seNo);
     void _OnJoin();
+    Routine _FollowJoinList();
     void _OnBuild();
     void _OnCancel();
     void _OnOpenHelp();

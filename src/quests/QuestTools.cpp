@@ -9,24 +9,46 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "texts/Common.h"
+#include "texts/Quest.h"
 
 namespace MrlApp::Scenes::Quest {
+
+namespace {
+
+// Days alone, hours and any minutes, minutes, or seconds, each count followed by its unit word; `gap` goes between
+// the hours and the minutes.
+std::string Counted(int remainingTime, const std::array<std::string, 4>& words, const std::string& gap) {
+    const auto& [day, hour, minute, second] = words;
+    const int t = std::max(remainingTime, 0);
+    if (t >= 86400) return std::to_string(t / 86400) + day;
+    if (t >= 3600) {
+        std::string text = std::to_string(t / 3600) + hour;
+        if (const int minutes = t / 60 % 60; minutes != 0) text += gap + std::to_string(minutes) + minute;
+        return text;
+    }
+    if (t >= 60) return std::to_string(t / 60) + minute;
+    return std::to_string(t) + second;
+}
+
+}  // namespace
 
 std::string QuestTools::GetRemainingTime(int remainingTime, const std::optional<std::string>& fontTag) {
     const auto unit = [&](int textId) {
         const std::string word = Utility::GetCommonText(textId);
         return fontTag ? Strings::Replace(*fontTag, "#text#", word) : word;
     };
-    const int t = std::max(remainingTime, 0);
-    if (t >= 86400) return std::to_string(t / 86400) + unit(TextLabel::COMMON_DAY);
-    if (t >= 3600) {
-        std::string text = std::to_string(t / 3600) + unit(TextLabel::COMMON_HOUR);
-        if (const int minutes = t / 60 % 60; minutes != 0)
-            text += std::to_string(minutes) + unit(TextLabel::COMMON_MIN);
-        return text;
-    }
-    if (t >= 60) return std::to_string(t / 60) + unit(TextLabel::COMMON_MIN);
-    return std::to_string(t) + unit(TextLabel::COMMON_SEC);
+    return Counted(remainingTime,
+                   {unit(TextLabel::COMMON_DAY), unit(TextLabel::COMMON_HOUR), unit(TextLabel::COMMON_MIN),
+                    unit(TextLabel::COMMON_SEC)},
+                   "");
+}
+
+std::string QuestTools::GetTimeToFinish(int remainingTime, const Ref<Types::TextList>& texts) {
+    using namespace TextLabel;
+    const auto word = [&](int textId) { return Utility::GetText(texts, textId); };
+    const std::string left =
+        Counted(remainingTime, {word(QUEST_QL_DAY), word(QUEST_QL_HOUR), word(QUEST_QL_MIN), word(QUEST_QL_SEC)}, " ");
+    return Strings::Replace(word(QUEST_QL_REST), "#text#", left);
 }
 
 int QuestTools::SortIndexOf(const Ref<ListboxData>& listbox, const UserOption::Sort& saved) {

@@ -9,6 +9,10 @@ class Button;
 class Dropdown;
 }  // namespace Platform
 
+namespace MrlApp::Types {
+struct TextList;
+}
+
 namespace MrlApp::Scenes::Quest {
 
 class QuestTools {
@@ -16,6 +20,9 @@ public:
     // Days alone, hours and any minutes, minutes, or seconds. Each unit word goes into `fontTag`'s "#text#" when one is
     // given.
     static std::string GetRemainingTime(int remainingTime, const std::optional<std::string>& fontTag = {});
+    // A taken quest's time left in the words that its entry shows before it is taken ("2 days to finish"), so that
+    // taking it changes the count and not the form. The units break down as above.
+    static std::string GetTimeToFinish(int remainingTime, const Ref<Types::TextList>& texts);
     // The saved sort choice while the list still offers it, else the list's default; 0 without choices.
     static int SortIndexOf(const Ref<ListboxData>& listbox, const UserOption::Sort& saved);
     // Offers the choices at that one; the dropdown shows only when there are any. True when it shows.

@@ -120,7 +120,7 @@ void QuestItem::_UpdateData() {
 
 bool QuestItem::_UpdateRestTime() {
     const int seconds = Utility::CalcRemainingTime(Data->lTime);
-    ScreenOperations::SetTextMesh(_txResetTime, QuestTools::GetRemainingTime(seconds));
+    ScreenOperations::SetTextMesh(_txResetTime, QuestTools::GetTimeToFinish(seconds, _texts));
     return seconds >= 1;
 }
 

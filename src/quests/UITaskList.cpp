@@ -280,7 +280,9 @@ void UITaskList::_UpdateProgress() {
 bool UITaskList::_UpdateRestTime() {
     if (!_txResetTime) return false;
     const int seconds = Utility::CalcRemainingTime(_sceneArg->QData->lTime);
-    ScreenOperations::SetTextMesh(_txResetTime, QuestTools::GetRemainingTime(seconds));
+    ScreenOperations::SetTextMesh(
+        _txResetTime,
+        QuestTools::GetTimeToFinish(seconds, _sceneArg->QuestArg ? _sceneArg->QuestArg->TextList : nullptr));
     return seconds >= 1;
 }
 

@@ -82,6 +82,13 @@ void TutorialManager::_Resume() {
     if (step && step->skipAdvanceId >= 1) record->advanceId = HighestStepBelow(*tutorial, step->skipAdvanceId);
 }
 
+bool TutorialManager::IsFarmTourAhead() const {
+    const auto tour = _mstTuto ? _FindTutorial(WakeupType::Scene, ToInt(SceneNo::Farm_Home)) : nullptr;
+    if (!tour) return false;
+    const auto record = Progress().GetPack(tour->packId);
+    return !record || record->advanceId < tour->advanceLastId;
+}
+
 void TutorialManager::Restart() {
     _NeutralStart();
     StopAndClear(_saving);

@@ -50,6 +50,8 @@ public:
 
     // A tutorial is running, even if it only waits for a screen.
     bool TutorialMode() const { return _isTutorialMode; }
+    // The farm's own tour has yet to reach its last step, as on a new farm.
+    bool IsFarmTourAhead() const;
     bool IsLockDisplay() const { return static_cast<bool>(_lockDisplayObj); }
     void SetIsLockDisplay(bool isLock);
 

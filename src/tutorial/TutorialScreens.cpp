@@ -21,6 +21,10 @@ void RegisterTutorialScreens() {
         GameManager::TutorialMgr()->StartTutorial(sceneNo, locator, isLockDisplay);
     });
     Registry::Fill(Keys::IsTutorialMode, [] { return GameManager::TutorialMgr()->TutorialMode(); });
+    Registry::Fill(Keys::IsFarmTourAhead, [] {
+        const auto tutorial = GameManager::TutorialMgr();
+        return tutorial && tutorial->IsFarmTourAhead();
+    });
     Registry::Fill(Keys::MayFarmActOnTap,
                    [](Handle<Object> tapped) { return GameManager::TutorialMgr()->CheckTutoTapObject(tapped); });
     Registry::Fill(Keys::IsTutorialFarmPutMode, [] { return GameManager::TutorialMgr()->IsFarmPutMode; });

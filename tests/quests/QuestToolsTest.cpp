@@ -1,10 +1,12 @@
 #include "quests/QuestTools.h"
 
+#include "data/GameText.h"
 #include "quests/ModalDiary.h"
 #include "quests/SceneQuest.h"
 #include "quests/UIQuestList.h"
 #include "quests/UITaskList.h"
 #include "support/GameDataTest.h"
+#include "texts/Quest.h"
 
 namespace {
 
@@ -17,6 +19,23 @@ TEST_F(QuestToolsTest, RemainingTimeNamesItsLargestUnit) {
                                                          {86399, "23h59m"}, {86400, "1d"}, {-5, "0s"}};
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(QuestTools::GetRemainingTime(seconds), shown) << seconds;
     EXPECT_EQ(QuestTools::GetRemainingTime(3660, "<b>#text#</b>"), "1<b>h</b>1<b>m</b>");
+}
+
+// A taken quest's time left reads as its entry did before it was taken, in the quest file's words.
+TEST_F(QuestToolsTest, TimeToFinishSpellsItsUnits) {
+    using namespace MrlApp::TextLabel;
+    const auto texts = Common::Make<MrlApp::Types::TextList>();
+    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{QUEST_QL_REST, "#text# to finish"},
+                                                                           {QUEST_QL_DAY, " day[s]"},
+                                                                           {QUEST_QL_HOUR, " hour[s]"},
+                                                                           {QUEST_QL_MIN, " minute[s]"},
+                                                                           {QUEST_QL_SEC, " second[s]"}})
+        texts->Texts.Add(id, text);
+    const std::vector<std::pair<int, std::string>> cases{{259199, "2 day[s] to finish"},
+                                                         {3660, "1 hour[s] 1 minute[s] to finish"},
+                                                         {7200, "2 hour[s] to finish"},
+                                                         {-5, "0 second[s] to finish"}};
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(QuestTools::GetTimeToFinish(seconds, texts), shown) << seconds;
 }
 
 // The cards go down the first column of a page, then the second.

@@ -196,7 +196,7 @@ void OtModalOtomoList::_ToggleSelect(int index) {
         item->Thumbnail->SetSelectFrame(true, number, 1);
         item->Data->SellQuantitiy = 1;
         item->Data->SellIndex = number;
-        SetActiveObject(_btnSellExe, true);
+        _UpdateSaleButtons();
         if (number == _SelectSellMax) _SetOthersActive(false);
         GameManager::PlaySE_OK();
         return;
@@ -209,7 +209,7 @@ void OtModalOtomoList::_ToggleSelect(int index) {
         _sellList[i]->Data->SellIndex = i + 1;
         _sellList[i]->Thumbnail->SetSelectIndex(i + 1);
     }
-    if (_sellList.empty()) SetActiveObject(_btnSellExe, false);
+    _UpdateSaleButtons();
     GameManager::PlaySE_Cansel();
 }
 
@@ -254,6 +254,7 @@ void OtModalOtomoList::_StartMode(bool isSellMode) {
     UpdateScrollView();
     SetTextMesh(TextOtomoNum, OtomoList()->GetListCount(), PartsOtomo);
     _sellList.clear();
+    _UpdateSaleButtons();
 }
 
 void OtModalOtomoList::_MoveBoard(bool isSellMode) {
@@ -283,8 +284,14 @@ void OtModalOtomoList::_ClearSaleSelect() {
         item->Data->ResetSellParam();
     }
     _sellList.clear();
-    SetActiveObject(_btnSellExe, false);
+    _UpdateSaleButtons();
     for (const auto& [index, item] : DicItems) item->Thumbnail->SetActive(true);
+}
+
+// Sell shows and Clear takes a tap only while a companion is chosen: with none, Clear greys as it has nothing to clear.
+void OtModalOtomoList::_UpdateSaleButtons() {
+    SetActiveObject(_btnSellExe, !_sellList.empty());
+    SetButtonInteractable(btnNameSellClear, !_sellList.empty());
 }
 
 void OtModalOtomoList::BtnFuncSelectClear() {
@@ -327,7 +334,7 @@ Routine OtModalOtomoList::_Sell() {
         co_await ConnectFunc_GetOtomoList(ActionOtomo::ListType::All);
         OtomoList()->UpDataOmotoList();
         _sellList.clear();
-        SetActiveObject(_btnSellExe, false);
+        _UpdateSaleButtons();
         RemoveDisplayList();
         UpdateScrollView();
         SetTextMesh(TextOtomoNum, OtomoList()->GetListCount(), PartsOtomo);

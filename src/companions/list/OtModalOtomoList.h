@@ -76,6 +76,7 @@ private:
     void _StartMode(bool isSellMode);
     void _MoveBoard(bool isSellMode);
     void _ClearSaleSelect();
+    void _UpdateSaleButtons();
     void BtnFuncSelectClear();
     void BtnFuncSell();
     void OnSaleConfirmed(bool isConfirmed);

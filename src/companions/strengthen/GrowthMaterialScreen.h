@@ -67,7 +67,11 @@ protected:
     Ref<UserOtomo> _Target() const { return _otomoData ? _otomoData->UserOtomo() : nullptr; }
 
     void _ShowDenny();
-    void _UpdateKyoukaCover() { SetActiveObject("BTN_kyouka_off", _selectList.empty(), Self::CanvasName); }
+    // Train's grey cover while nothing is chosen, and Clear grey then too, as it has nothing to clear.
+    void _UpdateKyoukaCover() {
+        SetActiveObject("BTN_kyouka_off", _selectList.empty(), Self::CanvasName);
+        SetButtonInteractable("BTN_SelectClear", !_selectList.empty(), Self::CanvasName);
+    }
 
     void ActionTapThumbnail(int index);
     void ActionPressThumbnail(int index);

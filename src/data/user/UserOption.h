@@ -58,6 +58,13 @@ struct UserOption : SaveDataBase {
         void SetOn(int position, int idx, bool isOn);
     };
 
+    // A guild's invitation to one player of this device, which that player has seen in the invitation list.
+    struct SeenInvitation : Object {
+        std::string memberId;
+        int guildId = 0;
+        FIELDS(memberId, guildId);
+    };
+
     static constexpr std::uint8_t FarmAnimTypeOn = 0, FarmAnimTypeWalkOff = 1, FarmAnimTypeOff = 2;
 
     float bgmVolume = 0;
@@ -80,9 +87,11 @@ struct UserOption : SaveDataBase {
     bool isOmaTanPinchStop = true;
     // When the information notice was last due; -1 while "hide for today" is off.
     int infoHideTodayTime = 0;
+    // The guild invitations already seen: their New marks stay away after a restart too.
+    std::vector<Ref<SeenInvitation>> seenInvitations;
     FIELDS_AFTER(SaveDataBase, bgmVolume, seVolume, uiSorts, uiFilters, isDispHpbar, isApNotification, isEpNotification,
                  isBpNotification, isNewsNotification, urlInfomation, farmAnimeType, isOmaMizuCrop, isOmaTanOn,
-                 isOmaTanSpeed, isOmaTanBossStop, isOmaTanPinchStop, infoHideTodayTime);
+                 isOmaTanSpeed, isOmaTanBossStop, isOmaTanPinchStop, infoHideTodayTime, seenInvitations);
 
     float BgmVolume() const { return bgmVolume; }
     void SetBgmVolume(float volume) { bgmVolume = Clamp01(volume); }

@@ -17,9 +17,19 @@ namespace {
 // The main camera looks at the empty space above the farm, where other screens put their figures.
 constexpr Vec2 MainCameraPosition{1000, 560};
 constexpr float MainCameraSize = 560;
-// Of the screen's height, what the frame's top bar covers: its strip is 120 of the 750 that the screens are laid out
-// on.
-constexpr float TopBarShare = 120.f / 750;
+// The frame, in the units that the screens are laid out in (at least 1334 x 750 across the screen): its top bar's
+// strip, and the columns of buttons down either side with their labels.
+constexpr Vec2 LayoutSize{1334, 750};
+constexpr float TopBarHeight = 120;
+constexpr float LeftColumnWidth = 110;
+constexpr float RightColumnWidth = 124;
+
+// The layout's units across the screen, as the frame's canvas scales.
+Vec2 LayoutUnits() {
+    const Vec2 screen = Screen::Size();
+    const float scale = std::min(screen.x / LayoutSize.x, screen.y / LayoutSize.y);
+    return scale > 0 ? screen / scale : LayoutSize;
+}
 
 }  // namespace
 
@@ -76,9 +86,55 @@ void FarmCamera::SetTransformed(Vec2 deltaPosition, float deltaScale, float move
 
 void FarmCamera::KeepBelowTopBar(float figureTop) {
     _ReadCorners();
-    const float clearTop = CameraMax.y - (CameraMax.y - CameraMin.y) * TopBarShare;
+    const float clearTop = _ClearTop();
     if (!(figureTop > clearTop)) return;
     SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + Vec2(0, figureTop - clearTop));
+}
+
+void FarmCamera::KeepClear(const Rect& figure) {
+    if (const Vec2 shift = _ShiftToClear(figure); shift != Vec2(0))
+        SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + shift);
+}
+
+Vec2 FarmCamera::_ShiftToClear(const Rect& figure) {
+    if (figure.IsEmpty()) return Vec2(0);
+    _ReadCorners();
+    if (!figure.Overlaps(Rect::Between(CameraMin, CameraMax))) return Vec2(0);
+    const Vec2 sides = _ClearSides();
+    Vec2 shift{0, std::max(figure.Max().y - _ClearTop(), 0.f)};
+    if (figure.x < sides.x) {
+        shift.x = figure.x - sides.x;
+    } else if (figure.Max().x > sides.y) {
+        shift.x = figure.Max().x - sides.y;
+    }
+    return shift;
+}
+
+void FarmCamera::KeepClearOfSides(const Rect& figure) {
+    if (figure.IsEmpty()) return;
+    _ReadCorners();
+    // Under the top bar the side buttons do not reach it.
+    if (!figure.Overlaps(Rect::Between(CameraMin, {CameraMax.x, _ClearTop()}))) return;
+    const Vec2 sides = _ClearSides();
+    float into = 0, out = 0;
+    if (figure.x < sides.x) {
+        into = figure.x - sides.x;
+        out = figure.Max().x - CameraMin.x;
+    } else if (figure.Max().x > sides.y) {
+        into = figure.Max().x - sides.y;
+        out = figure.x - CameraMax.x;
+    }
+    const float shift = std::abs(out) < std::abs(into) ? out : into;
+    if (shift != 0) SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + Vec2(shift, 0));
+}
+
+Vec2 FarmCamera::_ClearSides() const {
+    const float perUnit = (CameraMax.x - CameraMin.x) / LayoutUnits().x;
+    return {CameraMin.x + LeftColumnWidth * perUnit, CameraMax.x - RightColumnWidth * perUnit};
+}
+
+float FarmCamera::_ClearTop() const {
+    return CameraMax.y - (CameraMax.y - CameraMin.y) * TopBarHeight / LayoutUnits().y;
 }
 
 void FarmCamera::_UpdateViewPoint() {

@@ -29,6 +29,13 @@ public:
     // Pans the view down the least that brings a figure's top, in the world, below the frame's top bar, as far as
     // the background allows.
     void KeepBelowTopBar(float figureTop);
+    // Where the game itself moves the view: pans the least that brings a figure's box, in the world, clear of the
+    // frame's top bar and side buttons, as far as the background allows. A figure wholly out of the view stays so.
+    void KeepClear(const Rect& figure);
+    bool IsClear(const Rect& figure) { return _ShiftToClear(figure) == Vec2(0); }
+    // The same for the side buttons alone, sideways, where the view was moved to show something else: a figure
+    // nearer the view's edge than the clear middle goes out beyond that edge, which moves that other thing less.
+    void KeepClearOfSides(const Rect& figure);
 
     Vec2 ScreenToWorldPoint(Vec2 position) const;
     Handle<Camera> MainCamera() const;
@@ -41,6 +48,12 @@ public:
 private:
     void _UpdateViewPoint();
     void _ReadCorners();
+    // The world's y below which the frame's top bar leaves the view clear.
+    float _ClearTop() const;
+    // The least pan of KeepClear; none for a figure out of the view.
+    Vec2 _ShiftToClear(const Rect& figure);
+    // The world's x between which the frame's side buttons leave the view clear.
+    Vec2 _ClearSides() const;
 
     Handle<FarmManager> _farmMgr;
     // Strong, because the zoom is read while the scene is being destroyed.

@@ -4,6 +4,7 @@
 #include "common/loader/LoaderMain.h"
 #include "core/ClickEvents.h"
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/scenes/FarmStartData.h"
 #include "core/sound/MrlSound.h"
@@ -68,6 +69,8 @@ Routine FarmManager::Init() {
     co_await FarmItems->InitData();
 
     _LookAtMyAvatar();
+    // A new farm's first look shows its field; later ones look at her alone, as the player left the farm.
+    if (IsMyFarm() && Registry::Get(Keys::IsFarmTourAhead)()) FarmItems->KeepOpeningClear();
     StartRoutine(this, _CheckFarmStart());
     _StartMusic();
     GameManager::PlaySE(MrlSE::se0007);

@@ -94,6 +94,7 @@ private:
     void btnFuncSaleClear();
     void ClearSellAll();
     void _ClearSaleSelect();
+    void _UpdateClearButton();
     void btnFuncSaleExe();
     void _ActionSaleItems(bool isOk);
     Routine ConnectFunc_SellExterior();

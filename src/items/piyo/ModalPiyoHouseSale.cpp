@@ -44,6 +44,7 @@ void ModalPiyoHouse::_StartSellMode(bool mode) {
         ExteriorList().SetSellMode(true);
         _UpdateExteriorListMenu();
         _sellList.clear();
+        _UpdateClearButton();
         return;
     }
     _ClearSaleSelect();
@@ -119,6 +120,7 @@ void ModalPiyoHouse::_SelectSell(int key) {
         _sellList.push_back(item);
         item->Thumbnail->SetSelectFrame(true, CountOf(_sellList), item->Quantitiy);
         SetActiveObject("BTN_Sale", true, CanvasName);
+        _UpdateClearButton();
         if (CountOf(_sellList) >= _SelectSellMax) {
             for (const auto& [index, shown] : DicItems) {
                 if (!_CheckSellSelectItem(*shown)) shown->Thumbnail->SetActive(false);
@@ -131,6 +133,7 @@ void ModalPiyoHouse::_SelectSell(int key) {
     item->Thumbnail->SetSelectFrame(false);
     for (int i = 0; i < CountOf(_sellList); ++i) _sellList[i]->Thumbnail->SetSelectIndex(i + 1);
     if (_sellList.empty()) SetActiveObject("BTN_Sale", false, CanvasName);
+    _UpdateClearButton();
 }
 
 void ModalPiyoHouse::_ChangeAllActive(bool isActive) {
@@ -181,8 +184,12 @@ void ModalPiyoHouse::_ClearSaleSelect() {
         if (item->Thumbnail->GO) item->Thumbnail->SetSelectFrame(false);
     }
     SetActiveObject("BTN_Sale", false, CanvasName);
+    _UpdateClearButton();
     _ChangeAllActive(true);
 }
+
+// Clear takes a tap only while something is chosen: with nothing, it greys as it has nothing to clear.
+void ModalPiyoHouse::_UpdateClearButton() { SetButtonInteractable("BTN_SelectClear", !_sellList.empty(), CanvasName); }
 
 void ModalPiyoHouse::btnFuncSaleExe() {
     if (!CheckPushEnable()) return;

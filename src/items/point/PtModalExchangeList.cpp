@@ -110,7 +110,12 @@ void PtModalExchangeList::UpdatePageInfo() {
     _SetExchangeButton();
 }
 
-void PtModalExchangeList::_SetExchangeButton() { SetActiveObject(_pageInfo->obj_btn_exchange, !_selectList.empty()); }
+// Trade shows and Clear takes a tap only while something is chosen: with nothing, Clear greys as it has nothing to
+// clear.
+void PtModalExchangeList::_SetExchangeButton() {
+    SetActiveObject(_pageInfo->obj_btn_exchange, !_selectList.empty());
+    SetButtonInteractable(BtnSelectClear, !_selectList.empty());
+}
 
 // ---- The cells
 

@@ -112,6 +112,12 @@ Handle<Renderer> ScreenOperations::SetSortingOrder_Renderer(Name itemName, int o
     return renderer;
 }
 
+bool ScreenOperations::SetButtonInteractable(Name btnName, bool isInteractable, const Below& parent) const {
+    const auto button = GetPart<Button>(btnName, parent);
+    if (button) button->SetInteractable(isInteractable);
+    return static_cast<bool>(button);
+}
+
 void ScreenOperations::SetButtonIntractable_InAnimator(Name btnName, const Below& parent) const {
     if (const auto button = GetPart<Common::UI::ChildColorChangeButton>(btnName, parent))
         button->SetInteractable(false);

@@ -93,6 +93,8 @@ public:
     Handle<SceneObject> GetGameObject(Name itemName, Name parentName, const Below& top) const;
     bool GetGameObjectActive(Name itemName, const Below& parent = {}) const;
     bool SetActiveObject(Name itemName, bool flg, const Below& parent = {}) const;
+    // A button that greys and takes no tap while it has nothing to do. False when there is no such button.
+    bool SetButtonInteractable(Name btnName, bool isInteractable, const Below& parent = {}) const;
     static void SetActiveObject(const Handle<SceneObject>& go, bool flg);
     Handle<SceneObject> GetGameObjectAndActive(Name itemName, const Below& parent = {}) const;
 

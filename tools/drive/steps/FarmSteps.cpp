@@ -131,7 +131,15 @@ FarmFigure AwaitObject(Journey& journey, const Target& target) {
 }
 
 Vec2 AwaitPosition(Journey& journey, const Target& target) {
-    AwaitUncovered(journey);
+    // The farm's guide leaves only its target open to touches, and holds it off the middle of the screen where the
+    // player's avatar would stand under the side buttons: an object that a touch gets to is uncovered enough.
+    AwaitOnFarm(journey, [&]() -> std::string {
+        const auto cover = UiQuery::Raycast(Screen::Size() / 2.f);
+        if (!cover) return "";
+        const auto object = target.find ? target.find() : nullptr;
+        if (object && IsFarmFigureValid(object) && PointOn(object)) return "";
+        return "the farm is covered by " + cover->Path();
+    });
     return target.find ? CenterOf(AwaitObject(journey, target)) : target.ground;
 }
 

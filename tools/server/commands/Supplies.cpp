@@ -24,6 +24,8 @@ struct Meter {
     // The function that says what the premium currency buys.
     int functionId;
     ResponseCode whenFull;
+    // Names what is full, since the refusal reaches the player as it stands.
+    const char* fullWords;
     std::optional<GaugeKind> gauge;
     DailyCount Profile::* adverts;
 
@@ -41,10 +43,14 @@ struct Meter {
 
 // In the order of UseItemRecoveryType.
 constexpr std::array Meters{
-    Meter{FunctionType::ApGain, 22, ResponseCode::NgApMax, GaugeKind::Ap, &Profile::apAdverts},
-    Meter{FunctionType::EpGain, 26, ResponseCode::NgEpMax, GaugeKind::Ep, &Profile::epAdverts},
-    Meter{FunctionType::BpGain, 41, ResponseCode::NgBpMax, GaugeKind::Bp, &Profile::bpAdverts},
-    Meter{FunctionType::FoodGain, 29, ResponseCode::NgFoodMax, std::nullopt, nullptr},
+    Meter{FunctionType::ApGain, 22, ResponseCode::NgApMax, "Your AP is full already.", GaugeKind::Ap,
+          &Profile::apAdverts},
+    Meter{FunctionType::EpGain, 26, ResponseCode::NgEpMax, "Your EP is full already.", GaugeKind::Ep,
+          &Profile::epAdverts},
+    Meter{FunctionType::BpGain, 41, ResponseCode::NgBpMax, "Your BP is full already.", GaugeKind::Bp,
+          &Profile::bpAdverts},
+    Meter{FunctionType::FoodGain, 29, ResponseCode::NgFoodMax, "Your feed store is full already.", std::nullopt,
+          nullptr},
 };
 
 [[noreturn]] void RefuseUse() { Refuse(ResponseCode::NgFuncitemUnusable, "That cannot be used here."); }
@@ -82,7 +88,7 @@ int StartTimedEffect(const Player& player, const OwnedItem& item, int functionId
 void TakeEffect(const Player& player, const OwnedItem& item, const Master::FarmItemFunction::FunctionData& effect) {
     const FunctionType type = TypeOf(effect);
     if (const auto meter = std::ranges::find(Meters, type, &Meter::gain); meter != Meters.end()) {
-        if (meter->IsFull(player)) Refuse(meter->whenFull, "It is full already.");
+        if (meter->IsFull(player)) Refuse(meter->whenFull, meter->fullWords);
         return meter->Add(player, effect.effectValue);
     }
 
@@ -173,7 +179,7 @@ Ref<ResponseFarmUseItem> Refill(Request& request) {
     const int position = request.Int("type") - ToInt(UseItemRecoveryType::AP);
     if (position < 0 || position >= CountOf(Meters)) Refuse(ResponseCode::Input_data_fault, "there is no such gauge");
     const Meter& meter = Meters[position];
-    if (meter.IsFull(player)) Refuse(meter.whenFull, "It is full already.");
+    if (meter.IsFull(player)) Refuse(meter.whenFull, meter.fullWords);
     for (const auto payments = request.Record<Payments>("items"); const auto& payment : payments->items)
         meter.Add(player, PayForRefill(player, meter, *payment));
     return SpendingReply<ResponseFarmUseItem>(player);

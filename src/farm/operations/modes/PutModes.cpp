@@ -36,7 +36,7 @@ void PutMode::_SwitchPlacement(bool isArea) {
 
 void PutMode::OnPreviewTapped() {
     // A copy takes its cells only once it has loaded; until then they would seem free for another.
-    if (Items().IsDummyItemLoading() || _Allowance(false) < 1 || !_FitsOrSaysWhy()) return;
+    if (Items().IsDummyItemLoading() || _Allowance(false) < 1 || !_DoesPreviewFit()) return;
     const MoveData place = _PlaceOf(*_Preview());
     Items().AddDummyItems(_Preview()->GetFarmItemId(), place.GridX, place.GridY, place.Dir);
     _OnCopiesAdded(false);
@@ -223,7 +223,7 @@ Routine StorePutMode::_LiquidationStorePutMode() {
         co_return;
     }
     _ShowChanges(result->updateFarmItems);
-    // The thanks stand over the bar: its coins are those left, and nothing more is to pay.
+    // The purchase is paid: the bar shows the coins that are left, and nothing more to pay, while it asks.
     Frame().SetupStoreParts();
     const auto answer = _Ask(_Text(TextLabel::FARM_STORE_END_YN));
     co_await answer;

@@ -78,6 +78,11 @@ Routine ExteriorReceiveMode::_Send(Handle<PartsItem> item) {
     }
 }
 
+void OtomoReceiveMode::Start(const ModeReturnAction& actionReturn) {
+    // As the other modes' bars do, this one says what a tap does, where it stood empty over the farm.
+    _Open(FarmModeType::OtomoReceive, actionReturn, _Text(TextLabel::FARM_OTOMO_RECEIVE_MSG));
+}
+
 void OtomoReceiveMode::OnItemTapped(const Handle<PartsItem>& target) {
     if (IsOnFarm(target) && target->GetFarmItem()->Attribute.exterior == FarmItemType::AttrStorehouseOtomo)
         _Run(_Send(target));

@@ -40,7 +40,7 @@ class OtomoReceiveMode : public SendAwayMode {
 public:
     using SendAwayMode::SendAwayMode;
 
-    void Start(const ModeReturnAction& actionReturn) { _Open(FarmModeType::OtomoReceive, actionReturn); }
+    void Start(const ModeReturnAction& actionReturn);
     void OnItemTapped(const Handle<PartsItem>& target);
 
 private:

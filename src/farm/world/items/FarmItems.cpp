@@ -321,19 +321,87 @@ void FarmItems::Update() {
     // By index: the end of an item's animation can add another.
     for (std::size_t i = 0; i < _listItem.size(); ++i) _listItem[i]->ItemUpdate();
     _KeepMyAvatarInView();
+    _KeepOpeningClear();
 }
+
+namespace {
+
+// A figure's box in the world: all its pictures, the marks over it among them. Empty while it draws nothing.
+Rect FigureBox(const SceneObject& figure) {
+    Rect box;
+    for (const auto& renderer : figure.GetComponentsInChildren<Renderer>()) {
+        const Rect bounds = renderer->WorldBounds();
+        if (bounds.IsEmpty()) continue;
+        box = box.IsEmpty() ? bounds : box.Union(bounds);
+    }
+    return box;
+}
+
+bool IsCrop(const PartsItem& item) {
+    const auto master = item.GetFarmItem();
+    return master && master->Info.itemCategory == FarmItemType::ItemCategoryPlant;
+}
+
+// Whether two items' cells touch or lie one cell apart.
+bool IsBeside(const PartsItem& one, const PartsItem& other) {
+    return one.GetGridX() <= other.GetGridX() + other.GetSizeW() &&
+           other.GetGridX() <= one.GetGridX() + one.GetSizeW() &&
+           one.GetGridY() <= other.GetGridY() + other.GetSizeH() && other.GetGridY() <= one.GetGridY() + one.GetSizeH();
+}
+
+}  // namespace
 
 void FarmItems::_KeepMyAvatarInView() {
     if (!_isMyAvatarKeptInView) return;
     if (!_myAvatar) return void(_isMyAvatarKeptInView = false);
-    // Her figure's top: the highest of her pictures.
-    std::optional<float> top;
-    for (const auto& renderer : _myAvatar->Owner()->GetComponentsInChildren<Renderer>()) {
-        const Rect bounds = renderer->WorldBounds();
-        if (!bounds.IsEmpty()) top = std::max(top.value_or(bounds.Max().y), bounds.Max().y);
-    }
-    if (top) _farmMgr->FarmCamera->KeepBelowTopBar(*top);
+    const Rect figure = FigureBox(*_myAvatar->Owner());
+    if (!figure.IsEmpty()) _farmMgr->FarmCamera->KeepBelowTopBar(figure.Max().y);
     if (!_myAvatar->IsMoving()) _isMyAvatarKeptInView = false;
+}
+
+void FarmItems::KeepMyAvatarClearOfSides() {
+    if (_myAvatar) _farmMgr->FarmCamera->KeepClearOfSides(FigureBox(*_myAvatar->Owner()));
+}
+
+void FarmItems::_KeepOpeningClear() {
+    if (_openingFrames == 0) return;
+    --_openingFrames;
+    // She stands in the middle of the view; it moves only for a field under the frame.
+    const Rect field = _FieldNearMyAvatar();
+    auto& camera = *_farmMgr->FarmCamera;
+    if (field.IsEmpty() || camera.IsClear(field)) return;
+    // Both when they fit together; she comes first.
+    const Rect figure = FigureBox(*_myAvatar->Owner());
+    camera.KeepClear(figure.IsEmpty() ? field : field.Union(figure));
+    camera.KeepClear(figure);
+}
+
+Rect FarmItems::_FieldNearMyAvatar() const {
+    if (!_myAvatar) return {};
+    std::vector<Handle<PartsItem>> crops;
+    for (const auto& item : _listItem) {
+        if (item && item->IsValid() && IsCrop(*item)) crops.push_back(item);
+    }
+    if (crops.empty()) return {};
+    const auto distance = [&](const Handle<PartsItem>& crop) {
+        return FarmTools::CalcCost(crop->GetGridX(), crop->GetGridY(), _myAvatar->GetGridX(), _myAvatar->GetGridY());
+    };
+    std::ranges::stable_sort(crops, {}, distance);
+    std::vector<Handle<PartsItem>> field{crops.front()};
+    std::erase(crops, crops.front());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto joins = [&](const Handle<PartsItem>& crop) { return IsBeside(*field[i], *crop); };
+        for (const auto& crop : crops) {
+            if (joins(crop)) field.push_back(crop);
+        }
+        std::erase_if(crops, joins);
+    }
+    Rect box;
+    for (const auto& crop : field) {
+        const Rect drawn = FigureBox(*crop->Owner());
+        if (!drawn.IsEmpty()) box = box.IsEmpty() ? drawn : box.Union(drawn);
+    }
+    return box;
 }
 
 void FarmItems::_RemoveQueued() {

@@ -146,6 +146,12 @@ public:
     // Until her walk ends, the view keeps the player's avatar below the frame's top bar: a walk to work on something
     // near the top of the screen may end on its far side.
     void KeepMyAvatarInView() { _isMyAvatarKeptInView = true; }
+    // Where the game itself moves the view to show something, her figure stays clear of the frame's side buttons.
+    void KeepMyAvatarClearOfSides();
+    // For the farm's first moments, until the player moves the view: where the field nearest her lies under the
+    // frame, the view brings it and her clear, their marks included, which pop in after the view is set.
+    void KeepOpeningClear() { _openingFrames = OpeningFrames; }
+    void EndOpening() { _openingFrames = 0; }
     const std::vector<Handle<PartsAvatar>>& Guests() const { return _listGuest; }
     void UpdateMyAvatarPosition();
     // On another player's farm, the walk in from the landing place.
@@ -196,6 +202,9 @@ private:
     void _RemoveQueued();
     void _UpdateViewPoint();
     void _KeepMyAvatarInView();
+    void _KeepOpeningClear();
+    // The box of the crops that touch, cell by cell, the one nearest her; empty on a farm with none.
+    Rect _FieldNearMyAvatar() const;
     Routine _SortCoroutine();
 
     void _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
@@ -231,6 +240,8 @@ private:
     // Once set it stays set, so that what moves or appears is culled without waiting for the camera.
     bool _isUpdateViewPoint = false;
     bool _isMyAvatarKeptInView = false;
+    static constexpr int OpeningFrames = 60;
+    int _openingFrames = 0;
     bool _isTapLock = false;
     bool _isAvatarMoveLock = false;
     bool _isExtendOk = false;
