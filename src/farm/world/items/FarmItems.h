@@ -210,7 +210,11 @@ private:
     void _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
     Handle<PartsItem> _HelpedItem(const UpdateFarmItem& row) const;
 
+    Vec2 _ViewCenter() const;
     PositionInt16 _ViewCenterCell() const;
+    // Where the preview cannot stand at the middle of the view, moves the view onto the nearest cell where it can,
+    // and the preview there.
+    void _BringViewToRoomFor(PartsItemDummy& preview);
     void _SetDummyItem(const Handle<PartsItemDummy>& item);
     Routine _CreateDummyItemCoroutine(Handle<PartsItemDummy> item);
 
