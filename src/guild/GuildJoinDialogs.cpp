@@ -197,6 +197,7 @@ Routine ModalGuildUIJoin::OnStart(Ref<SceneArgument> args) {
     _SetupButton("BTN_search", Bind(this, &ModalGuildUIJoin::_OnSearch), 1);
     _SetupButton("BTN_Guide_L", Bind(this, [this] { ScrollRect->AddHScroll(-1, true); }), 1);
     _SetupButton("BTN_Guide_R", Bind(this, [this] { ScrollRect->AddHScroll(1, true); }), 1);
+    _window->Require<Text>("TX_none_invite")->SetText(GuildText(TextLabel::GUILD_NONE_INVITE));
 
     _Guilds = _OtherGuilds;
     ScrollRect->SetPageNum(PagesOf(CountOf(_Guilds)), 0);
@@ -260,6 +261,7 @@ void ModalGuildUIJoin::UpdatePage(int page) {
     }
     _window->Require("BTN_Guide_L")->SetActive(page > 0);
     _window->Require("BTN_Guide_R")->SetActive(page < pageCount - 1);
+    _window->Require("TX_none_invite")->SetActive(CurrentPageType == JoinListType::InviteList && _Guilds.empty());
 }
 
 Routine ModalGuildUIJoin::ScrollUpdate(int h, int) {

@@ -125,6 +125,34 @@ std::string Beyond(const Rect& inner, const Rect& outer, float margin) {
     return fmt::format("{:.0f} px from the {} edge", least, side);
 }
 
+using Objects = std::vector<Handle<SceneObject>>;
+// What is wrong between what two paths name, or nothing.
+using PairCheck = Callback<std::string(const Objects&, const Objects&)>;
+
+// A list fills its cells a few a frame, so what the two paths name has to stay the same this long before the last
+// of them counts as come.
+constexpr int SettledFrames = 10;
+
+// Until the check passes on all that the two paths name: passing at the first frame that both show would look at
+// the first few cells of a list and miss the rest.
+void AwaitSettled(Journey& journey, const std::string& first, const std::string& second, const PairCheck& check) {
+    Objects lastThese, lastThose;
+    int settledFor = 0;
+    journey.Await([&]() -> std::string {
+        Objects these = View::Find(first), those = View::Find(second);
+        settledFor = these == lastThese && those == lastThose ? settledFor + 1 : 0;
+        lastThese = std::move(these);
+        lastThose = std::move(those);
+        if (lastThese.empty()) return first + " is not visible";
+        if (lastThose.empty()) return second + " is not visible";
+        if (std::string found = check(lastThese, lastThose); !found.empty()) return found;
+        if (settledFor < SettledFrames)
+            return fmt::format("{} {} and {} {} are visible, and more may still come", CountOf(lastThese), first,
+                               CountOf(lastThose), second);
+        return "";
+    });
+}
+
 // By the rectangles that the masks and the screen leave of them: a text's box counts, not only its letters, unless
 // the step asks for its letters.
 void Apart(Journey& journey, Arguments& arguments) {
@@ -135,11 +163,7 @@ void Apart(Journey& journey, Arguments& arguments) {
     const bool isOnce = arguments.Take("once");
     // Touching is not apart where a word meets a button: GAP pixels must lie between them.
     const float gap = arguments.Number(0);
-    const auto problem = [first, second, isByLetters, gap]() -> std::string {
-        const auto these = View::Find(first);
-        const auto those = View::Find(second);
-        if (these.empty()) return first + " is not visible";
-        if (those.empty()) return second + " is not visible";
+    const auto overlap = [isByLetters, gap](const Objects& these, const Objects& those) -> std::string {
         const auto area = [isByLetters](const SceneObject& object) {
             if (const Rect figure = FigureRect(object); !figure.IsEmpty()) return figure;
             const Rect shown = UiQuery::ShownRect(object);
@@ -160,8 +184,11 @@ void Apart(Journey& journey, Arguments& arguments) {
         }
         return "";
     };
-    if (!isOnce) return journey.Await(problem);
-    if (const std::string found = problem(); !found.empty()) throw Failure(found);
+    if (!isOnce) return AwaitSettled(journey, first, second, overlap);
+    const Objects these = View::Find(first), those = View::Find(second);
+    if (these.empty()) throw Failure(first + " is not visible");
+    if (those.empty()) throw Failure(second + " is not visible");
+    if (const std::string found = overlap(these, those); !found.empty()) throw Failure(found);
 }
 
 // Every visible text at or below it draws its letters within its own rectangle, give or take a pixel.
@@ -253,11 +280,7 @@ void Inside(Journey& journey, Arguments& arguments) {
     const std::string inner = arguments.Word();
     const std::string outer = arguments.Word();
     const float margin = arguments.Number(0);
-    journey.Await([inner, outer, margin]() -> std::string {
-        const auto these = View::Find(inner);
-        const auto those = View::Find(outer);
-        if (these.empty()) return inner + " is not visible";
-        if (those.empty()) return outer + " is not visible";
+    AwaitSettled(journey, inner, outer, [outer, margin](const Objects& these, const Objects& those) -> std::string {
         for (const Handle<SceneObject>& one : these) {
             const Rect drawn = DrawnRect(*one);
             std::string why = "it lies outside";

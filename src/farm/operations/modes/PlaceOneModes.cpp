@@ -13,7 +13,8 @@ void PlaceOneMode::_Open(FarmModeType type, const Ref<UserFarmItem>& item, const
     _targetPutItem = item;
     _actionReturnCommon = actionReturn;
     _Enter(type);
-    _OpenBar(ModeType::ScenePut);
+    // The same words as placing from the warehouse, where this bar said nothing.
+    _OpenBar(ModeType::ScenePut, _Text(TextLabel::FARM_MOVE_MSG));
 }
 
 void PlaceOneMode::_OnButton(PartsType button) {
