@@ -7,6 +7,7 @@
 #include "data/user/UserFwd.h"
 #include "farm/world/FarmFwd.h"
 #include "farm/world/items/IItemBase.h"
+#include "farm/world/map/Footprint.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -231,7 +232,8 @@ private:
     void _LandGuest(PartsAvatar& guest);
     void _PlaceSampleAvatar(PartsAvatar& avatar);
     void _DeleteGuest(const Handle<PartsAvatar>& guest);
-    PositionInt16 _GetAvatarPositionRandom() const;
+    // Where it has free land outside `keepOff`, there.
+    PositionInt16 _GetAvatarPositionRandom(const std::vector<Footprint>& keepOff = {}) const;
     PositionInt16 _FirstOwnedCell() const;
     int _GetAvatarPosLandingPlaceIndex() const;
     Ref<RootList> _FindRoute(const PartsAvatar& avatar, int gridX, int gridY, bool isForced) const;
