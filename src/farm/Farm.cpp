@@ -17,6 +17,7 @@
 #include "objects/HObjectSprite.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -119,6 +120,9 @@ std::vector<Rect> FarmFrameScreenRects() {
     };
     for (const char* group : {"Top", "Left", "Right", "Bottom"}) add(farm->FarmFrame->FindFrameUI(group));
     add(farm->FarmFrame->FindMenuUI("BTN_Menu"));
+    // A mode's bar shows only the buttons of that mode, its Cancel of a walk among them.
+    if (const auto bar = farm->FarmFrame->FindModeMnuUI("CV_ModeMenu_ui_00"))
+        for (const auto& button : bar->GetComponentsInChildren<Button>()) add(button->Owner());
     return rects;
 }
 
