@@ -16,6 +16,9 @@
 #include "objects/HObjectItem.h"
 #include "objects/HObjectSprite.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiQuery.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -81,6 +84,23 @@ Handle<Parts::HObjectAvatar> GetMyAvatar() {
     return mine ? mine->GetHObject().As<Parts::HObjectAvatar>() : nullptr;
 }
 
+Rect MyAvatarScreenRect() {
+    const auto farm = GameManager::FarmMgr();
+    if (!farm || !farm->IsReady() || !farm->IsLive()) return {};
+    const auto avatar = GetMyAvatar();
+    const auto camera = farm->FarmCamera ? farm->FarmCamera->TargetCamera() : nullptr;
+    if (!avatar || !camera || !avatar->Owner()->IsActive()) return {};
+    const Affine toScreen = camera->WorldToScreen();
+    Rect drawn;
+    for (const auto& renderer : avatar->Owner()->GetComponentsInChildren<Renderer>()) {
+        const Rect rect = toScreen.Bounds(renderer->WorldBounds());
+        // An empty slot of her figure, as an accessory not worn, draws nothing.
+        if (rect.IsEmpty()) continue;
+        drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
+    }
+    return drawn;
+}
+
 void UpdateFarmExtendAreaObjs(bool isUpdate) {
     if (const auto farm = GameManager::FarmMgr(); farm && farm->FarmItems)
         farm->FarmItems->UpdateFarmExtendAreaObjs(isUpdate);
@@ -89,6 +109,21 @@ void UpdateFarmExtendAreaObjs(bool isUpdate) {
 Handle<SceneObject> FindFarmMenuUI(const std::string& objName) {
     const auto farm = GameManager::FarmMgr();
     return farm ? farm->FarmFunction->FindFramFrameMenuUI(objName) : nullptr;
+}
+
+std::vector<Rect> FarmFrameScreenRects() {
+    const auto farm = GameManager::FarmMgr();
+    if (!farm || !farm->FarmFrame) return {};
+    std::vector<Rect> rects;
+    const auto add = [&rects](const Handle<SceneObject>& object) {
+        if (object && UiQuery::IsVisible(*object)) rects.push_back(UiQuery::ScreenRect(*object));
+    };
+    for (const char* group : {"Top", "Left", "Right", "Bottom"}) add(farm->FarmFrame->FindFrameUI(group));
+    add(farm->FarmFrame->FindMenuUI("BTN_Menu"));
+    // A mode's bar shows only the buttons of that mode, its Cancel of a walk among them.
+    if (const auto bar = farm->FarmFrame->FindModeMnuUI("CV_ModeMenu_ui_00"))
+        for (const auto& button : bar->GetComponentsInChildren<Button>()) add(button->Owner());
+    return rects;
 }
 
 Callback<> StartFarmScene(FarmScreen screen) {

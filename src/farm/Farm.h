@@ -52,6 +52,9 @@ Ref<ThumbnailManager> FarmThumbnails();
 
 // Its figure on the farm; null without one.
 Handle<Parts::HObjectAvatar> GetMyAvatar();
+// Where her figure shows on the screen: the box around what its pictures draw through the farm's camera. Empty while
+// no farm is live and shown, or she has no figure.
+Rect MyAvatarScreenRect();
 
 // ---- Items on the farm. An item that the farm does not show is left alone.
 
@@ -81,6 +84,8 @@ void StartAccessoryPutMode(Parts::MyHome::AccessorySlotType slotType, const Ref<
 
 // The hub menu's object of that name, for a tutorial step to point at; null while there is no menu.
 Handle<SceneObject> FindFarmMenuUI(const std::string& objName);
+// The frame's rows and columns of buttons, the menu's button and the mode bar's, on the screen, those that show.
+std::vector<Rect> FarmFrameScreenRects();
 
 // The screens of other folders that hide the farm, as the hub menu marks them open.
 enum class FarmScreen { Quest, Alchemy, Explore };

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "platform/anim/Tween.h"
+#include "platform/base/Screen.h"
 #include "platform/ui/UiQuery.h"
 #include "tutorial/TutorialFarm.h"
 #include "tutorial/TutorialManager.h"
@@ -18,6 +19,15 @@ constexpr float RadiusMargin = 1.2f;
 constexpr float WipeSeconds = 0.5f;
 // A long bar, which is pointed at by its left end.
 constexpr auto HintBarName = "IMG_HintBg";
+
+// The places that the words may take, on the reference screen, lie on a grid of this pitch.
+constexpr float PlacePitch = 8;
+// So far from her figure the words keep, so that they do not touch her hat or her feet.
+constexpr float FigureGap = 8;
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
 
 }  // namespace
 
@@ -49,7 +59,40 @@ void GuideCtrl::GuideOff(bool isOffToEnd) {
 }
 
 void GuideCtrl::SetText(const std::string& text, Vec2 pos) {
+    _textPos = _textShownAt = pos;
     text.empty() ? _infoTextCtrl->ResetText() : _infoTextCtrl->SetText(text, pos);
+}
+
+// The step's place stays the first choice, and a place once shown stays until she walks under it, so that the words
+// do not wander while she stands still. Else the nearest clear place: the farm's frame and the target leave little
+// room, and her figure grows while she works (her AP gauge above her).
+void GuideCtrl::KeepTextClearOf(const Rect& figure, const std::vector<Rect>& keepClear) {
+    if (figure.IsEmpty() || !_infoTextCtrl->Owner()->IsActive()) return;
+    const Rect around{figure.x - FigureGap, figure.y - FigureGap, figure.width + 2 * FigureGap,
+                      figure.height + 2 * FigureGap};
+    if (!_infoTextCtrl->ScreenBounds().Overlaps(around)) return;
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    const auto isClear = [&](const Rect& words) {
+        if (words.Overlaps(around) || !IsWithin(words, screen)) return false;
+        if (!_targetRect.IsEmpty() && words.Overlaps(_targetRect)) return false;
+        return std::ranges::none_of(keepClear, [&words](const Rect& part) { return words.Overlaps(part); });
+    };
+    // Screen pixels are canvas units scaled to the screen's height, and run up.
+    _infoTextCtrl->MoveTo(_textPos);
+    const Rect words = _infoTextCtrl->ScreenBounds();
+    const float unit = Screen::Size().y / Screen::DefaultHeight;
+    std::optional<Vec2> best;
+    for (float x = 0; x <= Screen::DefaultWidth; x += PlacePitch) {
+        for (float y = 0; y <= Screen::DefaultHeight; y += PlacePitch) {
+            const Vec2 place{x, y};
+            if (best && glm::distance(place, _textPos) >= glm::distance(*best, _textPos)) continue;
+            const Vec2 shift = (place - _textPos) * unit;
+            if (isClear({words.x + shift.x, words.y - shift.y, words.width, words.height})) best = place;
+        }
+    }
+    // Nowhere is clear: better where it was than a jump.
+    _textShownAt = best.value_or(_textShownAt);
+    _infoTextCtrl->MoveTo(_textShownAt);
 }
 
 void GuideCtrl::SetNoTarget(Callback<> touchAction) {

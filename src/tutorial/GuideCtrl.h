@@ -29,6 +29,9 @@ public:
     bool IsTargetScene() const { return _isTargetScene; }
 
     void SetText(const std::string& text, Vec2 pos);
+    // Where the words would cover the figure (screen pixels), they move to the nearest place clear of it, of the
+    // target and of `keepClear`; elsewhere they stay put, the step's own place first of all.
+    void KeepTextClearOf(const Rect& figure, const std::vector<Rect>& keepClear);
     void SetIcon(IconType iconType, float rotate, float radius) {
         _iconCtrl->SetIcon(iconType, LookAt, rotate, radius);
     }
@@ -58,6 +61,9 @@ private:
     Handle<InfoTextCtrl> _infoTextCtrl;
     Handle<IconCtrl> _iconCtrl;
 
+    // Where the step puts the words, on the reference screen.
+    Vec2 _textPos{0, 0};
+    Vec2 _textShownAt{0, 0};
     bool _isObjTouch = false;
     bool _isTargetScene = false;
     Callback<> _clickAction;

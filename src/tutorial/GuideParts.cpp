@@ -42,8 +42,21 @@ void InfoTextCtrl::SetText(const std::string& text, Vec2 pos) {
         const float width = std::min(_fullWidth, std::ceil(words->PreferredWidth()) + padding + Slack);
         Owner()->SetSize({width, Owner()->Size().y});
     }
-    Owner()->SetAnchoredPosition({pos.x - ReferenceCentre.x, ReferenceCentre.y - pos.y});
+    MoveTo(pos);
     Owner()->SetActive(true);
+}
+
+void InfoTextCtrl::MoveTo(Vec2 pos) {
+    Owner()->SetAnchoredPosition({pos.x - ReferenceCentre.x, ReferenceCentre.y - pos.y});
+}
+
+Rect InfoTextCtrl::ScreenBounds() const {
+    Rect bounds = UiQuery::ScreenRect(*Owner());
+    for (int i = 0; i < Owner()->ChildCount(); ++i) {
+        const SceneObject& part = *Owner()->Child(i);
+        if (part.IsActiveSelf()) bounds = bounds.Union(UiQuery::ScreenRect(part));
+    }
+    return bounds;
 }
 
 void IconCtrl::SetIcon(IconType iconType, Vec2 position, float rotationZ) {

@@ -12,6 +12,10 @@ public:
     // `pos` is the box's centre on a screen of 1334 x 750, from the top left.
     void SetText(const std::string& text, Vec2 pos);
     void ResetText() { Owner()->SetActive(false); }
+    // The same words elsewhere.
+    void MoveTo(Vec2 pos);
+    // The box and what sticks out of it, the chick, on the screen.
+    Rect ScreenBounds() const;
 
 private:
     // The box's width as made.

@@ -46,4 +46,8 @@ void RefreshMenuLocks() { Scenes::Farm::RefreshFarmMenuLocks(); }
 
 void ReportHome() { Scenes::Farm::ReportFarmHome(); }
 
+Rect AvatarOnScreen() { return Scenes::Farm::MyAvatarScreenRect(); }
+
+std::vector<Rect> FrameOnScreen() { return Scenes::Farm::FarmFrameScreenRects(); }
+
 }  // namespace MrlApp::Parts::Tutorial::TutorialFarm

@@ -23,5 +23,8 @@ void AllowOnlyModeButton(const std::string& buttonName, const std::string& refus
 void AllowAllModeButtons();
 void RefreshMenuLocks();
 void ReportHome();
+// On the screen: the player's avatar (empty while no farm shows her), and the frame's buttons.
+Rect AvatarOnScreen();
+std::vector<Rect> FrameOnScreen();
 
 }  // namespace MrlApp::Parts::Tutorial::TutorialFarm

@@ -81,6 +81,7 @@ private:
     void _GuideExecute();
     void _GuideEnd();
     void _AimGuide(GuideCtrl& guide);
+    void _KeepTextClearOfAvatar(GuideCtrl& guide) const;
     void _RestrictFarmPut();
     void _OnStepDone();
     void _GuideNextStart();

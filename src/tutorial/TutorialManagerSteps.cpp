@@ -120,7 +120,15 @@ void TutorialManager::_GuideStart() {
     _AimGuide(*guide);
     guide->SetText(_curMPack->text, {_curMPack->textPos.x, _curMPack->textPos.y});
     guide->GuideOn();
+    _KeepTextClearOfAvatar(*guide);
     guide->SetIcon(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius);
+}
+
+// A farm step's words have a fixed place, but the avatar stands wherever her start and her walks put her, and the
+// view follows her.
+void TutorialManager::_KeepTextClearOfAvatar(GuideCtrl& guide) const {
+    if (_curMPack->sceneNo != SceneNo::Farm_Home && _curMPack->sceneNo != SceneNo::Farm_Put) return;
+    guide.KeepTextClearOf(TutorialFarm::AvatarOnScreen(), TutorialFarm::FrameOnScreen());
 }
 
 void TutorialManager::_AimGuide(GuideCtrl& guide) {
@@ -144,6 +152,7 @@ void TutorialManager::_RestrictFarmPut() {
 void TutorialManager::_GuideExecute() {
     const auto guide = _Guide();
     guide->OnTargetObjectUpdate();
+    _KeepTextClearOfAvatar(*guide);
     guide->SetIcon(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius);
     if (guide->IsTargetScene() && _curMPack->targetSceneNo == ToInt(_curSceneNo)) guide->_OnClick();
 }
