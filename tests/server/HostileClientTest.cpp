@@ -377,13 +377,20 @@ TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
         return Send("sm_account", Wrapped({{"username", id}, {"password", password}}), address);
     };
 
-    // An id that no account has takes as long as a wrong password.
-    auto start = Stopwatch::now();
-    EXPECT_EQ(CodeOf(guess("farmer0001", "wrongpass1", "10.0.0.1")), ToInt(Code::NgAccountNotFound));
-    const auto wrong = Stopwatch::now() - start;
-    start = Stopwatch::now();
-    EXPECT_EQ(CodeOf(guess("nobody0001", "wrongpass1", "10.0.0.2")), ToInt(Code::NgAccountNotFound));
-    EXPECT_GT(Stopwatch::now() - start, wrong / 3);
+    // An id that no account has takes as long as a wrong password. Each is timed a few times, from senders of their
+    // own, and the quickest counts: a busy machine only ever adds to a try.
+    const auto timed = [&](const std::string& id, const std::string& address) {
+        const auto start = Stopwatch::now();
+        EXPECT_EQ(CodeOf(guess(id, "wrongpass1", address)), ToInt(Code::NgAccountNotFound));
+        return Stopwatch::now() - start;
+    };
+    auto wrong = timed("farmer0001", "10.0.0.1");
+    auto unknown = timed("nobody0001", "10.0.0.2");
+    for (int i = 0; i < 2; ++i) {
+        wrong = std::min(wrong, timed("farmer0001", fmt::format("10.0.1.{}", i)));
+        unknown = std::min(unknown, timed(fmt::format("nobody01{:02}", i), fmt::format("10.0.2.{}", i)));
+    }
+    EXPECT_GT(unknown, wrong / 3);
 
     // Two wrong tries close the id for a while to their sender; one sender's two close every id to them.
     guess("farmer0001", "wrongpass2", "10.0.0.1");
