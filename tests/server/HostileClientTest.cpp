@@ -25,6 +25,9 @@
 
 namespace {
 
+// For tests whose sign-ins are many and whose point is not what a hash costs.
+constexpr int CheapHashRounds = 1'000;
+
 using namespace std::chrono_literals;
 using namespace Server;
 using Code = ResponseCode;
@@ -778,7 +781,11 @@ TEST_F(HostileClientWire, StrangersLockOutOnlyThemselves) {
 TEST_F(HostileClientWire, StrangersOnlySlowTheTriesAtAnIdAndNeverShutItToItsOwner) {
     // The limits' clock, stepped by hand: only the rule's own pace, and no wall clock, decides what is held.
     const auto now = std::make_shared<SenderLimits::Clock::time_point>(SenderLimits::Clock::now());
-    RestartWith([now](StandIn::Options& options) { options.senderRules.clock = [now] { return *now; }; });
+    // Some fifty sign-ins: cheap hashes, since what is held here is the rule's and not the hash's doing.
+    RestartWith([now](StandIn::Options& options) {
+        options.senderRules.clock = [now] { return *now; };
+        options.passwordHashRounds = CheapHashRounds;
+    });
     const SenderRule pace = SenderRules{}.unknownSenderSignIns;
     const Phone owner = Register();
     ASSERT_EQ(
@@ -860,7 +867,10 @@ TEST_F(HostileClientWire, AFreshInstallGetsThroughAStrangersLockAndNewInstallsGu
 
 TEST_F(HostileClientWire, AnOwnersDeviceStaysKnownWhateverOtherIdsDoAndAfterARestart) {
     const auto now = std::make_shared<SenderLimits::Clock::time_point>(SenderLimits::Clock::now());
-    const auto withClock = [now](StandIn::Options& options) { options.senderRules.clock = [now] { return *now; }; };
+    const auto withClock = [now](StandIn::Options& options) {
+        options.senderRules.clock = [now] { return *now; };
+        options.passwordHashRounds = CheapHashRounds;
+    };
     RestartWith(withClock);
     Register();
     Control("do login ownerid01 rightpass1");
