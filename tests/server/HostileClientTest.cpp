@@ -25,6 +25,9 @@
 
 namespace {
 
+// For tests whose sign-ins are many and whose point is not what a hash costs.
+constexpr int CheapHashRounds = 1'000;
+
 using namespace std::chrono_literals;
 using namespace Server;
 using Code = ResponseCode;
@@ -377,13 +380,20 @@ TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
         return Send("sm_account", Wrapped({{"username", id}, {"password", password}}), address);
     };
 
-    // An id that no account has takes as long as a wrong password.
-    auto start = Stopwatch::now();
-    EXPECT_EQ(CodeOf(guess("farmer0001", "wrongpass1", "10.0.0.1")), ToInt(Code::NgAccountNotFound));
-    const auto wrong = Stopwatch::now() - start;
-    start = Stopwatch::now();
-    EXPECT_EQ(CodeOf(guess("nobody0001", "wrongpass1", "10.0.0.2")), ToInt(Code::NgAccountNotFound));
-    EXPECT_GT(Stopwatch::now() - start, wrong / 3);
+    // An id that no account has takes as long as a wrong password. Each is timed a few times, from senders of their
+    // own, and the quickest counts: a busy machine only ever adds to a try.
+    const auto timed = [&](const std::string& id, const std::string& address) {
+        const auto start = Stopwatch::now();
+        EXPECT_EQ(CodeOf(guess(id, "wrongpass1", address)), ToInt(Code::NgAccountNotFound));
+        return Stopwatch::now() - start;
+    };
+    auto wrong = timed("farmer0001", "10.0.0.1");
+    auto unknown = timed("nobody0001", "10.0.0.2");
+    for (int i = 0; i < 2; ++i) {
+        wrong = std::min(wrong, timed("farmer0001", fmt::format("10.0.1.{}", i)));
+        unknown = std::min(unknown, timed(fmt::format("nobody01{:02}", i), fmt::format("10.0.2.{}", i)));
+    }
+    EXPECT_GT(unknown, wrong / 3);
 
     // Two wrong tries close the id for a while to their sender; one sender's two close every id to them.
     guess("farmer0001", "wrongpass2", "10.0.0.1");
@@ -771,7 +781,11 @@ TEST_F(HostileClientWire, StrangersLockOutOnlyThemselves) {
 TEST_F(HostileClientWire, StrangersOnlySlowTheTriesAtAnIdAndNeverShutItToItsOwner) {
     // The limits' clock, stepped by hand: only the rule's own pace, and no wall clock, decides what is held.
     const auto now = std::make_shared<SenderLimits::Clock::time_point>(SenderLimits::Clock::now());
-    RestartWith([now](StandIn::Options& options) { options.senderRules.clock = [now] { return *now; }; });
+    // Some fifty sign-ins: cheap hashes, since what is held here is the rule's and not the hash's doing.
+    RestartWith([now](StandIn::Options& options) {
+        options.senderRules.clock = [now] { return *now; };
+        options.passwordHashRounds = CheapHashRounds;
+    });
     const SenderRule pace = SenderRules{}.unknownSenderSignIns;
     const Phone owner = Register();
     ASSERT_EQ(
@@ -853,7 +867,10 @@ TEST_F(HostileClientWire, AFreshInstallGetsThroughAStrangersLockAndNewInstallsGu
 
 TEST_F(HostileClientWire, AnOwnersDeviceStaysKnownWhateverOtherIdsDoAndAfterARestart) {
     const auto now = std::make_shared<SenderLimits::Clock::time_point>(SenderLimits::Clock::now());
-    const auto withClock = [now](StandIn::Options& options) { options.senderRules.clock = [now] { return *now; }; };
+    const auto withClock = [now](StandIn::Options& options) {
+        options.senderRules.clock = [now] { return *now; };
+        options.passwordHashRounds = CheapHashRounds;
+    };
     RestartWith(withClock);
     Register();
     Control("do login ownerid01 rightpass1");

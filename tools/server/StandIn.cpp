@@ -3,6 +3,7 @@
 #include "api/GameAPIUtility.h"
 #include "platform/base/Files.h"
 #include "server/Wire.h"
+#include "server/game/Credentials.h"
 #include "server/game/Masters.h"
 
 namespace Server {
@@ -43,6 +44,7 @@ StandIn::StandIn(Options options)
       _service(_options.dataFolder.empty() ? "" : _options.dataFolder + "/server.db", _options.baseUrl,
                _options.logLimits, _options.senderRules) {
     SetContentFolder(_options.contentFolder);
+    Credentials::SetHashRounds(_options.passwordHashRounds);
 }
 
 Outgoing StandIn::Answer(const Incoming& incoming) {

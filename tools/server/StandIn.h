@@ -32,6 +32,8 @@ public:
         QuietLog::Limits logLimits;
         Replays::Limits replayLimits;
         SenderLimits::Rules senderRules;
+        // 0 for the standing number of a password hash's rounds (see Credentials::SetHashRounds).
+        int passwordHashRounds = 0;
     };
 
     explicit StandIn(Options options);

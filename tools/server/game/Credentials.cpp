@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -20,6 +21,7 @@ namespace {
 constexpr std::size_t SecretBytes = 16;
 constexpr std::size_t HashBytes = 20;
 constexpr int HashRounds = 600'000;
+std::atomic<int> RoundsInUse = HashRounds;
 // Phones, tablets and reinstalls of one owner, with room to spare; beyond it the longest unused is forgotten.
 constexpr std::size_t MostKnownDevices = 32;
 
@@ -48,8 +50,9 @@ public:
     }
 
     std::string Hash(const std::string& password, const std::string& salt) {
-        std::packaged_task<std::string()> task(
-            [&] { return Crypto::Hex(Crypto::Pbkdf2Sha1(password, salt, HashRounds, HashBytes)); });
+        std::packaged_task<std::string()> task([&, rounds = RoundsInUse.load()] {
+            return Crypto::Hex(Crypto::Pbkdf2Sha1(password, salt, rounds, HashBytes));
+        });
         auto hash = task.get_future();
         {
             const std::scoped_lock lock(_lock);
@@ -193,6 +196,8 @@ std::string Credentials::SaltFor(Request& request, const std::string& loginId) {
 void Credentials::PrepareHash(const std::string& loginId, const std::string& password, const std::string& salt) {
     Prepared = PreparedHash{loginId, password, salt, SlowHash(password, salt)};
 }
+
+void Credentials::SetHashRounds(int rounds) { RoundsInUse = rounds > 0 ? rounds : HashRounds; }
 
 void Credentials::ForgetPreparedHash() {
     Prepared.reset();

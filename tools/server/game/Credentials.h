@@ -52,6 +52,9 @@ struct Credentials : Object {
     static void ForgetPreparedHash();
     // The salt that a check of the password of this id hashes with.
     static std::string SaltFor(Request& request, const std::string& loginId);
+    // How many rounds a password's hash takes from now on, 0 for the standing number: fewer only for a stand-in that
+    // a test starts and that nothing measures the hash of, since hashes made with another number never match.
+    static void SetHashRounds(int rounds);
 };
 
 }  // namespace Server
