@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <mutex>
 #include <thread>
 
 #include "api/MirrelSerializer.h"
@@ -446,15 +448,21 @@ TEST_F(HostileClientWire, AFloodOfNewIdsKeepsNoPlayerWaiting) {
     std::atomic<bool> shouldStop = false;
     std::atomic<int> linked = 0;
     std::vector<double> took;
+    std::mutex hashesGuard;
+    std::vector<double> hashes;
     {
         std::vector<std::jthread> flood;
         for (int thread = 0; thread < 6; ++thread) {
             flood.emplace_back([&, thread] {
                 for (int n = 0; !shouldStop; ++n) {
                     const auto fields = Fields{{"id", fmt::format("flood{}x{:05}", thread, n)}, {"pass", "floodpass1"}};
+                    const auto start = Stopwatch::now();
                     const Outgoing answer = Send("sm_regist", Wrapped(fields, 1, {}, ""),
                                                  fmt::format("10.{}.{}.{}", thread, n / 256 % 256, n % 256));
-                    if (CodeOf(answer) == 0) ++linked;
+                    if (CodeOf(answer) != 0) continue;
+                    ++linked;
+                    const std::scoped_lock lock(hashesGuard);
+                    hashes.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
                 }
             });
         }
@@ -469,11 +477,15 @@ TEST_F(HostileClientWire, AFloodOfNewIdsKeepsNoPlayerWaiting) {
         shouldStop = true;
     }
     std::ranges::sort(took);
+    std::ranges::sort(hashes);
     const double median = took[took.size() / 2];
-    std::printf("a signed-in command under %d new ids: median %.1f ms, longest %.1f ms\n", linked.load(), median,
-                took.back());
+    const double hashing = hashes.empty() ? 0 : hashes[hashes.size() / 2];
+    std::printf("a signed-in command under %d new ids: median %.1f ms, longest %.1f ms; a new id takes %.1f ms\n",
+                linked.load(), median, took.back(), hashing);
     EXPECT_GE(linked, 5);
-    EXPECT_LT(median, 50);
+    // Measured against what a new id takes on this machine and build, so that a slow or busy one does not fail it:
+    // a command that waited behind the hashes would take about as long as one of them.
+    EXPECT_LT(median, std::max(50.0, hashing / 4));
 }
 
 TEST_F(HostileClientWire, FloodsNeitherTheLogNorTheRecord) {

@@ -143,6 +143,8 @@ public:
     void SelectTargetMoveMode(const Handle<PartsItem>& target);
     void StartReceiveMode();
     void SelectTargetReceiveMode(const Handle<PartsItem>& target);
+    // A tap on an item that may not go into the warehouse.
+    void RefuseTargetReceiveMode(const Handle<PartsItem>& target);
     void StartSellMode(const Handle<PartsItem>& target);
     void SelectTargetSellMode(const Handle<PartsItem>& target);
     // With a placed source, with stored ones, or with neither.

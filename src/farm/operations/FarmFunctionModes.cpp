@@ -60,6 +60,10 @@ void FarmFunction::StartReceiveMode() { _StartMode<ReceiveMode>(); }
 
 void FarmFunction::SelectTargetReceiveMode(const Handle<PartsItem>& target) { _TapItem<ReceiveMode>(target); }
 
+void FarmFunction::RefuseTargetReceiveMode(const Handle<PartsItem>& target) {
+    if (const auto mode = _mode.As<ReceiveMode>(); mode && target) mode->OnItemRefused(target);
+}
+
 void FarmFunction::StartSellMode(const Handle<PartsItem>& target) { _StartMode<SellMode>(target); }
 
 void FarmFunction::SelectTargetSellMode(const Handle<PartsItem>& target) { _TapItem<SellMode>(target); }

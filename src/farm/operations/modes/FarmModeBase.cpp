@@ -1,9 +1,11 @@
 #include "farm/operations/modes/FarmModeBase.h"
 
+#include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/world/items/PartsItemDummy.h"
+#include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -52,6 +54,15 @@ bool PreviewMode::_DoesPreviewFit() const {
     const auto& preview = _Preview();
     return preview && preview->IsValid() &&
            Map().IsMapPut(*preview, preview->GetGridX(), preview->GetGridY(), preview->IsFlip());
+}
+
+bool PreviewMode::_FitsOrSaysWhy() const {
+    if (_DoesPreviewFit()) return true;
+    if (const auto& preview = _Preview(); preview && preview->IsValid()) {
+        _Toast(_Text(TextLabel::FARM_PUT_NOT_HERE));
+        GameManager::PlaySE(MrlSE::se0003);
+    }
+    return false;
 }
 
 MoveData PreviewMode::_PlaceOf(const IItemBase& item) {

@@ -68,6 +68,8 @@ protected:
     void _FlipPreview() const;
     // It has loaded, and may stand where it is.
     bool _DoesPreviewFit() const;
+    // As _DoesPreviewFit, and where the cells refuse a loaded preview it says so, so that a tap there is not lost.
+    bool _FitsOrSaysWhy() const;
     static MoveData _PlaceOf(const IItemBase& item);
 };
 

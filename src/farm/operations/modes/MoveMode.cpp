@@ -41,7 +41,7 @@ void MoveMode::OnPreviewTapped() {
     if (_IsUnchanged()) {
         _CancelMoveMode();
         GameManager::PlaySE(MrlSE::se0300);
-    } else if (_DoesPreviewFit()) {
+    } else if (_FitsOrSaysWhy()) {
         _Run(_isModifyTarget ? _EndMoveMode() : _CommitAndChooseAgain());
     }
 }

@@ -36,7 +36,7 @@ void PutMode::_SwitchPlacement(bool isArea) {
 
 void PutMode::OnPreviewTapped() {
     // A copy takes its cells only once it has loaded; until then they would seem free for another.
-    if (Items().IsDummyItemLoading() || _Allowance(false) < 1 || !_DoesPreviewFit()) return;
+    if (Items().IsDummyItemLoading() || _Allowance(false) < 1 || !_FitsOrSaysWhy()) return;
     const MoveData place = _PlaceOf(*_Preview());
     Items().AddDummyItems(_Preview()->GetFarmItemId(), place.GridX, place.GridY, place.Dir);
     _OnCopiesAdded(false);

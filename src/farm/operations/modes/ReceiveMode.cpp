@@ -3,6 +3,7 @@
 #include "actions/farm/ItemActions.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
+#include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
 #include "texts/Farm.h"
 
@@ -31,6 +32,13 @@ void ReceiveMode::OnItemTapped(const Handle<PartsItem>& target) {
     _modifyTargetList.push_back(target);
     target->Hide();
     GameManager::PlaySE(MrlSE::se0016);
+}
+
+void ReceiveMode::OnItemRefused(const Handle<PartsItem>& target) const {
+    const auto item = target->GetUserFarmItem();
+    if (!item) return;
+    _Toast(_Text(TextLabel::FARM_RECIEVE_REFUSED, item->Name()));
+    GameManager::PlaySE(MrlSE::se0003);
 }
 
 Routine ReceiveMode::_EndReceiveMode() {

@@ -11,6 +11,8 @@ public:
 
     void Start();
     void OnItemTapped(const Handle<PartsItem>& target);
+    // A tap on what may not go in says why.
+    void OnItemRefused(const Handle<PartsItem>& target) const;
 
 private:
     void _OnButton(PartsType button) override;

@@ -60,6 +60,10 @@ bool PartsItem::_TapBusy() {
         case FarmModeType::Attach: controller->SelectTargetAttachMode(this); return true;
         case FarmModeType::Sell: controller->SelectTargetSellMode(this); return true;
         case FarmModeType::Normal: controller->SetModifyTarget(this); return true;
+        // Grayed out: it may not go into the warehouse.
+        case FarmModeType::Receive:
+            if (_actionState == ActionStateType::GrayOut) controller->RefuseTargetReceiveMode(this);
+            return false;
         // Grayed out: it may not go into the chicks' house.
         case FarmModeType::ExtReceive:
             if (_actionState == ActionStateType::GrayOut) controller->RefuseTargetExteriorReceiveMode(this);
