@@ -180,6 +180,28 @@ TEST_F(StandInNewFarm, ApplyingWithdrawingAndAnInvitationThatJoinsAtOnce) {
     ExpectRefusal(Code::Ng_belong_guild_member, "sm_guild_create", Ask(R"({"name":"Mine","profile":"Hi"})"));
 }
 
+// A neighbour who masters a guild answers an application after a while, yes while there is room; a guild whose
+// master is a player waits for that player.
+TEST_F(StandInNewFarm, TheNeighboursAnswerAnApplicationInAWhile) {
+    Post("sm_guild_join_request_send", Ask(Id(Named("Harbour Hands"))));
+    Time::Skip(60);
+    EXPECT_EQ(Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->viewer_state, 3);
+    Time::Skip(90);
+    const auto joined = Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"));
+    EXPECT_EQ(joined->viewer_state, 1);
+    EXPECT_EQ(joined->guild_info->hq_name, "Harbour Hands");
+    EXPECT_EQ(joined->guild_info->logs.back()->message, joined->user_profile->nickname + " joined the guild.");
+
+    Post("sm_guild_dropout", Ask("{}"));
+    Post("sm_guild_create", Ask(R"({"name":"Mine","profile":"Hi"})"));
+    Control("do guild-apply Linden");
+    Time::Skip(3600);
+    const auto own = Own();
+    EXPECT_EQ(own->member_num, 1);
+    ASSERT_EQ(own->join_requests.size(), 1u);
+    EXPECT_EQ(own->join_requests.at(0)->nickname, "Linden");
+}
+
 TEST_F(StandInGuilds, AMasterRunsTheGuildAndCannotLeaveItWithOthersInside) {
     Control("do leave-guild");
     ExpectRefusal(Code::NgRequestInvalid, "sm_guild_create", Ask(R"({"name":"Clover Club","profile":"Hi"})"));

@@ -9,9 +9,14 @@ public:
     Button() { pressedScale = 0.95f; }
 
     Listeners<> onClick;
+    // A tap while it cannot be pressed, for a word on why.
+    Listeners<> onRefusedClick;
 
     void OnPointerClick(const PointerEvent&) override {
-        if (IsInteractable()) onClick();
+        if (IsInteractable())
+            onClick();
+        else
+            onRefusedClick();
     }
 };
 

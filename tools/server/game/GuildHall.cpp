@@ -12,6 +12,8 @@ using Plan = Setting::GuildPlan;
 namespace Wire = MrlApp::Types::Response::Guild;
 
 constexpr int UnreadAtStart = 3;
+// Seconds before a neighbour who masters a guild answers an application, as a master who looks in now and then.
+constexpr int AnswerWait = 120;
 
 const Plan& PlanOf() { return Setting::Get().guildPlan; }
 
@@ -80,6 +82,28 @@ void Seed(GuildHall& hall, Request& request) {
     hall.isSeeded = true;
 }
 
+// The neighbours' guilds answer the applications that have waited long enough: yes while there is room. A guild
+// that a player masters waits for that player's answer.
+void AnswerForNeighbours(GuildHall& hall, Request& request) {
+    for (GuildHall::Guild& guild : hall.guilds) {
+        if (guild.requests.empty() || guild.master == 0) continue;
+        const auto master = request.store.FindAccount(guild.master);
+        if (!master || !Village::IsNeighbour(Player(request, *master))) continue;
+        std::vector<int> due;
+        for (const GuildHall::Entry& entry : guild.requests) {
+            if (request.now - entry.time >= AnswerWait) due.push_back(entry.account);
+        }
+        for (const int account : due) {
+            const auto applicant = request.store.FindAccount(account);
+            if (applicant && !guild.IsFull() && !hall.GuildOf(account)) {
+                hall.Join(guild, Player(request, *applicant));
+            } else {
+                std::erase_if(guild.requests, [&](const GuildHall::Entry& entry) { return entry.account == account; });
+            }
+        }
+    }
+}
+
 }  // namespace
 
 GuildHall::Member* GuildHall::Guild::FindMember(int account) {
@@ -116,6 +140,7 @@ int GuildHall::Guild::Capacity() const { return LevelRow(Level()).capacity; }
 GuildHall& GuildHall::Of(const Player& player) {
     auto& hall = player.request.store.World().Part<GuildHall>();
     if (!hall.isSeeded) Seed(hall, player.request);
+    AnswerForNeighbours(hall, player.request);
     const int account = player.account.Id();
     if (player.profile.guild.empty() && !hall.GuildOf(account) &&
         std::ranges::find(hall.welcomed, account) == hall.welcomed.end()) {

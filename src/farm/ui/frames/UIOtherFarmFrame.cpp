@@ -1,6 +1,7 @@
 #include "farm/ui/frames/UIOtherFarmFrame.h"
 
 #include "actions/farm/VisitActions.h"
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -119,7 +120,14 @@ Routine UIOtherFarmFrame::_EditFavorite(bool isAdd) {
     const auto action = Make<ActionOtherFavoriteEdit>(Visited().memberId, isAdd);
     co_await action->ASyncExecute();
     _tgFavorite->SetInteractable(true);
-    if (!HasFailed(*action->Result)) co_return;
+    if (!HasFailed(*action->Result)) {
+        // The heart alone changes colour: the player is told what it did.
+        const auto words =
+            Localize(isAdd ? "#name#さんをお気に入りに登録しました。" : "#name#さんをお気に入りから外しました。");
+        UI::UICommonMessage::Create(
+            Strings::Replace(words, "#name#", Platform::TextLayout::Literal(Visited().nickname)), {}, DialogOrder);
+        co_return;
+    }
     // The mark must not claim what the server did not record.
     _tgFavorite->SetIsOnWithoutNotify(Visited().userRelation == Relation::Favorite);
     UI::UICommonMessage::Create(action->Result->Message, {}, DialogOrder);

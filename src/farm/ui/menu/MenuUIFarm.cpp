@@ -1,6 +1,8 @@
 #include "farm/ui/menu/MenuUIFarm.h"
 
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "data/user/OwnerProfile.h"
@@ -116,6 +118,16 @@ void MenuUIFarm::_SetupButtons() {
         const auto button = _buttons[entry.type] = Require<Button>(entry.buttonName);
         _clickEvents->AddClick(ClickLayer, button, Bind(this, [this, entry] { return _OnEntry(entry); }));
     }
+    // The server opens the exchange with the first exchange points: until then its grey button says so.
+    _buttons.at(SelectType::PointExchange)->onRefusedClick.Add(this, Bind(this, &MenuUIFarm::_OnExchangeShut));
+}
+
+void MenuUIFarm::_OnExchangeShut() {
+    if (IsOpenToPlayer(SelectType::PointExchange) ||
+        GameManager::UserData->Tutorial->IsLock(Tutorial::LockNo::PointExchange))
+        return;
+    GameManager::PlaySE(MrlSE::se0003);
+    UICommonMessage::Create(Localize("ポイントを獲得するとポイント交換が開きます。"), {}, UISortOrder::MessageOnModal);
 }
 
 // ---- The selection

@@ -124,6 +124,7 @@ private:
     Callback<> _Home();
     Callback<void(bool)> _HomeWithFlag();
     Routine _OnEntry(Entry entry);
+    void _OnExchangeShut();
     void _OnQuest();
     void _OnProcessing();
     void _OnStore();
