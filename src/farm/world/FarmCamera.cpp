@@ -78,6 +78,8 @@ void FarmCamera::SetPosition(float x, float y) {
     _UpdateViewPoint();
 }
 
+void FarmCamera::Pan(Vec2 shift) { SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + shift); }
+
 void FarmCamera::SetTransformed(Vec2 deltaPosition, float deltaScale, float moveScale) {
     _targetCamera->orthographicSize =
         Clamp(OrthographicSize() - CameraZoomScale * deltaScale, CameraZoomMin, CameraZoomMax);

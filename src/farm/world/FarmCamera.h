@@ -24,6 +24,8 @@ public:
     void ResetScale();
     void SetPosition(float x, float y);
     void SetPosition(Vec2 position) { SetPosition(position.x, position.y); }
+    // Moves the view by so much in the world, as far as the background allows.
+    void Pan(Vec2 shift);
     // One step of a pan or a pinch.
     void SetTransformed(Vec2 deltaPosition, float deltaScale, float moveScale);
     // Pans the view down the least that brings a figure's top, in the world, below the frame's top bar, as far as

@@ -178,6 +178,21 @@ TEST_F(FarmMapTest, ABlankCellComesFromTheHomeAreaFirstAndThenFromTheLast) {
     EXPECT_EQ(blankArea(), -1);
 }
 
+// Cells kept off are passed over while the area has others, and taken where it has none.
+TEST_F(FarmMapTest, ABlankCellKeepsOffWhereItIsAskedTo) {
+    info->farmAreas = {AvatarDefaultArea, 49};
+    const int x = FarmTools::AreaNoToGridX(AvatarDefaultArea), y = FarmTools::AreaNoToGridY(AvatarDefaultArea);
+    const Footprint allButOne{x, y, 8, 7}, whole{x, y, 8, 8};
+    for (int i = 0; i < 20; ++i) {
+        const auto cell = map->GetBlank(FarmNo::Main, {allButOne});
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->y, y + 7);
+        const auto anyway = map->GetBlank(FarmNo::Main, {whole});
+        ASSERT_TRUE(anyway);
+        EXPECT_EQ(FarmTools::GridToAreaNo(anyway->x, anyway->y), AvatarDefaultArea);
+    }
+}
+
 TEST_F(FarmMapTest, RoutesGoRoundWhatIsInTheWay) {
     const auto walker = Make<Figure>(30, 28);
     EXPECT_EQ(Spell(map->SearchRoot(*walker, 33, 28, false)->Root), "30,28< 31,28> 32,28> 33,28>");

@@ -7,6 +7,7 @@
 #include "data/user/UserFwd.h"
 #include "farm/world/FarmFwd.h"
 #include "farm/world/items/IItemBase.h"
+#include "farm/world/map/Footprint.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -210,7 +211,11 @@ private:
     void _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
     Handle<PartsItem> _HelpedItem(const UpdateFarmItem& row) const;
 
+    Vec2 _ViewCenter() const;
     PositionInt16 _ViewCenterCell() const;
+    // Where the preview cannot stand at the middle of the view, moves the view onto the nearest cell where it can,
+    // and the preview there.
+    void _BringViewToRoomFor(PartsItemDummy& preview);
     void _SetDummyItem(const Handle<PartsItemDummy>& item);
     Routine _CreateDummyItemCoroutine(Handle<PartsItemDummy> item);
 
@@ -227,7 +232,8 @@ private:
     void _LandGuest(PartsAvatar& guest);
     void _PlaceSampleAvatar(PartsAvatar& avatar);
     void _DeleteGuest(const Handle<PartsAvatar>& guest);
-    PositionInt16 _GetAvatarPositionRandom() const;
+    // Where it has free land outside `keepOff`, there.
+    PositionInt16 _GetAvatarPositionRandom(const std::vector<Footprint>& keepOff = {}) const;
     PositionInt16 _FirstOwnedCell() const;
     int _GetAvatarPosLandingPlaceIndex() const;
     Ref<RootList> _FindRoute(const PartsAvatar& avatar, int gridX, int gridY, bool isForced) const;

@@ -36,6 +36,18 @@ PositionInt16 Cell(int gridX, int gridY) {
     return {static_cast<std::int16_t>(gridX), static_cast<std::int16_t>(gridY)};
 }
 
+// A companion's gauge stands over its head, in the companion's depth: one on a cell beside her, in front of her,
+// lays it across her figure.
+std::vector<Footprint> AroundCompanions(const std::vector<Handle<PartsItem>>& items) {
+    std::vector<Footprint> around;
+    for (const auto& item : items) {
+        if (!item->IsValid() || !item->GetUserFarmItem()->IsOtomo()) continue;
+        around.push_back(
+            {item->GetGridX() - 1, item->GetGridY() - 1, item->GetNowSizeW() + 2, item->GetNowSizeH() + 2});
+    }
+    return around;
+}
+
 PositionInt16 CellInFrontOf(const PartsItem& item) {
     return Cell(item.GetGridX() + item.GetNowSizeW(), item.GetGridY() + item.GetNowSizeH());
 }
@@ -153,7 +165,8 @@ void FarmItems::_DeleteGuest(const Handle<PartsAvatar>& guest) {
 void FarmItems::_InitPositionMyAvatar() {
     if (!_farmMgr->IsMyFarm())
         return PlaceFacingAnyWay(*_myAvatar, AvatarDefaultPos.at(_GetAvatarPosLandingPlaceIndex()));
-    if (!_farmMgr->FarmMap->IsExtendedArea(_myAvatarPos.x, _myAvatarPos.y)) _myAvatarPos = _GetAvatarPositionRandom();
+    if (!_farmMgr->FarmMap->IsExtendedArea(_myAvatarPos.x, _myAvatarPos.y))
+        _myAvatarPos = _GetAvatarPositionRandom(AroundCompanions(_listItem));
     PlaceFacingAnyWay(*_myAvatar, _myAvatarPos);
 }
 
@@ -192,9 +205,9 @@ int FarmItems::_GetAvatarPosLandingPlaceIndex() const {
     return 0;
 }
 
-PositionInt16 FarmItems::_GetAvatarPositionRandom() const {
+PositionInt16 FarmItems::_GetAvatarPositionRandom(const std::vector<Footprint>& keepOff) const {
     const auto& map = *_farmMgr->FarmMap;
-    if (const auto blank = map.GetBlank(_farmMgr->FarmNo())) return *blank;
+    if (const auto blank = map.GetBlank(_farmMgr->FarmNo(), keepOff)) return *blank;
     if (_listItem.empty()) return _FirstOwnedCell();
     for (int i = 0; i < RandomPlaceTries; ++i) {
         const auto cell = CellInFrontOf(*_listItem.at(Random::Range(0, CountOf(_listItem))));

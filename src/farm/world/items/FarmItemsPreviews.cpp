@@ -42,21 +42,51 @@ void FarmItems::CreateDummyItem(const Handle<PartsItem>& baseItem) {
 
 void FarmItems::CreateDummyItem(const std::vector<Ref<UserFarmItem>>& baseItems) {
     const auto cell = _ViewCenterCell();
-    _SetDummyItem(PartsItemDummy::CreateInstance(baseItems, false, cell.x, cell.y, _farmMgr));
+    const auto preview = PartsItemDummy::CreateInstance(baseItems, false, cell.x, cell.y, _farmMgr);
+    _BringViewToRoomFor(*preview);
+    _SetDummyItem(preview);
 }
 
 void FarmItems::CreateDummyItem(int farmItemId, int gridX, int gridY, bool isFlip) {
-    if (gridX < 0 || gridY < 0) {
+    const bool isViewCenter = gridX < 0 || gridY < 0;
+    if (isViewCenter) {
         const auto cell = _ViewCenterCell();
         gridX = cell.x;
         gridY = cell.y;
     }
-    _SetDummyItem(PartsItemDummy::CreateInstance(farmItemId, false, gridX, gridY, isFlip, _farmMgr));
+    const auto preview = PartsItemDummy::CreateInstance(farmItemId, false, gridX, gridY, isFlip, _farmMgr);
+    if (isViewCenter) _BringViewToRoomFor(*preview);
+    _SetDummyItem(preview);
 }
 
-PositionInt16 FarmItems::_ViewCenterCell() const {
+Vec2 FarmItems::_ViewCenter() const {
     const auto& camera = *_farmMgr->FarmCamera;
-    return FarmTools::PosToCell(Rect::Between(camera.CameraMin, camera.CameraMax).Center());
+    return Rect::Between(camera.CameraMin, camera.CameraMax).Center();
+}
+
+PositionInt16 FarmItems::_ViewCenterCell() const { return FarmTools::PosToCell(_ViewCenter()); }
+
+void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview) {
+    // A new player taps the preview where it first stands: on a crowded view that spot would never turn green.
+    const auto& map = *_farmMgr->FarmMap;
+    const bool isFlip = preview.IsFlip();
+    if (map.IsMapPut(preview, preview.GetGridX(), preview.GetGridY(), isFlip)) return;
+    const Vec2 center = _ViewCenter();
+    std::optional<PositionInt16> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (int y = 0; y < FarmType::AreaGridMaxH; ++y) {
+        for (int x = 0; x < FarmType::AreaGridMaxW; ++x) {
+            const float distance = glm::distance(FarmTools::GridToPos(x, y), center);
+            if (distance >= nearestDistance || !map.IsMapPut(preview, x, y, isFlip)) continue;
+            nearest = FarmTools::Cell(x, y);
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) return;
+    // The least move that puts that cell's middle in the view's; the view's limits may leave it short of there.
+    EndOpening();
+    _farmMgr->FarmCamera->Pan(FarmTools::GridToPos(nearest->x, nearest->y) - center);
+    preview.SetPosGrid(nearest->x, nearest->y, false);
 }
 
 void FarmItems::_SetDummyItem(const Handle<PartsItemDummy>& item) {

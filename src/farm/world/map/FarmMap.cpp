@@ -69,22 +69,30 @@ bool FarmMap::IsExtendedArea(int gridX, int gridY) const {
     return IsExtendedArea(FarmTools::GridToAreaNo(gridX, gridY));
 }
 
-std::optional<PositionInt16> FarmMap::GetBlank(FarmNo farmNo) const {
+std::optional<PositionInt16> FarmMap::GetBlank(FarmNo farmNo, const std::vector<Footprint>& keepOff) const {
     const auto info = GameManager::UserData->GetUserFarmInfo(farmNo, !_farmMgr->IsMyFarm());
     if (!info) return {};
     std::vector<int> areaNos(info->farmAreas.rbegin(), info->farmAreas.rend());
     std::ranges::stable_partition(areaNos, [](int areaNo) { return areaNo == AvatarDefaultArea; });
     for (const int areaNo : areaNos) {
-        if (const auto cell = _GetBlankGrid(areaNo)) return cell;
+        if (const auto cell = _GetBlankGrid(areaNo, keepOff)) return cell;
     }
     return {};
 }
 
-std::optional<PositionInt16> FarmMap::_GetBlankGrid(int areaNo) const {
+std::optional<PositionInt16> FarmMap::_GetBlankGrid(int areaNo, const std::vector<Footprint>& keepOff) const {
     if (!_IsAreaNo(areaNo)) return {};
     const auto blanks = _gridList->GetBlankList(_CellsOf(areaNo), AttrLenLand, AttrLand);
     if (blanks.empty()) return {};
-    return blanks[Random::Range(0, CountOf(blanks))];
+    const auto isKeptOff = [&](PositionInt16 cell) {
+        return std::ranges::any_of(keepOff, [&](const Footprint& cells) { return cells.Contains(cell.x, cell.y); });
+    };
+    // One draw of the dice, and a cell kept off gives way to the next that is not: every other cell comes as it did.
+    const int drawn = Random::Range(0, CountOf(blanks));
+    for (int i = 0; i < CountOf(blanks); ++i) {
+        if (const auto cell = blanks[(drawn + i) % CountOf(blanks)]; !isKeptOff(cell)) return cell;
+    }
+    return blanks[drawn];
 }
 
 Footprint FarmMap::_CellsOf(int areaNo) {

@@ -38,8 +38,8 @@ public:
     Routine LoadBoundry();
     bool IsExtendedArea(int areaNo) const;
     bool IsExtendedArea(int gridX, int gridY) const;
-    // A random cell of free land.
-    std::optional<PositionInt16> GetBlank(FarmNo farmNo) const;
+    // A random cell of free land; of an area's, one outside `keepOff` where it has one.
+    std::optional<PositionInt16> GetBlank(FarmNo farmNo, const std::vector<Footprint>& keepOff = {}) const;
 
     // ---- Placement
 
@@ -82,7 +82,7 @@ private:
     static Footprint _CellsOf(int areaNo);
     bool _IsAreaNo(int areaNo) const { return areaNo >= 0 && areaNo < CountOf(_areaMaps); }
     bool _IsOwned(const Footprint& cells) const;
-    std::optional<PositionInt16> _GetBlankGrid(int areaNo) const;
+    std::optional<PositionInt16> _GetBlankGrid(int areaNo, const std::vector<Footprint>& keepOff) const;
     Ref<RootList> _Search(const Walker& walker, RootInfo& start, const RootInfo& goal);
     RootInfo* _SearchRootExGetMovePoint(const RootInfo& from, const RootInfo& goal, int attr);
     void _SearchRootExCheckArea(int areaX, int areaY, int spotAttr, std::vector<RootInfo*>& list);
