@@ -398,17 +398,21 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     while (suffix < count - prefix && matches[count - 1 - suffix] >= 0) ++suffix;
     const bool isSameCommands = prefix == count && count == shownCount;
     const auto& indices = drawing.Indices();
+    // A picture whose pixels changed (a camera's target, such as a figure shown in a dialog) shows anew only where
+    // it is drawn: the rest of the screen is as it was.
+    std::vector<bool> repainted(count, false);
+    bool isAnyRepainted = false;
     for (int at = 0; at < count; ++at) {
         const int was = matches[at];
         if (was < 0) continue;
         const DrawList::Command &command = commands[at], &before = shown[was];
         if (command.texture && command.texture->LookRevision() != _revisions[was])
-            return redrawWhole(CoversOf(drawing, nullptr));
+            repainted[at] = isAnyRepainted = true;
         if (!std::equal(indices.begin() + command.firstIndex, indices.begin() + command.firstIndex + command.indexCount,
                         _drawing.Indices().begin() + before.firstIndex))
             return redrawWhole(CoversOf(drawing, nullptr));
     }
-    if (isSameCommands && IsSameBits(drawing.Vertices(), _drawing.Vertices())) return {};
+    if (isSameCommands && !isAnyRepainted && IsSameBits(drawing.Vertices(), _drawing.Vertices())) return {};
     // A blur spreads whatever changed below it over the whole target.
     if (!isRedrawable || hasBlur) return redrawWhole(CoversOf(drawing, nullptr));
     const auto drawsTriangles = [](const DrawList::Command& command) { return command.kind == Kind::Triangles; };
@@ -419,7 +423,9 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     // The same shapes, some of whose points moved or took other colours: where each such triangle was, and is,
     // but for what an opaque shape drawn after it hides there. A shape that hides only in one of the frames hides
     // only what is drawn in that one.
-    const std::vector<Cover> covers = CoversOf(drawing, &_drawing, matches);
+    std::vector<Cover> covers = CoversOf(drawing, &_drawing, matches);
+    // Whether a repainted picture hid what lies under it in the frame shown is not known from its pixels of now.
+    for (Cover& cover : covers) cover.isUnchanged = cover.isUnchanged && !repainted[cover.command];
     std::vector<Area> areas;
     const auto& now = drawing.Vertices();
     const auto& before = _drawing.Vertices();
@@ -437,6 +443,21 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
             continue;
         }
         const int wasFirst = shown[was].firstVertex;
+        // All that its triangles reach, where they are and were: what was shown of the old pixels is not known.
+        if (repainted[at]) {
+            const bool isUnmoved = std::equal(now.begin() + first, now.begin() + end, before.begin() + wasFirst,
+                                              [](const auto& a, const auto& b) { return IsSame(a, b); });
+            for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
+                const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+                Add(areas, Uncovered(BoxOf({&now[first + a], &now[first + b], &now[first + c]}, command.clip), covers,
+                                     at, i, false));
+                if (isUnmoved) continue;
+                Add(areas, Uncovered(BoxOf({&before[wasFirst + a], &before[wasFirst + b], &before[wasFirst + c]},
+                                           command.clip),
+                                     covers, at, i, true));
+            }
+            continue;
+        }
         if (std::equal(now.begin() + first, now.begin() + end, before.begin() + wasFirst,
                        [](const auto& a, const auto& b) { return IsSame(a, b); }))
             continue;
@@ -456,16 +477,16 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     // What the shown list drew between its matched commands, drawn before all that follows them in either list.
     for (int was = prefix; was < shownCount - suffix; ++was) {
         const DrawList::Command& command = shown[was];
-        // Where its texels show is known only for their pixels of now.
-        if (command.texture && command.texture->LookRevision() != _revisions[was])
-            return redrawWhole(CoversOf(drawing, nullptr));
+        // Where its texels show is known only for their pixels of now: else all that its triangles reached.
+        const bool isRepainted = command.texture && command.texture->LookRevision() != _revisions[was];
         const int first = command.firstVertex;
         for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
             const auto& shownIndices = _drawing.Indices();
             const DrawList::Vertex* const corners[] = {&before[first + shownIndices[i]],
                                                        &before[first + shownIndices[i + 1]],
                                                        &before[first + shownIndices[i + 2]]};
-            Add(areas, Uncovered(ShownBoxOf(command, corners, command.clip), covers, prefix, -1, true));
+            const Area box = isRepainted ? BoxOf(corners, command.clip) : ShownBoxOf(command, corners, command.clip);
+            Add(areas, Uncovered(box, covers, prefix, -1, true));
         }
     }
     std::int64_t changed = 0;

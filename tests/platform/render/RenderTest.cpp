@@ -831,6 +831,68 @@ TEST_F(RenderTest, AMovingSpriteIsDrawnAgainOnlyWhereItsPictureShows) {
     EXPECT_THAT(frame.redraws, ::testing::IsEmpty());
 }
 
+// A picture whose pixels change, as a camera's target does while the figure that it sees moves, is drawn again where
+// it shows, and where it showed, and nowhere else: a dialog that shows a moving figure costs what the figure does, not
+// the whole screen. Under an opaque square drawn after it, it changes nothing.
+TEST_F(RenderTest, APictureWhosePixelsChangeIsDrawnAgainOnlyWhereItShows) {
+    Screen::SetSize(400, 300);
+    camera->orthographicSize = 150;
+    const auto background = AddSquare(Blue);
+    background->sprite->size = {400, 300};
+    background->sortingOrder = -1;
+    const auto written = Make<Texture>(Noise());
+    AddSquare(written, {-100, 50, 0});
+    // A figure far off in the world, seen into a target that the screen shows three times as large.
+    const auto lens = SceneObject::Create("Lens")->AddComponent<Camera>();
+    lens->Owner()->SetLocalPosition(Vec2(5000, 0));
+    lens->orthographicSize = 10;
+    lens->targetTexture = Make<Texture>(20, 20);
+    lens->backgroundColor = Color::Clear();
+    const auto figure = AddSquare(Make<Texture>(CheckerWithin(8, 1, 7)), {5000, 0, 0});
+    figure->sprite->size = {8, 8};
+    const auto view = AddSquare(lens->targetTexture, {100, 0, 0});
+    view->sprite->size = {60, 60};
+    const auto cover = AddSquare(Black, {100, -100, 0});
+    cover->sprite->size = {80, 80};
+    cover->sortingOrder = 2;
+
+    RedrawnFrame frame;
+    Step();
+    EXPECT_EQ(frame.Present(), 0);
+    // A 20 by 20 square reaches 24 by 24 pixels, the view 64 by 64. The camera draws into its target in every step.
+    const std::tuple<std::string_view, Callback<void()>, std::int64_t> changes[] = {
+        {"its pixels written", [&] { written->Write(Bitmap(2, 2, Red), 3, 3); }, 24 * 24 + 64 * 64},
+        {"the figure that the camera sees moved", [&] { figure->Owner()->SetLocalPosition(Vec2(5003, 2)); }, 64 * 64},
+        {"the figure turned", [&] { figure->Owner()->SetLocalEulerAngles({0, 0, 30}); }, 64 * 64},
+        {"the view moved as its figure moved",
+         [&] {
+             view->Owner()->SetLocalPosition(Vec2(110, 10));
+             figure->Owner()->SetLocalPosition(Vec2(4998, -1));
+         },
+         2 * 64 * 64},
+        {"the view moved under the cover as its figure moved",
+         [&] {
+             view->Owner()->SetLocalPosition(Vec2(100, -100));
+             figure->Owner()->SetLocalPosition(Vec2(5002, 1));
+         },
+         64 * 64},
+        {"its figure moved under the cover", [&] { figure->Owner()->SetLocalPosition(Vec2(4999, 3)); }, 0},
+        {"its figure gone", [&] { figure->Owner()->SetActive(false); }, 0},
+        {"out again, with its figure back",
+         [&] {
+             view->Owner()->SetLocalPosition(Vec2(-40, -20));
+             figure->Owner()->SetActive(true);
+         },
+         64 * 64},
+    };
+    for (const auto& [what, change, most] : changes) {
+        change();
+        Step();
+        EXPECT_EQ(frame.Present(), 0) << what << ": pixels that differ from the whole picture";
+        EXPECT_LE(frame.PixelsDrawnAgain(), most) << what;
+    }
+}
+
 // A point that moves by hundredths of a pixel a frame is shown where it was until it has moved the settling distance
 // since, or stands still, and then drawn where it is; one that moves more, or takes another colour, is drawn where it
 // is at once.
