@@ -24,8 +24,11 @@
 #include "farm/world/items/PartsItem.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
+#include "objects/HObjectFarmItem.h"
+#include "objects/HObjectIcon.h"
 #include "objects/HObjectItem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -322,6 +325,7 @@ void FarmItems::Update() {
     for (std::size_t i = 0; i < _listItem.size(); ++i) _listItem[i]->ItemUpdate();
     _KeepMyAvatarInView();
     _KeepOpeningClear();
+    _FadeMarksOverMyAvatar();
 }
 
 namespace {
@@ -357,6 +361,72 @@ void FarmItems::_KeepMyAvatarInView() {
     const Rect figure = FigureBox(*_myAvatar->Owner());
     if (!figure.IsEmpty()) _farmMgr->FarmCamera->KeepBelowTopBar(figure.Max().y);
     if (!_myAvatar->IsMoving()) _isMyAvatarKeptInView = false;
+}
+
+namespace {
+
+// Her face shows through a mark at this alpha, and the mark can still be read.
+constexpr float MarkOverAvatarAlpha = 0.3f;
+// How many cells beyond its footprint an item's marks may reach over a figure.
+constexpr int MarkReach = 4;
+// Her pictures lie on canvases twice as wide as she shows: what a mark covers of her is the middle half.
+constexpr float ShownShareOfCanvas = 0.5f;
+
+Rect ShownPart(const Rect& figure) {
+    const float margin = figure.width * (1 - ShownShareOfCanvas) / 2;
+    return {figure.x + margin, figure.y, figure.width - 2 * margin, figure.height};
+}
+
+Handle<SpriteRenderer> MarkPicture(const HObjectIcon& icon) {
+    return icon.Owner()->GetComponentInChildren<SpriteRenderer>();
+}
+
+}  // namespace
+
+void FarmItems::_FadeMarksOverMyAvatar() {
+    std::vector<Handle<HObjectIcon>> over;
+    if (_myAvatar && _myAvatar->IsValid()) {
+        const Rect figure = ShownPart(FigureBox(*_myAvatar->Owner()));
+        // A mark nearer than her furthest part is drawn over her.
+        float furthest = -std::numeric_limits<float>::infinity();
+        for (const auto& renderer : _myAvatar->Owner()->GetComponentsInChildren<Renderer>())
+            furthest = std::max(furthest, renderer->Owner()->Position().z);
+        const int x = _myAvatar->GetGridX(), y = _myAvatar->GetGridY();
+        for (const auto& item : _listItem) {
+            if (figure.IsEmpty() || !item || !item->IsValid()) continue;
+            if (std::abs(item->GetGridX() - x) > item->GetSizeW() + MarkReach ||
+                std::abs(item->GetGridY() - y) > item->GetSizeH() + MarkReach)
+                continue;
+            const auto drawn = item->GetHObject().As<HObjectFarmItem>();
+            if (!drawn) continue;
+            for (const auto& icon : drawn->StateIcons()) {
+                const auto picture = icon ? MarkPicture(*icon) : nullptr;
+                if (picture && picture->Owner()->Position().z < furthest && picture->WorldBounds().Overlaps(figure))
+                    over.push_back(icon);
+            }
+        }
+    }
+    // One that something else has given an alpha since is left with it, or faded from it.
+    std::erase_if(_fadedMarks, [&](FadedMark& mark) {
+        const auto picture = mark.icon ? MarkPicture(*mark.icon) : nullptr;
+        if (!picture) return true;
+        const float now = picture->color.a;
+        const bool isOver = std::ranges::count(over, mark.icon) > 0;
+        if (isOver && now != mark.faded) {
+            mark.alpha = now;
+            mark.faded = now * MarkOverAvatarAlpha;
+            mark.icon->SetAlpha(mark.faded);
+        } else if (!isOver && now == mark.faded) {
+            mark.icon->SetAlpha(mark.alpha);
+        }
+        return !isOver;
+    });
+    for (const auto& icon : over) {
+        if (std::ranges::any_of(_fadedMarks, [&](const FadedMark& mark) { return mark.icon == icon; })) continue;
+        const float alpha = MarkPicture(*icon)->color.a;
+        _fadedMarks.push_back({icon, alpha, alpha * MarkOverAvatarAlpha});
+        icon->SetAlpha(alpha * MarkOverAvatarAlpha);
+    }
 }
 
 void FarmItems::KeepMyAvatarClearOfSides() {

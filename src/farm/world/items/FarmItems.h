@@ -9,6 +9,10 @@
 #include "farm/world/items/IItemBase.h"
 #include "farm/world/map/Footprint.h"
 
+namespace MrlApp::Parts {
+class HObjectIcon;
+}
+
 namespace MrlApp::Scenes::Farm {
 
 class CursorAssist;
@@ -204,6 +208,9 @@ private:
     void _UpdateViewPoint();
     void _KeepMyAvatarInView();
     void _KeepOpeningClear();
+    // The marks of the items drawn in front of her keep their items' depth, so that a field she stands behind
+    // would cover her face with them: those over her fade while they are, and come back once she has moved on.
+    void _FadeMarksOverMyAvatar();
     // The box of the crops that touch, cell by cell, the one nearest her; empty on a farm with none.
     Rect _FieldNearMyAvatar() const;
     Routine _SortCoroutine();
@@ -246,6 +253,13 @@ private:
     // Once set it stays set, so that what moves or appears is culled without waiting for the camera.
     bool _isUpdateViewPoint = false;
     bool _isMyAvatarKeptInView = false;
+    // A mark that fades over her, the alpha it had and the one it was given.
+    struct FadedMark {
+        Handle<Parts::HObjectIcon> icon;
+        float alpha = 1;
+        float faded = 1;
+    };
+    std::vector<FadedMark> _fadedMarks;
     static constexpr int OpeningFrames = 60;
     int _openingFrames = 0;
     bool _isTapLock = false;
