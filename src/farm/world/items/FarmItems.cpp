@@ -24,6 +24,7 @@
 #include "farm/world/items/PartsItem.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
+#include "farm/world/map/RootList.h"
 #include "objects/HObjectFarmItem.h"
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectItem.h"
@@ -355,12 +356,34 @@ bool IsBeside(const PartsItem& one, const PartsItem& other) {
 
 }  // namespace
 
+void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
+    _isMyAvatarKeptInView = true;
+    _keptInViewTarget = target;
+    // A field's crops stay where they are while she walks.
+    _keptInViewField = target && target->IsValid() && IsCrop(*target) ? _FieldOf(target) : Rect{};
+}
+
 void FarmItems::_KeepMyAvatarInView() {
     if (!_isMyAvatarKeptInView) return;
     if (!_myAvatar) return void(_isMyAvatarKeptInView = false);
     const Rect figure = FigureBox(*_myAvatar->Owner());
-    if (!figure.IsEmpty()) _farmMgr->FarmCamera->KeepBelowTopBar(figure.Max().y);
-    if (!_myAvatar->IsMoving()) _isMyAvatarKeptInView = false;
+    Rect walk = figure;
+    if (const auto goal = _myAvatar->GetMoveGoalData(); goal && !figure.IsEmpty()) {
+        const Vec2 by = FarmTools::GridToPos(goal->GridX, goal->GridY) - _myAvatar->GetPos();
+        walk = figure.Union({figure.x + by.x, figure.y + by.y, figure.width, figure.height});
+    }
+    std::vector<Rect> boxes;
+    if (_keptInViewTarget && _keptInViewTarget->IsValid()) {
+        const Rect target = _keptInViewField.IsEmpty() ? FigureBox(*_keptInViewTarget->Owner()) : _keptInViewField;
+        if (!target.IsEmpty() && !walk.IsEmpty()) boxes.push_back(walk.Union(target));
+    }
+    // She comes first, then where she stands once there.
+    boxes.push_back(walk);
+    boxes.push_back(figure);
+    const bool isPanning = !figure.IsEmpty() && _farmMgr->FarmCamera->Follow(boxes);
+    if (_myAvatar->IsMoving() || isPanning) return;
+    _isMyAvatarKeptInView = false;
+    _keptInViewTarget = nullptr;
 }
 
 namespace {
@@ -456,15 +479,24 @@ Rect FarmItems::_FieldNearMyAvatar() const {
     const auto distance = [&](const Handle<PartsItem>& crop) {
         return FarmTools::CalcCost(crop->GetGridX(), crop->GetGridY(), _myAvatar->GetGridX(), _myAvatar->GetGridY());
     };
-    std::ranges::stable_sort(crops, {}, distance);
-    std::vector<Handle<PartsItem>> field{crops.front()};
-    std::erase(crops, crops.front());
+    return _FieldOf(*std::ranges::min_element(crops, {}, distance));
+}
+
+Rect FarmItems::_FieldOf(const Handle<PartsItem>& first) const {
+    // More than a view can show whole, and the search would take a long frame on a farm of crops.
+    constexpr std::size_t MostCrops = 64;
+    std::vector<Handle<PartsItem>> crops;
+    for (const auto& item : _listItem) {
+        if (item && item != first && item->IsValid() && IsCrop(*item)) crops.push_back(item);
+    }
+    std::vector<Handle<PartsItem>> field{first};
     for (std::size_t i = 0; i < field.size(); ++i) {
         const auto joins = [&](const Handle<PartsItem>& crop) { return IsBeside(*field[i], *crop); };
         for (const auto& crop : crops) {
             if (joins(crop)) field.push_back(crop);
         }
         std::erase_if(crops, joins);
+        if (field.size() > MostCrops) return {};
     }
     Rect box;
     for (const auto& crop : field) {
