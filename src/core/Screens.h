@@ -175,6 +175,9 @@ struct PremiumOffered {
                   placed))                                                                                            \
     X(OpenPiyoHouse, void(Callback<void(bool)> actionHome))                                                           \
     X(OpenGuild, void(Callback<> actionEnd, int sortOrder))                                                           \
+    /* Tells the player the answer to her guild application once it has come, as the farm or menu comes up; */        \
+    /* the word waits while `isHeld` says so, since a word that opens closes the menu. */                             \
+    X(TellGuildApplicationAnswer, void(Callback<bool()> isHeld))                                                      \
     X(OpenPointExchange, void(Callback<> actionHome))                                                                 \
     X(OpenAlbum, void(Callback<> actionEnd, int sortOrder))                                                           \
     /* The post; `actionEnd` hears whether the player leaves it for the warehouse. */                                 \

@@ -14,6 +14,7 @@
 #include "data/user/UserOption.h"
 #include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
+#include "guild/GuildApplications.h"
 #include "guild/GuildPanels.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
@@ -466,6 +467,10 @@ Routine ModalGuildUIDetail::_Send(bool isReject, bool runEnd) {
     }
     const auto end = EndCallback;
     if (!isReject && IsBeing) _TellJoined();
+    // The master answers later; the player hears of it wherever she is then.
+    if (!isReject && !IsBeing &&
+        ActionGuild::GetJoinRequestSendResult(sending)->ViewerState == Types::Guild::ViewerState::Joiner)
+        RememberApplication(*_gInfo);
     _SceneDelete();
     // Accepting or refusing an invitation changes the player's standing too, so the entry is read again.
     if (runEnd) end.CallIfSet();
@@ -517,6 +522,7 @@ Routine ModalGuildUIShinseiCancel::CancelAction() {
         GameManager::SetTouchDisable(false, TouchOrder);
         co_return;
     }
+    ForgetApplication();
     const auto end = EndCallback;
     GameManager::SetTouchDisable(false, TouchOrder);
     _SceneDelete();

@@ -1,6 +1,7 @@
 #include "guild/GuildMemberDialogs.h"
 
 #include "actions/ActionUserSearch.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "data/GameText.h"
@@ -104,15 +105,16 @@ Routine ModalGuildUIMember::SetMemberDetail(std::string searchKey) {
 }
 
 void ModalGuildUIMember::_OnKick() {
-    ModalCommonYesNo::Create(GuildText(TextLabel::GUILD_KICK_CONFIRM),
-                             Bind(this, [this] { StartRoutine(this, MemberAction(true)); }), {}, false, _SortOrder + 2,
-                             {}, true);
+    // Neither a removal nor a hand-over can be taken back from here: their Yes is red.
+    ModalCommonYesNo::Create(GuildText(TextLabel::GUILD_KICK_CONFIRM), ButtonData::Type::Red, Localize("はい"),
+                             Bind(this, [this] { StartRoutine(this, MemberAction(true)); }), ButtonData::Type::Green,
+                             Localize("いいえ"), {}, false, _SortOrder + 2, {}, true);
 }
 
 void ModalGuildUIMember::_OnChangeMaster() {
-    ModalCommonYesNo::Create(GuildText(TextLabel::GUILD_MASTER_INHERITING_CONFIRM),
-                             Bind(this, [this] { StartRoutine(this, MemberAction(false)); }), {}, false, _SortOrder + 2,
-                             {}, true);
+    ModalCommonYesNo::Create(GuildText(TextLabel::GUILD_MASTER_INHERITING_CONFIRM), ButtonData::Type::Red,
+                             Localize("はい"), Bind(this, [this] { StartRoutine(this, MemberAction(false)); }),
+                             ButtonData::Type::Green, Localize("いいえ"), {}, false, _SortOrder + 2, {}, true);
 }
 
 Routine ModalGuildUIMember::MemberAction(bool isKick) {

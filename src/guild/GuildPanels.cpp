@@ -97,8 +97,10 @@ void GuildBaseInfo::OnDestroy() {
 
 void GuildBaseInfo::OnSecession() {
     GameManager::PlaySE(1);
-    ModalCommonYesNo::Create(GuildText(TextLabel::GUILD_SECESSION_CONFIRM),
-                             Bind(this, &GuildBaseInfo::SecessionExecute), {}, false, ModalOrder);
+    // Leaving takes what the guild gave, so its Yes is the red one and the No that stays green.
+    ModalCommonYesNo::Create(GuildText(TextLabel::GUILD_SECESSION_CONFIRM), ButtonData::Type::Red, Localize("はい"),
+                             Bind(this, &GuildBaseInfo::SecessionExecute), ButtonData::Type::Green, Localize("いいえ"),
+                             {}, false, ModalOrder);
 }
 
 void GuildBaseInfo::SecessionExecute() { StartRoutine(this, SecessionAction()); }

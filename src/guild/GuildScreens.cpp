@@ -1,4 +1,5 @@
 #include "core/Screens.h"
+#include "guild/GuildApplications.h"
 #include "guild/GuildUITopNoJoin.h"
 
 namespace MrlApp {
@@ -11,6 +12,8 @@ void RegisterGuildScreens() {
     Registry::Fill(Keys::OpenGuild, [](Callback<> actionEnd, int sortOrder) {
         GuildUITopNoJoin::Create(actionEnd, sortOrder, GuildUITop::GuildMode::BaseInfo);
     });
+    Registry::Fill(Keys::TellGuildApplicationAnswer,
+                   [](Callback<bool()> isHeld) { TellApplicationAnswer(std::move(isHeld)); });
 }
 
 }  // namespace MrlApp

@@ -13,6 +13,7 @@
 #include "data/user/UserProfile.h"
 #include "farm/Farm.h"
 #include "guild/ActionGuild.h"
+#include "guild/GuildApplications.h"
 #include "guild/GuildJoinDialogs.h"
 #include "guild/ModalGuildUIBuild.h"
 #include "help/HelpModalList.h"
@@ -95,6 +96,8 @@ Routine GuildUITopNoJoin::GuildInfoAction() {
     }
     isRequest = false;
     _Info = info->GuildInfo;
+    // An answer that came while the player was away is told here, where she meets it.
+    SettleApplication(info->ViewerState, info->GuildInfo);
     switch (info->ViewerState) {
         case ViewerState::MyGuild:
             IsJoined = true;

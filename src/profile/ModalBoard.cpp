@@ -177,8 +177,10 @@ void ModalBoard::UpdateDetailsSize() {
 
 void ModalBoard::DeleteMessage(int id) {
     targetBoardId = id;
-    ModalCommonYesNo::Create(Localize("書き込みを削除してもいいですか？"), Bind(this, &ModalBoard::SendDelete), {},
-                             true, _sortOrder + 2, {}, true);
+    // A deleted message is gone for good: the Yes that deletes is red.
+    ModalCommonYesNo::Create(Localize("書き込みを削除してもいいですか？"), ButtonData::Type::Red, Localize("はい"),
+                             Bind(this, &ModalBoard::SendDelete), ButtonData::Type::Green, Localize("いいえ"), {}, true,
+                             _sortOrder + 2, {}, true);
 }
 
 void ModalBoard::SendDelete() { StartRoutine(this, BoardMessageDelete(targetBoardId, MemberId)); }

@@ -65,6 +65,14 @@ struct UserOption : SaveDataBase {
         FIELDS(memberId, guildId);
     };
 
+    // A guild that one player of this device has applied to, until she has heard its answer.
+    struct Application : Object {
+        std::string memberId;
+        int guildId = 0;
+        std::string name;
+        FIELDS(memberId, guildId, name);
+    };
+
     static constexpr std::uint8_t FarmAnimTypeOn = 0, FarmAnimTypeWalkOff = 1, FarmAnimTypeOff = 2;
 
     float bgmVolume = 0;
@@ -89,9 +97,11 @@ struct UserOption : SaveDataBase {
     int infoHideTodayTime = 0;
     // The guild invitations already seen: their New marks stay away after a restart too.
     std::vector<Ref<SeenInvitation>> seenInvitations;
+    // The applications whose answer is still to be told: kept so that one given while the game was shut is told too.
+    std::vector<Ref<Application>> applications;
     FIELDS_AFTER(SaveDataBase, bgmVolume, seVolume, uiSorts, uiFilters, isDispHpbar, isApNotification, isEpNotification,
                  isBpNotification, isNewsNotification, urlInfomation, farmAnimeType, isOmaMizuCrop, isOmaTanOn,
-                 isOmaTanSpeed, isOmaTanBossStop, isOmaTanPinchStop, infoHideTodayTime, seenInvitations);
+                 isOmaTanSpeed, isOmaTanBossStop, isOmaTanPinchStop, infoHideTodayTime, seenInvitations, applications);
 
     float BgmVolume() const { return bgmVolume; }
     void SetBgmVolume(float volume) { bgmVolume = Clamp01(volume); }

@@ -1,6 +1,7 @@
 // Sale mode: up to ten slots are selected, and sold together.
 
 #include "actions/farm/ItemActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
@@ -9,6 +10,7 @@
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/warehouse/SceneWarehouse.h"
@@ -131,12 +133,19 @@ Routine SceneWarehouse::_Sell() {
     const TouchBlock block;
     const auto param = Make<ActionFarmParam>();
     for (const auto& slot : _sellList) AddTakeRecords<ActionHistorySell>(*param, slot->Items(), slot->SellQuantitiy);
-    const auto action = Make<ActionFarmSell>(GameManager::UserData->Profile, param);
+    const Ref<UserProfile> profile = GameManager::UserData->Profile;
+    const int coinsBefore = profile->deny;
+    const auto action = Make<ActionFarmSell>(profile, param);
     co_await action->ASyncExecute();
 
     const auto result = action->GetResult();
     if (result->IsOk()) {
-        UICommonMessage::Create(_textList->Get(TextLabel::WH_SOLD), {}, UISortOrder::ItemDetail);
+        // The warehouse shows no coins, so the word says what the sale brought.
+        std::string words = _textList->Get(TextLabel::WH_SOLD);
+        if (const int earned = GameManager::UserData->Profile->deny - coinsBefore; earned > 0)
+            words +=
+                "\n" + Strings::Replace(Localize("#num#コインを手に入れました。"), "#num#", Format::Grouped(earned));
+        UICommonMessage::Create(words, {}, UISortOrder::ItemDetail);
     } else {
         ModalCommon::Create(result->Message, {}, true, UISortOrder::ItemDetail);
     }

@@ -164,6 +164,20 @@ void GuildInvites(Request& request, const Words& words) {
         guild->invites.push_back({player.account.Id(), request.now, guild->master});
 }
 
+// "guild-full GUILD": neighbours in no guild join that guild until it has no room, as if others had been faster than
+// the player's application.
+void GuildFills(Request& request, const Words& words) {
+    const Player player(request);
+    GuildHall& hall = GuildHall::Of(player);
+    Guild* guild = hall.FindByName(Strings::Join(words, " "));
+    if (!guild) throw DataError("there is no guild called " + Strings::Join(words, " "));
+    for (const Player& farmer : Village::Farmers(request)) {
+        if (guild->IsFull()) return;
+        if (Village::IsNeighbour(farmer) && !hall.GuildOf(farmer.account.Id())) hall.Join(*guild, farmer);
+    }
+    if (!guild->IsFull()) throw DataError("too few neighbours are free to fill " + guild->name);
+}
+
 // "guild-master": the player masters a guild of their own, which a neighbour who masters none has joined; nothing
 // changes while the player masters one. It asks for nothing, so that the monkey may call it at any time.
 void MastersOwnGuild(Request& request, const Words& words) {
@@ -207,7 +221,7 @@ void InAGuild(Request& request, const Words& words) {
 
 const SetUpAction Actions[] = {
     {"guild-master", MastersOwnGuild}, {"in-a-guild", InAGuild},       {"guild-apply", OtherApplies},
-    {"guild-accept", OtherAccepts},    {"guild-invite", GuildInvites},
+    {"guild-accept", OtherAccepts},    {"guild-invite", GuildInvites}, {"guild-full", GuildFills},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "farm/ui/frames/FarmFrame.h"
 
+#include "core/Screens.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/frames/UIMyFarmFrame.h"
 #include "farm/ui/frames/UIMyFarmSubFrame.h"
@@ -71,6 +72,8 @@ void FarmFrame::HomeCallback(bool isActiveFrame) {
     if (!_farmMgr) return;
     _farmMgr->FarmFunction->EndScene(isActiveFrame);
     UI::MenuUIFarm::HomeCallback();
+    // A guild's master may have answered while the player was on another screen.
+    Registry::Get(Keys::TellGuildApplicationAnswer).CallIfSet(nullptr);
 }
 
 void FarmFrame::MoveOut(bool isMenu) {

@@ -2,6 +2,7 @@
 
 #include "common/Localize.h"
 #include "core/ClickEvents.h"
+#include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
@@ -249,6 +250,11 @@ void MenuUIFarm::_OpenMenuSet() {
         UpdateOrders();
     }
     _scroll->SetPage(0, 0);
+    // A guild's master may have answered while the player stayed on the farm. Any word that opens closes the menu,
+    // so it waits until the player has folded it or gone on from it.
+    Registry::Get(Keys::TellGuildApplicationAnswer).CallIfSet([menu = Handle<MenuUIFarm>(this)] {
+        return menu && menu->_mode == MenuMode::Open;
+    });
 }
 
 void MenuUIFarm::_FoldMenuSet(const char* trigger, const char* buttonState) {
