@@ -24,6 +24,8 @@ constexpr auto HintBarName = "IMG_HintBg";
 constexpr float PlacePitch = 8;
 // So far from her figure the words keep, so that they do not touch her hat or her feet.
 constexpr float FigureGap = 8;
+// Where the words find no clear place at their width, they try these narrower boxes, in more lines.
+constexpr std::array WidthShares{1.f, 0.8f, 0.65f};
 
 bool IsWithin(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
@@ -78,19 +80,25 @@ void GuideCtrl::KeepTextClearOf(const Rect& figure, const std::vector<Rect>& kee
         return std::ranges::none_of(keepClear, [&words](const Rect& part) { return words.Overlaps(part); });
     };
     // Screen pixels are canvas units scaled to the screen's height, and run up.
-    _infoTextCtrl->MoveTo(_textPos);
-    const Rect words = _infoTextCtrl->ScreenBounds();
     const float unit = Screen::Size().y / Screen::DefaultHeight;
+    const float shownShare = _infoTextCtrl->WidthShare();
     std::optional<Vec2> best;
-    for (float x = 0; x <= Screen::DefaultWidth; x += PlacePitch) {
-        for (float y = 0; y <= Screen::DefaultHeight; y += PlacePitch) {
-            const Vec2 place{x, y};
-            if (best && glm::distance(place, _textPos) >= glm::distance(*best, _textPos)) continue;
-            const Vec2 shift = (place - _textPos) * unit;
-            if (isClear({words.x + shift.x, words.y - shift.y, words.width, words.height})) best = place;
+    for (const float share : WidthShares) {
+        _infoTextCtrl->SetWidthShare(share);
+        _infoTextCtrl->MoveTo(_textPos);
+        const Rect words = _infoTextCtrl->ScreenBounds();
+        for (float x = 0; x <= Screen::DefaultWidth; x += PlacePitch) {
+            for (float y = 0; y <= Screen::DefaultHeight; y += PlacePitch) {
+                const Vec2 place{x, y};
+                if (best && glm::distance(place, _textPos) >= glm::distance(*best, _textPos)) continue;
+                const Vec2 shift = (place - _textPos) * unit;
+                if (isClear({words.x + shift.x, words.y - shift.y, words.width, words.height})) best = place;
+            }
         }
+        if (best) break;
     }
-    // Nowhere is clear: better where it was than a jump.
+    // Nowhere is clear: better where it was, as it was, than a jump.
+    if (!best) _infoTextCtrl->SetWidthShare(shownShare);
     _textShownAt = best.value_or(_textShownAt);
     _infoTextCtrl->MoveTo(_textShownAt);
 }

@@ -39,8 +39,9 @@ void InfoTextCtrl::SetText(const std::string& text, Vec2 pos) {
     if (const auto box = Owner()->GetComponent<LayoutGroup>()) {
         constexpr float Slack = 2;
         const float padding = box->PreferredSize(0) - words->Owner()->Size().x;
-        const float width = std::min(_fullWidth, std::ceil(words->PreferredWidth()) + padding + Slack);
-        Owner()->SetSize({width, Owner()->Size().y});
+        _wordsWidth = std::min(_fullWidth, std::ceil(words->PreferredWidth()) + padding + Slack);
+        _widthShare = 1;
+        Owner()->SetSize({_wordsWidth, Owner()->Size().y});
     }
     MoveTo(pos);
     Owner()->SetActive(true);
@@ -48,6 +49,15 @@ void InfoTextCtrl::SetText(const std::string& text, Vec2 pos) {
 
 void InfoTextCtrl::MoveTo(Vec2 pos) {
     Owner()->SetAnchoredPosition({pos.x - ReferenceCentre.x, ReferenceCentre.y - pos.y});
+}
+
+void InfoTextCtrl::SetWidthShare(float share) {
+    // About a dozen of its letters to a line.
+    constexpr float NarrowestWidth = 360;
+    if (_wordsWidth == 0 || share == _widthShare) return;
+    _widthShare = share;
+    Owner()->SetSize({std::max(std::min(NarrowestWidth, _wordsWidth), _wordsWidth * share), Owner()->Size().y});
+    LayoutController::LayOutNow(Owner());
 }
 
 Rect InfoTextCtrl::ScreenBounds() const {

@@ -14,12 +14,18 @@ public:
     void ResetText() { Owner()->SetActive(false); }
     // The same words elsewhere.
     void MoveTo(Vec2 pos);
+    // The box at so much of the width that its words were given, never narrower than a short line needs: a narrower
+    // one wraps them into more lines. It is laid out at once.
+    void SetWidthShare(float share);
+    float WidthShare() const { return _widthShare; }
     // The box and what sticks out of it, the chick, on the screen.
     Rect ScreenBounds() const;
 
 private:
-    // The box's width as made.
+    // The box's width as made, and as its words first took it.
     float _fullWidth = 0;
+    float _wordsWidth = 0;
+    float _widthShare = 1;
 };
 
 // A guide's hint icons: its children, in the order of IconType from None on.

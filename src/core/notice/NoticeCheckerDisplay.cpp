@@ -46,6 +46,11 @@ const NoticeChecker::Opener& OpenerOf(NoticeType type) {
     return found == Registrations().end() ? none : found->second.opener;
 }
 
+std::string JoinLines(const std::string& first, const std::string& second) {
+    if (first.empty() || second.empty()) return first + second;
+    return first + "\n" + second;
+}
+
 }  // namespace
 
 void NoticeChecker::RegisterOpener(NoticeType type, Opener opener) {
@@ -77,13 +82,13 @@ void NoticeChecker::_UpdateNotices() {
     const auto note = [&types](NoticeType type) {
         if (!IsAmong(type, types)) types.push_back(type);
     };
-    // A level-up lists what the market has gained with it, and only that: several level-ups in one reply each
-    // take their own level's offers.
+    // A level-up's own words (its gifts) come first, then what the market has gained with it: several level-ups in
+    // one reply each take their own level's offers.
     std::string marketNews;
     for (const auto& notice : std::vector(GameManager::UserData->Notice->notices)) {
         if (_IsSameNotice(notice)) continue;
         switch (notice->type) {
-            case LevelUp: notice->text = std::exchange(marketNews, {}); break;
+            case LevelUp: notice->text = JoinLines(notice->text, std::exchange(marketNews, {})); break;
             case MarketNew: marketNews += notice->text; break;
             case QuestComplete: Features().SetModifyLockQuest.CallIfSet(true); break;
             case ComeBack: SetComeBackBonusNotice(); break;

@@ -85,12 +85,13 @@ std::optional<PositionInt16> FarmFlow::_FindApproach(const PartsItem& target, bo
     return Map().SearchTargetZone(target, *Items().GetMyAvatar(), isForced);
 }
 
-FarmFlow::Signal FarmFlow::_WalkTo(const Handle<PartsAvatar>& avatar, PositionInt16 cell) const {
+FarmFlow::Signal FarmFlow::_WalkTo(const Handle<PartsAvatar>& avatar, PositionInt16 cell,
+                                   const Handle<PartsItem>& target) const {
     const Signal ended = NewSignal();
     const auto onEnd = [ended](bool isMoveCancel) { ended->CallbackEndInt(isMoveCancel); };
     if (avatar == Items().GetMyAvatar()) {
         Items().MoveToMyAvatar(cell.x, cell.y, true, onEnd);
-        Items().KeepMyAvatarInView();
+        Items().KeepMyAvatarInView(target);
     } else {
         Items().MoveToAvatar(avatar, cell.x, cell.y, true, onEnd);
     }

@@ -83,7 +83,8 @@ protected:
     // Where the player's avatar would stand to work on it. A forced search always has an answer.
     std::optional<PositionInt16> _FindApproach(const PartsItem& target, bool isForced) const;
     // Its IntArgument is 1 after a walk that was cancelled.
-    Signal _WalkTo(const Handle<PartsAvatar>& avatar, PositionInt16 cell) const;
+    // The view follows the player's avatar, and keeps what she goes to work on in sight.
+    Signal _WalkTo(const Handle<PartsAvatar>& avatar, PositionInt16 cell, const Handle<PartsItem>& target) const;
     Vec2 _MyAvatarPos() const;
 
     const Handle<FarmManager> _farmMgr;

@@ -129,7 +129,7 @@ Routine OperationQueue::_WaitForAvatar(Signal signal) {
 
 Routine OperationQueue::_ModifyMyFarmApproach(Handle<PartsItem> target) {
     if (const auto cell = _FindApproach(*target, false)) {
-        co_await _WaitForAvatar(_WalkTo(Items().GetMyAvatar(), *cell));
+        co_await _WaitForAvatar(_WalkTo(Items().GetMyAvatar(), *cell, target));
     } else {
         _Toast(_Text(TextLabel::FARM_ERROR_MOVE_OPE, target->GetUserFarmItem()->Name()));
         _modifyList->SetCancel();

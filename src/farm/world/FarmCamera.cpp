@@ -23,6 +23,8 @@ constexpr Vec2 LayoutSize{1334, 750};
 constexpr float TopBarHeight = 120;
 constexpr float LeftColumnWidth = 110;
 constexpr float RightColumnWidth = 124;
+// A view that follows her moves at most so much of its height a frame: it glides after her.
+constexpr float FollowShareOfView = 1 / 40.f;
 
 // The layout's units across the screen, as the frame's canvas scales.
 Vec2 LayoutUnits() {
@@ -86,11 +88,16 @@ void FarmCamera::SetTransformed(Vec2 deltaPosition, float deltaScale, float move
     SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) - deltaPosition * moveScale);
 }
 
-void FarmCamera::KeepBelowTopBar(float figureTop) {
-    _ReadCorners();
-    const float clearTop = _ClearTop();
-    if (!(figureTop > clearTop)) return;
-    SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + Vec2(0, figureTop - clearTop));
+bool FarmCamera::Follow(const std::vector<Rect>& boxes) {
+    // Each box as it would stand in the view once the shift so far is made.
+    Vec2 shift(0);
+    for (const Rect& box : boxes) shift += _ShiftToClear({box.x - shift.x, box.y - shift.y, box.width, box.height});
+    if (shift == Vec2(0)) return false;
+    const float most = (CameraMax.y - CameraMin.y) * FollowShareOfView;
+    if (const float length = glm::length(shift); length > most) shift *= most / length;
+    const Vec2 before = _targetCamera->Owner()->LocalPosition();
+    SetPosition(before + shift);
+    return Vec2(_targetCamera->Owner()->LocalPosition()) != before;
 }
 
 void FarmCamera::KeepClear(const Rect& figure) {

@@ -28,13 +28,13 @@ public:
     void Pan(Vec2 shift);
     // One step of a pan or a pinch.
     void SetTransformed(Vec2 deltaPosition, float deltaScale, float moveScale);
-    // Pans the view down the least that brings a figure's top, in the world, below the frame's top bar, as far as
-    // the background allows.
-    void KeepBelowTopBar(float figureTop);
     // Where the game itself moves the view: pans the least that brings a figure's box, in the world, clear of the
     // frame's top bar and side buttons, as far as the background allows. A figure wholly out of the view stays so.
     void KeepClear(const Rect& figure);
     bool IsClear(const Rect& figure) { return _ShiftToClear(figure) == Vec2(0); }
+    // Where the game follows a figure: pans towards keeping each box clear as KeepClear does, a later one winning
+    // where they do not fit together, and glides there, a little each call. True while it has moved the view.
+    bool Follow(const std::vector<Rect>& boxes);
     // The same for the side buttons alone, sideways, where the view was moved to show something else: a figure
     // nearer the view's edge than the clear middle goes out beyond that edge, which moves that other thing less.
     void KeepClearOfSides(const Rect& figure);

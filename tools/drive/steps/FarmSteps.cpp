@@ -6,6 +6,7 @@
 #include "drive/Touch.h"
 #include "farm/Farm.h"
 #include "platform/base/Screen.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiQuery.h"
 
 namespace Drive {
@@ -218,6 +219,44 @@ void ExpectAvatarDrawn(Journey& journey, Arguments& arguments) {
     });
 }
 
+// A mark that a player reads over her is one that is not faded below this.
+constexpr float ReadableAlpha = 0.5f;
+
+// The farm's marks that a player sees over her avatar: drawn nearer than her furthest part, across her figure.
+int MarksOverMyAvatar() {
+    const FarmFigure avatar = MyAvatarFigure();
+    if (!avatar) return 0;
+    Rect figure;
+    float furthest = -std::numeric_limits<float>::infinity();
+    for (const auto& renderer : avatar->Owner()->GetComponentsInChildren<Renderer>()) {
+        furthest = std::max(furthest, renderer->Owner()->Position().z);
+        if (const Rect bounds = renderer->WorldBounds(); !bounds.IsEmpty())
+            figure = figure.IsEmpty() ? bounds : figure.Union(bounds);
+    }
+    // Her pictures lie on canvases twice as wide as she shows.
+    figure = {figure.x + figure.width / 4, figure.y, figure.width / 2, figure.height};
+    int count = 0;
+    for (const FarmFigure& item : FarmItemFigures()) {
+        for (const auto& mark : item->Owner()->Children()) {
+            if (mark->name != "StateIcon") continue;
+            for (const auto& picture : mark->GetComponentsInChildren<Renderer>()) {
+                if (picture->color.a >= ReadableAlpha && picture->Owner()->Position().z < furthest &&
+                    picture->WorldBounds().Overlaps(figure))
+                    ++count;
+            }
+        }
+    }
+    return count;
+}
+
+void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
+    const int wanted = ReadInt(arguments);
+    AwaitOnFarm(journey, [&] {
+        const int count = MarksOverMyAvatar();
+        return count == wanted ? "" : fmt::format("{} marks are drawn over her", count);
+    });
+}
+
 void ExpectArea(Journey& journey, Arguments& arguments) {
     const int areaNo = ReadInt(arguments);
     const bool isOwned = !arguments.Take("not");
@@ -281,6 +320,7 @@ const StepDefinition Steps[] = {
     {"farm-cell X Y is|not ID|empty [flipped|unflipped]", ExpectCell},
     {"farm-avatar X Y", ExpectAvatar},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
+    {"farm-marks-over-avatar N", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},
     {"farm-preview shown|hidden", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N", ExpectView},

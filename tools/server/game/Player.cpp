@@ -29,13 +29,22 @@ std::string NewOffersText(int level) {
     return names.empty() ? "" : "Now on sale: " + Strings::Join(names, ", ");
 }
 
+// The level's gifts reach the warehouse only with a later reply, so the level-up says what is on its way.
+std::string GiftsText(int level) {
+    std::vector<std::string> gifts;
+    for (const auto& reward : LevelMaster(level).GetFarmItems) {
+        gifts.push_back(fmt::format("{} x{}", ItemMaster(reward->value).Info.CommonName(), reward->quantity));
+    }
+    return gifts.empty() ? "" : "A gift for the new level: " + Strings::Join(gifts, ", ");
+}
+
 void LevelUp(const Player& player) {
     const int level = ++player.profile.level;
     const std::string number = std::to_string(level);
     for (const auto& reward : LevelMaster(level).GetFarmItems) player.Send(*reward, "Level " + number);
     const std::string offers = NewOffersText(level);
     if (!offers.empty()) player.Notify(NoticeType::MarketNew, number, offers);
-    player.Notify(NoticeType::LevelUp, number);
+    player.Notify(NoticeType::LevelUp, number, GiftsText(level));
     // What the level opened is the notice's second line, which its detail shows.
     player.Part<Diary>().Write(Diary::LevelUp, player.request.now, "Level up",
                                "Your farm reached level " + number + "." + (offers.empty() ? "" : "\n" + offers));

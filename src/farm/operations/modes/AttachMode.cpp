@@ -162,7 +162,7 @@ Routine AttachMode::_ExecuteAttach() {
 
 Routine AttachMode::_Attach() {
     const FarmTouchBlock block;
-    if (const auto cell = _FindApproach(*_target, true)) co_await _WalkTo(Items().GetMyAvatar(), *cell);
+    if (const auto cell = _FindApproach(*_target, true)) co_await _WalkTo(Items().GetMyAvatar(), *cell, _target);
 
     const int sourceId = _source->assetId;
     const auto param = Make<ActionFarmParam>();

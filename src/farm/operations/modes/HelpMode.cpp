@@ -68,7 +68,8 @@ Routine HelpMode::_Replay(UpdateFarmItemList help) {
     const auto requests = Make<ModifyList>();
     const bool hasWork = Items().MakeHelpModefyList(help, *requests) > 0;
     while (const auto request = requests->getNext()) {
-        if (const auto cell = _FindApproach(*request->Target, false)) co_await _WalkTo(_helpAvatar, *cell);
+        if (const auto cell = _FindApproach(*request->Target, false))
+            co_await _WalkTo(_helpAvatar, *cell, request->Target);
         if (request->IsAlive()) co_await _ReplayHelpExec(request, RowOf(help, request->Target->GetAssetId()));
     }
 

@@ -18,7 +18,7 @@ void ApproachToUseMode::Start(const Handle<PartsItem>& target) {
 }
 
 Routine ApproachToUseMode::_WalkAndUse(Handle<PartsItem> item) {
-    const Signal walk = _WalkTo(Items().GetMyAvatar(), _FindApproach(*item, true).value());
+    const Signal walk = _WalkTo(Items().GetMyAvatar(), _FindApproach(*item, true).value(), item);
     co_await walk;
     Frame().SetActiveModeMenu(false);
 

@@ -24,8 +24,12 @@
 #include "farm/world/items/PartsItem.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
+#include "farm/world/map/RootList.h"
+#include "objects/HObjectFarmItem.h"
+#include "objects/HObjectIcon.h"
 #include "objects/HObjectItem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -322,6 +326,7 @@ void FarmItems::Update() {
     for (std::size_t i = 0; i < _listItem.size(); ++i) _listItem[i]->ItemUpdate();
     _KeepMyAvatarInView();
     _KeepOpeningClear();
+    _FadeMarksOverMyAvatar();
 }
 
 namespace {
@@ -351,12 +356,100 @@ bool IsBeside(const PartsItem& one, const PartsItem& other) {
 
 }  // namespace
 
+void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
+    _isMyAvatarKeptInView = true;
+    _keptInViewTarget = target;
+    // A field's crops stay where they are while she walks.
+    _keptInViewField = target && target->IsValid() && IsCrop(*target) ? _FieldOf(target) : Rect{};
+}
+
 void FarmItems::_KeepMyAvatarInView() {
     if (!_isMyAvatarKeptInView) return;
     if (!_myAvatar) return void(_isMyAvatarKeptInView = false);
     const Rect figure = FigureBox(*_myAvatar->Owner());
-    if (!figure.IsEmpty()) _farmMgr->FarmCamera->KeepBelowTopBar(figure.Max().y);
-    if (!_myAvatar->IsMoving()) _isMyAvatarKeptInView = false;
+    Rect walk = figure;
+    if (const auto goal = _myAvatar->GetMoveGoalData(); goal && !figure.IsEmpty()) {
+        const Vec2 by = FarmTools::GridToPos(goal->GridX, goal->GridY) - _myAvatar->GetPos();
+        walk = figure.Union({figure.x + by.x, figure.y + by.y, figure.width, figure.height});
+    }
+    std::vector<Rect> boxes;
+    if (_keptInViewTarget && _keptInViewTarget->IsValid()) {
+        const Rect target = _keptInViewField.IsEmpty() ? FigureBox(*_keptInViewTarget->Owner()) : _keptInViewField;
+        if (!target.IsEmpty() && !walk.IsEmpty()) boxes.push_back(walk.Union(target));
+    }
+    // She comes first, then where she stands once there.
+    boxes.push_back(walk);
+    boxes.push_back(figure);
+    const bool isPanning = !figure.IsEmpty() && _farmMgr->FarmCamera->Follow(boxes);
+    if (_myAvatar->IsMoving() || isPanning) return;
+    _isMyAvatarKeptInView = false;
+    _keptInViewTarget = nullptr;
+}
+
+namespace {
+
+// Her face shows through a mark at this alpha, and the mark can still be read.
+constexpr float MarkOverAvatarAlpha = 0.3f;
+// How many cells beyond its footprint an item's marks may reach over a figure.
+constexpr int MarkReach = 4;
+// Her pictures lie on canvases twice as wide as she shows: what a mark covers of her is the middle half.
+constexpr float ShownShareOfCanvas = 0.5f;
+
+Rect ShownPart(const Rect& figure) {
+    const float margin = figure.width * (1 - ShownShareOfCanvas) / 2;
+    return {figure.x + margin, figure.y, figure.width - 2 * margin, figure.height};
+}
+
+Handle<SpriteRenderer> MarkPicture(const HObjectIcon& icon) {
+    return icon.Owner()->GetComponentInChildren<SpriteRenderer>();
+}
+
+}  // namespace
+
+void FarmItems::_FadeMarksOverMyAvatar() {
+    std::vector<Handle<HObjectIcon>> over;
+    if (_myAvatar && _myAvatar->IsValid()) {
+        const Rect figure = ShownPart(FigureBox(*_myAvatar->Owner()));
+        // A mark nearer than her furthest part is drawn over her.
+        float furthest = -std::numeric_limits<float>::infinity();
+        for (const auto& renderer : _myAvatar->Owner()->GetComponentsInChildren<Renderer>())
+            furthest = std::max(furthest, renderer->Owner()->Position().z);
+        const int x = _myAvatar->GetGridX(), y = _myAvatar->GetGridY();
+        for (const auto& item : _listItem) {
+            if (figure.IsEmpty() || !item || !item->IsValid()) continue;
+            if (std::abs(item->GetGridX() - x) > item->GetSizeW() + MarkReach ||
+                std::abs(item->GetGridY() - y) > item->GetSizeH() + MarkReach)
+                continue;
+            const auto drawn = item->GetHObject().As<HObjectFarmItem>();
+            if (!drawn) continue;
+            for (const auto& icon : drawn->StateIcons()) {
+                const auto picture = icon ? MarkPicture(*icon) : nullptr;
+                if (picture && picture->Owner()->Position().z < furthest && picture->WorldBounds().Overlaps(figure))
+                    over.push_back(icon);
+            }
+        }
+    }
+    // One that something else has given an alpha since is left with it, or faded from it.
+    std::erase_if(_fadedMarks, [&](FadedMark& mark) {
+        const auto picture = mark.icon ? MarkPicture(*mark.icon) : nullptr;
+        if (!picture) return true;
+        const float now = picture->color.a;
+        const bool isOver = std::ranges::count(over, mark.icon) > 0;
+        if (isOver && now != mark.faded) {
+            mark.alpha = now;
+            mark.faded = now * MarkOverAvatarAlpha;
+            mark.icon->SetAlpha(mark.faded);
+        } else if (!isOver && now == mark.faded) {
+            mark.icon->SetAlpha(mark.alpha);
+        }
+        return !isOver;
+    });
+    for (const auto& icon : over) {
+        if (std::ranges::any_of(_fadedMarks, [&](const FadedMark& mark) { return mark.icon == icon; })) continue;
+        const float alpha = MarkPicture(*icon)->color.a;
+        _fadedMarks.push_back({icon, alpha, alpha * MarkOverAvatarAlpha});
+        icon->SetAlpha(alpha * MarkOverAvatarAlpha);
+    }
 }
 
 void FarmItems::KeepMyAvatarClearOfSides() {
@@ -386,15 +479,24 @@ Rect FarmItems::_FieldNearMyAvatar() const {
     const auto distance = [&](const Handle<PartsItem>& crop) {
         return FarmTools::CalcCost(crop->GetGridX(), crop->GetGridY(), _myAvatar->GetGridX(), _myAvatar->GetGridY());
     };
-    std::ranges::stable_sort(crops, {}, distance);
-    std::vector<Handle<PartsItem>> field{crops.front()};
-    std::erase(crops, crops.front());
+    return _FieldOf(*std::ranges::min_element(crops, {}, distance));
+}
+
+Rect FarmItems::_FieldOf(const Handle<PartsItem>& first) const {
+    // More than a view can show whole, and the search would take a long frame on a farm of crops.
+    constexpr std::size_t MostCrops = 64;
+    std::vector<Handle<PartsItem>> crops;
+    for (const auto& item : _listItem) {
+        if (item && item != first && item->IsValid() && IsCrop(*item)) crops.push_back(item);
+    }
+    std::vector<Handle<PartsItem>> field{first};
     for (std::size_t i = 0; i < field.size(); ++i) {
         const auto joins = [&](const Handle<PartsItem>& crop) { return IsBeside(*field[i], *crop); };
         for (const auto& crop : crops) {
             if (joins(crop)) field.push_back(crop);
         }
         std::erase_if(crops, joins);
+        if (field.size() > MostCrops) return {};
     }
     Rect box;
     for (const auto& crop : field) {

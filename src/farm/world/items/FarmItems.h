@@ -9,6 +9,10 @@
 #include "farm/world/items/IItemBase.h"
 #include "farm/world/map/Footprint.h"
 
+namespace MrlApp::Parts {
+class HObjectIcon;
+}
+
 namespace MrlApp::Scenes::Farm {
 
 class CursorAssist;
@@ -144,9 +148,10 @@ public:
     // ---- Avatars
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
-    // Until her walk ends, the view keeps the player's avatar below the frame's top bar: a walk to work on something
-    // near the top of the screen may end on its far side.
-    void KeepMyAvatarInView() { _isMyAvatarKeptInView = true; }
+    // Until her walk ends, or the player moves the view, the view follows the player's avatar: it keeps her, the cell
+    // she walks to and what she goes to work on clear of the frame's top bar and side buttons, as far as they fit.
+    // For a crop, what she goes to work on is its field.
+    void KeepMyAvatarInView(const Handle<PartsItem>& target = {});
     // Where the game itself moves the view to show something, her figure stays clear of the frame's side buttons.
     void KeepMyAvatarClearOfSides();
     // For the farm's first moments, until the player moves the view: where the field nearest her lies under the
@@ -204,8 +209,14 @@ private:
     void _UpdateViewPoint();
     void _KeepMyAvatarInView();
     void _KeepOpeningClear();
+    // The marks of the items drawn in front of her keep their items' depth, so that a field she stands behind
+    // would cover her face with them: those over her fade while they are, and come back once she has moved on.
+    void _FadeMarksOverMyAvatar();
     // The box of the crops that touch, cell by cell, the one nearest her; empty on a farm with none.
     Rect _FieldNearMyAvatar() const;
+    // The box of the crops that touch, cell by cell, this one, their marks included; empty for a field too large to
+    // be shown whole.
+    Rect _FieldOf(const Handle<PartsItem>& crop) const;
     Routine _SortCoroutine();
 
     void _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
@@ -246,6 +257,15 @@ private:
     // Once set it stays set, so that what moves or appears is culled without waiting for the camera.
     bool _isUpdateViewPoint = false;
     bool _isMyAvatarKeptInView = false;
+    Handle<PartsItem> _keptInViewTarget;
+    Rect _keptInViewField;
+    // A mark that fades over her, the alpha it had and the one it was given.
+    struct FadedMark {
+        Handle<Parts::HObjectIcon> icon;
+        float alpha = 1;
+        float faded = 1;
+    };
+    std::vector<FadedMark> _fadedMarks;
     static constexpr int OpeningFrames = 60;
     int _openingFrames = 0;
     bool _isTapLock = false;

@@ -167,8 +167,9 @@ bool FarmItems::IsDummyItemLoading() const {
 // ---- Dragging
 
 bool FarmItems::OnTransformStarted(const Handle<IItemBase>& iitem) {
-    // The player's own look at the farm is never undone.
+    // The player's own look at the farm is never undone, nor followed by the view.
     EndOpening();
+    _isMyAvatarKeptInView = false;
     if (!_dummyItem || !iitem || iitem->GetHObjectType() != HObjectItemType::FarmItem) return false;
     if (iitem->GetAssetId() != _dummyItem->GetAssetId() || !HasDraggablePreview(_farmMgr->FarmMode())) return false;
     _moveKeepItem = _dummyItem;
