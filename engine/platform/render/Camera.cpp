@@ -8,6 +8,7 @@
 #include "platform/base/FrameLoop.h"
 #include "platform/base/Log.h"
 #include "platform/base/Screen.h"
+#include "platform/base/Time.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/NearlySorted.h"
 #include "platform/render/Renderer.h"
@@ -189,7 +190,7 @@ bool DrawRenderers(DrawList& list, const Affine& view, const std::vector<Sightin
 
 void RenderTargets() {
     const auto& cameras = CamerasByDepth();
-    for (std::size_t i = 0; i < cameras.size(); ++i) cameras[i]->Render();
+    for (std::size_t i = 0; i < cameras.size(); ++i) cameras[i]->RenderOnItsStep();
 }
 
 // Before the routines that wait for the end of the frame, which read the result.
@@ -201,7 +202,11 @@ Camera::~Camera() { std::erase(liveCameras, this); }
 
 void Camera::OnEnable() { liveCameras.push_back(this); }
 
-void Camera::OnDisable() { std::erase(liveCameras, this); }
+void Camera::OnDisable() {
+    std::erase(liveCameras, this);
+    // Shown again, it draws at once: its picture is from before.
+    _pictureStep.reset();
+}
 
 Handle<Camera> Camera::Main() {
     const auto found =
@@ -263,6 +268,14 @@ void Camera::Render() {
     targetTexture->SetDrawing(list);
     // Lets go of the textures.
     list.Begin({});
+}
+
+void Camera::RenderOnItsStep() {
+    if (!targetTexture) return;
+    const std::int64_t step = Time::Frame();
+    if (_pictureStep && step - *_pictureStep < std::max(stepsPerPicture, 1)) return;
+    _pictureStep = step;
+    Render();
 }
 
 void Camera::DrawScreen(DrawList& list) {

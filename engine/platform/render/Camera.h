@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Texture.h"
@@ -26,9 +27,13 @@ public:
     Color backgroundColor = Color::Black();
     // Bit n: it sees the objects of layer n.
     int cullingMask = AllLayers;
-    FIELDS(orthographicSize, depth, clearMode, backgroundColor, cullingMask);
+    // With a target texture: it draws into it at the end of every so many steps, from the first step it is live. A
+    // picture that the screen shows at a lower rate than the steps run is then not rasterised for frames that show
+    // it no differently.
+    int stepsPerPicture = 1;
+    FIELDS(orthographicSize, depth, clearMode, backgroundColor, cullingMask, stepsPerPicture);
 
-    // With one, the camera draws into it at the end of every frame, and not onto the screen.
+    // With one, the camera draws into it at the end of its steps, and not onto the screen.
     Ref<Texture> targetTexture;
 
     // The live camera whose object has the tag "MainCamera", if any.
@@ -49,6 +54,8 @@ public:
 
     // Draws into the target texture now, even while the camera is not live.
     void Render();
+    // What the end of every step calls: Render, once stepsPerPicture steps have passed since it last did.
+    void RenderOnItsStep();
     // Builds the screen's picture: every live camera without a target texture, then the overlays.
     static void DrawScreen(DrawList& list);
 
@@ -59,6 +66,9 @@ protected:
 private:
     // Bounds are gathered for the renderers of `seenLayers`.
     void _Draw(DrawList& list, unsigned seenLayers) const;
+
+    // The step at whose end it last drew into the target; none while it is not live.
+    std::optional<std::int64_t> _pictureStep;
 };
 
 // On a camera's object: changes the picture after that camera has drawn.

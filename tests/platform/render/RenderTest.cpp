@@ -1442,6 +1442,37 @@ TEST_F(RenderTest, CameraConvertsAndDrawsIntoATexture) {
     EXPECT_EQ(Texture::LiveCount(), textures);
 }
 
+// A camera that draws its target every other step leaves the picture as it is in the steps between, whatever moves,
+// and draws again at once when it is switched on again.
+TEST_F(RenderTest, ACameraWithStepsPerPictureDrawsItsTargetOnlyOnItsSteps) {
+    const auto lens = SceneObject::Create("Lens")->AddComponent<Camera>();
+    lens->Owner()->SetLocalPosition(Vec2(5000, 0));
+    lens->orthographicSize = 10;
+    lens->targetTexture = Make<Texture>(20, 20);
+    lens->backgroundColor = Color::Clear();
+    lens->stepsPerPicture = 2;
+    const auto figure = AddSquare(Red, {4995, 0, 0});
+    figure->sprite->size = {4, 4};
+    const auto isRedAt = [&](int x) { return lens->targetTexture->Read().At(x, 10) == Red; };
+    const auto moveTo = [&](float x) { figure->Owner()->SetLocalPosition(Vec2(x, 0)); };
+
+    Step();
+    EXPECT_TRUE(isRedAt(5));
+    moveTo(5005);
+    Step();
+    EXPECT_TRUE(isRedAt(5));
+    EXPECT_FALSE(isRedAt(15));
+    Step();
+    EXPECT_FALSE(isRedAt(5));
+    EXPECT_TRUE(isRedAt(15));
+
+    moveTo(4995);
+    lens->SetEnabled(false);
+    lens->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(isRedAt(5));
+}
+
 // A camera draws into its target in every step: the target draws each new list into the pixels that it has, and
 // shows no more of its last picture than before, also through another target that it shows.
 TEST_F(RenderTest, ATargetDrawnIntoAgainKeepsItsPixelsAndShowsOnlyTheNewDrawing) {
