@@ -378,8 +378,8 @@ void Add(std::vector<Area>& areas, const Area& box) {
 constexpr int MostCuts = 3;
 
 // A box less the covers drawn after it that hide a large part of it, in up to four pieces around each: a figure half
-// under a dialog is drawn again only where it shows. A cover that hides less than another pass over the list costs
-// only trims the box.
+// under a dialog is drawn again only where it shows. A cover that hides less than the passes over the list that its
+// pieces add only trims the box.
 void AddUncovered(std::vector<Area>& areas, Area box, std::span<const Cover> covers, int command, int index,
                   bool isBefore, int depth = 0) {
     box = Uncovered(box, covers, command, index, isBefore);
@@ -393,6 +393,8 @@ void AddUncovered(std::vector<Area>& areas, Area box, std::span<const Cover> cov
                                    {box.left, hidden.bottom, box.right, box.bottom},
                                    {box.left, hidden.top, hidden.left, hidden.bottom},
                                    {hidden.right, hidden.top, box.right, hidden.bottom}};
+            const auto more = std::ranges::count_if(pieces, [](const Area& piece) { return SizeOf(piece) > 0; }) - 1;
+            if (SizeOf(hidden) <= PassCost * more) continue;
             for (const Area& piece : pieces) {
                 if (SizeOf(piece) > 0) AddUncovered(areas, piece, covers, command, index, isBefore, depth + 1);
             }
