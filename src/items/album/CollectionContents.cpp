@@ -189,15 +189,10 @@ void CollectionContents::_OnTab(BookCollectionCategory category) {
 void CollectionContents::OnOpenCollectionDetail(Ref<BookCollectionItem> item) {
     GameManager::PlaySE(MrlSE::se0000);
     const auto found = std::ranges::find(*itemDataList, item);
-    // The detail's arrows stand where these do; one that it hides at either end would show this one dimmed.
-    Require("BTN_Guide_L")->SetActive(false);
-    Require("BTN_Guide_R")->SetActive(false);
     // Below the hub menu, which stays usable over the detail as over the album.
     ModalAlbumCollectionDetail::Create(Bind(this, &CollectionContents::OnCollectionDetailEnd),
                                        UISortOrder::ModalDefault, itemDataList,
                                        static_cast<int>(found - itemDataList->begin()), _thumbMgr);
 }
-
-void CollectionContents::OnCollectionDetailEnd(Ref<SceneArgument>) { UpdateItems(_curPage * PageInMaxNum); }
 
 }  // namespace MrlApp::Scenes::Album

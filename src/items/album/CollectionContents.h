@@ -74,7 +74,7 @@ private:
     void _OnTab(BookCollectionCategory category);
     void _Filter();
     void OnOpenCollectionDetail(Ref<BookCollectionItem> item);
-    void OnCollectionDetailEnd(Ref<SceneArgument>);
+    void OnCollectionDetailEnd(Ref<SceneArgument>) {}
 
     bool isInitialized = false;
     bool _isStarting = false;
