@@ -119,7 +119,7 @@ std::vector<Rect> FarmFrameScreenRects() {
         if (object && UiQuery::IsVisible(*object)) rects.push_back(UiQuery::ScreenRect(*object));
     };
     for (const char* group : {"Top", "Left", "Right", "Bottom"}) add(farm->FarmFrame->FindFrameUI(group));
-    add(farm->FarmFrame->FindMenuUI("BTN_Menu"));
+    for (const char* part : {"BTN_Menu", "MenuSet", "BTN_help", "mode_buttons"}) add(farm->FarmFrame->FindMenuUI(part));
     // A mode's bar shows only the buttons of that mode, its Cancel of a walk among them.
     if (const auto bar = farm->FarmFrame->FindModeMnuUI("CV_ModeMenu_ui_00"))
         for (const auto& button : bar->GetComponentsInChildren<Button>()) add(button->Owner());
