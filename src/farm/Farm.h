@@ -122,6 +122,9 @@ void SetFarmQuestLock(bool isLock);
 bool IsFarmTarget(const SceneObject& object);
 // Moves the farm's camera onto the item or area, and gives its rectangle on the screen.
 Rect CentreFarmCameraOn(const SceneObject& target);
+// The box on the screen around what a placed item draws, its marks among them, where the camera stands; empty while
+// no farm shows it.
+Rect FarmTargetScreenRect(const SceneObject& target);
 // A tap on the item or area runs the action (null takes it off). Gives the item or area, or null for another object.
 Handle<Object> SetFarmTargetTap(const SceneObject& target, const Callback<>& action);
 

@@ -76,8 +76,13 @@ void GuideCtrl::SetText(const std::string& text, Vec2 pos) {
 // room, and her figure grows while she works (her AP gauge above her). What else they keep clear of is looked at
 // only once it has settled, and once for each way it settles, so that the words neither chase a sliding menu nor
 // search again each frame where no place is clear.
-void GuideCtrl::KeepTextClearOf(const Rect& figure, const std::vector<Rect>& keepClear) {
-    if (figure.IsEmpty() || !_infoTextCtrl->Owner()->IsActive()) return;
+void GuideCtrl::KeepTextClearOf(const std::vector<Rect>& figures, const std::vector<Rect>& keepClear) {
+    std::vector<Rect> around;
+    for (const Rect& figure : figures)
+        if (!figure.IsEmpty())
+            around.push_back({figure.x - FigureGap, figure.y - FigureGap, figure.width + 2 * FigureGap,
+                              figure.height + 2 * FigureGap});
+    if (around.empty() || !_infoTextCtrl->Owner()->IsActive()) return;
     if (keepClear != _keptClear) {
         _keptClear = keepClear;
         _keptClearFrames = 0;
@@ -85,17 +90,21 @@ void GuideCtrl::KeepTextClearOf(const Rect& figure, const std::vector<Rect>& kee
     } else if (_keptClearFrames < SettleFrames) {
         ++_keptClearFrames;
     }
-    const Rect around{figure.x - FigureGap, figure.y - FigureGap, figure.width + 2 * FigureGap,
-                      figure.height + 2 * FigureGap};
     const Rect shown = _infoTextCtrl->ScreenBounds();
+    const auto isOnFigure = [&around](const Rect& words) {
+        return std::ranges::any_of(around, [&words](const Rect& figure) { return words.Overlaps(figure); });
+    };
     const bool isOnPart = _keptClearFrames == SettleFrames && !_isPlacedClear &&
                           std::ranges::any_of(keepClear, [&shown](const Rect& part) { return shown.Overlaps(part); });
-    if (!shown.Overlaps(around) && !isOnPart) return;
+    if (!isOnFigure(shown) && !isOnPart) return;
     _isPlacedClear = true;
     const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    // The arrow or hand stands by the target, where the step put it.
+    const Rect icon = _iconCtrl->ScreenBounds();
     const auto isClear = [&](const Rect& words) {
-        if (words.Overlaps(around) || !IsWithin(words, screen)) return false;
+        if (isOnFigure(words) || !IsWithin(words, screen)) return false;
         if (!_targetRect.IsEmpty() && words.Overlaps(_targetRect)) return false;
+        if (!icon.IsEmpty() && words.Overlaps(icon)) return false;
         return std::ranges::none_of(keepClear, [&words](const Rect& part) { return words.Overlaps(part); });
     };
     // Screen pixels are canvas units scaled to the screen's height, and run up.

@@ -29,10 +29,10 @@ public:
     bool IsTargetScene() const { return _isTargetScene; }
 
     void SetText(const std::string& text, Vec2 pos);
-    // Where the words would cover the figure (screen pixels), or `keepClear` once it has stood still a while, they
-    // move to the nearest place clear of it, of the target and of `keepClear`; elsewhere they stay put, the step's own
-    // place first of all. Called each frame.
-    void KeepTextClearOf(const Rect& figure, const std::vector<Rect>& keepClear);
+    // Where the words would cover a figure (screen pixels; an empty one counts for nothing), or `keepClear` once it
+    // has stood still a while, they move to the nearest place clear of the figures, of the target and of `keepClear`;
+    // elsewhere they stay put, the step's own place first of all. Called each frame.
+    void KeepTextClearOf(const std::vector<Rect>& figures, const std::vector<Rect>& keepClear);
     void SetIcon(IconType iconType, float rotate, float radius) {
         _iconCtrl->SetIcon(iconType, LookAt, rotate, radius);
     }
