@@ -212,6 +212,8 @@ private:
     // The marks of the items drawn in front of her keep their items' depth, so that a field she stands behind
     // would cover her face with them: those over her fade while they are, and come back once she has moved on.
     void _FadeMarksOverMyAvatar();
+    // The items whose cells lie within reach of hers, found through the farm's grid rather than among them all.
+    std::vector<Handle<PartsItem>> _ItemsNearMyAvatar(int reach);
     // The box of the crops that touch, cell by cell, the one nearest her; empty on a farm with none.
     Rect _FieldNearMyAvatar() const;
     // The box of the crops that touch, cell by cell, this one, their marks included; empty for a field too large to
@@ -266,6 +268,9 @@ private:
         float faded = 1;
     };
     std::vector<FadedMark> _fadedMarks;
+    // The items by the asset id that the grid's cells name; made again once the items have changed.
+    std::unordered_map<int, Handle<PartsItem>> _itemsByAsset;
+    bool _isItemsByAssetStale = true;
     static constexpr int OpeningFrames = 60;
     int _openingFrames = 0;
     bool _isTapLock = false;
