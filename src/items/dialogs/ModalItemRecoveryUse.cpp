@@ -3,10 +3,15 @@
 #include "actions/farm/ServerFarmActions.h"
 #include "common/Localize.h"
 #include "core/Admob.h"
+#include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "items/dialogs/ModalBuyConfirmWithSCTA.h"
 #include "items/dialogs/ModalItemRecovery.h"
 #include "texts/Common.h"
@@ -59,6 +64,13 @@ Routine ModalItemRecovery::_OnUse() {
     co_await action->ASyncExecute();
     if (action->Result->IsOk()) {
         _sceneArgument->Result = 1;
+        // The top bar shows the stamina gauges' numbers but not the feed store's, which only these words tell.
+        if (recoveryType == Type::Feed) {
+            const UserProfile& profile = *GameManager::UserData->Profile;
+            UICommonMessage::Create(
+                fmt::format(fmt::runtime(Localize("エサを補充しました。（{}/{}）")), profile.food, profile.FoodMax()),
+                {}, UISortOrder::MessageOnModal);
+        }
     } else {
         ModalCommon::Create(action->Result->Message, Callback<>(), false);
     }
