@@ -226,9 +226,12 @@ private:
 
     Vec2 _ViewCenter() const;
     PositionInt16 _ViewCenterCell() const;
-    // Where the preview cannot stand at the middle of the view, moves the view onto the nearest cell where it can,
-    // and the preview there.
-    void _BringViewToRoomFor(PartsItemDummy& preview);
+    // Where the preview cannot stand at the middle of the view, or would lie on `keepOff`, moves the view onto the
+    // nearest cell where it can and would not, and the preview there.
+    void _BringViewToRoomFor(PartsItemDummy& preview, const std::optional<Footprint>& keepOff = {});
+    // Her cell and the two rings round it: a companion set down there would hide behind her, or its gauge, drawn
+    // in its depth, cross her figure.
+    std::optional<Footprint> _AroundMyAvatar() const;
     void _SetDummyItem(const Handle<PartsItemDummy>& item);
     Routine _CreateDummyItemCoroutine(Handle<PartsItemDummy> item);
 
