@@ -155,12 +155,17 @@ Routine ModalAccountDelete::_OnTick(int index) {
 Routine ModalAccountDelete::_OnDelete() {
     const int order = _argument->SortOrder + 10;
     _confirmNo = 0;
+    // The small question, and what follows it, would leave Cancel and Delete showing dimmed below it.
+    _ShowButtons(false);
     // The answer that destroys is the red one, and the green keeps the account.
     ModalCommonYesNo::Create(_Text(TextLabel::OPTION_DELETE_MODAL_CONFIRM_MSG), ButtonData::Type::Red, Localize("はい"),
                              Bind(this, [this] { _confirmNo = 1; }), ButtonData::Type::Green, Localize("いいえ"),
                              Bind(this, [this] { _confirmNo = 2; }), true, order);
     co_await Until([this] { return _confirmNo != 0; });
-    if (_confirmNo != 1) co_return;
+    if (_confirmNo != 1) {
+        _ShowButtons(true);
+        co_return;
+    }
 
     co_await Seconds(1);
     Ref<HttpRequest> request;
@@ -175,7 +180,8 @@ Routine ModalAccountDelete::_OnDelete() {
     request = nullptr;
     if (!isDeleted) {
         ModalCommonWarn2::Create(_Text(TextLabel::OPTION_DELETE_MODAL_REGIST_ERROR_MSG),
-                                 _Text(TextLabel::OPTION_DELETE_MODAL_REGIST_ERROR_CAPTION), {}, order);
+                                 _Text(TextLabel::OPTION_DELETE_MODAL_REGIST_ERROR_CAPTION), {}, order,
+                                 Bind(this, [this](const Ref<SceneArgument>&) { _ShowButtons(true); }));
         co_return;
     }
     // The keys go at once, so that a phone switched off now holds no account. The farm still on screen reads
@@ -200,6 +206,8 @@ Routine ModalAccountDelete::_WipeWhenLeft() {
     co_await Until([] { return !GameManager::FarmMgr(); });
     _WipeRecords();
 }
+
+void ModalAccountDelete::_ShowButtons(bool isShown) { Require("Window/Buttons")->SetActive(isShown); }
 
 Routine ModalAccountDelete::_OnCancel() { co_await CloseWithAnimation(); }
 

@@ -41,6 +41,7 @@ private:
     Routine _OnTick(int index);
     Routine _OnDelete();
     Routine _OnCancel();
+    void _ShowButtons(bool isShown);
     std::string _Text(int id) const;
 
     Ref<ModalAccountDeleteArgment> _argument;

@@ -2,6 +2,7 @@
 
 #include "drive/Touch.h"
 #include "drive/View.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/base/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -111,6 +112,14 @@ Rect FigureRect(const SceneObject& object) {
         const Rect rect = FigureOnScreen(*renderer);
         // An empty slot of a figure, as an accessory not worn, draws nothing where it lies.
         if (rect.IsEmpty()) continue;
+        drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
+    }
+    // A skeleton on a canvas, as a burst of sparkles, by the pictures of the pose it stands in now.
+    for (const auto& skeleton : object.GetComponentsInChildren<SkeletonGraphic>()) {
+        const Rect pose = skeleton->PoseBounds();
+        if (pose.IsEmpty()) continue;
+        const SceneObject& owner = *skeleton->Owner();
+        const Rect rect = UiQuery::WorldToScreen(owner).Bounds(owner.WorldTransform().Bounds(pose));
         drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
     }
     return drawn;
