@@ -84,22 +84,32 @@ Handle<Parts::HObjectAvatar> GetMyAvatar() {
     return mine ? mine->GetHObject().As<Parts::HObjectAvatar>() : nullptr;
 }
 
-Rect MyAvatarScreenRect() {
+namespace {
+
+Rect DrawnOnScreen(const SceneObject& figure) {
     const auto farm = GameManager::FarmMgr();
-    if (!farm || !farm->IsReady() || !farm->IsLive()) return {};
-    const auto avatar = GetMyAvatar();
+    if (!farm || !farm->IsReady() || !farm->IsLive() || !figure.IsActive()) return {};
     const auto camera = farm->FarmCamera ? farm->FarmCamera->TargetCamera() : nullptr;
-    if (!avatar || !camera || !avatar->Owner()->IsActive()) return {};
+    if (!camera) return {};
     const Affine toScreen = camera->WorldToScreen();
     Rect drawn;
-    for (const auto& renderer : avatar->Owner()->GetComponentsInChildren<Renderer>()) {
+    for (const auto& renderer : figure.GetComponentsInChildren<Renderer>()) {
         const Rect rect = toScreen.Bounds(renderer->WorldBounds());
-        // An empty slot of her figure, as an accessory not worn, draws nothing.
+        // An empty slot of a figure, as an accessory not worn, draws nothing.
         if (rect.IsEmpty()) continue;
         drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
     }
     return drawn;
 }
+
+}  // namespace
+
+Rect MyAvatarScreenRect() {
+    const auto avatar = GetMyAvatar();
+    return avatar ? DrawnOnScreen(*avatar->Owner()) : Rect{};
+}
+
+Rect FarmTargetScreenRect(const SceneObject& target) { return DrawnOnScreen(target); }
 
 void UpdateFarmExtendAreaObjs(bool isUpdate) {
     if (const auto farm = GameManager::FarmMgr(); farm && farm->FarmItems)
@@ -119,7 +129,7 @@ std::vector<Rect> FarmFrameScreenRects() {
         if (object && UiQuery::IsVisible(*object)) rects.push_back(UiQuery::ScreenRect(*object));
     };
     for (const char* group : {"Top", "Left", "Right", "Bottom"}) add(farm->FarmFrame->FindFrameUI(group));
-    add(farm->FarmFrame->FindMenuUI("BTN_Menu"));
+    for (const char* part : {"BTN_Menu", "MenuSet", "BTN_help", "mode_buttons"}) add(farm->FarmFrame->FindMenuUI(part));
     // A mode's bar shows only the buttons of that mode, its Cancel of a walk among them.
     if (const auto bar = farm->FarmFrame->FindModeMnuUI("CV_ModeMenu_ui_00"))
         for (const auto& button : bar->GetComponentsInChildren<Button>()) add(button->Owner());

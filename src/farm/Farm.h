@@ -84,7 +84,8 @@ void StartAccessoryPutMode(Parts::MyHome::AccessorySlotType slotType, const Ref<
 
 // The hub menu's object of that name, for a tutorial step to point at; null while there is no menu.
 Handle<SceneObject> FindFarmMenuUI(const std::string& objName);
-// The frame's rows and columns of buttons, the menu's button and the mode bar's, on the screen, those that show.
+// The frame's rows and columns of buttons, the menu's button and the mode bar's, and the menu's shelf while it is open,
+// on the screen, those that show.
 std::vector<Rect> FarmFrameScreenRects();
 
 // The screens of other folders that hide the farm, as the hub menu marks them open.
@@ -121,6 +122,9 @@ void SetFarmQuestLock(bool isLock);
 bool IsFarmTarget(const SceneObject& object);
 // Moves the farm's camera onto the item or area, and gives its rectangle on the screen.
 Rect CentreFarmCameraOn(const SceneObject& target);
+// The box on the screen around what a placed item draws, its marks among them, where the camera stands; empty while
+// no farm shows it.
+Rect FarmTargetScreenRect(const SceneObject& target);
 // A tap on the item or area runs the action (null takes it off). Gives the item or area, or null for another object.
 Handle<Object> SetFarmTargetTap(const SceneObject& target, const Callback<>& action);
 

@@ -24,6 +24,9 @@ constexpr auto HintBarName = "IMG_HintBg";
 constexpr float PlacePitch = 8;
 // So far from her figure the words keep, so that they do not touch her hat or her feet.
 constexpr float FigureGap = 8;
+// What the step shows may still be sliding into place when it begins, as the menu does: the words keep clear of it
+// once it has stood still so many frames.
+constexpr int SettleFrames = 10;
 // Where the words find no clear place at their width, they try these narrower boxes, in more lines.
 constexpr std::array WidthShares{1.f, 0.8f, 0.65f};
 
@@ -62,21 +65,46 @@ void GuideCtrl::GuideOff(bool isOffToEnd) {
 
 void GuideCtrl::SetText(const std::string& text, Vec2 pos) {
     _textPos = _textShownAt = pos;
+    _keptClear.clear();
+    _keptClearFrames = 0;
+    _isPlacedClear = false;
     text.empty() ? _infoTextCtrl->ResetText() : _infoTextCtrl->SetText(text, pos);
 }
 
 // The step's place stays the first choice, and a place once shown stays until she walks under it, so that the words
 // do not wander while she stands still. Else the nearest clear place: the farm's frame and the target leave little
-// room, and her figure grows while she works (her AP gauge above her).
-void GuideCtrl::KeepTextClearOf(const Rect& figure, const std::vector<Rect>& keepClear) {
-    if (figure.IsEmpty() || !_infoTextCtrl->Owner()->IsActive()) return;
-    const Rect around{figure.x - FigureGap, figure.y - FigureGap, figure.width + 2 * FigureGap,
-                      figure.height + 2 * FigureGap};
-    if (!_infoTextCtrl->ScreenBounds().Overlaps(around)) return;
+// room, and her figure grows while she works (her AP gauge above her). What else they keep clear of is looked at
+// only once it has settled, and once for each way it settles, so that the words neither chase a sliding menu nor
+// search again each frame where no place is clear.
+void GuideCtrl::KeepTextClearOf(const std::vector<Rect>& figures, const std::vector<Rect>& keepClear) {
+    std::vector<Rect> around;
+    for (const Rect& figure : figures)
+        if (!figure.IsEmpty())
+            around.push_back({figure.x - FigureGap, figure.y - FigureGap, figure.width + 2 * FigureGap,
+                              figure.height + 2 * FigureGap});
+    if (around.empty() || !_infoTextCtrl->Owner()->IsActive()) return;
+    if (keepClear != _keptClear) {
+        _keptClear = keepClear;
+        _keptClearFrames = 0;
+        _isPlacedClear = false;
+    } else if (_keptClearFrames < SettleFrames) {
+        ++_keptClearFrames;
+    }
+    const Rect shown = _infoTextCtrl->ScreenBounds();
+    const auto isOnFigure = [&around](const Rect& words) {
+        return std::ranges::any_of(around, [&words](const Rect& figure) { return words.Overlaps(figure); });
+    };
+    const bool isOnPart = _keptClearFrames == SettleFrames && !_isPlacedClear &&
+                          std::ranges::any_of(keepClear, [&shown](const Rect& part) { return shown.Overlaps(part); });
+    if (!isOnFigure(shown) && !isOnPart) return;
+    _isPlacedClear = true;
     const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    // The arrow or hand stands by the target, where the step put it.
+    const Rect icon = _iconCtrl->ScreenBounds();
     const auto isClear = [&](const Rect& words) {
-        if (words.Overlaps(around) || !IsWithin(words, screen)) return false;
+        if (isOnFigure(words) || !IsWithin(words, screen)) return false;
         if (!_targetRect.IsEmpty() && words.Overlaps(_targetRect)) return false;
+        if (!icon.IsEmpty() && words.Overlaps(icon)) return false;
         return std::ranges::none_of(keepClear, [&words](const Rect& part) { return words.Overlaps(part); });
     };
     // Screen pixels are canvas units scaled to the screen's height, and run up.

@@ -29,9 +29,10 @@ public:
     bool IsTargetScene() const { return _isTargetScene; }
 
     void SetText(const std::string& text, Vec2 pos);
-    // Where the words would cover the figure (screen pixels), they move to the nearest place clear of it, of the
-    // target and of `keepClear`; elsewhere they stay put, the step's own place first of all.
-    void KeepTextClearOf(const Rect& figure, const std::vector<Rect>& keepClear);
+    // Where the words would cover a figure (screen pixels; an empty one counts for nothing), or `keepClear` once it
+    // has stood still a while, they move to the nearest place clear of the figures, of the target and of `keepClear`;
+    // elsewhere they stay put, the step's own place first of all. Called each frame.
+    void KeepTextClearOf(const std::vector<Rect>& figures, const std::vector<Rect>& keepClear);
     void SetIcon(IconType iconType, float rotate, float radius) {
         _iconCtrl->SetIcon(iconType, LookAt, rotate, radius);
     }
@@ -64,6 +65,11 @@ private:
     // Where the step puts the words, on the reference screen.
     Vec2 _textPos{0, 0};
     Vec2 _textShownAt{0, 0};
+    // What the words last kept clear of, for how many frames it has stood so, and whether they have been placed
+    // clear of it since.
+    std::vector<Rect> _keptClear;
+    int _keptClearFrames = 0;
+    bool _isPlacedClear = false;
     bool _isObjTouch = false;
     bool _isTargetScene = false;
     Callback<> _clickAction;

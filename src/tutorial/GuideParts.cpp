@@ -83,6 +83,14 @@ void IconCtrl::SetIcon(IconType iconType, Vec2 targetPos, float rotate, float ra
             iconType == IconType::Cursor ? rotate + CursorTurn : 0);
 }
 
+Rect IconCtrl::ScreenBounds() const {
+    for (int i = 0; i < Owner()->ChildCount(); ++i) {
+        const SceneObject& icon = *Owner()->Child(i);
+        if (icon.IsActiveSelf()) return UiQuery::ScreenRect(icon);
+    }
+    return {};
+}
+
 // A ring whose outer edge lies beyond the screen.
 void WipeImage::Draw(DrawList& list, Color tint) {
     const float outer = radius + glm::length(center) + glm::length(Screen::Size()) * 2;

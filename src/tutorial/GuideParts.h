@@ -35,6 +35,8 @@ public:
     void SetIcon(IconType iconType, Vec2 position, float rotationZ);
     // `radius` screen pixels from the target, on the side opposite the angle. The cursor points along the angle.
     void SetIcon(IconType iconType, Vec2 targetPos, float rotate, float radius);
+    // The icon shown, on the screen; empty while none is.
+    Rect ScreenBounds() const;
 };
 
 // Covers its canvas but for a circle, which is given in screen pixels.

@@ -11,6 +11,7 @@ namespace MrlApp::Parts::Tutorial::TutorialFarm {
 namespace {
 
 Handle<Object> waitedFor;
+Handle<SceneObject> workedField;
 
 }  // namespace
 
@@ -47,6 +48,10 @@ void RefreshMenuLocks() { Scenes::Farm::RefreshFarmMenuLocks(); }
 void ReportHome() { Scenes::Farm::ReportFarmHome(); }
 
 Rect AvatarOnScreen() { return Scenes::Farm::MyAvatarScreenRect(); }
+
+void SetWorkedField(const Handle<SceneObject>& field) { workedField = field; }
+
+Rect WorkedFieldOnScreen() { return workedField ? Scenes::Farm::FarmTargetScreenRect(*workedField) : Rect{}; }
 
 std::vector<Rect> FrameOnScreen() { return Scenes::Farm::FarmFrameScreenRects(); }
 

@@ -118,17 +118,21 @@ void TutorialManager::_GuideStart() {
         return _OnStepDone();
     }
     _AimGuide(*guide);
+    if (_curMPack->targetType == TargetType::FarmObject) TutorialFarm::SetWorkedField(_curRequest->targetObject);
     guide->SetText(_curMPack->text, {_curMPack->textPos.x, _curMPack->textPos.y});
     guide->GuideOn();
-    _KeepTextClearOfAvatar(*guide);
+    // The icon first: the words keep clear of it.
     guide->SetIcon(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius);
+    _KeepTextClearOfAvatar(*guide);
 }
 
 // A farm step's words have a fixed place, but the avatar stands wherever her start and her walks put her, and the
-// view follows her.
+// view follows her. Nor do they hide the field that the tour sows and waters, its signs and marks, which the steps
+// after it speak of.
 void TutorialManager::_KeepTextClearOfAvatar(GuideCtrl& guide) const {
     if (_curMPack->sceneNo != SceneNo::Farm_Home && _curMPack->sceneNo != SceneNo::Farm_Put) return;
-    guide.KeepTextClearOf(TutorialFarm::AvatarOnScreen(), TutorialFarm::FrameOnScreen());
+    guide.KeepTextClearOf({TutorialFarm::AvatarOnScreen(), TutorialFarm::WorkedFieldOnScreen()},
+                          TutorialFarm::FrameOnScreen());
 }
 
 void TutorialManager::_AimGuide(GuideCtrl& guide) {
@@ -152,8 +156,8 @@ void TutorialManager::_RestrictFarmPut() {
 void TutorialManager::_GuideExecute() {
     const auto guide = _Guide();
     guide->OnTargetObjectUpdate();
-    _KeepTextClearOfAvatar(*guide);
     guide->SetIcon(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius);
+    _KeepTextClearOfAvatar(*guide);
     if (guide->IsTargetScene() && _curMPack->targetSceneNo == ToInt(_curSceneNo)) guide->_OnClick();
 }
 

@@ -209,6 +209,21 @@ void ExpectAvatar(Journey& journey, Arguments& arguments) {
     });
 }
 
+// Looked at once, as the farm stands: a companion walks off on its own.
+void ExpectItemBeyond(Journey& journey, Arguments& arguments) {
+    const int farmItemId = ReadInt(arguments);
+    arguments.Take("beyond");
+    const int reach = ReadInt(arguments);
+    AwaitUncovered(journey);
+    const FarmFigure item = FarmItemFigure(farmItemId);
+    if (!item) throw Failure("there is no such item");
+    const Footprint at = FarmFigureFactsOf(item).footprint;
+    const Footprint her = FarmFigureFactsOf(MyAvatarFigure()).footprint;
+    const bool isBeyond = at.LastX() < her.x - reach || her.LastX() + reach < at.x || at.LastY() < her.y - reach ||
+                          her.LastY() + reach < at.y;
+    if (!isBeyond) throw Failure(fmt::format("it is at {} {}, the avatar at {} {}", at.x, at.y, her.x, her.y));
+}
+
 void ExpectAvatarDrawn(Journey& journey, Arguments& arguments) {
     const bool isBehind = arguments.Take("behind");
     arguments.Take("before");
@@ -319,6 +334,7 @@ const StepDefinition Steps[] = {
     {"farm-look TARGET", Look},
     {"farm-cell X Y is|not ID|empty [flipped|unflipped]", ExpectCell},
     {"farm-avatar X Y", ExpectAvatar},
+    {"farm-item ID beyond N", ExpectItemBeyond},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-marks-over-avatar N", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},

@@ -38,13 +38,23 @@ std::string GiftsText(int level) {
     return gifts.empty() ? "" : "A gift for the new level: " + Strings::Join(gifts, ", ");
 }
 
+// A new level raises the AP maximum, which nothing else on the screen tells.
+std::string ApMaxText(int before, int after) {
+    return after > before ? fmt::format("Your AP maximum is now {}.", after) : "";
+}
+
 void LevelUp(const Player& player) {
+    const int apMaxBefore = player.GaugeMax(GaugeKind::Ap);
     const int level = ++player.profile.level;
     const std::string number = std::to_string(level);
     for (const auto& reward : LevelMaster(level).GetFarmItems) player.Send(*reward, "Level " + number);
     const std::string offers = NewOffersText(level);
     if (!offers.empty()) player.Notify(NoticeType::MarketNew, number, offers);
-    player.Notify(NoticeType::LevelUp, number, GiftsText(level));
+    std::vector<std::string> words;
+    for (std::string line : {GiftsText(level), ApMaxText(apMaxBefore, player.GaugeMax(GaugeKind::Ap))}) {
+        if (!line.empty()) words.push_back(std::move(line));
+    }
+    player.Notify(NoticeType::LevelUp, number, Strings::Join(words, "\n"));
     // What the level opened is the notice's second line, which its detail shows.
     player.Part<Diary>().Write(Diary::LevelUp, player.request.now, "Level up",
                                "Your farm reached level " + number + "." + (offers.empty() ? "" : "\n" + offers));

@@ -24,6 +24,7 @@
 #include "farm/world/items/PartsItem.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
+#include "farm/world/map/GridData.h"
 #include "farm/world/map/RootList.h"
 #include "objects/HObjectFarmItem.h"
 #include "objects/HObjectIcon.h"
@@ -111,6 +112,7 @@ void FarmItems::Dispose() {
     _disposableSortCoroutine->Stop();
     _ClearDisplay();
     _listItem.clear();
+    _isItemsByAssetStale = true;
     _listGuest.clear();
     _listDummyItems.clear();
 }
@@ -155,6 +157,7 @@ Handle<PartsItem> FarmItems::_CreateItem(const Ref<UserFarmItem>& uData) {
             fmt::format("Item {} lies outside the farm, at ({}, {})", uData->assetId, uData->posX, uData->posY));
         return nullptr;
     }
+    _isItemsByAssetStale = true;
     return _listItem.emplace_back(PartsItem::CreateInstance(uData, _farmMgr));
 }
 
@@ -262,6 +265,7 @@ Routine FarmItems::_DisplayWhenReady(Handle<PartsItem> item) {
 
 void FarmItems::AddPartsItem(const Handle<PartsItem>& item) {
     _listItem.push_back(item);
+    _isItemsByAssetStale = true;
     _Display(item);
 }
 
@@ -390,8 +394,8 @@ namespace {
 
 // Her face shows through a mark at this alpha, and the mark can still be read.
 constexpr float MarkOverAvatarAlpha = 0.3f;
-// How many cells beyond its footprint an item's marks may reach over a figure.
-constexpr int MarkReach = 4;
+// How many cells from a figure's an item's cell may lie and its marks still reach over her.
+constexpr int MarkReach = 5;
 // Her pictures lie on canvases twice as wide as she shows: what a mark covers of her is the middle half.
 constexpr float ShownShareOfCanvas = 0.5f;
 
@@ -406,6 +410,32 @@ Handle<SpriteRenderer> MarkPicture(const HObjectIcon& icon) {
 
 }  // namespace
 
+std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
+    if (std::exchange(_isItemsByAssetStale, false)) {
+        _itemsByAsset.clear();
+        for (const auto& item : _listItem) {
+            if (item && item->IsValid() && !item->IsDelete()) _itemsByAsset.try_emplace(item->GetAssetId(), item);
+        }
+    }
+    std::vector<Handle<PartsItem>> near;
+    const int x = _myAvatar->GetGridX(), y = _myAvatar->GetGridY();
+    for (int cellY = y - reach; cellY <= y + reach; ++cellY) {
+        for (int cellX = x - reach; cellX <= x + reach; ++cellX) {
+            const GridData* cell = _farmMgr->FarmMap->GetGrid(cellX, cellY);
+            if (!cell) continue;
+            for (const GridItemData& occupant : cell->Items()) {
+                // Avatars' ids are negative, and previews are not among the items.
+                const auto found = _itemsByAsset.find(occupant.AssetId);
+                if (found == _itemsByAsset.end()) continue;
+                const auto& item = found->second;
+                if (!item || !item->IsValid() || std::ranges::count(near, item) > 0) continue;
+                near.push_back(item);
+            }
+        }
+    }
+    return near;
+}
+
 void FarmItems::_FadeMarksOverMyAvatar() {
     std::vector<Handle<HObjectIcon>> over;
     if (_myAvatar && _myAvatar->IsValid()) {
@@ -414,12 +444,7 @@ void FarmItems::_FadeMarksOverMyAvatar() {
         float furthest = -std::numeric_limits<float>::infinity();
         for (const auto& renderer : _myAvatar->Owner()->GetComponentsInChildren<Renderer>())
             furthest = std::max(furthest, renderer->Owner()->Position().z);
-        const int x = _myAvatar->GetGridX(), y = _myAvatar->GetGridY();
-        for (const auto& item : _listItem) {
-            if (figure.IsEmpty() || !item || !item->IsValid()) continue;
-            if (std::abs(item->GetGridX() - x) > item->GetSizeW() + MarkReach ||
-                std::abs(item->GetGridY() - y) > item->GetSizeH() + MarkReach)
-                continue;
+        for (const auto& item : figure.IsEmpty() ? std::vector<Handle<PartsItem>>{} : _ItemsNearMyAvatar(MarkReach)) {
             const auto drawn = item->GetHObject().As<HObjectFarmItem>();
             if (!drawn) continue;
             for (const auto& icon : drawn->StateIcons()) {
@@ -509,6 +534,7 @@ Rect FarmItems::_FieldOf(const Handle<PartsItem>& first) const {
 void FarmItems::_RemoveQueued() {
     for (const auto& item : std::exchange(_listRemoveItem, {})) {
         std::erase(_listItem, item);
+        _isItemsByAssetStale = true;
         RemoveDisplayList(item);
         _timers->RemoveEveryOneHourItemList(item);
         _timers->StopKarakuriItem(item);

@@ -212,6 +212,8 @@ private:
     // The marks of the items drawn in front of her keep their items' depth, so that a field she stands behind
     // would cover her face with them: those over her fade while they are, and come back once she has moved on.
     void _FadeMarksOverMyAvatar();
+    // The items whose cells lie within reach of hers, found through the farm's grid rather than among them all.
+    std::vector<Handle<PartsItem>> _ItemsNearMyAvatar(int reach);
     // The box of the crops that touch, cell by cell, the one nearest her; empty on a farm with none.
     Rect _FieldNearMyAvatar() const;
     // The box of the crops that touch, cell by cell, this one, their marks included; empty for a field too large to
@@ -224,9 +226,12 @@ private:
 
     Vec2 _ViewCenter() const;
     PositionInt16 _ViewCenterCell() const;
-    // Where the preview cannot stand at the middle of the view, moves the view onto the nearest cell where it can,
-    // and the preview there.
-    void _BringViewToRoomFor(PartsItemDummy& preview);
+    // Where the preview cannot stand at the middle of the view, or would lie on `keepOff`, moves the view onto the
+    // nearest cell where it can and would not, and the preview there.
+    void _BringViewToRoomFor(PartsItemDummy& preview, const std::optional<Footprint>& keepOff = {});
+    // Her cell and the two rings round it: a companion set down there would hide behind her, or its gauge, drawn
+    // in its depth, cross her figure.
+    std::optional<Footprint> _AroundMyAvatar() const;
     void _SetDummyItem(const Handle<PartsItemDummy>& item);
     Routine _CreateDummyItemCoroutine(Handle<PartsItemDummy> item);
 
@@ -266,6 +271,9 @@ private:
         float faded = 1;
     };
     std::vector<FadedMark> _fadedMarks;
+    // The items by the asset id that the grid's cells name; made again once the items have changed.
+    std::unordered_map<int, Handle<PartsItem>> _itemsByAsset;
+    bool _isItemsByAssetStale = true;
     static constexpr int OpeningFrames = 60;
     int _openingFrames = 0;
     bool _isTapLock = false;

@@ -1,9 +1,11 @@
 // The placement previews.
 
+#include "data/user/UserFarmItem.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/FarmItems.h"
+#include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
 #include "objects/HObjectItem.h"
@@ -43,7 +45,9 @@ void FarmItems::CreateDummyItem(const Handle<PartsItem>& baseItem) {
 void FarmItems::CreateDummyItem(const std::vector<Ref<UserFarmItem>>& baseItems) {
     const auto cell = _ViewCenterCell();
     const auto preview = PartsItemDummy::CreateInstance(baseItems, false, cell.x, cell.y, _farmMgr);
-    _BringViewToRoomFor(*preview);
+    // The view's middle is most often at her feet, where a companion set down would stand in front of her.
+    const bool isCompanion = !baseItems.empty() && baseItems.front() && baseItems.front()->IsOtomo();
+    _BringViewToRoomFor(*preview, isCompanion ? _AroundMyAvatar() : std::nullopt);
     _SetDummyItem(preview);
 }
 
@@ -66,18 +70,31 @@ Vec2 FarmItems::_ViewCenter() const {
 
 PositionInt16 FarmItems::_ViewCenterCell() const { return FarmTools::PosToCell(_ViewCenter()); }
 
-void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview) {
+std::optional<Footprint> FarmItems::_AroundMyAvatar() const {
+    if (!_myAvatar || !_myAvatar->IsValid()) return std::nullopt;
+    const Footprint her = _myAvatar->GetFootprint();
+    return Footprint{her.x - 2, her.y - 2, her.w + 4, her.h + 4};
+}
+
+void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional<Footprint>& keepOff) {
     // A new player taps the preview where it first stands: on a crowded view that spot would never turn green.
     const auto& map = *_farmMgr->FarmMap;
     const bool isFlip = preview.IsFlip();
-    if (map.IsMapPut(preview, preview.GetGridX(), preview.GetGridY(), isFlip)) return;
+    const auto isRoom = [&](int x, int y) {
+        if (!map.IsMapPut(preview, x, y, isFlip)) return false;
+        if (!keepOff) return true;
+        const Footprint cells = Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH());
+        return cells.LastX() < keepOff->x || keepOff->LastX() < cells.x || cells.LastY() < keepOff->y ||
+               keepOff->LastY() < cells.y;
+    };
+    if (isRoom(preview.GetGridX(), preview.GetGridY())) return;
     const Vec2 center = _ViewCenter();
     std::optional<PositionInt16> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
     for (int y = 0; y < FarmType::AreaGridMaxH; ++y) {
         for (int x = 0; x < FarmType::AreaGridMaxW; ++x) {
             const float distance = glm::distance(FarmTools::GridToPos(x, y), center);
-            if (distance >= nearestDistance || !map.IsMapPut(preview, x, y, isFlip)) continue;
+            if (distance >= nearestDistance || !isRoom(x, y)) continue;
             nearest = FarmTools::Cell(x, y);
             nearestDistance = distance;
         }
