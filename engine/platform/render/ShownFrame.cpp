@@ -374,6 +374,42 @@ void Add(std::vector<Area>& areas, const Area& box) {
     nearest = Union(nearest, box);
 }
 
+// Each piece adds a pass over the list, and the pieces of pieces soon cost more than they save.
+constexpr int MostCuts = 3;
+
+// A box less the covers drawn after it that hide a large part of it, in up to four pieces around each: a figure half
+// under a dialog is drawn again only where it shows. A cover that hides less than the passes over the list that its
+// pieces add only trims the box.
+void AddUncovered(std::vector<Area>& areas, Area box, std::span<const Cover> covers, int command, int index,
+                  bool isBefore, int depth = 0) {
+    box = Uncovered(box, covers, command, index, isBefore);
+    if (SizeOf(box) == 0) return;
+    if (depth < MostCuts) {
+        for (auto cover = covers.rbegin(); cover != covers.rend() && cover->IsAfter(command, index); ++cover) {
+            if (isBefore && !cover->isUnchanged) continue;
+            const Area hidden = Within(box, cover->area);
+            if (SizeOf(hidden) <= PassCost) continue;
+            const Area pieces[] = {{box.left, box.top, box.right, hidden.top},
+                                   {box.left, hidden.bottom, box.right, box.bottom},
+                                   {box.left, hidden.top, hidden.left, hidden.bottom},
+                                   {hidden.right, hidden.top, box.right, hidden.bottom}};
+            const auto more = std::ranges::count_if(pieces, [](const Area& piece) { return SizeOf(piece) > 0; }) - 1;
+            if (SizeOf(hidden) <= PassCost * more) continue;
+            for (const Area& piece : pieces) {
+                if (SizeOf(piece) > 0) AddUncovered(areas, piece, covers, command, index, isBefore, depth + 1);
+            }
+            return;
+        }
+    }
+    Add(areas, box);
+}
+
+// Alike but for how many points and triangles it has: a text that gained or lost letters, the rest in place.
+bool IsAlikeButForCounts(const DrawList::Command& a, const DrawList::Command& b) {
+    return a.kind == Kind::Triangles && b.kind == Kind::Triangles && a.blend == b.blend &&
+           a.texture.Get() == b.texture.Get() && a.textureLevel == b.textureLevel && a.clip == b.clip;
+}
+
 }  // namespace
 
 std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
@@ -429,16 +465,55 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
     std::vector<Area> areas;
     const auto& now = drawing.Vertices();
     const auto& before = _drawing.Vertices();
+    const auto& shownIndices = _drawing.Indices();
+    // A command between the matched ones that draws as the shown one at its place but for how many triangles, as an
+    // input field's text does when a letter is typed, changed only in the triangles that differ from the shown ones.
+    std::vector<bool> isPaired(count, false);
+    if (count == shownCount) {
+        for (int at = prefix; at < count - suffix; ++at) {
+            const DrawList::Command& command = commands[at];
+            isPaired[at] = IsAlikeButForCounts(command, shown[at]) &&
+                           (!command.texture || command.texture->LookRevision() == _revisions[at]);
+        }
+    }
     for (int at = 0; at < count; ++at) {
         const DrawList::Command& command = commands[at];
         const int first = command.firstVertex, end = first + command.vertexCount;
         if (command.kind != Kind::Triangles) continue;
         const int was = matches[at];
+        if (isPaired[at]) {
+            const DrawList::Command& then = shown[at];
+            const int wasFirst = then.firstVertex;
+            for (int t = 0; 3 * t + 2 < std::max(command.indexCount, then.indexCount); ++t) {
+                const int i = command.firstIndex + 3 * t, j = then.firstIndex + 3 * t;
+                const bool isNow = 3 * t + 2 < command.indexCount, wasThen = 3 * t + 2 < then.indexCount;
+                if (isNow && wasThen) {
+                    bool isSame = true;
+                    for (int corner = 0; corner < 3; ++corner) {
+                        isSame = isSame && indices[i + corner] == shownIndices[j + corner] &&
+                                 IsSame(now[first + indices[i + corner]], before[wasFirst + shownIndices[j + corner]]);
+                    }
+                    if (isSame) continue;
+                }
+                if (isNow) {
+                    const DrawList::Vertex* const corners[] = {&now[first + indices[i]], &now[first + indices[i + 1]],
+                                                               &now[first + indices[i + 2]]};
+                    AddUncovered(areas, ShownBoxOf(command, corners, command.clip), covers, at, i, false);
+                }
+                if (wasThen) {
+                    const DrawList::Vertex* const corners[] = {&before[wasFirst + shownIndices[j]],
+                                                               &before[wasFirst + shownIndices[j + 1]],
+                                                               &before[wasFirst + shownIndices[j + 2]]};
+                    AddUncovered(areas, ShownBoxOf(then, corners, then.clip), covers, at, isNow ? i : -1, true);
+                }
+            }
+            continue;
+        }
         if (was < 0) {
             for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
                 const DrawList::Vertex* const corners[] = {&now[first + indices[i]], &now[first + indices[i + 1]],
                                                            &now[first + indices[i + 2]]};
-                Add(areas, Uncovered(ShownBoxOf(command, corners, command.clip), covers, at, i, false));
+                AddUncovered(areas, ShownBoxOf(command, corners, command.clip), covers, at, i, false);
             }
             continue;
         }
@@ -449,12 +524,12 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
                                               [](const auto& a, const auto& b) { return IsSame(a, b); });
             for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
                 const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-                Add(areas, Uncovered(BoxOf({&now[first + a], &now[first + b], &now[first + c]}, command.clip), covers,
-                                     at, i, false));
+                AddUncovered(areas, BoxOf({&now[first + a], &now[first + b], &now[first + c]}, command.clip), covers,
+                             at, i, false);
                 if (isUnmoved) continue;
-                Add(areas, Uncovered(BoxOf({&before[wasFirst + a], &before[wasFirst + b], &before[wasFirst + c]},
-                                           command.clip),
-                                     covers, at, i, true));
+                AddUncovered(areas,
+                             BoxOf({&before[wasFirst + a], &before[wasFirst + b], &before[wasFirst + c]}, command.clip),
+                             covers, at, i, true);
             }
             continue;
         }
@@ -466,27 +541,27 @@ std::vector<Redraw> ShownFrame::ChangedAreas(const DrawList& drawing) const {
             if (IsSame(now[first + a], before[wasFirst + a]) && IsSame(now[first + b], before[wasFirst + b]) &&
                 IsSame(now[first + c], before[wasFirst + c]))
                 continue;
-            Add(areas, Uncovered(ShownBoxOf(command, {&now[first + a], &now[first + b], &now[first + c]}, command.clip),
-                                 covers, at, i, false));
-            Add(areas,
-                Uncovered(ShownBoxOf(command, {&before[wasFirst + a], &before[wasFirst + b], &before[wasFirst + c]},
-                                     command.clip),
-                          covers, at, i, true));
+            AddUncovered(areas, ShownBoxOf(command, {&now[first + a], &now[first + b], &now[first + c]}, command.clip),
+                         covers, at, i, false);
+            AddUncovered(areas,
+                         ShownBoxOf(command, {&before[wasFirst + a], &before[wasFirst + b], &before[wasFirst + c]},
+                                    command.clip),
+                         covers, at, i, true);
         }
     }
     // What the shown list drew between its matched commands, drawn before all that follows them in either list.
     for (int was = prefix; was < shownCount - suffix; ++was) {
+        if (count == shownCount && isPaired[was]) continue;
         const DrawList::Command& command = shown[was];
         // Where its texels show is known only for their pixels of now: else all that its triangles reached.
         const bool isRepainted = command.texture && command.texture->LookRevision() != _revisions[was];
         const int first = command.firstVertex;
         for (int i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
-            const auto& shownIndices = _drawing.Indices();
             const DrawList::Vertex* const corners[] = {&before[first + shownIndices[i]],
                                                        &before[first + shownIndices[i + 1]],
                                                        &before[first + shownIndices[i + 2]]};
             const Area box = isRepainted ? BoxOf(corners, command.clip) : ShownBoxOf(command, corners, command.clip);
-            Add(areas, Uncovered(box, covers, prefix, -1, true));
+            AddUncovered(areas, box, covers, prefix, -1, true);
         }
     }
     std::int64_t changed = 0;

@@ -893,6 +893,92 @@ TEST_F(RenderTest, APictureWhosePixelsChangeIsDrawnAgainOnlyWhereItShows) {
     }
 }
 
+// A dialog over most of a figure that a camera shows, its top and its left side out: the figure's picture changes in
+// every step, and is drawn again only where it shows, in pieces around the dialog, not as its whole square.
+TEST_F(RenderTest, APicturePartlyUnderAnOpaqueShapeIsDrawnAgainOnlyWhereItShows) {
+    Screen::SetSize(400, 300);
+    camera->orthographicSize = 150;
+    const auto background = AddSquare(Blue);
+    background->sprite->size = {400, 300};
+    background->sortingOrder = -1;
+    const auto lens = SceneObject::Create("Lens")->AddComponent<Camera>();
+    lens->Owner()->SetLocalPosition(Vec2(5000, 0));
+    lens->orthographicSize = 10;
+    lens->targetTexture = Make<Texture>(20, 20);
+    lens->backgroundColor = Color::Clear();
+    const auto figure = AddSquare(Make<Texture>(CheckerWithin(8, 1, 7)), {5000, 0, 0});
+    figure->sprite->size = {8, 8};
+    // 240 by 240 pixels, 244 with the filter's reach; the dialog hides 120 by 200 of them.
+    const auto view = AddSquare(lens->targetTexture, {-50, 0, 0});
+    view->sprite->size = {240, 240};
+    const auto dialog = AddSquare(Black, {60, -30, 0});
+    dialog->sprite->size = {220, 220};
+    dialog->sortingOrder = 2;
+
+    RedrawnFrame frame;
+    Step();
+    EXPECT_EQ(frame.Present(), 0);
+    // Where the dialog moves, what it hid before is drawn again too.
+    const std::tuple<std::string_view, Callback<void()>, bool> changes[] = {
+        {"the figure moved", [&] { figure->Owner()->SetLocalPosition(Vec2(5003, 2)); }, true},
+        {"the figure turned", [&] { figure->Owner()->SetLocalEulerAngles({0, 0, 30}); }, true},
+        {"the dialog moved a little", [&] { dialog->Owner()->SetLocalPosition(Vec2(62, -28)); }, false},
+        {"the figure moved back", [&] { figure->Owner()->SetLocalPosition(Vec2(4999, -1)); }, true},
+    };
+    for (const auto& [what, change, isBesideTheDialog] : changes) {
+        change();
+        Step();
+        EXPECT_EQ(frame.Present(), 0) << what << ": pixels that differ from the whole picture";
+        EXPECT_THAT(frame.redraws, ::testing::Not(::testing::IsEmpty())) << what;
+        if (isBesideTheDialog) EXPECT_LE(frame.PixelsDrawnAgain(), 244 * 244 - 110 * 190) << what;
+    }
+}
+
+// Letters typed into a field are drawn in one command, which gains or loses a quad at its end with each key: only that
+// letter and the caret are drawn again, not the whole line.
+TEST_F(RenderTest, ALetterTypedIsDrawnAgainAloneAndNotItsWholeLine) {
+    Screen::SetSize(400, 300);
+    camera->orthographicSize = 150;
+    const auto background = AddSquare(Blue);
+    background->sprite->size = {400, 300};
+    background->sortingOrder = -1;
+    const auto glyphs = Make<Texture>(Noise());
+    std::vector<Handle<SpriteRenderer>> letters;
+    for (int i = 0; i < 30; ++i) {
+        letters.push_back(AddSquare(glyphs, {-180.f + 12 * i, 50, 0}));
+        letters.back()->sprite->size = {10, 10};
+        letters.back()->Owner()->SetActive(i < 20);
+    }
+    const auto caret = AddSquare(Black);
+    caret->sprite->size = {2, 10};
+    caret->sortingOrder = 1;
+    const auto caretAfter = [&](int typed) { caret->Owner()->SetLocalPosition(Vec2(-186.f + 12 * typed, 50)); };
+    caretAfter(20);
+
+    RedrawnFrame frame;
+    EXPECT_EQ(frame.Present(), 0);
+    // A letter reaches 14 by 14 pixels, the caret 6 by 14 where it was and where it is.
+    const std::tuple<std::string_view, Callback<void()>> changes[] = {
+        {"a letter typed", [&] { letters[20]->Owner()->SetActive(true), caretAfter(21); }},
+        {"another", [&] { letters[21]->Owner()->SetActive(true), caretAfter(22); }},
+        {"one erased", [&] { letters[21]->Owner()->SetActive(false), caretAfter(21); }},
+        {"the caret out", [&] { caret->Owner()->SetActive(false); }},
+        {"the caret lit again", [&] { caret->Owner()->SetActive(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(frame.Present(), 0) << what << ": pixels that differ from the whole picture";
+        EXPECT_THAT(frame.redraws, ::testing::Not(::testing::IsEmpty())) << what;
+        EXPECT_LE(frame.PixelsDrawnAgain(), 14 * 14 + 2 * 6 * 14) << what;
+    }
+    // A letter changed in the middle of the line shows anew there, and the rest of the line stays.
+    glyphs->Write(Bitmap(1, 1, Red), 0, 0);
+    EXPECT_EQ(frame.Present(), 0) << "the letters' picture written: pixels that differ from the whole picture";
+    letters[5]->sprite->size = {9, 10};
+    EXPECT_EQ(frame.Present(), 0) << "a letter in the middle: pixels that differ from the whole picture";
+    EXPECT_LE(frame.PixelsDrawnAgain(), 14 * 14) << "a letter in the middle";
+}
+
 // A point that moves by hundredths of a pixel a frame is shown where it was until it has moved the settling distance
 // since, or stands still, and then drawn where it is; one that moves more, or takes another colour, is drawn where it
 // is at once.
