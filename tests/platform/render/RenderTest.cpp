@@ -134,6 +134,16 @@ protected:
         return AddSquare(Make<Texture>(Bitmap(1, 1, color)), position);
     }
 
+    // A camera far off in the world, seeing a 20 by 20 square round (5000, 0) into a clear target of that size.
+    static Handle<Camera> AddLens() {
+        const auto lens = SceneObject::Create("Lens")->AddComponent<Camera>();
+        lens->Owner()->SetLocalPosition(Vec2(5000, 0));
+        lens->orthographicSize = 10;
+        lens->targetTexture = Make<Texture>(20, 20);
+        lens->backgroundColor = Color::Clear();
+        return lens;
+    }
+
     Window window{Window::Kind::Headless, ""};
     Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
 };
@@ -843,11 +853,7 @@ TEST_F(RenderTest, APictureWhosePixelsChangeIsDrawnAgainOnlyWhereItShows) {
     const auto written = Make<Texture>(Noise());
     AddSquare(written, {-100, 50, 0});
     // A figure far off in the world, seen into a target that the screen shows three times as large.
-    const auto lens = SceneObject::Create("Lens")->AddComponent<Camera>();
-    lens->Owner()->SetLocalPosition(Vec2(5000, 0));
-    lens->orthographicSize = 10;
-    lens->targetTexture = Make<Texture>(20, 20);
-    lens->backgroundColor = Color::Clear();
+    const auto lens = AddLens();
     const auto figure = AddSquare(Make<Texture>(CheckerWithin(8, 1, 7)), {5000, 0, 0});
     figure->sprite->size = {8, 8};
     const auto view = AddSquare(lens->targetTexture, {100, 0, 0});
@@ -901,11 +907,7 @@ TEST_F(RenderTest, APicturePartlyUnderAnOpaqueShapeIsDrawnAgainOnlyWhereItShows)
     const auto background = AddSquare(Blue);
     background->sprite->size = {400, 300};
     background->sortingOrder = -1;
-    const auto lens = SceneObject::Create("Lens")->AddComponent<Camera>();
-    lens->Owner()->SetLocalPosition(Vec2(5000, 0));
-    lens->orthographicSize = 10;
-    lens->targetTexture = Make<Texture>(20, 20);
-    lens->backgroundColor = Color::Clear();
+    const auto lens = AddLens();
     const auto figure = AddSquare(Make<Texture>(CheckerWithin(8, 1, 7)), {5000, 0, 0});
     figure->sprite->size = {8, 8};
     // 240 by 240 pixels, 244 with the filter's reach; the dialog hides 120 by 200 of them.
@@ -1531,11 +1533,7 @@ TEST_F(RenderTest, CameraConvertsAndDrawsIntoATexture) {
 // A camera that draws its target every other step leaves the picture as it is in the steps between, whatever moves,
 // and draws again at once when it is switched on again.
 TEST_F(RenderTest, ACameraWithStepsPerPictureDrawsItsTargetOnlyOnItsSteps) {
-    const auto lens = SceneObject::Create("Lens")->AddComponent<Camera>();
-    lens->Owner()->SetLocalPosition(Vec2(5000, 0));
-    lens->orthographicSize = 10;
-    lens->targetTexture = Make<Texture>(20, 20);
-    lens->backgroundColor = Color::Clear();
+    const auto lens = AddLens();
     lens->stepsPerPicture = 2;
     const auto figure = AddSquare(Red, {4995, 0, 0});
     figure->sprite->size = {4, 4};
