@@ -1,7 +1,9 @@
 #include "farm/operations/modes/SellMode.h"
 
 #include "actions/farm/ItemActions.h"
+#include "common/Localize.h"
 #include "core/Screens.h"
+#include "data/user/UserProfile.h"
 #include "farm/world/effects/PartsUIEffect.h"
 #include "farm/world/effects/PickEffects.h"
 #include "texts/Farm.h"
@@ -81,16 +83,26 @@ Routine SellMode::_Sell() {
         Function().RemoveMoveData(pick->GetKey());
     }
     Function().AddActionMoveData(*param);
+    const int coinsBefore = Profile()->deny;
     const auto action = Make<ActionFarmSell>(Profile(), param);
     co_await action->ASyncExecute();
 
     if (const auto result = action->GetResult(); result->IsOk()) {
         _ShowChanges(result->updateFarmItems);
+        _ToastEarned(Profile()->deny - coinsBefore);
     } else {
         _ActionExecFailed(*result);
     }
     _ReleaseAll();
     _ShowTotal();
+}
+
+void SellMode::_ToastEarned(int earned) {
+    // As the warehouse's sale says it, since the bar's total has gone back to 0.
+    std::string words = Localize("売却しました！");
+    if (earned > 0)
+        words += "\n" + Strings::Replace(Localize("#num#コインを手に入れました。"), "#num#", Format::Grouped(earned));
+    _Toast(words);
 }
 
 void SellMode::_EndSellMode() {
