@@ -44,7 +44,8 @@ void SellMode::OnItemTapped(const Handle<PartsItem>& target) {
 
 void SellMode::_Pick(const Handle<PartsItem>& item) {
     item->Lock(false, false);
-    const Vec2 position = item->GetPos();
+    // Over its drawing's top, since at its foot the price stood across the item it names.
+    const Vec2 position = item->GetTopPos();
     const auto marker =
         PartsUIEffect::Create(_farmMgr, UIEffectNo::SalePrice, 0, position.x, position.y, {item->GetSaleDeny()});
     _selectTargetList.push_back(Make<SelectItem>(item, marker));
