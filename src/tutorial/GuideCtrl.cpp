@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/base/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "tutorial/TutorialFarm.h"
 #include "tutorial/TutorialManager.h"
@@ -195,8 +197,16 @@ void NormalGuideCtrl::OnGuideActive(bool isActive, bool) {
 
 void NormalGuideCtrl::OnTargetObjectUpdate() {
     GuideCtrl::OnTargetObjectUpdate();
-    const Vec2 corner = UiQuery::ScreenToLocal(*Owner(), _targetRect.Min());
-    const Rect frame = Rect::Between(corner, UiQuery::ScreenToLocal(*Owner(), _targetRect.Max()));
+    // The frame takes in the target's own words too: those of the hub's Warehouse and Menu hang below their
+    // pictures, and a frame round the picture alone crossed their foot.
+    Rect framed = _targetRect;
+    if (Target && Target->GetComponentInParent<Canvas>()) {
+        for (const auto& text : Target->GetComponentsInChildren<Text>()) {
+            if (UiQuery::IsVisible(*text->Owner())) framed = framed.Union(UiQuery::ScreenRect(*text->Owner()));
+        }
+    }
+    const Vec2 corner = UiQuery::ScreenToLocal(*Owner(), framed.Min());
+    const Rect frame = Rect::Between(corner, UiQuery::ScreenToLocal(*Owner(), framed.Max()));
     _effectObj->SetLocalPosition(frame.Center());
     _effectObj->SetSize(frame.Size());
 }
