@@ -19,6 +19,8 @@ namespace {
 // The opening's radius over the distance from the target's centre to its corners.
 constexpr float RadiusMargin = 1.2f;
 constexpr float WipeSeconds = 0.5f;
+// How much further off an arrow may stand from its target to keep off her figure.
+constexpr float FurtherReach = 1.5f;
 // A long bar, which is pointed at by its left end.
 constexpr auto HintBarName = "IMG_HintBg";
 
@@ -155,6 +157,26 @@ void GuideCtrl::SetObjectTarget(const Handle<SceneObject>& target, bool isObjTou
     } else if (target->GetComponentInParent<Canvas>()) {
         _AimAtUI(isObjTouch);
     }
+}
+
+// Where she stands by the target, the step's side can bring the arrow onto her. The step's side stays the first
+// choice, then its mirror across, then below, then opposite, and then the same a little further off; where she stands
+// on the target itself none may be clear, and the side that covers least of her is kept.
+void GuideCtrl::SetIconClearOf(IconType iconType, float rotate, float radius, const Rect& figure) {
+    const float sides[] = {rotate, std::fmod(540 - rotate, 360.f), std::fmod(360 - rotate, 360.f),
+                           std::fmod(rotate + 180, 360.f)};
+    const float reaches[] = {radius, radius * FurtherReach};
+    float bestSide = rotate, bestReach = radius, bestCover = std::numeric_limits<float>::max();
+    for (const float reach : reaches) {
+        for (const float side : sides) {
+            SetIcon(iconType, side, reach);
+            const Rect cover = figure.IsEmpty() ? Rect{} : _iconCtrl->ScreenBounds().Intersection(figure);
+            const float area = cover.width * cover.height;
+            if (area <= 0) return;
+            if (area < bestCover) std::tie(bestSide, bestReach, bestCover) = std::tuple(side, reach, area);
+        }
+    }
+    SetIcon(iconType, bestSide, bestReach);
 }
 
 void GuideCtrl::_AimAtUI(bool isObjTouch) {
