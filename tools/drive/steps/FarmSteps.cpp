@@ -281,10 +281,19 @@ void ExpectArea(Journey& journey, Arguments& arguments) {
     });
 }
 
-// Whether the placing preview stands on the farm, as a player sees it there or not.
+// Whether the placing preview stands on the farm, as a player sees it there or not, and whether its squares are
+// green (it fits where it stands) or red.
 void ExpectPreview(Journey& journey, Arguments& arguments) {
+    const bool isRefused = arguments.Take("refused");
+    if (isRefused || arguments.Take("fits")) {
+        return AwaitOnFarm(journey, [&]() -> std::string {
+            if (!FarmPreviewFigure()) return "no preview stands on the farm";
+            const bool refused = IsFarmPreviewRefused();
+            return refused == isRefused ? "" : refused ? "its squares are red" : "its squares are green";
+        });
+    }
     const bool isShown = arguments.Take("shown");
-    if (!isShown && !arguments.Take("hidden")) throw Failure("farm-preview takes shown or hidden");
+    if (!isShown && !arguments.Take("hidden")) throw Failure("farm-preview takes shown, hidden, fits or refused");
     AwaitOnFarm(journey, [&] {
         const FarmFigure preview = FarmPreviewFigure();
         const bool isSeen = preview && preview->Owner()->IsActive();
@@ -338,7 +347,7 @@ const StepDefinition Steps[] = {
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-marks-over-avatar N", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},
-    {"farm-preview shown|hidden", ExpectPreview},
+    {"farm-preview shown|hidden|fits|refused", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N", ExpectView},
     {"farm-list", List},
     {"farm-open-sub", OpenSubFarm},
