@@ -188,6 +188,8 @@ FarmFigure FarmAreaFigure(int areaNo);
 FarmFigure FarmPreviewFigure();
 FarmFigure FarmGuestFigure();
 FarmFigure MyAvatarFigure();
+// The preview's squares are red: it cannot stand where it is. False while there is none.
+bool IsFarmPreviewRefused();
 // Whether the figure is still set up on the farm.
 bool IsFarmFigureValid(const FarmFigure& figure);
 FarmFigureFacts FarmFigureFactsOf(const FarmFigure& figure);

@@ -99,6 +99,12 @@ FarmFigure FarmAreaFigure(int areaNo) { return Shown().FarmItems->GetItemFromAre
 FarmFigure FarmPreviewFigure() { return Shown().FarmItems->GetDummyItem(); }
 FarmFigure MyAvatarFigure() { return Shown().FarmItems->GetMyAvatar(); }
 
+bool IsFarmPreviewRefused() {
+    const auto& preview = Shown().FarmItems->GetDummyItem();
+    return preview && preview->IsValid() &&
+           !Shown().FarmMap->IsMapPut(*preview, preview->GetGridX(), preview->GetGridY(), preview->IsFlip());
+}
+
 FarmFigure FarmGuestFigure() {
     for (const auto& shown : Shown().FarmItems->DisplayList()) {
         const auto avatar = shown.As<PartsAvatar>();

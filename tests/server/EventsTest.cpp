@@ -353,6 +353,18 @@ TEST_F(StandInMissions, TheFarmIsToldHowManyWaitToBeCollected) {
     EXPECT_EQ(told(*Post<ResponseQuestList>("sm_mission_list")), Counts{"1"});
 }
 
+// A collected mission counts its whole target under its stamp, though what it measured has fallen since: it read
+// 0/5 once the stored carrots were gone.
+TEST_F(StandInMissions, ACollectedMissionCountsItsTargetThoughItsMeasureFell) {
+    Control("do money 2000");
+    Post("sm_mission_clear", {{"quest_id", "202"}});
+    Control("do money 0");
+    const auto collected = Mission(202);
+    EXPECT_EQ(collected->status, QuestStatus::ClearedReward);
+    EXPECT_EQ(collected->progress, collected->target);
+    EXPECT_EQ(Mission(401)->progress, 3);
+}
+
 // A daily mission can be collected again on the next day.
 TEST_F(StandInMissions, ADailyMissionComesBackTomorrow) {
     Post("sm_mission_clear", {{"quest_id", "201"}});

@@ -64,6 +64,9 @@ public:
     std::optional<BonePose> FindBone(std::string_view boneName) const;
     // Around the pictures of the current pose, in the object's space.
     Rect PoseBounds() const;
+    // Around what each picture of the current pose draws, its blank margins left out, in the object's space: where
+    // the figure shows, a box a picture.
+    std::vector<Rect> ShownPictures() const;
 
     // At the end of every pass.
     Listeners<Ref<TrackEntry>> onComplete;

@@ -35,6 +35,29 @@ void Include(Rect& bounds, const Rect& more) {
     if (!more.IsEmpty()) bounds = bounds.IsEmpty() ? more : bounds.Union(more);
 }
 
+// The part of a picture's rectangle where its texels show anything; the whole of it where they are not known.
+Rect ShownPartOf(const Rect& rect, const Sprite& picture) {
+    if (!picture.texture || picture.region.IsEmpty()) return rect;
+    Texture& texture = *picture.texture;
+    // A picture not drawn yet has its pixels still to be made; once looked over, they are known for good.
+    const OpaqueTexels* texels = texture.OpacityOf(0);
+    if (!texels) {
+        texture.GetLevel(0);
+        texels = texture.OpacityOf(0);
+    }
+    if (!texels) return rect;
+    // The region counts from the texture's lower left corner, the texels' rows from its top.
+    const float height = static_cast<float>(texels->Size().y);
+    const Rect& region = picture.region;
+    const auto [from, to] = texels->ShownWithin(IVec2(glm::floor(region.x), glm::floor(height - region.Max().y)),
+                                                IVec2(glm::ceil(region.Max().x), glm::ceil(height - region.y)));
+    if (from.x >= to.x || from.y >= to.y) return {};
+    const Vec2 scale = rect.Size() / region.Size();
+    const Vec2 low = rect.Min() + (Vec2(from.x, height - to.y) - region.Min()) * scale;
+    const Vec2 high = rect.Min() + (Vec2(to.x, height - from.y) - region.Min()) * scale;
+    return Rect::Between(low, high);
+}
+
 }  // namespace
 
 std::optional<BonePose> Skeleton::FindBone(std::string_view boneName) const {
@@ -47,6 +70,19 @@ std::optional<BonePose> Skeleton::FindBone(std::string_view boneName) const {
 }
 
 Rect Skeleton::PoseBounds() const { return _FigureTransform().Bounds(_BoundsOf(_CurrentPose())); }
+
+std::vector<Rect> Skeleton::ShownPictures() const {
+    const auto& pose = _CurrentPose();
+    const Affine figure = _FigureTransform();
+    std::vector<Rect> shown;
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        const Sprite* picture = _PictureOf(rig->bones[i]);
+        if (!picture || pose[i].alpha <= 0) continue;
+        const Rect part = ShownPartOf(PictureRect(rig->bones[i], *picture), *picture);
+        if (!part.IsEmpty()) shown.push_back(figure.Bounds(pose[i].transform.Bounds(part)));
+    }
+    return shown;
+}
 
 Rect Skeleton::Reach() const {
     if (!_current) return PoseBounds();

@@ -1,6 +1,7 @@
 #include "farm/operations/AutoWatering.h"
 
 #include "actions/farm/RuleActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/AnimationName.h"
 #include "data/rules/Utility.h"
@@ -91,9 +92,23 @@ Routine AutoWatering::_Present(UpdateFarmItemList updateFarmItems) {
         co_await Seconds(SecondsBetweenSplashes);
     }
     if (_isHarvest) GainEffect::Show(_farmMgr, GainEffect::OfBatch(updateFarmItems, _MyAvatarPos()));
+    _ToastDone();
     if (_water.error == Error::Expired || _harvest.error == Error::Expired) {
         co_await _Tell(_Text(TextLabel::FARM_WATERING_AUTO_EXPIRATION), UISortOrder::Common);
     }
+}
+
+void AutoWatering::_ToastDone() const {
+    // The gauge alone moved, by the AP: the player is told what that bought.
+    std::vector<std::string> lines;
+    if (!_water.items.empty())
+        lines.push_back(Strings::Replace(Localize("#num#個の作物に水をやりました。"), "#num#",
+                                         Format::Grouped(CountOf(_water.items))));
+    if (!_harvest.items.empty())
+        lines.push_back(Strings::Replace(Localize("#num#個の作物を収穫しました。"), "#num#",
+                                         Format::Grouped(CountOf(_harvest.items))));
+    if (lines.empty()) return;
+    _Toast(Strings::Join(lines, "\n"));
 }
 
 }  // namespace MrlApp::Scenes::Farm

@@ -16,6 +16,7 @@ private:
     static Signal _Tell(const std::string& message, int sortOrder = UISortOrder::ItemDetail);
     Routine _Operate(int ap, bool isCareActive);
     Routine _Present(UpdateFarmItemList updateFarmItems);
+    void _ToastDone() const;
 
     NoticeHold _hold;
     AutoSearchResult _water;

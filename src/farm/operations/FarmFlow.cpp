@@ -1,5 +1,6 @@
 #include "farm/operations/FarmFlow.h"
 
+#include "common/Localize.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -67,6 +68,15 @@ FarmFlow::Signal FarmFlow::_ActionExecFailed(const MirrelActionResult& result, c
 
 void FarmFlow::_OfferWarehouseExtension() const {
     Registry::Get(Keys::OfferWarehouseExtension)(_farmMgr->GetTextList());
+}
+
+void FarmFlow::_ToastStored(const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    const std::string words = names.size() == 1 ? Strings::Replace(Localize("#name#を倉庫にしまいました。"), "#name#",
+                                                                   Platform::TextLayout::Literal(names.front()))
+                                                : Strings::Replace(Localize("#num#個を倉庫にしまいました。"), "#num#",
+                                                                   Format::Grouped(CountOf(names)));
+    _Toast(words);
 }
 
 bool FarmFlow::_RemoveIfExpired(const Handle<PartsItem>& item) const {

@@ -73,6 +73,8 @@ protected:
     // The action's message. The item, if one is given, leaves the farm when the trouble was its expiry.
     Signal _ActionExecFailed(const MirrelActionResult& result, const Handle<PartsItem>& item = {}) const;
     void _OfferWarehouseExtension() const;
+    // What went into the warehouse, by name for one: the farm shows nothing of the warehouse.
+    static void _ToastStored(const std::vector<std::string>& names);
 
     // ---- Items
 

@@ -41,8 +41,17 @@ void FarmFunction::OnTapped(std::int16_t gridX, std::int16_t gridY) {
     if (const auto mode = _mode) {
         mode->OnGroundTapped(gridX, gridY);
     } else if (_nowProcessing == ProcessingType::None) {
-        _farmMgr->FarmItems->MoveToMyAvatar(gridX, gridY);
+        _WalkMyAvatarTo(gridX, gridY, false);
     }
+}
+
+void FarmFunction::_WalkMyAvatarTo(std::int16_t gridX, std::int16_t gridY, bool isForced) {
+    auto& items = *_farmMgr->FarmItems;
+    // While she walks in on a visit the farm keeps the view on her itself.
+    if (items.IsAvatarMoveLock()) return;
+    items.MoveToMyAvatar(gridX, gridY, isForced);
+    // Where the player sent her may lie under the frame's bars: the view follows as on the walks to work.
+    items.KeepMyAvatarInView();
 }
 
 bool FarmFunction::OnTransformStarted(std::int16_t gridX, std::int16_t gridY) {

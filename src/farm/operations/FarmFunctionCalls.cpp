@@ -40,7 +40,7 @@ void FarmFunction::CallFunctionByName(const std::vector<std::string>& options) {
 }
 
 void FarmFunction::CallFunctionPair(std::int16_t gridX, std::int16_t gridY) {
-    if (_nowProcessing == ProcessingType::None) _farmMgr->FarmItems->MoveToMyAvatar(gridX, gridY, true);
+    if (_nowProcessing == ProcessingType::None) _WalkMyAvatarTo(gridX, gridY, true);
 }
 
 void FarmFunction::CallFunctionPlayBgm(const Handle<PartsItem>& target, const std::string& bgmNo) {

@@ -39,6 +39,7 @@ Routine ItemFlows::ShowDetail(Handle<PartsItem> item) {
 
 Routine ItemFlows::_SelectRecieveTarget(Handle<PartsItem> item) {
     const FarmTouchBlock block;
+    const std::string name = item->GetUserFarmItem()->Name();
     const auto param = Make<ActionFarmParam>();
     Function().AddActionMoveData(*param, item->GetAssetId());
     param->Add(Make<ActionHistoryStore>(item->GetAssetId()));
@@ -49,6 +50,7 @@ Routine ItemFlows::_SelectRecieveTarget(Handle<PartsItem> item) {
     if (result->IsOk()) {
         _ShowChanges(result->updateFarmItems);
         GameManager::PlaySE(MrlSE::se0016);
+        _ToastStored({name});
     } else if (result->ResultCode == MirrelActionResultCode::NgWarehouseFull) {
         _OfferWarehouseExtension();
     } else {

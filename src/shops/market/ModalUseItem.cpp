@@ -67,8 +67,9 @@ Routine ModalUseItem::_ActionYes() {
         GameManager::UserData->Profile, Make<ActionFarmParam>(Make<ActionHistoryUseItem>(_sceneArg->Item->assetId)));
     co_await action->ASyncExecute();
     if (const auto result = action->GetResult(); !result->IsOk()) {
-        // The refusal ends this question: its ribbon and buttons would otherwise peek out round the message.
-        Require("Window")->SetActive(false);
+        // The refusal stands alone: the thank-you's banner and buttons would show round its smaller window, though
+        // only the refusal answers.
+        Require(CanvasName)->SetActive(false);
         const auto closed = UIUtility::CreateWaitProcedure();
         ModalCommon::Create(result->Message, {}, true, 0, closed->EndModal());
         co_await closed;

@@ -5,6 +5,7 @@
 #include "data/VolatilityKey.h"
 #include "drive/Touch.h"
 #include "farm/Farm.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Screen.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiQuery.h"
@@ -237,27 +238,33 @@ void ExpectAvatarDrawn(Journey& journey, Arguments& arguments) {
 // A mark that a player reads over her is one that is not faded below this.
 constexpr float ReadableAlpha = 0.5f;
 
-// The farm's marks that a player sees over her avatar: drawn nearer than her furthest part, across her figure.
-int MarksOverMyAvatar() {
+// The farm's marks that a player sees over her avatar: drawn nearer than her furthest part, across one of her
+// pictures where it shows (its blank margins left out), and not faded below half. With `isFaded`, those faded instead,
+// wherever they lie.
+int MarksOverMyAvatar(bool isFaded = false) {
     const FarmFigure avatar = MyAvatarFigure();
     if (!avatar) return 0;
-    Rect figure;
     float furthest = -std::numeric_limits<float>::infinity();
-    for (const auto& renderer : avatar->Owner()->GetComponentsInChildren<Renderer>()) {
+    for (const auto& renderer : avatar->Owner()->GetComponentsInChildren<Renderer>())
         furthest = std::max(furthest, renderer->Owner()->Position().z);
-        if (const Rect bounds = renderer->WorldBounds(); !bounds.IsEmpty())
-            figure = figure.IsEmpty() ? bounds : figure.Union(bounds);
+    std::vector<Rect> figure;
+    for (const auto& part : avatar->Owner()->GetComponentsInChildren<SkeletonAnimation>()) {
+        for (const Rect& shown : part->ShownPictures()) figure.push_back(part->Owner()->WorldTransform().Bounds(shown));
     }
-    // Her pictures lie on canvases twice as wide as she shows.
-    figure = {figure.x + figure.width / 4, figure.y, figure.width / 2, figure.height};
+    const auto crosses = [&](const Rect& mark) {
+        return std::ranges::any_of(figure, [&](const Rect& picture) { return mark.Overlaps(picture); });
+    };
     int count = 0;
     for (const FarmFigure& item : FarmItemFigures()) {
         for (const auto& mark : item->Owner()->Children()) {
             if (mark->name != "StateIcon") continue;
             for (const auto& picture : mark->GetComponentsInChildren<Renderer>()) {
-                if (picture->color.a >= ReadableAlpha && picture->Owner()->Position().z < furthest &&
-                    picture->WorldBounds().Overlaps(figure))
+                if (isFaded) {
+                    count += picture->color.a < ReadableAlpha;
+                } else if (picture->color.a >= ReadableAlpha && picture->Owner()->Position().z < furthest &&
+                           crosses(picture->WorldBounds())) {
                     ++count;
+                }
             }
         }
     }
@@ -266,9 +273,10 @@ int MarksOverMyAvatar() {
 
 void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
     const int wanted = ReadInt(arguments);
+    const bool isFaded = arguments.Take("faded");
     AwaitOnFarm(journey, [&] {
-        const int count = MarksOverMyAvatar();
-        return count == wanted ? "" : fmt::format("{} marks are drawn over her", count);
+        const int count = MarksOverMyAvatar(isFaded);
+        return count == wanted ? "" : fmt::format("{} marks are {}", count, isFaded ? "faded" : "drawn over her");
     });
 }
 
@@ -281,10 +289,19 @@ void ExpectArea(Journey& journey, Arguments& arguments) {
     });
 }
 
-// Whether the placing preview stands on the farm, as a player sees it there or not.
+// Whether the placing preview stands on the farm, as a player sees it there or not, and whether its squares are
+// green (it fits where it stands) or red.
 void ExpectPreview(Journey& journey, Arguments& arguments) {
+    const bool isRefused = arguments.Take("refused");
+    if (isRefused || arguments.Take("fits")) {
+        return AwaitOnFarm(journey, [&]() -> std::string {
+            if (!FarmPreviewFigure()) return "no preview stands on the farm";
+            const bool refused = IsFarmPreviewRefused();
+            return refused == isRefused ? "" : refused ? "its squares are red" : "its squares are green";
+        });
+    }
     const bool isShown = arguments.Take("shown");
-    if (!isShown && !arguments.Take("hidden")) throw Failure("farm-preview takes shown or hidden");
+    if (!isShown && !arguments.Take("hidden")) throw Failure("farm-preview takes shown, hidden, fits or refused");
     AwaitOnFarm(journey, [&] {
         const FarmFigure preview = FarmPreviewFigure();
         const bool isSeen = preview && preview->Owner()->IsActive();
@@ -336,9 +353,9 @@ const StepDefinition Steps[] = {
     {"farm-avatar X Y", ExpectAvatar},
     {"farm-item ID beyond N", ExpectItemBeyond},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
-    {"farm-marks-over-avatar N", ExpectMarksOverAvatar},
+    {"farm-marks-over-avatar N [faded]", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},
-    {"farm-preview shown|hidden", ExpectPreview},
+    {"farm-preview shown|hidden|fits|refused", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N", ExpectView},
     {"farm-list", List},
     {"farm-open-sub", OpenSubFarm},

@@ -327,6 +327,13 @@ void Picture(Journey& journey, Arguments& arguments) {
             for (const Handle<Image>& image : object->GetComponentsInChildren<Image>()) {
                 if (image->sprite && UiQuery::IsVisible(*image->Owner()) && isIt(image->sprite->name)) return "";
             }
+            // A figure on a canvas, such as a look on a card, by the pictures of its slots.
+            for (const Handle<SkeletonGraphic>& figure : object->GetComponentsInChildren<SkeletonGraphic>()) {
+                if (!UiQuery::IsVisible(*figure->Owner())) continue;
+                for (const auto& [slot, picture] : figure->pictures) {
+                    if (picture && isIt(picture->name)) return "";
+                }
+            }
             for (const Handle<RawImage>& image : object->GetComponentsInChildren<RawImage>()) {
                 if (!image->texture || !UiQuery::IsVisible(*image->Owner()) || !isIt(image->texture->name)) continue;
                 const Color shade = image->color;

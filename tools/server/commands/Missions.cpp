@@ -83,8 +83,10 @@ Ref<ResponseQuest> Row(const Player& player, const MissionRule& rule) {
     row->mission_type = rule.type;
     row->title = rule.title;
     row->target = rule.target;
-    row->progress = std::min(ProgressOf(player, rule), rule.target);
     row->status = StatusOf(player, rule);
+    // Once collected it stays done, though its measure has fallen since (the carrots sold, the coins spent).
+    row->progress =
+        row->status == QuestStatus::ClearedReward ? rule.target : std::min(ProgressOf(player, rule), rule.target);
     if (rule.type == MissionType::Daily) row->e_time = DayOf(player.request.now, 1) - 1;
     for (const DataTypeValue& reward : rule.rewards) row->reward_fixed.push_back(Replies::Amount(reward));
     return row;

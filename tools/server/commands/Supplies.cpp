@@ -89,6 +89,13 @@ void TakeEffect(const Player& player, const OwnedItem& item, const Master::FarmI
     const FunctionType type = TypeOf(effect);
     if (const auto meter = std::ranges::find(Meters, type, &Meter::gain); meter != Meters.end()) {
         if (meter->IsFull(player)) Refuse(meter->whenFull, meter->fullWords);
+        // What the store has no room for would be lost with the item, unasked: the item stays, and the words say
+        // why. A refill from the gauge's own dialog, which warns of the loss first, may still overflow.
+        if (const int room = player.FoodMax() - player.profile.food; !meter->gauge && effect.effectValue > room) {
+            Refuse(ResponseCode::NgFoodOver,
+                   fmt::format("Your feed store has room for only {} more, so the {} stays in your warehouse.", room,
+                               ItemMaster(item.farmItemId).Info.farmItemName));
+        }
         return meter->Add(player, effect.effectValue);
     }
 

@@ -4,6 +4,7 @@
 #include "actions/farm/ItemActions.h"
 #include "actions/farm/MarketActions.h"
 #include "api/LoadUnitActions.h"
+#include "common/Localize.h"
 #include "common/loader/LoaderMain.h"
 #include "core/Screens.h"
 #include "core/sound/MrlSound.h"
@@ -40,6 +41,10 @@ void PutMode::OnPreviewTapped() {
     const MoveData place = _PlaceOf(*_Preview());
     Items().AddDummyItems(_Preview()->GetFarmItemId(), place.GridX, place.GridY, place.Dir);
     _OnCopiesAdded(false);
+    // Left where it was, the preview would stand red on the copy just laid there, as if that had been refused.
+    if (const auto& preview = _Preview())
+        Items().MoveDummyItemToRoom(
+            Footprint::Of(place.GridX, place.GridY, place.Dir, preview->GetSizeW(), preview->GetSizeH()));
 }
 
 bool PutMode::StartArea(std::int16_t gridX, std::int16_t gridY) {
@@ -119,10 +124,23 @@ void WarehousePutMode::_OnCopiesAdded(bool isArea) {
         // The tour's next step takes only Done: the next bag's preview would stand red on the seeds just sown.
         if (const auto& preview = _Preview()) preview->SetActive(false);
         Function().StartFarmTutorial(Tutorial::SceneNo::Farm_Put, true);
+    } else {
+        _SayLaidOut();
     }
     GameManager::PlaySE(_warehousePutList.at(0)->MItem->Attribute.isSeed ? MrlSE::se0304 : MrlSE::se0300);
     _ShowStock();
     if (_Left() < 1) _Run(_EndWarehousePutMode(false));
+}
+
+void WarehousePutMode::_SayLaidOut() const {
+    const bool isSeed = _warehousePutList.at(0)->MItem->Attribute.isSeed;
+    if (_Left() < 1) {
+        // The mode ends at once, and its bar with it.
+        _Toast(Localize(isSeed ? "まきました！" : "置きました！"));
+    } else {
+        Frame().SetMessage(Localize(isSeed ? "まきました！もう一度タップでつぎをまくか、完了でおわります。"
+                                           : "置きました！もう一度タップでつぎを置くか、完了でおわります。"));
+    }
 }
 
 Routine WarehousePutMode::_EndWarehousePutMode(bool isReturnWarehouse) {

@@ -61,6 +61,8 @@ private:
     int _Allowance(bool) const override { return _Left(); }
     void _OnCopiesAdded(bool isArea) override;
     int _Left() const { return CountOf(_warehousePutList) - _CopyCount(); }
+    // After a tap, what it did and what the next does, as the tour's sowing says it.
+    void _SayLaidOut() const;
     void _ShowStock() const;
     Routine _EndWarehousePutMode(bool isReturnWarehouse);
     Routine _Pick();

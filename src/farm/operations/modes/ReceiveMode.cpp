@@ -50,8 +50,10 @@ Routine ReceiveMode::_EndReceiveMode() {
 
 Routine ReceiveMode::_Store() {
     const FarmTouchBlock block;
+    std::vector<std::string> names;
     const auto param = Make<ActionFarmParam>();
     for (const auto& item : _modifyTargetList) {
+        names.push_back(item->GetUserFarmItem()->Name());
         Function().RemoveMoveData(item->GetAssetId());
         param->Add(Make<ActionHistoryStore>(item->GetAssetId()));
     }
@@ -62,6 +64,7 @@ Routine ReceiveMode::_Store() {
     const auto result = action->GetResult();
     if (result->IsOk()) {
         _ShowChanges(result->updateFarmItems);
+        _ToastStored(names);
     } else if (result->ResultCode == MirrelActionResultCode::NgWarehouseFull) {
         _OfferWarehouseExtension();
     } else {

@@ -1,7 +1,9 @@
 #include "farm/operations/modes/SellMode.h"
 
 #include "actions/farm/ItemActions.h"
+#include "common/Localize.h"
 #include "core/Screens.h"
+#include "data/user/UserProfile.h"
 #include "farm/world/effects/PartsUIEffect.h"
 #include "farm/world/effects/PickEffects.h"
 #include "texts/Farm.h"
@@ -42,7 +44,8 @@ void SellMode::OnItemTapped(const Handle<PartsItem>& target) {
 
 void SellMode::_Pick(const Handle<PartsItem>& item) {
     item->Lock(false, false);
-    const Vec2 position = item->GetPos();
+    // Over its drawing's top, since at its foot the price stood across the item it names.
+    const Vec2 position = item->GetTopPos();
     const auto marker =
         PartsUIEffect::Create(_farmMgr, UIEffectNo::SalePrice, 0, position.x, position.y, {item->GetSaleDeny()});
     _selectTargetList.push_back(Make<SelectItem>(item, marker));
@@ -81,16 +84,26 @@ Routine SellMode::_Sell() {
         Function().RemoveMoveData(pick->GetKey());
     }
     Function().AddActionMoveData(*param);
+    const int coinsBefore = Profile()->deny;
     const auto action = Make<ActionFarmSell>(Profile(), param);
     co_await action->ASyncExecute();
 
     if (const auto result = action->GetResult(); result->IsOk()) {
         _ShowChanges(result->updateFarmItems);
+        _ToastEarned(Profile()->deny - coinsBefore);
     } else {
         _ActionExecFailed(*result);
     }
     _ReleaseAll();
     _ShowTotal();
+}
+
+void SellMode::_ToastEarned(int earned) {
+    // As the warehouse's sale says it, since the bar's total has gone back to 0.
+    std::string words = Localize("売却しました！");
+    if (earned > 0)
+        words += "\n" + Strings::Replace(Localize("#num#コインを手に入れました。"), "#num#", Format::Grouped(earned));
+    _Toast(words);
 }
 
 void SellMode::_EndSellMode() {

@@ -24,6 +24,7 @@ private:
     void _ShowTotal() const;
     void _EnterSellMode();
     Routine _Sell();
+    static void _ToastEarned(int earned);
     void _EndSellMode();
 
     std::vector<Ref<SelectItem>> _selectTargetList;

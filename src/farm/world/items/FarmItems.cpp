@@ -29,6 +29,7 @@
 #include "objects/HObjectFarmItem.h"
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectItem.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -396,12 +397,21 @@ namespace {
 constexpr float MarkOverAvatarAlpha = 0.3f;
 // How many cells from a figure's an item's cell may lie and its marks still reach over her.
 constexpr int MarkReach = 5;
-// Her pictures lie on canvases twice as wide as she shows: what a mark covers of her is the middle half.
-constexpr float ShownShareOfCanvas = 0.5f;
 
-Rect ShownPart(const Rect& figure) {
-    const float margin = figure.width * (1 - ShownShareOfCanvas) / 2;
-    return {figure.x + margin, figure.y, figure.width - 2 * margin, figure.height};
+// Where a figure shows in the world, a box for each of its pictures less its blank margins: those are wider than
+// she is and reach below her feet, and a box round all of her takes in what lies beside her feet or her face.
+// Her own marks and shadow are no part of her.
+std::vector<Rect> ShownFigure(const SceneObject& figure) {
+    std::vector<Rect> shown;
+    for (const auto& part : figure.GetComponentsInChildren<SkeletonAnimation>()) {
+        const Affine toWorld = part->Owner()->WorldTransform();
+        for (const Rect& picture : part->ShownPictures()) shown.push_back(toWorld.Bounds(picture));
+    }
+    return shown;
+}
+
+bool Crosses(const Rect& mark, const std::vector<Rect>& figure) {
+    return std::ranges::any_of(figure, [&](const Rect& picture) { return mark.Overlaps(picture); });
 }
 
 Handle<SpriteRenderer> MarkPicture(const HObjectIcon& icon) {
@@ -439,17 +449,17 @@ std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
 void FarmItems::_FadeMarksOverMyAvatar() {
     std::vector<Handle<HObjectIcon>> over;
     if (_myAvatar && _myAvatar->IsValid()) {
-        const Rect figure = ShownPart(FigureBox(*_myAvatar->Owner()));
+        const std::vector<Rect> figure = ShownFigure(*_myAvatar->Owner());
         // A mark nearer than her furthest part is drawn over her.
         float furthest = -std::numeric_limits<float>::infinity();
         for (const auto& renderer : _myAvatar->Owner()->GetComponentsInChildren<Renderer>())
             furthest = std::max(furthest, renderer->Owner()->Position().z);
-        for (const auto& item : figure.IsEmpty() ? std::vector<Handle<PartsItem>>{} : _ItemsNearMyAvatar(MarkReach)) {
+        for (const auto& item : figure.empty() ? std::vector<Handle<PartsItem>>{} : _ItemsNearMyAvatar(MarkReach)) {
             const auto drawn = item->GetHObject().As<HObjectFarmItem>();
             if (!drawn) continue;
             for (const auto& icon : drawn->StateIcons()) {
                 const auto picture = icon ? MarkPicture(*icon) : nullptr;
-                if (picture && picture->Owner()->Position().z < furthest && picture->WorldBounds().Overlaps(figure))
+                if (picture && picture->Owner()->Position().z < furthest && Crosses(picture->WorldBounds(), figure))
                     over.push_back(icon);
             }
         }

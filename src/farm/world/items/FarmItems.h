@@ -140,6 +140,9 @@ public:
     // Takes back the last group, and returns its size.
     int DeleteDummyItemsOne();
     int GetDummyItemsCount() const;
+    // The preview goes off the cells of a copy just laid there, which are yet to count as taken, to the nearest cell
+    // in view where it fits, if there is one. False when it stays.
+    bool MoveDummyItemToRoom(const Footprint& copy);
     // A copy has yet to take its cells, so a placement check would overlook it.
     bool IsDummyItemLoading() const;
     const Handle<PartsItemDummy>& GetDummyItem() const { return _dummyItem; }

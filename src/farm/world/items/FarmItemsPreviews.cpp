@@ -170,6 +170,36 @@ int FarmItems::DeleteDummyItemsOne() {
     return CountOf(group);
 }
 
+bool FarmItems::MoveDummyItemToRoom(const Footprint& copy) {
+    if (!_dummyItem || !_dummyItem->IsValid() || !_dummyItem->Owner()->IsActive()) return false;
+    PartsItemDummy& preview = *_dummyItem;
+    const auto& map = *_farmMgr->FarmMap;
+    const bool isFlip = preview.IsFlip();
+    const auto isRoom = [&](int x, int y) {
+        const Footprint cells = Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH());
+        const bool isOnCopy =
+            cells.x <= copy.LastX() && copy.x <= cells.LastX() && cells.y <= copy.LastY() && copy.y <= cells.LastY();
+        return !isOnCopy && map.IsMapPut(preview, x, y, isFlip);
+    };
+    const auto& camera = *_farmMgr->FarmCamera;
+    const Rect view = Rect::Between(camera.CameraMin, camera.CameraMax);
+    const Vec2 from = FarmTools::GridToPos(preview.GetGridX(), preview.GetGridY());
+    std::optional<PositionInt16> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (int y = 0; y < FarmType::AreaGridMaxH; ++y) {
+        for (int x = 0; x < FarmType::AreaGridMaxW; ++x) {
+            const Vec2 position = FarmTools::GridToPos(x, y);
+            const float distance = glm::distance(position, from);
+            if (distance >= nearestDistance || !view.Contains(position) || !isRoom(x, y)) continue;
+            nearest = FarmTools::Cell(x, y);
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) return false;
+    preview.SetPosGrid(nearest->x, nearest->y, true);
+    return true;
+}
+
 int FarmItems::GetDummyItemsCount() const {
     int count = 0;
     for (const auto& group : _listDummyItems) count += CountOf(group);

@@ -45,6 +45,11 @@ std::pair<Vec2, Vec2> MasterItemBase::Corners() const {
     return {from, to};
 }
 
+Vec2 MasterItemBase::GetTopPos() const {
+    const auto [from, to] = Corners();
+    return {(from.x + to.x) / 2, to.y};
+}
+
 bool MasterItemBase::IsWithin(Vec2 min, Vec2 max) const {
     const auto [from, to] = Corners();
     return to.x >= min.x && to.y >= min.y && from.x <= max.x && from.y <= max.y;

@@ -31,6 +31,8 @@ public:
     int GetSpotJoin() const override;
     int GetSpotAfter() const override;
     int GetFenceNo() const override;
+    // Above the middle of its drawing: where a label over it keeps clear of it.
+    Vec2 GetTopPos() const;
 
 protected:
     void TakeSizeFromMaster();
