@@ -4,6 +4,7 @@
 #include "common/loader/LoadUnit.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/TextLabel.h"
@@ -74,6 +75,10 @@ Routine GuildUITopNoJoin::OnStart(Ref<SceneArgument> args) {
     _SetupButton(_contents_mikanyuu1->Require<Button>("BTN_join"), Bind(this, &GuildUITopNoJoin::_OnJoin), 1);
     _SetupButton(_contents_mikanyuu1->Require<Button>("BTN_build"), Bind(this, &GuildUITopNoJoin::_OnBuild), 1);
     _TX_guild_name = _contents_mikanyuu2->Require<Text>("TX_guild_name");
+    // The pending view's grey Join and Found say why they are grey, where a tap went unanswered.
+    for (const char* name : {"BTN_join", "BTN_build"})
+        _contents_mikanyuu2->Require<Button>(name)->onRefusedClick.Add(
+            this, Bind(this, &GuildUITopNoJoin::_OnApplicationWaits));
     _SetupButton(_contents_mikanyuu2->Require<Button>("BTN_torikeshi"), Bind(this, &GuildUITopNoJoin::_OnCancel), 1);
     SetViewData();
 
@@ -174,6 +179,13 @@ Routine GuildUITopNoJoin::_FollowJoinList() {
 
 void GuildUITopNoJoin::_OnBuild() {
     ModalGuildUIBuild::Create(Bind(this, &GuildUITopNoJoin::_SceneDelete), _ModalOder, HomeCallback);
+}
+
+void GuildUITopNoJoin::_OnApplicationWaits() {
+    GameManager::PlaySE(MrlSE::se0003);
+    UICommonMessage::Create(
+        Localize("申請の返事を待っています。取り消すと、ほかのギルドに参加したり設立したりできます。"), {},
+        UISortOrder::MessageOnModal);
 }
 
 void GuildUITopNoJoin::_OnCancel() {

@@ -46,6 +46,7 @@ private:
     Routine _FollowJoinList();
     void _OnBuild();
     void _OnCancel();
+    void _OnApplicationWaits();
     void _OnOpenHelp();
     void _OnGotoFarm();
     void _OnRefused();

@@ -6,6 +6,8 @@
 #include "quests/QuestTools.h"
 
 #include "api/LoadUnitActions.h"
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
@@ -182,6 +184,12 @@ void ModalDiary::_SetupItem(const Handle<SceneObject>& row, const Ref<Comic>& da
         epilogue->Owner()->SetActive(data->completeComicId >= 0);
         epilogue->SetInteractable(isCleared);
         if (isCleared) epilogue->onClick.Add(row, [open, id = data->completeComicId] { open(id); });
+        // Grey until the story is finished, and a tap says so rather than nothing.
+        epilogue->onRefusedClick.Add(row, [] {
+            GameManager::PlaySE(MrlSE::se0003);
+            Parts::UI::UICommonMessage::Create(Localize("このお話をクリアすると、エピローグが読めます。"), {},
+                                               UISortOrder::MessageOnModal);
+        });
     }
 }
 

@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/base/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "tutorial/TutorialFarm.h"
 #include "tutorial/TutorialManager.h"
@@ -17,6 +19,8 @@ namespace {
 // The opening's radius over the distance from the target's centre to its corners.
 constexpr float RadiusMargin = 1.2f;
 constexpr float WipeSeconds = 0.5f;
+// How much further off an arrow may stand from its target to keep off her figure.
+constexpr float FurtherReach = 1.5f;
 // A long bar, which is pointed at by its left end.
 constexpr auto HintBarName = "IMG_HintBg";
 
@@ -155,6 +159,26 @@ void GuideCtrl::SetObjectTarget(const Handle<SceneObject>& target, bool isObjTou
     }
 }
 
+// Where she stands by the target, the step's side can bring the arrow onto her. The step's side stays the first
+// choice, then its mirror across, then below, then opposite, and then the same a little further off; where she stands
+// on the target itself none may be clear, and the side that covers least of her is kept.
+void GuideCtrl::SetIconClearOf(IconType iconType, float rotate, float radius, const Rect& figure) {
+    const float sides[] = {rotate, std::fmod(540 - rotate, 360.f), std::fmod(360 - rotate, 360.f),
+                           std::fmod(rotate + 180, 360.f)};
+    const float reaches[] = {radius, radius * FurtherReach};
+    float bestSide = rotate, bestReach = radius, bestCover = std::numeric_limits<float>::max();
+    for (const float reach : reaches) {
+        for (const float side : sides) {
+            SetIcon(iconType, side, reach);
+            const Rect cover = figure.IsEmpty() ? Rect{} : _iconCtrl->ScreenBounds().Intersection(figure);
+            const float area = cover.width * cover.height;
+            if (area <= 0) return;
+            if (area < bestCover) std::tie(bestSide, bestReach, bestCover) = std::tuple(side, reach, area);
+        }
+    }
+    SetIcon(iconType, bestSide, bestReach);
+}
+
 void GuideCtrl::_AimAtUI(bool isObjTouch) {
     _ObjectTargetUpdate = [target = Target] { return UiQuery::ScreenRect(*target); };
     // A target too small to hit would leave the player stuck.
@@ -195,8 +219,16 @@ void NormalGuideCtrl::OnGuideActive(bool isActive, bool) {
 
 void NormalGuideCtrl::OnTargetObjectUpdate() {
     GuideCtrl::OnTargetObjectUpdate();
-    const Vec2 corner = UiQuery::ScreenToLocal(*Owner(), _targetRect.Min());
-    const Rect frame = Rect::Between(corner, UiQuery::ScreenToLocal(*Owner(), _targetRect.Max()));
+    // The frame takes in the target's own words too: those of the hub's Warehouse and Menu hang below their
+    // pictures, and a frame round the picture alone crossed their foot.
+    Rect framed = _targetRect;
+    if (Target && Target->GetComponentInParent<Canvas>()) {
+        for (const auto& text : Target->GetComponentsInChildren<Text>()) {
+            if (UiQuery::IsVisible(*text->Owner())) framed = framed.Union(UiQuery::ScreenRect(*text->Owner()));
+        }
+    }
+    const Vec2 corner = UiQuery::ScreenToLocal(*Owner(), framed.Min());
+    const Rect frame = Rect::Between(corner, UiQuery::ScreenToLocal(*Owner(), framed.Max()));
     _effectObj->SetLocalPosition(frame.Center());
     _effectObj->SetSize(frame.Size());
 }

@@ -36,6 +36,8 @@ public:
     void SetIcon(IconType iconType, float rotate, float radius) {
         _iconCtrl->SetIcon(iconType, LookAt, rotate, radius);
     }
+    // As SetIcon, but an icon that would lie on the figure (screen pixels) comes from another side where one is clear.
+    void SetIconClearOf(IconType iconType, float rotate, float radius, const Rect& figure);
 
     // Ends the step.
     void _OnClick();

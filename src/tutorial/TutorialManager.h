@@ -82,6 +82,7 @@ private:
     void _GuideEnd();
     void _AimGuide(GuideCtrl& guide);
     void _KeepTextClearOfAvatar(GuideCtrl& guide) const;
+    void _SetGuideIcon(GuideCtrl& guide) const;
     void _RestrictFarmPut();
     void _OnStepDone();
     void _GuideNextStart();

@@ -122,8 +122,16 @@ void TutorialManager::_GuideStart() {
     guide->SetText(_curMPack->text, {_curMPack->textPos.x, _curMPack->textPos.y});
     guide->GuideOn();
     // The icon first: the words keep clear of it.
-    guide->SetIcon(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius);
+    _SetGuideIcon(*guide);
     _KeepTextClearOfAvatar(*guide);
+}
+
+// An arrow at something on the farm keeps off her figure, as the words do.
+void TutorialManager::_SetGuideIcon(GuideCtrl& guide) const {
+    if (_curMPack->targetType != TargetType::FarmObject || _curMPack->iconType != IconType::Cursor)
+        return guide.SetIcon(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius);
+    guide.SetIconClearOf(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius,
+                         TutorialFarm::AvatarOnScreen());
 }
 
 // A farm step's words have a fixed place, but the avatar stands wherever her start and her walks put her, and the
@@ -156,7 +164,7 @@ void TutorialManager::_RestrictFarmPut() {
 void TutorialManager::_GuideExecute() {
     const auto guide = _Guide();
     guide->OnTargetObjectUpdate();
-    guide->SetIcon(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius);
+    _SetGuideIcon(*guide);
     _KeepTextClearOfAvatar(*guide);
     if (guide->IsTargetScene() && _curMPack->targetSceneNo == ToInt(_curSceneNo)) guide->_OnClick();
 }

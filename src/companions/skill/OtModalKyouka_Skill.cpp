@@ -54,6 +54,7 @@ Routine OtModalKyouka_Skill::OnStart(Ref<SceneArgument> args) {
     SetPushButon("BTN_SkillSelect", Bind(this, &OtModalKyouka_Skill::BtnFuncSkillChange), CanvasName);
     SetPushButon("BTN_SkillChange", Bind(this, &OtModalKyouka_Skill::BtnFuncSkillChange), CanvasName);
     SetPushButon("BTN_kyouka", Bind(this, &OtModalKyouka_Skill::BtnFuncKyouka), CanvasName);
+    SetPushButon("BTN_off", Bind(this, &OtModalKyouka_Skill::BtnFuncNothingToFeed), CanvasName);
     co_await _SetupScrollView(Bind(this, &OtModalKyouka_Skill::_ScrollPageUpdate), MrlScrollRectPage::UseType::Normal);
 
     SetDropDownFunc();
@@ -198,6 +199,16 @@ void OtModalKyouka_Skill::BtnFuncKyouka() {
                                        GetGameText(OTOMOMENU_SKILL_WARN_SUB),
                                        Bind(this, &OtModalKyouka_Skill::BtnFuncModalCom_Ok),
                                        Bind(this, &OtModalKyouka_Skill::BtnFuncModalCom_Close), true, ModalSortOrder);
+}
+
+// The cover over Train while no skill is chosen, or the skill has nothing to feed it, says which, as the grey Train
+// over an empty selection does.
+void OtModalKyouka_Skill::BtnFuncNothingToFeed() {
+    if (!CheckPushEnable()) return;
+    GameManager::PlaySE(MrlSE::se0003);
+    Parts::UI::UICommonMessage::Create(GetGameText(_kyoukaResult ? OTOMOMENU_SKILL_ERR_SOZAI : OTOMOMENU_SKILL_START),
+                                       {}, ModalSortOrder);
+    SetPushEnable(true);
 }
 
 void OtModalKyouka_Skill::BtnFuncModalCom_Close() { SetPushEnable(true); }

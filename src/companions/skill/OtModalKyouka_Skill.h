@@ -37,6 +37,7 @@ private:
     void OnModal_SkillChangeClose(int index);
     Routine _ChangeSkill(int index);
     void BtnFuncKyouka();
+    void BtnFuncNothingToFeed();
     void BtnFuncModalCom_Ok();
     void BtnFuncModalCom_Close();
     Routine ConnectFunc_GetSkillRankUpResult();

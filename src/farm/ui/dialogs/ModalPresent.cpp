@@ -222,14 +222,20 @@ Routine ModalPresent::_ConnectActionPresentSend(Ref<IItemDataData> data) {
     std::string words = Strings::Replace(Localize("#name#をプレゼントしました。"), "#name#", item->Name());
     if (GameManager::UserData->OwnerProf->presentLeft < 1) {
         if (const auto farm = _sceneArg->FarmMgr) words += "\n" + farm->GetText(TextLabel::FARM_PRESENT_LIMT);
-        UI::UICommonMessage::Create(words, {}, OverOrder);
+        StartRoutine(nullptr, _SayOnceClear(words));
         _SceneDelete();
         co_return;
     }
-    UI::UICommonMessage::Create(words, {}, OverOrder);
+    StartRoutine(nullptr, _SayOnceClear(words));
     _slotList->UpdateMasterData();
     _RemoveDisplayList();
     _UpdatePageNum(false);
+}
+
+Routine ModalPresent::_SayOnceClear(std::string words) {
+    // The word of a present given a moment before would swallow this one, and with it why the list closed.
+    co_await Until([] { return !GameManager::GetSceneNode(UI::UICommonMessage::SceneName); });
+    UI::UICommonMessage::Create(words, {}, OverOrder);
 }
 
 void ModalPresent::_SceneDelete() {

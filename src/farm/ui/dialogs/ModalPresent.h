@@ -70,6 +70,7 @@ private:
     void _RemoveDisplayList();
     void _UpdatePageNum(bool isReset);
     Routine _ConnectActionPresentSend(Ref<IItemDataData> data);
+    static Routine _SayOnceClear(std::string words);
     void _SceneDelete();
 
     Ref<ThumbnailManager> _thumbMgr;

@@ -42,6 +42,15 @@ void MoveTo(std::string memberId, bool isSubFarm) {
     GameManager::SceneChange(SceneId::SceneMoveFarm);
 }
 
+// The heart's answer takes the place of a word still standing from an earlier tap, which swallowed it.
+Routine SayInPlaceOfAnyWord(std::string words) {
+    if (GameManager::GetSceneNode(UI::UICommonMessage::SceneName)) {
+        GameManager::SceneDelete(UI::UICommonMessage::SceneName);
+        co_await Until([] { return !GameManager::GetSceneNode(UI::UICommonMessage::SceneName); });
+    }
+    UI::UICommonMessage::Create(words, {}, DialogOrder);
+}
+
 // A favourite edit that was refused, or never answered, is no success.
 bool HasFailed(const MirrelActionResult& result) {
     return !result.IsOk() && result.ResultCode != MirrelActionResultCode::Unexecuted;
@@ -124,13 +133,13 @@ Routine UIOtherFarmFrame::_EditFavorite(bool isAdd) {
         // The heart alone changes colour: the player is told what it did.
         const auto words =
             Localize(isAdd ? "#name#さんをお気に入りに登録しました。" : "#name#さんをお気に入りから外しました。");
-        UI::UICommonMessage::Create(
-            Strings::Replace(words, "#name#", Platform::TextLayout::Literal(Visited().nickname)), {}, DialogOrder);
+        co_await SayInPlaceOfAnyWord(
+            Strings::Replace(words, "#name#", Platform::TextLayout::Literal(Visited().nickname)));
         co_return;
     }
     // The mark must not claim what the server did not record.
     _tgFavorite->SetIsOnWithoutNotify(Visited().userRelation == Relation::Favorite);
-    UI::UICommonMessage::Create(action->Result->Message, {}, DialogOrder);
+    co_await SayInPlaceOfAnyWord(action->Result->Message);
 }
 
 void UIOtherFarmFrame::_SetupHelpGauge() {

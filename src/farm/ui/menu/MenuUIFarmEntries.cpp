@@ -11,6 +11,7 @@
 #include "data/VolatilityKey.h"
 #include "data/master/GameMasterData.h"
 #include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
@@ -117,7 +118,25 @@ void MenuUIFarm::_OnPiyoHouse() {
 void MenuUIFarm::_OnGuild() {
     SelectBtn(SelectType::Guild);
     _SetNewIcon(SelectType::Guild, false);
-    Registry::Get(Keys::OpenGuild)(_Home(), ScreenOrder);
+    const auto farm = Scenes::Farm::SceneFarm::GetFarmManager();
+    if (!farm || farm->IsMyFarm()) {
+        Registry::Get(Keys::OpenGuild)(_Home(), ScreenOrder);
+        return;
+    }
+    // A neighbour's farm shows help and presents by the guild the player was in when it opened: once she has left
+    // or joined a guild here, the way back leads home rather than to a farm that offers what she may no longer do.
+    const int joinedAt = GameManager::UserData->Profile->guildJoinTime;
+    Registry::Get(Keys::OpenGuild)(Bind(this,
+                                        [this, joinedAt] {
+                                            if (GameManager::UserData->Profile->guildJoinTime == joinedAt) {
+                                                _HomeCallback();
+                                                return;
+                                            }
+                                            GameManager::SetVolatilityData<Ref<Scenes::Farm::FarmStartData>>(
+                                                VolatilityKey::FarmStartData, Make<Scenes::Farm::FarmStartData>(false));
+                                            GameManager::SceneChange(SceneId::SceneMoveFarm);
+                                        }),
+                                   ScreenOrder);
 }
 
 void MenuUIFarm::_OnPointExchange() {
