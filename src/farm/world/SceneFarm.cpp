@@ -109,16 +109,23 @@ Routine SceneFarm::_LoadOtherFarm() {
 
 // The notices open once the curtain is up, and the welcome takes some frames more to show, in which the farm took
 // taps: the first, meant for the farm, met the welcome as it came. Taps stay off the farm until a dialog shows over
-// it, the welcome or a notice before it, and for no longer than a player would wait.
+// it, the welcome or a notice before it. In a window the welcome waits seconds for the owner's figure to load, and
+// letting go after a fixed time gave the player's tap to the welcome as it came: the hold lasts while the notices
+// are still on their way, and for no longer than a player would wait.
 Routine SceneFarm::_HoldTapsForWelcome() {
-    constexpr double MostSeconds = 5;
+    constexpr double IdleSeconds = 5;
+    constexpr double MostSeconds = 30;
     const TouchBlock block;
     const double start = Time::UnscaledNow();
     co_await Until([start] {
         const auto shows = [](const Handle<SceneModal>& modal) {
             return modal && modal->UICanvas && UiQuery::IsVisible(*modal->UICanvas->Owner());
         };
-        return std::ranges::any_of(SceneModal::Modals(), shows) || Time::UnscaledNow() - start > MostSeconds;
+        const double waited = Time::UnscaledNow() - start;
+        const auto notices = GameManager::NoticeChecker();
+        const bool onItsWay = notices && !notices->IsOperationSceneAction();
+        return std::ranges::any_of(SceneModal::Modals(), shows) || (waited > IdleSeconds && !onItsWay) ||
+               waited > MostSeconds;
     });
 }
 
