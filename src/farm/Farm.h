@@ -195,6 +195,9 @@ bool IsFarmFigureValid(const FarmFigure& figure);
 FarmFigureFacts FarmFigureFactsOf(const FarmFigure& figure);
 // Where the figure would stand if its footprint began at the cell.
 Vec2 FarmFigurePlacedAt(const FarmFigure& figure, int gridX, int gridY);
+// The master ids of the placed items within `reach` cells of the player's avatar that stand still on their cell and
+// are drawn on the other side of her from the one the depth sort's rule gives them.
+std::vector<int> FarmItemsDrawnAmissByMyAvatar(int reach);
 
 // Whether the farm's menu is up, and shows or hides it (nothing while it is not up).
 bool HasFarmMenu();

@@ -8,6 +8,7 @@
 #include "farm/world/FarmTools.h"
 #include "farm/world/FarmTouch.h"
 #include "farm/world/FarmType.h"
+#include "farm/world/items/DepthSort.h"
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsFarmObj.h"
@@ -15,6 +16,7 @@
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
 #include "farm/world/map/GridData.h"
+#include "objects/HObjectItem.h"
 #include "platform/render/Camera.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -134,6 +136,43 @@ FarmFigureFacts FarmFigureFactsOf(const FarmFigure& figure) {
 Vec2 FarmFigurePlacedAt(const FarmFigure& figure, int gridX, int gridY) {
     const IItemBase& item = ItemOf(figure);
     return FarmTools::GridToPosItem(gridX, gridY, item.GetSizeW(), item.GetSizeH(), item.IsFlip());
+}
+
+constexpr int PlacedPriority = 3;
+
+std::vector<int> FarmItemsDrawnAmissByMyAvatar(int reach) {
+    std::vector<int> amiss;
+    const FarmItems& items = *Shown().FarmItems;
+    const auto avatar = items.GetMyAvatar();
+    if (!avatar || !avatar->IsValid()) return amiss;
+    const DepthKey her = DepthKey::Of(*avatar, 0);
+    const float herDepth = avatar->GetHObject()->Depth();
+    const Footprint near = avatar->GetFootprint();
+    std::vector<Handle<IItemBase>> placed;
+    for (const auto& shown : items.DisplayList()) {
+        if (shown.As<PartsItem>()) placed.push_back(shown);
+    }
+    // The copies laid out while placing, which stand for items to be.
+    for (const auto& group : items.GetDummyItems()) placed.insert(placed.end(), group.begin(), group.end());
+    for (const auto& item : placed) {
+        if (!item || !item->IsValid()) continue;
+        const Footprint at = item->GetFootprint();
+        if (at.LastX() < near.x - reach || near.LastX() + reach < at.x || at.LastY() < near.y - reach ||
+            near.LastY() + reach < at.y)
+            continue;
+        // A hop under way has taken its new cell already; its sort comes at its end.
+        if (item->GetPos() != FarmTools::GridToPosItem(item->GetGridX(), item->GetGridY(), item->GetSizeW(),
+                                                       item->GetSizeH(), item->IsFlip()))
+            continue;
+        // Side by side on the screen, each is in front of the other by the rule, and either order is right.
+        DepthKey key = DepthKey::Of(*item, 1);
+        // A copy is judged as the placed item it stands for.
+        if (item.As<PartsItemDummy>()) key.priority = static_cast<std::int8_t>(PlacedPriority);
+        const bool isInFront = DepthSort::Compare(key, her) < 0;
+        if (isInFront == (DepthSort::Compare(her, key) < 0)) continue;
+        if (isInFront != (item->GetHObject()->Depth() < herDepth)) amiss.push_back(item->GetFarmItemId());
+    }
+    return amiss;
 }
 
 bool HasFarmMenu() { return static_cast<bool>(Parts::UI::MenuUIFarm::GetComponent()); }

@@ -53,7 +53,7 @@ void Slider::SetValueWithoutNotify(float value) {
     _value = Clamp(wholeNumbers ? std::nearbyint(value) : value, _minValue, _maxValue);
     const float fraction = NormalizedValue();
     Span(handle, fraction, fraction);
-    Span(fill, 0, fraction);
+    Span(fill, 0, fraction > 0 ? std::max(fraction, minFill) : 0);
     if (fill) fill->SetActive(fraction > 0);
 }
 

@@ -33,7 +33,10 @@ public:
     // Stretched from the start to the value, and hidden at the minimum.
     Handle<SceneObject> fill;
     bool wholeNumbers = false;
-    FIELDS_AFTER(Track, fill, wholeNumbers, _minValue, _maxValue, _value);
+    // A value above the minimum fills at least this part of the track: a gauge's last few points would otherwise
+    // draw a sliver that reads as empty.
+    float minFill = 0;
+    FIELDS_AFTER(Track, fill, wholeNumbers, minFill, _minValue, _maxValue, _value);
 
     float Value() const { return _value; }
     // Clamped.

@@ -87,6 +87,8 @@ private:
     Routine _ShowEventEnd(Ref<UserNotice> notice);
 
     std::vector<Ref<UserNotice>> _noticeList;
+    // The user data's notices as the last fill read them, so that a later fill of the same list skips them.
+    std::vector<Ref<UserNotice>> _readNotices;
     // The notice on screen, and the routine that shows it.
     Ref<UserNotice> _execData;
     Ref<Job> _execFunc;

@@ -51,6 +51,14 @@ std::string JoinLines(const std::string& first, const std::string& second) {
     return first + "\n" + second;
 }
 
+// The shown words are built on a copy: the notice in the list keeps the server's, so reading it again adds nothing.
+Ref<UserNotice> WithMarketNews(const Ref<UserNotice>& notice, const std::string& marketNews) {
+    auto shown = UserNotices::CreateNotice(notice->type, notice->data);
+    *shown = *notice;
+    shown->text = JoinLines(notice->text, marketNews);
+    return shown;
+}
+
 }  // namespace
 
 void NoticeChecker::RegisterOpener(NoticeType type, Opener opener) {
@@ -85,10 +93,12 @@ void NoticeChecker::_UpdateNotices() {
     // A level-up's own words (its gifts) come first, then what the market has gained with it: several level-ups in
     // one reply each take their own level's offers.
     std::string marketNews;
-    for (const auto& notice : std::vector(GameManager::UserData->Notice->notices)) {
-        if (_IsSameNotice(notice)) continue;
+    const auto notices = GameManager::UserData->Notice->notices;
+    for (auto notice : notices) {
+        // A notice added on the device keeps the reply's in the list: those were taken up by an earlier fill.
+        if (std::ranges::find(_readNotices, notice) != _readNotices.end() || _IsSameNotice(notice)) continue;
         switch (notice->type) {
-            case LevelUp: notice->text = JoinLines(notice->text, std::exchange(marketNews, {})); break;
+            case LevelUp: notice = WithMarketNews(notice, std::exchange(marketNews, {})); break;
             case MarketNew: marketNews += notice->text; break;
             case QuestComplete: Features().SetModifyLockQuest.CallIfSet(true); break;
             case ComeBack: SetComeBackBonusNotice(); break;
@@ -100,6 +110,7 @@ void NoticeChecker::_UpdateNotices() {
     }
     for (const auto& notice : _noticeList) note(notice->type);
     _typeList = std::move(types);
+    _readNotices = notices;
 }
 
 void NoticeChecker::_ExecUpdateType() {

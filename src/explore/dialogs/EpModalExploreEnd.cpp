@@ -434,6 +434,15 @@ void EpModalExploreEnd::BtnFuncClose() {
 void EpModalExploreEnd::BtnFuncEnd() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
+    // The set's reward was posted while the voyage went on: the player leaves knowing where it is.
+    if (const auto manager = _sceneArgument->ExEvMgr) {
+        if (const std::string posted = manager->TreasureSetPostedText(); !posted.empty()) {
+            SetPushEnable(false);
+            ModalCommon::Create(posted, {}, false, UISortOrder::MessageOnModal,
+                                Bind(this, [this](const Ref<Scenes::SceneArgument>&) { GetItemModalEnd(); }));
+            return;
+        }
+    }
     GetItemModalEnd();
 }
 

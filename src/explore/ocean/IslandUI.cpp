@@ -165,6 +165,8 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     SetPushButon("BTN_reset_off", Bind(this, &IslandUI::_TellNoGlassChosen));
     SetPushButon("BTN_detail", Bind(this, &IslandUI::btnFuncDetail));
     SetPushButon("otakaraComp", Bind(this, &IslandUI::btnFuncReward));
+    // The chart's compass is a part of the sea: a tap on it is one on the water round the flags.
+    SetPushButon("BTN_compass", Bind(this, &IslandUI::TouchNoFlags));
     SetPushButon("BTN_Guide_R", Bind(this, &IslandUI::PushGuideBtn), true);
     SetPushButon("BTN_Guide_L", Bind(this, &IslandUI::PushGuideBtn), false);
     SetSceneDeleteCallback(SceneName);
@@ -513,13 +515,16 @@ void IslandUI::TouchNoFlags() {
     _TellHowToSearch();
 }
 
-// The fog hides the islands still to find; with no chart for this sea a tap on it is the player asking how.
+// The fog hides the islands still to find: a tap on it is the player asking how they are found, and a tap on the
+// open water of a sea whose islands are all found is answered too.
 void IslandUI::_TellHowToSearch() {
     const auto master = _MasterOcean();
     const auto ocean = _oceanInfo.GetSelOcean();
-    if (!master || !ocean || ocean->is_complete || ActionGetOceanArea::GetUserChartNum(master) > 0) return;
-    const char* words = _HoldsOtherChart() ? "この海の島は、この海の海図で探せます"
-                                           : "霧の向こうの島は、海図で探せます\n海図はマーケットで買えます";
+    if (!master || !ocean) return;
+    const char* words = ocean->is_complete                                ? "この海の島はすべて見つかりました"
+                        : ActionGetOceanArea::GetUserChartNum(master) > 0 ? "霧の向こうの島は「探す」で見つけられます"
+                        : _HoldsOtherChart()                              ? "この海の島は、この海の海図で探せます"
+                                             : "霧の向こうの島は、海図で探せます\n海図はマーケットで買えます";
     UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
 }
 

@@ -350,6 +350,7 @@ Routine ExploreEventManager::Init() {
     InitExploreStart();
     // What the voyage began with was told before; a raid from the list brings no treasures of an island.
     _isTreasureSetTold = info->IsFromRaidList || GetUserExplore()->isTreasureComp;
+    _wasTreasureSetComplete = _isTreasureSetTold;
 
     if (info->IsFromRaidList) {
         info->Omakase->Init(true);

@@ -226,6 +226,9 @@ public:
     Routine ExploreFuncGetTresure(std::string text);
     // Once a find completes the island's three treasures: says so, and what the set earned.
     Routine ShowTreasureSetComplete();
+    // What this voyage's finds completed of the island's set, said on Finish: the reward went to the post.
+    // Empty when the set was complete before, or is not yet.
+    std::string TreasureSetPostedText();
     Routine ExploreFuncAreaStart();
     Routine ExploreFuncAreaClear();
     Routine ExploreFuncAreaReturn();
@@ -589,6 +592,7 @@ private:
     bool _modalOn = false;
     // The island's three treasures were already told complete, or were when the voyage began.
     bool _isTreasureSetTold = false;
+    bool _wasTreasureSetComplete = false;
     bool _charTouch = false;
     mutable Ref<BattleInfoData> _battleInfo;
     Ref<ExploreGetItems> _getItemManager;

@@ -435,7 +435,9 @@ Routine ExploreEventManager::ExploreFuncBattleEnd() {
     if (result && !result->dropItems.empty()) {
         PlaySE_ItemGet(0);
         for (const auto& drop : result->dropItems) {
-            const auto item = Utility::GetUtilityItemData(drop->type, drop->value, drop->quantity);
+            // Coins are named by their amount: "You got 12 coins!", as the game's other rewards say them.
+            const auto item =
+                Utility::GetUtilityItemData(drop->type, drop->value, drop->quantity, drop->type == DataType::Deny);
             lines.push_back(
                 ReplaceTextName(GetGameText(TextLabel::EPTEXT_BATTLERESULT_GETITEM), item ? item->Name : ""));
         }

@@ -176,6 +176,17 @@ Routine ExploreEventManager::ShowTreasureSetComplete() {
     co_await ExploreMgr()->WaitTimeScaleToSec(3);
 }
 
+std::string ExploreEventManager::TreasureSetPostedText() {
+    const auto progress = GetUserExplore();
+    const auto island = GetActionExplore()->GetMstIsland();
+    if (_wasTreasureSetComplete || !progress || !progress->isTreasureComp || !island || !island->RewardItem) return {};
+    const auto& prize = *island->RewardItem;
+    const auto reward = Utility::GetUtilityItemData(prize.type, prize.value, prize.quantity, true);
+    std::string text = GetGameText(TextLabel::ISTEXT_TREASURE_REWARD_POSTED, Trd);
+    text = Strings::Replace(text, "#island#", island->name);
+    return ReplaceTextName(text, reward ? reward->Name : std::string());
+}
+
 // ---- Areas
 
 Routine ExploreEventManager::ExploreFuncAreaClear() {

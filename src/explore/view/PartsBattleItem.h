@@ -325,6 +325,8 @@ protected:
     bool _actionWait = false;
     Ref<MenuState> _menuState;
     std::vector<PartsBattleText::TextInfo> _textList;
+    // The pop-up of the unit's last blow, while it shows.
+    Handle<SceneObject> _shownText;
     std::vector<Handle<HObjectEffect>> _spineEffect;
     Ref<IBattleItem> _battleItem;
 };

@@ -70,7 +70,13 @@ void PartsBattleItem::StartBattleText(float, int, int) {
     if (!_expEvMgr || !CharObject()) return;
     const Vec2 p = GetPos();
     const Vec2 m = GetTextDisplayPos(MARKER_HP);
+    // The words of the blow before give way: both stand at the same marker, and ran together over the unit.
+    if (_shownText) {
+        _shownText->SetActive(false);
+        _shownText->Destroy();
+    }
     const auto text = _expEvMgr->StartDisplayText(CharObject(), p.x + m.x, p.y + m.y, _textList);
+    _shownText = text;
     if (text) StartRoutine(this, BattleText_Tracker(text));
 }
 

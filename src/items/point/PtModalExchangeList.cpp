@@ -332,7 +332,9 @@ Routine PtModalExchangeList::ConnectFunc_ItemToPoint() {
         co_await action->ASyncExecute();
         if (!action->Result->IsOk()) isError = true;
     }
-    if (!isError) message = ReplaceTextMinMax(format, before, GameManager::UserData->Profile->point);
+    if (!isError)
+        message =
+            ReplaceTextMinMax(format, Format::Grouped(before), Format::Grouped(GameManager::UserData->Profile->point));
 
     _ClearSaleSelectBuf();
     // Even after a failure: the others may have spent items and added points.

@@ -185,7 +185,7 @@ Routine PtModalItemExchange::ConnectFunc_Exchange() {
         if (action->Result->IsOk()) {
             text = ReplaceTextName(text, shown->Name);
             text = ReplaceTextNum(text, _itemGetCnt);
-            text = ReplaceTextMinMax(text, before, after);
+            text = ReplaceTextMinMax(text, Format::Grouped(before), Format::Grouped(after));
         } else {
             isErr = true;
             text = action->Result->Message;

@@ -5,6 +5,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
@@ -135,6 +136,12 @@ Routine SceneWarehouse::_Sell() {
     for (const auto& slot : _sellList) AddTakeRecords<ActionHistorySell>(*param, slot->Items(), slot->SellQuantitiy);
     const Ref<UserProfile> profile = GameManager::UserData->Profile;
     const int coinsBefore = profile->deny;
+    // A level that the sale reaches waits for the sale's word, which its window would cover, as far as its edges.
+    const auto notices = GameManager::NoticeChecker();
+    if (notices) notices->SetWait(true);
+    const SceneArgument::Handler liftNotices = [notices](Ref<SceneArgument>) {
+        if (notices) notices->SetWait(false);
+    };
     const auto action = Make<ActionFarmSell>(profile, param);
     co_await action->ASyncExecute();
 
@@ -145,8 +152,9 @@ Routine SceneWarehouse::_Sell() {
         if (const int earned = GameManager::UserData->Profile->deny - coinsBefore; earned > 0)
             words +=
                 "\n" + Strings::Replace(Localize("#num#コインを手に入れました。"), "#num#", Format::Grouped(earned));
-        UICommonMessage::Create(words, {}, UISortOrder::ItemDetail);
+        UICommonMessage::Create(words, liftNotices, UISortOrder::ItemDetail);
     } else {
+        liftNotices(nullptr);
         ModalCommon::Create(result->Message, {}, true, UISortOrder::ItemDetail);
     }
     // The goods are gone even when only the upload failed.

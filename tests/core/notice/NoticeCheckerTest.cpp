@@ -79,6 +79,23 @@ TEST_F(NoticeCheckerTest, EachLevelUpTakesItsOwnOffers) {
     for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(checker->Queued().at(i)->text, texts.at(i)) << i;
 }
 
+// A task cleared on the device joins the reply's notices in the list: the level-ups shown already stay shown, and the
+// list keeps the server's words, so the market's news is not added to them a second time.
+TEST_F(NoticeCheckerTest, ANoticeAddedLaterBringsBackNoneAlreadyShown) {
+    Receive({Notice(MarketNew, "2", "A"), Notice(LevelUp, "2", "gift"), Notice(LevelUp, "3")});
+    ASSERT_EQ(CountOf(Queued()), 2);
+    checker->ClearNotice();  // as once both have been shown and closed: neither queued nor on screen
+
+    GameManager::UserData->AddNotice(Notice(TaskComplete, "7", "task"));
+    Step(2);
+    EXPECT_EQ(Queued(), (Kinds{TaskComplete}));
+    EXPECT_EQ(GameManager::UserData->Notice->notices.at(1)->text, "gift");
+
+    Receive({Notice(MarketNew, "2", "A"), Notice(LevelUp, "2", "gift")});
+    ASSERT_EQ(Queued(), (Kinds{TaskComplete, LevelUp}));
+    EXPECT_EQ(checker->Queued().at(1)->text, "gift\nA");
+}
+
 TEST_F(NoticeCheckerTest, DropsDuplicatesByTheRuleOfTheirType) {
     const struct {
         Ref<UserNotice> first, second;

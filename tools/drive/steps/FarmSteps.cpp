@@ -235,6 +235,17 @@ void ExpectAvatarDrawn(Journey& journey, Arguments& arguments) {
     });
 }
 
+void ExpectDrawnByAvatar(Journey& journey, Arguments& arguments) {
+    arguments.Take("within");
+    const int reach = ReadInt(arguments);
+    AwaitOnFarm(journey, [&] {
+        const std::vector<int> amiss = FarmItemsDrawnAmissByMyAvatar(reach);
+        return amiss.empty() ? ""
+                             : fmt::format("drawn on the wrong side of her: {} of them, the first {}", amiss.size(),
+                                           amiss.front());
+    });
+}
+
 // A mark that a player reads over her is one that is not faded below this.
 constexpr float ReadableAlpha = 0.5f;
 
@@ -353,6 +364,7 @@ const StepDefinition Steps[] = {
     {"farm-avatar X Y", ExpectAvatar},
     {"farm-item ID beyond N", ExpectItemBeyond},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
+    {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},
     {"farm-marks-over-avatar N [faded]", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},
     {"farm-preview shown|hidden|fits|refused", ExpectPreview},

@@ -573,8 +573,15 @@ Ref<Explore::BattleOut> BattleOut(Request& request) {
 
     const auto event = Masters().Explores->GetEventData(log.latestEventId);
     if (outcome == Outcome::Win) {
-        // The reply has no profile: the money comes with the next one that has.
-        if (deny > 0) voyage.player.Send({DataType::Deny, 1, deny});
+        // The reply has no profile: the money comes with the next one that has, and the reply names it among the
+        // drops so that the won battle says what it earned.
+        if (deny > 0) {
+            voyage.player.Send({DataType::Deny, 1, deny});
+            const auto coins = reply->get_items.emplace_back(Make<RewardData>());
+            coins->type = static_cast<std::uint8_t>(DataType::Deny);
+            coins->value = deny;
+            coins->quantity = 1;
+        }
         for (const int id : fallen) {
             for (const auto& drop : EnemyMaster(id).NormalDropItems) {
                 if (Random::Range(0, 100) >= drop->rate) continue;

@@ -43,15 +43,22 @@ std::string ApMaxText(int before, int after) {
     return after > before ? fmt::format("Your AP maximum is now {}.", after) : "";
 }
 
+// Nor does the warehouse's count say that its room grew.
+std::string WarehouseText(int before, int after) {
+    return after > before ? fmt::format("Your warehouse now holds up to {} items.", after) : "";
+}
+
 void LevelUp(const Player& player) {
     const int apMaxBefore = player.GaugeMax(GaugeKind::Ap);
+    const int warehouseBefore = player.WarehouseMax();
     const int level = ++player.profile.level;
     const std::string number = std::to_string(level);
     for (const auto& reward : LevelMaster(level).GetFarmItems) player.Send(*reward, "Level " + number);
     const std::string offers = NewOffersText(level);
     if (!offers.empty()) player.Notify(NoticeType::MarketNew, number, offers);
     std::vector<std::string> words;
-    for (std::string line : {GiftsText(level), ApMaxText(apMaxBefore, player.GaugeMax(GaugeKind::Ap))}) {
+    for (std::string line : {GiftsText(level), ApMaxText(apMaxBefore, player.GaugeMax(GaugeKind::Ap)),
+                             WarehouseText(warehouseBefore, player.WarehouseMax())}) {
         if (!line.empty()) words.push_back(std::move(line));
     }
     player.Notify(NoticeType::LevelUp, number, Strings::Join(words, "\n"));

@@ -195,6 +195,8 @@ private:
 
     static Routine _WaitUntilReady(ObjectList objects);
     void _AddDisplay(const Handle<IItemBase>& object);
+    Routine _DisplayCopyWhenReady(Handle<PartsItemDummy> copy);
+    void _DisplayCopy(const Handle<PartsItemDummy>& copy);
     void _ClearDisplay();
     bool _CanExtend() const;
     bool _IsForSale(int areaNo) const;

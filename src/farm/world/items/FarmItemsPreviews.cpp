@@ -129,7 +129,23 @@ void FarmItems::AddDummyItems(int farmItemId, int gridX, int gridY, bool isFlip)
     if (!_dummyItem) return;
     const auto copy = PartsItemDummy::CreateInstance(farmItemId, true, gridX, gridY, isFlip, _farmMgr);
     _listDummyItems.push_back({copy});
-    StartRoutine(_farmMgr, _CreateDummyItemCoroutine(copy));
+    StartRoutine(_farmMgr, _DisplayCopyWhenReady(copy));
+}
+
+Routine FarmItems::_DisplayCopyWhenReady(Handle<PartsItemDummy> copy) {
+    co_await _WaitUntilReady({copy});
+    _DisplayCopy(copy);
+    if (_dummyItem) _dummyItem->UpdateGrid();
+}
+
+// A copy is sorted by depth with what stands round it: left out, it was drawn over all of them, over the avatar's
+// face from a cell behind her.
+void FarmItems::_DisplayCopy(const Handle<PartsItemDummy>& copy) {
+    const bool isKept = std::ranges::any_of(
+        _listDummyItems, [&](const DummyGroup& group) { return std::ranges::find(group, copy) != group.end(); });
+    if (!isKept) return;
+    _AddDisplay(copy);
+    OnSortOrderFlag();
 }
 
 Routine FarmItems::AddDummyItems(int gridX, int gridY, int dx, int dy, int restNum) {
@@ -151,6 +167,7 @@ Routine FarmItems::AddDummyItems(int gridX, int gridY, int dx, int dy, int restN
             co_await _WaitUntilReady({copy});
             const bool isTakenBack = _dummyItem != preview || _listDummyItems.size() <= groupNo;
             if (isTakenBack) co_return;
+            _DisplayCopy(copy);
         }
     }
     co_await NextFrame();
@@ -158,7 +175,10 @@ Routine FarmItems::AddDummyItems(int gridX, int gridY, int dx, int dy, int restN
 
 void FarmItems::DeleteDummyItems() {
     for (const auto& group : std::exchange(_listDummyItems, {})) {
-        for (const auto& copy : group) copy->Delete();
+        for (const auto& copy : group) {
+            RemoveDisplayList(copy);
+            copy->Delete();
+        }
     }
 }
 
@@ -166,7 +186,10 @@ int FarmItems::DeleteDummyItemsOne() {
     if (!_dummyItem || _listDummyItems.empty()) return 0;
     const DummyGroup group = std::move(_listDummyItems.back());
     _listDummyItems.pop_back();
-    for (const auto& copy : group) copy->Delete();
+    for (const auto& copy : group) {
+        RemoveDisplayList(copy);
+        copy->Delete();
+    }
     return CountOf(group);
 }
 

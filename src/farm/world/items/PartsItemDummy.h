@@ -50,7 +50,9 @@ public:
     void ReflectDisplayRange(Vec2 min, Vec2 max) override;
     int GetAssetId() const override { return _assetId; }
     int GetFarmItemId() const override { return _farmItemId; }
-    int CellPriority() const override { return 1; }
+    // A copy laid out in put mode stands where its item will, and is drawn by depth as that item will be; only the
+    // preview that is being moved stands in front of everything.
+    int CellPriority() const override { return _isPutMode ? 3 : 1; }
 
 private:
     void _Ready();
