@@ -182,7 +182,15 @@ void UIOtherFarmFrame::UpdateSeason(Season season) {
 Routine UIOtherFarmFrame::_OnOtherProfile() {
     StartModal();
     Registry::Get(Keys::OpenProfileOther)(Bind(this, &UIOtherFarmFrame::OnOtherProfileEnd), DialogOrder);
+    co_await _WaitEndWindow();
+}
+
+Routine UIOtherFarmFrame::_WaitEndWindow() {
+    // The mark reaches the screen's top edge, beyond a window's top, so its ring showed round the window's close X.
+    const Handle<SceneObject> mark = Require("season_mark");
+    mark->SetActive(false);
     co_await WaitEndModal();
+    if (mark) mark->SetActive(true);
 }
 
 void UIOtherFarmFrame::OnOtherProfileEnd(bool toSubFarm) {
@@ -201,6 +209,7 @@ Routine UIOtherFarmFrame::_OnPresent() {
                                     DialogOrder);
     } else {
         ModalPresent::Create(FarmMgr(), Bind(this, &UIOtherFarmFrame::OnModalEnd));
+        co_return co_await _WaitEndWindow();
     }
     co_await WaitEndModal();
 }
@@ -208,7 +217,7 @@ Routine UIOtherFarmFrame::_OnPresent() {
 Routine UIOtherFarmFrame::_OnUserList() {
     StartModal();
     ModalUserSearch::Create(Bind(this, &UIOtherFarmFrame::_ActionUserSearchList), DialogOrder);
-    co_await WaitEndModal();
+    co_await _WaitEndWindow();
 }
 
 void UIOtherFarmFrame::_ActionUserSearchList(const Ref<SceneArgument>& arg) {

@@ -44,6 +44,8 @@ private:
     void _AddClick(std::string_view name, Routine (UIOtherFarmFrame::*press)(), MrlSE sound);
 
     Routine _OnOtherProfile();
+    // WaitEndModal for a window that stands over the season mark.
+    Routine _WaitEndWindow();
     void OnOtherProfileEnd(bool toSubFarm);
     Routine _OnPresent();
     Routine _OnFavoriteLocked();
