@@ -434,16 +434,19 @@ void EpModalExploreEnd::BtnFuncClose() {
 void EpModalExploreEnd::BtnFuncEnd() {
     if (!CheckPushEnable()) return;
     GameManager::PlaySE_OK();
-    // The set's reward was posted while the voyage went on: the player leaves knowing where it is.
-    if (const auto manager = _sceneArgument->ExEvMgr) {
-        if (const std::string posted = manager->TreasureSetPostedText(); !posted.empty()) {
-            SetPushEnable(false);
-            ModalCommon::Create(posted, {}, false, UISortOrder::MessageOnModal,
-                                Bind(this, [this](const Ref<Scenes::SceneArgument>&) { GetItemModalEnd(); }));
-            return;
-        }
-    }
-    GetItemModalEnd();
+    if (!TellTreasureSetPosted(Bind(this, &EpModalExploreEnd::GetItemModalEnd))) GetItemModalEnd();
+}
+
+bool EpModalExploreEnd::TellTreasureSetPosted(const Callback<>& then) {
+    // The set's reward was posted while the voyage went on: the player goes on knowing where it is.
+    const auto manager = _sceneArgument->ExEvMgr;
+    const std::string posted = manager ? manager->TreasureSetPostedText() : std::string();
+    if (posted.empty()) return false;
+    manager->SetTreasureSetPostedTold();
+    SetPushEnable(false);
+    ModalCommon::Create(posted, {}, false, UISortOrder::MessageOnModal,
+                        Bind(this, [then](const Ref<Scenes::SceneArgument>&) { then(); }));
+    return true;
 }
 
 void EpModalExploreEnd::GetItemModalEnd() {
@@ -467,6 +470,10 @@ void EpModalExploreEnd::EndFunc_ThisModal(bool isRestart) {
 
 void EpModalExploreEnd::BtnFuncAgain() {
     if (!CheckPushEnable()) return;
+    if (!TellTreasureSetPosted(Bind(this, &EpModalExploreEnd::CheckRestartBp))) CheckRestartBp();
+}
+
+void EpModalExploreEnd::CheckRestartBp() {
     // As at the departure: a raid is fought with BP alone, and without the cheapest attack's worth the trip would
     // spend its EP for nothing.
     if (_sceneArgument->ExEvMgr->IsRaid() &&

@@ -133,9 +133,14 @@ private:
 
     void BtnFuncClose();
     void BtnFuncEnd();
+    // Says where the set's reward went, on Finish or Explore again, and then goes on; false when there is nothing
+    // to say.
+    bool TellTreasureSetPosted(const Callback<>& then);
     void GetItemModalEnd();
     void EndFunc_ThisModal(bool isRestart);
     void BtnFuncAgain();
+    // The raid's BP, asked about before setting out again.
+    void CheckRestartBp();
     // The party's state, asked about before setting out again.
     void CheckRestartParty();
     void CallRestartExplore();

@@ -48,17 +48,24 @@ std::string WarehouseText(int before, int after) {
     return after > before ? fmt::format("Your warehouse now holds up to {} items.", after) : "";
 }
 
+// Nor does anything on the farm say that the feed store's room grew.
+std::string FeedText(int before, int after) {
+    return after > before ? fmt::format("Your feed store now holds up to {} feed.", after) : "";
+}
+
 void LevelUp(const Player& player) {
     const int apMaxBefore = player.GaugeMax(GaugeKind::Ap);
     const int warehouseBefore = player.WarehouseMax();
+    const int feedBefore = player.FoodMax();
     const int level = ++player.profile.level;
     const std::string number = std::to_string(level);
     for (const auto& reward : LevelMaster(level).GetFarmItems) player.Send(*reward, "Level " + number);
     const std::string offers = NewOffersText(level);
     if (!offers.empty()) player.Notify(NoticeType::MarketNew, number, offers);
     std::vector<std::string> words;
-    for (std::string line : {GiftsText(level), ApMaxText(apMaxBefore, player.GaugeMax(GaugeKind::Ap)),
-                             WarehouseText(warehouseBefore, player.WarehouseMax())}) {
+    for (std::string line :
+         {GiftsText(level), ApMaxText(apMaxBefore, player.GaugeMax(GaugeKind::Ap)),
+          WarehouseText(warehouseBefore, player.WarehouseMax()), FeedText(feedBefore, player.FoodMax())}) {
         if (!line.empty()) words.push_back(std::move(line));
     }
     player.Notify(NoticeType::LevelUp, number, Strings::Join(words, "\n"));
