@@ -135,6 +135,21 @@ protected:
     }
 
     // A camera far off in the world, seeing a 20 by 20 square round (5000, 0) into a clear target of that size.
+    // A blue square behind everything else in the scene.
+    static Handle<SpriteRenderer> AddBackground(Vec2 size) {
+        const auto background = AddSquare(Blue);
+        background->sprite->size = size;
+        background->sortingOrder = -1;
+        return background;
+    }
+
+    // A small checked figure where the lens looks, far off in the world.
+    static Handle<SpriteRenderer> AddFigureBeforeLens() {
+        const auto figure = AddSquare(Make<Texture>(CheckerWithin(8, 1, 7)), {5000, 0, 0});
+        figure->sprite->size = {8, 8};
+        return figure;
+    }
+
     static Handle<Camera> AddLens() {
         const auto lens = SceneObject::Create("Lens")->AddComponent<Camera>();
         lens->Owner()->SetLocalPosition(Vec2(5000, 0));
@@ -750,9 +765,7 @@ TEST_F(RenderTest, AShownFrameDrawsNothingThatAnOpaqueShapeHides) {
     cover->sprite->region = {4, 4, 8, 8};
     cover->sprite->size = {50, 50};
     cover->sortingOrder = 2;
-    const auto background = AddSquare(Blue);
-    background->sprite->size = {100, 100};
-    background->sortingOrder = -1;
+    const auto background = AddBackground(Vec2(100, 100));
     const auto under = AddSquare(Green), partly = AddSquare(Green, {-25, 0, 0}),
                beside = AddSquare(Green, {-36, 36, 0});
     const auto above = AddSquare(Make<Texture>(Bitmap(1, 1, Black)), {10, -10, 0});
@@ -807,9 +820,7 @@ TEST_F(RenderTest, AMovingSpriteIsDrawnAgainOnlyWhereItsPictureShows) {
     const auto picture = Make<Texture>(CheckerWithin(32, 2, 6));
     const auto sprite = AddSquare(picture);
     sprite->sprite->size = {96, 96};
-    const auto background = AddSquare(Blue);
-    background->sprite->size = {100, 100};
-    background->sortingOrder = -1;
+    AddBackground(Vec2(100, 100));
 
     RedrawnFrame frame;
     EXPECT_EQ(frame.Present(), 0);
@@ -847,15 +858,12 @@ TEST_F(RenderTest, AMovingSpriteIsDrawnAgainOnlyWhereItsPictureShows) {
 TEST_F(RenderTest, APictureWhosePixelsChangeIsDrawnAgainOnlyWhereItShows) {
     Screen::SetSize(400, 300);
     camera->orthographicSize = 150;
-    const auto background = AddSquare(Blue);
-    background->sprite->size = {400, 300};
-    background->sortingOrder = -1;
+    AddBackground(Vec2(400, 300));
     const auto written = Make<Texture>(Noise());
     AddSquare(written, {-100, 50, 0});
     // A figure far off in the world, seen into a target that the screen shows three times as large.
     const auto lens = AddLens();
-    const auto figure = AddSquare(Make<Texture>(CheckerWithin(8, 1, 7)), {5000, 0, 0});
-    figure->sprite->size = {8, 8};
+    const auto figure = AddFigureBeforeLens();
     const auto view = AddSquare(lens->targetTexture, {100, 0, 0});
     view->sprite->size = {60, 60};
     const auto cover = AddSquare(Black, {100, -100, 0});
@@ -904,12 +912,9 @@ TEST_F(RenderTest, APictureWhosePixelsChangeIsDrawnAgainOnlyWhereItShows) {
 TEST_F(RenderTest, APicturePartlyUnderAnOpaqueShapeIsDrawnAgainOnlyWhereItShows) {
     Screen::SetSize(400, 300);
     camera->orthographicSize = 150;
-    const auto background = AddSquare(Blue);
-    background->sprite->size = {400, 300};
-    background->sortingOrder = -1;
+    AddBackground(Vec2(400, 300));
     const auto lens = AddLens();
-    const auto figure = AddSquare(Make<Texture>(CheckerWithin(8, 1, 7)), {5000, 0, 0});
-    figure->sprite->size = {8, 8};
+    const auto figure = AddFigureBeforeLens();
     // 240 by 240 pixels, 244 with the filter's reach; the dialog hides 120 by 200 of them.
     const auto view = AddSquare(lens->targetTexture, {-50, 0, 0});
     view->sprite->size = {240, 240};
@@ -941,9 +946,7 @@ TEST_F(RenderTest, APicturePartlyUnderAnOpaqueShapeIsDrawnAgainOnlyWhereItShows)
 TEST_F(RenderTest, ALetterTypedIsDrawnAgainAloneAndNotItsWholeLine) {
     Screen::SetSize(400, 300);
     camera->orthographicSize = 150;
-    const auto background = AddSquare(Blue);
-    background->sprite->size = {400, 300};
-    background->sortingOrder = -1;
+    AddBackground(Vec2(400, 300));
     const auto glyphs = Make<Texture>(Noise());
     std::vector<Handle<SpriteRenderer>> letters;
     for (int i = 0; i < 30; ++i) {
@@ -986,9 +989,7 @@ TEST_F(RenderTest, ALetterTypedIsDrawnAgainAloneAndNotItsWholeLine) {
 // is at once.
 TEST_F(RenderTest, APointIsShownWhereItWasUntilItHasMovedTheSettlingDistance) {
     const auto sprite = AddSquare(Make<Texture>(Noise()));
-    const auto background = AddSquare(Blue);
-    background->sprite->size = {100, 100};
-    background->sortingOrder = -1;
+    AddBackground(Vec2(100, 100));
     RedrawnFrame frame;
     EXPECT_EQ(frame.Present(), 0);
     const auto shownAt = [&] {
@@ -1025,9 +1026,7 @@ TEST_F(RenderTest, AShapeThatSplitsOrJoinsTheCommandsIsDrawnAgainOnlyWhereItIsAn
     Screen::SetSize(400, 300);
     camera->orthographicSize = 150;
     const auto noise = Make<Texture>(Noise());
-    const auto background = AddSquare(Blue);
-    background->sprite->size = {400, 300};
-    background->sortingOrder = -1;
+    AddBackground(Vec2(400, 300));
     const auto left = AddSquare(noise, {-150, 0, 0}), middle = AddSquare(Green), right = AddSquare(noise, {150, 0, 0});
     left->sortingOrder = 1;
     middle->sortingOrder = 2;
