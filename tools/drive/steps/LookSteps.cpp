@@ -37,12 +37,16 @@ void Blocked(Journey& journey, Arguments& arguments) {
     });
 }
 
+// With `once` it looks at the screen as it stands: what shows only for a while cannot pass it by going.
 void Count(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
-    journey.Await([path, wanted = RoundToInt(arguments.Number())] {
+    const int wanted = RoundToInt(arguments.Number());
+    const auto counted = [path, wanted]() -> std::string {
         const int count = CountOf(View::Find(path));
         return count == wanted ? "" : fmt::format("{} are visible", count);
-    });
+    };
+    if (!arguments.Take("once")) return journey.Await(counted);
+    if (const std::string found = counted(); !found.empty()) throw Failure(path + ": " + found);
 }
 
 void Expect(Journey& journey, Arguments& arguments) {
@@ -377,7 +381,7 @@ const StepDefinition Steps[] = {
     {"gone PATH", Gone},
     {"ready PATH", [](Journey& journey, Arguments& arguments) { Touch::AwaitPoint(journey, arguments.Word()); }},
     {"blocked PATH", Blocked},
-    {"count PATH N", Count},
+    {"count PATH N [once]", Count},
     {"filled PATH N", Filled},
     {"apart PATH PATH [letters] [once] [GAP]", Apart},
     {"fits PATH", Fits},
