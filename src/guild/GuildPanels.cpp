@@ -1,5 +1,6 @@
 #include "guild/GuildPanels.h"
 
+#include "common/CanvasFadeCtrl.h"
 #include "common/Localize.h"
 #include "common/UnixTime.h"
 #include "common/loader/LoadUnit.h"
@@ -42,6 +43,17 @@ constexpr int TouchOrder = UISortOrder::Top;
 constexpr int TicketMax = 999999;
 
 std::string GuildText(int id) { return GameManager::GameText->GetText(TextLabel::FILE_GUILD, id); }
+
+// The farm comes back behind the curtain, which would hide the word for most of its time, and a word already showing
+// would swallow it: it waits for both to go.
+Routine SayOnceUncovered(std::string words) {
+    co_await NextFrame();
+    co_await Until([] {
+        const auto fade = GameManager::FadeCtrl();
+        return (!fade || !fade->Owner()->IsActive()) && !GameManager::GetSceneNode(UICommonMessage::SceneName);
+    });
+    UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
+}
 
 }  // namespace
 
@@ -115,11 +127,12 @@ Routine GuildBaseInfo::SecessionAction() {
         ModalCommon::Create(result->Message, {}, true, ModalOrder);
         co_return;
     }
-    _TellLeft();
     DeleteCallback.CallIfSet();
+    _TellLeft();
 }
 
-// The screen closes for the farm at once, so the word and what the guild took from the AP maximum go with it.
+// The screen closes for the farm at once, so the word and what the guild took from the AP maximum go with it, once
+// the farm shows.
 void GuildBaseInfo::_TellLeft() {
     if (!_Info) return;
     std::string words = Strings::Replace(Localize("ギルド「#name#」を脱退しました。"), "#name#",
@@ -128,7 +141,7 @@ void GuildBaseInfo::_TellLeft() {
         words += "\n" + Strings::Replace(Localize("APの最大が#num#になりました。"), "#num#",
                                          Format::Grouped(GameManager::UserData->Profile->ApMax()));
     }
-    UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
+    StartRoutine(nullptr, SayOnceUncovered(std::move(words)));
 }
 
 void GuildBaseInfo::_OnIDCopy() {
