@@ -1,6 +1,5 @@
 #include "guild/GuildPanels.h"
 
-#include "common/CanvasFadeCtrl.h"
 #include "common/Localize.h"
 #include "common/UnixTime.h"
 #include "common/loader/LoadUnit.h"
@@ -41,19 +40,10 @@ namespace {
 constexpr int ModalOrder = UISortOrder::ItemDetailOnModal;
 constexpr int TouchOrder = UISortOrder::Top;
 constexpr int TicketMax = 999999;
+// Over the curtain between scenes (32000), below the connecting mark.
+constexpr int MessageOverFade = 32050;
 
 std::string GuildText(int id) { return GameManager::GameText->GetText(TextLabel::FILE_GUILD, id); }
-
-// The farm comes back behind the curtain, which would hide the word for most of its time, and a word already showing
-// would swallow it: it waits for both to go.
-Routine SayOnceUncovered(std::string words) {
-    co_await NextFrame();
-    co_await Until([] {
-        const auto fade = GameManager::FadeCtrl();
-        return (!fade || !fade->Owner()->IsActive()) && !GameManager::GetSceneNode(UICommonMessage::SceneName);
-    });
-    UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
-}
 
 }  // namespace
 
@@ -127,12 +117,12 @@ Routine GuildBaseInfo::SecessionAction() {
         ModalCommon::Create(result->Message, {}, true, ModalOrder);
         co_return;
     }
-    DeleteCallback.CallIfSet();
     _TellLeft();
+    DeleteCallback.CallIfSet();
 }
 
-// The screen closes for the farm at once, so the word and what the guild took from the AP maximum go with it, once
-// the farm shows.
+// The screen closes for the farm at once, so the word and what the guild took from the AP maximum go with it, over
+// the curtain of the way home, which hid it for most of its time.
 void GuildBaseInfo::_TellLeft() {
     if (!_Info) return;
     std::string words = Strings::Replace(Localize("ギルド「#name#」を脱退しました。"), "#name#",
@@ -141,7 +131,7 @@ void GuildBaseInfo::_TellLeft() {
         words += "\n" + Strings::Replace(Localize("APの最大が#num#になりました。"), "#num#",
                                          Format::Grouped(GameManager::UserData->Profile->ApMax()));
     }
-    StartRoutine(nullptr, SayOnceUncovered(std::move(words)));
+    UICommonMessage::Create(words, {}, MessageOverFade);
 }
 
 void GuildBaseInfo::_OnIDCopy() {

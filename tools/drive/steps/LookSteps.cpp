@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
@@ -204,6 +205,21 @@ void Apart(Journey& journey, Arguments& arguments) {
     if (const std::string found = overlap(these, those); !found.empty()) throw Failure(found);
 }
 
+// Looking once, as both stand: what a curtain hides is drawn below it.
+void Over(Journey&, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Word();
+    const auto orderOf = [](const std::string& path) {
+        const Objects found = View::Find(path);
+        if (found.empty()) throw Failure(path + " is not visible");
+        const auto canvas = found.front()->GetComponentInParent<Canvas>();
+        if (!canvas) throw Failure(path + " is on no canvas");
+        return canvas->sortingOrder;
+    };
+    const int above = orderOf(first), below = orderOf(second);
+    if (above <= below) throw Failure(fmt::format("{} is drawn at {}, not over {} at {}", first, above, second, below));
+}
+
 // Every visible text at or below it draws its letters within its own rectangle, give or take a pixel.
 void Fits(Journey& journey, Arguments& arguments) {
     journey.Await([path = arguments.Word()]() -> std::string {
@@ -382,6 +398,7 @@ const StepDefinition Steps[] = {
     {"ready PATH", [](Journey& journey, Arguments& arguments) { Touch::AwaitPoint(journey, arguments.Word()); }},
     {"blocked PATH", Blocked},
     {"count PATH N [once]", Count},
+    {"over PATH PATH", Over},
     {"filled PATH N", Filled},
     {"apart PATH PATH [letters] [once] [GAP]", Apart},
     {"fits PATH", Fits},
