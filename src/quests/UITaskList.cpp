@@ -6,7 +6,9 @@
 #include "platform/scene/Template.h"
 
 #include "api/LoadUnitActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/notice/NoticeChecker.h"
 #include "data/UISortOrder.h"
@@ -377,6 +379,10 @@ Routine UITaskList::_Skip(Ref<TaskData> task) {
         _UpdateScrollView();
         _UpdateProgress();
     } else {
+        // The list closes on the quest that goes on, with no change left to see: the skip is said.
+        UI::UICommonMessage::Create(Strings::Replace(Localize("#num#ジェムでタスクをスキップしました。"), "#num#",
+                                                     Format::Grouped(task->jewel)),
+                                    {}, UISortOrder::ItemDetail);
         SetCloseFlag();
     }
 }

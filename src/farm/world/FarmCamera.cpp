@@ -137,6 +137,21 @@ void FarmCamera::KeepClearOfSides(const Rect& figure) {
     if (shift != 0) SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + Vec2(shift, 0));
 }
 
+void FarmCamera::KeepClearOfFoot(const Rect& figure, float footUnits) {
+    if (figure.IsEmpty()) return;
+    _ReadCorners();
+    if (!figure.Overlaps(Rect::Between(CameraMin, CameraMax))) return;
+    const float foot = CameraMin.y + WorldUnits(footUnits);
+    // Lifted no further than its top reaches the top bar.
+    const float lift = std::min(foot - figure.y, _ClearTop() - figure.Max().y);
+    if (lift > 0) SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) - Vec2(0, lift));
+}
+
+float FarmCamera::WorldUnits(float layoutUnits) {
+    _ReadCorners();
+    return (CameraMax.y - CameraMin.y) * layoutUnits / LayoutUnits().y;
+}
+
 Vec2 FarmCamera::_ClearSides() const {
     const float perUnit = (CameraMax.x - CameraMin.x) / LayoutUnits().x;
     return {CameraMin.x + LeftColumnWidth * perUnit, CameraMax.x - RightColumnWidth * perUnit};

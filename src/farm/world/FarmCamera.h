@@ -38,6 +38,11 @@ public:
     // The same for the side buttons alone, sideways, where the view was moved to show something else: a figure
     // nearer the view's edge than the clear middle goes out beyond that edge, which moves that other thing less.
     void KeepClearOfSides(const Rect& figure);
+    // Where a mode's bar stands across the view's foot: pans the least that lifts a figure's box clear of so many of
+    // the layout's units there, short of the top bar, as far as the background allows.
+    void KeepClearOfFoot(const Rect& figure, float footUnits);
+    // So many of the layout's units, as the world measures them in the view.
+    float WorldUnits(float layoutUnits);
 
     Vec2 ScreenToWorldPoint(Vec2 position) const;
     Handle<Camera> MainCamera() const;

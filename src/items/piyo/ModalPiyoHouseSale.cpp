@@ -4,6 +4,7 @@
 #include "actions/farm/ExteriorActions.h"
 #include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -216,12 +217,20 @@ Routine ModalPiyoHouse::ConnectFunc_SellExterior() {
     const auto action = Make<Parts::ActionExteriorSell>(
         param, Parts::ActionExterior::Categories{}, 1,
         GameManager::UserData->Profile->exteriorMax / UserExterior::NumPerPage + 1, SortType::GetNew);
+    // A level that comes with the sale waits for its word, which its window would cover.
+    const auto notices = GameManager::NoticeChecker();
+    if (notices) notices->SetWait(true);
     co_await action->ASyncExecute();
     const bool isOk = action->Result->IsOk();
     GameManager::PlaySE(isOk ? MrlSE::se0016 : MrlSE::se0003);
     const std::string message =
         isOk ? GetGameText(PIYOHOUSE_MAIN_MSG_SALE, TextPiyo) : Localize("売却出来ませんでした（エラー）");
-    UICommonMessage::Create(message, {}, GetNextSortOrder());
+    UICommonMessage::Create(
+        message,
+        [notices](Ref<SceneArgument>) {
+            if (notices) notices->SetWait(false);
+        },
+        GetNextSortOrder());
     ClearSellAll();
     co_await _ReloadListMenu();
 }

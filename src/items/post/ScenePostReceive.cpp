@@ -232,7 +232,10 @@ Routine ScenePost::_ConnectSellSelect() {
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
     if (!action->Result->IsOk()) co_return _CreateResultMessageModal(action->Result->Message);
-    UICommonMessage::Create(_textList->Get(TextLabel::POST_SOLD), {}, UISortOrder::ItemDetail);
+    // A level that comes with the sale waits for its word, which its window would cover.
+    HoldNotices(true);
+    UICommonMessage::Create(
+        _textList->Get(TextLabel::POST_SOLD), [](Ref<SceneArgument>) { HoldNotices(false); }, UISortOrder::ItemDetail);
     _RedrawAfterReply();
 }
 

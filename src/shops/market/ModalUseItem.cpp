@@ -1,8 +1,10 @@
 #include "shops/market/ModalUseItem.h"
 
 #include "actions/farm/ServerFarmActions.h"
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -11,9 +13,11 @@
 #include "data/master/FarmItemResource.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "texts/Farm.h"
 #include "texts/Store.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -66,13 +70,23 @@ Routine ModalUseItem::_ActionYes() {
     const auto action = Make<ActionFarmUseItem>(
         GameManager::UserData->Profile, Make<ActionFarmParam>(Make<ActionHistoryUseItem>(_sceneArg->Item->assetId)));
     co_await action->ASyncExecute();
+    const std::string name =
+        Platform::TextLayout::Literal(Utility::GetItemData(_sceneArg->Item->farmItemId)->Info.CommonName());
     if (const auto result = action->GetResult(); !result->IsOk()) {
         // The refusal stands alone: the thank-you's banner and buttons would show round its smaller window, though
         // only the refusal answers.
         Require(CanvasName)->SetActive(false);
+        // What was just bought is kept, which the refusal alone leaves in doubt.
+        const std::string words =
+            result->Message + "\n" + Strings::Replace(Localize("#name#は倉庫に入っています。"), "#name#", name);
         const auto closed = UIUtility::CreateWaitProcedure();
-        ModalCommon::Create(result->Message, {}, true, 0, closed->EndModal());
+        ModalCommon::Create(words, {}, true, 0, closed->EndModal());
         co_await closed;
+    } else {
+        UICommonMessage::Create(
+            Strings::Replace(GameManager::GameText->GetText(TextLabel::FILE_FARM, TextLabel::FARM_USE_RESULT), "#name#",
+                             name),
+            {}, UISortOrder::ItemDetail);
     }
     DeleteScene();
 }

@@ -4,6 +4,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
+#include "core/notice/NoticeChecker.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
@@ -186,12 +187,19 @@ Routine SceneStore::_ActionSell() {
     if (answer->IntArgument() == 0) co_return;
 
     const TouchBlock block;
+    // A level that the sale reaches waits for the sale's word, which its window would cover.
+    const auto notices = GameManager::NoticeChecker();
+    if (notices) notices->SetWait(true);
+    const SceneArgument::Handler liftNotices = [notices](Ref<SceneArgument>) {
+        if (notices) notices->SetWait(false);
+    };
     const auto action = Make<ActionFarmSell>(GameManager::UserData->Profile, _SaleRecords());
     co_await action->ASyncExecute();
     if (const auto result = action->GetResult(); result->IsOk()) {
         const auto texts = GameManager::GameText->GetTextList(TextLabel::FILE_STORE);
-        UICommonMessage::Create(Utility::GetText(texts, TextLabel::STORE_SOLD), {}, UISortOrder::ItemDetail);
+        UICommonMessage::Create(Utility::GetText(texts, TextLabel::STORE_SOLD), liftNotices, UISortOrder::ItemDetail);
     } else {
+        liftNotices(nullptr);
         ModalCommon::Create(result->Message);
     }
     Require<Toggle>(BuyTab)->SetIsOn(true);

@@ -1,5 +1,7 @@
 #include "title/dialogs/ModalTitleUIAgreement.h"
 
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -18,7 +20,14 @@ Routine ModalTitleUIAgreement::SetUp() {
     Require<Text>("TX_text")->SetText(AsLegalText(_sceneArg->Text));
     Require("sceneTitle_privacypolicy")->SetActive(_sceneArg->Type == AgreementType::PrivacyPolicy);
     Require("sceneTitle_riyoukiyaku")->SetActive(_sceneArg->Type == AgreementType::TermsOfService);
-    Require<Toggle>("TG_checkBox")->Observe(this, Bind(Require<Button>("BTN_agree"), &Button::SetInteractable));
+    const Handle<Button> agree = Require<Button>("BTN_agree");
+    Require<Toggle>("TG_checkBox")->Observe(this, Bind(agree, &Button::SetInteractable));
+    // The grey Agree answers a tap with what it waits for, in the terms as in the privacy policy.
+    agree->onRefusedClick.Add(this, Bind(this, [this] {
+                                  UI::UICommonMessage::Create(
+                                      Localize("「内容を確認しました」にチェックを入れてから同意してください。"), {},
+                                      _sceneArg->SortOrder + 1);
+                              }));
     return {};
 }
 

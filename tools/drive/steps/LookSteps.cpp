@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
@@ -37,12 +38,16 @@ void Blocked(Journey& journey, Arguments& arguments) {
     });
 }
 
+// With `once` it looks at the screen as it stands: what shows only for a while cannot pass it by going.
 void Count(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
-    journey.Await([path, wanted = RoundToInt(arguments.Number())] {
+    const int wanted = RoundToInt(arguments.Number());
+    const auto counted = [path, wanted]() -> std::string {
         const int count = CountOf(View::Find(path));
         return count == wanted ? "" : fmt::format("{} are visible", count);
-    });
+    };
+    if (!arguments.Take("once")) return journey.Await(counted);
+    if (const std::string found = counted(); !found.empty()) throw Failure(path + ": " + found);
 }
 
 void Expect(Journey& journey, Arguments& arguments) {
@@ -200,6 +205,21 @@ void Apart(Journey& journey, Arguments& arguments) {
     if (const std::string found = overlap(these, those); !found.empty()) throw Failure(found);
 }
 
+// Looking once, as both stand: what a curtain hides is drawn below it.
+void Over(Journey&, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Word();
+    const auto orderOf = [](const std::string& path) {
+        const Objects found = View::Find(path);
+        if (found.empty()) throw Failure(path + " is not visible");
+        const auto canvas = found.front()->GetComponentInParent<Canvas>();
+        if (!canvas) throw Failure(path + " is on no canvas");
+        return canvas->sortingOrder;
+    };
+    const int above = orderOf(first), below = orderOf(second);
+    if (above <= below) throw Failure(fmt::format("{} is drawn at {}, not over {} at {}", first, above, second, below));
+}
+
 // Every visible text at or below it draws its letters within its own rectangle, give or take a pixel.
 void Fits(Journey& journey, Arguments& arguments) {
     journey.Await([path = arguments.Word()]() -> std::string {
@@ -305,6 +325,42 @@ void Inside(Journey& journey, Arguments& arguments) {
     });
 }
 
+// The order of the canvas that draws it on its own, or none for what no canvas draws.
+std::optional<int> DrawOrderOf(const SceneObject& object) {
+    Handle<Canvas> canvas = object.GetComponentInParent<Canvas>();
+    while (canvas && !canvas->IsSorted()) {
+        const Handle<SceneObject> parent = canvas->Owner()->Parent();
+        canvas = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    }
+    return canvas ? std::optional(canvas->sortingOrder) : std::nullopt;
+}
+
+// Until every visible object of the first lies under one of the second that covers it and is drawn in front of it:
+// what a curtain or a dimming panel hides, whether or not it also keeps touches off.
+void Behind(Journey& journey, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const std::string coverPath = arguments.Word();
+    journey.Await([path, coverPath]() -> std::string {
+        const auto found = View::Find(path);
+        const auto covers = View::Find(coverPath);
+        if (found.empty()) return "it is not visible";
+        if (covers.empty()) return coverPath + " is not visible";
+        for (const Handle<SceneObject>& one : found) {
+            const Rect shown = UiQuery::ShownRect(*one);
+            const auto order = DrawOrderOf(*one);
+            const bool isCovered = std::ranges::any_of(covers, [&](const Handle<SceneObject>& cover) {
+                const Rect around = UiQuery::ScreenRect(*cover);
+                const auto coverOrder = DrawOrderOf(*cover);
+                return around.Contains(shown.Min()) && around.Contains(shown.Max()) && order && coverOrder &&
+                       *coverOrder > *order;
+            });
+            if (!isCovered)
+                return fmt::format("{} (drawn at {}) is not under {}", one->name, order.value_or(0), coverPath);
+        }
+        return "";
+    });
+}
+
 // Until a sprite, an image or a raw image drawn at or below it shows the picture of that name, or for a picture from
 // the web the one at an address that ends so: which scenery a battle stands before, which banner a card shows. With
 // `lit`, a raw image must show it in its own colours, not darkened to a shadow.
@@ -377,7 +433,8 @@ const StepDefinition Steps[] = {
     {"gone PATH", Gone},
     {"ready PATH", [](Journey& journey, Arguments& arguments) { Touch::AwaitPoint(journey, arguments.Word()); }},
     {"blocked PATH", Blocked},
-    {"count PATH N", Count},
+    {"count PATH N [once]", Count},
+    {"over PATH PATH", Over},
     {"filled PATH N", Filled},
     {"apart PATH PATH [letters] [once] [GAP]", Apart},
     {"fits PATH", Fits},
@@ -385,6 +442,7 @@ const StepDefinition Steps[] = {
     {"one-size PATH", OneSize},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
+    {"behind PATH PATH", Behind},
     {"picture PATH NAME [lit]", Picture},
     {"expect PATH [is|not] TEXT", Expect},
     {"page TEXT", Page},

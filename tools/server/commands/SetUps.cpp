@@ -62,6 +62,9 @@ void SetLevel(Request& request, const Words& words) {
     profile.exp = level.requireExp;
 }
 
+// As the game gives it: a level it reaches goes out with the next reply, whatever that answers.
+void GainExp(Request& request, const Words& words) { Player(request).Grant({DataType::Exp, 1, NumberAt(words, 0)}); }
+
 void AddVisitor(Request& request, const Words& words) {
     for (const Player& farmer : Village::Farmers(request)) {
         if (farmer.profile.nickname == words.at(0)) return request.Part<Land>().visitors.push_back(farmer.account.Id());
@@ -99,6 +102,7 @@ const SetUpAction Actions[] = {
     {"ep", SetGauge<GaugeKind::Ep>},
     {"bp", SetGauge<GaugeKind::Bp>},
     {"level", SetLevel},
+    {"exp", GainExp},
     {"give", Give},
     {"fill-warehouse", FillWarehouse},
     {"place", Place},

@@ -92,9 +92,7 @@ void TakeEffect(const Player& player, const OwnedItem& item, const Master::FarmI
         // What the store has no room for would be lost with the item, unasked: the item stays, and the words say
         // why. A refill from the gauge's own dialog, which warns of the loss first, may still overflow.
         if (const int room = player.FoodMax() - player.profile.food; !meter->gauge && effect.effectValue > room) {
-            Refuse(ResponseCode::NgFoodOver,
-                   fmt::format("Your feed store has room for only {} more, so the {} stays in your warehouse.", room,
-                               ItemMaster(item.farmItemId).Info.farmItemName));
+            Refuse(ResponseCode::NgFoodOver, fmt::format("Your feed store has room for only {} more.", room));
         }
         return meter->Add(player, effect.effectValue);
     }

@@ -42,8 +42,19 @@ void SellMode::OnItemTapped(const Handle<PartsItem>& target) {
     _ShowTotal();
 }
 
+namespace {
+
+// The sale's bar across the view's foot, its total above its buttons, and the height of a price over its item's top,
+// in the layout's units.
+constexpr float SaleBarHeight = 750 - 590;
+constexpr float PriceHeight = 30 + 14 + 21;
+
+}  // namespace
+
 void SellMode::_Pick(const Handle<PartsItem>& item) {
     item->Lock(false, false);
+    // An item picked at the view's foot would stand under Done, its price under the total.
+    Items().KeepItemClearOfFoot(item, SaleBarHeight, PriceHeight);
     // Over its drawing's top, since at its foot the price stood across the item it names.
     const Vec2 position = item->GetTopPos();
     const auto marker =

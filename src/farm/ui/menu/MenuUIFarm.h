@@ -135,6 +135,8 @@ private:
     Routine _OpenCompanions();
     void _OnPost();
     void _OnUserSearchList();
+    // While the Visit window stands over the farm's top bar.
+    Routine _PutFeedAsideForVisit();
     void _OnWarehouse();
     void _OnMyHome();
     void _OnPiyoHouse();

@@ -13,6 +13,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "farm/operations/FarmFunction.h"
+#include "farm/ui/frames/UIMyFarmFrame.h"
 #include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"
@@ -239,6 +240,19 @@ void MenuUIFarm::_OnHelp() {
 void MenuUIFarm::_OnUserSearchList() {
     Scenes::Farm::ModalUserSearch::Create(Bind(this, &MenuUIFarm::ActionUserSearchEnd), DialogOrder);
     _SetMode(MenuMode::Close);
+    StartRoutine(this, _PutFeedAsideForVisit());
+}
+
+Routine MenuUIFarm::_PutFeedAsideForVisit() {
+    // The farm's feed pill reaches past the window's right edge, so it peeked out round the window's close X.
+    const auto frame = FindLoaded<Scenes::Farm::UIMyFarmFrame>();
+    const Handle<SceneObject> feed = frame ? frame->Owner()->Find("BTN_Feed") : nullptr;
+    if (!feed || !feed->IsActive()) co_return;
+    using Scenes::Farm::ModalUserSearch;
+    co_await Until([] { return static_cast<bool>(FindLoaded<ModalUserSearch>()); });
+    if (feed) feed->SetActive(false);
+    co_await Until([] { return !FindLoaded<ModalUserSearch>(); });
+    if (feed) feed->SetActive(true);
 }
 
 void MenuUIFarm::ActionUserSearchEnd(const Ref<SceneArgument>& arg) {

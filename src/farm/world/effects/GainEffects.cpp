@@ -18,6 +18,9 @@ constexpr float TopBarShare = 120.f / 750;
 // How far above its point a number's rise ends, in the layout's units: where the number stands, what it rises by and
 // half its height (the float-number of the farm's effects).
 constexpr float RiseTop = 84 + 100 + 22;
+// How far below its point a gauge's sink ends, in the layout's units: where the gauge stands, what it sinks by and
+// half its kind's label, the tallest of its parts, and a little room below.
+constexpr float SinkFoot = 150 + 70 + 16 + 8;
 
 }  // namespace
 
@@ -38,6 +41,14 @@ void EffectAddExp::UpdatePos() {
     const Vec3 at = Owner()->Position();
     const float ceiling = static_cast<float>(Screen::Height()) * (1 - TopBarShare) - RiseTop * Owner()->WorldScale().y;
     if (at.y > ceiling) Owner()->SetPosition(Vec3{at.x, ceiling, at.z});
+}
+
+// Under her feet near the screen's foot the gauge would sink out of sight, so it starts higher there.
+void EffectAPGauge::UpdatePos() {
+    PartsUIEffect::UpdatePos();
+    const Vec3 at = Owner()->Position();
+    const float floor = SinkFoot * Owner()->WorldScale().y;
+    if (at.y < floor) Owner()->SetPosition(Vec3{at.x, floor, at.z});
 }
 
 void EffectAPGauge::Setup(const std::vector<int>& exParams) {

@@ -36,6 +36,7 @@ public:
 
 private:
     Routine OnStart() override;
+    void UpdatePos() override;
     void _ShowValue(int cur) const;
     void _ShowChange() const;
 

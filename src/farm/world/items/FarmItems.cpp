@@ -361,6 +361,18 @@ bool IsBeside(const PartsItem& one, const PartsItem& other) {
 
 }  // namespace
 
+void FarmItems::KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUnits, float headUnits) {
+    if (!item || !item->IsValid()) return;
+    auto& camera = *_farmMgr->FarmCamera;
+    const Rect figure = FigureBox(*item->Owner());
+    if (figure.IsEmpty()) return;
+    const Vec2 top = item->GetTopPos();
+    const Rect head{top.x, top.y, 0, camera.WorldUnits(headUnits)};
+    EndOpening();
+    _isMyAvatarKeptInView = false;
+    camera.KeepClearOfFoot(figure.Union(head), footUnits);
+}
+
 void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
     _isMyAvatarKeptInView = true;
     _keptInViewTarget = target;

@@ -150,6 +150,10 @@ public:
 
     // ---- Avatars
 
+    // Where a mode's bar covers the view's foot: the view lifts an item, and so many of the layout's units above its
+    // top, clear of it.
+    void KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUnits, float headUnits);
+
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // Until her walk ends, or the player moves the view, the view follows the player's avatar: it keeps her, the cell
     // she walks to and what she goes to work on clear of the frame's top bar and side buttons, as far as they fit.
