@@ -148,6 +148,15 @@ Vec2 AwaitPosition(Journey& journey, const Target& target) {
 // The screen point for a touch on the target.
 Vec2 Aim(Journey& journey, const Target& target) {
     ScrollIntoView(journey, AwaitPosition(journey, target));
+    // A view that still glides after her walk carries the thing away from the point before the touch lands: a player
+    // taps what has come to rest.
+    std::optional<Vec2> viewBefore;
+    AwaitOnFarm(journey, [&] {
+        const Vec2 now = FarmViewNow().min;
+        const bool isStill = viewBefore && glm::distance(*viewBefore, now) < 0.5f;
+        viewBefore = now;
+        return isStill ? "" : "the view still moves";
+    });
     std::optional<Vec2> point;
     AwaitOnFarm(journey, [&] {
         if (!target.find && ReachesFarm(OnScreen(target.ground))) point = OnScreen(target.ground);
