@@ -171,6 +171,11 @@ bool IsFarmInterruptible() {
     return farm && farm->FarmFunction->IsInterruptible();
 }
 
+bool IsFarmWorking() {
+    const auto farm = GameManager::FarmMgr();
+    return farm && farm->FarmFunction->IsProcessing();
+}
+
 Ref<ThumbnailManager> FarmThumbnails() {
     const auto farm = GameManager::FarmMgr();
     return farm ? farm->ThumbMgr() : nullptr;

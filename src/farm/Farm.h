@@ -45,6 +45,8 @@ UserFarmItemLocate ShownFarmLocate();
 bool IsMyMainFarmLoaded();
 // Idle, or busy with what may be cut short, so that a mode may start.
 bool IsFarmInterruptible();
+// The player's taps on the farm are still being walked to and worked: a harvest, a watering.
+bool IsFarmWorking();
 // The farm's thumbnails, which a screen over it shares; null while no farm is up.
 Ref<ThumbnailManager> FarmThumbnails();
 

@@ -49,6 +49,8 @@ void ReportHome() { Scenes::Farm::ReportFarmHome(); }
 
 Rect AvatarOnScreen() { return Scenes::Farm::MyAvatarScreenRect(); }
 
+bool IsWorking() { return Scenes::Farm::IsFarmWorking(); }
+
 void SetWorkedField(const Handle<SceneObject>& field) { workedField = field; }
 
 Rect WorkedFieldOnScreen() { return workedField ? Scenes::Farm::FarmTargetScreenRect(*workedField) : Rect{}; }

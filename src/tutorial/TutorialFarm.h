@@ -25,6 +25,8 @@ void RefreshMenuLocks();
 void ReportHome();
 // On the screen: the player's avatar (empty while no farm shows her), and the frame's buttons.
 Rect AvatarOnScreen();
+// The farm is still at what the player tapped, so a step that speaks of its outcome waits.
+bool IsWorking();
 // The farm item that the tour works on, the field it sows and waters, stays its field through the steps that follow.
 void SetWorkedField(const Handle<SceneObject>& field);
 // On the screen, with its marks; empty while there is none or no farm shows it.

@@ -100,6 +100,9 @@ void TutorialManager::_IdleExecute() {
     if (!_curMPack) return _SetState(StateNo::Neutral);
     if (_curSceneNo != _curMPack->sceneNo) return;
     if (!_curRequest) _curRequest = MakeRequest(*_curMPack);
+    // Words after a tap on the farm ("The harvest went to your warehouse") wait until she has done it.
+    if (_curRequest->targetType == TargetType::None && _curSceneNo == SceneNo::Farm_Home && TutorialFarm::IsWorking())
+        return;
     if (_curRequest->targetType == TargetType::FunctionStart) {
         _SetState(StateNo::FunctionStart);
     } else if (_curRequest->targetType == TargetType::None || !_requestCallback || _requestCallback(_curRequest)) {

@@ -152,6 +152,30 @@ TEST_F(StandInQuests, AMarketBuyAdvancesItsTask) {
               TaskStatus::Cleared);
 }
 
+// A bed bought and placed at once is in a reply that the client leaves out of its counting, so the stand-in counts
+// it, and a bought bed of another kind counts for nothing.
+TEST_F(StandInQuests, ABuyAndPlaceAdvancesItsPlaceTask) {
+    constexpr int Tulips = 1301, PutTulips = 1301, TulipOffer = 44, BenchOffer = 42;
+    const Fields fair{{"quest_id", std::to_string(Tulips)}, {"event_id", "13"}, {"sort_type", "20"}};
+    const auto placing = [](int offer, int x) {
+        return Fields{{"id", std::to_string(offer)},
+                      {"locate", "3"},
+                      {"deploy", fmt::format(R"({{"items":[{{"x":{},"y":100,"d":0}}]}})", x)}};
+    };
+    const auto progress = [&] {
+        const auto tasks = Post<ResponseTaskList>("sm_quest_detail", fair)->tasks;
+        return *FirstWhere(tasks, [&](const ResponseTask& task) { return task.task_id == PutTulips; });
+    };
+    Post("sm_quest_receive", fair);
+    Control("do money 1000");
+    Post("sm_market_buy_farm_pick", placing(BenchOffer, 80));
+    EXPECT_EQ(progress().progress, 0);
+    EXPECT_EQ(progress().status, TaskStatus::Received);
+    Post("sm_market_buy_farm_pick", placing(TulipOffer, 84));
+    EXPECT_EQ(progress().progress, 1);
+    EXPECT_EQ(progress().status, TaskStatus::Cleared);
+}
+
 // An auto-take quest that is not held is offered until it is taken.
 TEST_F(StandInQuests, AnAutoTakeQuestIsOfferedUntilTaken) {
     Control("set quests.quests []");

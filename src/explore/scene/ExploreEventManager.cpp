@@ -217,12 +217,14 @@ void ExploreEventManager::SetExploreQueue_RaidUnkown(const Ref<MoveData>&) {
 
 // ---- Move records to steps
 
+std::string ExploreEventManager::TreasureName(const Ref<DataTypeValue>& box) {
+    const auto item = box ? Utility::GetUtilityItemData(box->type, box->value, box->quantity, true) : nullptr;
+    if (!item) return "";
+    return item->IsAddNum ? item->Name : item->Name + ReplaceTextNum(" x#num#", box->quantity);
+}
+
 std::string ExploreEventManager::GetTresureText(const Ref<MoveData>& data) {
-    std::string name;
-    if (const auto& box = data->TreasureBox)
-        if (const auto item = Utility::GetUtilityItemData(box->type, box->value, box->quantity, true))
-            name = item->Name;
-    return ReplaceTextName(GetGameText(TextLabel::EPTEXT_TREASUREBOX_OPEN_MESSAGE), name);
+    return ReplaceTextName(GetGameText(TextLabel::EPTEXT_TREASUREBOX_OPEN_MESSAGE), TreasureName(data->TreasureBox));
 }
 
 void ExploreEventManager::CheckExploreData_Tresure(const Ref<MoveData>& data) {

@@ -155,6 +155,8 @@ public:
     void SetExploreQueue_RaidUnkown(const Ref<MoveData>& data);
 
     std::string GetTresureText(const Ref<MoveData>& data);
+    // A chest's find with its count, as the voyage's finds list shows it ("Stone x1"); a currency names its amount.
+    static std::string TreasureName(const Ref<DataTypeValue>& box);
     void CheckExploreData_Tresure(const Ref<MoveData>& data);
     void ClearIsClearFlg();
     void CreateExplorefuncList(const Ref<MoveData>& data);

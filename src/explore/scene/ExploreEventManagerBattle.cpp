@@ -451,10 +451,8 @@ Routine ExploreEventManager::ExploreFuncBattleEnd() {
     if (result && result->treasureBox &&
         !(result->treasureBox->type == DataType::Farm && result->treasureBox->value == result->captureItemId)) {
         if (const auto bg = ExploreBgMgr()) bg->SetOtakaraThumnail(result->treasureBox);
-        const auto item = Utility::GetUtilityItemData(result->treasureBox->type, result->treasureBox->value,
-                                                      result->treasureBox->quantity);
         SetMenuEventMessage(
-            ReplaceTextName(GetGameText(TextLabel::EPTEXT_TREASUREBOX_OPEN_MESSAGE), item ? item->Name : ""),
+            ReplaceTextName(GetGameText(TextLabel::EPTEXT_TREASUREBOX_OPEN_MESSAGE), TreasureName(result->treasureBox)),
             MessageTime);
         if (info->IsBattleTresure)
             if (const auto bg = ExploreBgMgr()) bg->ExpBgFunc_BattleOtakaraOpen();

@@ -463,7 +463,8 @@ void RaisePending(Request& request, ResponseBase& reply) {
     }
 }
 
-// What the market and the sea advance, which the client does not count: items bought, and voyages come home from.
+// What the market and the sea advance, which the client does not count: items bought, items bought and placed at
+// once (the client leaves that reply out of its own counting), and voyages come home from.
 void Advance(const QuestBook& book, TaskType type, const std::function<int(const TaskMaster&)>& gained) {
     for (const auto& held : book.log.tasks) {
         const auto quest = held->quest_id < QuestMaster::ID_LIMIT ? Masters().Quests->GetItem(held->quest_id) : nullptr;
@@ -487,6 +488,18 @@ void CountOutsideTheFarm(Request& request, ResponseBase& reply) {
         Advance(book, TaskType::ItemGet, [&](const TaskMaster& task) {
             return task.Objective.targetPrimary == offer->farmItemId ? offer->quantity * units : 0;
         });
+    } else if (const auto* placed = dynamic_cast<ResponseMarketBuyFarmPick*>(&reply)) {
+        const auto isTarget = [](const TaskMaster& task, int farmItemId) {
+            if (task.Objective.targetType != ToInt(TaskTargetType::Kind))
+                return task.Objective.targetPrimary == farmItemId;
+            return ItemMaster(farmItemId).Info.itemKind == task.Objective.targetPrimary;
+        };
+        const auto counted = [&](const TaskMaster& task) {
+            return static_cast<int>(std::ranges::count_if(placed->farm_insert_items,
+                                                          [&](const auto& item) { return isTarget(task, item->fid); }));
+        };
+        Advance(book, TaskType::ItemGet, counted);
+        Advance(book, TaskType::SetFarmItem, counted);
     } else if (dynamic_cast<Response::Explore::ExploreExit*>(&reply)) {
         Advance(book, TaskType::ExploreClear, [](const TaskMaster&) { return 1; });
     }

@@ -38,37 +38,58 @@ std::string GiftsText(int level) {
     return gifts.empty() ? "" : "A gift for the new level: " + Strings::Join(gifts, ", ");
 }
 
-// A new level raises the AP maximum, which nothing else on the screen tells.
-std::string ApMaxText(int before, int after) {
-    return after > before ? fmt::format("Your AP maximum is now {}.", after) : "";
+// A level's new AP maximum and room, which nothing else on the screen tells: the AP gauge, the warehouse's count and
+// the feed store.
+struct Room {
+    int ap = 0, warehouse = 0, feed = 0;
+};
+
+// Of several levels told at once, only the last names the new maximum and room: the earlier ones are read over a
+// screen that already shows the last, so they say by how much their level grew them.
+std::string RoomText(const std::string& named, const std::string& grown, int before, int after, bool isLast) {
+    if (after <= before) return "";
+    return isLast ? fmt::format(fmt::runtime(named), after) : fmt::format(fmt::runtime(grown), after - before);
 }
 
-// Nor does the warehouse's count say that its room grew.
-std::string WarehouseText(int before, int after) {
-    return after > before ? fmt::format("Your warehouse now holds up to {} items.", after) : "";
+std::string LevelUpText(int level, Room before, Room after, bool isLast) {
+    std::vector<std::string> words;
+    for (std::string line :
+         {GiftsText(level),
+          RoomText("Your AP maximum is now {}.", "Your AP maximum rose by {}.", before.ap, after.ap, isLast),
+          RoomText("Your warehouse now holds up to {} items.", "Your warehouse holds {} more items.", before.warehouse,
+                   after.warehouse, isLast),
+          RoomText("Your feed store now holds up to {} feed.", "Your feed store holds {} more feed.", before.feed,
+                   after.feed, isLast)}) {
+        if (!line.empty()) words.push_back(std::move(line));
+    }
+    return Strings::Join(words, "\n");
 }
 
-// Nor does anything on the farm say that the feed store's room grew.
-std::string FeedText(int before, int after) {
-    return after > before ? fmt::format("Your feed store now holds up to {} feed.", after) : "";
+Room RoomOf(const Player& player) { return {player.GaugeMax(GaugeKind::Ap), player.WarehouseMax(), player.FoodMax()}; }
+
+Room MasterRoom(int level) {
+    const auto& master = LevelMaster(level);
+    return {master.maxAp, master.maxWHStorageSize, master.maxFeedStorageSize};
+}
+
+// The level-ups not yet sent go out with the new one, which names the room.
+void OutdateUntoldLevelUps(const Player& player) {
+    for (const auto& notice : player.Part<Outbox>().notices) {
+        if (notice->type != NoticeType::LevelUp) continue;
+        const int level = Strings::ParseInt(notice->data).value_or(0);
+        if (level > 1) notice->text = LevelUpText(level, MasterRoom(level - 1), MasterRoom(level), false);
+    }
 }
 
 void LevelUp(const Player& player) {
-    const int apMaxBefore = player.GaugeMax(GaugeKind::Ap);
-    const int warehouseBefore = player.WarehouseMax();
-    const int feedBefore = player.FoodMax();
+    const Room before = RoomOf(player);
     const int level = ++player.profile.level;
     const std::string number = std::to_string(level);
     for (const auto& reward : LevelMaster(level).GetFarmItems) player.Send(*reward, "Level " + number);
     const std::string offers = NewOffersText(level);
     if (!offers.empty()) player.Notify(NoticeType::MarketNew, number, offers);
-    std::vector<std::string> words;
-    for (std::string line :
-         {GiftsText(level), ApMaxText(apMaxBefore, player.GaugeMax(GaugeKind::Ap)),
-          WarehouseText(warehouseBefore, player.WarehouseMax()), FeedText(feedBefore, player.FoodMax())}) {
-        if (!line.empty()) words.push_back(std::move(line));
-    }
-    player.Notify(NoticeType::LevelUp, number, Strings::Join(words, "\n"));
+    OutdateUntoldLevelUps(player);
+    player.Notify(NoticeType::LevelUp, number, LevelUpText(level, before, RoomOf(player), true));
     // What the level opened is the notice's second line, which its detail shows.
     player.Part<Diary>().Write(Diary::LevelUp, player.request.now, "Level up",
                                "Your farm reached level " + number + "." + (offers.empty() ? "" : "\n" + offers));

@@ -176,6 +176,7 @@ private:
     void _CheckOperation(OperationType type);
     bool _WouldOverfillGauge(OperationType type) const;
     void _UseOrCall(int gridX, int gridY);
+    void _SayTooYoung() const;
     void _CallFunction(int no, const std::vector<std::string>& options, int gridX, int gridY);
 
     void _UpdateShown();

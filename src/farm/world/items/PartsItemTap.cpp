@@ -16,6 +16,7 @@
 #include "farm/world/OperationRules.h"
 #include "farm/world/items/ItemStatus.h"
 #include "farm/world/items/PartsItem.h"
+#include "platform/render/TextLayout.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -180,6 +181,8 @@ void PartsItem::_UseOrCall(int gridX, int gridY) {
     const auto controller = _farmMgr->FarmFunction;
     const auto master = GetFarmItem();
     if (!_IsUsable()) {
+        if (master->Info.CallFunctions.empty() && master->Attribute.olden == FarmItemType::AttrOldenBaby)
+            return _SayTooYoung();
         for (const auto& call : master->Info.CallFunctions)
             _CallFunction(call.no, Strings::Split(call.function, ','), gridX, gridY);
     } else if (!_userItem->IsUsable()) {
@@ -189,6 +192,15 @@ void PartsItem::_UseOrCall(int gridX, int gridY) {
     } else {
         controller->StartUseItem(this);
     }
+}
+
+// A young animal has nothing to be done for it yet, and its age mark looks like something to tap.
+void PartsItem::_SayTooYoung() const {
+    const std::string name = Platform::TextLayout::Literal(GetFarmItem()->Info.CommonName());
+    UI::UICommonMessage::Create(
+        Strings::Replace(Localize("#name#はまだ小さいので、お世話はいりません。日がたつと大きくなります。"), "#name#",
+                         name),
+        {}, UISortOrder::ItemDetail);
 }
 
 void PartsItem::_CallFunction(int no, const std::vector<std::string>& options, int gridX, int gridY) {
