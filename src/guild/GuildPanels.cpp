@@ -40,6 +40,8 @@ namespace {
 constexpr int ModalOrder = UISortOrder::ItemDetailOnModal;
 constexpr int TouchOrder = UISortOrder::Top;
 constexpr int TicketMax = 999999;
+// Over the curtain between scenes (32000), below the connecting mark.
+constexpr int MessageOverFade = 32050;
 
 std::string GuildText(int id) { return GameManager::GameText->GetText(TextLabel::FILE_GUILD, id); }
 
@@ -119,7 +121,8 @@ Routine GuildBaseInfo::SecessionAction() {
     DeleteCallback.CallIfSet();
 }
 
-// The screen closes for the farm at once, so the word and what the guild took from the AP maximum go with it.
+// The screen closes for the farm at once, so the word and what the guild took from the AP maximum go with it, over
+// the curtain of the way home, which hid it for most of its time.
 void GuildBaseInfo::_TellLeft() {
     if (!_Info) return;
     std::string words = Strings::Replace(Localize("ギルド「#name#」を脱退しました。"), "#name#",
@@ -128,7 +131,7 @@ void GuildBaseInfo::_TellLeft() {
         words += "\n" + Strings::Replace(Localize("APの最大が#num#になりました。"), "#num#",
                                          Format::Grouped(GameManager::UserData->Profile->ApMax()));
     }
-    UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
+    UICommonMessage::Create(words, {}, MessageOverFade);
 }
 
 void GuildBaseInfo::_OnIDCopy() {

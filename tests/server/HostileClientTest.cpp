@@ -389,7 +389,7 @@ TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
     };
     auto wrong = timed("farmer0001", "10.0.0.1");
     auto unknown = timed("nobody0001", "10.0.0.2");
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
         wrong = std::min(wrong, timed("farmer0001", fmt::format("10.0.1.{}", i)));
         unknown = std::min(unknown, timed(fmt::format("nobody01{:02}", i), fmt::format("10.0.2.{}", i)));
     }

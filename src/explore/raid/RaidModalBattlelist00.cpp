@@ -38,6 +38,7 @@ constexpr auto MyListTop = "mylist", CallListTop = "calllist", ListContent = "Co
 constexpr auto MyListHeader = "mylist_header", CallListHeader = "calllist_header", TextHeader = "TX_header",
                TextCounter = "TX_counter";
 constexpr auto BossSearchGroup = "boss_search", BtnBossSearch = "BTN_boss_search";
+constexpr auto TextEndEmpty = "TX_end_empty", TextHistoryEmpty = "TX_history_empty";
 constexpr auto BtnReload = "BTN_reload", BtnClose = "BTN_Close", BtnRecive = "BTN_recive", TextRecive = "TX_recive",
                BtnEventDetail = "BTN_event_detail";
 // What a boss panel holds; a template may lack any of them.
@@ -233,6 +234,9 @@ void RaidModalBattlelist00::CreatePage_EndList() {
         }
     }
     SetActiveObject(BtnRecive, !list.empty());
+    // Its empty slots draw nothing, so an empty list says so.
+    SetActiveObject(TextEndEmpty, list.empty());
+    SetActiveObject(TextHistoryEmpty, false);
 }
 
 void RaidModalBattlelist00::CreatePage_HistoryList() {
@@ -244,6 +248,8 @@ void RaidModalBattlelist00::CreatePage_HistoryList() {
         if (panel && index < CountOf(list)) SetBossInfo(panel->PanelObj, list[index], false);
     }
     SetActiveObject(BtnRecive, false);
+    SetActiveObject(TextHistoryEmpty, list.empty());
+    SetActiveObject(TextEndEmpty, false);
 }
 
 void RaidModalBattlelist00::ChangeListTab(int newTab) {

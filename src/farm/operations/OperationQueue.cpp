@@ -92,6 +92,11 @@ void OperationQueue::Cancel() {
     Items().MoveCancelMyAvatar();
 }
 
+// A mode that has cancelled the queue owns the bar and its buttons by now.
+void OperationQueue::_SetCancelShown(bool isShown) {
+    if (Function().NowProcessing() == ProcessingType::ItemModify) Frame().SetActiveCancel(isShown);
+}
+
 void OperationQueue::_SelectModifyCancel(PartsType select) {
     if (select == PartsType::CmnCancel && Function().NowProcessing() == ProcessingType::ItemModify) Cancel();
 }
@@ -204,6 +209,9 @@ Routine OperationQueue::_Operate(Ref<ModifyRequestData> request) {
     }
 
     if (isMyFarm) Frame().SetHiokuri(false);
+    // While the answer is on its way a cancel comes too late for this one, and the connecting mark stands where the
+    // Cancel does: it gives way until the next request.
+    _SetCancelShown(false);
     // Its reply may renumber the items, and would undo what an action did meanwhile.
     co_await _closingUpdate;
     Ref<ActionFarmResult> result;
@@ -214,6 +222,7 @@ Routine OperationQueue::_Operate(Ref<ModifyRequestData> request) {
         result = action->GetResult();
     }
     if (isMyFarm) Frame().SetHiokuri(true);
+    _SetCancelShown(true);
 
     if (result && result->IsOk()) {
         co_await _Present(request, result->updateFarmItems);

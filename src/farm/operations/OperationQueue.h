@@ -28,6 +28,7 @@ private:
 
     bool _Accepts(const ModifyRequestData& request) const;
     void _SelectModifyCancel(PartsType select);
+    void _SetCancelShown(bool isShown);
 
     Routine _Work();
     void _ModifyMyFarmEnd();

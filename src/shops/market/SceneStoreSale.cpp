@@ -1,6 +1,7 @@
 // The market's sale tab.
 
 #include "actions/farm/ItemActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
@@ -12,6 +13,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
+#include "data/user/UserProfile.h"
 #include "items/dialogs/ModalRefine.h"
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
@@ -193,11 +195,18 @@ Routine SceneStore::_ActionSell() {
     const SceneArgument::Handler liftNotices = [notices](Ref<SceneArgument>) {
         if (notices) notices->SetWait(false);
     };
-    const auto action = Make<ActionFarmSell>(GameManager::UserData->Profile, _SaleRecords());
+    const Ref<UserProfile> profile = GameManager::UserData->Profile;
+    const int coinsBefore = profile->deny;
+    const auto action = Make<ActionFarmSell>(profile, _SaleRecords());
     co_await action->ASyncExecute();
     if (const auto result = action->GetResult(); result->IsOk()) {
+        // The same words as the warehouse's and the farm's sales: what the sale brought.
         const auto texts = GameManager::GameText->GetTextList(TextLabel::FILE_STORE);
-        UICommonMessage::Create(Utility::GetText(texts, TextLabel::STORE_SOLD), liftNotices, UISortOrder::ItemDetail);
+        std::string words = Utility::GetText(texts, TextLabel::STORE_SOLD);
+        if (const int earned = profile->deny - coinsBefore; earned > 0)
+            words +=
+                "\n" + Strings::Replace(Localize("#num#コインを手に入れました。"), "#num#", Format::Grouped(earned));
+        UICommonMessage::Create(words, liftNotices, UISortOrder::ItemDetail);
     } else {
         liftNotices(nullptr);
         ModalCommon::Create(result->Message);

@@ -39,12 +39,16 @@ void Blocked(Journey& journey, Arguments& arguments) {
     });
 }
 
+// With `once` it looks at the screen as it stands: what shows only for a while cannot pass it by going.
 void Count(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
-    journey.Await([path, wanted = RoundToInt(arguments.Number())] {
+    const int wanted = RoundToInt(arguments.Number());
+    const auto counted = [path, wanted]() -> std::string {
         const int count = CountOf(View::Find(path));
         return count == wanted ? "" : fmt::format("{} are visible", count);
-    });
+    };
+    if (!arguments.Take("once")) return journey.Await(counted);
+    if (const std::string found = counted(); !found.empty()) throw Failure(path + ": " + found);
 }
 
 void Expect(Journey& journey, Arguments& arguments) {
@@ -222,6 +226,21 @@ void Apart(Journey& journey, Arguments& arguments) {
     if (these.empty()) throw Failure(first + " is not visible");
     if (those.empty()) throw Failure(second + " is not visible");
     if (const std::string found = overlap(these, those); !found.empty()) throw Failure(found);
+}
+
+// Looking once, as both stand: what a curtain hides is drawn below it.
+void Over(Journey&, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Word();
+    const auto orderOf = [](const std::string& path) {
+        const Objects found = View::Find(path);
+        if (found.empty()) throw Failure(path + " is not visible");
+        const auto canvas = found.front()->GetComponentInParent<Canvas>();
+        if (!canvas) throw Failure(path + " is on no canvas");
+        return canvas->sortingOrder;
+    };
+    const int above = orderOf(first), below = orderOf(second);
+    if (above <= below) throw Failure(fmt::format("{} is drawn at {}, not over {} at {}", first, above, second, below));
 }
 
 // Every visible text at or below it draws its letters within its own rectangle, give or take a pixel.
@@ -493,7 +512,8 @@ const StepDefinition Steps[] = {
     {"gone PATH", Gone},
     {"ready PATH", [](Journey& journey, Arguments& arguments) { Touch::AwaitPoint(journey, arguments.Word()); }},
     {"blocked PATH", Blocked},
-    {"count PATH N", Count},
+    {"count PATH N [once]", Count},
+    {"over PATH PATH", Over},
     {"filled PATH N", Filled},
     {"apart PATH PATH [letters] [once] [GAP]", Apart},
     {"fits PATH", Fits},

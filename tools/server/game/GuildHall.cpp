@@ -14,6 +14,8 @@ namespace Wire = MrlApp::Types::Response::Guild;
 constexpr int UnreadAtStart = 3;
 // Seconds before a neighbour who masters a guild answers an application, as a master who looks in now and then.
 constexpr int AnswerWait = 120;
+// The seeded board's posts lie this far apart.
+constexpr int PostGap = 3 * 3600;
 
 const Plan& PlanOf() { return Setting::Get().guildPlan; }
 
@@ -59,14 +61,6 @@ void Seed(GuildHall& hall, Request& request) {
             if (farmer.profile.nickname == seed.master) guild.master = farmer.account.Id();
         }
         if (guild.master == 0 && !guild.members.empty()) guild.master = guild.members.front().account;
-        int minutesAgo = CountOf(seed.board);
-        for (const auto& [writer, text] : seed.board) {
-            // The neighbour of that name, not a player who took it.
-            const auto author = std::ranges::find_if(
-                farmers, [&](const Player& p) { return p.profile.nickname == writer && Village::IsNeighbour(p); });
-            guild.board.push_back({guild.nextPost++, author == farmers.end() ? guild.master : author->account.Id(),
-                                   text, request.now - 60 * minutesAgo--});
-        }
         // The guild's past comes before the players whom the setting seated in it, however long ago they came.
         std::vector<Player> seated;
         int history = request.now;
@@ -75,8 +69,19 @@ void Seed(GuildHall& hall, Request& request) {
             seated.push_back(farmer);
             if (farmer.profile.guildJoinTime > 0) history = std::min(history, farmer.profile.guildJoinTime);
         }
+        // Its board is of that past too, after its founding: posts of the minutes before a newcomer first looked
+        // read as written for her, though she had not yet applied.
+        const int boardFrom = history - PostGap * CountOf(seed.board);
         int hoursAgo = CountOf(seed.logs);
-        for (const auto& line : seed.logs) guild.logs.push_back({line, history - 3600 * hoursAgo--});
+        for (const auto& line : seed.logs) guild.logs.push_back({line, boardFrom - 3600 * hoursAgo--});
+        int postsAgo = CountOf(seed.board);
+        for (const auto& [writer, text] : seed.board) {
+            // The neighbour of that name, not a player who took it.
+            const auto author = std::ranges::find_if(
+                farmers, [&](const Player& p) { return p.profile.nickname == writer && Village::IsNeighbour(p); });
+            guild.board.push_back({guild.nextPost++, author == farmers.end() ? guild.master : author->account.Id(),
+                                   text, history - PostGap * postsAgo--});
+        }
         for (const Player& farmer : seated) LogJoined(guild, farmer);
     }
     hall.isSeeded = true;
