@@ -178,8 +178,7 @@ TEST_F(StandInQuests, ABuyAndPlaceAdvancesItsPlaceTask) {
 }
 
 // A task counted both by the stand-in (at the market) and by the game (a placing from the warehouse, an item got on
-// the farm) adds the two: the game's row counts from what it last took up, which lacks the market's part. Once a reply
-// has handed the log over, the game's count holds all of it and nothing is added twice.
+// the farm) adds the two: each of the game's rows counts from what it last took up, which lacks the market's part.
 TEST_F(StandInQuests, ATaskCountedAtTheMarketAndOnTheFarmKeepsBoth) {
     constexpr int Sunflowers = 1302, PutSunflowers = 1302, SunflowerOffer = 45;
     constexpr int Sail = 7, BuyFertiliser = 9, DailyFertiliser = 60;
@@ -192,27 +191,27 @@ TEST_F(StandInQuests, ATaskCountedAtTheMarketAndOnTheFarmKeepsBoth) {
         const auto task = FirstWhere(tasks, [&](const ResponseTask& each) { return each.task_id == taskId; });
         return std::pair{task->progress, task->status};
     };
-    // The game's row for a task it has counted itself, with the status its own count gives.
-    const auto reported = [&](int questId, int taskId, int counted, TaskStatus status = TaskStatus::Received) {
-        const std::string row = fmt::format(
-            R"({{"SendData": [{{"table": {}, "uid": {}, "uid2": {}, "columns": [{{"column": "progress", "value": "{}"}},
-            {{"column": "status", "value": "{}"}}]}}]}})",
-            ToInt(MrlApp::Types::UpdateTable::UserTask), taskId, questId, counted, ToInt(status));
-        Post("sm_update_user", {{"update", row}});
+    // The game's rows for a task it has counted itself, each with the status its own count gives, in one log.
+    const auto reported = [&](int questId, int taskId, const std::vector<std::pair<int, TaskStatus>>& counts) {
+        std::vector<std::string> rows;
+        for (const auto& [counted, status] : counts)
+            rows.push_back(fmt::format(
+                R"({{"table": {}, "uid": {}, "uid2": {}, "columns": [{{"column": "progress", "value": "{}"}},
+                {{"column": "status", "value": "{}"}}]}})",
+                ToInt(MrlApp::Types::UpdateTable::UserTask), taskId, questId, counted, ToInt(status)));
+        Post("sm_update_user", {{"update", fmt::format(R"({{"SendData": [{}]}})", fmt::join(rows, ","))}});
     };
     Control("do money 2000");
 
-    // "Put 3 sunflowers": one bought and placed at once, then two from the warehouse, which the game counts from 0.
+    // "Put 3 sunflowers": one bought and placed at once, then two from the warehouse, which the game counts from 0
+    // and sends together.
     const Fields fair = quest(Sunflowers, 13);
     Post("sm_quest_receive", fair);
     Post(
         "sm_market_buy_farm_pick",
         {{"id", std::to_string(SunflowerOffer)}, {"locate", "3"}, {"deploy", R"({"items":[{"x":80,"y":100,"d":0}]})"}});
     EXPECT_EQ(progress(fair, PutSunflowers), std::pair(1, TaskStatus::Received));
-    reported(Sunflowers, PutSunflowers, 1);
-    EXPECT_EQ(progress(fair, PutSunflowers), std::pair(2, TaskStatus::Received));
-    // That reply handed the log over: the game now counts on from 2.
-    reported(Sunflowers, PutSunflowers, 3, TaskStatus::Cleared);
+    reported(Sunflowers, PutSunflowers, {{1, TaskStatus::Received}, {2, TaskStatus::Received}});
     EXPECT_EQ(progress(fair, PutSunflowers), std::pair(3, TaskStatus::Cleared));
 
     // "Buy 2 fertiliser": one bought at the market, one got on the farm that the game counts as its first.
@@ -220,7 +219,7 @@ TEST_F(StandInQuests, ATaskCountedAtTheMarketAndOnTheFarmKeepsBoth) {
     Post("sm_quest_receive", sail);
     Post("sm_market_buy", {{"id", std::to_string(DailyFertiliser)}, {"quantity", "1"}});
     EXPECT_EQ(progress(sail, BuyFertiliser), std::pair(1, TaskStatus::Received));
-    reported(Sail, BuyFertiliser, 1);
+    reported(Sail, BuyFertiliser, {{1, TaskStatus::Received}});
     EXPECT_EQ(progress(sail, BuyFertiliser), std::pair(2, TaskStatus::Cleared));
 }
 

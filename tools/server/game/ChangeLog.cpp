@@ -255,7 +255,7 @@ private:
                 each->progress = 0;
             }
         }
-        const int unseen = log.TakeUnseen(task->task_id);
+        const int unseen = log.UnseenOf(task->task_id);
         if (const auto progress = columns.Find("progress")) task->progress = *progress + unseen;
         if (const auto status = columns.Find("status")) task->status = static_cast<TaskStatus>(*status);
         // What the stand-in counted may finish a task that the game's own count leaves short.

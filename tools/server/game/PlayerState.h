@@ -206,12 +206,10 @@ struct QuestLog : Object {
         unseen.clear();
         return tasks;
     }
-    int TakeUnseen(int taskId) {
+    // Every row the game sends before it takes up the log counts from the same older progress.
+    int UnseenOf(int taskId) const {
         const auto found = std::ranges::find(unseen, taskId, &Unseen::taskId);
-        if (found == unseen.end()) return 0;
-        const int count = found->count;
-        unseen.erase(found);
-        return count;
+        return found != unseen.end() ? found->count : 0;
     }
     void AddUnseen(int taskId, int count) {
         const auto found = std::ranges::find(unseen, taskId, &Unseen::taskId);
