@@ -21,6 +21,8 @@ constexpr float MainCameraSize = 560;
 // strip, and the columns of buttons down either side with their labels.
 constexpr Vec2 LayoutSize{1334, 750};
 constexpr float TopBarHeight = 120;
+// The foot's strip of the Warehouse, Water all and the Menu in the corner, which the modes' bars stand over.
+constexpr float BottomBarHeight = 750 - 624;
 constexpr float LeftColumnWidth = 110;
 constexpr float RightColumnWidth = 124;
 // A view that follows her moves at most so much of its height a frame: it glides after her.
@@ -88,10 +90,13 @@ void FarmCamera::SetTransformed(Vec2 deltaPosition, float deltaScale, float move
     SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) - deltaPosition * moveScale);
 }
 
-bool FarmCamera::Follow(const std::vector<Rect>& boxes) {
+bool FarmCamera::Follow(const std::vector<Rect>& boxes, std::size_t firstOfFoot) {
     // Each box as it would stand in the view once the shift so far is made.
     Vec2 shift(0);
-    for (const Rect& box : boxes) shift += _ShiftToClear({box.x - shift.x, box.y - shift.y, box.width, box.height});
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Rect& box = boxes[i];
+        shift += _ShiftToClear({box.x - shift.x, box.y - shift.y, box.width, box.height}, i >= firstOfFoot);
+    }
     if (shift == Vec2(0)) return false;
     const float most = (CameraMax.y - CameraMin.y) * FollowShareOfView;
     if (const float length = glm::length(shift); length > most) shift *= most / length;
@@ -105,12 +110,19 @@ void FarmCamera::KeepClear(const Rect& figure) {
         SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + shift);
 }
 
-Vec2 FarmCamera::_ShiftToClear(const Rect& figure) {
+Vec2 FarmCamera::_ShiftToClear(const Rect& figure, bool isClearOfFoot) {
     if (figure.IsEmpty()) return Vec2(0);
     _ReadCorners();
     if (!figure.Overlaps(Rect::Between(CameraMin, CameraMax))) return Vec2(0);
     const Vec2 sides = _ClearSides();
     Vec2 shift{0, std::max(figure.Max().y - _ClearTop(), 0.f)};
+    // Above the bottom bar, where that leaves its top below the top bar: the bars that a mode shows at the foot, the
+    // market's Price among them, stand there and would cover her.
+    if (isClearOfFoot && shift.y == 0) {
+        const float foot = CameraMin.y + WorldUnits(BottomBarHeight);
+        const float lift = std::min(foot - figure.y, _ClearTop() - figure.Max().y);
+        if (lift > 0) shift.y = -lift;
+    }
     if (figure.x < sides.x) {
         shift.x = figure.x - sides.x;
     } else if (figure.Max().x > sides.y) {

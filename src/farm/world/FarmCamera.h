@@ -32,9 +32,10 @@ public:
     // frame's top bar and side buttons, as far as the background allows. A figure wholly out of the view stays so.
     void KeepClear(const Rect& figure);
     bool IsClear(const Rect& figure) { return _ShiftToClear(figure) == Vec2(0); }
-    // Where the game follows a figure: pans towards keeping each box clear as KeepClear does, a later one winning
-    // where they do not fit together, and glides there, a little each call. True while it has moved the view.
-    bool Follow(const std::vector<Rect>& boxes);
+    // Where the game follows a figure: pans towards keeping each box clear as KeepClear does, those from
+    // `firstOfFoot` on of the bar at the screen's foot too, a later one winning where they do not fit together, and
+    // glides there, a little each call. True while it has moved the view.
+    bool Follow(const std::vector<Rect>& boxes, std::size_t firstOfFoot);
     // The same for the side buttons alone, sideways, where the view was moved to show something else: a figure
     // nearer the view's edge than the clear middle goes out beyond that edge, which moves that other thing less.
     void KeepClearOfSides(const Rect& figure);
@@ -58,7 +59,7 @@ private:
     // The world's y below which the frame's top bar leaves the view clear.
     float _ClearTop() const;
     // The least pan of KeepClear; none for a figure out of the view.
-    Vec2 _ShiftToClear(const Rect& figure);
+    Vec2 _ShiftToClear(const Rect& figure, bool isClearOfFoot = false);
     // The world's x between which the frame's side buttons leave the view clear.
     Vec2 _ClearSides() const;
 

@@ -148,6 +148,15 @@ Vec2 AwaitPosition(Journey& journey, const Target& target) {
 // The screen point for a touch on the target.
 Vec2 Aim(Journey& journey, const Target& target) {
     ScrollIntoView(journey, AwaitPosition(journey, target));
+    // A view that still glides after her walk carries the thing away from the point before the touch lands: a player
+    // taps what has come to rest.
+    std::optional<Vec2> viewBefore;
+    AwaitOnFarm(journey, [&] {
+        const Vec2 now = FarmViewNow().min;
+        const bool isStill = viewBefore && glm::distance(*viewBefore, now) < 0.5f;
+        viewBefore = now;
+        return isStill ? "" : "the view still moves";
+    });
     std::optional<Vec2> point;
     AwaitOnFarm(journey, [&] {
         if (!target.find && ReachesFarm(OnScreen(target.ground))) point = OnScreen(target.ground);
@@ -282,6 +291,37 @@ int MarksOverMyAvatar(bool isFaded = false) {
     return count;
 }
 
+// A tap on the middle of a readable mark over the first item of that master id that shows one: a hen's egg walks
+// with her, so a place on the screen finds it only by chance.
+void TapMark(Journey& journey, Arguments& arguments) {
+    const int farmItemId = ReadInt(arguments);
+    const auto find = [farmItemId]() -> std::optional<Vec2> {
+        for (const FarmFigure& item : FarmItemFigures()) {
+            if (FarmFigureFactsOf(item).farmItemId != farmItemId) continue;
+            // An animal's marks ride on her figure, deeper down than a field's.
+            for (const auto& picture : item->Owner()->GetComponentsInChildren<Renderer>()) {
+                if (picture->color.a < ReadableAlpha) continue;
+                for (auto up = picture->Owner(); up && up != item->Owner(); up = up->Parent()) {
+                    if (up->name == "StateIcon") return picture->WorldBounds().Center();
+                }
+            }
+        }
+        return {};
+    };
+    std::optional<Vec2> world;
+    AwaitOnFarm(journey, [&] { return (world = find()) ? "" : "no such item shows a mark"; });
+    ScrollIntoView(journey, *world);
+    std::optional<Vec2> viewBefore;
+    AwaitOnFarm(journey, [&] {
+        const Vec2 now = FarmViewNow().min;
+        const bool isStill = viewBefore && glm::distance(*viewBefore, now) < 0.5f;
+        viewBefore = now;
+        world = find();
+        return !world ? "no such item shows a mark" : isStill ? "" : "the view still moves";
+    });
+    Touch::Tap(journey, OnScreen(*world));
+}
+
 void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
     const int wanted = ReadInt(arguments);
     const bool isFaded = arguments.Take("faded");
@@ -357,6 +397,7 @@ void OpenSubFarm(Journey& journey, Arguments&) {
 const StepDefinition Steps[] = {
     {"farm-ready", [](Journey& journey, Arguments&) { AwaitUncovered(journey); }},
     {"farm-tap TARGET", Tap},
+    {"farm-tap-mark ID", TapMark},
     {"farm-hold TARGET", Hold},
     {"farm-drag TARGET to X Y", Drag},
     {"farm-look TARGET", Look},

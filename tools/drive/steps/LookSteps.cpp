@@ -2,6 +2,7 @@
 
 #include "drive/Touch.h"
 #include "drive/View.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/base/Screen.h"
 #include "platform/render/Camera.h"
@@ -97,16 +98,38 @@ Rect DrawnRect(const SceneObject& object) {
 
 // Where a picture of the world lands on the screen: through the camera that draws it there, as the farm's own
 // camera draws the farm, which the main one, looking elsewhere, does not.
-Rect FigureOnScreen(const Renderer& renderer) {
-    const Rect world = renderer.WorldBounds();
+Rect WorldOnScreen(const Rect& world, const SceneObject& owner) {
     const Rect screen = Rect::Between({0, 0}, Screen::Size());
     const auto cameras = Camera::AllLive();
     for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-        if ((*camera)->targetTexture || !(*camera)->SeesLayer(renderer.Owner()->layer)) continue;
+        if ((*camera)->targetTexture || !(*camera)->SeesLayer(owner.layer)) continue;
         const Rect shown = (*camera)->WorldToScreen().Bounds(world);
         if (!shown.Intersection(screen).IsEmpty()) return shown;
     }
-    return UiQuery::WorldToScreen(*renderer.Owner()).Bounds(world);
+    return UiQuery::WorldToScreen(owner).Bounds(world);
+}
+
+Rect FigureOnScreen(const Renderer& renderer) { return WorldOnScreen(renderer.WorldBounds(), *renderer.Owner()); }
+
+// What a figure's pictures show on the screen, a box a picture cut to its drawn texels: the frames of her pictures
+// reach far beside her and below her feet, so a box round them crosses what stands clear of her.
+std::vector<Rect> ShownOnScreen(const SceneObject& object) {
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    std::vector<Rect> shown;
+    for (const auto& part : object.GetComponentsInChildren<SkeletonAnimation>()) {
+        const SceneObject& owner = *part->Owner();
+        for (const Rect& picture : part->ShownPictures()) {
+            // A rig hides a picture it does not show now, a closed eye, by moving it far off.
+            const Rect rect = WorldOnScreen(owner.WorldTransform().Bounds(picture), owner);
+            if (!rect.Intersection(screen).IsEmpty()) shown.push_back(rect);
+        }
+    }
+    for (const auto& part : object.GetComponentsInChildren<SkeletonGraphic>()) {
+        const SceneObject& owner = *part->Owner();
+        for (const Rect& picture : part->ShownPictures())
+            shown.push_back(UiQuery::WorldToScreen(owner).Bounds(owner.WorldTransform().Bounds(picture)));
+    }
+    return shown;
 }
 
 // A figure of the world, which has no rectangle of its own, by the box around the meshes that its pictures draw.
@@ -325,6 +348,62 @@ void Inside(Journey& journey, Arguments& arguments) {
     });
 }
 
+// No object of the second crosses what the first's figures show, by their pictures' drawn texels (see ShownOnScreen):
+// the second by its shown pictures where it is a figure too, else by its rectangle or, with `letters`, its letters.
+void ShownApart(Journey& journey, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Word();
+    const bool isByLetters = arguments.Take("letters");
+    AwaitSettled(journey, first, second, [isByLetters](const Objects& these, const Objects& those) -> std::string {
+        for (const Handle<SceneObject>& one : these) {
+            const std::vector<Rect> figure = ShownOnScreen(*one);
+            if (figure.empty()) return one->name + " shows no picture";
+            for (const Handle<SceneObject>& other : those) {
+                std::vector<Rect> theirs = ShownOnScreen(*other);
+                if (theirs.empty()) {
+                    const Rect shown = UiQuery::ShownRect(*other);
+                    theirs.push_back(isByLetters ? shown.Intersection(DrawnRect(*other)) : shown);
+                }
+                for (const Rect& picture : figure) {
+                    for (const Rect& area : theirs) {
+                        if (one == other || !picture.Overlaps(area)) continue;
+                        return fmt::format(
+                            "{} ({:.0f} {:.0f} {:.0f}x{:.0f}) crosses what {} shows ({:.0f} {:.0f} "
+                            "{:.0f}x{:.0f})",
+                            other->name, area.x, area.y, area.width, area.height, one->name, picture.x, picture.y,
+                            picture.width, picture.height);
+                    }
+                }
+            }
+        }
+        return "";
+    });
+}
+
+// What the first's figures show lies within one of the second's rectangles, MARGIN pixels clear of its edges.
+void ShownInside(Journey& journey, Arguments& arguments) {
+    const std::string inner = arguments.Word();
+    const std::string outer = arguments.Word();
+    const float margin = arguments.Number(0);
+    AwaitSettled(journey, inner, outer, [outer, margin](const Objects& these, const Objects& those) -> std::string {
+        for (const Handle<SceneObject>& one : these) {
+            const std::vector<Rect> figure = ShownOnScreen(*one);
+            if (figure.empty()) return one->name + " shows no picture";
+            Rect drawn = figure.front();
+            for (const Rect& picture : figure) drawn = drawn.Union(picture);
+            std::string why = "it lies outside";
+            for (const Handle<SceneObject>& other : those) {
+                const Rect around = UiQuery::ScreenRect(*other);
+                if (!around.Overlaps(drawn)) continue;
+                why = Beyond(drawn, around, margin);
+                if (why.empty()) break;
+            }
+            if (!why.empty()) return fmt::format("what {} shows is not within {}: {}", one->name, outer, why);
+        }
+        return "";
+    });
+}
+
 // The order of the canvas that draws it on its own, or none for what no canvas draws.
 std::optional<int> DrawOrderOf(const SceneObject& object) {
     Handle<Canvas> canvas = object.GetComponentInParent<Canvas>();
@@ -442,6 +521,8 @@ const StepDefinition Steps[] = {
     {"one-size PATH", OneSize},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
+    {"shown-apart PATH PATH [letters]", ShownApart},
+    {"shown-inside PATH PATH [MARGIN]", ShownInside},
     {"behind PATH PATH", Behind},
     {"picture PATH NAME [lit]", Picture},
     {"expect PATH [is|not] TEXT", Expect},

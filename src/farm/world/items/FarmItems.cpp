@@ -347,6 +347,18 @@ Rect FigureBox(const SceneObject& figure) {
     return box;
 }
 
+std::vector<Rect> ShownFigure(const SceneObject& figure);
+
+// Her box up from her feet: her pictures' frames reach far below them. A rig hides a picture it does not show now
+// by moving it far off, so only pictures within the box count.
+Rect FromHerFeet(const SceneObject& figure, const Rect& box) {
+    float feet = box.Max().y;
+    for (const Rect& picture : ShownFigure(figure)) {
+        if (picture.Overlaps(box)) feet = std::min(feet, picture.y);
+    }
+    return feet > box.y && feet < box.Max().y ? Rect::Between({box.x, feet}, box.Max()) : box;
+}
+
 bool IsCrop(const PartsItem& item) {
     const auto master = item.GetFarmItem();
     return master && master->Info.itemCategory == FarmItemType::ItemCategoryPlant;
@@ -383,7 +395,8 @@ void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
 void FarmItems::_KeepMyAvatarInView() {
     if (!_isMyAvatarKeptInView) return;
     if (!_myAvatar) return void(_isMyAvatarKeptInView = false);
-    const Rect figure = FigureBox(*_myAvatar->Owner());
+    const Rect box = FigureBox(*_myAvatar->Owner());
+    const Rect figure = box.IsEmpty() ? box : FromHerFeet(*_myAvatar->Owner(), box);
     Rect walk = figure;
     if (const auto goal = _myAvatar->GetMoveGoalData(); goal && !figure.IsEmpty()) {
         const Vec2 by = FarmTools::GridToPos(goal->GridX, goal->GridY) - _myAvatar->GetPos();
@@ -394,10 +407,11 @@ void FarmItems::_KeepMyAvatarInView() {
         const Rect target = _keptInViewField.IsEmpty() ? FigureBox(*_keptInViewTarget->Owner()) : _keptInViewField;
         if (!target.IsEmpty() && !walk.IsEmpty()) boxes.push_back(walk.Union(target));
     }
-    // She comes first, then where she stands once there.
+    // She comes first, then where she stands once there; she alone is kept clear of the foot's bar.
+    const std::size_t firstOfHers = boxes.size();
     boxes.push_back(walk);
     boxes.push_back(figure);
-    const bool isPanning = !figure.IsEmpty() && _farmMgr->FarmCamera->Follow(boxes);
+    const bool isPanning = !figure.IsEmpty() && _farmMgr->FarmCamera->Follow(boxes, firstOfHers);
     if (_myAvatar->IsMoving() || isPanning) return;
     _isMyAvatarKeptInView = false;
     _keptInViewTarget = nullptr;
