@@ -120,7 +120,8 @@ TEST_F(StandInQuests, AQuestsRewardLevelsTheFarmAndItsNoticeTellsWhatWentOnSale)
     const auto levelUp = FirstWhere(notices->play_notice->play_notices,
                                     [](const ResponsePlayNotice& notice) { return notice.subject == "Level up"; });
     ASSERT_TRUE(levelUp);
-    EXPECT_THAT(levelUp->text, testing::StartsWith("Your farm reached level 2.\nNow on sale: Tomato seeds, "));
+    // Each name keeps to one line where the box wraps the list.
+    EXPECT_THAT(levelUp->text, testing::StartsWith("Your farm reached level 2.\nNow on sale: Tomato\u00A0seeds, "));
     EXPECT_EQ(levelUp->is_detail, 1);
 }
 

@@ -22,7 +22,10 @@ constexpr int MaxWorldLines = 60;
 
 std::string OwnText(const SceneObject& object) {
     const auto text = object.GetComponent<Text>();
-    return text && text->IsLive() ? Strings::Join(Strings::Words(text->ShownText()), " ") : "";
+    // A space that keeps a name on one line reads as any other.
+    return text && text->IsLive()
+               ? Strings::Join(Strings::Words(Strings::Replace(text->ShownText(), "\u00A0", " ")), " ")
+               : "";
 }
 
 void Collect(SceneObject& object, const std::string& name, Objects& found) {

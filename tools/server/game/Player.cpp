@@ -24,7 +24,10 @@ bool IsCurrency(DataType type) { return type != DataType::Farm && type != DataTy
 std::string NewOffersText(int level) {
     std::vector<std::string> names;
     for (const auto& offer : Masters().Markets->Items) {
-        if (offer->OpenCond.farmLevel == level) names.push_back(ItemMaster(offer->farmItemId).Info.CommonName());
+        // A name stays whole on its line: "Lamp post" split as "Lamp" and "post" read as two things.
+        if (offer->OpenCond.farmLevel == level) {
+            names.push_back(Strings::Replace(ItemMaster(offer->farmItemId).Info.CommonName(), " ", "\u00A0"));
+        }
     }
     return names.empty() ? "" : "Now on sale: " + Strings::Join(names, ", ");
 }

@@ -226,6 +226,8 @@ Routine StorePutMode::_LiquidationStorePutMode() {
     }
     if (positions.empty()) co_return;
 
+    // A quest that the placing finishes waits for the question below, which its notice would cover.
+    const NoticeHold hold;
     FarmTouchBlock block;
     const auto action = Make<ActionMarketBuyFarmPick>(_offer->BuyId, positions, _farmMgr->Locate());
     const auto unit = Make<LoadUnitActions>();
