@@ -1,3 +1,4 @@
+#include "data/enums/UpdateTable.h"
 #include "data/response/FarmReplies.h"
 #include "data/response/ProfileReplies.h"
 #include "data/response/QuestReplies.h"
@@ -175,6 +176,52 @@ TEST_F(StandInQuests, ABuyAndPlaceAdvancesItsPlaceTask) {
     Post("sm_market_buy_farm_pick", placing(TulipOffer, 84));
     EXPECT_EQ(progress().progress, 1);
     EXPECT_EQ(progress().status, TaskStatus::Cleared);
+}
+
+// A task counted both by the stand-in (at the market) and by the game (a placing from the warehouse, an item got on
+// the farm) adds the two: each of the game's rows counts from what it last took up, which lacks the market's part.
+TEST_F(StandInQuests, ATaskCountedAtTheMarketAndOnTheFarmKeepsBoth) {
+    constexpr int Sunflowers = 1302, PutSunflowers = 1302, SunflowerOffer = 45;
+    constexpr int Sail = 7, BuyFertiliser = 9, DailyFertiliser = 60;
+    const auto quest = [](int questId, int eventId) {
+        return Fields{
+            {"quest_id", std::to_string(questId)}, {"event_id", std::to_string(eventId)}, {"sort_type", "20"}};
+    };
+    const auto progress = [&](const Fields& held, int taskId) {
+        const auto tasks = Post<ResponseTaskList>("sm_quest_detail", held)->tasks;
+        const auto task = FirstWhere(tasks, [&](const ResponseTask& each) { return each.task_id == taskId; });
+        return std::pair{task->progress, task->status};
+    };
+    // The game's rows for a task it has counted itself, each with the status its own count gives, in one log.
+    const auto reported = [&](int questId, int taskId, const std::vector<std::pair<int, TaskStatus>>& counts) {
+        std::vector<std::string> rows;
+        for (const auto& [counted, status] : counts)
+            rows.push_back(fmt::format(
+                R"({{"table": {}, "uid": {}, "uid2": {}, "columns": [{{"column": "progress", "value": "{}"}},
+                {{"column": "status", "value": "{}"}}]}})",
+                ToInt(MrlApp::Types::UpdateTable::UserTask), taskId, questId, counted, ToInt(status)));
+        Post("sm_update_user", {{"update", fmt::format(R"({{"SendData": [{}]}})", fmt::join(rows, ","))}});
+    };
+    Control("do money 2000");
+
+    // "Put 3 sunflowers": one bought and placed at once, then two from the warehouse, which the game counts from 0
+    // and sends together.
+    const Fields fair = quest(Sunflowers, 13);
+    Post("sm_quest_receive", fair);
+    Post(
+        "sm_market_buy_farm_pick",
+        {{"id", std::to_string(SunflowerOffer)}, {"locate", "3"}, {"deploy", R"({"items":[{"x":80,"y":100,"d":0}]})"}});
+    EXPECT_EQ(progress(fair, PutSunflowers), std::pair(1, TaskStatus::Received));
+    reported(Sunflowers, PutSunflowers, {{1, TaskStatus::Received}, {2, TaskStatus::Received}});
+    EXPECT_EQ(progress(fair, PutSunflowers), std::pair(3, TaskStatus::Cleared));
+
+    // "Buy 2 fertiliser": one bought at the market, one got on the farm that the game counts as its first.
+    const Fields sail = quest(Sail, 10);
+    Post("sm_quest_receive", sail);
+    Post("sm_market_buy", {{"id", std::to_string(DailyFertiliser)}, {"quantity", "1"}});
+    EXPECT_EQ(progress(sail, BuyFertiliser), std::pair(1, TaskStatus::Received));
+    reported(Sail, BuyFertiliser, {{1, TaskStatus::Received}});
+    EXPECT_EQ(progress(sail, BuyFertiliser), std::pair(2, TaskStatus::Cleared));
 }
 
 // An auto-take quest that is not held is offered until it is taken.

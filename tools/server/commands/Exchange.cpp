@@ -120,7 +120,7 @@ Ref<ResponseCraftMake> Exchange(Request& request) {
     Replies::AddItems(reply->warehouse_update_items, player.ChangedItems());
     reply->craft = List(player, side);
     reply->quests = player.Part<QuestLog>().quests;
-    reply->tasks = player.Part<QuestLog>().tasks;
+    reply->tasks = player.Part<QuestLog>().Told();
     return reply;
 }
 

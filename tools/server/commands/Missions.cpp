@@ -104,7 +104,7 @@ Ref<ResponseQuestList> GetMissions(Request& request) {
     reply->quest_list = List(player);
     // The client takes the quest records of this reply as the whole of them.
     reply->quests = player.Part<QuestLog>().quests;
-    reply->tasks = player.Part<QuestLog>().tasks;
+    reply->tasks = player.Part<QuestLog>().Told();
     return reply;
 }
 
@@ -129,7 +129,7 @@ Ref<ResponseQuestClear> Collect(Request& request) {
     Replies::AddItems(reply->warehouse, player.ChangedItems());
     reply->quest_list = List(player);
     reply->quests = player.Part<QuestLog>().quests;
-    reply->tasks = player.Part<QuestLog>().tasks;
+    reply->tasks = player.Part<QuestLog>().Told();
     return reply;
 }
 

@@ -239,7 +239,7 @@ Ref<ResponseQuestList> List(Request& request) {
     if (!std::ranges::count(seen, eventId)) seen.push_back(eventId);
     reply->quest_list = book.List(eventId, static_cast<SortType>(request.Int("sort_type")));
     reply->quests = book.log.quests;
-    reply->tasks = book.log.tasks;
+    reply->tasks = book.log.Told();
     return reply;
 }
 
@@ -267,7 +267,7 @@ Ref<ResponseQuestReceive> Receive(Request& request) {
     Replies::AddItems(reply->warehouse, book.player.ChangedItems());
     reply->quest_list = book.List(quest.eventId, static_cast<SortType>(request.IntOr("sort_type", 0)));
     reply->quests = book.log.quests;
-    reply->tasks = book.log.tasks;
+    reply->tasks = book.log.Told();
     return reply;
 }
 
@@ -318,7 +318,7 @@ Ref<ResponseTaskSkip> Skip(Request& request) {
     reply->task->is_clear_quest = book.CheckCleared(book.Master(questId));
     reply->task->u_time = request.now;
     reply->quests = book.log.quests;
-    reply->tasks = book.log.tasks;
+    reply->tasks = book.log.Told();
     return reply;
 }
 
@@ -365,7 +365,7 @@ Ref<ResponseTaskSupply> Supply(Request& request) {
     reply->task->u_time = request.now;
     Replies::AddItems(reply->warehouse_update_items, book.player.ChangedItems());
     reply->quests = book.log.quests;
-    reply->tasks = book.log.tasks;
+    reply->tasks = book.log.Told();
     return reply;
 }
 
@@ -398,7 +398,7 @@ Ref<ResponseQuestClear> Clear(Request& request) {
     reply->albums = Replies::Albums(book.player);
     reply->quest_list = book.List(quest.eventId, SortType::QuestReceived);
     reply->quests = book.log.quests;
-    reply->tasks = book.log.tasks;
+    reply->tasks = book.log.Told();
     return reply;
 }
 
@@ -473,7 +473,9 @@ void Advance(const QuestBook& book, TaskType type, const std::function<int(const
             continue;
         const auto task = FirstWhere(quest->Task, [&](const TaskMaster& each) { return each.taskId == held->task_id; });
         if (!task || task->Objective.type != ToInt(type)) continue;
+        const int before = held->progress;
         held->progress = std::min(held->progress + gained(*task), TargetOf(*task));
+        book.log.AddUnseen(held->task_id, held->progress - before);
         if (held->progress >= TargetOf(*task)) held->status = TaskStatus::Cleared;
         book.CheckCleared(*quest);
     }

@@ -72,7 +72,7 @@ Ref<ResponseUserOtomo> GetCompanions(Request& request) {
 Ref<ResponseUserQuests> GetQuests(Request& request) {
     const auto reply = Make<ResponseUserQuests>();
     reply->quests = request.Part<QuestLog>().quests;
-    reply->tasks = request.Part<QuestLog>().tasks;
+    reply->tasks = request.Part<QuestLog>().Told();
     return reply;
 }
 

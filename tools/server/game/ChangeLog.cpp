@@ -237,7 +237,7 @@ private:
     }
 
     void _Task(const UserSendData& row, const Columns& columns) const {
-        const QuestLog& log = _player.Part<QuestLog>();
+        QuestLog& log = _player.Part<QuestLog>();
         const auto task = FirstWhere(log.tasks, [&](const auto& held) { return held.task_id == row.uid; });
         const auto quest = FirstWhere(log.quests, [&](const auto& held) { return held.quest_id == row.uid2; });
         const auto master = row.uid2 < Master::Quest::ID_LIMIT ? Masters().Quests->GetItem(row.uid2)
@@ -255,8 +255,17 @@ private:
                 each->progress = 0;
             }
         }
-        columns.Read("progress", task->progress);
+        const int unseen = log.UnseenOf(task->task_id);
+        if (const auto progress = columns.Find("progress")) task->progress = *progress + unseen;
         if (const auto status = columns.Find("status")) task->status = static_cast<TaskStatus>(*status);
+        // What the stand-in counted may finish a task that the game's own count leaves short.
+        const auto taskMaster =
+            FirstWhere(master->Task, [&](const auto& each) { return each.taskId == task->task_id; });
+        if (unseen > 0 && taskMaster) {
+            const int target = std::max(taskMaster->Objective.value, 1);
+            task->progress = std::min(task->progress, target);
+            if (task->progress >= target) task->status = TaskStatus::Cleared;
+        }
 
         const auto cleared =
             std::ranges::count_if(tasks, [](const auto& each) { return each->status == TaskStatus::Cleared; });

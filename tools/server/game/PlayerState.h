@@ -190,7 +190,34 @@ struct QuestLog : Object {
 
     std::vector<Ref<ResponseUserQuest>> quests;
     std::vector<Ref<ResponseUserTask>> tasks;
-    FIELDS(quests, tasks);
+
+    // What the market and the sea added to a task since the game last took up the log. The game reports a task from
+    // its own count, which lacks these.
+    struct Unseen {
+        int taskId = 0;
+        int count = 0;
+        FIELDS(taskId, count);
+    };
+    std::vector<Unseen> unseen;
+    FIELDS(quests, tasks, unseen);
+
+    // The tasks for a reply: the game takes up their progress, so nothing stays unseen.
+    const std::vector<Ref<ResponseUserTask>>& Told() {
+        unseen.clear();
+        return tasks;
+    }
+    // Every row the game sends before it takes up the log counts from the same older progress.
+    int UnseenOf(int taskId) const {
+        const auto found = std::ranges::find(unseen, taskId, &Unseen::taskId);
+        return found != unseen.end() ? found->count : 0;
+    }
+    void AddUnseen(int taskId, int count) {
+        const auto found = std::ranges::find(unseen, taskId, &Unseen::taskId);
+        if (found != unseen.end())
+            found->count += count;
+        else
+            unseen.push_back({.taskId = taskId, .count = count});
+    }
 };
 
 struct Land : Object {

@@ -61,7 +61,7 @@ void AddProgress(Reply& reply, const Player& player) {
     reply.counts = player.Part<Album>().counts;
     reply.collections = player.Part<Album>().collections;
     reply.quests = player.Part<QuestLog>().quests;
-    reply.tasks = player.Part<QuestLog>().tasks;
+    reply.tasks = player.Part<QuestLog>().Told();
 }
 
 Ref<ResponseUpdateOtomo> CompanionUpdate(const Companion& companion);
