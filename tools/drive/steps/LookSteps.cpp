@@ -18,6 +18,9 @@
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/web/WebView.h"
 
+#include <functional>
+#include <optional>
+
 namespace Drive {
 
 namespace {
@@ -327,25 +330,39 @@ void NoLoneWord(Journey& journey, Arguments& arguments) {
     });
 }
 
-// Each of the first lies within one of the second, at least MARGIN pixels from its edges.
-void Inside(Journey& journey, Arguments& arguments) {
+// Each of the first, as `measure` sees it, lies within one of the second, at least MARGIN pixels from its edges; one
+// that it can't see fails with `unseen`, and `what` names it in a failure.
+void AwaitWithin(Journey& journey, Arguments& arguments, std::function<std::optional<Rect>(const SceneObject&)> measure,
+                 std::string unseen, std::string what) {
     const std::string inner = arguments.Word();
     const std::string outer = arguments.Word();
     const float margin = arguments.Number(0);
-    AwaitSettled(journey, inner, outer, [outer, margin](const Objects& these, const Objects& those) -> std::string {
-        for (const Handle<SceneObject>& one : these) {
-            const Rect drawn = DrawnRect(*one);
-            std::string why = "it lies outside";
-            for (const Handle<SceneObject>& other : those) {
-                const Rect around = UiQuery::ScreenRect(*other);
-                if (!around.Overlaps(drawn)) continue;
-                why = Beyond(drawn, around, margin);
-                if (why.empty()) break;
-            }
-            if (!why.empty()) return fmt::format("{} is not within {}: {}", one->name, outer, why);
-        }
-        return "";
-    });
+    AwaitSettled(journey, inner, outer,
+                 [outer, margin, measure = std::move(measure), unseen = std::move(unseen), what = std::move(what)](
+                     const Objects& these, const Objects& those) -> std::string {
+                     for (const Handle<SceneObject>& one : these) {
+                         const std::optional<Rect> drawn = measure(*one);
+                         if (!drawn) return one->name + unseen;
+                         std::string why = "it lies outside";
+                         for (const Handle<SceneObject>& other : those) {
+                             const Rect around = UiQuery::ScreenRect(*other);
+                             if (!around.Overlaps(*drawn)) continue;
+                             why = Beyond(*drawn, around, margin);
+                             if (why.empty()) break;
+                         }
+                         if (!why.empty())
+                             return fmt::format("{} is not within {}: {}", fmt::format(fmt::runtime(what), one->name),
+                                                outer, why);
+                     }
+                     return "";
+                 });
+}
+
+// Each of the first lies within one of the second, at least MARGIN pixels from its edges.
+void Inside(Journey& journey, Arguments& arguments) {
+    AwaitWithin(
+        journey, arguments, [](const SceneObject& object) -> std::optional<Rect> { return DrawnRect(object); }, "",
+        "{}");
 }
 
 // No object of the second crosses what the first's figures show, by their pictures' drawn texels (see ShownOnScreen):
@@ -382,26 +399,16 @@ void ShownApart(Journey& journey, Arguments& arguments) {
 
 // What the first's figures show lies within one of the second's rectangles, MARGIN pixels clear of its edges.
 void ShownInside(Journey& journey, Arguments& arguments) {
-    const std::string inner = arguments.Word();
-    const std::string outer = arguments.Word();
-    const float margin = arguments.Number(0);
-    AwaitSettled(journey, inner, outer, [outer, margin](const Objects& these, const Objects& those) -> std::string {
-        for (const Handle<SceneObject>& one : these) {
-            const std::vector<Rect> figure = ShownOnScreen(*one);
-            if (figure.empty()) return one->name + " shows no picture";
+    AwaitWithin(
+        journey, arguments,
+        [](const SceneObject& object) -> std::optional<Rect> {
+            const std::vector<Rect> figure = ShownOnScreen(object);
+            if (figure.empty()) return std::nullopt;
             Rect drawn = figure.front();
             for (const Rect& picture : figure) drawn = drawn.Union(picture);
-            std::string why = "it lies outside";
-            for (const Handle<SceneObject>& other : those) {
-                const Rect around = UiQuery::ScreenRect(*other);
-                if (!around.Overlaps(drawn)) continue;
-                why = Beyond(drawn, around, margin);
-                if (why.empty()) break;
-            }
-            if (!why.empty()) return fmt::format("what {} shows is not within {}: {}", one->name, outer, why);
-        }
-        return "";
-    });
+            return drawn;
+        },
+        " shows no picture", "what {} shows");
 }
 
 // The order of the canvas that draws it on its own, or none for what no canvas draws.
