@@ -65,8 +65,8 @@ public:
     // Around the pictures of the current pose, in the object's space.
     Rect PoseBounds() const;
     // Around what each picture of the current pose draws, its blank margins left out, in the object's space: where
-    // the figure shows, a box a picture.
-    std::vector<Rect> ShownPictures() const;
+    // the figure shows, a box a picture. With bone names, only the pictures on those bones.
+    std::vector<Rect> ShownPictures(const std::vector<std::string>& boneNames = {}) const;
 
     // At the end of every pass.
     Listeners<Ref<TrackEntry>> onComplete;

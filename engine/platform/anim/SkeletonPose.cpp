@@ -1,6 +1,8 @@
 #include "platform/anim/Skeleton.h"
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 struct Skeleton::PosedBone {
@@ -71,11 +73,12 @@ std::optional<BonePose> Skeleton::FindBone(std::string_view boneName) const {
 
 Rect Skeleton::PoseBounds() const { return _FigureTransform().Bounds(_BoundsOf(_CurrentPose())); }
 
-std::vector<Rect> Skeleton::ShownPictures() const {
+std::vector<Rect> Skeleton::ShownPictures(const std::vector<std::string>& boneNames) const {
     const auto& pose = _CurrentPose();
     const Affine figure = _FigureTransform();
     std::vector<Rect> shown;
     for (std::size_t i = 0; i < pose.size(); ++i) {
+        if (!boneNames.empty() && std::ranges::find(boneNames, rig->bones[i].name) == boneNames.end()) continue;
         const Sprite* picture = _PictureOf(rig->bones[i]);
         if (!picture || pose[i].alpha <= 0) continue;
         const Rect part = ShownPartOf(PictureRect(rig->bones[i], *picture), *picture);

@@ -116,12 +116,12 @@ Rect FigureOnScreen(const Renderer& renderer) { return WorldOnScreen(renderer.Wo
 
 // What a figure's pictures show on the screen, a box a picture cut to its drawn texels: the frames of her pictures
 // reach far beside her and below her feet, so a box round them crosses what stands clear of her.
-std::vector<Rect> ShownOnScreen(const SceneObject& object) {
+std::vector<Rect> ShownOnScreen(const SceneObject& object, const std::vector<std::string>& boneNames = {}) {
     const Rect screen = Rect::Between({0, 0}, Screen::Size());
     std::vector<Rect> shown;
     for (const auto& part : object.GetComponentsInChildren<SkeletonAnimation>()) {
         const SceneObject& owner = *part->Owner();
-        for (const Rect& picture : part->ShownPictures()) {
+        for (const Rect& picture : part->ShownPictures(boneNames)) {
             // A rig hides a picture it does not show now, a closed eye, by moving it far off.
             const Rect rect = WorldOnScreen(owner.WorldTransform().Bounds(picture), owner);
             if (!rect.Intersection(screen).IsEmpty()) shown.push_back(rect);
@@ -129,7 +129,7 @@ std::vector<Rect> ShownOnScreen(const SceneObject& object) {
     }
     for (const auto& part : object.GetComponentsInChildren<SkeletonGraphic>()) {
         const SceneObject& owner = *part->Owner();
-        for (const Rect& picture : part->ShownPictures())
+        for (const Rect& picture : part->ShownPictures(boneNames))
             shown.push_back(UiQuery::WorldToScreen(owner).Bounds(owner.WorldTransform().Bounds(picture)));
     }
     return shown;
@@ -367,16 +367,23 @@ void Inside(Journey& journey, Arguments& arguments) {
 
 // No object of the second crosses what the first's figures show, by their pictures' drawn texels (see ShownOnScreen):
 // the second by its shown pictures where it is a figure too, else by its rectangle or, with `letters`, its letters.
+// With `only`, the figures count only their pictures on the bones named, as her head and not the light behind a banner.
 void ShownApart(Journey& journey, Arguments& arguments) {
     const std::string first = arguments.Word();
     const std::string second = arguments.Word();
     const bool isByLetters = arguments.Take("letters");
-    AwaitSettled(journey, first, second, [isByLetters](const Objects& these, const Objects& those) -> std::string {
+    std::vector<std::string> bones;
+    if (arguments.Take("only"))
+        while (!arguments.IsEmpty()) bones.push_back(arguments.Word());
+    AwaitSettled(journey, first, second, [=](const Objects& these, const Objects& those) -> std::string {
         for (const Handle<SceneObject>& one : these) {
-            const std::vector<Rect> figure = ShownOnScreen(*one);
+            const std::vector<Rect> figure = ShownOnScreen(*one, bones);
             if (figure.empty()) return one->name + " shows no picture";
             for (const Handle<SceneObject>& other : those) {
-                std::vector<Rect> theirs = ShownOnScreen(*other);
+                std::vector<Rect> theirs = ShownOnScreen(*other, bones);
+                // A bone misnamed must not pass for one that stands clear.
+                if (theirs.empty() && !ShownOnScreen(*other).empty())
+                    return other->name + " shows no picture on those bones";
                 if (theirs.empty()) {
                     const Rect shown = UiQuery::ShownRect(*other);
                     theirs.push_back(isByLetters ? shown.Intersection(DrawnRect(*other)) : shown);
@@ -528,7 +535,7 @@ const StepDefinition Steps[] = {
     {"one-size PATH", OneSize},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
-    {"shown-apart PATH PATH [letters]", ShownApart},
+    {"shown-apart PATH PATH [letters] [only BONE...]", ShownApart},
     {"shown-inside PATH PATH [MARGIN]", ShownInside},
     {"behind PATH PATH", Behind},
     {"picture PATH NAME [lit]", Picture},
