@@ -180,8 +180,8 @@ void MenuUIFarm::PushUIBtn(SelectType select, const Ref<IReturnListData>& data, 
     if (!farm) return;
     // On the way home the screen has already gone, and the farm stays hidden until the curtain has fallen: the Menu
     // alone would stand bright on the bare screen under it. It goes with the screen, and comes back with the farm
-    // under the curtain that lifts.
-    const bool isMenuHidden = select == SelectType::None && _menuButtonAnimator->Owner()->IsActiveSelf();
+    // under the curtain that lifts, also where the screen had put it away.
+    const bool isMenuHidden = select == SelectType::None;
     if (isMenuHidden) SetActiveMenu(false);
     farm->FarmFunction->StartSceneFromOtherScene(Bind(this, [this, select, data, actionReturn, isMenuHidden] {
         _argument->ActionSelectOnScene.CallIfSet();
