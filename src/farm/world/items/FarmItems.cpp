@@ -446,6 +446,10 @@ Handle<SpriteRenderer> MarkPicture(const HObjectIcon& icon) {
 
 }  // namespace
 
+std::vector<Rect> FarmItems::MyAvatarShown() const {
+    return _myAvatar && _myAvatar->IsValid() ? ShownFigure(*_myAvatar->Owner()) : std::vector<Rect>{};
+}
+
 std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
     if (std::exchange(_isItemsByAssetStale, false)) {
         _itemsByAsset.clear();
