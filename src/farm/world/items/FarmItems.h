@@ -10,7 +10,7 @@
 #include "farm/world/map/Footprint.h"
 
 namespace MrlApp::Parts {
-class HObjectIcon;
+class HObject;
 }
 
 namespace MrlApp::Scenes::Farm {
@@ -276,8 +276,9 @@ private:
     Handle<PartsItem> _keptInViewTarget;
     Rect _keptInViewField;
     // A mark that fades over her, the alpha it had and the one it was given.
+    // A state icon, or a companion's gauge.
     struct FadedMark {
-        Handle<Parts::HObjectIcon> icon;
+        Handle<Parts::HObject> icon;
         float alpha = 1;
         float faded = 1;
     };
