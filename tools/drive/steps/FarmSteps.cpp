@@ -277,6 +277,21 @@ int MarksOverMyAvatar(bool isFaded = false) {
     int count = 0;
     for (const FarmFigure& item : FarmItemFigures()) {
         for (const auto& mark : item->Owner()->Children()) {
+            // A companion's gauge counts once, by its bar and frame together.
+            if (mark->name == "HPBar") {
+                const auto pictures = mark->GetComponentsInChildren<Renderer>();
+                if (pictures.empty() || !mark->IsActive()) continue;
+                Rect box;
+                for (const auto& picture : pictures)
+                    box = box.IsEmpty() ? picture->WorldBounds() : box.Union(picture->WorldBounds());
+                const auto& first = pictures.front();
+                if (isFaded) {
+                    count += first->color.a < ReadableAlpha;
+                } else if (first->color.a >= ReadableAlpha && first->Owner()->Position().z < furthest && crosses(box)) {
+                    ++count;
+                }
+                continue;
+            }
             if (mark->name != "StateIcon") continue;
             for (const auto& picture : mark->GetComponentsInChildren<Renderer>()) {
                 if (isFaded) {
