@@ -1,6 +1,8 @@
 #include "tutorial/ModalTutorial01.h"
 
+#include "common/Localize.h"
 #include "core/SystemError.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/response/MirrelException.h"
 #include "data/user/UserData.h"
@@ -62,6 +64,11 @@ Routine ModalTutorial01::Setup() {
     _okButton = Require<Button>("BTN_ok");
     _okButton->SetInteractable(false);
     _clickEvents->AddClick(0, _okButton, Bind(this, &ModalTutorial01::_OnOk));
+    // The grey OK says what it waits for, where a tap before a card was picked went unanswered.
+    _okButton->onRefusedClick.Add(this, Bind(this, [this] {
+                                      UI::UICommonMessage::Create(Localize("見た目を選んでからOKを押してください。"),
+                                                                  {}, GetArguments<Argument>()->SortOrder + 1);
+                                  }));
     _SetupChoice("item_01/bg", SelectAvatarType::Boy);
     _SetupChoice("item_02/bg", SelectAvatarType::Girl);
     _SetupChoice("item_03/bg", SelectAvatarType::Custom);

@@ -2,6 +2,7 @@
 
 #include "data/master/FarmItem.h"
 #include "data/master/ManagePeriod.h"
+#include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
 
@@ -44,6 +45,44 @@ ItemDetailRules::Actions ItemDetailRules::Allowed(ModalItemDetail::DispType disp
         .sell = master->Market.IsNowSell(),
         .discard = attribute.isDiscard,
     };
+}
+
+std::string ItemDetailRules::WhyNot(ModalItemDetail::ResultType action, ModalItemDetail::DispType display,
+                                    const Ref<FarmItem>& master, const Ref<UserFarmItem>& owned) const {
+    using enum ModalItemDetail::DispType;
+    using Result = ModalItemDetail::ResultType;
+    // Only what stands on a farm can be another player's.
+    const bool isOthers = display == Farm && owned && owned->isOther;
+    const bool isPlacedOwn = display == Farm && !isOthers;
+    const bool isStored = display == Warehouse && owned;
+    switch (action) {
+        case Result::Use:
+            if (isOthers) return "ほかの人のアイテムは使えません。";
+            // By the master, as an offer has no owned item behind it.
+            if (!MasterDataUtility::IsUsable(master->farmItemId) && !MasterDataUtility::IsUseTo(master->farmItemId))
+                return "このアイテムは使うものではありません。";
+            if (MasterDataUtility::IsExistFarmOperation(master->farmItemId, OperationType::Harvest))
+                return "このアイテムは牧場で使います。";
+            if (!Utility::IsStartedManagePeriod(master->Info.managePeriodId)) return "このアイテムはまだ使えません。";
+            if (Utility::IsBpItem(master) && !Utility::IsRaidEvent()) return "このアイテムはレイドの間だけ使えます。";
+            if (!isStored) return "倉庫から使ってください。";
+            if (!isMyFarm) return "自分の牧場で使ってください。";
+            if (isSubFarm) return "メインの牧場で使ってください。";
+            if (MasterDataUtility::IsUsable(master->farmItemId) && Utility::IsItemClicked(master, owned))
+                return "今は使えません。また後で使ってください。";
+            return "";
+        case Result::Move:
+            if (isOthers) return "ほかの人のアイテムは動かせません。";
+            if (!isPlacedOwn) return "動かせるのは牧場に置いたものです。";
+            if (!master->Attribute.isShift) return "これはここから動かせません。";
+            return "";
+        case Result::Attach:
+            if (master->Info.farmItemAttachId <= 0) return "このアイテムは何かにつけるものではありません。";
+            if (isOthers || (!isPlacedOwn && !isStored)) return "自分のアイテムだけがつけられます。";
+            if (isSubFarm && !master->Attribute.isSubFarmAttach) return "この牧場ではつけられません。";
+            return "";
+        default: return "";
+    }
 }
 
 std::int64_t ItemDetailRules::TimeLimit(const Ref<FarmItem>& master, const Ref<UserFarmItem>& owned) {

@@ -1,7 +1,9 @@
 #include "items/dialogs/ModalItemDetail.h"
 
+#include "common/Localize.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/ProcessItemData.h"
@@ -9,6 +11,7 @@
 #include "data/user/UserAccessory.h"
 #include "farm/Farm.h"
 #include "help/HelpModalList.h"
+#include "items/dialogs/ItemDetailRules.h"
 #include "items/warehouse/ModalWarehouseDelete.h"
 #include "platform/ui/Button.h"
 #include "texts/Common.h"
@@ -123,6 +126,19 @@ void ModalItemDetail::_SetupButtons() {
     _SetupButton("BTN_otomo_spec", Bind(this, &ModalItemDetail::_TappedOtomoDetail));
     _SetupButton("BTN_accesary_spec", Bind(this, &ModalItemDetail::_TappedAccessoryDetail));
     _SetupButton("BTN_help", Bind(this, &ModalItemDetail::_TappedHelp));
+    // A grey Use, Move or Apply says why it is grey for the item shown, where a tap went unanswered.
+    for (const auto& [name, type] : {std::pair{"BTN_use", ResultType::Use}, std::pair{"BTN_move", ResultType::Move},
+                                     std::pair{"BTN_mix", ResultType::Attach}})
+        Require<Button>(name)->onRefusedClick.Add(this, Bind(this, [this, type] { _SayWhyGrey(type); }));
+}
+
+void ModalItemDetail::_SayWhyGrey(ResultType type) {
+    if (_Entry()->GetDataType() != DataType::Farm) return;
+    const auto owned = _Entry()->GetUserFarmItem();
+    const auto master = owned ? owned->MItem : Utility::GetItemData(_Entry()->GetId());
+    if (!master) return;
+    const std::string why = ItemDetailRules{_isMyFarm, _isSubFarm}.WhyNot(type, _sceneArg->DispType, master, owned);
+    if (!why.empty()) UICommonMessage::Create(Localize(why), {}, _ChildOrder());
 }
 
 void ModalItemDetail::_SetupButton(std::string_view name, ClickEvents::PressRoutine routine, std::any arg,

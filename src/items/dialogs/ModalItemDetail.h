@@ -68,6 +68,7 @@ private:
 
     Routine _TappedPage(std::any step);
     Routine _TappedAction(std::any result);
+    void _SayWhyGrey(ResultType type);
     Routine _TappedDelete();
     Routine _TappedOtomoDetail();
     Routine _TappedAccessoryDetail();

@@ -1,6 +1,7 @@
 #include "items/warehouse/SceneWarehouse.h"
 
 #include "actions/farm/ServerFarmActions.h"
+#include "common/Localize.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -109,6 +110,10 @@ void SceneWarehouse::_SetupButtons() {
         _clickEvents->AddClick(0, Require<Button>(name), Bind(this, routine));
     };
     addRoutine("BTN_Sale", &SceneWarehouse::_ActionSell);
+    // The grey Sell says what it waits for, as the market's does.
+    Require<Button>("BTN_Sale")->onRefusedClick.Add(this, [] {
+        UICommonMessage::Create(Localize("売るものを選んでから売却してください。"), {}, UISortOrder::ItemDetail);
+    });
     addRoutine("BTN_Plus", &SceneWarehouse::_StartExtend);
     addRoutine("BTN_Refine", &SceneWarehouse::_ActionRefine);
 

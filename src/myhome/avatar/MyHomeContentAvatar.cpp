@@ -1,7 +1,10 @@
 #include "myhome/avatar/MyHomeContentAvatar.h"
 
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/AnimationName.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "myhome/Conf.h"
 #include "myhome/actions/ActionMyHome.h"
@@ -57,6 +60,9 @@ Routine MyHomeContentAvatar::_Initialize() {
     bindButton(Conf::AvatarBtnAllStrip, &MyHomeContentAvatar::_OnAllStrip);
     bindButton(Conf::AvatarBtnFlip, &MyHomeContentAvatar::_OnFlip);
     bindButton(Conf::AvatarBtnRestore, &MyHomeContentAvatar::_OnRestore);
+    // The grey Undo says why, where a tap before any change went unanswered.
+    Require<Button>(Conf::AvatarBtnRestore)
+        ->onRefusedClick.Add(this, Bind(this, &MyHomeContentAvatar::_OnNothingToRestore));
     _UpdateRestore();
     _CreatePages();
     _isInitialize = true;
@@ -153,6 +159,10 @@ Routine MyHomeContentAvatar::_OnRestore() {
     IsModify = false;
     _UpdateRestore();
     _RefreshPages();
+}
+
+void MyHomeContentAvatar::_OnNothingToRestore() {
+    UI::UICommonMessage::Create(Localize("まだ元に戻すものがありません。"), {}, UISortOrder::MessageOnModal);
 }
 
 // Undo fades while the outfit is the one the tab opened with, where it would change nothing.

@@ -42,6 +42,7 @@ private:
     Routine _OnFlip();
     Routine _OnRestore();
     void _UpdateRestore();
+    void _OnNothingToRestore();
 
     bool _isInitialize = false;
     Ref<ActionMyHome> _myHomeAction;

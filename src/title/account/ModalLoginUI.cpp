@@ -82,6 +82,12 @@ void ModalLoginUI::_SetUpFields() {
     _idField->onValueChanged.Add(onInputChanged);
     _passwordField->onValueChanged.Add(onInputChanged);
     onInputChanged({});
+    // The grey Log in says what it waits for, where a tap with a field empty went unanswered.
+    Require<Button>(LoginButton)->onRefusedClick.Add(this, Bind(this, &ModalLoginUI::_OnFieldsEmpty));
+}
+
+void ModalLoginUI::_OnFieldsEmpty() {
+    Parts::UI::UICommonMessage::Create(Localize("IDとパスワードを入力してからログインしてください。"), {}, NextOrder());
 }
 
 void ModalLoginUI::_ActionClose() {

@@ -23,6 +23,7 @@ private:
     void OnDestroy() override { GameManager::RemoveUrlSchemCallback(); }
     void _SetUpFields();
     void _ActionClose();
+    void _OnFieldsEmpty();
     void _OnOpenNewRegist();
     Routine _OnSendLogin();
     void OpenBrowser(const std::string& url);

@@ -80,6 +80,39 @@ TEST_F(ItemDetailTest, OffersWhatTheDisplayAndTheFarmAllow) {
     EXPECT_EQ(allowed(Display::Farm), Actions{});
 }
 
+// Every grey Use, Move and Apply has a word on why, and a lit one none.
+TEST_F(ItemDetailTest, SaysWhyAGreyActionIsGrey) {
+    UseTables(R"({"items": [{"farmItemId": 1, "Spot": {"isPut": true}, "Attribute": {"isShift": true}},
+                            {"farmItemId": 2, "Info": {"farmItemAttachId": 1}}]})");
+    using Result = UI::ModalItemDetail::ResultType;
+    const auto why = [](Result action, Display display, const Ref<UserFarmItem>& item, bool isSubFarm = false) {
+        return ItemDetailRules{true, isSubFarm}.WhyNot(action, display, item->MItem, item);
+    };
+    const auto bench = Own(1), fertiliser = Own(2);
+    EXPECT_EQ(why(Result::Use, Display::Warehouse, bench), "このアイテムは使うものではありません。");
+    EXPECT_EQ(why(Result::Move, Display::Warehouse, bench), "動かせるのは牧場に置いたものです。");
+    EXPECT_EQ(why(Result::Move, Display::Farm, fertiliser), "これはここから動かせません。");
+    EXPECT_EQ(why(Result::Attach, Display::Warehouse, bench), "このアイテムは何かにつけるものではありません。");
+    EXPECT_EQ(why(Result::Attach, Display::Common, fertiliser), "自分のアイテムだけがつけられます。");
+    EXPECT_EQ(why(Result::Attach, Display::Warehouse, fertiliser, true), "この牧場ではつけられません。");
+
+    for (const auto& item : {bench, fertiliser}) {
+        for (const bool isOther : {false, true}) {
+            item->isOther = isOther;
+            for (const Display display : {Display::Farm, Display::FarmMode, Display::Warehouse, Display::Common}) {
+                for (const bool isSubFarm : {false, true}) {
+                    const auto allowed = ItemDetailRules{true, isSubFarm}.Allowed(display, item->MItem, item);
+                    const auto trace = ::testing::Message() << item->farmItemId << " " << isOther << " "
+                                                            << static_cast<int>(display) << " " << isSubFarm;
+                    EXPECT_EQ(why(Result::Use, display, item, isSubFarm).empty(), allowed.use) << trace;
+                    EXPECT_EQ(why(Result::Move, display, item, isSubFarm).empty(), allowed.move) << trace;
+                    EXPECT_EQ(why(Result::Attach, display, item, isSubFarm).empty(), allowed.attach) << trace;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ItemDetailTest, ShowsTheEarlierLimit) {
     UseTables(
         R"({"periods": [{"id": 2, "sTime": 100, "eTime": 200}], "items": [{"farmItemId": 1, "Info": {"managePeriodId": 2}}]})");

@@ -243,10 +243,14 @@ Routine StorePutMode::_LiquidationStorePutMode() {
         co_return;
     }
     _ShowChanges(result->updateFarmItems);
-    // The purchase is paid: the bar shows the coins that are left, and nothing more to pay, while it asks.
+    // The purchase is paid: the bar shows the coins that are left while it asks, and puts its buttons and price
+    // away, so that the question does not stand on a bar that has done its work. They are back for the next
+    // placing before leaving hides the whole bar in the same frame.
     Frame().SetupStoreParts();
+    Frame().ShowStoreBar(false);
     const auto answer = _Ask(_Text(TextLabel::FARM_STORE_END_YN));
     co_await answer;
+    Frame().ShowStoreBar(true);
     _EndStorePutMode(answer->isYes);
 }
 

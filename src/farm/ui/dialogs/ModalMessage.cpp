@@ -1,6 +1,7 @@
 #include "farm/ui/dialogs/ModalMessage.h"
 
 #include "actions/BoardActions.h"
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -59,6 +60,9 @@ Routine ModalMessage::OnStart(Ref<SceneArgument> args) {
     _SetButton("BTN_Close", nullptr, &ModalMessage::_OnClose, MrlSE::se0002, -1);
     _SetButton("BTN_board", nullptr, &ModalMessage::_OnFarmBoard, MrlSE::se0000, -1);
     _SetButton("BTN_guild2", nullptr, &ModalMessage::_OnGuildBoard, MrlSE::se0000, -1);
+    // The grey Guild board says what it waits for, where a tap without a guild went unanswered.
+    if (const auto guildBoard = Find<Button>("BTN_guild2"))
+        guildBoard->onRefusedClick.Add(this, Bind(this, &ModalMessage::_OnNoGuild));
 }
 
 Routine ModalMessage::_ConnectActionMessage() {
@@ -134,6 +138,10 @@ Routine ModalMessage::_OnFarmBoard(std::any) {
                                    GameManager::UserData->Profile->memberId);
     co_await Until([this] { return !_isModalWait; });
     DeleteScene();
+}
+
+void ModalMessage::_OnNoGuild() {
+    UI::UICommonMessage::Create(Localize("ギルドに入るとギルド掲示板が見られます。"), {}, _sceneArg->SortOrder + 2);
 }
 
 Routine ModalMessage::_OnGuildBoard(std::any) {

@@ -51,6 +51,7 @@ private:
     Routine _OnClose(std::any);
     Routine _OnFarmBoard(std::any);
     Routine _OnGuildBoard(std::any);
+    void _OnNoGuild();
     Routine _OnClickThumbnail(std::any message);
 
     Ref<ModalMessageArgument> _sceneArg;

@@ -225,6 +225,10 @@ void FarmFrame::SetupStoreParts() {
     _modeMenu->SetTotalPrice(0);
 }
 
+void FarmFrame::ShowStoreBar(bool isShown) {
+    if (_modeMenu) _modeMenu->ShowStoreBar(isShown);
+}
+
 void FarmFrame::SetupExtPutParts() {
     if (_IsLayout(ModeType::ExtPutSingle, ModeType::ExtPutArea)) _modeMenu->InitExtPuty();
 }

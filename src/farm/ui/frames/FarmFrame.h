@@ -74,6 +74,8 @@ public:
     void SetupWhPutParts();
     void SetupStoreParts();
     void SetupExtPutParts();
+    // The market's placing bar with its buttons and price, or only its coins while the thanks for a purchase ask.
+    void ShowStoreBar(bool isShown);
 
     // ---- For the tutorial: by name or path; null for a miss
 

@@ -177,6 +177,13 @@ void FarmUIModeMenu::SetTotalPrice(int num) {
     SetExtBtn(num);
 }
 
+// The coins stay: they show what the purchase cost.
+void FarmUIModeMenu::ShowStoreBar(bool isShown) {
+    const auto layout = Require("store_layout_mode");
+    layout->Require("Row")->SetActive(isShown);
+    layout->Require("IMG_PriceBar")->SetActive(isShown);
+}
+
 void FarmUIModeMenu::InitExtPuty() {
     _ShowPrices(false);
     SetExtBtn(0);

@@ -58,6 +58,7 @@ public:
     void SetTotalPrice(int num);
     void InitExtPuty();
     void SetExtBtn(int num);
+    void ShowStoreBar(bool isShown);
 
     // ---- A hint that the player can fold away, and a fixed message that goes before it
 
