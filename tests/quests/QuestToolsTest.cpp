@@ -15,13 +15,15 @@ using namespace MrlApp::Scenes::Quest;
 class QuestToolsTest : public Testing::GameDataTest {};
 
 TEST_F(QuestToolsTest, RemainingTimeNamesItsLargestUnit) {
-    const std::vector<std::pair<int, std::string>> cases{{59, "59s"},       {60, "1m"},    {3600, "1h"}, {3660, "1h1m"},
-                                                         {86399, "23h59m"}, {86400, "1d"}, {-5, "0s"}};
+    const std::vector<std::pair<int, std::string>> cases{{59, "59s"},     {60, "1m"},        {3600, "1h"},
+                                                         {3660, "1h1m"},  {86399, "23h59m"}, {86400, "1d"},
+                                                         {90060, "1d1h"}, {-5, "0s"}};
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(QuestTools::GetRemainingTime(seconds), shown) << seconds;
     EXPECT_EQ(QuestTools::GetRemainingTime(3660, "<b>#text#</b>"), "1<b>h</b>1<b>m</b>");
 }
 
-// A taken quest's time left reads as its entry did before it was taken, in the quest file's words.
+// A taken quest's time left reads as its entry did before it was taken, in the quest file's words; its hours below a
+// whole day stay, so that a quest of 3 days just taken does not read as 2.
 TEST_F(QuestToolsTest, TimeToFinishSpellsItsUnits) {
     using namespace MrlApp::TextLabel;
     const auto texts = Common::Make<MrlApp::Types::TextList>();
@@ -31,7 +33,8 @@ TEST_F(QuestToolsTest, TimeToFinishSpellsItsUnits) {
                                                                            {QUEST_QL_MIN, " minute[s]"},
                                                                            {QUEST_QL_SEC, " second[s]"}})
         texts->Texts.Add(id, text);
-    const std::vector<std::pair<int, std::string>> cases{{259199, "2 day[s] to finish"},
+    const std::vector<std::pair<int, std::string>> cases{{259199, "2 day[s] 23 hour[s] to finish"},
+                                                         {172800, "2 day[s] to finish"},
                                                          {3660, "1 hour[s] 1 minute[s] to finish"},
                                                          {7200, "2 hour[s] to finish"},
                                                          {-5, "0 second[s] to finish"}};

@@ -26,12 +26,13 @@ struct StandInAccounts : Testing::WireTest {
     Ref<ResponseFarm> Farm() { return Post<ResponseFarm>("sm_user_farm"); }
     Ref<ResponseCheck> Check() { return Post<ResponseCheck>("sm_version_check", {{"user_key", phone.userKey}}); }
 
-    // Leaves out the counts of the farm's buttons, which every farm load tells again.
+    // Leaves out the counts and marks of the farm's buttons, which every farm load tells again.
     static std::vector<NoticeType> NoticesOf(const Ref<ResponseBase>& reply) {
         std::vector<NoticeType> types;
-        static constexpr std::array Counts{NoticeType::PostItemNum, NoticeType::MissionRewardNum,
-                                           NoticeType::RaidRequest, NoticeType::RaidBattleExist,
-                                           NoticeType::GuildBoardUnreadNum};
+        static constexpr std::array Counts{
+            NoticeType::PostItemNum,     NoticeType::MissionRewardNum,    NoticeType::RaidRequest,
+            NoticeType::RaidBattleExist, NoticeType::GuildBoardUnreadNum, NoticeType::QuestNew,
+            NoticeType::QuestNum};
         for (const auto& notice : reply->notices) {
             if (std::ranges::find(Counts, notice->type) == Counts.end()) types.push_back(notice->type);
         }

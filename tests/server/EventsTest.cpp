@@ -33,6 +33,14 @@ struct StandInEvents : Testing::WireTest {
                 {"name", std::move(name)},
                 {"search_index", "0"}};
     }
+    // The kinds of the reply's notices besides the Quests button's New and count, which go with any reply.
+    static std::vector<NoticeType> Raised(const ResponseBase& reply) {
+        std::vector<NoticeType> types;
+        for (const auto& notice : reply.notices)
+            if (notice->type != NoticeType::QuestNew && notice->type != NoticeType::QuestNum)
+                types.push_back(notice->type);
+        return types;
+    }
     Ref<ResponseEventStateData> State(int eventId = Harvest) {
         return Post<ResponseEventState>("sm_event_state", Of(eventId))->evs;
     }
@@ -136,9 +144,8 @@ TEST_F(StandInEvents, TheRankRewardComesOnceAfterTheEnd) {
 
     Control("do event-end 11");
     const auto ended = Post<ResponseEventState>("sm_event_state", Of(Harvest));
-    ASSERT_EQ(ended->notices.size(), 1u);
-    EXPECT_EQ(ended->notices.front()->type, NoticeType::EventRewardRank);
-    EXPECT_EQ(ended->notices.front()->data, "11");
+    EXPECT_EQ(Raised(*ended), std::vector{NoticeType::EventRewardRank});
+    EXPECT_EQ(NoticesOf(*ended, NoticeType::EventRewardRank), std::vector<std::string>{"11"});
     // The results open as the event ends.
     EXPECT_EQ(ended->evs->status, EventStatus::Result);
     EXPECT_EQ(ended->evs->is_reward_get, 1);
@@ -153,7 +160,7 @@ TEST_F(StandInEvents, TheRankRewardComesOnceAfterTheEnd) {
 
 TEST_F(StandInEvents, AnEndWithoutARewardRaisesNoNotice) {
     Control("do event-end 11");
-    EXPECT_TRUE(Post<ResponseEventState>("sm_event_state", Of(Harvest))->notices.empty());
+    EXPECT_TRUE(Raised(*Post<ResponseEventState>("sm_event_state", Of(Harvest))).empty());
     ExpectRefusal(Code::Input_data_fault, "sm_event", Of(999));
 }
 

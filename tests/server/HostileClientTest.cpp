@@ -21,6 +21,7 @@
 #include "server/HttpHost.h"
 #include "server/LargeRequests.h"
 #include "server/Wire.h"
+#include "server/game/Credentials.h"
 #include "support/WireTest.h"
 
 namespace {
@@ -380,20 +381,16 @@ TEST_F(HostileClientWire, GuessesPasswordsOnlyAFewTimesAndLearnsNoIds) {
         return Send("sm_account", Wrapped({{"username", id}, {"password", password}}), address);
     };
 
-    // An id that no account has takes as long as a wrong password. Each is timed a few times, from senders of their
-    // own, and the quickest counts: a busy machine only ever adds to a try.
-    const auto timed = [&](const std::string& id, const std::string& address) {
-        const auto start = Stopwatch::now();
+    // An id that no account has costs as much hashing as a wrong password, so that no clock can tell them apart. The
+    // work is counted, not timed: on a busy machine the hashing threads, which yield to the answers, wait at random.
+    const auto worked = [&](const std::string& id, const std::string& address) {
+        const long long before = Credentials::RoundsWorkedOut();
         EXPECT_EQ(CodeOf(guess(id, "wrongpass1", address)), ToInt(Code::NgAccountNotFound));
-        return Stopwatch::now() - start;
+        return Credentials::RoundsWorkedOut() - before;
     };
-    auto wrong = timed("farmer0001", "10.0.0.1");
-    auto unknown = timed("nobody0001", "10.0.0.2");
-    for (int i = 0; i < 4; ++i) {
-        wrong = std::min(wrong, timed("farmer0001", fmt::format("10.0.1.{}", i)));
-        unknown = std::min(unknown, timed(fmt::format("nobody01{:02}", i), fmt::format("10.0.2.{}", i)));
-    }
-    EXPECT_GT(unknown, wrong / 3);
+    const long long wrong = worked("farmer0001", "10.0.0.1");
+    EXPECT_GT(wrong, 0);
+    EXPECT_EQ(worked("nobody0001", "10.0.0.2"), wrong);
 
     // Two wrong tries close the id for a while to their sender; one sender's two close every id to them.
     guess("farmer0001", "wrongpass2", "10.0.0.1");

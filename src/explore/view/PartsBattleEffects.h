@@ -18,10 +18,11 @@ namespace MrlApp::Scenes::Explore {
 // One line of a battle's results that slides in from the right, holds and fades.
 class PartsBattleResultMsg : public Component {
 public:
-    // The lines stand below the message ribbon's band and right of the party's gauges, so that the ribbon
-    // leaving to the left never crosses them. They end against the right edge, ribbon tails and all, which on a
-    // screen of 1334 keeps them clear of the growth badges over the party's heads; END_POS_X serves without a parent.
-    static constexpr float START_POS_X = 1024, START_POS_Y = 200, END_POS_X = 262, END_POS_Y = 85;
+    // The lines stand high, right of the party's gauges and above a battle chest's find as it rises, and the message
+    // ribbon runs below the party's feet, so neither crosses them. They end against the right edge, ribbon tails and
+    // all, which on a screen of 1334 keeps them clear of the growth badges over the party's heads; END_POS_X serves
+    // without a parent.
+    static constexpr float START_POS_X = 1024, START_POS_Y = 200, END_POS_X = 262, END_POS_Y = 200;
     static constexpr float EdgeMargin = 14;
     static constexpr int SPEED = 10;
     static constexpr float IN_TIME = 1.5f, OUT_TIME = 0.5f;

@@ -270,6 +270,11 @@ private:
 
     std::vector<Entrant> _Entrants() const {
         std::vector<Entrant> entrants;
+        // A sample row of the player's own name would read as a second of her beside her own row.
+        const std::string& ownName = player.profile.nickname;
+        const auto add = [&](Entrant entrant) {
+            if (entrant.isPlayer || entrant.name != ownName) entrants.push_back(std::move(entrant));
+        };
         for (const Player& farmer : Village::Farmers(player.request)) {
             const Profile& profile = farmer.profile;
             Entrant entrant{profile.nickname, profile.guild, profile.level, 0, false};
@@ -282,20 +287,20 @@ private:
             } else {
                 continue;
             }
-            entrants.push_back(entrant);
+            add(entrant);
         }
         int n = 0;
         for (const char* family : RivalFamilies) {
             for (const char* name : RivalNames) {
                 const std::string full = fmt::format("{} {}", name, family);
-                entrants.push_back({full, RivalGuilds.at(n % CountOf(RivalGuilds)), 5 + n % 15,
-                                    SeededPoints(full, event.eventId), false});
+                add({full, RivalGuilds.at(n % CountOf(RivalGuilds)), 5 + n % 15, SeededPoints(full, event.eventId),
+                     false});
                 ++n;
             }
         }
         // Three who share a name, for searches.
         for (const char* full : {"Sorrel Brook", "Sorrel Hill"})
-            entrants.push_back({full, "", 8, SeededPoints(full, event.eventId), false});
+            add({full, "", 8, SeededPoints(full, event.eventId), false});
         return entrants;
     }
 

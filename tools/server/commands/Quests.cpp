@@ -38,7 +38,9 @@ struct QuestHistory : Object {
     std::vector<Entry> entries;
     // The events whose quest list has been shown once.
     std::vector<int> seenEvents;
-    FIELDS(entries, seenEvents);
+    // The quests that a list has shown open, which the Quests button no longer calls new.
+    std::vector<int> seenQuests;
+    FIELDS(entries, seenEvents, seenQuests);
 
     Entry& Of(int questId) {
         const auto entry = std::ranges::find(entries, questId, &Entry::questId);
@@ -238,6 +240,10 @@ Ref<ResponseQuestList> List(Request& request) {
     reply->notify_status = IsAboutKnown(request, seen, eventId) ? EventNotifyStatus::Watched : EventNotifyStatus::First;
     if (!std::ranges::count(seen, eventId)) seen.push_back(eventId);
     reply->quest_list = book.List(eventId, static_cast<SortType>(request.Int("sort_type")));
+    auto& seenQuests = request.Part<QuestHistory>().seenQuests;
+    for (const auto& row : reply->quest_list)
+        if (row->status == QuestStatus::Open && !std::ranges::count(seenQuests, row->quest_id))
+            seenQuests.push_back(row->quest_id);
     reply->quests = book.log.quests;
     reply->tasks = book.log.Told();
     return reply;
@@ -463,6 +469,35 @@ void RaisePending(Request& request, ResponseBase& reply) {
     }
 }
 
+// The Quests button's New and count. Each list of notices that the game takes sets its New afresh, so the New goes
+// with every reply while an open quest waits unseen in a list; the count, which stands until another comes, goes
+// when it changes, and again once the New is over, so that a list without it reaches the game.
+void TellQuestMarks(Request& request, ResponseBase& reply) {
+    const QuestBook book(request);
+    const auto& seen = request.Part<QuestHistory>().seenQuests;
+    bool isNew = false;
+    int taken = 0;
+    for (const auto& event : Masters().Events->Items) {
+        if (!event->IsExistTerm(request.now)) continue;
+        for (const auto& quest : book.QuestsOf(event->eventId)) {
+            const QuestStatus status = book.StatusOf(*quest);
+            if (status >= QuestStatus::Received) ++taken;
+            if (status == QuestStatus::Open && !std::ranges::count(seen, quest->questId)) isNew = true;
+        }
+    }
+    auto& told = request.Part<Outbox>().told;
+    const auto toldNew = std::ranges::find(told, NoticeType::QuestNew, &Outbox::Told::type);
+    const bool wasNew = toldNew != told.end() && toldNew->count > 0;
+    if (isNew != wasNew) {
+        std::erase_if(told, [](const Outbox::Told& each) {
+            return each.type == NoticeType::QuestNew || each.type == NoticeType::QuestNum;
+        });
+        told.push_back({NoticeType::QuestNew, isNew ? 1 : 0});
+    }
+    if (isNew) Raise(request, reply, NoticeType::QuestNew, {}, {});
+    book.player.TellCount(reply, NoticeType::QuestNum, taken);
+}
+
 // What the market and the sea advance, which the client does not count: items bought, items bought and placed at
 // once (the client leaves that reply out of its own counting), and voyages come home from.
 void Advance(const QuestBook& book, TaskType type, const std::function<int(const TaskMaster&)>& gained) {
@@ -530,6 +565,7 @@ const ReplyHook CountHook(CountOutsideTheFarm);
 // Below the download address, where the events' image paths point.
 const Endpoint BannerEndpoint("/assets/events/", GetBanner);
 const ReplyHook PendingHook(RaisePending);
+const ReplyHook QuestMarksHook(TellQuestMarks);
 
 }  // namespace
 

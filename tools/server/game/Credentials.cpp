@@ -22,6 +22,7 @@ constexpr std::size_t SecretBytes = 16;
 constexpr std::size_t HashBytes = 20;
 constexpr int HashRounds = 600'000;
 std::atomic<int> RoundsInUse = HashRounds;
+std::atomic<long long> RoundsDone = 0;
 // Phones, tablets and reinstalls of one owner, with room to spare; beyond it the longest unused is forgotten.
 constexpr std::size_t MostKnownDevices = 32;
 
@@ -51,7 +52,9 @@ public:
 
     std::string Hash(const std::string& password, const std::string& salt) {
         std::packaged_task<std::string()> task([&, rounds = RoundsInUse.load()] {
-            return Crypto::Hex(Crypto::Pbkdf2Sha1(password, salt, rounds, HashBytes));
+            std::string hash = Crypto::Hex(Crypto::Pbkdf2Sha1(password, salt, rounds, HashBytes));
+            RoundsDone += rounds;
+            return hash;
         });
         auto hash = task.get_future();
         {
@@ -198,6 +201,8 @@ void Credentials::PrepareHash(const std::string& loginId, const std::string& pas
 }
 
 void Credentials::SetHashRounds(int rounds) { RoundsInUse = rounds > 0 ? rounds : HashRounds; }
+
+long long Credentials::RoundsWorkedOut() { return RoundsDone.load(); }
 
 void Credentials::ForgetPreparedHash() {
     Prepared.reset();

@@ -55,6 +55,9 @@ struct Credentials : Object {
     // How many rounds a password's hash takes from now on, 0 for the standing number: fewer only for a stand-in that
     // a test starts and that nothing measures the hash of, since hashes made with another number never match.
     static void SetHashRounds(int rounds);
+    // Rounds of password hashing this process has worked out: the work a sign-in costs, which a clock on a busy
+    // machine cannot tell.
+    static long long RoundsWorkedOut();
 };
 
 }  // namespace Server
