@@ -128,6 +128,9 @@ Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
                                                                       OnOpenHelp();
                                                                   }));
     _canvas->SetActive(true);
+    // The panels fill the screen down to its corner, where the hub's Menu would lie over them: it gives way while
+    // the screen shows, as over alchemy's.
+    Registry::Get(Keys::SetHubMenuActive)(false);
     Farm::FarmFadeIn();
     _CreatedCallback.CallIfSet();
 }
@@ -203,6 +206,8 @@ void GuildUITop::HideBadge(GuildMode mode) {
 }
 
 void GuildUITop::OnGotoFarm() {
+    // The way home brings the Menu back with the farm, under the curtain.
+    _isGoingHome = true;
     EndCallback.CallIfSet();
     _SceneDelete();
 }
@@ -212,6 +217,7 @@ void GuildUITop::OnOpenHelp() { HelpModalList::Create(HelpOf(CurrentMode), {}, H
 void GuildUITop::_SceneDelete() {
     if (std::exchange(_isDeleted, true)) return;
     GameManager::GameText->Remove(TextLabel::FILE_GUILD);
+    if (!_isGoingHome) Registry::Get(Keys::SetHubMenuActive)(true);
     DeleteScene();
 }
 

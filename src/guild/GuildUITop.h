@@ -68,6 +68,7 @@ private:
     Handle<GuildKanriAndMemberList> GMemberList;
     Ref<Types::ListboxData> _GuildInviteList;
     bool _isDeleted = false;
+    bool _isGoingHome = false;
 };
 
 }  // namespace MrlApp::Scenes::Guild

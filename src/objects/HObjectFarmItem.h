@@ -83,6 +83,8 @@ public:
     // `insIcon` pops in, the others move over.
     void AlignIcon(const Handle<HObjectIcon>& insIcon = {});
     const std::vector<Handle<HObjectIcon>>& StateIcons() const { return _icons; }
+    // A companion's gauge, while it shows one.
+    const Handle<HObjectHpBar>& HpBar() const { return _hpBar; }
 
 protected:
     static constexpr auto FrontEffectAnchor = "anchor_effect1";

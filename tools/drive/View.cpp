@@ -3,8 +3,10 @@
 #include "ui/bases/PointInfo.h"
 #include "ui/bases/TouchPoints.h"
 
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Screen.h"
 #include "platform/input/Gestures.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -36,8 +38,29 @@ void Collect(SceneObject& object, const std::string& name, Objects& found) {
     for (const Ref<SceneObject>& child : object.ChildList()) Collect(*child, name, found);
 }
 
+// A figure of the world that a canvas holds, as a burst in battle set on a unit, is drawn by a camera that the
+// canvas's rectangles do not follow: it shows while a picture of its pose lands on the screen.
+bool ShowsWorldFigure(const SceneObject& object) {
+    if (!object.IsActive()) return false;
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    const auto cameras = Camera::AllLive();
+    for (const auto& part : object.GetComponentsInChildren<SkeletonAnimation>()) {
+        const SceneObject& owner = *part->Owner();
+        for (const Rect& picture : part->ShownPictures()) {
+            const Rect world = owner.WorldTransform().Bounds(picture);
+            for (const auto& camera : cameras) {
+                if (camera->targetTexture || !camera->SeesLayer(owner.layer)) continue;
+                if (camera->WorldToScreen().Bounds(world).Overlaps(screen)) return true;
+            }
+        }
+    }
+    return false;
+}
+
 void KeepVisible(Objects& objects) {
-    std::erase_if(objects, [](const Handle<SceneObject>& object) { return !UiQuery::IsVisible(*object); });
+    std::erase_if(objects, [](const Handle<SceneObject>& object) {
+        return !UiQuery::IsVisible(*object) && !ShowsWorldFigure(*object);
+    });
 }
 
 // Takes "[2]" off the name.

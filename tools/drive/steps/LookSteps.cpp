@@ -372,10 +372,12 @@ void ShownApart(Journey& journey, Arguments& arguments) {
     const std::string first = arguments.Word();
     const std::string second = arguments.Word();
     const bool isByLetters = arguments.Take("letters");
+    // A burst that spreads over her and fades would pass a wait once it has gone: `once` looks as it stands.
+    const bool isOnce = arguments.Take("once");
     std::vector<std::string> bones;
     if (arguments.Take("only"))
         while (!arguments.IsEmpty()) bones.push_back(arguments.Word());
-    AwaitSettled(journey, first, second, [=](const Objects& these, const Objects& those) -> std::string {
+    const PairCheck crossing = [=](const Objects& these, const Objects& those) -> std::string {
         for (const Handle<SceneObject>& one : these) {
             const std::vector<Rect> figure = ShownOnScreen(*one, bones);
             if (figure.empty()) return one->name + " shows no picture";
@@ -401,7 +403,12 @@ void ShownApart(Journey& journey, Arguments& arguments) {
             }
         }
         return "";
-    });
+    };
+    if (!isOnce) return AwaitSettled(journey, first, second, crossing);
+    const Objects these = View::Find(first), those = View::Find(second);
+    if (these.empty()) throw Failure(first + " is not visible");
+    if (those.empty()) throw Failure(second + " is not visible");
+    if (const std::string found = crossing(these, those); !found.empty()) throw Failure(found);
 }
 
 // What the first's figures show lies within one of the second's rectangles, MARGIN pixels clear of its edges.
@@ -535,7 +542,7 @@ const StepDefinition Steps[] = {
     {"one-size PATH", OneSize},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
-    {"shown-apart PATH PATH [letters] [only BONE...]", ShownApart},
+    {"shown-apart PATH PATH [letters] [once] [only BONE...]", ShownApart},
     {"shown-inside PATH PATH [MARGIN]", ShownInside},
     {"behind PATH PATH", Behind},
     {"picture PATH NAME [lit]", Picture},

@@ -178,8 +178,14 @@ void MenuUIFarm::PushUIBtn(SelectType select, const Ref<IReturnListData>& data, 
     // A screen that gives up while the farm is being left (to the title, say) has no farm to go back to.
     const auto farm = GameManager::FarmMgr();
     if (!farm) return;
-    farm->FarmFunction->StartSceneFromOtherScene(Bind(this, [this, select, data, actionReturn] {
+    // On the way home the screen has already gone, and the farm stays hidden until the curtain has fallen: the Menu
+    // alone would stand bright on the bare screen under it. It goes with the screen, and comes back with the farm
+    // under the curtain that lifts, also where the screen had put it away.
+    const bool isMenuHidden = select == SelectType::None;
+    if (isMenuHidden) SetActiveMenu(false);
+    farm->FarmFunction->StartSceneFromOtherScene(Bind(this, [this, select, data, actionReturn, isMenuHidden] {
         _argument->ActionSelectOnScene.CallIfSet();
+        if (isMenuHidden) SetActiveMenu(true);
         if (select == SelectType::None && _argument->ActionSelect) {
             _argument->ActionSelect(select, data, actionReturn);
             FarmManager::FarmFadeIn();

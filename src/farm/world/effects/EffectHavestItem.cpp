@@ -28,6 +28,8 @@ constexpr float FlightSeconds = 0.75f;
 // It starts away from the button, and a little astray.
 constexpr float Recoil = 0.75f;
 constexpr float Scatter = 256;
+// Where its glow, icon and count are drawn about its point as it pops up, in the layout's units.
+constexpr Rect PopBody{-65, -65, 65 + 76 + 50, 65 + 46 + 65};
 
 Vec2 ScreenCenter(const SceneObject& object) { return UiQuery::ScreenRect(object).Center(); }
 
@@ -40,8 +42,11 @@ void EffectHavestItem::Setup(const std::vector<int>& exParams) {
     _isAuto = exParams.size() > 3 && exParams[3] != 0;
 }
 
+// Over a crop she stands behind it would pop up on her face, and fly from there.
 void EffectHavestItem::UpdatePos() {
-    if (_isWorldUpdate) PartsUIEffect::UpdatePos();
+    if (!_isWorldUpdate) return;
+    PartsUIEffect::UpdatePos();
+    if (!_isAuto) KeepClearOfMyAvatar(PopBody);
 }
 
 void EffectHavestItem::OnDestroy() {

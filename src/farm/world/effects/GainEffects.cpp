@@ -21,6 +21,8 @@ constexpr float RiseTop = 84 + 100 + 22;
 // How far below its point a gauge's sink ends, in the layout's units: where the gauge stands, what it sinks by and
 // half its kind's label, the tallest of its parts, and a little room below.
 constexpr float SinkFoot = 150 + 70 + 16 + 8;
+// Where a number's icon and a few digits are drawn about its point all the way up, in the layout's units.
+constexpr Rect NumberBody{-48, 84 - 22, 112, 100 + 44};
 
 }  // namespace
 
@@ -41,6 +43,8 @@ void EffectAddExp::UpdatePos() {
     const Vec3 at = Owner()->Position();
     const float ceiling = static_cast<float>(Screen::Height()) * (1 - TopBarShare) - RiseTop * Owner()->WorldScale().y;
     if (at.y > ceiling) Owner()->SetPosition(Vec3{at.x, ceiling, at.z});
+    // Over a crop she stands behind, and at her feet after a batch, it would rise across her face.
+    KeepClearOfMyAvatar(NumberBody);
 }
 
 // Under her feet near the screen's foot the gauge would sink out of sight, so it starts higher there.

@@ -3,6 +3,8 @@
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/FarmTemplates.h"
+#include "farm/world/SceneFarm.h"
+#include "farm/world/items/FarmItems.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,6 +14,8 @@ namespace MrlApp::Scenes::Farm {
 namespace {
 
 constexpr int FadeFrame = 10;
+// How far from her pictures an effect moved aside stands, in the layout's units.
+constexpr float AsideGap = 8;
 
 using enum TemplateNo;
 // By UIEffectNo.
@@ -40,6 +44,31 @@ void PartsUIEffect::SetPosition(const Handle<Camera>& camera, float worldX, floa
 
 void PartsUIEffect::UpdatePos() {
     if (_targetCamera) Owner()->SetPosition(_targetCamera->WorldToScreenPoint(_worldPos));
+}
+
+void PartsUIEffect::KeepClearOfMyAvatar(const Rect& body) {
+    const auto farmMgr = SceneFarm::GetFarmManager();
+    if (!farmMgr || !farmMgr->FarmItems || !_targetCamera) return;
+    const Vec3 at = Owner()->Position();
+    const float scale = Owner()->WorldScale().y;
+    const Rect drawn{at.x + body.x * scale, at.y + body.y * scale, body.width * scale, body.height * scale};
+    // Of her pictures, the span of those beside it, up or down, is what it must clear.
+    float left = std::numeric_limits<float>::infinity(), right = -left;
+    bool isCrossing = false;
+    for (const Rect& picture : farmMgr->FarmItems->MyAvatarShown()) {
+        const Vec2 one = _targetCamera->WorldToScreenPoint(picture.Min());
+        const Vec2 other = _targetCamera->WorldToScreenPoint(picture.Max());
+        const Rect shown = Rect::Between(glm::min(one, other), glm::max(one, other));
+        if (shown.y >= drawn.Max().y || shown.Max().y <= drawn.y) continue;
+        left = std::min(left, shown.x);
+        right = std::max(right, shown.Max().x);
+        isCrossing |= shown.Overlaps(drawn);
+    }
+    if (!isCrossing) return;
+    if (_asideOfMyAvatar == 0) _asideOfMyAvatar = drawn.Center().x < (left + right) / 2 ? -1.f : 1.f;
+    const float gap = AsideGap * scale;
+    const float by = _asideOfMyAvatar < 0 ? left - gap - drawn.Max().x : right + gap - drawn.x;
+    Owner()->SetPosition(Vec3{at.x + by, at.y, at.z});
 }
 
 void PartsUIEffect::OnFrame() {

@@ -32,6 +32,9 @@ protected:
     // These two run every frame, from the first.
     virtual void OnUpdate() {}
     virtual void UpdatePos();
+    // Moves it aside where it would cross what the player's avatar shows: `body` is where its parts are drawn, all
+    // the way they move, in the layout's units about its point. It keeps to the side it took first.
+    void KeepClearOfMyAvatar(const Rect& body);
 
     Vec2 _worldPos;
     Handle<Camera> _targetCamera;
@@ -43,6 +46,8 @@ private:
     Routine _Run();
 
     float _delay = 0;
+    // -1 left of her, 1 right of her, 0 not yet moved aside.
+    float _asideOfMyAvatar = 0;
 };
 
 }  // namespace MrlApp::Scenes::Farm

@@ -27,6 +27,7 @@
 #include "farm/world/map/GridData.h"
 #include "farm/world/map/RootList.h"
 #include "objects/HObjectFarmItem.h"
+#include "objects/HObjectHpBar.h"
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectItem.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -440,11 +441,32 @@ bool Crosses(const Rect& mark, const std::vector<Rect>& figure) {
     return std::ranges::any_of(figure, [&](const Rect& picture) { return mark.Overlaps(picture); });
 }
 
-Handle<SpriteRenderer> MarkPicture(const HObjectIcon& icon) {
-    return icon.Owner()->GetComponentInChildren<SpriteRenderer>();
+Handle<SpriteRenderer> MarkPicture(const HObject& mark) {
+    return mark.Owner()->GetComponentInChildren<SpriteRenderer>();
+}
+
+// A gauge's bar and frame take one alpha, as an icon's picture does.
+void SetMarkAlpha(const Handle<HObject>& mark, float alpha) {
+    if (const auto icon = mark.As<HObjectIcon>()) icon->SetAlpha(alpha);
+    if (const auto bar = mark.As<HObjectHpBar>()) bar->SetAlpha(alpha);
+}
+
+// Where a mark shows in the world: an icon by its picture, a gauge by its bar and frame.
+Rect MarkBounds(const Handle<HObject>& mark) {
+    if (!mark.As<HObjectHpBar>()) return MarkPicture(*mark)->WorldBounds();
+    Rect box;
+    for (const auto& picture : mark->Owner()->GetComponentsInChildren<SpriteRenderer>()) {
+        const Rect bounds = picture->WorldBounds();
+        if (!bounds.IsEmpty()) box = box.IsEmpty() ? bounds : box.Union(bounds);
+    }
+    return box;
 }
 
 }  // namespace
+
+std::vector<Rect> FarmItems::MyAvatarShown() const {
+    return _myAvatar && _myAvatar->IsValid() ? ShownFigure(*_myAvatar->Owner()) : std::vector<Rect>{};
+}
 
 std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
     if (std::exchange(_isItemsByAssetStale, false)) {
@@ -473,7 +495,7 @@ std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
 }
 
 void FarmItems::_FadeMarksOverMyAvatar() {
-    std::vector<Handle<HObjectIcon>> over;
+    std::vector<Handle<HObject>> over;
     if (_myAvatar && _myAvatar->IsValid()) {
         const std::vector<Rect> figure = ShownFigure(*_myAvatar->Owner());
         // A mark nearer than her furthest part is drawn over her.
@@ -483,10 +505,13 @@ void FarmItems::_FadeMarksOverMyAvatar() {
         for (const auto& item : figure.empty() ? std::vector<Handle<PartsItem>>{} : _ItemsNearMyAvatar(MarkReach)) {
             const auto drawn = item->GetHObject().As<HObjectFarmItem>();
             if (!drawn) continue;
-            for (const auto& icon : drawn->StateIcons()) {
-                const auto picture = icon ? MarkPicture(*icon) : nullptr;
-                if (picture && picture->Owner()->Position().z < furthest && Crosses(picture->WorldBounds(), figure))
-                    over.push_back(icon);
+            // A companion's gauge floats over it as its icons do.
+            std::vector<Handle<HObject>> marks(drawn->StateIcons().begin(), drawn->StateIcons().end());
+            if (drawn->HpBar()) marks.push_back(drawn->HpBar());
+            for (const auto& mark : marks) {
+                const auto picture = mark ? MarkPicture(*mark) : nullptr;
+                if (picture && picture->Owner()->Position().z < furthest && Crosses(MarkBounds(mark), figure))
+                    over.push_back(mark);
             }
         }
     }
@@ -499,9 +524,9 @@ void FarmItems::_FadeMarksOverMyAvatar() {
         if (isOver && now != mark.faded) {
             mark.alpha = now;
             mark.faded = now * MarkOverAvatarAlpha;
-            mark.icon->SetAlpha(mark.faded);
+            SetMarkAlpha(mark.icon, mark.faded);
         } else if (!isOver && now == mark.faded) {
-            mark.icon->SetAlpha(mark.alpha);
+            SetMarkAlpha(mark.icon, mark.alpha);
         }
         return !isOver;
     });
@@ -509,7 +534,7 @@ void FarmItems::_FadeMarksOverMyAvatar() {
         if (std::ranges::any_of(_fadedMarks, [&](const FadedMark& mark) { return mark.icon == icon; })) continue;
         const float alpha = MarkPicture(*icon)->color.a;
         _fadedMarks.push_back({icon, alpha, alpha * MarkOverAvatarAlpha});
-        icon->SetAlpha(alpha * MarkOverAvatarAlpha);
+        SetMarkAlpha(icon, alpha * MarkOverAvatarAlpha);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "farm/world/map/Footprint.h"
 
 namespace MrlApp::Parts {
-class HObjectIcon;
+class HObject;
 }
 
 namespace MrlApp::Scenes::Farm {
@@ -155,6 +155,8 @@ public:
     void KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUnits, float headUnits);
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
+    // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
+    std::vector<Rect> MyAvatarShown() const;
     // Until her walk ends, or the player moves the view, the view follows the player's avatar: it keeps her, the cell
     // she walks to and what she goes to work on clear of the frame's top bar and side buttons, as far as they fit.
     // For a crop, what she goes to work on is its field.
@@ -274,8 +276,9 @@ private:
     Handle<PartsItem> _keptInViewTarget;
     Rect _keptInViewField;
     // A mark that fades over her, the alpha it had and the one it was given.
+    // A state icon, or a companion's gauge.
     struct FadedMark {
-        Handle<Parts::HObjectIcon> icon;
+        Handle<Parts::HObject> icon;
         float alpha = 1;
         float faded = 1;
     };
