@@ -81,6 +81,24 @@ std::string ItemDetailRules::WhyNot(ModalItemDetail::ResultType action, ModalIte
             if (isOthers || (!isPlacedOwn && !isStored)) return "自分のアイテムだけがつけられます。";
             if (isSubFarm && !master->Attribute.isSubFarmAttach) return "この牧場ではつけられません。";
             return "";
+        case Result::Put:
+            if (display == PiyoHouse) return "";
+            if (!isStored) return "倉庫から置いてください。";
+            if (!master->Spot.isPut || !master->Attribute.isShift) return "これは牧場に置くものではありません。";
+            if (isSubFarm && !MayGoToSubFarm(*master, *owned)) return "これはこの牧場には置けません。";
+            return "";
+        case Result::Sell:
+        case Result::Delete: {
+            const bool isSell = action == Result::Sell;
+            if (isOthers) return isSell ? "ほかの人のアイテムは売れません。" : "ほかの人のアイテムは捨てられません。";
+            // A farm mode under way holds the placed things until it is done.
+            if (display == FarmMode) return "牧場でしていることを先に終えてください。";
+            if (!isPlacedOwn && !isStored)
+                return isSell ? "倉庫か牧場から売ってください。" : "倉庫か牧場から捨ててください。";
+            if (!isSell) return master->Attribute.isDiscard ? "" : "これは捨てられません。";
+            if (master->Market.addDeny <= 0) return "これは売れません。";
+            return master->Market.IsNowSell() ? "" : "これは今は売れません。";
+        }
         default: return "";
     }
 }

@@ -20,7 +20,8 @@ struct ItemDetailRules {
 
     Actions Allowed(ModalItemDetail::DispType display, const Ref<FarmItem>& master,
                     const Ref<UserFarmItem>& owned) const;
-    // Why Allowed refuses Use, Move or Apply, as a literal of the catalogue; empty for any other action.
+    // Why Allowed refuses Use, Move, Apply, Place, Sell or Discard, as a literal of the catalogue; empty for any other
+    // action.
     std::string WhyNot(ModalItemDetail::ResultType action, ModalItemDetail::DispType display,
                        const Ref<FarmItem>& master, const Ref<UserFarmItem>& owned) const;
     // The earlier of its expiry and its period's end; 0 for neither.

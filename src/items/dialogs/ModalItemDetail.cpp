@@ -126,9 +126,11 @@ void ModalItemDetail::_SetupButtons() {
     _SetupButton("BTN_otomo_spec", Bind(this, &ModalItemDetail::_TappedOtomoDetail));
     _SetupButton("BTN_accesary_spec", Bind(this, &ModalItemDetail::_TappedAccessoryDetail));
     _SetupButton("BTN_help", Bind(this, &ModalItemDetail::_TappedHelp));
-    // A grey Use, Move or Apply says why it is grey for the item shown, where a tap went unanswered.
-    for (const auto& [name, type] : {std::pair{"BTN_use", ResultType::Use}, std::pair{"BTN_move", ResultType::Move},
-                                     std::pair{"BTN_mix", ResultType::Attach}})
+    // A grey action says why it is grey for the item shown, where a tap went unanswered.
+    for (const auto& [name, type] :
+         {std::pair{"BTN_use", ResultType::Use}, std::pair{"BTN_move", ResultType::Move},
+          std::pair{"BTN_mix", ResultType::Attach}, std::pair{"BTN_puton", ResultType::Put},
+          std::pair{"BTN_sale", ResultType::Sell}, std::pair{"BTN_delete", ResultType::Delete}})
         Require<Button>(name)->onRefusedClick.Add(this, Bind(this, [this, type] { _SayWhyGrey(type); }));
 }
 

@@ -80,9 +80,11 @@ TEST_F(ItemDetailTest, OffersWhatTheDisplayAndTheFarmAllow) {
     EXPECT_EQ(allowed(Display::Farm), Actions{});
 }
 
-// Every grey Use, Move and Apply has a word on why, and a lit one none.
+// Every grey action has a word on why, and a lit one none.
 TEST_F(ItemDetailTest, SaysWhyAGreyActionIsGrey) {
-    UseTables(R"({"items": [{"farmItemId": 1, "Spot": {"isPut": true}, "Attribute": {"isShift": true}},
+    UseTables(
+        R"({"items": [{"farmItemId": 1, "Spot": {"isPut": true}, "Attribute": {"isShift": true, "isDiscard": true},
+                             "Market": {"addDeny": 5}},
                             {"farmItemId": 2, "Info": {"farmItemAttachId": 1}}]})");
     using Result = UI::ModalItemDetail::ResultType;
     const auto why = [](Result action, Display display, const Ref<UserFarmItem>& item, bool isSubFarm = false) {
@@ -95,11 +97,20 @@ TEST_F(ItemDetailTest, SaysWhyAGreyActionIsGrey) {
     EXPECT_EQ(why(Result::Attach, Display::Warehouse, bench), "このアイテムは何かにつけるものではありません。");
     EXPECT_EQ(why(Result::Attach, Display::Common, fertiliser), "自分のアイテムだけがつけられます。");
     EXPECT_EQ(why(Result::Attach, Display::Warehouse, fertiliser, true), "この牧場ではつけられません。");
+    EXPECT_EQ(why(Result::Put, Display::Common, bench), "倉庫から置いてください。");
+    EXPECT_EQ(why(Result::Put, Display::Warehouse, fertiliser), "これは牧場に置くものではありません。");
+    EXPECT_EQ(why(Result::Put, Display::Warehouse, bench, true), "これはこの牧場には置けません。");
+    EXPECT_EQ(why(Result::Sell, Display::Common, bench), "倉庫か牧場から売ってください。");
+    EXPECT_EQ(why(Result::Sell, Display::FarmMode, bench), "牧場でしていることを先に終えてください。");
+    EXPECT_EQ(why(Result::Sell, Display::Warehouse, fertiliser), "これは売れません。");
+    EXPECT_EQ(why(Result::Delete, Display::Farm, fertiliser), "これは捨てられません。");
+    EXPECT_EQ(why(Result::Delete, Display::PiyoHouse, bench), "倉庫か牧場から捨ててください。");
 
     for (const auto& item : {bench, fertiliser}) {
         for (const bool isOther : {false, true}) {
             item->isOther = isOther;
-            for (const Display display : {Display::Farm, Display::FarmMode, Display::Warehouse, Display::Common}) {
+            for (const Display display :
+                 {Display::Farm, Display::FarmMode, Display::Warehouse, Display::Common, Display::PiyoHouse}) {
                 for (const bool isSubFarm : {false, true}) {
                     const auto allowed = ItemDetailRules{true, isSubFarm}.Allowed(display, item->MItem, item);
                     const auto trace = ::testing::Message() << item->farmItemId << " " << isOther << " "
@@ -107,6 +118,9 @@ TEST_F(ItemDetailTest, SaysWhyAGreyActionIsGrey) {
                     EXPECT_EQ(why(Result::Use, display, item, isSubFarm).empty(), allowed.use) << trace;
                     EXPECT_EQ(why(Result::Move, display, item, isSubFarm).empty(), allowed.move) << trace;
                     EXPECT_EQ(why(Result::Attach, display, item, isSubFarm).empty(), allowed.attach) << trace;
+                    EXPECT_EQ(why(Result::Put, display, item, isSubFarm).empty(), allowed.put) << trace;
+                    EXPECT_EQ(why(Result::Sell, display, item, isSubFarm).empty(), allowed.sell) << trace;
+                    EXPECT_EQ(why(Result::Delete, display, item, isSubFarm).empty(), allowed.discard) << trace;
                 }
             }
         }

@@ -358,6 +358,23 @@ void ExpectArea(Journey& journey, Arguments& arguments) {
 // Whether the placing preview stands on the farm, as a player sees it there or not, and whether its squares are
 // green (it fits where it stands) or red.
 void ExpectPreview(Journey& journey, Arguments& arguments) {
+    // Clear: it fits, and no thing stands on a cell beside it, where its picture would lie half over that thing's.
+    if (arguments.Take("clear")) {
+        return AwaitOnFarm(journey, []() -> std::string {
+            const FarmFigure preview = FarmPreviewFigure();
+            if (!preview) return "no preview stands on the farm";
+            if (IsFarmPreviewRefused()) return "its squares are red";
+            const auto [x, y, w, h] = FarmFigureFactsOf(preview).footprint;
+            for (const FarmFigure& item : FarmItemFigures()) {
+                const FarmFigureFacts facts = FarmFigureFactsOf(item);
+                const auto [itemX, itemY, itemW, itemH] = facts.footprint;
+                if (itemX <= x + w && x - 1 < itemX + itemW && itemY <= y + h && y - 1 < itemY + itemH)
+                    return fmt::format("item {} at {} {} stands beside it at {} {}", facts.farmItemId, itemX, itemY, x,
+                                       y);
+            }
+            return "";
+        });
+    }
     const bool isRefused = arguments.Take("refused");
     if (isRefused || arguments.Take("fits")) {
         return AwaitOnFarm(journey, [&]() -> std::string {
@@ -367,7 +384,8 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
         });
     }
     const bool isShown = arguments.Take("shown");
-    if (!isShown && !arguments.Take("hidden")) throw Failure("farm-preview takes shown, hidden, fits or refused");
+    if (!isShown && !arguments.Take("hidden"))
+        throw Failure("farm-preview takes shown, hidden, fits, refused or clear");
     AwaitOnFarm(journey, [&] {
         const FarmFigure preview = FarmPreviewFigure();
         const bool isSeen = preview && preview->Owner()->IsActive();
@@ -399,6 +417,10 @@ void List(Journey& journey, Arguments&) {
         fmt::print("item {} at {} {}, {} x {}{}, asset {}\n", facts.farmItemId, x, y, w, h,
                    facts.isFlipped ? " flipped" : "", facts.assetId);
     }
+    if (const FarmFigure preview = FarmPreviewFigure()) {
+        const auto [x, y, w, h] = FarmFigureFactsOf(preview).footprint;
+        fmt::print("preview at {} {}, {} x {}\n", x, y, w, h);
+    }
     const Footprint avatar = FarmFigureFactsOf(MyAvatarFigure()).footprint;
     fmt::print("avatar at {} {}\n", avatar.x, avatar.y);
 }
@@ -423,7 +445,7 @@ const StepDefinition Steps[] = {
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},
     {"farm-marks-over-avatar N [faded]", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},
-    {"farm-preview shown|hidden|fits|refused", ExpectPreview},
+    {"farm-preview shown|hidden|fits|refused|clear", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N", ExpectView},
     {"farm-list", List},
     {"farm-open-sub", OpenSubFarm},

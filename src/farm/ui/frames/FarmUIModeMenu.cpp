@@ -177,11 +177,20 @@ void FarmUIModeMenu::SetTotalPrice(int num) {
     SetExtBtn(num);
 }
 
-// The coins stay: they show what the purchase cost.
+// The coins stay: they show what the purchase cost. The guide to dragging goes too, as nothing is dragged while the
+// question asks, and comes back with the bar.
 void FarmUIModeMenu::ShowStoreBar(bool isShown) {
     const auto layout = Require("store_layout_mode");
     layout->Require("Row")->SetActive(isShown);
     layout->Require("IMG_PriceBar")->SetActive(isShown);
+    const auto guide = _animMessage->Owner();
+    if (!isShown) {
+        _isMessageHeld = guide->IsActiveSelf();
+        guide->SetActive(false);
+    } else if (_isMessageHeld) {
+        _isMessageHeld = false;
+        guide->SetActive(true);
+    }
 }
 
 void FarmUIModeMenu::InitExtPuty() {

@@ -91,6 +91,7 @@ private:
     RestrictAction _tutoRestrictModeAction;
     bool _isOpenMessage = true;
     bool _isMessageMoving = false;
+    bool _isMessageHeld = false;
     Handle<Animator> _animMessage;
     Ref<ThumbnailManager> _thumbMgr;
     Ref<ClickEvents> _clickEvents;

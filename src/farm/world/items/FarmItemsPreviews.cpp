@@ -1,5 +1,6 @@
 // The placement previews.
 
+#include "data/master/FarmItem.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
@@ -8,6 +9,7 @@
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
+#include "farm/world/map/GridData.h"
 #include "objects/HObjectItem.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -31,6 +33,55 @@ std::vector<int> FirstCells(int start, int end, int size) {
 bool HasDraggablePreview(FarmModeType mode) {
     using enum FarmModeType;
     return std::ranges::count(std::array{Move, WhPut, StorePut, ExtPut, OtomoPut, AccessoryPut}, mode) > 0;
+}
+
+// The cell nearest to a point, in the view when one is given, where the preview has room, and better room round it.
+// Copies laid out are not on the map yet, and are kept clear of too.
+std::optional<PositionInt16> NearestRoom(const FarmMap& map, const PartsItemDummy& preview, Vec2 from,
+                                         const std::optional<Rect>& view, const auto& isRoom,
+                                         const std::vector<Footprint>& copies = {}) {
+    // A cell with a free cell all round it comes first: a preview right beside a thing stands half over its picture,
+    // as a bench behind the bench just laid does, which reads as laid on it.
+    // What lies flat, and seeds sown in rows, may well go right beside another.
+    const auto master = preview.GetFarmItem();
+    const bool isLaidInRows = preview.IsGround() || (master && master->Attribute.isSeed);
+    const auto isClear = [&](int x, int y) {
+        if (isLaidInRows) return true;
+        const Footprint cells = Footprint::Of(x, y, preview.IsFlip(), preview.GetSizeW(), preview.GetSizeH());
+        const auto touches = [&](const Footprint& copy) {
+            return cells.x - 1 <= copy.LastX() && copy.x <= cells.LastX() + 1 && cells.y - 1 <= copy.LastY() &&
+                   copy.y <= cells.LastY() + 1;
+        };
+        if (std::ranges::any_of(copies, touches)) return false;
+        for (int ringY = cells.y - 1; ringY <= cells.LastY() + 1; ++ringY) {
+            for (int ringX = cells.x - 1; ringX <= cells.LastX() + 1; ++ringX) {
+                const GridData* grid = map.GetGrid(ringX, ringY);
+                // Avatars walk off; only things stand in the way.
+                if (grid && std::ranges::any_of(grid->Items(), [](const auto& item) { return item.FarmItemId > 0; }))
+                    return false;
+            }
+        }
+        return true;
+    };
+    std::optional<PositionInt16> nearest, nearestClear;
+    float nearestDistance = std::numeric_limits<float>::max(), nearestClearDistance = nearestDistance;
+    for (int y = 0; y < FarmType::AreaGridMaxH; ++y) {
+        for (int x = 0; x < FarmType::AreaGridMaxW; ++x) {
+            const Vec2 position = FarmTools::GridToPos(x, y);
+            const float distance = glm::distance(position, from);
+            if (distance >= nearestDistance && distance >= nearestClearDistance) continue;
+            if ((view && !view->Contains(position)) || !isRoom(x, y)) continue;
+            if (distance < nearestDistance) {
+                nearest = FarmTools::Cell(x, y);
+                nearestDistance = distance;
+            }
+            if (distance < nearestClearDistance && isClear(x, y)) {
+                nearestClear = FarmTools::Cell(x, y);
+                nearestClearDistance = distance;
+            }
+        }
+    }
+    return nearestClear ? nearestClear : nearest;
 }
 
 }  // namespace
@@ -89,16 +140,7 @@ void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional
     };
     if (isRoom(preview.GetGridX(), preview.GetGridY())) return;
     const Vec2 center = _ViewCenter();
-    std::optional<PositionInt16> nearest;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (int y = 0; y < FarmType::AreaGridMaxH; ++y) {
-        for (int x = 0; x < FarmType::AreaGridMaxW; ++x) {
-            const float distance = glm::distance(FarmTools::GridToPos(x, y), center);
-            if (distance >= nearestDistance || !isRoom(x, y)) continue;
-            nearest = FarmTools::Cell(x, y);
-            nearestDistance = distance;
-        }
-    }
+    const auto nearest = NearestRoom(map, preview, center, {}, isRoom);
     if (!nearest) return;
     // The least move that puts that cell's middle in the view's; the view's limits may leave it short of there.
     EndOpening();
@@ -207,17 +249,13 @@ bool FarmItems::MoveDummyItemToRoom(const Footprint& copy) {
     const auto& camera = *_farmMgr->FarmCamera;
     const Rect view = Rect::Between(camera.CameraMin, camera.CameraMax);
     const Vec2 from = FarmTools::GridToPos(preview.GetGridX(), preview.GetGridY());
-    std::optional<PositionInt16> nearest;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (int y = 0; y < FarmType::AreaGridMaxH; ++y) {
-        for (int x = 0; x < FarmType::AreaGridMaxW; ++x) {
-            const Vec2 position = FarmTools::GridToPos(x, y);
-            const float distance = glm::distance(position, from);
-            if (distance >= nearestDistance || !view.Contains(position) || !isRoom(x, y)) continue;
-            nearest = FarmTools::Cell(x, y);
-            nearestDistance = distance;
-        }
+    std::vector<Footprint> copies;
+    for (const auto& group : _listDummyItems) {
+        for (const auto& laid : group)
+            copies.push_back(
+                Footprint::Of(laid->GetGridX(), laid->GetGridY(), laid->IsFlip(), laid->GetSizeW(), laid->GetSizeH()));
     }
+    const auto nearest = NearestRoom(map, preview, from, view, isRoom, copies);
     if (!nearest) return false;
     preview.SetPosGrid(nearest->x, nearest->y, true);
     return true;
