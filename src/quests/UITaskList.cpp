@@ -114,6 +114,12 @@ void TaskItem::_Setup() {
         _btnSkip->onClick.Add(GO, [self] {
             if (self && self->_actionSkip) self->_actionSkip(self->Data);
         });
+        // The grey Skip says why, where a tap before the quest was taken went unanswered.
+        _btnSkip->onRefusedClick.Add(GO, [] {
+            GameManager::PlaySE(MrlSE::se0003);
+            Parts::UI::UICommonMessage::Create(Localize("クエストを受けてから、スキップできます。"), {},
+                                               UISortOrder::MessageOnModal);
+        });
     }
     _goSpply = GO->Find("BTN_nouhin");
     if (_goSpply && Data->type != TaskType::ItemSupply) {

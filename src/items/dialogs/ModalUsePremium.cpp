@@ -1,9 +1,11 @@
 #include "items/dialogs/ModalUsePremium.h"
 
 #include "actions/farm/ServerFarmActions.h"
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
@@ -100,6 +102,12 @@ void ModalUsePremium::_SetSlot(SceneObject& slot, const UserFarmItemPremium::Cat
             _clickEvents->AddClick(ClickLayerNo, button, Bind(this, use));
         } else {
             button->SetInteractable(false);
+            // The grey Use says why, where a tap with none owned went unanswered.
+            if (std::string_view(name) == "BTN_use")
+                button->onRefusedClick.Add(this, [this] {
+                    UICommonMessage::Create(Localize("まだ持っていません。ショップで手に入れてください。"), {},
+                                            _argument->SortOrder + 2);
+                });
         }
     }
     slot.Require("IMG_disabled")->SetActive(!isHeld);
