@@ -28,6 +28,8 @@ constexpr auto HintBarName = "IMG_HintBg";
 constexpr float PlacePitch = 8;
 // So far from her figure the words keep, so that they do not touch her hat or her feet.
 constexpr float FigureGap = 8;
+// So far inside the screen's edges the words keep, in screen pixels.
+constexpr float ScreenMargin = 8;
 // What the step shows may still be sliding into place when it begins, as the menu does: the words keep clear of it
 // once it has stood still so many frames.
 constexpr int SettleFrames = 10;
@@ -100,9 +102,11 @@ void GuideCtrl::KeepTextClearOf(const std::vector<Rect>& figures, const std::vec
     };
     const bool isOnPart = _keptClearFrames == SettleFrames && !_isPlacedClear &&
                           std::ranges::any_of(keepClear, [&shown](const Rect& part) { return shown.Overlaps(part); });
-    if (!isOnFigure(shown) && !isOnPart) return;
+    const Rect screen = Rect::Between(Vec2{ScreenMargin}, Screen::Size() - ScreenMargin);
+    // Once looked at: where no place is clear, the words would search again each frame.
+    const bool isOffScreen = !_isPlacedClear && !IsWithin(shown, screen);
+    if (!isOnFigure(shown) && !isOnPart && !isOffScreen) return;
     _isPlacedClear = true;
-    const Rect screen = Rect::Between({0, 0}, Screen::Size());
     // The arrow or hand stands by the target, where the step put it.
     const Rect icon = _iconCtrl->ScreenBounds();
     const auto isClear = [&](const Rect& words) {

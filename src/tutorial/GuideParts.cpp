@@ -42,6 +42,8 @@ void InfoTextCtrl::SetText(const std::string& text, Vec2 pos) {
         _wordsWidth = std::min(_fullWidth, std::ceil(words->PreferredWidth()) + padding + Slack);
         _widthShare = 1;
         Owner()->SetSize({_wordsWidth, Owner()->Size().y});
+        // Laid out at once, so that the box that is placed has the new words' lines, not the last step's.
+        LayoutController::LayOutNow(Owner());
     }
     MoveTo(pos);
     Owner()->SetActive(true);

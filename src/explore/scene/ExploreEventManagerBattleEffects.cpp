@@ -206,6 +206,27 @@ struct BattleTextData {
     }
 };
 
+// The numbers stand above the status word's line, which stands on the unit's marker. With no word and no parameter
+// line a number would float that line's height above the unit it hit, beside its neighbour: it takes the word's
+// line instead, its "(+N)" with it. The pop-up's objects are centred on their parents' centres.
+void _LowerLoneNumbers(const std::vector<BattleTextData>& slots) {
+    using Type = PartsBattleText::TextInfoType;
+    for (int type = Type::badStatus; type <= Type::pramSpd; ++type)
+        if (!slots[type].textData.text.empty()) return;
+    const auto& word = slots[Type::badStatus];
+    if (!word.goInfo || !word.goTop) return;
+    const float wordFoot =
+        word.goTop->AnchoredPosition().y + word.goInfo->AnchoredPosition().y - word.goInfo->Size().y / 2;
+    for (const int type : {Type::damage, Type::recover}) {
+        const Handle<SceneObject> number = slots[type].goInfo;
+        if (!number || slots[type].textData.text.empty()) continue;
+        const float drop = number->AnchoredPosition().y - number->Size().y / 2 - wordFoot;
+        if (drop <= 0) continue;
+        for (const Handle<SceneObject>& moved : {number, slots[Type::subDamage].goInfo})
+            if (moved) moved->SetAnchoredPosition(moved->AnchoredPosition() - Vec2{0, drop});
+    }
+}
+
 }  // namespace
 
 Handle<SceneObject> ExploreEventManager::StartDisplayText(const Handle<SceneObject>& parent, float x, float y,
@@ -254,6 +275,7 @@ Handle<SceneObject> ExploreEventManager::StartDisplayText(const Handle<SceneObje
             slot.SetTextMesh(slot.textData.text);
         slot.SetMarkOn();
     }
+    _LowerLoneNumbers(slots);
     copy->SetActive(true);
     StartRoutine(copy, _DisplayText(copy));
     return copy;

@@ -425,6 +425,31 @@ void ShownInside(Journey& journey, Arguments& arguments) {
         " shows no picture", "what {} shows");
 }
 
+// Each visible text of the first draws its letters within GAP pixels of what one of the second's figures shows: a
+// battle's number by the unit it hit.
+void ShownNear(Journey& journey, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Word();
+    const float gap = arguments.Number(0);
+    AwaitSettled(journey, first, second, [=](const Objects& these, const Objects& those) -> std::string {
+        for (const Handle<SceneObject>& one : these) {
+            const Rect letters = DrawnRect(*one);
+            float nearest = std::numeric_limits<float>::max();
+            for (const Handle<SceneObject>& other : those) {
+                const std::vector<Rect> figure = ShownOnScreen(*other);
+                if (figure.empty()) continue;
+                Rect drawn = figure.front();
+                for (const Rect& picture : figure) drawn = drawn.Union(picture);
+                const float dx = std::max({0.f, drawn.x - letters.Max().x, letters.x - drawn.Max().x});
+                const float dy = std::max({0.f, drawn.y - letters.Max().y, letters.y - drawn.Max().y});
+                nearest = std::min(nearest, std::max(dx, dy));
+            }
+            if (nearest > gap) return fmt::format("{} lies {:.0f} px from what {} shows", one->name, nearest, second);
+        }
+        return "";
+    });
+}
+
 // The order of the canvas that draws it on its own, or none for what no canvas draws.
 std::optional<int> DrawOrderOf(const SceneObject& object) {
     Handle<Canvas> canvas = object.GetComponentInParent<Canvas>();
@@ -544,6 +569,7 @@ const StepDefinition Steps[] = {
     {"inside PATH PATH [MARGIN]", Inside},
     {"shown-apart PATH PATH [letters] [once] [only BONE...]", ShownApart},
     {"shown-inside PATH PATH [MARGIN]", ShownInside},
+    {"shown-near PATH PATH GAP", ShownNear},
     {"behind PATH PATH", Behind},
     {"picture PATH NAME [lit]", Picture},
     {"expect PATH [is|not] TEXT", Expect},
