@@ -12,6 +12,7 @@
 #include "core/dialogs/UIUtility.h"
 #include "core/notice/NoticeChecker.h"
 #include "data/UISortOrder.h"
+#include "data/master/FarmItem.h"
 #include "data/master/Quest.h"
 #include "data/rules/Utility.h"
 #include "farm/Farm.h"
@@ -410,6 +411,8 @@ void UITaskList::_ActionSupplyEnd(Ref<SceneArgument> argument) {
 }
 
 Routine UITaskList::_Supply(Ref<TaskData> task, int quantity) {
+    // Named before the hand-in, which may empty the stack that names it.
+    const Ref<FarmItem> item = ModalSupply::HoldingOf(*task).item;
     {
         const TouchBlock block(UISortOrder::ItemDetailBack);
         const auto action = Make<ActionQuestTaskSupply>(GameManager::UserData->Profile, task->taskId,
@@ -423,6 +426,9 @@ Routine UITaskList::_Supply(Ref<TaskData> task, int quantity) {
         }
         _supplyResult = action->taskSupplyResult;
     }
+    // The list alone would show only a counter, or close: what went and what it did is said. A finished quest
+    // tells itself.
+    if (!_supplyResult->isClearQuest) _SayHandedIn(item, quantity, *task, *_supplyResult);
     if (_supplyResult->isClear) {
         SetCloseFlag();
         co_return;
@@ -432,6 +438,19 @@ Routine UITaskList::_Supply(Ref<TaskData> task, int quantity) {
     task->updateTime = _supplyResult->updateTime;
     _UpdateScrollView();
     _UpdateProgress();
+}
+
+void UITaskList::_SayHandedIn(const Ref<FarmItem>& item, int quantity, const TaskData& task,
+                              const TaskSupplyResult& result) {
+    std::string words = Strings::Replace(
+        Strings::Replace(Localize("#name#を#num#個納品しました。"), "#name#", item ? item->Info.CommonName() : ""),
+        "#num#", Format::Grouped(quantity));
+    if (result.isClear) {
+        words += "\n" + Localize("このタスクは達成です。報酬はクエストのタスクがすべて終わるともらえます。");
+    } else if (const int left = task.target - result.progress; left > 0) {
+        words += "\n" + Strings::Replace(Localize("あと#num#個で達成です。"), "#num#", Format::Grouped(left));
+    }
+    UI::UICommonMessage::Create(words, {}, UISortOrder::ItemDetail);
 }
 
 void UITaskList::_ActionHome() {

@@ -101,6 +101,7 @@ private:
     void _ActionSupply(Ref<TaskData> task);
     void _ActionSupplyEnd(Ref<SceneArgument> argument);
     Routine _Supply(Ref<TaskData> task, int quantity);
+    void _SayHandedIn(const Ref<FarmItem>& item, int quantity, const TaskData& task, const TaskSupplyResult& result);
     void _ActionHome();
     void _ActionBack();
     void _SceneDelete();

@@ -3,6 +3,8 @@
 #include "actions/farm/RuleActions.h"
 #include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/notice/NoticeChecker.h"
 #include "data/AnimationName.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -108,7 +110,15 @@ void AutoWatering::_ToastDone() const {
         lines.push_back(Strings::Replace(Localize("#num#個の作物を収穫しました。"), "#num#",
                                          Format::Grouped(CountOf(_harvest.items))));
     if (lines.empty()) return;
-    _Toast(Strings::Join(lines, "\n"));
+    // A level that the EXP reaches waits for the word, which its window would cover: the flow's own hold ends with it.
+    const auto notices = GameManager::NoticeChecker();
+    if (notices) notices->SetWait(true);
+    UI::UICommonMessage::Create(
+        Strings::Join(lines, "\n"),
+        [notices](Ref<SceneArgument>) {
+            if (notices) notices->SetWait(false);
+        },
+        UISortOrder::ItemDetail);
 }
 
 }  // namespace MrlApp::Scenes::Farm

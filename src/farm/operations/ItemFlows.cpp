@@ -6,7 +6,9 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
 #include "data/enums/ItemEnums.h"
+#include "data/rules/GaugeGain.h"
 #include "data/user/UserFarmItem.h"
+#include "data/user/UserProfile.h"
 #include "farm/operations/SelectItem.h"
 #include "farm/ui/dialogs/ModalExtendArea.h"
 #include "farm/world/items/PartsAvatar.h"
@@ -85,13 +87,16 @@ Routine ItemFlows::Use(Handle<PartsItem> item) {
     if (!IsOnFarm(item)) co_return;
     const FarmTouchBlock block;
     const std::string name = item->GetUserFarmItem()->Name();
+    const GaugeGain gain(*Profile());
     const auto action =
         Make<ActionFarmUseItem>(Profile(), Make<ActionFarmParam>(Make<ActionHistoryUseItem>(item->GetAssetId())));
     co_await action->ASyncExecute();
 
     if (const auto result = action->GetResult(); result->IsOk()) {
         _ShowChanges(result->updateFarmItems);
-        _Toast(_Text(TextLabel::FARM_USE_RESULT, name));
+        std::string words = _Text(TextLabel::FARM_USE_RESULT, name);
+        if (const std::string gained = gain.Words(*Profile()); !gained.empty()) words += "\n" + gained;
+        _Toast(words);
     } else {
         _ActionExecFailed(*result, item);
     }

@@ -10,6 +10,7 @@
 #include "data/ListboxData.h"
 #include "data/UISortOrder.h"
 #include "data/master/GameMasterData.h"
+#include "data/rules/GaugeGain.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarmItem.h"
@@ -277,6 +278,7 @@ void SceneWarehouse::_Use(int index) {
 Routine SceneWarehouse::_StartUseItemCroutine(Ref<UserFarmItem> item) {
     const TouchBlock block(UISortOrder::FadeOrder);
     StartTutorial(SceneNo::Warehouse_ItemUse);
+    const GaugeGain gain(*GameManager::UserData->Profile);
     const auto action = Make<ActionFarmUseItem>(GameManager::UserData->Profile,
                                                 Make<ActionFarmParam>(Make<ActionHistoryUseItem>(item->assetId)));
     co_await action->ASyncExecute();
@@ -285,8 +287,10 @@ Routine SceneWarehouse::_StartUseItemCroutine(Ref<UserFarmItem> item) {
         for (const auto& row : result->updateFarmItems) _slotList->UpdateItem(*row);
         _Refresh();
         const std::string used = _sceneArg->TextList->Get(TextLabel::FARM_USE_RESULT);
-        UICommonMessage::Create(Strings::Replace(used, "#name#", Platform::TextLayout::Literal(item->Name())), {},
-                                UISortOrder::ItemDetail);
+        std::string words = Strings::Replace(used, "#name#", Platform::TextLayout::Literal(item->Name()));
+        if (const std::string gained = gain.Words(*GameManager::UserData->Profile); !gained.empty())
+            words += "\n" + gained;
+        UICommonMessage::Create(words, {}, UISortOrder::ItemDetail);
     } else {
         ModalCommon::Create(result->Message, {}, true, UISortOrder::ItemDetail);
     }

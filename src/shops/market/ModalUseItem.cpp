@@ -11,8 +11,10 @@
 #include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
+#include "data/rules/GaugeGain.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
@@ -67,6 +69,7 @@ Routine ModalUseItem::_ActionClose() {
 }
 
 Routine ModalUseItem::_ActionYes() {
+    const GaugeGain gain(*GameManager::UserData->Profile);
     const auto action = Make<ActionFarmUseItem>(
         GameManager::UserData->Profile, Make<ActionFarmParam>(Make<ActionHistoryUseItem>(_sceneArg->Item->assetId)));
     co_await action->ASyncExecute();
@@ -83,10 +86,11 @@ Routine ModalUseItem::_ActionYes() {
         ModalCommon::Create(words, {}, true, 0, closed->EndModal());
         co_await closed;
     } else {
-        UICommonMessage::Create(
-            Strings::Replace(GameManager::GameText->GetText(TextLabel::FILE_FARM, TextLabel::FARM_USE_RESULT), "#name#",
-                             name),
-            {}, UISortOrder::ItemDetail);
+        std::string words = Strings::Replace(
+            GameManager::GameText->GetText(TextLabel::FILE_FARM, TextLabel::FARM_USE_RESULT), "#name#", name);
+        if (const std::string gained = gain.Words(*GameManager::UserData->Profile); !gained.empty())
+            words += "\n" + gained;
+        UICommonMessage::Create(words, {}, UISortOrder::ItemDetail);
     }
     DeleteScene();
 }

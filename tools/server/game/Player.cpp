@@ -87,6 +87,8 @@ void OutdateUntoldLevelUps(const Player& player) {
 void LevelUp(const Player& player) {
     const Room before = RoomOf(player);
     const int level = ++player.profile.level;
+    // As a level reached on the farm does on the device: the AP fills to the new maximum.
+    player.SetGauge(GaugeKind::Ap, player.GaugeMax(GaugeKind::Ap));
     const std::string number = std::to_string(level);
     for (const auto& reward : LevelMaster(level).GetFarmItems) player.Send(*reward, "Level " + number);
     const std::string offers = NewOffersText(level);
