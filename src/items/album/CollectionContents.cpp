@@ -189,10 +189,10 @@ void CollectionContents::_OnTab(BookCollectionCategory category) {
 void CollectionContents::OnOpenCollectionDetail(Ref<BookCollectionItem> item) {
     GameManager::PlaySE(MrlSE::se0000);
     const auto found = std::ranges::find(*itemDataList, item);
-    // Below the hub menu, which stays usable over the detail as over the album.
-    ModalAlbumCollectionDetail::Create(Bind(this, &CollectionContents::OnCollectionDetailEnd),
-                                       UISortOrder::ModalDefault, itemDataList,
-                                       static_cast<int>(found - itemDataList->begin()), _thumbMgr);
+    // Over the hub menu, as the album's other dialogs are: below it the Menu stood bright and took taps over the
+    // detail's backdrop.
+    ModalAlbumCollectionDetail::Create(Bind(this, &CollectionContents::OnCollectionDetailEnd), UISortOrder::ItemDetail,
+                                       itemDataList, static_cast<int>(found - itemDataList->begin()), _thumbMgr);
 }
 
 }  // namespace MrlApp::Scenes::Album

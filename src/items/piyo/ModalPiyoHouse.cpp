@@ -197,8 +197,10 @@ bool ModalPiyoHouse::_IsOwnFarm() { return Farm::IsMyFarmShown(); }
 
 void ModalPiyoHouse::_WarnNotOwnFarm() {
     GameManager::PlaySE(MrlSE::se0003);
+    // Over the hub menu, as the house's detail is: at the house's next order the Menu stayed bright and took taps, and
+    // a screen chosen there left the warning standing over it.
     ModalCommon::Create(GetGameText(COMMON_MODAL_CANT_RUN_MY_FARM, TextCommon),
-                        Bind(this, &ModalPiyoHouse::CloseFunc_WarnModal), false, GetNextSortOrder());
+                        Bind(this, &ModalPiyoHouse::CloseFunc_WarnModal), false, ModalOnModalOrder);
 }
 
 void ModalPiyoHouse::_ShowCanvas(bool isShown) { SetActiveObject(CanvasName, isShown); }

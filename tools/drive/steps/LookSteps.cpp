@@ -19,6 +19,7 @@
 #include "platform/ui/web/WebView.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace Drive {
@@ -229,6 +230,27 @@ void Apart(Journey& journey, Arguments& arguments) {
     if (these.empty()) throw Failure(first + " is not visible");
     if (those.empty()) throw Failure(second + " is not visible");
     if (const std::string found = overlap(these, those); !found.empty()) throw Failure(found);
+}
+
+// A list right under its tabs: each object of the first starts below the foot of the lowest of the second, and no
+// more than GAP pixels below it, so that no empty band lies between them.
+void Under(Journey& journey, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Word();
+    const float gap = arguments.Number();
+    AwaitSettled(journey, first, second, [gap](const Objects& these, const Objects& those) -> std::string {
+        // Rectangles count y up from the screen's foot.
+        float foot = std::numeric_limits<float>::max();
+        for (const Handle<SceneObject>& other : those) foot = std::min(foot, UiQuery::ShownRect(*other).y);
+        for (const Handle<SceneObject>& one : these) {
+            const float band = foot - UiQuery::ShownRect(*one).Max().y;
+            if (band < 0)
+                return fmt::format("{} reaches {:.0f} px above the foot of what stands over it", one->name, -band);
+            if (band > gap)
+                return fmt::format("{} starts {:.0f} px below the foot of what stands over it", one->name, band);
+        }
+        return "";
+    });
 }
 
 // Looking once, as both stand: what a curtain hides is drawn below it.
@@ -560,6 +582,7 @@ const StepDefinition Steps[] = {
     {"blocked PATH", Blocked},
     {"count PATH N [once]", Count},
     {"over PATH PATH", Over},
+    {"under PATH PATH GAP", Under},
     {"filled PATH N", Filled},
     {"apart PATH PATH [letters] [once] [GAP]", Apart},
     {"fits PATH", Fits},
