@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/notice/NoticeChecker.h"
 #include "data/UISortOrder.h"
@@ -214,8 +215,10 @@ void TutorialManager::_FunctionStart() {
 
     const std::string& function = _curMPack->targetName;
     if (function == "Wait") {
+        // The time is the least: a word that the step before brought (the receipt of a buy or a sale) holds it until
+        // it has gone, since in a window the reply comes later and the next step's words or window lay across it.
         _FunctionExecute = [left = static_cast<float>(_curMPack->targetValue) / 1000]() mutable {
-            return (left -= Time::Delta()) < 0;
+            return (left -= Time::Delta()) < 0 && !GameManager::GetSceneNode(UI::UICommonMessage::SceneName);
         };
     } else if (function == "CallMessage") {
         UI::ModalCommon::Create(_curMPack->text, {}, false, DialogOrder, _WaitForDialog());
