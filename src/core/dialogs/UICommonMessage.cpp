@@ -13,11 +13,20 @@ REGISTER_COMPONENT(UICommonMessage);
 void UICommonMessage::Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder) {
     const auto argument = Make<UICommonMessageArgument>(message, sortOrder);
     argument->CallbackEnd = actionEnd;
-    if (GameManager::GetSceneNode(SceneName)) {
-        AfterFrames(nullptr, 1, [argument] { argument->CallbackEnd.CallIfSet(argument); });
-        return;
+    _waiting.push_back(argument);
+    if (!_showing || _showing->IsDone()) _showing = StartRoutine(nullptr, _ShowInTurn());
+}
+
+// With none up the first is added at once, as it always was; each of the others once the one before has gone.
+Routine UICommonMessage::_ShowInTurn() {
+    // A game that is reset stops this: what waited belongs to it.
+    ScopeExit forget([] { _waiting.clear(); });
+    while (!_waiting.empty()) {
+        co_await Until([] { return !GameManager::GetSceneNode(SceneName); });
+        const auto argument = _waiting.front();
+        _waiting.pop_front();
+        GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, argument, false, false);
     }
-    GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, argument, false, false);
 }
 
 Routine UICommonMessage::OnStart(Ref<SceneArgument> args) {
