@@ -48,4 +48,19 @@ TEST_F(UICommonMessageTest, WordsAskedForWhileOneShowsFollowItInTurn) {
     EXPECT_EQ(ended, (std::vector<std::string>{"first", "second", "third"}));
 }
 
+// A grey button tapped again while its word shows or waits says it once, where each tap would queue it anew.
+TEST_F(UICommonMessageTest, AWordTappedOutAgainIsSaidOnce) {
+    const auto tap = [](const std::string& words) { UICommonMessage::Create(words, {}, UISortOrder::MainMenuOnModal); };
+    tap("grey");
+    tap("other");
+    tap("grey");
+    ASSERT_TRUE(StepUntil([] { return Shown() == "grey"; }));
+    tap("grey");
+    tap("other");
+    std::vector<std::string> shown;
+    while (StepUntil([&shown] { return !Shown().empty() && (shown.empty() || Shown() != shown.back()); }))
+        shown.push_back(Shown());
+    EXPECT_EQ(shown, (std::vector<std::string>{"grey", "other"}));
+}
+
 }  // namespace
