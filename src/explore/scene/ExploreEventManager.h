@@ -229,9 +229,9 @@ public:
     // Once a find completes the island's three treasures: says so, and what the set earned.
     Routine ShowTreasureSetComplete();
     // What this voyage's finds completed of the island's set, said on Finish or Explore again: the reward went to
-    // the post. Empty when the set was complete before, or is not yet, or was told.
+    // the post, where the banner could not name it. Empty when the set was complete before, or is not yet, or was told.
     std::string TreasureSetPostedText();
-    // Told once: a voyage set out again begins with the set complete.
+    // Told once, by the banner or here: a voyage set out again begins with the set complete.
     void SetTreasureSetPostedTold() { _wasTreasureSetComplete = true; }
     Routine ExploreFuncAreaStart();
     Routine ExploreFuncAreaClear();

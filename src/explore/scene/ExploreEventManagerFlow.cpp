@@ -169,8 +169,11 @@ Routine ExploreEventManager::ShowTreasureSetComplete() {
     if (!island) co_return;
     std::string text = GetGameText(TextLabel::ISTEXT_TREASURE_COMPLETE_TITLE, Trd);
     const auto& prize = *island->RewardItem;
-    if (const auto reward = Utility::GetUtilityItemData(prize.type, prize.value, prize.quantity, true))
+    if (const auto reward = Utility::GetUtilityItemData(prize.type, prize.value, prize.quantity, true)) {
         text += " " + ReplaceTextName(GetGameText(TextLabel::ISTEXT_TREASURE_COMPLETE_REWARD, Trd), reward->Name);
+        // The banner names the reward and its post box: Finish need not say it again.
+        SetTreasureSetPostedTold();
+    }
     // On the banner that told the find, as long again: a dialog would stop a voyage that sails by itself.
     SetMenuEventMessage(text, 3);
     co_await ExploreMgr()->WaitTimeScaleToSec(3);
