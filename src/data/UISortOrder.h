@@ -37,6 +37,8 @@ struct UISortOrder {
     static constexpr int FadeOrder = 999;
     // A message over a screen's dialogs, and over the fade between them.
     static constexpr int MessageOnModal = 1000;
+    // Over the curtain between scenes (32000), below the connecting mark: a word said on the way home.
+    static constexpr int MessageOverFade = 32050;
     static constexpr int Top = 32700;
     static constexpr int SystemMessageModalOrder = 32750;
     static constexpr int SystemErrorModalOrder = 32760;

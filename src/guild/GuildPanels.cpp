@@ -40,8 +40,6 @@ namespace {
 constexpr int ModalOrder = UISortOrder::ItemDetailOnModal;
 constexpr int TouchOrder = UISortOrder::Top;
 constexpr int TicketMax = 999999;
-// Over the curtain between scenes (32000), below the connecting mark.
-constexpr int MessageOverFade = 32050;
 
 std::string GuildText(int id) { return GameManager::GameText->GetText(TextLabel::FILE_GUILD, id); }
 
@@ -131,7 +129,7 @@ void GuildBaseInfo::_TellLeft() {
         words += "\n" + Strings::Replace(Localize("APの最大が#num#になりました。"), "#num#",
                                          Format::Grouped(GameManager::UserData->Profile->ApMax()));
     }
-    UICommonMessage::Create(words, {}, MessageOverFade);
+    UICommonMessage::Create(words, {}, UISortOrder::MessageOverFade);
 }
 
 void GuildBaseInfo::_OnIDCopy() {

@@ -1,13 +1,19 @@
 // The next day on the main farm, and another season on the sub farm. Both happen under cover of night.
 
 #include "actions/farm/ActionFarmMoveday.h"
+#include "actions/farm/FarmDataManager.h"
+#include "common/Localize.h"
+#include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
+#include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
+#include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/operations/MoveDayAnimation.h"
@@ -57,6 +63,49 @@ bool IsFoodShort() {
     return std::min(profile->food + Utility::GetFoodCostAdd(), profile->FoodMax()) < Utility::GetFoodCost();
 }
 
+bool IsCrop(const UserFarmItem& item) {
+    return item.MItem && item.MItem->Info.itemCategory == Types::Master::FarmItemType::ItemCategoryPlant;
+}
+
+// The crops on the farm by their form, before the night: the morning says what came of them.
+std::map<int, int> CropForms() {
+    std::map<int, int> forms;
+    for (const auto& item : UserFarmItemManager::GetFarmItems()) {
+        if (IsCrop(*item)) forms.emplace(item->assetId, item->farmItemId);
+    }
+    return forms;
+}
+
+// The farm looks much the same after a night, so the morning names what it brought: crops that grew, ripened or
+// withered, those that want water today, and the feed the animals ate.
+void TellMorning(const std::map<int, int>& cropsBefore, int foodBefore) {
+    int grown = 0, ripe = 0, withered = 0, thirsty = 0;
+    for (const auto& item : UserFarmItemManager::GetFarmItems()) {
+        if (!IsCrop(*item)) continue;
+        const auto& attribute = item->MItem->Attribute;
+        if (attribute.isWaterFlg) ++thirsty;
+        const auto before = cropsBefore.find(item->assetId);
+        if (before == cropsBefore.end() || before->second == item->farmItemId) continue;
+        if (attribute.isWithered)
+            ++withered;
+        else if (attribute.isHarvestFlg)
+            ++ripe;
+        else
+            ++grown;
+    }
+    const auto counted = [](const char* text, int num) {
+        return Strings::Replace(Localize(text), "#num#", Format::Grouped(num));
+    };
+    std::vector<std::string> lines{Localize("新しい一日が始まりました。")};
+    if (ripe > 0) lines.push_back(counted("#num#個の作物が実りました。", ripe));
+    if (grown > 0) lines.push_back(counted("#num#個の作物が育ちました。", grown));
+    if (withered > 0) lines.push_back(counted("#num#個の作物が枯れました。", withered));
+    if (thirsty > 0) lines.push_back(counted("#num#個の作物が水を待っています。", thirsty));
+    if (const int eaten = foodBefore - GameManager::UserData->Profile->food; eaten > 0)
+        lines.push_back(counted("動物たちがエサを#num#食べました。", eaten));
+    UI::UICommonMessage::Create(Strings::Join(lines, "\n"), {}, UISortOrder::ItemDetail);
+}
+
 Routine PassDay(Handle<FarmManager> farm, Ref<ActionFarmMoveday> action, Callback<void(Season, int)> updateDayAction) {
     const Season seasonBefore = farm->Season();
     co_await action->ASyncExecute();
@@ -96,10 +145,15 @@ Routine FarmFunction::MoveDay(Callback<void(Season, int)> updateDayAction) {
     }
     if (MoveDayAnimation::IsSceneLoaded()) co_return;
 
+    const auto cropsBefore = CropForms();
+    const int foodBefore = GameManager::UserData->Profile->food;
     const auto action = Make<ActionFarmMoveday>(GameManager::UserData->Profile);
     co_await Overnight(PassDay(_farmMgr, action, updateDayAction));
     if (!action->Result->IsOk())
         UI::ModalCommon::Create(action->Result->Message, {}, true, UISortOrder::MainMenuOnModal);
+    // The tour says its own words about the day.
+    else if (!Registry::Get(Keys::IsTutorialMode)())
+        TellMorning(cropsBefore, foodBefore);
 }
 
 Routine FarmFunction::ChangeSeason(Season season) {

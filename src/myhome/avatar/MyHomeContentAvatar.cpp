@@ -86,6 +86,10 @@ Routine MyHomeContentAvatar::OnContentDisable() {
             UI::ModalCommon::Create(result->Message);
             co_return;
         }
+        // The way home puts its curtain up at once, so the word stands over it; an outfit sent again unchanged, as
+        // a later leaving does, is not said again.
+        if (!std::exchange(_isKeptSaid, true))
+            UI::UICommonMessage::Create(Localize("新しい見た目を保存しました。"), {}, UISortOrder::MessageOverFade);
     } else if (IsModify) {
         TutorialAvatar::SetAvatarSetting(outfit.AvatarConfig);
     }
@@ -125,6 +129,7 @@ Routine MyHomeContentAvatar::_SetupAvatar() {
 
 Ref<Job> MyHomeContentAvatar::UpdateAvatar() {
     IsModify = true;
+    _isKeptSaid = false;
     _UpdateRestore();
     return StartRoutine(this, _ChangeAvatar());
 }

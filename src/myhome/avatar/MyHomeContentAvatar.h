@@ -51,6 +51,8 @@ private:
     Ref<HObjectAvatar::LoadConfig> _avatarFirst;
     std::vector<Ref<MyHomeAvatarCategoryPage>> _categoryPages;
     int _currentPage = 0;
+    // The outfit last saved was said to be kept.
+    bool _isKeptSaid = false;
     // Seconds until the next gesture.
     float _animTime = 0;
 };
