@@ -11,13 +11,30 @@ namespace MrlApp::Parts::UI {
 REGISTER_COMPONENT(UICommonMessage);
 
 void UICommonMessage::Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder) {
+    // A grey button tapped again and again would otherwise say its word once a tap.
+    if (!actionEnd && _IsUpOrWaiting(message)) return;
     const auto argument = Make<UICommonMessageArgument>(message, sortOrder);
     argument->CallbackEnd = actionEnd;
-    if (GameManager::GetSceneNode(SceneName)) {
-        AfterFrames(nullptr, 1, [argument] { argument->CallbackEnd.CallIfSet(argument); });
-        return;
+    _waiting.push_back(argument);
+    if (!_showing || _showing->IsDone()) _showing = StartRoutine(nullptr, _ShowInTurn());
+}
+
+bool UICommonMessage::_IsUpOrWaiting(const std::string& message) {
+    if (_addedMessage == message && GameManager::GetSceneNode(SceneName)) return true;
+    return std::ranges::any_of(_waiting, [&message](const auto& waiting) { return waiting->Message == message; });
+}
+
+// With none up the first is added at once, as it always was; each of the others once the one before has gone.
+Routine UICommonMessage::_ShowInTurn() {
+    // A game that is reset stops this: what waited belongs to it.
+    ScopeExit forget([] { _waiting.clear(); });
+    while (!_waiting.empty()) {
+        co_await Until([] { return !GameManager::GetSceneNode(SceneName); });
+        const auto argument = _waiting.front();
+        _waiting.pop_front();
+        _addedMessage = argument->Message;
+        GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, argument, false, false);
     }
-    GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, argument, false, false);
 }
 
 Routine UICommonMessage::OnStart(Ref<SceneArgument> args) {

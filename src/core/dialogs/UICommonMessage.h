@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "common/Prelude.h"
 #include "core/scenes/SceneRoot.h"
 
@@ -22,12 +24,22 @@ public:
     static constexpr int AddWaitCount = 3;
     static constexpr float AddWaitSecond = 1;
 
-    // While another message is up this one is dropped, and its `actionEnd` runs on the next frame.
+    // While another message is loading or up this one waits for it to go, and its `actionEnd` runs once it
+    // has been shown: messages show one at a time, in the order they were asked for. A word with no `actionEnd`
+    // that is up or waiting already is not said again.
     static void Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder);
 
 private:
+    static bool _IsUpOrWaiting(const std::string& message);
+    static Routine _ShowInTurn();
     Routine OnStart(Ref<SceneArgument> args) override;
     Routine _AnimWaitCoroutine();
+
+    // The scene changer keeps one copy of a scene, so a second message would be refused while the first stands.
+    static inline std::deque<Ref<UICommonMessageArgument>> _waiting;
+    static inline Ref<Job> _showing;
+    // The words of the last one added, which stands while the scene does.
+    static inline std::string _addedMessage;
 };
 
 }  // namespace MrlApp::Parts::UI
