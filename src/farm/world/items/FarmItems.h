@@ -153,6 +153,8 @@ public:
     // Where a mode's bar covers the view's foot: the view lifts an item, and so many of the layout's units above its
     // top, clear of it.
     void KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUnits, float headUnits);
+    // The same for her, from her feet up, where a mode's bar opens across her.
+    void KeepMyAvatarClearOfFoot(float footUnits);
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
