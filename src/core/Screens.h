@@ -86,6 +86,8 @@ struct PremiumOffered {
     X(FarmMapOf, Ref<Scenes::Farm::FarmMap>(const Handle<Scenes::Farm::FarmManager>& manager))                        \
     /* The tutorial's manager, which the hub's object carries; asked only while the hub is up. */                     \
     X(HubTutorialManager, Handle<Parts::Tutorial::TutorialManager>())                                                 \
+    /* On screen, what her pictures show of the farm while it stands bare, under no dialog; none otherwise. */        \
+    X(MyAvatarShownOnBareFarm, std::vector<Rect>())                                                                   \
                                                                                                                       \
     /* ---- What the farm asks of the tutorial */                                                                     \
     /* A screen that opens wakes the tutorial that it starts, or lets the running one go on there. */                 \
