@@ -27,16 +27,16 @@ void RegisterFarmScreens() {
         if (const auto farm = GameManager::FarmMgr()) return farm->Season();
         return std::nullopt;
     });
-    Registry::Fill(Keys::MyAvatarShownOnBareFarm, [] {
-        std::vector<Rect> shown;
+    Registry::Fill(Keys::MyAvatarOnBareFarm, [] {
+        MyAvatarOnFarm avatar{.frame = Scenes::Farm::FarmFrameScreenRects(false)};
         // Under a dialog, or a screen over the farm that has put its frame away, she is not what the player sees.
-        if (!Scenes::SceneModal::Modals().empty() || Scenes::Farm::FarmFrameScreenRects().empty()) return shown;
+        if (!Scenes::SceneModal::Modals().empty() || avatar.frame.empty()) return MyAvatarOnFarm{};
         const auto farm = GameManager::FarmMgr();
         const auto camera = farm && farm->FarmCamera ? farm->FarmCamera->TargetCamera() : nullptr;
-        if (!camera || !farm->FarmItems) return shown;
+        if (!camera || !farm->FarmItems) return MyAvatarOnFarm{};
         const Affine toScreen = camera->WorldToScreen();
-        for (const Rect& picture : farm->FarmItems->MyAvatarShown()) shown.push_back(toScreen.Bounds(picture));
-        return shown;
+        for (const Rect& picture : farm->FarmItems->MyAvatarShown()) avatar.shown.push_back(toScreen.Bounds(picture));
+        return avatar;
     });
     Registry::Fill(Keys::OpenUserSearch, [](SceneArgument::Handler actionEnd, int sortOrder) {
         Scenes::Farm::ModalUserSearch::Create(actionEnd, sortOrder);
