@@ -60,6 +60,7 @@ Routine ModalItemRecovery::_OnUse() {
         if (answer->IntArgument() != Yes) co_return;
     }
 
+    const int denyBefore = GameManager::UserData->Profile->deny;
     const auto action = Make<ActionFarmUseItemRecovery>(RefillTypes.at(ToInt(recoveryType)), payments);
     co_await action->ASyncExecute();
     if (action->Result->IsOk()) {
@@ -67,9 +68,13 @@ Routine ModalItemRecovery::_OnUse() {
         // The top bar shows the stamina gauges' numbers but not the feed store's, which only these words tell.
         if (recoveryType == Type::Feed) {
             const UserProfile& profile = *GameManager::UserData->Profile;
-            UICommonMessage::Create(
-                fmt::format(fmt::runtime(Localize("エサを補充しました。（{}/{}）")), profile.food, profile.FoodMax()),
-                {}, UISortOrder::MessageOnModal);
+            std::string words =
+                fmt::format(fmt::runtime(Localize("エサを補充しました。（{}/{}）")), profile.food, profile.FoodMax());
+            // The coins leave the top bar's balance as the dialog closes; the words say where they went.
+            if (const int spent = denyBefore - profile.deny; spent > 0)
+                words +=
+                    "\n" + Strings::Replace(Localize("#num#デニーを使いました。"), "#num#", Format::Grouped(spent));
+            UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
         }
     } else {
         ModalCommon::Create(action->Result->Message, Callback<>(), false);
