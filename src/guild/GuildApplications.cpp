@@ -76,8 +76,7 @@ Routine AskForAnswer(Callback<bool()> isHeld) {
     // A failed question is asked again next time.
     if (!info->IsOk()) co_return;
     if (isHeld) co_await Until([isHeld] { return !isHeld(); });
-    // A word already showing would swallow this one.
-    co_await Until([] { return !GameManager::GetSceneNode(UI::UICommonMessage::SceneName); });
+    // A word already showing is followed by this one in turn.
     SettleApplication(info->ViewerState, info->GuildInfo);
 }
 

@@ -59,6 +59,10 @@ void GuildUITop::Create(const Callback<>& actionEnd, int sortOrder, GuildMode mo
     argument->CreatedCallback = created;
     argument->SortOrder = sortOrder;
     argument->StartMode = mode;
+    // The panels fill the screen down to its corner, where the hub's Menu would lie over them: it gives way while
+    // the screen shows, as over alchemy's, and already from the hand-over, where it stood bright alone on the black
+    // while the screen loaded and read the guild.
+    Registry::Get(Keys::SetHubMenuActive)(false);
     AddScene<GuildUITop>(argument);
 }
 
@@ -128,9 +132,6 @@ Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
                                                                       OnOpenHelp();
                                                                   }));
     _canvas->SetActive(true);
-    // The panels fill the screen down to its corner, where the hub's Menu would lie over them: it gives way while
-    // the screen shows, as over alchemy's.
-    Registry::Get(Keys::SetHubMenuActive)(false);
     Farm::FarmFadeIn();
     _CreatedCallback.CallIfSet();
 }

@@ -70,7 +70,12 @@ void Slider::SetMaxValue(float value) {
 
 void Slider::OnPointerDown(const PointerEvent& event) {
     Track::OnPointerDown(event);
-    OnDrag(event);
+    if (!IsInteractable()) return;
+    // The handle's travel stops half a handle short of the track's ends, so that a press on the track's first
+    // pixels lies before it and read as none: read by the whole track there, it gives the least values.
+    float fraction = FractionAt(event.position, handle ? handle : fill);
+    if (fraction <= 0) fraction = std::max(FractionAt(event.position, nullptr), 0.f);
+    SetNormalizedValue(fraction);
 }
 
 void Slider::OnDrag(const PointerEvent& event) {

@@ -96,8 +96,10 @@ Ref<OtModalAzukari::DisplayItemData> OtModalAzukari::SetListModalThumnail(const 
 
 void OtModalAzukari::_RefuseOtherFarm() {
     GameManager::PlaySE(MrlSE::se0003);
+    // Over the hub menu, as the chicks' house's warning is: at the lodge's next order the Menu stayed bright over the
+    // warning and took taps.
     Parts::UI::ModalCommon::Create(GetGameText(COMMON_MODAL_CANT_RUN_MY_FARM, Scd),
-                                   Bind(this, &OtModalAzukari::OnModal_Close), false, GetNextSortOrder());
+                                   Bind(this, &OtModalAzukari::OnModal_Close), false, OtModalMenu::ModalOnModalOrder);
 }
 
 void OtModalAzukari::ActionTapThumbnail(int key) {

@@ -180,6 +180,17 @@ Routine SceneFarm::_Finish() {
         default: _ReopenMessage();
     }
     GameManager::SetSceneInStartOk();
+    // A guild's master may have answered while the game was closed: the farm after the title says so, once the
+    // notices of the start have had their turn.
+    if (_fsData->IsMyFarm) {
+        Registry::Get(Keys::TellGuildApplicationAnswer).CallIfSet([] {
+            const auto notices = GameManager::NoticeChecker();
+            const auto shows = [](const Handle<SceneModal>& modal) {
+                return modal && modal->UICanvas && UiQuery::IsVisible(*modal->UICanvas->Owner());
+            };
+            return std::ranges::any_of(SceneModal::Modals(), shows) || (notices && !notices->IsOperationSceneAction());
+        });
+    }
 }
 
 Routine SceneFarm::_ReturnToCheckPoint() {

@@ -201,7 +201,9 @@ void ModalPiyoHouse::btnFuncSaleExe() {
         item->Data->SetSellQuantitiy(item->Quantitiy);
         rows.push_back(item->Data);
     }
-    ModalSaleCheck::Create(rows, ThumbMgr(), Bind(this, &ModalPiyoHouse::_ActionSaleItems), MessageModalOrder, {}, 0);
+    // Over the hub menu, as the house's other dialogs are: at the house's own order the Menu stayed bright over the
+    // question and took taps, and a screen chosen there opened with the question still standing over it.
+    ModalSaleCheck::Create(rows, ThumbMgr(), Bind(this, &ModalPiyoHouse::_ActionSaleItems), ModalOnModalOrder, {}, 0);
 }
 
 void ModalPiyoHouse::_ActionSaleItems(bool isOk) {

@@ -1,10 +1,12 @@
 #include "quests/events/ModalEventSituation.h"
 
 #include "common/GameExtention.h"
+#include "common/Localize.h"
 #include "common/loader/LoadUnit.h"
 #include "core/ClickEvents.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
@@ -349,7 +351,15 @@ void ModalEventSituation::_SetRenkinNecessaryItem(const Handle<SceneObject>& gro
         Show(group, "RIMG_item", false);
     } else {
         if (possession) possession->SetActive(false);
-        if (const auto renkin = group->Find<Button>("BTN_renkin")) renkin->SetInteractable(false);
+        if (const auto renkin = group->Find<Button>("BTN_renkin")) {
+            renkin->SetInteractable(false);
+            // The grey Alchemy says why, where a tap went unanswered.
+            renkin->onRefusedClick.Add(this, [this] {
+                Parts::UI::UICommonMessage::Create(
+                    Localize("このイベントには専用の錬金がありません。メニューの錬金をどうぞ。"), {},
+                    _sceneArg->SortOrder + 2);
+            });
+        }
     }
 }
 

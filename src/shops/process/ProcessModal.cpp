@@ -298,19 +298,14 @@ Routine ProcessModal::CallItemProcess() {
     }
     Farm::UpdateFarmExtendAreaObjs(false);
     _dropdown->SetInteractable(true);
-    StartRoutine(nullptr, _SayWhenFree(message, GetNextSortOrder()));
+    // A make that ends while the last make's word still shows says its word after that one, and a level it brought
+    // waits until the word has been seen.
+    UICommonMessage::Create(message, [](Ref<SceneArgument>) { HoldNotices(false); }, GetNextSortOrder());
     GameManager::PlaySE(sound);
     SetPushEnable(true);
     // The last allowed make takes the recipe out of the list, and another one then stands at the selection.
     const auto recipe = _processManager->GetUserCraftData();
     if (!recipe || recipe->id != productId) _Close(false);
-}
-
-// A second message is refused while one is up, so a make that ends while the last make's word still shows would
-// change the counts and say nothing: its word waits for the screen, and outlives a dialog that closes meanwhile.
-Routine ProcessModal::_SayWhenFree(std::string message, int sortOrder) {
-    co_await Until([] { return !GameManager::GetSceneNode(UICommonMessage::SceneName); });
-    UICommonMessage::Create(message, [](Ref<SceneArgument>) { HoldNotices(false); }, sortOrder);
 }
 
 std::string ProcessModal::GetModalMessage_ProcessEnd() const {

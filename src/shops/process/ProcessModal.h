@@ -80,7 +80,6 @@ private:
     void BtnFuncProcess();
     void BtnFuncModalCom_Ok();
     Routine CallItemProcess();
-    static Routine _SayWhenFree(std::string message, int sortOrder);
     std::string GetModalMessage_ProcessEnd() const;
     void BtnFuncGuide(bool flg);
     void BtnFuncClose();

@@ -1,7 +1,9 @@
 #include "title/account/ModalCreatenewUI00.h"
 
 #include "actions/AccountActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/user/UserAccount.h"
 #include "data/user/UserData.h"
 #include "platform/ui/Button.h"
@@ -26,6 +28,8 @@ Routine ModalCreatenewUI00::SetUp() {
     _WatchField("re_enter/InputField", &RegistrationForm::reEntry);
     CloseOnClick("BTN_Close");
     OnClick(SendButton, DecideSound, Bind(this, [this] { StartRoutine(this, SendRegist(_form.id, _form.password)); }));
+    // The grey Create says what it waits for, where a tap with a field empty went unanswered.
+    Require<Button>(SendButton)->onRefusedClick.Add(this, Bind(this, &ModalCreatenewUI00::_OnNotSendable));
     Require(IdWarning)->SetActive(false);
     _CheckFields();
     return {};
@@ -43,6 +47,14 @@ void ModalCreatenewUI00::_CheckFields() {
     if (!_form.id.empty()) Require(IdWarning)->SetActive(_form.IsIdRefused());
     Require("warning2")->SetActive(_form.HasProblem());
     Require<Button>(SendButton)->SetInteractable(_form.CanSend());
+}
+
+void ModalCreatenewUI00::_OnNotSendable() {
+    // A refusal or a problem already shows its red words; an empty field shows none.
+    const bool isEmpty = _form.id.empty() || _form.password.empty() || _form.reEntry.empty();
+    Parts::UI::UICommonMessage::Create(isEmpty ? Localize("IDとパスワードを2回入力してから作成してください。")
+                                               : Localize("赤い文字の内容を直してから作成してください。"),
+                                       {}, NextOrder());
 }
 
 Routine ModalCreatenewUI00::SendRegist(std::string userId, std::string pass) {

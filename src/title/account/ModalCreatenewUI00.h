@@ -17,6 +17,7 @@ private:
     Routine SetUp() override;
     void _WatchField(std::string_view path, std::string RegistrationForm::* field);
     void _CheckFields();
+    void _OnNotSendable();
     Routine SendRegist(std::string userId, std::string pass);
     Routine _Link();
 

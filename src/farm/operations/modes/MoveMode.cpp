@@ -1,6 +1,7 @@
 #include "farm/operations/modes/MoveMode.h"
 
 #include "actions/farm/ItemActions.h"
+#include "common/Localize.h"
 #include "core/sound/MrlSound.h"
 #include "farm/world/items/PartsGrid.h"
 #include "farm/world/items/PartsItemDummy.h"
@@ -15,6 +16,7 @@ void MoveMode::Start(const Handle<PartsItem>& target) {
     // Without a target the bar says what a tap does; with one, the next layout's line follows at once.
     _OpenBar(ModeType::Move, target ? std::string() : _Text(TextLabel::FARM_MOVE_PICK_MSG));
     _isModifyTarget = static_cast<bool>(target);
+    _isAnswered = false;
     if (target) OnItemTapped(target);
 }
 
@@ -67,6 +69,7 @@ Routine MoveMode::_Commit() {
     } else {
         _ActionExecFailed(*result, _selected);
     }
+    _isAnswered = true;
 }
 
 Routine MoveMode::_CommitAndChooseAgain() {
@@ -83,9 +86,15 @@ void MoveMode::_CancelMoveMode() {
 }
 
 Routine MoveMode::_EndMoveMode() {
+    const bool isRefused = !_IsUnchanged() && !_DoesPreviewFit();
     co_await _Commit();
     _DropSelection();
     _LeaveToFarm();
+    // Done puts a preview that cannot stand back, and leaves a mode where nothing moved, with no sign of either.
+    if (isRefused)
+        _Toast(Localize("そこには置けないので、元の場所に戻しました。"));
+    else if (!_isAnswered)
+        _Toast(Localize("何も移動しませんでした。"));
 }
 
 void MoveMode::_DropSelection() {

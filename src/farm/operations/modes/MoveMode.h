@@ -25,6 +25,8 @@ private:
     void _DropSelection();
 
     bool _isModifyTarget = false;
+    // A move was carried out in this mode, or its failure was said.
+    bool _isAnswered = false;
     Handle<PartsItem> _selected;
     // Marks where it came from.
     Handle<PartsGrid> _modifyGrid;

@@ -233,7 +233,8 @@ Routine ModalPresent::_ConnectActionPresentSend(Ref<IItemDataData> data) {
 }
 
 Routine ModalPresent::_SayOnceClear(std::string words) {
-    // The word of a present given a moment before would swallow this one, and with it why the list closed.
+    // Other words are followed in turn, but the same word still standing, of the same present given a moment before,
+    // counts as said: this one waits for it to go, or the second present, and why the list closed, would be unsaid.
     co_await Until([] { return !GameManager::GetSceneNode(UI::UICommonMessage::SceneName); });
     UI::UICommonMessage::Create(words, {}, OverOrder);
 }

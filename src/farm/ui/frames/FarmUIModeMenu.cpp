@@ -1,8 +1,11 @@
 #include "farm/ui/frames/FarmUIModeMenu.h"
 
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/GameType.h"
+#include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
 #include "data/master/FarmItemResource.h"
 #include "data/rules/Utility.h"
@@ -103,6 +106,9 @@ Routine FarmUIModeMenu::OnStart(Ref<SceneArgument> args) {
         _clickEvents->AddClick(0, _Part(part)->GetComponent<Button>(), Bind(this, &FarmUIModeMenu::_OnPress), {}, part);
     _clickEvents->AddClick(0, Require<Button>("message_win/BTN_support"),
                            Bind(this, &FarmUIModeMenu::_OnToggleMessage));
+    // The grey Sell and Confirm say what they wait for, where a tap went unanswered.
+    _SayWhenGrey(PartsType::Sale, "売るものを選んでから売却してください。");
+    _SayWhenGrey(PartsType::StoreOk, "何か置いてから確定してください。");
     _LayOut();
     Require("CV_ModeMenu_ui_00")->SetActive(true);
 }
@@ -116,6 +122,11 @@ Handle<SceneObject> FarmUIModeMenu::_Part(PartsType part) const { return Require
 
 void FarmUIModeMenu::_SetInteractable(PartsType part, bool isOn) {
     _Part(part)->GetComponent<Button>()->SetInteractable(isOn);
+}
+
+void FarmUIModeMenu::_SayWhenGrey(PartsType part, const char* words) {
+    _Part(part)->GetComponent<Button>()->onRefusedClick.Add(
+        this, [words] { UI::UICommonMessage::Create(Localize(words), {}, UISortOrder::ItemDetail); });
 }
 
 void FarmUIModeMenu::ChangeMode(ModeType type) {

@@ -79,6 +79,7 @@ private:
     void OnDestroy() override;
     Handle<SceneObject> _Part(PartsType part) const;
     void _SetInteractable(PartsType part, bool isOn);
+    void _SayWhenGrey(PartsType part, const char* words);
     void _LayOut();
     void _ShowExitIcon();
     void _ShowPrices(bool isShown);

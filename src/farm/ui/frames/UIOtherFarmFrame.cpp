@@ -42,7 +42,8 @@ void MoveTo(std::string memberId, bool isSubFarm) {
     GameManager::SceneChange(SceneId::SceneMoveFarm);
 }
 
-// The heart's answer takes the place of a word still standing from an earlier tap, which swallowed it.
+// The heart's answer takes the place of a word still standing from an earlier tap, rather than following it in turn.
+// It is asked for once that word has gone: the same word still standing would count as said.
 Routine SayInPlaceOfAnyWord(std::string words) {
     if (GameManager::GetSceneNode(UI::UICommonMessage::SceneName)) {
         GameManager::SceneDelete(UI::UICommonMessage::SceneName);
