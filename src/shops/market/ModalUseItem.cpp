@@ -76,9 +76,9 @@ Routine ModalUseItem::_ActionYes() {
     const std::string name =
         Platform::TextLayout::Literal(Utility::GetItemData(_sceneArg->Item->farmItemId)->Info.CommonName());
     if (const auto result = action->GetResult(); !result->IsOk()) {
-        // The refusal stands alone: the thank-you's banner and buttons would show round its smaller window, though
-        // only the refusal answers.
-        Require(CanvasName)->SetActive(false);
+        // The refusal stands alone on the thank-you's meadow: its banner and buttons would show round the refusal's
+        // smaller window, though only the refusal answers.
+        Require(CanvasName)->Require("Window")->SetActive(false);
         // What was just bought is kept, which the refusal alone leaves in doubt.
         const std::string words =
             result->Message + "\n" + Strings::Replace(Localize("#name#は倉庫に入っています。"), "#name#", name);

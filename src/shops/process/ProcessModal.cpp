@@ -269,11 +269,19 @@ void ProcessModal::BtnFuncProcess() {
     const auto product = Utility::GetUtilityItemData(_craftData->type, _craftData->id, 1, false);
     std::string message = ReplaceTextName(_Text(TextLabel::PROCESS_EXE_MASSEGE), product ? product->Name : "");
     message = ReplaceTextNum(message, _pItemProcessCnt);
+    // The question's No and Yes stand just above Cancel and Make, which would show dimmed under them while it asks.
+    SetActiveObject(PartsNameButtons, false);
     ModalCommonYesNo::Create(message, Bind(this, &ProcessModal::BtnFuncModalCom_Ok),
-                             Bind(this, [this] { SetPushEnable(true); }), true, ExeModalSortOrder);
+                             Bind(this,
+                                  [this] {
+                                      SetActiveObject(PartsNameButtons, true);
+                                      SetPushEnable(true);
+                                  }),
+                             true, ExeModalSortOrder);
 }
 
 void ProcessModal::BtnFuncModalCom_Ok() {
+    SetActiveObject(PartsNameButtons, true);
     _dropdown->SetInteractable(false);
     StartRoutine(this, CallItemProcess());
 }

@@ -61,6 +61,7 @@ private:
     static constexpr auto btnNameProcessOff = "BTN_process_Off", btnNameGuideR = "BTN_Guide_R";
     static constexpr auto btnNameGuideL = "BTN_Guide_L", btnNameDDNum = "DD_num";
     static constexpr auto TextNameBtnProcess = "TX_process", TextNameBtnCansel = "TX_close";
+    static constexpr auto PartsNameButtons = "Buttons";
     static constexpr int NoDetailKey = 255;
 
     Routine OnStart(Ref<SceneArgument> args) override;

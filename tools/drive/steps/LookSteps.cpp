@@ -100,8 +100,32 @@ Rect DrawnRect(const SceneObject& object) {
         object.WorldTransform().Bounds(Rect::Between(origin + letters.Min(), origin + letters.Max())));
 }
 
+// Where a camera that draws into a texture shows a picture of the world: through the visible raw image that shows
+// that texture, as alchemy's cauldron stands on the screen only as the picture its own camera took.
+std::optional<Rect> ThroughRawImage(const Camera& camera, const Rect& world) {
+    const Vec2 size = camera.targetTexture->Size();
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    const Rect pixels = camera.WorldToScreen().Bounds(world);
+    if (pixels.Intersection(Rect::Between({0, 0}, size)).IsEmpty()) return std::nullopt;
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+        for (const Handle<RawImage>& image : root->GetComponentsInChildren<RawImage>()) {
+            if (image->texture != camera.targetTexture || !UiQuery::IsVisible(*image->Owner())) continue;
+            const Rect shown = UiQuery::ScreenRect(*image->Owner());
+            const Rect uv = image->uvRect;
+            if (uv.width == 0 || uv.height == 0) continue;
+            const auto place = [&](Vec2 pixel) {
+                return Vec2{shown.x + (pixel.x / size.x - uv.x) / uv.width * shown.width,
+                            shown.y + (pixel.y / size.y - uv.y) / uv.height * shown.height};
+            };
+            return Rect::Between(place(pixels.Min()), place(pixels.Max()));
+        }
+    }
+    return std::nullopt;
+}
+
 // Where a picture of the world lands on the screen: through the camera that draws it there, as the farm's own
-// camera draws the farm, which the main one, looking elsewhere, does not.
+// camera draws the farm, which the main one, looking elsewhere, does not, or through the raw image that shows what a
+// camera drew into a texture.
 Rect WorldOnScreen(const Rect& world, const SceneObject& owner) {
     const Rect screen = Rect::Between({0, 0}, Screen::Size());
     const auto cameras = Camera::AllLive();
@@ -109,6 +133,11 @@ Rect WorldOnScreen(const Rect& world, const SceneObject& owner) {
         if ((*camera)->targetTexture || !(*camera)->SeesLayer(owner.layer)) continue;
         const Rect shown = (*camera)->WorldToScreen().Bounds(world);
         if (!shown.Intersection(screen).IsEmpty()) return shown;
+    }
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if (!(*camera)->targetTexture || !(*camera)->SeesLayer(owner.layer)) continue;
+        const std::optional<Rect> shown = ThroughRawImage(**camera, world);
+        if (shown && !shown->Intersection(screen).IsEmpty()) return *shown;
     }
     return UiQuery::WorldToScreen(owner).Bounds(world);
 }
@@ -387,9 +416,23 @@ void Inside(Journey& journey, Arguments& arguments) {
         "{}");
 }
 
+// Whether one of the object's figures has every bone named, whatever it shows on them now.
+bool HasBones(const SceneObject& object, const std::vector<std::string>& boneNames) {
+    const auto hasAll = [&](const Skeleton& skeleton) {
+        return std::ranges::all_of(boneNames,
+                                   [&](const std::string& name) { return skeleton.FindBone(name).has_value(); });
+    };
+    for (const auto& part : object.GetComponentsInChildren<SkeletonAnimation>())
+        if (hasAll(*part)) return true;
+    for (const auto& part : object.GetComponentsInChildren<SkeletonGraphic>())
+        if (hasAll(*part)) return true;
+    return false;
+}
+
 // No object of the second crosses what the first's figures show, by their pictures' drawn texels (see ShownOnScreen):
 // the second by its shown pictures where it is a figure too, else by its rectangle or, with `letters`, its letters.
-// With `only`, the figures count only their pictures on the bones named, as her head and not the light behind a banner.
+// With `only`, the figures count only their pictures on the bones named, as her head and not the light behind a banner;
+// a figure that shows nothing on bones it has stands clear.
 void ShownApart(Journey& journey, Arguments& arguments) {
     const std::string first = arguments.Word();
     const std::string second = arguments.Word();
@@ -402,6 +445,8 @@ void ShownApart(Journey& journey, Arguments& arguments) {
     const PairCheck crossing = [=](const Objects& these, const Objects& those) -> std::string {
         for (const Handle<SceneObject>& one : these) {
             const std::vector<Rect> figure = ShownOnScreen(*one, bones);
+            // Bones that the figure has but shows nothing on now, as a spoon faded out, cross nothing.
+            if (figure.empty() && !bones.empty() && HasBones(*one, bones)) continue;
             if (figure.empty()) return one->name + " shows no picture";
             for (const Handle<SceneObject>& other : those) {
                 std::vector<Rect> theirs = ShownOnScreen(*other, bones);
