@@ -61,6 +61,12 @@ struct WarehouseChosen {
     std::vector<Ref<Types::UserFarmItem>> items;
 };
 
+// Where the player's avatar shows on the screen, by each of her pictures, and the farm's frame round her.
+struct MyAvatarOnFarm {
+    std::vector<Rect> shown;
+    std::vector<Rect> frame;
+};
+
 // What came of the offer of a premium: one used, or the player left for the shop.
 struct PremiumOffered {
     bool isUsed = false;
@@ -86,6 +92,8 @@ struct PremiumOffered {
     X(FarmMapOf, Ref<Scenes::Farm::FarmMap>(const Handle<Scenes::Farm::FarmManager>& manager))                        \
     /* The tutorial's manager, which the hub's object carries; asked only while the hub is up. */                     \
     X(HubTutorialManager, Handle<Parts::Tutorial::TutorialManager>())                                                 \
+    /* On screen, her and the frame of the farm while it stands bare, under no dialog; none otherwise. */             \
+    X(MyAvatarOnBareFarm, MyAvatarOnFarm())                                                                           \
                                                                                                                       \
     /* ---- What the farm asks of the tutorial */                                                                     \
     /* A screen that opens wakes the tutorial that it starts, or lets the running one go on there. */                 \

@@ -121,7 +121,7 @@ Handle<SceneObject> FindFarmMenuUI(const std::string& objName) {
     return farm ? farm->FarmFunction->FindFramFrameMenuUI(objName) : nullptr;
 }
 
-std::vector<Rect> FarmFrameScreenRects() {
+std::vector<Rect> FarmFrameScreenRects(bool isMenuShelfCounted) {
     const auto farm = GameManager::FarmMgr();
     if (!farm || !farm->FarmFrame) return {};
     std::vector<Rect> rects;
@@ -129,7 +129,8 @@ std::vector<Rect> FarmFrameScreenRects() {
         if (object && UiQuery::IsVisible(*object)) rects.push_back(UiQuery::ScreenRect(*object));
     };
     for (const char* group : {"Top", "Left", "Right", "Bottom"}) add(farm->FarmFrame->FindFrameUI(group));
-    for (const char* part : {"BTN_Menu", "MenuSet", "BTN_help", "mode_buttons"}) add(farm->FarmFrame->FindMenuUI(part));
+    for (const char* part : {"BTN_Menu", "BTN_help", "mode_buttons"}) add(farm->FarmFrame->FindMenuUI(part));
+    if (isMenuShelfCounted) add(farm->FarmFrame->FindMenuUI("MenuSet"));
     // A mode's bar shows only the buttons of that mode, its Cancel of a walk among them.
     if (const auto bar = farm->FarmFrame->FindModeMnuUI("CV_ModeMenu_ui_00"))
         for (const auto& button : bar->GetComponentsInChildren<Button>()) add(button->Owner());

@@ -87,8 +87,8 @@ void StartAccessoryPutMode(Parts::MyHome::AccessorySlotType slotType, const Ref<
 // The hub menu's object of that name, for a tutorial step to point at; null while there is no menu.
 Handle<SceneObject> FindFarmMenuUI(const std::string& objName);
 // The frame's rows and columns of buttons, the menu's button and the mode bar's, and the menu's shelf while it is open,
-// on the screen, those that show.
-std::vector<Rect> FarmFrameScreenRects();
+// on the screen, those that show. The shelf's box, which spans the screen's width, may be left out.
+std::vector<Rect> FarmFrameScreenRects(bool isMenuShelfCounted = true);
 
 // The screens of other folders that hide the farm, as the hub menu marks them open.
 enum class FarmScreen { Quest, Alchemy, Explore };

@@ -2,11 +2,16 @@
 
 #include "core/GameManager.h"
 #include "core/Screens.h"
+#include "core/scenes/SceneModal.h"
+#include "farm/Farm.h"
 #include "farm/ui/frames/UIMyFarmFrame.h"
 #include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
+#include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/SceneFarm.h"
+#include "farm/world/items/FarmItems.h"
+#include "platform/render/Camera.h"
 
 namespace MrlApp {
 
@@ -21,6 +26,17 @@ void RegisterFarmScreens() {
     Registry::Fill(Keys::ShownFarmSeason, []() -> std::optional<Season> {
         if (const auto farm = GameManager::FarmMgr()) return farm->Season();
         return std::nullopt;
+    });
+    Registry::Fill(Keys::MyAvatarOnBareFarm, [] {
+        MyAvatarOnFarm avatar{.frame = Scenes::Farm::FarmFrameScreenRects(false)};
+        // Under a dialog, or a screen over the farm that has put its frame away, she is not what the player sees.
+        if (!Scenes::SceneModal::Modals().empty() || avatar.frame.empty()) return MyAvatarOnFarm{};
+        const auto farm = GameManager::FarmMgr();
+        const auto camera = farm && farm->FarmCamera ? farm->FarmCamera->TargetCamera() : nullptr;
+        if (!camera || !farm->FarmItems) return MyAvatarOnFarm{};
+        const Affine toScreen = camera->WorldToScreen();
+        for (const Rect& picture : farm->FarmItems->MyAvatarShown()) avatar.shown.push_back(toScreen.Bounds(picture));
+        return avatar;
     });
     Registry::Fill(Keys::OpenUserSearch, [](SceneArgument::Handler actionEnd, int sortOrder) {
         Scenes::Farm::ModalUserSearch::Create(actionEnd, sortOrder);

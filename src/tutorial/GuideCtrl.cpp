@@ -115,8 +115,10 @@ void GuideCtrl::KeepTextClearOf(const std::vector<Rect>& figures, const std::vec
         if (!icon.IsEmpty() && words.Overlaps(icon)) return false;
         return std::ranges::none_of(keepClear, [&words](const Rect& part) { return words.Overlaps(part); });
     };
-    // Screen pixels are canvas units scaled to the screen's height, and run up.
-    const float unit = Screen::Size().y / Screen::DefaultHeight;
+    // Screen pixels are canvas units scaled as the canvas scales them, and run up: by the width on a screen narrower
+    // than the reference, as 1280 x 800, where the height's scale moved the words further than they went.
+    const auto canvas = _infoTextCtrl->Owner()->GetComponentInParent<Canvas>();
+    const float unit = canvas ? canvas->ScaleFactor() : Screen::Size().y / Screen::DefaultHeight;
     const float shownShare = _infoTextCtrl->WidthShare();
     std::optional<Vec2> best;
     for (const float share : WidthShares) {

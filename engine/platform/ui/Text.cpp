@@ -64,6 +64,9 @@ void Text::_DrawEditing(DrawList& list, const TextPaint& paint) {
     const int count = CountOf(layout.Glyphs());
     Rect bar = layout.CaretRect(Clamp(caret->position, 0, count));
     bar.width = CaretWidth;
+    // A wrapped line keeps the space it broke at, past the box's edge: the caret after it stands at the edge, since
+    // scrolling sideways to it would cut the first letter of every line.
+    if (wraps) bar.x = std::min(bar.x, Owner()->Size().x - bar.width);
     _scroll = glm::min(glm::max(_scroll, -bar.Min()), Owner()->Size() - bar.Max());
     if (layout.LineCount() <= 1) _scroll.y = 0;
 

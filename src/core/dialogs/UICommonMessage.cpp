@@ -1,12 +1,22 @@
 #include "core/dialogs/UICommonMessage.h"
 
+#include "core/Screens.h"
 #include "core/scenes/SceneNode.h"
 #include "data/rules/Utility.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 
 namespace MrlApp::Parts::UI {
+
+namespace {
+
+// How far from her pictures a word moved off her stands, in screen pixels.
+constexpr float ClearOfAvatarGap = 12;
+
+}  // namespace
 
 REGISTER_COMPONENT(UICommonMessage);
 
@@ -44,7 +54,37 @@ Routine UICommonMessage::OnStart(Ref<SceneArgument> args) {
     canvas->sortingOrder = argument->SortOrder;
     Require<Text>("TX_message")->SetText(argument->Message);
     canvas->Owner()->SetActive(true);
+    _StandClearOfMyAvatar(canvas->Owner());
     StartRoutine(this, _AnimWaitCoroutine());
+}
+
+// The farm centres on her, so a word at the screen's middle lay across her: it stands under her feet where the
+// screen has room, else above her head, clear of the farm's buttons, and where neither has room it stays.
+void UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
+    const MyAvatarOnFarm avatar = Registry::Get(Keys::MyAvatarOnBareFarm)();
+    if (avatar.shown.empty()) return;
+    const Handle<SceneObject> window = Require<Animator>("message_win")->Owner();
+    LayoutController::LayOutNow(screen);
+    const Rect drawn = UiQuery::ScreenRect(*window);
+    Rect across;
+    for (const Rect& picture : avatar.shown) {
+        if (picture.x >= drawn.Max().x || picture.Max().x <= drawn.x) continue;
+        across = across.IsEmpty() ? picture : across.Union(picture);
+    }
+    if (across.IsEmpty() || !across.Overlaps(drawn)) return;
+    // Screen points run up.
+    const Rect room = UiQuery::ScreenRect(*screen);
+    const auto isClear = [&](float by) {
+        const Rect moved{drawn.x, drawn.y + by, drawn.width, drawn.height};
+        return moved.y >= room.y && moved.Max().y <= room.Max().y &&
+               std::ranges::none_of(avatar.frame, [&moved](const Rect& part) { return part.Overlaps(moved); });
+    };
+    for (const float by : {across.y - ClearOfAvatarGap - drawn.Max().y, across.Max().y + ClearOfAvatarGap - drawn.y}) {
+        if (!isClear(by)) continue;
+        const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
+        window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(0, by / scale));
+        return;
+    }
 }
 
 Routine UICommonMessage::_AnimWaitCoroutine() {

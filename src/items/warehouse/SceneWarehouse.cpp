@@ -161,7 +161,8 @@ void SceneWarehouse::_UpdateStockNum() {
     const UserProfile& profile = *GameManager::UserData->Profile;
     const std::string text = Strings::Replace(Utility::GetCommonText(TextLabel::COMMON_FMT_MIN_MAX), "#min#",
                                               std::to_string(profile.warehouseNum));
-    Require<Text>("TX_stockNum")->SetText(Strings::Replace(text, "#max#", std::to_string(profile.warehouseMax)));
+    Require<Text>("TX_stockNum")
+        ->SetText(Strings::Replace(text, "#max#", std::to_string(_heldStockMax.value_or(profile.warehouseMax))));
 }
 
 Routine SceneWarehouse::_ActionRefine() {

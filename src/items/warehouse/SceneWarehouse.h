@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 
 #include "common/Prelude.h"
 #include "core/scenes/SceneRoot.h"
@@ -110,6 +111,8 @@ private:
     int _curPage = -1;
 
     bool _isSellMode = false;
+    // The room shown while a sale's level-up waits for its word: the counter grows with the window that says why.
+    std::optional<int> _heldStockMax;
     // In the order of selection. It holds slots, as cells go with every change of sort or filter.
     std::vector<Ref<SlotData>> _sellList;
     // The wait for the signboard to leave.

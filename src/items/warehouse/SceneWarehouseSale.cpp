@@ -139,8 +139,12 @@ Routine SceneWarehouse::_Sell() {
     // A level that the sale reaches waits for the sale's word, which its window would cover, as far as its edges.
     const auto notices = GameManager::NoticeChecker();
     if (notices) notices->SetWait(true);
-    const SceneArgument::Handler liftNotices = [notices](Ref<SceneArgument>) {
+    _heldStockMax = profile->warehouseMax;
+    const SceneArgument::Handler liftNotices = [notices, scene = Handle<SceneWarehouse>(this)](Ref<SceneArgument>) {
         if (notices) notices->SetWait(false);
+        if (!scene) return;
+        scene->_heldStockMax.reset();
+        scene->_UpdateStockNum();
     };
     const auto action = Make<ActionFarmSell>(profile, param);
     co_await action->ASyncExecute();

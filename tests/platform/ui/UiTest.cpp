@@ -1,6 +1,8 @@
 #include "platform/base/Screen.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Button.h"
@@ -276,6 +278,31 @@ TEST_F(UiTest, AnInputFieldEditsCharactersAndShowsNoMarkup) {
     Step();
     EXPECT_THAT(notes, ElementsAre("ひ<b>畑"));
     EXPECT_EQ(field->GetText(), "ひ<b>畑");
+}
+
+// A wrapped line keeps the space it broke at, which hangs past the box: the caret after it, as a player types the next
+// word, leaves every line where it stands, where they slid left under the box's edge and lost their first letters.
+TEST_F(UiTest, TypingAtTheEndOfAWrappedLineLeavesTheLinesInPlace) {
+    const float width = TextLayout("fresh corn", {}, {}).PreferredWidth();
+    const auto field = Add<InputField>(canvas, {width, 100});
+    field->textComponent = Add<Text>(field->Owner(), {width, 100});
+    field->multiLine = true;
+    const auto leftmost = [&] {
+        DrawList list;
+        list.Begin({1334, 750});
+        field->textComponent->Draw(list, Color::White());
+        float x = 1334;
+        for (const auto& vertex : list.Vertices()) x = std::min(x, vertex.position.x);
+        return x;
+    };
+    Tap(Middle);
+    Input::TypeText("fresh corn ");
+    Step();
+    const float typing = leftmost();
+    Input::PressKey(Key::Enter);
+    Step();
+    EXPECT_EQ(field->GetText(), "fresh corn ");
+    EXPECT_FLOAT_EQ(typing, leftmost());
 }
 
 TEST_F(UiTest, EnterEndsAnEditAndEscapePressesTheFrontDialogsCloseButton) {

@@ -153,10 +153,16 @@ public:
     }
 
 private:
-    void _Profile(const Columns& columns) const {
+    void _Profile(const Columns& columns) {
+        const int levelBefore = _player.profile.level;
+        const int apBefore = _player.GaugeOf(GaugeKind::Ap).value;
         // First, since a new level raises the limits.
         if (const auto exp = columns.Find("farm_exp")) _player.SetExp(*exp);
-        if (const auto ap = columns.Find("farm_ap_cur")) _player.SetGauge(GaugeKind::Ap, *ap);
+        const auto ap = columns.Find("farm_ap_cur");
+        // A level that the device left to us (a sale's EXP) filled the AP here, unseen by the device: the AP it
+        // reports later in this log, as its last row's, counts from before that fill and must not take it back.
+        if (!ap && _player.profile.level > levelBefore) _unseenAp += _player.GaugeOf(GaugeKind::Ap).value - apBefore;
+        if (ap) _player.SetGauge(GaugeKind::Ap, *ap + _unseenAp);
         if (const auto ep = columns.Find("explore_ap_cur")) _player.SetGauge(GaugeKind::Ep, *ep);
         if (const auto bp = columns.Find("bp_cur")) _player.SetGauge(GaugeKind::Bp, *bp);
         Profile& profile = _player.profile;
@@ -276,6 +282,7 @@ private:
     const Player& _player;
     TemporaryIds& _ids;
     Result _result;
+    int _unseenAp = 0;
 };
 
 }  // namespace

@@ -63,6 +63,10 @@ public:
 protected:
     // As a new preview's cell: the middle of the view.
     static constexpr std::int16_t ViewCentre = -1;
+    // How far a placing's bar reaches up from the view's foot, in the layout's units: its buttons, and the market's
+    // layout with a total over them.
+    static constexpr float BarHeight = 18 + 72;
+    static constexpr float BarWithTotalHeight = 100 + 60;
 
     const Handle<PartsItemDummy>& _Preview() const { return Items().GetDummyItem(); }
     void _FlipPreview() const;

@@ -104,6 +104,8 @@ void WarehousePutMode::Start(const FarmFunction::UserItems& itemList, const List
     _warehousePutList = itemList;
     _screen = warehouse;
     Items().CreateDummyItem(itemList);
+    // The view that made room for the preview may have left her where the bar stands.
+    Items().KeepMyAvatarClearOfFoot(BarHeight);
     _OpenBar(ModeType::WhPutSingle, _Text(TextLabel::FARM_MOVE_MSG));
     _ShowStock();
     Frame().SetupWhPutParts();
@@ -182,6 +184,7 @@ void StorePutMode::Start(const ListScreen& market) {
     _screen = market;
     _Enter(FarmModeType::StorePut);
     Items().CreateDummyItem(_offer->farmItemId, ViewCentre, ViewCentre, false);
+    Items().KeepMyAvatarClearOfFoot(BarWithTotalHeight);
     // As placing from the warehouse says it.
     _OpenBar(ModeType::StorePutSingle, _Text(TextLabel::FARM_MOVE_MSG));
     Frame().SetupStoreParts();
@@ -269,6 +272,7 @@ void ExteriorPutMode::Start(const ListScreen& piyoHouse) {
     _screen = piyoHouse;
     _Enter(FarmModeType::ExtPut);
     Items().CreateDummyItem(_entry->farmItemId, ViewCentre, ViewCentre, false);
+    Items().KeepMyAvatarClearOfFoot(BarWithTotalHeight);
     _OpenBar(ModeType::ExtPutSingle, _Text(TextLabel::FARM_MOVE_MSG));
     Frame().SetupExtPutParts();
 }

@@ -10,10 +10,21 @@
 
 namespace MrlApp::Scenes::Farm {
 
+namespace {
+
+// The sale's bar across the view's foot, its total above its buttons, and the height of a price over its item's top,
+// in the layout's units.
+constexpr float SaleBarHeight = 750 - 590;
+constexpr float PriceHeight = 30 + 14 + 21;
+
+}  // namespace
+
 void SellMode::Start(const Handle<PartsItem>& target) {
     if (_RemoveIfExpired(target)) return;
     _Enter(FarmModeType::Sell);
     _OpenBar(ModeType::Sale, _Text(TextLabel::FARM_SALE_MSG));
+    // She may stand low in the view, where the total would lie across her.
+    Items().KeepMyAvatarClearOfFoot(SaleBarHeight);
     Items().GrayOutSell();
     _ShowTotal();
     if (!target) return;
@@ -41,15 +52,6 @@ void SellMode::OnItemTapped(const Handle<PartsItem>& target) {
     }
     _ShowTotal();
 }
-
-namespace {
-
-// The sale's bar across the view's foot, its total above its buttons, and the height of a price over its item's top,
-// in the layout's units.
-constexpr float SaleBarHeight = 750 - 590;
-constexpr float PriceHeight = 30 + 14 + 21;
-
-}  // namespace
 
 void SellMode::_Pick(const Handle<PartsItem>& item) {
     item->Lock(false, false);

@@ -386,6 +386,22 @@ void FarmItems::KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUni
     camera.KeepClearOfFoot(figure.Union(head), footUnits);
 }
 
+void FarmItems::KeepMyAvatarClearOfFoot(float footUnits) {
+    if (!_myAvatar || !_myAvatar->IsValid()) return;
+    const Rect box = FigureBox(*_myAvatar->Owner());
+    if (box.IsEmpty()) return;
+    auto& camera = *_farmMgr->FarmCamera;
+    // Only where the bar's top crosses her: the player may have moved the view off her, to below the bar.
+    const float barHeight = camera.WorldUnits(footUnits);
+    const float barTop = camera.CameraMin.y + barHeight;
+    if (box.Max().y <= barTop) return;
+    EndOpening();
+    _isMyAvatarKeptInView = false;
+    // Her feet a little above the bar, not standing on its edge.
+    constexpr float FeetGap = 8;
+    camera.KeepClearOfFoot(FromHerFeet(*_myAvatar->Owner(), box), footUnits + FeetGap);
+}
+
 void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
     _isMyAvatarKeptInView = true;
     _keptInViewTarget = target;

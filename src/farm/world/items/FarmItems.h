@@ -153,6 +153,8 @@ public:
     // Where a mode's bar covers the view's foot: the view lifts an item, and so many of the layout's units above its
     // top, clear of it.
     void KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUnits, float headUnits);
+    // The same for her, from her feet up, where a mode's bar opens across her.
+    void KeepMyAvatarClearOfFoot(float footUnits);
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
@@ -243,6 +245,7 @@ private:
     // Her cell and the two rings round it: a companion set down there would hide behind her, or its gauge, drawn
     // in its depth, cross her figure.
     std::optional<Footprint> _AroundMyAvatar() const;
+    std::optional<Footprint> _AroundMyAvatarOutsideTour() const;
     void _SetDummyItem(const Handle<PartsItemDummy>& item);
     Routine _CreateDummyItemCoroutine(Handle<PartsItemDummy> item);
 

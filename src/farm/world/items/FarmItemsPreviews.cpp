@@ -1,5 +1,6 @@
 // The placement previews.
 
+#include "core/Screens.h"
 #include "data/master/FarmItem.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/world/FarmCamera.h"
@@ -96,9 +97,8 @@ void FarmItems::CreateDummyItem(const Handle<PartsItem>& baseItem) {
 void FarmItems::CreateDummyItem(const std::vector<Ref<UserFarmItem>>& baseItems) {
     const auto cell = _ViewCenterCell();
     const auto preview = PartsItemDummy::CreateInstance(baseItems, false, cell.x, cell.y, _farmMgr);
-    // The view's middle is most often at her feet, where a companion set down would stand in front of her.
-    const bool isCompanion = !baseItems.empty() && baseItems.front() && baseItems.front()->IsOtomo();
-    _BringViewToRoomFor(*preview, isCompanion ? _AroundMyAvatar() : std::nullopt);
+    // The view's middle is most often at her feet, where what is set down would stand across her.
+    _BringViewToRoomFor(*preview, _AroundMyAvatarOutsideTour());
     _SetDummyItem(preview);
 }
 
@@ -110,7 +110,7 @@ void FarmItems::CreateDummyItem(int farmItemId, int gridX, int gridY, bool isFli
         gridY = cell.y;
     }
     const auto preview = PartsItemDummy::CreateInstance(farmItemId, false, gridX, gridY, isFlip, _farmMgr);
-    if (isViewCenter) _BringViewToRoomFor(*preview);
+    if (isViewCenter) _BringViewToRoomFor(*preview, _AroundMyAvatarOutsideTour());
     _SetDummyItem(preview);
 }
 
@@ -125,6 +125,11 @@ std::optional<Footprint> FarmItems::_AroundMyAvatar() const {
     if (!_myAvatar || !_myAvatar->IsValid()) return std::nullopt;
     const Footprint her = _myAvatar->GetFootprint();
     return Footprint{her.x - 2, her.y - 2, her.w + 4, her.h + 4};
+}
+
+// The tour's steps frame and tap its preview where it starts, at the view's middle.
+std::optional<Footprint> FarmItems::_AroundMyAvatarOutsideTour() const {
+    return Registry::Get(Keys::IsTutorialMode)() ? std::nullopt : _AroundMyAvatar();
 }
 
 void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional<Footprint>& keepOff) {
