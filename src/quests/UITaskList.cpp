@@ -130,6 +130,14 @@ void TaskItem::_Setup() {
             if (self && self->_actionSupply) self->_actionSupply(self->Data);
         });
     }
+    // A task with neither Skip nor Hand in, as an event's, keeps only the DONE stamp's room at its right, where a
+    // room left empty for the buttons put "farm" alone on a second line.
+    if (!_btnSkip && !_goSpply)
+        if (const auto words = GO->Find("TX_TaskText")) {
+            constexpr float ButtonsRoom = 250, StampRoom = 196;
+            words->SetSize(words->Size() + Vec2(ButtonsRoom - StampRoom, 0));
+            words->SetAnchoredPosition(words->AnchoredPosition() + Vec2((ButtonsRoom - StampRoom) / 2, 0));
+        }
     _UpdateData();
 }
 

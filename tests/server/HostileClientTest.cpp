@@ -711,14 +711,14 @@ TEST_F(HostileClientWire, AskingForIdsTellsNothingOfWhichAreTaken) {
 
     // A farm that has an id is told so whatever it asks for, and only so many times; then every ask is refused alike.
     for (const std::string id : {"farmer0001", "freeid0001", "farmer0001"})
-        EXPECT_EQ(Message(regist(linked, id)), "This farm already has an id.") << id;
+        EXPECT_EQ(Message(regist(linked, id)), "This farm already has a sign-in ID.") << id;
     for (const std::string id : {"farmer0001", "freeid0001", "x"})
         EXPECT_EQ(Message(regist(linked, id)), tooMany) << id;
 
     // A farm without one: a refusal of any kind counts, and a spent budget refuses a free id as it does a taken one.
     const Phone stranger = Register("Stranger");
-    EXPECT_EQ(Message(regist(stranger, "short")), "That id cannot be used.");
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(Message(regist(stranger, "farmer0001")), "That id cannot be used.");
+    EXPECT_EQ(Message(regist(stranger, "short")), "That sign-in ID cannot be used.");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Message(regist(stranger, "farmer0001")), "That sign-in ID cannot be used.");
     for (const std::string id : {"farmer0001", "freeid0002"}) {
         const Outgoing refused = regist(stranger, id);
         EXPECT_EQ(Message(refused), tooMany) << id;
@@ -746,7 +746,7 @@ TEST_F(HostileClientWire, WrongGuessesFromAnyLoopbackAddressOnlySlowTheNextTry) 
     EXPECT_THAT(signIn("rightpass1", "127.0.0.4"), testing::HasSubstr("too many"));
     // One more try in each half of the budget's window, not a wait for all of it.
     *now += 7min + 31s;
-    EXPECT_EQ(signIn("wrongpass3", "127.0.0.5"), "The id or the password is wrong.");
+    EXPECT_EQ(signIn("wrongpass3", "127.0.0.5"), "The sign-in ID or the password is wrong.");
     EXPECT_THAT(signIn("rightpass1", "127.0.0.5"), testing::HasSubstr("too many"));
     *now += 7min + 31s;
     EXPECT_EQ(CodeOf(Send("sm_account", Wrapped({{"username", "farmer0001"}, {"password", "rightpass1"}}, 1, {}, ""),
@@ -797,8 +797,8 @@ TEST_F(HostileClientWire, StrangersOnlySlowTheTriesAtAnIdAndNeverShutItToItsOwne
         fields.insert(fields.end(), device.begin(), device.end());
         return Send("sm_account", Wrapped(fields, 1, {}, ""));
     };
-    const std::string wrong = "The id or the password is wrong.";
-    const std::string paced = "There were too many tries at this id. Try again in a few seconds.";
+    const std::string wrong = "The sign-in ID or the password is wrong.";
+    const std::string paced = "There were too many tries at this sign-in ID. Try again in a few seconds.";
 
     // 31 wrong guesses, one every 11 s, as the stand-in's own pace lets them through: each is checked, and none
     // shuts the id.

@@ -159,8 +159,13 @@ void ScenePost::_UpdateStockNum() {
     const UserProfile& profile = *GameManager::UserData->Profile;
     std::string text = Utility::GetCommonText(TextLabel::COMMON_FMT_MIN_MAX);
     text = Strings::Replace(text, "#min#", std::to_string(profile.warehouseNum));
-    text = Strings::Replace(text, "#max#", std::to_string(profile.warehouseMax));
+    text = Strings::Replace(text, "#max#", std::to_string(_heldStockMax.value_or(profile.warehouseMax)));
     Require("IMG_Sousuu_warehouse")->Require<Text>("TX_SousuuNum")->SetText(text);
+}
+
+void ScenePost::_ReleaseStockMax() {
+    _heldStockMax.reset();
+    _UpdateStockNum();
 }
 
 void ScenePost::_UpdateWorningNum() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/Prelude.h"
 #include "core/scenes/SceneRoot.h"
 #include "data/enums/ListEnums.h"
@@ -74,6 +76,7 @@ private:
     void _SetupSort();
     void _UpdatePostNum();
     void _UpdateStockNum();
+    void _ReleaseStockMax();
     void _UpdateWorningNum();
     void _ActionHome();
     void _ActionHelp();
@@ -166,6 +169,8 @@ private:
     // The last page request was refused: what is shown is not the box's content.
     bool _isPageRefused = false;
     bool _isSellMode = false;
+    // The room shown while a sale's level-up waits for its word: the counter grows with the window that says why.
+    std::optional<int> _heldStockMax;
     bool _isModalWait = false;
     Ref<Job> _disposable;
 };

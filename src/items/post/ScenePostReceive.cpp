@@ -226,16 +226,25 @@ Routine ScenePost::_ConnectSellSelect() {
     const std::vector<Ref<PostItem>> chosen = std::exchange(_tmpList, {});
     if (chosen.empty()) co_return;
     const NoticeHold hold;
+    _heldStockMax = GameManager::UserData->Profile->warehouseMax;
     const auto action =
         Make<ActionUserPostSell>(GameManager::UserData->Profile, PostIds(chosen), false, _CalcReadMinPage(),
                                  _LoadPageNum + 2, _RequestSort(), _RequestPeriod(), _GetCategory(), _RequestRoute());
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
-    if (!action->Result->IsOk()) co_return _CreateResultMessageModal(action->Result->Message);
+    if (!action->Result->IsOk()) {
+        _ReleaseStockMax();
+        co_return _CreateResultMessageModal(action->Result->Message);
+    }
     // A level that comes with the sale waits for its word, which its window would cover.
     HoldNotices(true);
     UICommonMessage::Create(
-        _textList->Get(TextLabel::POST_SOLD), [](Ref<SceneArgument>) { HoldNotices(false); }, UISortOrder::ItemDetail);
+        _textList->Get(TextLabel::POST_SOLD),
+        [scene = Handle<ScenePost>(this)](Ref<SceneArgument>) {
+            HoldNotices(false);
+            if (scene) scene->_ReleaseStockMax();
+        },
+        UISortOrder::ItemDetail);
     _RedrawAfterReply();
 }
 

@@ -73,7 +73,7 @@ SignInTry LookAtSignIn(Request& request, const WebForm& form, const std::string&
     if (request.limits.IsHeldBySender(attempt.sender, loginId))
         attempt.heldBack = "There were too many wrong tries. Try again later.";
     else if (!attempt.isKnown && request.limits.IsPaced(loginId))
-        attempt.heldBack = "There were too many tries at this id. Try again in a few seconds.";
+        attempt.heldBack = "There were too many tries at this sign-in ID. Try again in a few seconds.";
     return attempt;
 }
 
@@ -119,14 +119,14 @@ Ref<ResponseAccount> Link(Request& request) {
         request.limits.CountRefusedId(sender);
         Refuse(code, message);
     };
-    if (!HasLoginLength(loginId)) refuse(ResponseCode::NgAccountUsernameUse, "That id cannot be used.");
+    if (!HasLoginLength(loginId)) refuse(ResponseCode::NgAccountUsernameUse, "That sign-in ID cannot be used.");
     if (!HasLoginLength(password) || password == loginId)
         refuse(ResponseCode::NgAccountUsernamePassword, "That password cannot be used.");
     const Player player = SenderOrNew(request);
     auto& credentials = player.Part<Credentials>();
-    if (!credentials.loginId.empty()) refuse(ResponseCode::NgNeedNot, "This farm already has an id.");
+    if (!credentials.loginId.empty()) refuse(ResponseCode::NgNeedNot, "This farm already has a sign-in ID.");
     if (Credentials::Find(request, &Credentials::loginId, loginId))
-        refuse(ResponseCode::NgAccountUsernameUse, "That id cannot be used.");
+        refuse(ResponseCode::NgAccountUsernameUse, "That sign-in ID cannot be used.");
 
     credentials.loginId = loginId;
     credentials.SetPassword(password);
@@ -161,7 +161,7 @@ Ref<ResponseAccount> TakeOver(Request& request) {
     const auto player = Credentials::Find(request, &Credentials::loginId, loginId);
     if (!Credentials::IsPasswordOf(player, loginId, password)) {
         request.limits.CountWrongTry(attempt.sender, loginId, attempt.isKnown);
-        Refuse(ResponseCode::NgAccountNotFound, "The id or the password is wrong.");
+        Refuse(ResponseCode::NgAccountNotFound, "The sign-in ID or the password is wrong.");
     }
     player->Part<Credentials>().Know(attempt.sender);
     return AccountReply(*player);

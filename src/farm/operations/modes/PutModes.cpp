@@ -125,6 +125,8 @@ void WarehousePutMode::_OnCopiesAdded(bool isArea) {
     if (!isArea && Registry::Get(Keys::IsTutorialFarmPutMode)()) {
         // The tour's next step takes only Done: the next bag's preview would stand red on the seeds just sown.
         if (const auto& preview = _Preview()) preview->SetActive(false);
+        // Nothing is dragged now: the hint to drag would stand above the tour's own word to tap Done.
+        Frame().EndMessage();
         Function().StartFarmTutorial(Tutorial::SceneNo::Farm_Put, true);
     } else {
         _SayLaidOut();

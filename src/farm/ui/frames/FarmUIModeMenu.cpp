@@ -106,9 +106,10 @@ Routine FarmUIModeMenu::OnStart(Ref<SceneArgument> args) {
         _clickEvents->AddClick(0, _Part(part)->GetComponent<Button>(), Bind(this, &FarmUIModeMenu::_OnPress), {}, part);
     _clickEvents->AddClick(0, Require<Button>("message_win/BTN_support"),
                            Bind(this, &FarmUIModeMenu::_OnToggleMessage));
-    // The grey Sell and Confirm say what they wait for, where a tap went unanswered.
+    // The grey Sell, Confirm and placing's Back say what they wait for, where a tap went unanswered.
     _SayWhenGrey(PartsType::Sale, "売るものを選んでから売却してください。");
     _SayWhenGrey(PartsType::StoreOk, "何か置いてから確定してください。");
+    _SayWhenGrey(PartsType::StoreReturn, "まだ取り消せる配置がありません。");
     _LayOut();
     Require("CV_ModeMenu_ui_00")->SetActive(true);
 }
