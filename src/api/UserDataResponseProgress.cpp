@@ -113,7 +113,12 @@ bool SetResponseQuest(const Rows<Response::ResponseUserQuest>& quests, const Row
     return true;
 }
 
-void SetResponseNotices(const Rows<Response::Notice>& rows) { ReplaceNotices({}, rows); }
+// A list that the notice queue has not read yet is kept: two replies in one frame would otherwise leave only the
+// second's, and a count that the server tells once would be lost until it changes.
+void SetResponseNotices(const Rows<Response::Notice>& rows) {
+    const auto& current = GameManager::UserData->Notice;
+    ReplaceNotices(current->isNoticeAdd ? current->notices : Rows<UserNotice>{}, rows);
+}
 
 void AddResponseNotices(const Rows<Response::Notice>& rows) {
     ReplaceNotices(GameManager::UserData->Notice->notices, rows);

@@ -122,11 +122,31 @@ TEST_F(UserDataResponseTest, AppliesAlbumsQuestsAndNotices) {
 
     const auto levelUps = Read<Response::Notice>(R"([{"type": 1, "data": "2"}, {"type": 1, "data": "2"}])");
     SetResponseNotices(Read<Response::Notice>(R"([{"type": 2}])"));
+    user->ClearNoticeAdd();  // as the notice queue does once it has read them
     SetResponseNotices(levelUps);
     SetResponseNotices({});
     AddResponseNotices(Read<Response::Notice>(R"([{"type": 1, "data": "2"}, {"type": 1, "data": "3"}])"));
     ASSERT_EQ(user->Notice->notices.size(), 2u);
     EXPECT_EQ(user->Notice->notices[1].As<UserNoticeNum>()->num, 3);
+}
+
+// Two replies in one frame, before the notice queue reads the list: the counts of the first, which the server tells
+// only when they change, stay beside the second's.
+TEST_F(UserDataResponseTest, KeepsTheNoticesOfAReplyNotYetRead) {
+    SetResponseNotices(Read<Response::Notice>(R"([{"type": 27, "data": "2"}, {"type": 59, "data": "3"}])"));
+    SetResponseNotices(
+        Read<Response::Notice>(R"([{"type": 4}, {"type": 27, "data": "2"}, {"type": 34, "data": "1"}])"));
+    std::vector<std::pair<NoticeType, std::string>> kept;
+    for (const auto& notice : user->Notice->notices) kept.emplace_back(notice->type, notice->data);
+    EXPECT_THAT(kept,
+                ElementsAre(std::pair(NoticeType::QuestNum, "2"), std::pair(NoticeType::MissionRewardNum, "3"),
+                            std::pair(NoticeType::QuestNew, ""), std::pair(NoticeType::GuildBoardUnreadNum, "1")));
+    EXPECT_TRUE(user->IsNoticeAdd());
+
+    user->ClearNoticeAdd();
+    SetResponseNotices(Read<Response::Notice>(R"([{"type": 4}])"));
+    ASSERT_EQ(user->Notice->notices.size(), 1u);
+    EXPECT_EQ(user->Notice->notices[0]->type, NoticeType::QuestNew);
 }
 
 TEST_F(UserDataResponseTest, AppliesWarehouseChangesAndRemovals) {

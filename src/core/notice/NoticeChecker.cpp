@@ -67,6 +67,7 @@ void NoticeChecker::SetWait(bool isWait) {
 void NoticeChecker::ClearNotice() {
     if (_execFunc) _execFunc->Stop();
     _noticeList.clear();
+    _heldCounts.clear();
     _execData = nullptr;
     _waitCounter = 0;
     _isWait = true;
@@ -80,6 +81,7 @@ void NoticeChecker::OnFrame() {
     if (_isWait) return;
     // A dialog opened under the curtain would show through it, the picture behind still light and undimmed.
     if (const auto fade = GameManager::FadeCtrl(); fade && fade->Owner()->IsActive() && fade->Alpha() > 0) return;
+    _ExecHeldCounts();
     _ExecNotice();
     _ExecUpdateType();
 }

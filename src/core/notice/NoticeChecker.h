@@ -52,8 +52,8 @@ public:
 
     // What the queue asks of the features besides, filled in the same way. Each does nothing while no farm is loaded.
     struct FeatureSide {
-        // A badge or counter on the farm's frame.
-        Callback<void(const Ref<UserNotice>&)> SetNotice;
+        // A badge or counter on the farm's frame; false while no farm is loaded.
+        Callback<bool(const Ref<UserNotice>&)> SetNotice;
         // Hands the types present to the farm's frame; false, keeping them, while no farm is loaded.
         Callback<bool(const std::vector<NoticeType>&)> SetNoticeType;
         // A quest's clear is on its way: the farm holds back what would change its quests.
@@ -81,6 +81,8 @@ private:
     // ---- The display
     void _ExecNotice();
     void _ExecUpdateType();
+    void _SetFrameNotice(const Ref<UserNotice>& notice);
+    void _ExecHeldCounts();
     static bool _CanShowEventEnd();
     // Ends when the notice has left the screen.
     Routine _Show(Ref<UserNotice> notice);
@@ -94,6 +96,9 @@ private:
     Ref<Job> _execFunc;
     // The types present after the last fill, until the farm's frame has been told.
     std::optional<std::vector<NoticeType>> _typeList;
+    // Counts whose turn came while no farm was loaded, the last of each kind: the server tells a count once, so the
+    // next farm's frame takes them up.
+    std::vector<Ref<UserNotice>> _heldCounts;
     bool _isWait = true;
     int _waitCounter = 0;
     Ref<UserLoginBonuses> _bonusData;

@@ -118,6 +118,16 @@ void NoticeChecker::_ExecUpdateType() {
     if (Features().SetNoticeType(*_typeList)) _typeList = std::nullopt;
 }
 
+void NoticeChecker::_SetFrameNotice(const Ref<UserNotice>& notice) {
+    std::erase_if(_heldCounts, [&notice](const auto& held) { return held->type == notice->type; });
+    if (!Features().SetNotice || !Features().SetNotice(notice)) _heldCounts.push_back(notice);
+}
+
+void NoticeChecker::_ExecHeldCounts() {
+    if (_heldCounts.empty() || !Features().SetNotice) return;
+    for (const auto& notice : std::exchange(_heldCounts, {})) _SetFrameNotice(notice);
+}
+
 void NoticeChecker::_ExecNotice() {
     if (_execData || _noticeList.empty()) return;
     _execData = _noticeList.front();
@@ -126,7 +136,7 @@ void NoticeChecker::_ExecNotice() {
 }
 
 Routine NoticeChecker::_Show(Ref<UserNotice> notice) {
-    if (IsAmong(notice->type, FrameTypes)) Features().SetNotice.CallIfSet(notice);
+    if (IsAmong(notice->type, FrameTypes)) _SetFrameNotice(notice);
     if (notice->type == EventRewardRank) return _ShowEventEnd(notice);
     const auto opener = OpenerOf(notice->type);
     return opener ? opener(*this, notice) : Routine();

@@ -136,6 +136,35 @@ TEST_F(NoticeCheckerTest, ShowsOneAtATimeOnceEveryPauseIsLifted) {
     EXPECT_FALSE(checker->IsOperationSceneAction());
 }
 
+// A count whose turn comes while no farm is loaded, as one in a reply at the title, waits for the next farm's frame:
+// the server tells a count only when it changes. The last of each kind is the one kept.
+TEST_F(NoticeCheckerTest, KeepsACountForTheFarmThatLoadsLater) {
+    struct Frame {
+        bool isLoaded = false;
+        std::vector<std::string> told;
+    };
+    const auto frame = std::make_shared<Frame>();
+    auto& side = NoticeChecker::Features();
+    const auto farmSide = std::exchange(side.SetNotice, [frame](const Ref<UserNotice>& notice) {
+        if (frame->isLoaded) frame->told.push_back(fmt::format("{} {}", EnumName(notice->type), notice->data));
+        return frame->isLoaded;
+    });
+    checker->SetWait(false);
+    Receive({Notice(QuestNum, "2", "", 1), Notice(MissionRewardNum, "3", "", 2), Notice(QuestNum, "4", "", 3)});
+    Step(10);
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_TRUE(frame->told.empty());
+
+    frame->isLoaded = true;
+    Step(2);
+    EXPECT_EQ(frame->told, (std::vector<std::string>{"MissionRewardNum 3", "QuestNum 4"}));
+    Receive({Notice(QuestNum, "5", "", 4)});
+    Step(2);
+    EXPECT_EQ(frame->told.back(), "QuestNum 5");
+    EXPECT_EQ(frame->told.size(), 3u);
+    side.SetNotice = farmSide;
+}
+
 TEST_F(NoticeCheckerTest, WaitsForTheCurtainToLift) {
     const auto fade = GameManager::FadeCtrl();
     fade->FadeOut(0);

@@ -49,7 +49,9 @@ Routine ShowLevelUp(Ref<UserNotice> notice) {
 void RegisterFarmNotices() {
     auto& side = NoticeChecker::Features();
     side.SetNotice = [](const Ref<UserNotice>& notice) {
-        if (const auto farm = LoadedFarm()) farm->FarmFrame->SetNotice(notice);
+        const auto farm = LoadedFarm();
+        if (farm) farm->FarmFrame->SetNotice(notice);
+        return static_cast<bool>(farm);
     };
     side.SetNoticeType = [](const std::vector<NoticeType>& types) {
         const auto farm = LoadedFarm();
