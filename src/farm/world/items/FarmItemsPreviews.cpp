@@ -145,9 +145,12 @@ void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional
                keepOff->LastY() < cells.y;
     };
     // Where a placed thing's picture stands over its foot, as the scarecrow's over a bench just behind it, the
-    // preview shows only in part and faded and is hard to find. The tour keeps its own start, as with her.
+    // preview shows only in part and faded and is hard to find. The tour keeps its own start, as with her; what lies
+    // flat, and seeds sown in rows, keep theirs, as beside another thing.
+    const auto master = preview.GetFarmItem();
+    const bool isLaidInRows = preview.IsGround() || (master && master->Attribute.isSeed);
     const auto isSeen = [&](int x, int y) {
-        if (!keepOff) return true;
+        if (!keepOff || isLaidInRows) return true;
         const Footprint cells = Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH());
         const Vec2 foot = FarmTools::GridToPosItem(x, y, preview.GetSizeW(), preview.GetSizeH(), isFlip);
         return std::ranges::none_of(_listItem, [&](const Handle<PartsItem>& item) {
