@@ -4,6 +4,7 @@
 #include "actions/PostActions.h"
 #include "actions/ProfileActions.h"
 #include "api/LoadUnitActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn.h"
 #include "core/dialogs/ModalCommonYesNo.h"
@@ -178,8 +179,12 @@ Routine ScenePost::_ConnectReceiveWith(Ref<PostItem> item, bool isAll) {
     }
     // Exchange points open the exchange, which the short profile of this reply cannot say: the menu would keep it
     // grey beside the points.
-    if (const auto& profile = *GameManager::UserData->Profile; !profile.isExchangeOpen && profile.point > pointsBefore)
+    bool exchangeOpened = false;
+    if (const auto& profile = *GameManager::UserData->Profile;
+        !profile.isExchangeOpen && profile.point > pointsBefore) {
         co_await Make<ActionUserProfileGet>()->ASyncExecute();
+        exchangeOpened = GameManager::UserData->Profile->isExchangeOpen;
+    }
     _isModalWait = true;
     const auto ended = Bind(this, &ScenePost::_ReceiveModalEndAction);
     if (isAll) {
@@ -188,6 +193,11 @@ Routine ScenePost::_ConnectReceiveWith(Ref<PostItem> item, bool isAll) {
         ModalReceiveItem::CreateResult({chosen.begin(), chosen.end()}, _textList, ended);
     }
     co_await Until([this] { return !_isModalWait; });
+    // The Menu's Exchange only turns bright, out of sight behind the post: say once that the points opened it.
+    if (exchangeOpened && !IsDestroyed())
+        UICommonMessage::Create(
+            Localize("ポイント交換が開きました。メニューの「ポイント交換」でポイントをアイテムと交換できます。"), {},
+            UISortOrder::ItemDetail);
     // Receiving everything brings the first block; a page beyond it needs its own.
     if (isAll && _curPage < _postData->pageAll && !_IsCurrentPageFetched())
         co_await _ConnectActionUserPost(_CalcReadMinPage());
