@@ -200,6 +200,9 @@ Vec2 FarmFigurePlacedAt(const FarmFigure& figure, int gridX, int gridY);
 // The master ids of the placed items within `reach` cells of the player's avatar that stand still on their cell and
 // are drawn on the other side of her from the one the depth sort's rule gives them.
 std::vector<int> FarmItemsDrawnAmissByMyAvatar(int reach);
+// The master ids of the placed items whose picture's box holds the middle of the placing preview's foot: the preview
+// is faded, and a player sees little of it there.
+std::vector<int> FarmItemsOverPreview();
 
 // Whether the farm's menu is up, and shows or hides it (nothing while it is not up).
 bool HasFarmMenu();

@@ -140,6 +140,24 @@ Vec2 FarmFigurePlacedAt(const FarmFigure& figure, int gridX, int gridY) {
 
 constexpr int PlacedPriority = 3;
 
+std::vector<int> FarmItemsOverPreview() {
+    std::vector<int> over;
+    const FarmItems& items = *Shown().FarmItems;
+    const auto preview = items.GetDummyItem();
+    if (!preview) return over;
+    // Where it is set down: the preview itself stands at no point of the world until it is put.
+    const Vec2 foot = FarmTools::GridToPosItem(preview->GetGridX(), preview->GetGridY(), preview->GetSizeW(),
+                                               preview->GetSizeH(), preview->IsFlip());
+    for (const auto& item : items.Items()) {
+        if (!item || !item->IsValid() || item->IsGround()) continue;
+        const auto box = item->GetViewBox();
+        if (box.kind != IItemBase::ViewBox::Kind::Corners) continue;
+        if (box.from.x <= foot.x && foot.x <= box.to.x && box.from.y <= foot.y && foot.y <= box.to.y)
+            over.push_back(item->GetFarmItemId());
+    }
+    return over;
+}
+
 std::vector<int> FarmItemsDrawnAmissByMyAvatar(int reach) {
     std::vector<int> amiss;
     const FarmItems& items = *Shown().FarmItems;

@@ -375,6 +375,15 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
             return "";
         });
     }
+    // Seen: it fits, and no placed thing's picture lies across the middle of its foot.
+    if (arguments.Take("seen")) {
+        return AwaitOnFarm(journey, []() -> std::string {
+            if (!FarmPreviewFigure()) return "no preview stands on the farm";
+            if (IsFarmPreviewRefused()) return "its squares are red";
+            const std::vector<int> over = FarmItemsOverPreview();
+            return over.empty() ? "" : fmt::format("item {} shows across its foot", over.front());
+        });
+    }
     const bool isRefused = arguments.Take("refused");
     if (isRefused || arguments.Take("fits")) {
         return AwaitOnFarm(journey, [&]() -> std::string {
@@ -385,7 +394,7 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
     }
     const bool isShown = arguments.Take("shown");
     if (!isShown && !arguments.Take("hidden"))
-        throw Failure("farm-preview takes shown, hidden, fits, refused or clear");
+        throw Failure("farm-preview takes shown, hidden, fits, refused, clear or seen");
     AwaitOnFarm(journey, [&] {
         const FarmFigure preview = FarmPreviewFigure();
         const bool isSeen = preview && preview->Owner()->IsActive();
@@ -445,7 +454,7 @@ const StepDefinition Steps[] = {
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},
     {"farm-marks-over-avatar N [faded]", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},
-    {"farm-preview shown|hidden|fits|refused|clear", ExpectPreview},
+    {"farm-preview shown|hidden|fits|refused|clear|seen", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N", ExpectView},
     {"farm-list", List},
     {"farm-open-sub", OpenSubFarm},

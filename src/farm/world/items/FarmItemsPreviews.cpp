@@ -8,6 +8,7 @@
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsAvatar.h"
+#include "farm/world/items/PartsItem.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
 #include "farm/world/map/GridData.h"
@@ -143,9 +144,31 @@ void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional
         return cells.LastX() < keepOff->x || keepOff->LastX() < cells.x || cells.LastY() < keepOff->y ||
                keepOff->LastY() < cells.y;
     };
-    if (isRoom(preview.GetGridX(), preview.GetGridY())) return;
+    // Where a placed thing's picture stands over its foot, as the scarecrow's over a bench just behind it, the
+    // preview shows only in part and faded and is hard to find. The tour keeps its own start, as with her; what lies
+    // flat, and seeds sown in rows, keep theirs, as beside another thing.
+    const auto master = preview.GetFarmItem();
+    const bool isLaidInRows = preview.IsGround() || (master && master->Attribute.isSeed);
+    const auto isSeen = [&](int x, int y) {
+        if (!keepOff || isLaidInRows) return true;
+        const Footprint cells = Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH());
+        const Vec2 foot = FarmTools::GridToPosItem(x, y, preview.GetSizeW(), preview.GetSizeH(), isFlip);
+        return std::ranges::none_of(_listItem, [&](const Handle<PartsItem>& item) {
+            if (!item || !item->IsValid() || item->IsGround()) return false;
+            const Footprint its = item->GetFootprint();
+            const bool isInFront = its.x > cells.LastX() || its.y > cells.LastY();
+            if (!isInFront) return false;
+            const auto box = item->GetViewBox();
+            return box.kind == IItemBase::ViewBox::Kind::Corners && box.from.x <= foot.x && foot.x <= box.to.x &&
+                   box.from.y <= foot.y && foot.y <= box.to.y;
+        });
+    };
+    const auto isSeenRoom = [&](int x, int y) { return isRoom(x, y) && isSeen(x, y); };
+    if (isSeenRoom(preview.GetGridX(), preview.GetGridY())) return;
     const Vec2 center = _ViewCenter();
-    const auto nearest = NearestRoom(map, preview, center, {}, isRoom);
+    auto nearest = NearestRoom(map, preview, center, {}, isSeenRoom);
+    if (!nearest && isRoom(preview.GetGridX(), preview.GetGridY())) return;
+    if (!nearest) nearest = NearestRoom(map, preview, center, {}, isRoom);
     if (!nearest) return;
     // The least move that puts that cell's middle in the view's; the view's limits may leave it short of there.
     EndOpening();
