@@ -222,9 +222,10 @@ private:
     void _UpdateViewPoint();
     void _KeepMyAvatarInView();
     void _KeepOpeningClear();
-    // The marks of the items drawn in front of her keep their items' depth, so that a field she stands behind
-    // would cover her face with them: those over her fade while they are, and come back once she has moved on.
-    void _FadeMarksOverMyAvatar();
+    // The marks of the items drawn in front of her would lie over her where she stands behind them, a field's signs
+    // across her face or a hen's egg on her legs, and a faded one is still over her: those that cross her are drawn
+    // just behind her while they do, where they stand, and take back their items' depth once she has moved on.
+    void _KeepMarksBehindMyAvatar();
     // The items whose cells lie within reach of hers, found through the farm's grid rather than among them all.
     std::vector<Handle<PartsItem>> _ItemsNearMyAvatar(int reach);
     // The box of the crops that touch, cell by cell, the one nearest her; empty on a farm with none.
@@ -278,14 +279,12 @@ private:
     bool _isMyAvatarKeptInView = false;
     Handle<PartsItem> _keptInViewTarget;
     Rect _keptInViewField;
-    // A mark that fades over her, the alpha it had and the one it was given.
-    // A state icon, or a companion's gauge.
-    struct FadedMark {
-        Handle<Parts::HObject> icon;
-        float alpha = 1;
-        float faded = 1;
+    // A mark drawn behind her, a state icon or a companion's gauge, and the depth that it had on its item.
+    struct MarkBehind {
+        Handle<Parts::HObject> mark;
+        float depth = 0;
     };
-    std::vector<FadedMark> _fadedMarks;
+    std::vector<MarkBehind> _marksBehind;
     // The items by the asset id that the grid's cells name; made again once the items have changed.
     std::unordered_map<int, Handle<PartsItem>> _itemsByAsset;
     bool _isItemsByAssetStale = true;
