@@ -414,7 +414,9 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
 void ExpectView(Journey& journey, Arguments& arguments) {
     const std::string measure = arguments.Word();
     const int wanted = ReadInt(arguments);
-    AwaitOnFarm(journey, [&] {
+    // The view as it stands: one that glides on and comes to rest there later does not pass.
+    const bool isOnce = arguments.Take("once");
+    const auto holds = [&]() -> std::string {
         const FarmView view = FarmViewNow();
         const std::map<std::string, float> measures{{"zoom", view.zoom},
                                                     {"left", view.min.x},
@@ -424,7 +426,10 @@ void ExpectView(Journey& journey, Arguments& arguments) {
         if (!measures.contains(measure)) throw Failure("the view has no " + measure);
         const int found = RoundToInt(measures.at(measure));
         return found == wanted ? "" : fmt::format("it is {}", found);
-    });
+    };
+    if (!isOnce) return AwaitOnFarm(journey, holds);
+    AwaitOnFarm(journey, [] { return ""; });
+    if (const std::string found = holds(); !found.empty()) throw Failure(found);
 }
 
 void List(Journey& journey, Arguments&) {
@@ -464,7 +469,7 @@ const StepDefinition Steps[] = {
     {"farm-marks-over-avatar N [faded|behind]", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},
     {"farm-preview shown|hidden|fits|refused|clear|seen", ExpectPreview},
-    {"farm-view zoom|left|right|top|bottom N", ExpectView},
+    {"farm-view zoom|left|right|top|bottom N [once]", ExpectView},
     {"farm-list", List},
     {"farm-open-sub", OpenSubFarm},
 };

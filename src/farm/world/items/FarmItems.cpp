@@ -406,6 +406,7 @@ void FarmItems::KeepMyAvatarClearOfFoot(float footUnits) {
 void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
     _isMyAvatarKeptInView = true;
     _keptInViewTarget = target;
+    _keptInViewBoxes.clear();
     // A field's crops stay where they are while she walks.
     _keptInViewField = target && target->IsValid() && IsCrop(*target) ? _FieldOf(target) : Rect{};
 }
@@ -413,26 +414,32 @@ void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
 void FarmItems::_KeepMyAvatarInView() {
     if (!_isMyAvatarKeptInView) return;
     if (!_myAvatar) return void(_isMyAvatarKeptInView = false);
-    const Rect box = FigureBox(*_myAvatar->Owner());
-    const Rect figure = box.IsEmpty() ? box : FromHerFeet(*_myAvatar->Owner(), box);
-    Rect walk = figure;
-    if (const auto goal = _myAvatar->GetMoveGoalData(); goal && !figure.IsEmpty()) {
-        const Vec2 by = FarmTools::GridToPos(goal->GridX, goal->GridY) - _myAvatar->GetPos();
-        walk = figure.Union({figure.x + by.x, figure.y + by.y, figure.width, figure.height});
+    // Where she sets out from and where she ends, and what she goes to, as they stand when she sets out: the view
+    // moves once, as the answer to the tap that sent her, and then holds still under a player's finger, where it
+    // glided on with each of her steps and each hop of the hen she went to.
+    if (_keptInViewBoxes.empty()) {
+        const Rect box = FigureBox(*_myAvatar->Owner());
+        if (box.IsEmpty()) return void(_isMyAvatarKeptInView = false);
+        const Rect figure = FromHerFeet(*_myAvatar->Owner(), box);
+        Rect there = figure;
+        if (const auto goal = _myAvatar->GetMoveGoalData()) {
+            const Vec2 by = FarmTools::GridToPos(goal->GridX, goal->GridY) - _myAvatar->GetPos();
+            there = {figure.x + by.x, figure.y + by.y, figure.width, figure.height};
+        }
+        const Rect walk = figure.Union(there);
+        if (_keptInViewTarget && _keptInViewTarget->IsValid()) {
+            const Rect target = _keptInViewField.IsEmpty() ? FigureBox(*_keptInViewTarget->Owner()) : _keptInViewField;
+            if (!target.IsEmpty()) _keptInViewBoxes.push_back(walk.Union(target));
+        }
+        // She comes first, then where she stands once there; she alone is kept clear of the foot's bar.
+        _keptInViewFirstOfHers = _keptInViewBoxes.size();
+        _keptInViewBoxes.push_back(walk);
+        _keptInViewBoxes.push_back(there);
     }
-    std::vector<Rect> boxes;
-    if (_keptInViewTarget && _keptInViewTarget->IsValid()) {
-        const Rect target = _keptInViewField.IsEmpty() ? FigureBox(*_keptInViewTarget->Owner()) : _keptInViewField;
-        if (!target.IsEmpty() && !walk.IsEmpty()) boxes.push_back(walk.Union(target));
-    }
-    // She comes first, then where she stands once there; she alone is kept clear of the foot's bar.
-    const std::size_t firstOfHers = boxes.size();
-    boxes.push_back(walk);
-    boxes.push_back(figure);
-    const bool isPanning = !figure.IsEmpty() && _farmMgr->FarmCamera->Follow(boxes, firstOfHers);
-    if (_myAvatar->IsMoving() || isPanning) return;
+    if (_farmMgr->FarmCamera->Follow(_keptInViewBoxes, _keptInViewFirstOfHers)) return;
     _isMyAvatarKeptInView = false;
     _keptInViewTarget = nullptr;
+    _keptInViewBoxes.clear();
 }
 
 namespace {

@@ -159,8 +159,8 @@ public:
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
     std::vector<Rect> MyAvatarShown() const;
-    // Until her walk ends, or the player moves the view, the view follows the player's avatar: it keeps her, the cell
-    // she walks to and what she goes to work on clear of the frame's top bar and side buttons, as far as they fit.
+    // As she sets out, unless the player moves the view, the view glides to keep her, the cell she walks to and what
+    // she goes to work on clear of the frame's top bar and side buttons, as far as they fit, and then holds still.
     // For a crop, what she goes to work on is its field.
     void KeepMyAvatarInView(const Handle<PartsItem>& target = {});
     // Where the game itself moves the view to show something, her figure stays clear of the frame's side buttons.
@@ -279,6 +279,9 @@ private:
     bool _isMyAvatarKeptInView = false;
     Handle<PartsItem> _keptInViewTarget;
     Rect _keptInViewField;
+    // What the view keeps clear for her walk, made as she sets out, and the first of them that is hers.
+    std::vector<Rect> _keptInViewBoxes;
+    std::size_t _keptInViewFirstOfHers = 0;
     // A mark drawn behind her, a state icon or a companion's gauge, and the depth that it had on its item.
     struct MarkBehind {
         Handle<Parts::HObject> mark;
