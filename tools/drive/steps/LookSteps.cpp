@@ -146,8 +146,6 @@ Rect WorldOnScreen(const Rect& world, const SceneObject& owner) {
 
 Rect FigureOnScreen(const Renderer& renderer) { return WorldOnScreen(renderer.WorldBounds(), *renderer.Owner()); }
 
-// What a figure's pictures show on the screen, a box a picture cut to its drawn texels: the frames of her pictures
-// reach far beside her and below her feet, so a box round them crosses what stands clear of her.
 // Each quad of a textured mesh cut to its drawn texels, in the renderer's own space: a placed thing of the farm, a
 // bench or a preview of it, is a quad of a sheet with wide blank margins. A quad whose texels are not known counts
 // whole; a mesh not made of quads, by its bounds.
@@ -202,6 +200,8 @@ std::vector<Rect> ShownQuads(MeshRenderer& renderer) {
     return shown;
 }
 
+// What a figure's pictures show on the screen, a box a picture cut to its drawn texels: the frames of her pictures
+// reach far beside her and below her feet, so a box round them crosses what stands clear of her.
 std::vector<Rect> ShownOnScreen(const SceneObject& object, const std::vector<std::string>& boneNames = {}) {
     const Rect screen = Rect::Between({0, 0}, Screen::Size());
     std::vector<Rect> shown;
