@@ -38,6 +38,10 @@ void RegisterFarmScreens() {
         for (const Rect& picture : farm->FarmItems->MyAvatarShown()) avatar.shown.push_back(toScreen.Bounds(picture));
         return avatar;
     });
+    Registry::Fill(Keys::LiftMyAvatarAboveFoot, [](float footUnits) {
+        if (const auto farm = GameManager::FarmMgr(); farm && farm->FarmItems)
+            farm->FarmItems->KeepMyAvatarClearOfFoot(footUnits);
+    });
     Registry::Fill(Keys::OpenUserSearch, [](SceneArgument::Handler actionEnd, int sortOrder) {
         Scenes::Farm::ModalUserSearch::Create(actionEnd, sortOrder);
     });

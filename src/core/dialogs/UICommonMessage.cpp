@@ -1,5 +1,8 @@
 #include "core/dialogs/UICommonMessage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Screens.h"
 #include "core/scenes/SceneNode.h"
 #include "data/rules/Utility.h"
@@ -54,15 +57,23 @@ Routine UICommonMessage::OnStart(Ref<SceneArgument> args) {
     canvas->sortingOrder = argument->SortOrder;
     Require<Text>("TX_message")->SetText(argument->Message);
     canvas->Owner()->SetActive(true);
-    _StandClearOfMyAvatar(canvas->Owner());
+    if (!_StandClearOfMyAvatar(canvas->Owner())) StartRoutine(this, _StandClearOfMyAvatarOnceShown(canvas->Owner()));
     StartRoutine(this, _AnimWaitCoroutine());
 }
 
+// A word said as a window over the farm closes, or over the curtain of a way home, outlasts what covered her: it
+// moves off her once she shows.
+Routine UICommonMessage::_StandClearOfMyAvatarOnceShown(Handle<SceneObject> screen) {
+    do co_await NextFrame();
+    while (!_StandClearOfMyAvatar(screen));
+}
+
 // The farm centres on her, so a word at the screen's middle lay across her: it stands under her feet where the
-// screen has room, else above her head, clear of the farm's buttons, and where neither has room it stays.
-void UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
+// screen has room, else above her head, clear of the farm's buttons. False while she is not shown, under a window or
+// off the farm, and while the view lifts her to make room.
+bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     const MyAvatarOnFarm avatar = Registry::Get(Keys::MyAvatarOnBareFarm)();
-    if (avatar.shown.empty()) return;
+    if (avatar.shown.empty()) return false;
     const Handle<SceneObject> window = Require<Animator>("message_win")->Owner();
     LayoutController::LayOutNow(screen);
     const Rect drawn = UiQuery::ScreenRect(*window);
@@ -71,20 +82,39 @@ void UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         if (picture.x >= drawn.Max().x || picture.Max().x <= drawn.x) continue;
         across = across.IsEmpty() ? picture : across.Union(picture);
     }
-    if (across.IsEmpty() || !across.Overlaps(drawn)) return;
+    if (across.IsEmpty() || !across.Overlaps(drawn)) return true;
     // Screen points run up.
     const Rect room = UiQuery::ScreenRect(*screen);
-    const auto isClear = [&](float by) {
-        const Rect moved{drawn.x, drawn.y + by, drawn.width, drawn.height};
-        return moved.y >= room.y && moved.Max().y <= room.Max().y &&
-               std::ranges::none_of(avatar.frame, [&moved](const Rect& part) { return part.Overlaps(moved); });
+    const auto isClear = [&](const Rect& moved) {
+        const auto crosses = [&moved](const Rect& part) { return part.Overlaps(moved); };
+        return moved.x >= room.x && moved.Max().x <= room.Max().x && moved.y >= room.y &&
+               moved.Max().y <= room.Max().y && std::ranges::none_of(avatar.frame, crosses) &&
+               std::ranges::none_of(avatar.shown, crosses);
     };
     for (const float by : {across.y - ClearOfAvatarGap - drawn.Max().y, across.Max().y + ClearOfAvatarGap - drawn.y}) {
-        if (!isClear(by)) continue;
-        const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
-        window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(0, by / scale));
-        return;
+        const Rect moved{drawn.x, drawn.y + by, drawn.width, drawn.height};
+        // A tall word, a new day's five lines, may find the room under her feet or above her head only beside the
+        // farm's buttons at the screen's foot or top: it steps aside from them, the least way first.
+        std::vector<float> aside{0};
+        for (const Rect& part : avatar.frame) {
+            if (!part.Overlaps(moved)) continue;
+            aside.push_back(part.Max().x + ClearOfAvatarGap - moved.x);
+            aside.push_back(part.x - ClearOfAvatarGap - moved.Max().x);
+        }
+        std::ranges::stable_sort(aside, {}, [](float shift) { return std::abs(shift); });
+        for (const float sideways : aside) {
+            if (!isClear({moved.x + sideways, moved.y, moved.width, moved.height})) continue;
+            const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
+            window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(sideways, by) / scale);
+            return true;
+        }
     }
+    // Where neither has room, she stands too low for the word under her feet and too high for it over her head: the
+    // view lifts her, once, and the word goes under her feet as the view allows.
+    if (std::exchange(_isViewLifted, true)) return true;
+    const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
+    Registry::Get(Keys::LiftMyAvatarAboveFoot)((drawn.height + 2 * ClearOfAvatarGap) / scale);
+    return false;
 }
 
 Routine UICommonMessage::_AnimWaitCoroutine() {

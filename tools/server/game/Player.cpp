@@ -59,8 +59,7 @@ std::string RoomText(const std::string& grown, const std::string& total, int bef
 std::string LevelUpText(int level, Room before, Room after, bool isLast) {
     std::vector<std::string> words;
     for (std::string line :
-         {GiftsText(level),
-          RoomText("Your AP maximum rose by {}", ", to {}", before.ap, after.ap, isLast),
+         {GiftsText(level), RoomText("Your AP maximum rose by {}", ", to {}", before.ap, after.ap, isLast),
           RoomText("Your warehouse holds {} more items", ", {} in all", before.warehouse, after.warehouse, isLast),
           RoomText("Your feed store holds {} more feed", ", {} in all", before.feed, after.feed, isLast)}) {
         if (!line.empty()) words.push_back(std::move(line));
