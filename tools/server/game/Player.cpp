@@ -32,13 +32,13 @@ std::string NewOffersText(int level) {
     return names.empty() ? "" : "Now on sale: " + Strings::Join(names, ", ");
 }
 
-// The level's gifts reach the warehouse only with a later reply, so the level-up says what is on its way.
+// The level's gifts reach the warehouse only with a later reply, so the level-up says what is on its way, and where.
 std::string GiftsText(int level) {
     std::vector<std::string> gifts;
     for (const auto& reward : LevelMaster(level).GetFarmItems) {
         gifts.push_back(fmt::format("{} x{}", ItemMaster(reward->value).Info.CommonName(), reward->quantity));
     }
-    return gifts.empty() ? "" : "A gift for the new level: " + Strings::Join(gifts, ", ");
+    return gifts.empty() ? "" : "A gift for the new level, sent to your warehouse: " + Strings::Join(gifts, ", ");
 }
 
 // A level's new AP maximum and room, which nothing else on the screen tells: the AP gauge, the warehouse's count and
