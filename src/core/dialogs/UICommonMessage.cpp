@@ -1,6 +1,7 @@
 #include "core/dialogs/UICommonMessage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/Screens.h"
@@ -91,28 +92,33 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
                moved.Max().y <= room.Max().y && std::ranges::none_of(avatar.frame, crosses) &&
                std::ranges::none_of(avatar.shown, crosses);
     };
-    for (const float by : {across.y - ClearOfAvatarGap - drawn.Max().y, across.Max().y + ClearOfAvatarGap - drawn.y}) {
+    const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
+    const std::array<float, 2> underOrOver{across.y - ClearOfAvatarGap - drawn.Max().y,
+                                           across.Max().y + ClearOfAvatarGap - drawn.y};
+    const auto standAt = [&](float sideways, float by) {
+        if (!isClear({drawn.x + sideways, drawn.y + by, drawn.width, drawn.height})) return false;
+        window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(sideways, by) / scale);
+        return true;
+    };
+    for (const float by : underOrOver)
+        if (standAt(0, by)) return true;
+    // A tall word, a new day's five lines, may find the room under her feet or above her head only beside the farm's
+    // buttons at the screen's foot or top: it steps aside from them, the least way first.
+    for (const float by : underOrOver) {
         const Rect moved{drawn.x, drawn.y + by, drawn.width, drawn.height};
-        // A tall word, a new day's five lines, may find the room under her feet or above her head only beside the
-        // farm's buttons at the screen's foot or top: it steps aside from them, the least way first.
-        std::vector<float> aside{0};
+        std::vector<float> aside;
         for (const Rect& part : avatar.frame) {
             if (!part.Overlaps(moved)) continue;
             aside.push_back(part.Max().x + ClearOfAvatarGap - moved.x);
             aside.push_back(part.x - ClearOfAvatarGap - moved.Max().x);
         }
         std::ranges::stable_sort(aside, {}, [](float shift) { return std::abs(shift); });
-        for (const float sideways : aside) {
-            if (!isClear({moved.x + sideways, moved.y, moved.width, moved.height})) continue;
-            const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
-            window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(sideways, by) / scale);
-            return true;
-        }
+        for (const float sideways : aside)
+            if (standAt(sideways, by)) return true;
     }
     // Where neither has room, she stands too low for the word under her feet and too high for it over her head: the
     // view lifts her, once, and the word goes under her feet as the view allows.
     if (std::exchange(_isViewLifted, true)) return true;
-    const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
     Registry::Get(Keys::LiftMyAvatarAboveFoot)((drawn.height + 2 * ClearOfAvatarGap) / scale);
     return false;
 }
