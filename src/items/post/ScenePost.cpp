@@ -315,6 +315,9 @@ void ScenePost::_ActionSelectAll() {
         item->SetSelectFrame(true);
     }
     _UpdateBtn();
+    // Where the page holds nothing that sells, the pick would pass unseen.
+    if (_isSellMode && !_IsCurrentPageItemSelected())
+        UICommonMessage::Create(Localize("このページに売れるものはありません。"), {}, UISortOrder::ItemDetail);
 }
 
 void ScenePost::_ActionSelectClear() {
