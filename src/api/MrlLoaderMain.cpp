@@ -14,8 +14,11 @@
 #include "data/user/UserData.h"
 #include "data/user/UserVersion.h"
 #include "platform/net/Http.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 
 namespace MrlApp::Parts {
 
@@ -96,7 +99,95 @@ bool TakeUrlSet(const std::string& text) {
     return false;
 }
 
+// The indicator's places, best first: along the foot of the screen and then along its top, each from the middle
+// out, since no one place is clear on every screen at every size (the market's pager and Set sail stand at the
+// middle of the foot, Options' Undo changes just above it at 1334 x 750). The corners hold the Menu and the ways home.
+struct Place {
+    float edge;    // 0 at the foot, 1 at the top
+    float offset;  // from the middle, in canvas units
+};
+constexpr Place Places[] = {{0, 0}, {0, -270}, {0, 270}, {1, 0}, {1, -270}, {1, 270}};
+constexpr float PlaceMargin = 6;
+// Looked at again so often while it shows, as what stands beneath it changes.
+constexpr int PlaceCheckFrames = 10;
+
+// On the screen: a text by the letters it draws, cut to what the masks leave.
+Rect LettersOnScreen(const Text& text) {
+    const SceneObject& object = *text.Owner();
+    const Vec2 origin = object.LocalRect().Min();
+    const Rect letters = text.Layout().Bounds();
+    const Rect drawn = UiQuery::WorldToScreen(object).Bounds(
+        object.WorldTransform().Bounds(Rect::Between(origin + letters.Min(), origin + letters.Max())));
+    return drawn.Intersection(UiQuery::ShownRect(object));
+}
+
+// What a player reads or taps on the canvases drawn beneath the indicator: their words and their controls.
+std::vector<Rect> ThingsBeneath(const Canvas& own) {
+    const Rect screen = UiQuery::ScreenRect(*own.Owner());
+    std::vector<Rect> things;
+    for (const Canvas* canvas : Canvas::AllLive()) {
+        if (canvas == &own || !canvas->IsSorted() || canvas->sortingOrder >= own.sortingOrder) continue;
+        const Handle<Camera> camera = canvas->ViewCamera();
+        if (camera && camera->targetTexture) continue;
+        if (!UiQuery::IsVisible(*canvas->Owner())) continue;
+        for (const auto& text : canvas->Owner()->GetComponentsInChildren<Text>()) {
+            if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
+            if (const Rect letters = LettersOnScreen(*text); !letters.IsEmpty()) things.push_back(letters);
+        }
+        for (const auto& control : canvas->Owner()->GetComponentsInChildren<Selectable>()) {
+            if (!UiQuery::IsVisible(*control->Owner())) continue;
+            // A list's scroll or a screen-wide catcher of taps is no button that the indicator would hide.
+            const Rect shown = UiQuery::ShownRect(*control->Owner());
+            if (shown.width * shown.height < screen.width * screen.height / 8) things.push_back(shown);
+        }
+    }
+    return things;
+}
+
+float CoveredBy(const Rect& plate, const std::vector<Rect>& things) {
+    float covered = 0;
+    for (const Rect& thing : things) {
+        const Rect both = plate.Intersection(thing);
+        covered += both.width * both.height;
+    }
+    return covered;
+}
+
+void PutAt(SceneObject& plate, const Place& place) {
+    const Vec2 anchor{0.5f, place.edge};
+    plate.SetAnchors(anchor, anchor);
+    plate.SetPivot(anchor);
+    plate.SetAnchoredPosition({place.offset, place.edge == 0 ? PlaceMargin : -PlaceMargin});
+}
+
 }  // namespace
+
+// Stays where it stands while nothing lies beneath it; else goes to the first place that is clear, or, where none
+// is, to the one that hides least.
+void MrlLoaderMain::_PlaceIndicator() {
+    const auto connection = _Connection();
+    const auto plate = connection->Find("Plate");
+    const auto canvas = connection->GetComponent<Canvas>();
+    if (!plate || !canvas) return;
+    const std::vector<Rect> things = ThingsBeneath(*canvas);
+    const auto coveredAt = [&](const Place& place) {
+        PutAt(*plate, place);
+        return CoveredBy(UiQuery::ScreenRect(*plate), things);
+    };
+    if (coveredAt(Places[_place]) == 0) return;
+    size_t best = _place;
+    float least = -1;
+    for (size_t i = 0; i < std::size(Places); ++i) {
+        const float covered = coveredAt(Places[i]);
+        if (least < 0 || covered < least) {
+            best = i;
+            least = covered;
+        }
+        if (covered == 0) break;
+    }
+    _place = best;
+    PutAt(*plate, Places[_place]);
+}
 
 Routine MrlLoaderMain::GetStartUrl() {
     LoadConfig::SetApiUrl({});
@@ -117,13 +208,22 @@ Routine MrlLoaderMain::GetStartUrl() {
     IsError = true;
 }
 
-void MrlLoaderMain::LoadBegin() { _Connection()->SetActive(true); }
+void MrlLoaderMain::LoadBegin() {
+    _Connection()->SetActive(true);
+    // Each showing starts from the best place, wherever the last one ended.
+    _place = 0;
+    _placeCheckIn = 0;
+}
 
 void MrlLoaderMain::LoadEnd() { _Connection()->SetActive(false); }
 
 void MrlLoaderMain::LoadProgress(LoadType currentLoadType, float) {
     const auto connection = _Connection();
     connection->Require<Text>("Text")->SetText(currentLoadType == LoadType::Api ? textConnecting : textLoading);
+    if (--_placeCheckIn <= 0) {
+        _PlaceIndicator();
+        _placeCheckIn = PlaceCheckFrames;
+    }
     // In and out once every two seconds.
     connection->GetComponent<CanvasGroup>()->alpha = static_cast<float>(1 - std::abs(std::fmod(Time::Now(), 2) - 1));
 }

@@ -22,6 +22,11 @@ public:
 
 private:
     Handle<SceneObject> _Connection() const { return Require("Connection"); }
+    // Clear of the words and controls of the screen beneath it.
+    void _PlaceIndicator();
+
+    size_t _place = 0;
+    int _placeCheckIn = 0;
 };
 
 }  // namespace MrlApp::Parts

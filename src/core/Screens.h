@@ -65,6 +65,8 @@ struct WarehouseChosen {
 struct MyAvatarOnFarm {
     std::vector<Rect> shown;
     std::vector<Rect> frame;
+    // What floats over the farm as an action's outcome, the AP it took and the harvest with its EXP.
+    std::vector<Rect> effects;
 };
 
 // What came of the offer of a premium: one used, or the player left for the shop.

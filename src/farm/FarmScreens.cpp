@@ -12,6 +12,8 @@
 #include "farm/world/SceneFarm.h"
 #include "farm/world/items/FarmItems.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiQuery.h"
 
 namespace MrlApp {
 
@@ -36,6 +38,14 @@ void RegisterFarmScreens() {
         if (!camera || !farm->FarmItems) return MyAvatarOnFarm{};
         const Affine toScreen = camera->WorldToScreen();
         for (const Rect& picture : farm->FarmItems->MyAvatarShown()) avatar.shown.push_back(toScreen.Bounds(picture));
+        for (const char* layer : {"CV_UIEffect", "CV_UIEffect2"}) {
+            const auto effects = farm->Find(layer);
+            if (!effects) continue;
+            for (const auto& graphic : effects->GetComponentsInChildren<Graphic>()) {
+                if (UiQuery::IsVisible(*graphic->Owner()))
+                    avatar.effects.push_back(UiQuery::ShownRect(*graphic->Owner()));
+            }
+        }
         return avatar;
     });
     Registry::Fill(Keys::OpenUserSearch, [](SceneArgument::Handler actionEnd, int sortOrder) {

@@ -67,11 +67,26 @@ void UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     LayoutController::LayOutNow(screen);
     const Rect drawn = UiQuery::ScreenRect(*window);
     Rect across;
-    for (const Rect& picture : avatar.shown) {
-        if (picture.x >= drawn.Max().x || picture.Max().x <= drawn.x) continue;
-        across = across.IsEmpty() ? picture : across.Union(picture);
+    const auto takeIn = [&](const Rect& part) {
+        if (part.x >= drawn.Max().x || part.Max().x <= drawn.x) return;
+        across = across.IsEmpty() ? part : across.Union(part);
+    };
+    for (const Rect& picture : avatar.shown) takeIn(picture);
+    if (across.IsEmpty()) return;
+    // The AP an action took floats under her feet, so a word that moves there keeps clear of it too; only what
+    // touches her column counts, as the harvest beside her does not.
+    for (bool isGrown = true; isGrown;) {
+        isGrown = false;
+        for (const Rect& effect : avatar.effects) {
+            const Rect near{across.x, across.y - ClearOfAvatarGap, across.width, across.height + 2 * ClearOfAvatarGap};
+            if (!effect.Overlaps(near) || (effect.x >= drawn.Max().x || effect.Max().x <= drawn.x)) continue;
+            const Rect grown = across.Union(effect);
+            if (grown == across) continue;
+            across = grown;
+            isGrown = true;
+        }
     }
-    if (across.IsEmpty() || !across.Overlaps(drawn)) return;
+    if (!across.Overlaps(drawn)) return;
     // Screen points run up.
     const Rect room = UiQuery::ScreenRect(*screen);
     const auto isClear = [&](float by) {

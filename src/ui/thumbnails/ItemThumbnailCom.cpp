@@ -148,6 +148,14 @@ void ItemThumbnailCom::SetSelectIndex(int index) { SetText("TXM_Order", std::to_
 void ItemThumbnailCom::SetSelectQuantitiy(int quantitiy) {
     Show("TX_number", quantitiy > 0);
     SetText("TX_number", WithNum(CommonText(TextLabel::COMMON_FMT_NUM), quantitiy));
+    // The count's bar reaches from under the plate to a little past the count's last letter.
+    const auto bar = GO->Find("count_bar");
+    const auto number = GO->Find<Text>("TX_number");
+    if (!bar || !number) return;
+    bar->SetActive(quantitiy > 0);
+    constexpr float PastLetters = 10;
+    const float start = bar->AnchoredPosition().x, textStart = number->Owner()->AnchoredPosition().x;
+    bar->SetSize({textStart - start + number->PreferredWidth() + PastLetters, bar->LocalRect().height});
 }
 
 void ItemThumbnailCom::SetSelectFrame(bool isOn, int index, int quantitiy) {
