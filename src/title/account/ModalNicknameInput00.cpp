@@ -20,6 +20,7 @@ constexpr auto ConfirmButton = "BTN_Kettei";
 constexpr auto EmptyCover = "BTN_Kettei_off";
 constexpr auto Warning = "warning";
 constexpr auto EmptyWarning = "warning_empty";
+constexpr auto Backdrop = "Backdrop";
 
 }  // namespace
 
@@ -35,6 +36,7 @@ Routine ModalNicknameInput00::SetUp() {
     Require<InputField>(NameField)->onValueChanged.Add(Bind(this, &ModalNicknameInput00::OnInput));
     Require(Warning)->SetActive(false);
     Require(EmptyCover)->SetActive(Require<InputField>(NameField)->GetText().empty());
+    Require(Backdrop)->SetActive(_sceneArg->IsNameChange);
     return {};
 }
 

@@ -258,15 +258,20 @@ void ExpectDrawnByAvatar(Journey& journey, Arguments& arguments) {
 // A mark that a player reads over her is one that is not faded below this.
 constexpr float ReadableAlpha = 0.5f;
 
+enum class MarksCounted { Over, Faded, Behind };
+
 // The farm's marks that a player sees over her avatar: drawn nearer than her furthest part, across one of her
-// pictures where it shows (its blank margins left out), and not faded below half. With `isFaded`, those faded instead,
-// wherever they lie.
-int MarksOverMyAvatar(bool isFaded = false) {
+// pictures where it shows (its blank margins left out), faded or not, for a faded mark is over her all the same.
+// Or those faded below half, wherever they lie; or those drawn behind her though their item is drawn in front of her.
+int MarksOverMyAvatar(MarksCounted counted = MarksCounted::Over) {
     const FarmFigure avatar = MyAvatarFigure();
     if (!avatar) return 0;
     float furthest = -std::numeric_limits<float>::infinity();
-    for (const auto& renderer : avatar->Owner()->GetComponentsInChildren<Renderer>())
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const auto& renderer : avatar->Owner()->GetComponentsInChildren<Renderer>()) {
         furthest = std::max(furthest, renderer->Owner()->Position().z);
+        nearest = std::min(nearest, renderer->Owner()->Position().z);
+    }
     std::vector<Rect> figure;
     for (const auto& part : avatar->Owner()->GetComponentsInChildren<SkeletonAnimation>()) {
         for (const Rect& shown : part->ShownPictures()) figure.push_back(part->Owner()->WorldTransform().Bounds(shown));
@@ -276,6 +281,16 @@ int MarksOverMyAvatar(bool isFaded = false) {
     };
     int count = 0;
     for (const FarmFigure& item : FarmItemFigures()) {
+        const bool isInFront = item->Owner()->Position().z < nearest;
+        const auto counts = [&](const Renderer& picture, const Rect& box) {
+            const float z = picture.Owner()->Position().z;
+            switch (counted) {
+                case MarksCounted::Faded: return picture.color.a < ReadableAlpha;
+                case MarksCounted::Behind: return isInFront && z > furthest;
+                case MarksCounted::Over: return picture.color.a > 0 && z < furthest && crosses(box);
+            }
+            return false;
+        };
         for (const auto& mark : item->Owner()->Children()) {
             // A companion's gauge counts once, by its bar and frame together.
             if (mark->name == "HPBar") {
@@ -284,23 +299,12 @@ int MarksOverMyAvatar(bool isFaded = false) {
                 Rect box;
                 for (const auto& picture : pictures)
                     box = box.IsEmpty() ? picture->WorldBounds() : box.Union(picture->WorldBounds());
-                const auto& first = pictures.front();
-                if (isFaded) {
-                    count += first->color.a < ReadableAlpha;
-                } else if (first->color.a >= ReadableAlpha && first->Owner()->Position().z < furthest && crosses(box)) {
-                    ++count;
-                }
+                count += counts(*pictures.front(), box);
                 continue;
             }
             if (mark->name != "StateIcon") continue;
-            for (const auto& picture : mark->GetComponentsInChildren<Renderer>()) {
-                if (isFaded) {
-                    count += picture->color.a < ReadableAlpha;
-                } else if (picture->color.a >= ReadableAlpha && picture->Owner()->Position().z < furthest &&
-                           crosses(picture->WorldBounds())) {
-                    ++count;
-                }
-            }
+            for (const auto& picture : mark->GetComponentsInChildren<Renderer>())
+                count += counts(*picture, picture->WorldBounds());
         }
     }
     return count;
@@ -339,10 +343,15 @@ void TapMark(Journey& journey, Arguments& arguments) {
 
 void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
     const int wanted = ReadInt(arguments);
-    const bool isFaded = arguments.Take("faded");
+    const MarksCounted counted = arguments.Take("faded")    ? MarksCounted::Faded
+                                 : arguments.Take("behind") ? MarksCounted::Behind
+                                                            : MarksCounted::Over;
     AwaitOnFarm(journey, [&] {
-        const int count = MarksOverMyAvatar(isFaded);
-        return count == wanted ? "" : fmt::format("{} marks are {}", count, isFaded ? "faded" : "drawn over her");
+        const int count = MarksOverMyAvatar(counted);
+        const char* what = counted == MarksCounted::Faded    ? "faded"
+                           : counted == MarksCounted::Behind ? "drawn behind her"
+                                                             : "drawn over her";
+        return count == wanted ? "" : fmt::format("{} marks are {}", count, what);
     });
 }
 
@@ -405,7 +414,9 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
 void ExpectView(Journey& journey, Arguments& arguments) {
     const std::string measure = arguments.Word();
     const int wanted = ReadInt(arguments);
-    AwaitOnFarm(journey, [&] {
+    // The view as it stands: one that glides on and comes to rest there later does not pass.
+    const bool isOnce = arguments.Take("once");
+    const auto holds = [&]() -> std::string {
         const FarmView view = FarmViewNow();
         const std::map<std::string, float> measures{{"zoom", view.zoom},
                                                     {"left", view.min.x},
@@ -415,7 +426,10 @@ void ExpectView(Journey& journey, Arguments& arguments) {
         if (!measures.contains(measure)) throw Failure("the view has no " + measure);
         const int found = RoundToInt(measures.at(measure));
         return found == wanted ? "" : fmt::format("it is {}", found);
-    });
+    };
+    if (!isOnce) return AwaitOnFarm(journey, holds);
+    AwaitOnFarm(journey, [] { return ""; });
+    if (const std::string found = holds(); !found.empty()) throw Failure(found);
 }
 
 void List(Journey& journey, Arguments&) {
@@ -452,10 +466,10 @@ const StepDefinition Steps[] = {
     {"farm-item ID beyond N", ExpectItemBeyond},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},
-    {"farm-marks-over-avatar N [faded]", ExpectMarksOverAvatar},
+    {"farm-marks-over-avatar N [faded|behind]", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},
     {"farm-preview shown|hidden|fits|refused|clear|seen", ExpectPreview},
-    {"farm-view zoom|left|right|top|bottom N", ExpectView},
+    {"farm-view zoom|left|right|top|bottom N [once]", ExpectView},
     {"farm-list", List},
     {"farm-open-sub", OpenSubFarm},
 };

@@ -267,11 +267,12 @@ Routine FarmItems::_DisplayWhenReady(Handle<PartsItem> item) {
 
 void FarmItems::AddPartsItem(const Handle<PartsItem>& item) {
     _listItem.push_back(item);
-    _isItemsByAssetStale = true;
     _Display(item);
 }
 
 void FarmItems::_Display(const Handle<PartsItem>& item) {
+    // The items by asset leave out one still loading: a hen placed just now stood beside her unseen by them.
+    _isItemsByAssetStale = true;
     _AddDisplay(item);
     _timers->AddEveryOneHoureItemList(item);
     OnSortOrderFlag();
@@ -332,7 +333,7 @@ void FarmItems::Update() {
     for (std::size_t i = 0; i < _listItem.size(); ++i) _listItem[i]->ItemUpdate();
     _KeepMyAvatarInView();
     _KeepOpeningClear();
-    _FadeMarksOverMyAvatar();
+    _KeepMarksBehindMyAvatar();
 }
 
 namespace {
@@ -405,6 +406,7 @@ void FarmItems::KeepMyAvatarClearOfFoot(float footUnits) {
 void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
     _isMyAvatarKeptInView = true;
     _keptInViewTarget = target;
+    _keptInViewBoxes.clear();
     // A field's crops stay where they are while she walks.
     _keptInViewField = target && target->IsValid() && IsCrop(*target) ? _FieldOf(target) : Rect{};
 }
@@ -412,34 +414,40 @@ void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
 void FarmItems::_KeepMyAvatarInView() {
     if (!_isMyAvatarKeptInView) return;
     if (!_myAvatar) return void(_isMyAvatarKeptInView = false);
-    const Rect box = FigureBox(*_myAvatar->Owner());
-    const Rect figure = box.IsEmpty() ? box : FromHerFeet(*_myAvatar->Owner(), box);
-    Rect walk = figure;
-    if (const auto goal = _myAvatar->GetMoveGoalData(); goal && !figure.IsEmpty()) {
-        const Vec2 by = FarmTools::GridToPos(goal->GridX, goal->GridY) - _myAvatar->GetPos();
-        walk = figure.Union({figure.x + by.x, figure.y + by.y, figure.width, figure.height});
+    // Where she sets out from and where she ends, and what she goes to, as they stand when she sets out: the view
+    // moves once, as the answer to the tap that sent her, and then holds still under a player's finger, where it
+    // glided on with each of her steps and each hop of the hen she went to.
+    if (_keptInViewBoxes.empty()) {
+        const Rect box = FigureBox(*_myAvatar->Owner());
+        if (box.IsEmpty()) return void(_isMyAvatarKeptInView = false);
+        const Rect figure = FromHerFeet(*_myAvatar->Owner(), box);
+        Rect there = figure;
+        if (const auto goal = _myAvatar->GetMoveGoalData()) {
+            const Vec2 by = FarmTools::GridToPos(goal->GridX, goal->GridY) - _myAvatar->GetPos();
+            there = {figure.x + by.x, figure.y + by.y, figure.width, figure.height};
+        }
+        const Rect walk = figure.Union(there);
+        if (_keptInViewTarget && _keptInViewTarget->IsValid()) {
+            const Rect target = _keptInViewField.IsEmpty() ? FigureBox(*_keptInViewTarget->Owner()) : _keptInViewField;
+            if (!target.IsEmpty()) _keptInViewBoxes.push_back(walk.Union(target));
+        }
+        // She comes first, then where she stands once there; she alone is kept clear of the foot's bar.
+        _keptInViewFirstOfHers = _keptInViewBoxes.size();
+        _keptInViewBoxes.push_back(walk);
+        _keptInViewBoxes.push_back(there);
     }
-    std::vector<Rect> boxes;
-    if (_keptInViewTarget && _keptInViewTarget->IsValid()) {
-        const Rect target = _keptInViewField.IsEmpty() ? FigureBox(*_keptInViewTarget->Owner()) : _keptInViewField;
-        if (!target.IsEmpty() && !walk.IsEmpty()) boxes.push_back(walk.Union(target));
-    }
-    // She comes first, then where she stands once there; she alone is kept clear of the foot's bar.
-    const std::size_t firstOfHers = boxes.size();
-    boxes.push_back(walk);
-    boxes.push_back(figure);
-    const bool isPanning = !figure.IsEmpty() && _farmMgr->FarmCamera->Follow(boxes, firstOfHers);
-    if (_myAvatar->IsMoving() || isPanning) return;
+    if (_farmMgr->FarmCamera->Follow(_keptInViewBoxes, _keptInViewFirstOfHers)) return;
     _isMyAvatarKeptInView = false;
     _keptInViewTarget = nullptr;
+    _keptInViewBoxes.clear();
 }
 
 namespace {
 
-// Her face shows through a mark at this alpha, and the mark can still be read.
-constexpr float MarkOverAvatarAlpha = 0.3f;
 // How many cells from a figure's an item's cell may lie and its marks still reach over her.
 constexpr int MarkReach = 5;
+// How far behind her furthest part a mark drawn behind her lies: nearer than the items behind her and their marks.
+constexpr float BehindHer = 0.1f;
 
 // Where a figure shows in the world, a box for each of its pictures less its blank margins: those are wider than
 // she is and reach below her feet, and a box round all of her takes in what lies beside her feet or her face.
@@ -459,12 +467,6 @@ bool Crosses(const Rect& mark, const std::vector<Rect>& figure) {
 
 Handle<SpriteRenderer> MarkPicture(const HObject& mark) {
     return mark.Owner()->GetComponentInChildren<SpriteRenderer>();
-}
-
-// A gauge's bar and frame take one alpha, as an icon's picture does.
-void SetMarkAlpha(const Handle<HObject>& mark, float alpha) {
-    if (const auto icon = mark.As<HObjectIcon>()) icon->SetAlpha(alpha);
-    if (const auto bar = mark.As<HObjectHpBar>()) bar->SetAlpha(alpha);
 }
 
 // Where a mark shows in the world: an icon by its picture, a gauge by its bar and frame.
@@ -510,12 +512,17 @@ std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
     return near;
 }
 
-void FarmItems::_FadeMarksOverMyAvatar() {
-    std::vector<Handle<HObject>> over;
+void FarmItems::_KeepMarksBehindMyAvatar() {
+    // The depth each mark has on its item, whether it lies behind her now or not.
+    const auto ownDepth = [&](const Handle<HObject>& mark) {
+        const auto kept = std::ranges::find(_marksBehind, mark, &MarkBehind::mark);
+        return kept == _marksBehind.end() ? mark->Depth() : kept->depth;
+    };
+    std::vector<MarkBehind> behind;
+    float furthest = -std::numeric_limits<float>::infinity();
     if (_myAvatar && _myAvatar->IsValid()) {
         const std::vector<Rect> figure = ShownFigure(*_myAvatar->Owner());
         // A mark nearer than her furthest part is drawn over her.
-        float furthest = -std::numeric_limits<float>::infinity();
         for (const auto& renderer : _myAvatar->Owner()->GetComponentsInChildren<Renderer>())
             furthest = std::max(furthest, renderer->Owner()->Position().z);
         for (const auto& item : figure.empty() ? std::vector<Handle<PartsItem>>{} : _ItemsNearMyAvatar(MarkReach)) {
@@ -525,33 +532,23 @@ void FarmItems::_FadeMarksOverMyAvatar() {
             std::vector<Handle<HObject>> marks(drawn->StateIcons().begin(), drawn->StateIcons().end());
             if (drawn->HpBar()) marks.push_back(drawn->HpBar());
             for (const auto& mark : marks) {
-                const auto picture = mark ? MarkPicture(*mark) : nullptr;
-                if (picture && picture->Owner()->Position().z < furthest && Crosses(MarkBounds(mark), figure))
-                    over.push_back(mark);
+                if (!mark || !MarkPicture(*mark)) continue;
+                const float depth = ownDepth(mark);
+                const float z = mark->Owner()->Position().z - mark->Depth() + depth;
+                if (z < furthest && Crosses(MarkBounds(mark), figure)) behind.push_back({mark, depth});
             }
         }
     }
-    // One that something else has given an alpha since is left with it, or faded from it.
-    std::erase_if(_fadedMarks, [&](FadedMark& mark) {
-        const auto picture = mark.icon ? MarkPicture(*mark.icon) : nullptr;
-        if (!picture) return true;
-        const float now = picture->color.a;
-        const bool isOver = std::ranges::count(over, mark.icon) > 0;
-        if (isOver && now != mark.faded) {
-            mark.alpha = now;
-            mark.faded = now * MarkOverAvatarAlpha;
-            SetMarkAlpha(mark.icon, mark.faded);
-        } else if (!isOver && now == mark.faded) {
-            SetMarkAlpha(mark.icon, mark.alpha);
-        }
-        return !isOver;
-    });
-    for (const auto& icon : over) {
-        if (std::ranges::any_of(_fadedMarks, [&](const FadedMark& mark) { return mark.icon == icon; })) continue;
-        const float alpha = MarkPicture(*icon)->color.a;
-        _fadedMarks.push_back({icon, alpha, alpha * MarkOverAvatarAlpha});
-        SetMarkAlpha(icon, alpha * MarkOverAvatarAlpha);
+    for (const MarkBehind& kept : _marksBehind) {
+        if (kept.mark && std::ranges::find(behind, kept.mark, &MarkBehind::mark) == behind.end())
+            kept.mark->SetDepth(kept.depth);
     }
+    // Her depth follows her walk and the sort, so it is looked at every frame.
+    for (const MarkBehind& mark : behind) {
+        const float depth = mark.mark->Depth() + furthest + BehindHer - mark.mark->Owner()->Position().z;
+        if (std::abs(depth - mark.mark->Depth()) > 1e-4f) mark.mark->SetDepth(depth);
+    }
+    _marksBehind = std::move(behind);
 }
 
 void FarmItems::KeepMyAvatarClearOfSides() {

@@ -159,8 +159,8 @@ public:
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
     std::vector<Rect> MyAvatarShown() const;
-    // Until her walk ends, or the player moves the view, the view follows the player's avatar: it keeps her, the cell
-    // she walks to and what she goes to work on clear of the frame's top bar and side buttons, as far as they fit.
+    // As she sets out, unless the player moves the view, the view glides to keep her, the cell she walks to and what
+    // she goes to work on clear of the frame's top bar and side buttons, as far as they fit, and then holds still.
     // For a crop, what she goes to work on is its field.
     void KeepMyAvatarInView(const Handle<PartsItem>& target = {});
     // Where the game itself moves the view to show something, her figure stays clear of the frame's side buttons.
@@ -222,9 +222,10 @@ private:
     void _UpdateViewPoint();
     void _KeepMyAvatarInView();
     void _KeepOpeningClear();
-    // The marks of the items drawn in front of her keep their items' depth, so that a field she stands behind
-    // would cover her face with them: those over her fade while they are, and come back once she has moved on.
-    void _FadeMarksOverMyAvatar();
+    // The marks of the items drawn in front of her would lie over her where she stands behind them, a field's signs
+    // across her face or a hen's egg on her legs, and a faded one is still over her: those that cross her are drawn
+    // just behind her while they do, where they stand, and take back their items' depth once she has moved on.
+    void _KeepMarksBehindMyAvatar();
     // The items whose cells lie within reach of hers, found through the farm's grid rather than among them all.
     std::vector<Handle<PartsItem>> _ItemsNearMyAvatar(int reach);
     // The box of the crops that touch, cell by cell, the one nearest her; empty on a farm with none.
@@ -278,14 +279,15 @@ private:
     bool _isMyAvatarKeptInView = false;
     Handle<PartsItem> _keptInViewTarget;
     Rect _keptInViewField;
-    // A mark that fades over her, the alpha it had and the one it was given.
-    // A state icon, or a companion's gauge.
-    struct FadedMark {
-        Handle<Parts::HObject> icon;
-        float alpha = 1;
-        float faded = 1;
+    // What the view keeps clear for her walk, made as she sets out, and the first of them that is hers.
+    std::vector<Rect> _keptInViewBoxes;
+    std::size_t _keptInViewFirstOfHers = 0;
+    // A mark drawn behind her, a state icon or a companion's gauge, and the depth that it had on its item.
+    struct MarkBehind {
+        Handle<Parts::HObject> mark;
+        float depth = 0;
     };
-    std::vector<FadedMark> _fadedMarks;
+    std::vector<MarkBehind> _marksBehind;
     // The items by the asset id that the grid's cells name; made again once the items have changed.
     std::unordered_map<int, Handle<PartsItem>> _itemsByAsset;
     bool _isItemsByAssetStale = true;
