@@ -1,5 +1,7 @@
 #include "companions/list/OtModalOtomoList.h"
 
+#include <algorithm>
+
 #include "companions/menu/OtModalMenu.h"
 #include "companions/menu/OtModalOtomoDetail.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -308,8 +310,10 @@ void OtModalOtomoList::BtnFuncSell() {
     // The item comes from the entry's own record: a filter may have hidden it from the list since.
     std::vector<Ref<IItemDataData>> sold;
     for (const auto& item : _sellList) sold.push_back(Make<OtomoSellData>(item->Key, item->Data->GetFirstItem()));
+    // Over the hub menu, as the chicks' house's question is: at the list's own order the Menu stayed bright over the
+    // question and took taps.
     Parts::UI::ModalSaleCheck::Create(sold, ThumbMgr(), Bind(this, &OtModalOtomoList::OnSaleConfirmed),
-                                      _sceneArg->OnModalOrder, {}, 0);
+                                      std::max(_sceneArg->OnModalOrder, UISortOrder::MainMenuOnModal), {}, 0);
 }
 
 void OtModalOtomoList::OnSaleConfirmed(bool isConfirmed) {

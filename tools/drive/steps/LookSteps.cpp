@@ -6,6 +6,8 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/base/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OpaqueTexels.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -144,6 +146,60 @@ Rect WorldOnScreen(const Rect& world, const SceneObject& owner) {
 
 Rect FigureOnScreen(const Renderer& renderer) { return WorldOnScreen(renderer.WorldBounds(), *renderer.Owner()); }
 
+// Each quad of a textured mesh cut to its drawn texels, in the renderer's own space: a placed thing of the farm, a
+// bench or a preview of it, is a quad of a sheet with wide blank margins. A quad whose texels are not known counts
+// whole; a mesh not made of quads, by its bounds.
+std::vector<Rect> ShownQuads(MeshRenderer& renderer) {
+    const Mesh& mesh = renderer.mesh;
+    const auto& at = mesh.vertices;
+    const auto& uvs = mesh.uvs;
+    if (at.empty() || at.size() % 4 != 0 || uvs.size() != at.size()) return {mesh.Bounds()};
+    const OpaqueTexels* texels = nullptr;
+    if (renderer.texture) {
+        texels = renderer.texture->OpacityOf(0);
+        if (!texels) {
+            renderer.texture->GetLevel(0);
+            texels = renderer.texture->OpacityOf(0);
+        }
+    }
+    std::vector<Rect> shown;
+    for (std::size_t first = 0; first < at.size(); first += 4) {
+        const Vec2* corners = at.data() + first;
+        const Vec2* uv = uvs.data() + first;
+        Rect whole = Rect::Between(corners[0], corners[0]), texture = Rect::Between(uv[0], uv[0]);
+        for (int i = 1; i < 4; ++i) {
+            whole = whole.Union(Rect::Between(corners[i], corners[i]));
+            texture = texture.Union(Rect::Between(uv[i], uv[i]));
+        }
+        // The quad's uv to its place, by three of its corners: a sheet may hold a picture turned or mirrored.
+        const Vec2 a = uv[1] - uv[0], b = uv[3] - uv[0];
+        const float determinant = a.x * b.y - b.x * a.y;
+        if (!texels || std::abs(determinant) < 1e-9f) {
+            shown.push_back(whole);
+            continue;
+        }
+        const Vec2 p = corners[1] - corners[0], q = corners[3] - corners[0];
+        const auto place = [&](Vec2 point) {
+            const Vec2 d = point - uv[0];
+            const float s = (d.x * b.y - b.x * d.y) / determinant, t = (a.x * d.y - d.x * a.y) / determinant;
+            return corners[0] + p * s + q * t;
+        };
+        // The uv counts from the texture's lower left corner, the texels' rows from its top.
+        const Vec2 size = Vec2(texels->Size());
+        const Vec2 low = texture.Min(), high = texture.Max();
+        const auto [from, to] =
+            texels->ShownWithin(IVec2(std::floor(low.x * size.x), std::floor((1 - high.y) * size.y)),
+                                IVec2(std::ceil(high.x * size.x), std::ceil((1 - low.y) * size.y)));
+        if (from.x >= to.x || from.y >= to.y) continue;
+        const Vec2 shownLow(from.x / size.x, 1 - to.y / size.y), shownHigh(to.x / size.x, 1 - from.y / size.y);
+        Rect part = Rect::Between(place(shownLow), place(shownLow));
+        for (const Vec2& corner : {shownHigh, Vec2(shownLow.x, shownHigh.y), Vec2(shownHigh.x, shownLow.y)})
+            part = part.Union(Rect::Between(place(corner), place(corner)));
+        shown.push_back(part.Intersection(whole));
+    }
+    return shown;
+}
+
 // What a figure's pictures show on the screen, a box a picture cut to its drawn texels: the frames of her pictures
 // reach far beside her and below her feet, so a box round them crosses what stands clear of her.
 std::vector<Rect> ShownOnScreen(const SceneObject& object, const std::vector<std::string>& boneNames = {}) {
@@ -161,6 +217,16 @@ std::vector<Rect> ShownOnScreen(const SceneObject& object, const std::vector<std
         const SceneObject& owner = *part->Owner();
         for (const Rect& picture : part->ShownPictures(boneNames))
             shown.push_back(UiQuery::WorldToScreen(owner).Bounds(owner.WorldTransform().Bounds(picture)));
+    }
+    // A figure of the world drawn as quads of a sheet, which has no bones to name.
+    if (!shown.empty() || !boneNames.empty()) return shown;
+    for (const auto& part : object.GetComponentsInChildren<MeshRenderer>()) {
+        const SceneObject& owner = *part->Owner();
+        if (!owner.IsActive() || part->color.a <= 0 || !owner.WorldRect().IsEmpty()) continue;
+        for (const Rect& picture : ShownQuads(*part)) {
+            const Rect rect = WorldOnScreen(owner.WorldTransform().Bounds(picture), owner);
+            if (!rect.Intersection(screen).IsEmpty()) shown.push_back(rect);
+        }
     }
     return shown;
 }

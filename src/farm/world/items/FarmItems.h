@@ -246,7 +246,6 @@ private:
     // Her cell and the two rings round it: a companion set down there would hide behind her, or its gauge, drawn
     // in its depth, cross her figure.
     std::optional<Footprint> _AroundMyAvatar() const;
-    std::optional<Footprint> _AroundMyAvatarOutsideTour() const;
     void _SetDummyItem(const Handle<PartsItemDummy>& item);
     Routine _CreateDummyItemCoroutine(Handle<PartsItemDummy> item);
 

@@ -1,6 +1,5 @@
 // The placement previews.
 
-#include "core/Screens.h"
 #include "data/master/FarmItem.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/world/FarmCamera.h"
@@ -99,7 +98,7 @@ void FarmItems::CreateDummyItem(const std::vector<Ref<UserFarmItem>>& baseItems)
     const auto cell = _ViewCenterCell();
     const auto preview = PartsItemDummy::CreateInstance(baseItems, false, cell.x, cell.y, _farmMgr);
     // The view's middle is most often at her feet, where what is set down would stand across her.
-    _BringViewToRoomFor(*preview, _AroundMyAvatarOutsideTour());
+    _BringViewToRoomFor(*preview, _AroundMyAvatar());
     _SetDummyItem(preview);
 }
 
@@ -111,7 +110,7 @@ void FarmItems::CreateDummyItem(int farmItemId, int gridX, int gridY, bool isFli
         gridY = cell.y;
     }
     const auto preview = PartsItemDummy::CreateInstance(farmItemId, false, gridX, gridY, isFlip, _farmMgr);
-    if (isViewCenter) _BringViewToRoomFor(*preview, _AroundMyAvatarOutsideTour());
+    if (isViewCenter) _BringViewToRoomFor(*preview, _AroundMyAvatar());
     _SetDummyItem(preview);
 }
 
@@ -128,25 +127,36 @@ std::optional<Footprint> FarmItems::_AroundMyAvatar() const {
     return Footprint{her.x - 2, her.y - 2, her.w + 4, her.h + 4};
 }
 
-// The tour's steps frame and tap its preview where it starts, at the view's middle.
-std::optional<Footprint> FarmItems::_AroundMyAvatarOutsideTour() const {
-    return Registry::Get(Keys::IsTutorialMode)() ? std::nullopt : _AroundMyAvatar();
-}
-
 void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional<Footprint>& keepOff) {
     // A new player taps the preview where it first stands: on a crowded view that spot would never turn green.
     const auto& map = *_farmMgr->FarmMap;
     const bool isFlip = preview.IsFlip();
+    // Her figure stands over cells well beyond the rings round her feet: her head over those behind her, the pot in
+    // her hand over those beside her.
+    const std::vector<Rect> her = keepOff ? MyAvatarShown() : std::vector<Rect>{};
+    const auto isUnderHer = [&](const Footprint& cells) {
+        // The preview's rough picture: its cells, and a cell's height above them for what stands on them.
+        const Vec2 first = FarmTools::GridToPos(cells.x, cells.y),
+                   last = FarmTools::GridToPos(cells.LastX(), cells.LastY());
+        const Vec2 across = FarmTools::GridToPos(cells.LastX(), cells.y),
+                   down = FarmTools::GridToPos(cells.x, cells.LastY());
+        const Vec2 low = glm::min(glm::min(first, last), glm::min(across, down));
+        const Vec2 high = glm::max(glm::max(first, last), glm::max(across, down));
+        const Rect picture = Rect::Between(low - Vec2(FarmType::GridHarfW, FarmType::GridHarfH),
+                                           high + Vec2(FarmType::GridHarfW, 3 * FarmType::GridHarfH));
+        return std::ranges::any_of(her, [&](const Rect& part) { return part.Overlaps(picture); });
+    };
     const auto isRoom = [&](int x, int y) {
         if (!map.IsMapPut(preview, x, y, isFlip)) return false;
         if (!keepOff) return true;
         const Footprint cells = Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH());
-        return cells.LastX() < keepOff->x || keepOff->LastX() < cells.x || cells.LastY() < keepOff->y ||
-               keepOff->LastY() < cells.y;
+        const bool isOffHerRings = cells.LastX() < keepOff->x || keepOff->LastX() < cells.x ||
+                                   cells.LastY() < keepOff->y || keepOff->LastY() < cells.y;
+        return isOffHerRings && !isUnderHer(cells);
     };
     // Where a placed thing's picture stands over its foot, as the scarecrow's over a bench just behind it, the
-    // preview shows only in part and faded and is hard to find. The tour keeps its own start, as with her; what lies
-    // flat, and seeds sown in rows, keep theirs, as beside another thing.
+    // preview shows only in part and faded and is hard to find. What lies flat, and seeds sown in rows, keep their
+    // start, as beside another thing.
     const auto master = preview.GetFarmItem();
     const bool isLaidInRows = preview.IsGround() || (master && master->Attribute.isSeed);
     const auto isSeen = [&](int x, int y) {
