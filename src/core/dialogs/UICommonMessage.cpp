@@ -72,6 +72,8 @@ void UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         across = across.IsEmpty() ? part : across.Union(part);
     };
     for (const Rect& picture : avatar.shown) takeIn(picture);
+    // A word about the placing's preview, as the tour's "Sow the seeds first", lay across the seeds it spoke of.
+    for (const Rect& picture : avatar.preview) takeIn(picture);
     if (across.IsEmpty()) return;
     // The AP an action took floats under her feet, so a word that moves there keeps clear of it too; only what
     // touches her column counts, as the harvest beside her does not.
