@@ -98,6 +98,8 @@ struct PremiumOffered {
     X(HubTutorialManager, Handle<Parts::Tutorial::TutorialManager>())                                                 \
     /* On screen, her and the frame of the farm while it stands bare, under no dialog; none otherwise. */             \
     X(MyAvatarOnBareFarm, MyAvatarOnFarm())                                                                           \
+    /* Lifts the farm's view until her feet stand so many layout units above its foot, where they stood lower. */     \
+    X(LiftMyAvatarAboveFoot, void(float footUnits))                                                                   \
                                                                                                                       \
     /* ---- What the farm asks of the tutorial */                                                                     \
     /* A screen that opens wakes the tutorial that it starts, or lets the running one go on there. */                 \

@@ -49,6 +49,10 @@ void RegisterFarmScreens() {
         }
         return avatar;
     });
+    Registry::Fill(Keys::LiftMyAvatarAboveFoot, [](float footUnits) {
+        if (const auto farm = GameManager::FarmMgr(); farm && farm->FarmItems)
+            farm->FarmItems->KeepMyAvatarClearOfFoot(footUnits);
+    });
     Registry::Fill(Keys::OpenUserSearch, [](SceneArgument::Handler actionEnd, int sortOrder) {
         Scenes::Farm::ModalUserSearch::Create(actionEnd, sortOrder);
     });

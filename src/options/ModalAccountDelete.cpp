@@ -9,6 +9,7 @@
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonWarn2.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/TextLabel.h"
@@ -126,6 +127,8 @@ Routine ModalAccountDelete::_BuildScreen() {
     _deleteButton = Require<Button>("BTN_Delete");
     _clickEvents->AddClick(0, _deleteButton, Bind(this, &ModalAccountDelete::_OnDelete), {}, {}, MrlSE::se0000);
     _deleteButton->SetInteractable(false);
+    // The grey Delete says what it waits for, where a tap before all three ticks went unanswered.
+    _deleteButton->onRefusedClick.Add(this, Bind(this, &ModalAccountDelete::_OnNotDeletable));
 }
 
 Routine ModalAccountDelete::_AskServer() {
@@ -150,6 +153,13 @@ Routine ModalAccountDelete::_OnTick(int index) {
     check->SetActive(!check->IsActiveSelf());
     _deleteButton->SetInteractable(std::ranges::all_of(_checks, [](const auto& mark) { return mark->IsActiveSelf(); }));
     co_return;
+}
+
+void ModalAccountDelete::_OnNotDeletable() {
+    // A guild member has no notes to tick: the warning line says to leave the guild.
+    UICommonMessage::Create(_joinGuild ? _Text(TextLabel::OPTION_DELETE_MODAL_JOIN_GUILDS)
+                                       : Localize("3つの項目すべてにチェックを入れてから削除してください。"),
+                            {}, _argument->SortOrder + 10);
 }
 
 Routine ModalAccountDelete::_OnDelete() {

@@ -39,6 +39,7 @@ private:
     Routine _BuildScreen();
     Routine _AskServer();
     Routine _OnTick(int index);
+    void _OnNotDeletable();
     Routine _OnDelete();
     Routine _OnCancel();
     void _ShowButtons(bool isShown);

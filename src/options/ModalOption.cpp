@@ -235,13 +235,17 @@ void ModalOption::_OnReset() {
 
 // Undo changes fades while the settings stand as the dialog found them, where it would change nothing.
 void ModalOption::_UpdateReset() {
-    if (!options || !PrevOptions) return;
+    if (const auto reset = Find<Button>("BTN_reset")) reset->SetInteractable(_IsChanged());
+}
+
+bool ModalOption::_IsChanged() const {
+    if (!options || !PrevOptions) return false;
     const UserOption& now = *options;
     const UserOption& then = *PrevOptions;
     bool isChanged =
         now.bgmVolume != then.bgmVolume || now.seVolume != then.seVolume || now.farmAnimeType != then.farmAnimeType;
     for (const Switch& item : _switches) isChanged = isChanged || now.*item.field != then.*item.field;
-    if (const auto reset = Find<Button>("BTN_reset")) reset->SetInteractable(isChanged);
+    return isChanged;
 }
 
 void ModalOption::_OnProfileImage() {
@@ -259,6 +263,8 @@ void ModalOption::_OnClose() {
     if (std::exchange(_isClosing, true)) return;
     if (options->isModify) Types::GameUserData::SaveOption(options);
     GameManager::SetBackTransBG(false);
+    // A change is kept without a question; a word says so, where the window went without one.
+    if (_IsChanged()) UICommonMessage::Create(Localize("設定を保存しました。"), {}, _sortOrder);
     DeleteScene();
 }
 

@@ -56,6 +56,7 @@ private:
     void _OnAnimation(std::uint8_t type);
     void _OnReset();
     void _UpdateReset();
+    bool _IsChanged() const;
     void _OnClose();
     void _OnProfileImage();
     void _ApplyVolumes();

@@ -91,6 +91,8 @@ Routine ModalNotice::OnStart(Ref<SceneArgument> args) {
             NoticeObjs.at(i).Item->SetActive(false);
     }
     _SetButtons();
+    // An account without notices says so, rather than show an empty box.
+    window->Require("TX_None")->SetActive(NoticeList.empty());
     canvas->SetActive(true);
     GameManager::SetBackTransBG(true, _sortOrder - 1);
 }

@@ -1,5 +1,9 @@
 #include "core/dialogs/UICommonMessage.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "core/Screens.h"
 #include "core/scenes/SceneNode.h"
 #include "data/rules/Utility.h"
@@ -54,15 +58,23 @@ Routine UICommonMessage::OnStart(Ref<SceneArgument> args) {
     canvas->sortingOrder = argument->SortOrder;
     Require<Text>("TX_message")->SetText(argument->Message);
     canvas->Owner()->SetActive(true);
-    _StandClearOfMyAvatar(canvas->Owner());
+    if (!_StandClearOfMyAvatar(canvas->Owner())) StartRoutine(this, _StandClearOfMyAvatarOnceShown(canvas->Owner()));
     StartRoutine(this, _AnimWaitCoroutine());
 }
 
+// A word said as a window over the farm closes, or over the curtain of a way home, outlasts what covered her: it
+// moves off her once she shows.
+Routine UICommonMessage::_StandClearOfMyAvatarOnceShown(Handle<SceneObject> screen) {
+    do co_await NextFrame();
+    while (!_StandClearOfMyAvatar(screen));
+}
+
 // The farm centres on her, so a word at the screen's middle lay across her: it stands under her feet where the
-// screen has room, else above her head, clear of the farm's buttons, and where neither has room it stays.
-void UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
+// screen has room, else above her head, clear of the farm's buttons. False while she is not shown, under a window or
+// off the farm, and while the view lifts her to make room.
+bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     const MyAvatarOnFarm avatar = Registry::Get(Keys::MyAvatarOnBareFarm)();
-    if (avatar.shown.empty()) return;
+    if (avatar.shown.empty()) return false;
     const Handle<SceneObject> window = Require<Animator>("message_win")->Owner();
     LayoutController::LayOutNow(screen);
     const Rect drawn = UiQuery::ScreenRect(*window);
@@ -74,7 +86,7 @@ void UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     for (const Rect& picture : avatar.shown) takeIn(picture);
     // A word about the placing's preview, as the tour's "Sow the seeds first", lay across the seeds it spoke of.
     for (const Rect& picture : avatar.preview) takeIn(picture);
-    if (across.IsEmpty()) return;
+    if (across.IsEmpty()) return true;
     // The AP an action took floats under her feet, so a word that moves there keeps clear of it too; only what
     // touches her column counts, as the harvest beside her does not.
     for (bool isGrown = true; isGrown;) {
@@ -88,20 +100,45 @@ void UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
             isGrown = true;
         }
     }
-    if (!across.Overlaps(drawn)) return;
+    if (!across.Overlaps(drawn)) return true;
     // Screen points run up.
     const Rect room = UiQuery::ScreenRect(*screen);
-    const auto isClear = [&](float by) {
-        const Rect moved{drawn.x, drawn.y + by, drawn.width, drawn.height};
-        return moved.y >= room.y && moved.Max().y <= room.Max().y &&
-               std::ranges::none_of(avatar.frame, [&moved](const Rect& part) { return part.Overlaps(moved); });
+    const auto isClear = [&](const Rect& moved) {
+        const auto crosses = [&moved](const Rect& part) { return part.Overlaps(moved); };
+        return moved.x >= room.x && moved.Max().x <= room.Max().x && moved.y >= room.y &&
+               moved.Max().y <= room.Max().y && !across.Overlaps(moved) &&
+               std::ranges::none_of(avatar.frame, crosses) && std::ranges::none_of(avatar.shown, crosses) &&
+               std::ranges::none_of(avatar.preview, crosses);
     };
-    for (const float by : {across.y - ClearOfAvatarGap - drawn.Max().y, across.Max().y + ClearOfAvatarGap - drawn.y}) {
-        if (!isClear(by)) continue;
-        const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
-        window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(0, by / scale));
-        return;
+    const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
+    const std::array<float, 2> underOrOver{across.y - ClearOfAvatarGap - drawn.Max().y,
+                                           across.Max().y + ClearOfAvatarGap - drawn.y};
+    const auto standAt = [&](float sideways, float by) {
+        if (!isClear({drawn.x + sideways, drawn.y + by, drawn.width, drawn.height})) return false;
+        window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(sideways, by) / scale);
+        return true;
+    };
+    for (const float by : underOrOver)
+        if (standAt(0, by)) return true;
+    // A tall word, a new day's five lines, may find the room under her feet or above her head only beside the farm's
+    // buttons at the screen's foot or top: it steps aside from them, the least way first.
+    for (const float by : underOrOver) {
+        const Rect moved{drawn.x, drawn.y + by, drawn.width, drawn.height};
+        std::vector<float> aside;
+        for (const Rect& part : avatar.frame) {
+            if (!part.Overlaps(moved)) continue;
+            aside.push_back(part.Max().x + ClearOfAvatarGap - moved.x);
+            aside.push_back(part.x - ClearOfAvatarGap - moved.Max().x);
+        }
+        std::ranges::stable_sort(aside, {}, [](float shift) { return std::abs(shift); });
+        for (const float sideways : aside)
+            if (standAt(sideways, by)) return true;
     }
+    // Where neither has room, she stands too low for the word under her feet and too high for it over her head: the
+    // view lifts her, once, and the word goes under her feet as the view allows.
+    if (std::exchange(_isViewLifted, true)) return true;
+    Registry::Get(Keys::LiftMyAvatarAboveFoot)((drawn.height + 2 * ClearOfAvatarGap) / scale);
+    return false;
 }
 
 Routine UICommonMessage::_AnimWaitCoroutine() {

@@ -34,7 +34,10 @@ private:
     static Routine _ShowInTurn();
     Routine OnStart(Ref<SceneArgument> args) override;
     Routine _AnimWaitCoroutine();
-    void _StandClearOfMyAvatar(const Handle<SceneObject>& screen);
+    bool _StandClearOfMyAvatar(const Handle<SceneObject>& screen);
+    Routine _StandClearOfMyAvatarOnceShown(Handle<SceneObject> screen);
+
+    bool _isViewLifted = false;
 
     // The scene changer keeps one copy of a scene, so a second message would be refused while the first stands.
     static inline std::deque<Ref<UICommonMessageArgument>> _waiting;

@@ -481,6 +481,7 @@ Routine ExploreEventManager::RaidFunc_GetTresure() {
 Routine ExploreEventManager::RaidConnectFunc_BattleAfter() {
     const auto& boss = RaidInfo()->RaidBoss;
     if (!boss) co_return;
+    const std::string name = boss->Name();
     const auto& action = MrlActionRaid();
     action->BattleAfter(boss->memberRaidBossId, BtlInfo()->DeckNo);
     const auto operation = action->ASyncExecute();
@@ -493,6 +494,9 @@ Routine ExploreEventManager::RaidConnectFunc_BattleAfter() {
         SetExploreQueue_RaidEnd(false);
         co_return;
     }
+    // The boss fades away unsaid otherwise, as if it had gone for good.
+    SetMenuEventMessage(
+        Strings::Replace(Localize("#name#は後で戦えます。牧場のレイドから挑みましょう。"), "#name#", name), TIME_AFTER);
     SetExploreQueue(Explorefunc::RaidBattleAfter);
     if (!CheckClear_RaidBattleAfter()) co_await LoadNextEventData();
 }

@@ -1,8 +1,10 @@
 #include "explore/raid/RaidModalBattlelist00.h"
 
+#include "common/Localize.h"
 #include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
@@ -120,6 +122,12 @@ Routine RaidModalBattlelist00::OnStart(Ref<SceneArgument> args) {
     SetPushButon(BtnBossSearch, Bind(this, &RaidModalBattlelist00::BtnFuncBossSearch));
     SetActiveObject(BtnEventDetail, false);
     _reloatBtn = GetPart<Button>(BtnReload);
+    // The grey Reload says why, where a tap in the seconds after a reload went unanswered.
+    if (_reloatBtn)
+        _reloatBtn->onRefusedClick.Add(this, [] {
+            Parts::UI::UICommonMessage::Create(Localize("リストを更新したところです。少し待ってからどうぞ。"), {},
+                                               UISortOrder::MessageOnModal);
+        });
     co_await _SetupScrollView(Bind(this, &RaidModalBattlelist00::_ScrollPageUpdate), GetGameObject(WindowEndList));
     InitRaidInfoData(MyList);
     SetPushEnable(true);

@@ -1,8 +1,10 @@
 #include "items/post/ScenePost.h"
 
+#include "common/Localize.h"
 #include "common/loader/LoadUnit.h"
 #include "core/ClickEvents.h"
 #include "core/Screens.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -120,6 +122,12 @@ void ScenePost::_SetupButtons() {
     add("BTN_Guide_R", MrlSE::se0001, [this] { _mrlScrollRect->AddHScroll(1); });
     add("BTN_Log", MrlSE::se0000, [this] { _ActionLog(); });
     add("BTN_ReceiveAll", MrlSE::se0000, [this] { _ActionReceiveAll(); });
+    // The grey Collect all, Sell and Pick page say why, where a tap on an empty box went unanswered.
+    Require<Button>("BTN_ReceiveAll")->onRefusedClick.Add(this, Bind(this, [this] {
+                                                              _SayWhyGrey(_isSellMode ? GreyButton::Sell
+                                                                                      : GreyButton::Collect);
+                                                          }));
+    Require<Button>("BTN_SelectAll")->onRefusedClick.Add(this, Bind(this, [this] { _SayWhyGrey(GreyButton::Pick); }));
     _clickEvents->AddClick(0, Require<Button>("BTN_Refine"), Bind(this, &ScenePost::_ActionRefine));
 
     const auto tab = [this](const char* name, void (ScenePost::*action)()) {
@@ -129,6 +137,21 @@ void ScenePost::_SetupButtons() {
     };
     tab("TG_Category01", &ScenePost::_ActionListMode);
     tab("TG_Category02", &ScenePost::_ActionSellMode);
+}
+
+void ScenePost::_SayWhyGrey(GreyButton button) {
+    std::string_view why;
+    if (_postData && _postData->pageAll > 0)
+        why = "売るものを選んでから売却してください。";
+    else if (_refineData && _refineData->IsRefine())
+        why = "絞り込みに合うものがポストにありません。";
+    else if (button == GreyButton::Collect)
+        why = "ポストは空です。受け取るものがありません。";
+    else if (button == GreyButton::Sell)
+        why = "ポストは空です。売るものがありません。";
+    else
+        why = "ポストは空です。選ぶものがありません。";
+    UICommonMessage::Create(Localize(why), {}, UISortOrder::ItemDetail);
 }
 
 void ScenePost::_SetupSort() {
@@ -292,6 +315,9 @@ void ScenePost::_ActionSelectAll() {
         item->SetSelectFrame(true);
     }
     _UpdateBtn();
+    // Where the page holds nothing that sells, the pick would pass unseen.
+    if (_isSellMode && !_IsCurrentPageItemSelected())
+        UICommonMessage::Create(Localize("このページに売れるものはありません。"), {}, UISortOrder::ItemDetail);
 }
 
 void ScenePost::_ActionSelectClear() {

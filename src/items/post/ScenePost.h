@@ -72,7 +72,9 @@ public:
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
+    enum class GreyButton { Collect, Sell, Pick };
     void _SetupButtons();
+    void _SayWhyGrey(GreyButton button);
     void _SetupSort();
     void _UpdatePostNum();
     void _UpdateStockNum();

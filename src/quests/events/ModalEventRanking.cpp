@@ -108,7 +108,18 @@ Routine ModalEventRanking::OnStart(Ref<SceneArgument> args) {
     add(button("BTN_Refine_myRank"), &ModalEventRanking::_OnMyRank, MrlSE::se0000);
     add(button("BTN_search_category"), &ModalEventRanking::_OnSearchCategory, MrlSE::se0000);
     add(_btnSearch, &ModalEventRanking::_OnSearch, MrlSE::se0000);
-    if (_btnSearch) _btnSearch->SetInteractable(false);
+    if (_btnSearch) {
+        _btnSearch->SetInteractable(false);
+        // The grey Search says what it waits for, where a tap with the field empty went unanswered.
+        _btnSearch->onRefusedClick.Add(
+            this, Bind(this, [this] {
+                Parts::UI::UICommonMessage::Create(
+                    Localize(_isSearchModeRank  ? "順位を入力してから検索してください。"
+                             : _sceneArg->IsOwn ? "名前を入力してから検索してください。"
+                                                : "ギルド名を入力してから検索してください。"),
+                    {}, UISortOrder::MessageOnModal);
+            }));
+    }
 
     _txtDate = canvas->Find<Text>("TX_date");
     _txtMinimum = canvas->Find<Text>("TX_minimum");

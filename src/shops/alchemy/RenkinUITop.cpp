@@ -5,6 +5,7 @@
 #include "common/loader/LoadConfig.h"
 #include "core//dialogs/ModalCommon.h"
 #include "core/Screens.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
@@ -107,6 +108,22 @@ void RenkinButton::Initialize(const ClickCallback& callback, const Ref<Thumbnail
     NumText = Find<Text>("TXM_renkin");
     PriceText = Find<Text>("TX_num");
     Owner()->GetComponent<Button>()->onClick.Add(this, Bind(this, &RenkinButton::_OnClick));
+    // The grey draw says what it lacks, where a tap with too few tickets or points went unanswered.
+    Owner()->GetComponent<Button>()->onRefusedClick.Add(this, Bind(this, &RenkinButton::_OnShort));
+}
+
+void RenkinButton::_OnShort() {
+    if (!_Price) return;
+    std::string_view why;
+    switch (_Price->PayType) {
+        case PayType::Ticket: why = "錬金チケットが足りません。"; break;
+        case PayType::Piyometal: why = "ひよこメダルが足りません。"; break;
+        case PayType::RP: why = "レイドポイントが足りません。"; break;
+        case PayType::Item: why = "この錬金に使うアイテムが足りません。"; break;
+        default: return;
+    }
+    GameManager::PlaySE(MrlSE::se0003);
+    Parts::UI::UICommonMessage::Create(Localize(why), {}, UISortOrder::ItemDetail);
 }
 
 void RenkinButton::ResetBtn() {

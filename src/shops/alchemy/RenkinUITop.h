@@ -58,6 +58,7 @@ public:
 
 private:
     void _OnClick();
+    void _OnShort();
 
     Handle<SceneObject> IconGem, IconTicket, IconPiyo, IconRP, LimitedImage, HalfPriceImage;
     Handle<RawImage> IconItem;

@@ -1,5 +1,6 @@
 #include "shops/process/ProcessModal.h"
 
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommonYesNo.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/notice/NoticeChecker.h"
@@ -91,6 +92,8 @@ Routine ProcessModal::OnStart(Ref<SceneArgument>) {
     SetPushButon(btnNameClose, Bind(this, &ProcessModal::BtnFuncClose));
     SetPushButon(btnNameCansel, Bind(this, &ProcessModal::BtnFuncClose));
     SetPushButon(btnNameProcess, Bind(this, &ProcessModal::BtnFuncProcess));
+    // The grey Make says why, where a tap with a material short went unanswered.
+    SetPushButon(btnNameProcessOff, Bind(this, &ProcessModal::_SayWhyNoMake));
     SetPushButon(btnNameGuideR, Bind(this, [this] { BtnFuncGuide(true); }));
     SetPushButon(btnNameGuideL, Bind(this, [this] { BtnFuncGuide(false); }));
     _dropdown->onValueChanged.Add(this, Bind(this, &ProcessModal::GetDropDownData));
@@ -234,6 +237,10 @@ void ProcessModal::UpdateProcessEnable(bool sozaiErr) {
         isOver = CheckWareHouseOver(_materialList, *_craftData, _pItemProcessCnt);
         isOk = !isOver;
     }
+    _greyReason = isOk       ? GreyReason::None
+                  : sozaiErr ? GreyReason::Materials
+                  : isOver   ? GreyReason::Warehouse
+                             : GreyReason::NoMakesLeft;
     SetActiveObject(btnNameProcess, isOk);
     SetActiveObject(btnNameProcessOff, !isOk);
     SetActiveObject(PartsNameWarning_Ware, isOver);
@@ -241,6 +248,16 @@ void ProcessModal::UpdateProcessEnable(bool sozaiErr) {
 }
 
 // ---- The player's choices
+
+void ProcessModal::_SayWhyNoMake() {
+    // Not while a make or a dialog of its own holds the screen.
+    if (!GetPushEnable() || _greyReason == GreyReason::None) return;
+    const std::string_view why = _greyReason == GreyReason::Materials ? "赤い数の材料をそろえてから作ってください。"
+                                 : _greyReason == GreyReason::Warehouse
+                                     ? "倉庫がいっぱいです。空きを作ってから作ってください。"
+                                     : "このレシピはもう作れません。";
+    UICommonMessage::Create(Localize(why), {}, GetNextSortOrder());
+}
 
 void ProcessModal::GetDropDownData(int index) {
     if (!CheckPushEnable()) return;

@@ -79,6 +79,7 @@ private:
     void GetDropDownData(int index);
     void TouchItem(int tapNo);
     void BtnFuncProcess();
+    void _SayWhyNoMake();
     void BtnFuncModalCom_Ok();
     Routine CallItemProcess();
     std::string GetModalMessage_ProcessEnd() const;
@@ -95,6 +96,8 @@ private:
     int _pItemCraftMax = 0;
     bool _pItemLimitOn = false;
     bool _isClosed = false;
+    // Why Make stands grey, for a tap on it.
+    enum class GreyReason { None, Materials, Warehouse, NoMakesLeft } _greyReason = GreyReason::None;
     std::vector<int> _getCntList;
     Ref<UserCraftItem> _craftData;
     std::vector<ProcessMaterial> _materialList;

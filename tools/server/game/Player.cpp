@@ -32,13 +32,13 @@ std::string NewOffersText(int level) {
     return names.empty() ? "" : "Now on sale: " + Strings::Join(names, ", ");
 }
 
-// The level's gifts reach the warehouse only with a later reply, so the level-up says what is on its way.
+// The level's gifts reach the warehouse only with a later reply, so the level-up says what is on its way, and where.
 std::string GiftsText(int level) {
     std::vector<std::string> gifts;
     for (const auto& reward : LevelMaster(level).GetFarmItems) {
         gifts.push_back(fmt::format("{} x{}", ItemMaster(reward->value).Info.CommonName(), reward->quantity));
     }
-    return gifts.empty() ? "" : "A gift for the new level: " + Strings::Join(gifts, ", ");
+    return gifts.empty() ? "" : "A gift for the new level, sent to your warehouse: " + Strings::Join(gifts, ", ");
 }
 
 // A level's new AP maximum and room, which nothing else on the screen tells: the AP gauge, the warehouse's count and
@@ -47,22 +47,21 @@ struct Room {
     int ap = 0, warehouse = 0, feed = 0;
 };
 
-// Of several levels told at once, only the last names the new maximum and room: the earlier ones are read over a
-// screen that already shows the last, so they say by how much their level grew them.
-std::string RoomText(const std::string& named, const std::string& grown, int before, int after, bool isLast) {
+// Every level says by how much it grew the maximum and room, in one wording; of several levels told at once only the
+// last adds the new total, since the earlier ones are read over a screen that already shows the last.
+std::string RoomText(const std::string& grown, const std::string& total, int before, int after, bool isLast) {
     if (after <= before) return "";
-    return isLast ? fmt::format(fmt::runtime(named), after) : fmt::format(fmt::runtime(grown), after - before);
+    std::string text = fmt::format(fmt::runtime(grown), after - before);
+    if (isLast) text += fmt::format(fmt::runtime(total), after);
+    return text + ".";
 }
 
 std::string LevelUpText(int level, Room before, Room after, bool isLast) {
     std::vector<std::string> words;
     for (std::string line :
-         {GiftsText(level),
-          RoomText("Your AP maximum is now {}.", "Your AP maximum rose by {}.", before.ap, after.ap, isLast),
-          RoomText("Your warehouse now holds up to {} items.", "Your warehouse holds {} more items.", before.warehouse,
-                   after.warehouse, isLast),
-          RoomText("Your feed store now holds up to {} feed.", "Your feed store holds {} more feed.", before.feed,
-                   after.feed, isLast)}) {
+         {GiftsText(level), RoomText("Your AP maximum rose by {}", ", to {}", before.ap, after.ap, isLast),
+          RoomText("Your warehouse holds {} more items", ", {} in all", before.warehouse, after.warehouse, isLast),
+          RoomText("Your feed store holds {} more feed", ", {} in all", before.feed, after.feed, isLast)}) {
         if (!line.empty()) words.push_back(std::move(line));
     }
     return Strings::Join(words, "\n");

@@ -1,6 +1,9 @@
 #include "explore/raid/dialogs/RaidModalSupportRequest03.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
 #include "data/user/UserRaidboss.h"
 #include "explore/raid/ActionRaid.h"
 #include "explore/raid/dialogs/RaidDirectorLink.h"
@@ -38,7 +41,19 @@ void RaidModalSupportRequest03::SetInfoData() {
                                                             boss->MstRaidboss->callType, false)
                              .otherUsers;
     if (canCall) SetPushButon(BtnNameOtherUser, Bind(this, &RaidModalSupportRequest03::BtnFuncOTherUser));
-    if (const auto button = GetPart<Button>(BtnNameOtherUser)) button->SetInteractable(canCall);
+    if (const auto button = GetPart<Button>(BtnNameOtherUser)) {
+        button->SetInteractable(canCall);
+        // The grey Other players says why, where a tap went unanswered.
+        const bool isFull = boss->EntryNum() >= boss->EntryMaxNum();
+        if (!canCall)
+            button->onRefusedClick.Add(this, Bind(this, [this, isFull] {
+                                           GameManager::PlaySE(MrlSE::se0003);
+                                           Parts::UI::UICommonMessage::Create(
+                                               Localize(isFull ? "このレイドボスにはもうこれ以上参加できません"
+                                                               : "このレイドボスにはほかのプレイヤーを呼べません"),
+                                               {}, GetNextSortOrder());
+                                       }));
+    }
     _modalcanvas->Owner()->SetActive(true);
     SetPushEnable(true);
 }
