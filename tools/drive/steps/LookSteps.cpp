@@ -1,7 +1,5 @@
 // What a player sees.
 
-#include <cmath>
-
 #include "drive/Touch.h"
 #include "drive/View.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -501,9 +499,9 @@ void Centred(Journey& journey, Arguments& arguments) {
                     why.clear();
                     break;
                 }
-                why = fmt::format("{} ({:.0f} {:.0f}x{:.0f}) stands {:.0f} pixels off the middle of {} ({:.0f} {:.0f})",
-                                  one->name, drawn.x, drawn.width, drawn.height, off, other->name, under.x,
-                                  under.width);
+                why =
+                    fmt::format("{} ({:.0f} {:.0f}x{:.0f}) stands {:.0f} pixels off the middle of {} ({:.0f} {:.0f})",
+                                one->name, drawn.x, drawn.width, drawn.height, off, other->name, under.x, under.width);
             }
             if (!why.empty()) return why;
         }
