@@ -284,6 +284,12 @@ PendingUserItem::PendingUserItem(Handle<SceneObject> obj, const Callback<void(st
     _BTN_syoudaku->onClick.Add(baseObj, Bind(this, [this] {
                                    if (UserData && OkCallback) OkCallback(UserData->memberId);
                                }));
+    // The grey Accept says why, where a tap went unanswered: the guild is full.
+    _BTN_syoudaku->onRefusedClick.Add(baseObj, Bind(this, [] {
+                                          UICommonMessage::Create(
+                                              Localize("ギルドは満員です。これ以上は加入できません。"), {},
+                                              UISortOrder::MessageOnModal);
+                                      }));
     baseObj->Require<Button>("BTN_kyohi")->onClick.Add(baseObj, Bind(this, [this] {
                                                            if (UserData && RejectCallback)
                                                                RejectCallback(UserData->memberId);
