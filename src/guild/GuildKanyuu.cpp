@@ -186,6 +186,7 @@ void GuildKanyuu::OnModeChange(bool isOn) {
     GameManager::PlaySE(1);
     GameManager::SetTouchDisable(true, TouchOrder);
     for (const auto& row : InvitationList) row->baseObj->SetActive(false);
+    Require("TX_None")->SetActive(false);
     StartRoutine(this, IsInvitedMode ? GetInvitedUsers() : GetNonUsers());
 }
 
@@ -263,6 +264,10 @@ void GuildKanyuu::PageUpdate(int page) {
         row->SetPos(RowPosition(page, k, IsInvitedMode));
     }
     for (; k < RowViews; ++k) InvitationList.at(k)->baseObj->SetActive(false);
+    // An empty list says so, where it showed a blank panel.
+    const auto none = Require<Text>("TX_None");
+    none->SetText(Localize(IsInvitedMode ? "招待中のプレイヤーはいません。" : "いま招待できるプレイヤーはいません。"));
+    none->Owner()->SetActive(count == 0);
     _BTN_Guide_L->Owner()->SetActive(page > 0);
     _BTN_Guide_R->Owner()->SetActive(page < pageCount - 1);
 }
