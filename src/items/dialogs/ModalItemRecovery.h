@@ -71,6 +71,8 @@ private:
     std::string _LostWord() const;
     Routine _OnVideo();
     Routine _WatchAdvert();
+    // Once the dialog has gone, so that the word finds the farm bare and stands clear of her.
+    static Routine _SayOnceClosed(std::string words, Handle<ModalItemRecovery> dialog);
 
     Ref<SceneArgument> _sceneArgument;
     std::vector<Ref<Category>> _categories;

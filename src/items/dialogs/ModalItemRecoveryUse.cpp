@@ -29,6 +29,33 @@ constexpr std::array RefillTypes{UseItemRecoveryType::AP, UseItemRecoveryType::E
 constexpr std::array<int, 3> GaugeNames{COMMON_RECOVERY_USE_JEWEL_AP_NAME, COMMON_RECOVERY_USE_JEWEL_EP_NAME,
                                         COMMON_RECOVERY_USE_JEWEL_BP_NAME};
 
+// The gauge that a refill of this type fills, brought up to date; the feed store has none.
+int GaugeNow(Type type) {
+    UserProfile& profile = *GameManager::UserData->Profile;
+    if (type == Type::AP) return profile.ApCur();
+    if (type == Type::EP) return profile.EpCur();
+    if (type == Type::BP) return profile.BpCur();
+    return profile.food;
+}
+
+int GaugeMax(Type type) {
+    const UserProfile& profile = *GameManager::UserData->Profile;
+    if (type == Type::AP) return profile.ApMax();
+    if (type == Type::EP) return profile.EpMax();
+    if (type == Type::BP) return profile.BpMax();
+    return profile.FoodMax();
+}
+
+// What a refill gave, said once its window has closed: the gauge's own number changes quietly under it.
+std::string GainWord(Type type, int before) {
+    const int now = GaugeNow(type);
+    if (type == Type::Feed)
+        return fmt::format(fmt::runtime(Localize("エサを補充しました。（{}/{}）")), now, GaugeMax(type));
+    return fmt::format(fmt::runtime(Localize("{}が{}回復しました。（{}/{}）")),
+                       Utility::GetCommonText(GaugeNames.at(ToInt(type))), std::max(0, now - before), now,
+                       GaugeMax(type));
+}
+
 Ref<MirrelAction> AdvertRefill(Type type) {
     if (type == Type::AP) return Make<ActionAdRecoveryAP>();
     if (type == Type::EP) return Make<ActionAdRecoveryEP>();
@@ -61,25 +88,27 @@ Routine ModalItemRecovery::_OnUse() {
     }
 
     const int denyBefore = GameManager::UserData->Profile->deny;
+    const int gaugeBefore = GaugeNow(recoveryType);
     const auto action = Make<ActionFarmUseItemRecovery>(RefillTypes.at(ToInt(recoveryType)), payments);
     co_await action->ASyncExecute();
     if (action->Result->IsOk()) {
         _sceneArgument->Result = 1;
-        // The top bar shows the stamina gauges' numbers but not the feed store's, which only these words tell.
-        if (recoveryType == Type::Feed) {
-            const UserProfile& profile = *GameManager::UserData->Profile;
-            std::string words =
-                fmt::format(fmt::runtime(Localize("エサを補充しました。（{}/{}）")), profile.food, profile.FoodMax());
-            // The coins leave the top bar's balance as the dialog closes; the words say where they went.
-            if (const int spent = denyBefore - profile.deny; spent > 0)
-                words +=
-                    "\n" + Strings::Replace(Localize("#num#デニーを使いました。"), "#num#", Format::Grouped(spent));
-            UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
-        }
+        // The window closes at once: these words say what the refill gave, the feed store's above all, which the
+        // top bar shows no number for.
+        std::string words = GainWord(recoveryType, gaugeBefore);
+        // The coins leave the top bar's balance as the dialog closes; the words say where they went.
+        if (const int spent = denyBefore - GameManager::UserData->Profile->deny; spent > 0)
+            words += "\n" + Strings::Replace(Localize("#num#デニーを使いました。"), "#num#", Format::Grouped(spent));
+        StartRoutine(nullptr, _SayOnceClosed(words, Handle<ModalItemRecovery>(this)));
     } else {
         ModalCommon::Create(action->Result->Message, Callback<>(), false);
     }
     co_await _OnClose();
+}
+
+Routine ModalItemRecovery::_SayOnceClosed(std::string words, Handle<ModalItemRecovery> dialog) {
+    co_await Until([dialog] { return !dialog; });
+    UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
 }
 
 Ref<ModalItemRecovery::Category> ModalItemRecovery::_ChosenJewels() const {
@@ -117,9 +146,11 @@ void ModalItemRecovery::_AskToSpendJewels(const Category& jewels, const std::str
 Routine ModalItemRecovery::_OnVideo() {
     co_await _WatchAdvert();
     if (adsMessage.empty()) {
+        const int gaugeBefore = GaugeNow(recoveryType);
         const auto action = AdvertRefill(recoveryType);
         co_await action->ASyncExecute();
         if (action->Result->IsOk()) {
+            StartRoutine(nullptr, _SayOnceClosed(GainWord(recoveryType, gaugeBefore), Handle<ModalItemRecovery>(this)));
             co_await _OnClose();
             co_return;
         }

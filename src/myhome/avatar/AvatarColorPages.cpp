@@ -1,5 +1,8 @@
 #include "myhome/avatar/AvatarColorPages.h"
 
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "myhome/Conf.h"
 #include "platform/ui/Toggle.h"
 
@@ -54,7 +57,19 @@ void MyHomeAvatarColorPage::_Wear(const Outfit::Piece& piece) {
 
 Routine MyHomeAvatarColorPage::_OnToggle(std::any colorNo) {
     co_await NextFrame();
-    if (const int chosen = std::any_cast<int>(colorNo); chosen != _EquipColorNo()) _Wear({_MyCostume(), chosen});
+    const int chosen = std::any_cast<int>(colorNo);
+    if (chosen == _EquipColorNo()) co_return;
+    const Ref<Costume> costume = _MyCostume();
+    // A worn entry made in one colour only, as a hood is, keeps its look: the tap says so, where it changed nothing
+    // and left no circle picked.
+    if (costume && costume->MstCostume && !costume->MstCostume->GetColor(chosen)) {
+        _UpdateItems();
+        UI::UICommonMessage::Create(
+            fmt::format(fmt::runtime(Localize("{}は色を変えられません。")), costume->MstCostume->name), {},
+            UISortOrder::MessageOnModal);
+        co_return;
+    }
+    _Wear({costume, chosen});
 }
 
 // ---- Body

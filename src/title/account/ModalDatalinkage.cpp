@@ -1,6 +1,7 @@
 #include "title/account/ModalDatalinkage.h"
 
 #include "actions/VersionActions.h"
+#include "common/Localize.h"
 #include "platform/ui/Text.h"
 
 namespace MrlApp::Scenes::Title {
@@ -19,7 +20,14 @@ std::string GetDataLinkageText(AccountType type) {
 
 Routine ModalDatalinkage::SetUp() {
     co_await BorrowTitleTexts(this);
-    Require<Text>("TX_name")->SetPlainText(GameManager::UpdateInfos->name);
+    // A farm that an outside service brought to a new device has no nickname until its new game: the row would stand
+    // empty.
+    const std::string& name = GameManager::UpdateInfos->name;
+    if (name.empty()) {
+        Require<Text>("TX_name")->SetText(Localize("ニックネームはまだありません"));
+    } else {
+        Require<Text>("TX_name")->SetPlainText(name);
+    }
     Require<Text>("TX_datalinkage")->SetText(GetDataLinkageText(GameManager::UpdateInfos->accountType));
     OnClick("BTN_ok", DecideSound, Bind(this, [this] {
                 DeleteScene();

@@ -348,6 +348,24 @@ void Under(Journey& journey, Arguments& arguments) {
     });
 }
 
+// A grid at its panel's left: each object of the first starts right of the left edge of the second, and no more
+// than GAP pixels right of it, so that no empty column lies at the panel's left.
+void AtLeft(Journey& journey, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Word();
+    const float gap = arguments.Number();
+    AwaitSettled(journey, first, second, [gap](const Objects& these, const Objects& those) -> std::string {
+        float edge = std::numeric_limits<float>::max();
+        for (const Handle<SceneObject>& other : those) edge = std::min(edge, UiQuery::ShownRect(*other).x);
+        for (const Handle<SceneObject>& one : these) {
+            const float band = UiQuery::ShownRect(*one).x - edge;
+            if (band < 0) return fmt::format("{} starts {:.0f} px left of the edge it stands in", one->name, -band);
+            if (band > gap) return fmt::format("{} starts {:.0f} px right of the edge it stands in", one->name, band);
+        }
+        return "";
+    });
+}
+
 // Looking once, as both stand: what a curtain hides is drawn below it.
 void Over(Journey&, Arguments& arguments) {
     const std::string first = arguments.Word();
@@ -694,6 +712,7 @@ const StepDefinition Steps[] = {
     {"count PATH N [once]", Count},
     {"over PATH PATH", Over},
     {"under PATH PATH GAP", Under},
+    {"at-left PATH PATH GAP", AtLeft},
     {"filled PATH N", Filled},
     {"apart PATH PATH [letters] [once] [GAP]", Apart},
     {"fits PATH", Fits},
