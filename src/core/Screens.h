@@ -67,6 +67,8 @@ struct MyAvatarOnFarm {
     std::vector<Rect> frame;
     // What floats over the farm as an action's outcome, the AP it took and the harvest with its EXP.
     std::vector<Rect> effects;
+    // The placing's preview, which a word about it must leave in sight.
+    std::vector<Rect> preview;
 };
 
 // What came of the offer of a premium: one used, or the player left for the shop.

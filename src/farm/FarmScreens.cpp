@@ -38,6 +38,7 @@ void RegisterFarmScreens() {
         if (!camera || !farm->FarmItems) return MyAvatarOnFarm{};
         const Affine toScreen = camera->WorldToScreen();
         for (const Rect& picture : farm->FarmItems->MyAvatarShown()) avatar.shown.push_back(toScreen.Bounds(picture));
+        for (const Rect& picture : farm->FarmItems->PreviewShown()) avatar.preview.push_back(toScreen.Bounds(picture));
         for (const char* layer : {"CV_UIEffect", "CV_UIEffect2"}) {
             const auto effects = farm->Find(layer);
             if (!effects) continue;

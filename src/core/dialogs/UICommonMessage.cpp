@@ -84,6 +84,8 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         across = across.IsEmpty() ? part : across.Union(part);
     };
     for (const Rect& picture : avatar.shown) takeIn(picture);
+    // A word about the placing's preview, as the tour's "Sow the seeds first", lay across the seeds it spoke of.
+    for (const Rect& picture : avatar.preview) takeIn(picture);
     if (across.IsEmpty()) return true;
     // The AP an action took floats under her feet, so a word that moves there keeps clear of it too; only what
     // touches her column counts, as the harvest beside her does not.
@@ -105,7 +107,8 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         const auto crosses = [&moved](const Rect& part) { return part.Overlaps(moved); };
         return moved.x >= room.x && moved.Max().x <= room.Max().x && moved.y >= room.y &&
                moved.Max().y <= room.Max().y && !across.Overlaps(moved) &&
-               std::ranges::none_of(avatar.frame, crosses) && std::ranges::none_of(avatar.shown, crosses);
+               std::ranges::none_of(avatar.frame, crosses) && std::ranges::none_of(avatar.shown, crosses) &&
+               std::ranges::none_of(avatar.preview, crosses);
     };
     const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
     const std::array<float, 2> underOrOver{across.y - ClearOfAvatarGap - drawn.Max().y,

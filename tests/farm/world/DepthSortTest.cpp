@@ -378,6 +378,10 @@ TEST(DepthSort, GivesTheSameOrderWhenTheCallerTakesOverWhatLateThreadsHaveNotSta
         DepthSort::HoldHelpersOff(microseconds);
         ExpectTheSameOrderOnSeveralThreads({{"mixed", MixedFarm(1300, 4)}});
     }
+    // Held off for a second, and with the helpers woken for the last sort awake again and idle first: on a loaded
+    // machine one of those could wake into this hand-out, or the caller be set aside for longer than a short hold-off.
+    DepthSort::HoldHelpersOff(1'000'000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
     DepthSort::SetMostWorkers(4);
     std::mutex guard;
     std::set<std::thread::id> threads;

@@ -506,6 +506,33 @@ void Inside(Journey& journey, Arguments& arguments) {
         "{}");
 }
 
+// The letters of each of the first stand centred under one of the second's, within SLACK pixels across: a
+// description under its title.
+void Centred(Journey& journey, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Word();
+    const float slack = arguments.Number(2);
+    AwaitSettled(journey, first, second, [slack](const Objects& these, const Objects& those) -> std::string {
+        for (const Handle<SceneObject>& one : these) {
+            const Rect drawn = DrawnRect(*one);
+            std::string why = fmt::format("{} has nothing to stand under", one->name);
+            for (const Handle<SceneObject>& other : those) {
+                const Rect under = DrawnRect(*other);
+                const float off = (drawn.x + drawn.width / 2) - (under.x + under.width / 2);
+                if (std::abs(off) <= slack) {
+                    why.clear();
+                    break;
+                }
+                why =
+                    fmt::format("{} ({:.0f} {:.0f}x{:.0f}) stands {:.0f} pixels off the middle of {} ({:.0f} {:.0f})",
+                                one->name, drawn.x, drawn.width, drawn.height, off, other->name, under.x, under.width);
+            }
+            if (!why.empty()) return why;
+        }
+        return "";
+    });
+}
+
 // Whether one of the object's figures has every bone named, whatever it shows on them now.
 bool HasBones(const SceneObject& object, const std::vector<std::string>& boneNames) {
     const auto hasAll = [&](const Skeleton& skeleton) {
@@ -726,6 +753,7 @@ const StepDefinition Steps[] = {
     {"one-size PATH", OneSize},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
+    {"centred PATH PATH [SLACK]", Centred},
     {"shown-apart PATH PATH [letters] [once] [only BONE...]", ShownApart},
     {"shown-inside PATH PATH [MARGIN]", ShownInside},
     {"shown-near PATH PATH GAP", ShownNear},

@@ -21,6 +21,7 @@
 #include "farm/world/items/FarmItemTimers.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsFarmObj.h"
+#include "farm/world/items/PartsGrid.h"
 #include "farm/world/items/PartsItem.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "farm/world/map/FarmMap.h"
@@ -484,6 +485,20 @@ Rect MarkBounds(const Handle<HObject>& mark) {
 
 std::vector<Rect> FarmItems::MyAvatarShown() const {
     return _myAvatar && _myAvatar->IsValid() ? ShownFigure(*_myAvatar->Owner()) : std::vector<Rect>{};
+}
+
+std::vector<Rect> FarmItems::PreviewShown() const {
+    std::vector<Rect> shown;
+    if (!_dummyItem || !_dummyItem->IsValid()) return shown;
+    const auto takeIn = [&shown](const Handle<SceneObject>& root) {
+        if (!root) return;
+        for (const auto& picture : root->GetComponentsInChildren<SpriteRenderer>()) {
+            if (const Rect bounds = picture->WorldBounds(); !bounds.IsEmpty()) shown.push_back(bounds);
+        }
+    };
+    if (const auto picture = _dummyItem->GetHObject()) takeIn(picture->Owner());
+    if (const auto& grid = _dummyItem->GetGrid()) takeIn(grid->Owner());
+    return shown;
 }
 
 std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {

@@ -159,6 +159,8 @@ public:
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
     std::vector<Rect> MyAvatarShown() const;
+    // Where the placing's preview shows in the world, its pictures and its squares; nothing without one.
+    std::vector<Rect> PreviewShown() const;
     // As she sets out, unless the player moves the view, the view glides to keep her, the cell she walks to and what
     // she goes to work on clear of the frame's top bar and side buttons, as far as they fit, and then holds still.
     // For a crop, what she goes to work on is its field.

@@ -39,6 +39,7 @@ public:
 
     // The placed item that is being moved, if any.
     const Handle<IItemBase>& GetBaseItem() const { return _baseItem; }
+    const Handle<PartsGrid>& GetGrid() const { return _grid; }
     // The first of the stored items, if any.
     Ref<UserFarmItem> GetBaseFarmItem() const { return _baseFarmItems.empty() ? nullptr : _baseFarmItems.front(); }
     int GetQuantitiy() const { return _baseFarmItems.empty() ? 1 : CountOf(_baseFarmItems); }
