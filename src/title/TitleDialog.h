@@ -45,6 +45,15 @@ protected:
     }
     // For a dialog that opens over this one.
     int NextOrder() const { return SortingOrder + 2; }
+    // While a smaller window (a refusal) stands over this one, its window is put away and its meadow stays under
+    // both, where the dimmed window showed round the refusal as if part of it. The callback brings it back.
+    Callback<> PutAwayWindow() {
+        const Handle<SceneObject> window = Require(Self::CanvasName)->Require("Window");
+        window->SetActive(false);
+        return Bind(this, [window] {
+            if (window) window->SetActive(true);
+        });
+    }
 
     Ref<Argument> _sceneArg;
 

@@ -723,6 +723,8 @@ TEST_F(HostileClientWire, AskingForIdsTellsNothingOfWhichAreTaken) {
         const Outgoing refused = regist(stranger, id);
         EXPECT_EQ(Message(refused), tooMany) << id;
         EXPECT_NE(CodeOf(refused), ToInt(Code::NgAccountUsernameUse)) << "the game would mark " << id << " as taken";
+        // A kind that the game shows in these words, not as a server error of an unknown cause.
+        EXPECT_EQ(CodeOf(refused), ToInt(Code::NgInvalid)) << id;
     }
     // What was refused was not taken.
     EXPECT_EQ(CodeOf(regist(Register("Third"), "freeid0002")), 0);

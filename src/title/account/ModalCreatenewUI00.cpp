@@ -65,7 +65,8 @@ Routine ModalCreatenewUI00::SendRegist(std::string userId, std::string pass) {
         case MirrelActionResultCode::Ok: co_await _Link(); break;
         case MirrelActionResultCode::NgAccountUsernameUsed: _form.errUserId = userId; break;
         case MirrelActionResultCode::NgAccountUsernamePassword: _form.errPassword = pass; break;
-        default: UI::ModalCommon::Create(action->Result->Message, nullptr, false);
+        // On the window's meadow, where the form showed dimmed round the refusal.
+        default: UI::ModalCommon::Create(action->Result->Message, PutAwayWindow(), false);
     }
     _CheckFields();
 }

@@ -49,10 +49,6 @@ std::string InstallId() {
     return id;
 }
 
-void Tell(const std::string& message) {
-    if (!GameManager::IsTitleRestarting) SceneSystemErrorConfirm::CreateOneButton(message, "OK", nullptr);
-}
-
 }  // namespace
 
 Routine ModalLoginUI::SetUp() {
@@ -86,6 +82,11 @@ void ModalLoginUI::_SetUpFields() {
     Require<Button>(LoginButton)->onRefusedClick.Add(this, Bind(this, &ModalLoginUI::_OnFieldsEmpty));
 }
 
+void ModalLoginUI::_Tell(const std::string& message) {
+    if (GameManager::IsTitleRestarting || SceneSystemErrorConfirm::UrgentSceneArgument) return;
+    SceneSystemErrorConfirm::CreateOneButton(message, "OK", PutAwayWindow());
+}
+
 void ModalLoginUI::_OnFieldsEmpty() {
     Parts::UI::UICommonMessage::Create(Localize("IDとパスワードを入力してからログインしてください。"), {}, NextOrder());
 }
@@ -101,7 +102,7 @@ void ModalLoginUI::_OnOpenNewRegist() {
 }
 
 Routine ModalLoginUI::_OnSendLogin() {
-    if (GameManager::UserData->Account->IsSetNickname()) co_return Tell(TitleText(TextLabel::TITLE_EXISTING_GAMEDATA));
+    if (GameManager::UserData->Account->IsSetNickname()) co_return _Tell(TitleText(TextLabel::TITLE_EXISTING_GAMEDATA));
 
     TouchBlock block;
     WebForm form;
@@ -111,16 +112,16 @@ Routine ModalLoginUI::_OnSendLogin() {
     form.AddField("install_id", InstallId());
     const auto request = GameManager::GetAPI<Response::ResponseAccount>("sm_account.php", form, false);
     co_await request;
-    if (request->IsError()) co_return Tell(request->ErrorMessage);
+    if (request->IsError()) co_return _Tell(request->ErrorMessage);
     const auto reply = request->GetResponse();
     if (!reply) co_return;
     if (reply->ErrorCode() != ResponseCode::Ok || !AccountLink::IsUsable(reply->account))
-        co_return Tell(reply->Message());
+        co_return _Tell(reply->Message());
     co_await _Link(reply->account);
 }
 
 void ModalLoginUI::OpenBrowser(const std::string& url) {
-    if (!Url::IsWeb(url)) return Tell(TitleText(TextLabel::TITLE_SIGNIN_UNAVAILABLE));
+    if (!Url::IsWeb(url)) return _Tell(TitleText(TextLabel::TITLE_SIGNIN_UNAVAILABLE));
     GameManager::SetUrlSchemCallback(Bind(this, &ModalLoginUI::_OnCloseCustomView));
     if (CustomTabs::LaunchURL(url)) return;
     GameManager::RemoveUrlSchemCallback();

@@ -23,6 +23,8 @@ private:
     void OnDestroy() override { GameManager::RemoveUrlSchemCallback(); }
     void _SetUpFields();
     void _ActionClose();
+    // A refusal, over the window's meadow.
+    void _Tell(const std::string& message);
     void _OnFieldsEmpty();
     void _OnOpenNewRegist();
     Routine _OnSendLogin();

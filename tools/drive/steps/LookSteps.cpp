@@ -328,17 +328,23 @@ void Apart(Journey& journey, Arguments& arguments) {
 }
 
 // A list right under its tabs: each object of the first starts below the foot of the lowest of the second, and no
-// more than GAP pixels below it, so that no empty band lies between them.
+// more than GAP pixels below it, so that no empty band lies between them. With `letters`, a text of the first starts
+// where its letters do: a tall box can stand right under a picture and still draw its words far below it.
 void Under(Journey& journey, Arguments& arguments) {
     const std::string first = arguments.Word();
     const std::string second = arguments.Word();
+    const bool isByLetters = arguments.Take("letters");
     const float gap = arguments.Number();
-    AwaitSettled(journey, first, second, [gap](const Objects& these, const Objects& those) -> std::string {
+    const auto area = [isByLetters](const SceneObject& object) {
+        const Rect shown = UiQuery::ShownRect(object);
+        return isByLetters ? shown.Intersection(DrawnRect(object)) : shown;
+    };
+    AwaitSettled(journey, first, second, [gap, area](const Objects& these, const Objects& those) -> std::string {
         // Rectangles count y up from the screen's foot.
         float foot = std::numeric_limits<float>::max();
         for (const Handle<SceneObject>& other : those) foot = std::min(foot, UiQuery::ShownRect(*other).y);
         for (const Handle<SceneObject>& one : these) {
-            const float band = foot - UiQuery::ShownRect(*one).Max().y;
+            const float band = foot - area(*one).Max().y;
             if (band < 0)
                 return fmt::format("{} reaches {:.0f} px above the foot of what stands over it", one->name, -band);
             if (band > gap)
@@ -738,7 +744,7 @@ const StepDefinition Steps[] = {
     {"blocked PATH", Blocked},
     {"count PATH N [once]", Count},
     {"over PATH PATH", Over},
-    {"under PATH PATH GAP", Under},
+    {"under PATH PATH [letters] GAP", Under},
     {"at-left PATH PATH GAP", AtLeft},
     {"filled PATH N", Filled},
     {"apart PATH PATH [letters] [once] [GAP]", Apart},

@@ -113,8 +113,10 @@ Ref<ResponseAccount> Link(Request& request) {
     const std::string loginId = request.Text("id");
     const std::string password = request.Text("pass");
     const std::string sender = SenderOf(request);
+    // The game shows a refusal of this kind in its own words; one of any other kind it calls a server error of an
+    // unknown cause, with the code's name.
     if (!request.limits.MayAskForId(sender))
-        Refuse(ResponseCode::NgOver, "There were too many tries. Try again later.");
+        Refuse(ResponseCode::NgInvalid, "There were too many tries. Try again later.");
     const auto refuse = [&](ResponseCode code, const std::string& message) {
         request.limits.CountRefusedId(sender);
         Refuse(code, message);
@@ -124,7 +126,7 @@ Ref<ResponseAccount> Link(Request& request) {
         refuse(ResponseCode::NgAccountUsernamePassword, "That password cannot be used.");
     const Player player = SenderOrNew(request);
     auto& credentials = player.Part<Credentials>();
-    if (!credentials.loginId.empty()) refuse(ResponseCode::NgNeedNot, "This farm already has a sign-in ID.");
+    if (!credentials.loginId.empty()) refuse(ResponseCode::NgInvalid, "This farm already has a sign-in ID.");
     if (Credentials::Find(request, &Credentials::loginId, loginId))
         refuse(ResponseCode::NgAccountUsernameUse, "That sign-in ID cannot be used.");
 
