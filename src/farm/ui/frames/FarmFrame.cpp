@@ -72,6 +72,9 @@ void FarmFrame::HomeCallback(bool isActiveFrame) {
     if (!_farmMgr) return;
     _farmMgr->FarmFunction->EndScene(isActiveFrame);
     UI::MenuUIFarm::HomeCallback();
+    // Screens opened past the Menu (the guild's, from the board) put its button away; the farm is shown again here,
+    // so the button comes back with it, or nothing would ever bring it back.
+    if (const auto menu = UI::MenuUIFarm::GetComponent()) menu->SetActiveMenu(true);
     // A guild's master may have answered while the player was on another screen.
     Registry::Get(Keys::TellGuildApplicationAnswer).CallIfSet(nullptr);
 }
