@@ -6,6 +6,9 @@
 #include "platform/scene/Template.h"
 
 #include "data/rules/Utility.h"
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "texts/Common.h"
@@ -80,6 +83,12 @@ Handle<Button> QuestTools::BindTap(Component& screen, const char* name, Callback
         action();
     });
     return button;
+}
+
+void QuestTools::SayAtTop(Component& screen, const Handle<Button>& button) {
+    button->onRefusedClick.Add(&screen, [] {
+        UI::UICommonMessage::Create(Localize("リストを下へ動かしてから、先頭に戻せます。"), {}, UISortOrder::ItemDetail);
+    });
 }
 
 }  // namespace MrlApp::Scenes::Quest
