@@ -2,6 +2,8 @@
 
 #include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "data/GameText.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
@@ -90,6 +92,13 @@ Routine ModalGuildUIGradeup::OnStart(Ref<SceneArgument> args) {
     _BTN_useBtn = _window->Require<Button>("BTN_use");
     _SetupButton(_BTN_useBtn, Bind(this, [this] { StartRoutine(this, UseGuildTicket()); }), 1);
     _BTN_useBtn->SetInteractable(false);
+    // The grey Put in says what it waits for, where a tap went unanswered.
+    _BTN_useBtn->onRefusedClick.Add(this, Bind(this, [this] {
+        const char* words = _facility->maxLv == _facility->curLv ? "この施設はもう最大レベルです。"
+                            : OwnedTickets() <= 0                ? "ギルドチケットを持っていません。"
+                                                  : "入れる枚数を選んでから入れてください。";
+        UICommonMessage::Create(Localize(words), {}, UISortOrder::MessageOnModal);
+    }));
     _DD_num = _window->Require<Dropdown>("use/DD_num");
     _DD_num->onValueChanged.Add(this, Bind(this, &ModalGuildUIGradeup::_OnNumSelect));
     _Ticket_gauge = _window->Require<Slider>("ticket_gauge");
