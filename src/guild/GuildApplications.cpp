@@ -12,6 +12,8 @@
 #include "guild/ActionGuild.h"
 #include "platform/render/TextLayout.h"
 
+#include <cstdlib>
+
 namespace MrlApp::Scenes::Guild {
 
 namespace {
@@ -41,13 +43,24 @@ bool& IsAsking() {
     return isAsking;
 }
 
+}  // namespace
+
+std::string ApMaxChangeWords(int before, int after) {
+    const auto words = Localize(after >= before ? "APの最大が#add#上がり、#num#になりました。"
+                                                : "APの最大が#add#下がり、#num#になりました。");
+    return Strings::Replace(Strings::Replace(words, "#add#", Format::Grouped(std::abs(after - before))), "#num#",
+                            Format::Grouped(after));
+}
+
+namespace {
+
 void TellAccepted(const UserGuild& guild) {
     const auto& profile = *GameManager::UserData->Profile;
     std::string words = Strings::Replace(Localize("ギルド「#name#」への加入が認められました。"), "#name#",
                                          Platform::TextLayout::Literal(guild.name));
     if (guild.apMaxExtend > 0) {
-        const int apMax = profile.ApMax() - profile.apMaxGuild + guild.apMaxExtend;
-        words += "\n" + Strings::Replace(Localize("APの最大が#num#になりました。"), "#num#", Format::Grouped(apMax));
+        const int base = profile.ApMax() - profile.apMaxGuild;
+        words += "\n" + ApMaxChangeWords(base, base + guild.apMaxExtend);
     }
     UI::UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
 }

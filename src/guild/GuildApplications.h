@@ -2,6 +2,8 @@
 
 #include "data/user/UserGuild.h"
 
+#include <string>
+
 namespace MrlApp::Scenes::Guild {
 
 // An application waits for its guild's master, who may answer while the player is on her farm or away: the game keeps
@@ -13,5 +15,7 @@ void SettleApplication(Types::Guild::ViewerState state, const Ref<Types::Guild::
 // Asks how the player stands, and tells her the answer to her application once there is one. Does nothing without one.
 // While `isHeld` (when set) says so, the word waits.
 void TellApplicationAnswer(Callback<bool()> isHeld);
+// The line that tells how a guild moved the AP maximum, worded as a level-up words its rise: by how much, to what.
+std::string ApMaxChangeWords(int before, int after);
 
 }  // namespace MrlApp::Scenes::Guild

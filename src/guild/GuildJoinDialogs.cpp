@@ -482,8 +482,8 @@ void ModalGuildUIDetail::_TellJoined() {
     std::string words = Strings::Replace(Localize("ギルド「#name#」に入りました。"), "#name#",
                                          Platform::TextLayout::Literal(_gInfo->name));
     if (_gInfo->apMaxExtend > 0) {
-        const int apMax = profile.ApMax() - profile.apMaxGuild + _gInfo->apMaxExtend;
-        words += "\n" + Strings::Replace(Localize("APの最大が#num#になりました。"), "#num#", Format::Grouped(apMax));
+        const int base = profile.ApMax() - profile.apMaxGuild;
+        words += "\n" + ApMaxChangeWords(base, base + _gInfo->apMaxExtend);
     }
     UICommonMessage::Create(words, {}, UISortOrder::MessageOnModal);
 }

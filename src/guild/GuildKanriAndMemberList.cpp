@@ -1,7 +1,9 @@
 #include "guild/GuildKanriAndMemberList.h"
 
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -9,6 +11,7 @@
 #include "guild/ActionGuild.h"
 #include "guild/GuildMemberDialogs.h"
 #include "guild/GuildParts.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -222,16 +225,25 @@ void GuildAdmin::SetData(const Ref<UserGuild>& info) {
 // The router calls back into the tab, so it goes with it.
 void GuildAdmin::OnDestroy() { _clickEvents = nullptr; }
 
+// An empty field leaves the button green, so a tap on it says what it waits for, where it went unanswered.
 Routine GuildAdmin::OnNameChange() {
     const std::string name = _IF_Input_guild_name->GetText();
-    if (name.empty()) co_return;
+    if (name.empty()) {
+        UICommonMessage::Create(Localize("新しいギルド名を入力してから変更してください。"), {},
+                                UISortOrder::MessageOnModal);
+        co_return;
+    }
     GameManager::PlaySE(1);
     co_await ChangeInfoAction(name, _Info->comment);
 }
 
 Routine GuildAdmin::OnPRChange() {
     const std::string pr = _IF_Input_guild_PR->GetText();
-    if (pr.empty()) co_return;
+    if (pr.empty()) {
+        UICommonMessage::Create(Localize("新しい紹介文を入力してから変更してください。"), {},
+                                UISortOrder::MessageOnModal);
+        co_return;
+    }
     GameManager::PlaySE(1);
     co_await ChangeInfoAction(_Info->name, pr);
 }
@@ -246,9 +258,15 @@ Routine GuildAdmin::ChangeInfoAction(std::string name, std::string pr) {
         ModalCommon::Create(result->Message, {}, false, DialogOrder);
         co_return;
     }
+    const bool isRenamed = _Info->name != result->GuildInfo->name;
     _Info = result->GuildInfo;
     SetData(_Info);
     if (Callback_) Callback_(_Info);
+    // The field only empties under its new hint: the player is told the change went.
+    UICommonMessage::Create(isRenamed ? Strings::Replace(Localize("ギルド名を「#name#」に変更しました。"), "#name#",
+                                                         Platform::TextLayout::Literal(_Info->name))
+                                      : Localize("ギルドの紹介文を変更しました。"),
+                            {}, UISortOrder::MessageOnModal);
 }
 
 Routine GuildAdmin::OnGuildBreak() {
@@ -266,6 +284,12 @@ PendingUserItem::PendingUserItem(Handle<SceneObject> obj, const Callback<void(st
     _BTN_syoudaku->onClick.Add(baseObj, Bind(this, [this] {
                                    if (UserData && OkCallback) OkCallback(UserData->memberId);
                                }));
+    // The grey Accept says why, where a tap went unanswered: the guild is full.
+    _BTN_syoudaku->onRefusedClick.Add(baseObj, Bind(this, [] {
+                                          UICommonMessage::Create(
+                                              Localize("ギルドは満員です。これ以上は加入できません。"), {},
+                                              UISortOrder::MessageOnModal);
+                                      }));
     baseObj->Require<Button>("BTN_kyohi")->onClick.Add(baseObj, Bind(this, [this] {
                                                            if (UserData && RejectCallback)
                                                                RejectCallback(UserData->memberId);

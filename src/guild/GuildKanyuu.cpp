@@ -55,6 +55,10 @@ InvitationItem::InvitationItem(Handle<SceneObject> obj, const Callback<void(Ref<
     : baseObj(std::move(obj)), InviteCallback(invite), CancelCallback(cancel) {
     _BTN_sasou = baseObj->Require<Button>("BTN_sasou");
     _BTN_sasou->onClick.Add(baseObj, Bind(this, &InvitationItem::_OnButton));
+    _BTN_sasou->onRefusedClick.Add(baseObj, Bind(this, [this] {
+                                       if (!RefusedWords.empty())
+                                           UICommonMessage::Create(RefusedWords, {}, UISortOrder::MessageOnModal);
+                                   }));
     baseObj->Require("RIMG_user")->GetOrAddComponent<Button>()->onClick.Add(baseObj, Bind(this, [this] {
                                                                                 GameManager::PlaySE(1);
                                                                                 if (_User)
@@ -182,6 +186,7 @@ void GuildKanyuu::OnModeChange(bool isOn) {
     GameManager::PlaySE(1);
     GameManager::SetTouchDisable(true, TouchOrder);
     for (const auto& row : InvitationList) row->baseObj->SetActive(false);
+    Require("TX_None")->SetActive(false);
     StartRoutine(this, IsInvitedMode ? GetInvitedUsers() : GetNonUsers());
 }
 
@@ -247,13 +252,22 @@ void GuildKanyuu::PageUpdate(int page) {
         const auto& row = InvitationList.at(k);
         if (IsInvitedMode) {
             row->SetData(InviteUserList.at(index), IsMaster);
+            row->RefusedWords = Localize("この招待を取り消せるのは、ギルドマスターと招待したメンバーだけです。");
         } else {
             const auto& user = UserList.at(index);
-            row->SetData(user, isFull || IsInvitedExist(*user));
+            const bool isInvited = IsInvitedExist(*user);
+            row->SetData(user, isFull || isInvited);
+            row->RefusedWords = isInvited ? Strings::Replace(Localize("#name#さんはもう招待しています。"), "#name#",
+                                                             Platform::TextLayout::Literal(user->nickname))
+                                          : Localize("ギルドは満員です。これ以上は加入できません。");
         }
         row->SetPos(RowPosition(page, k, IsInvitedMode));
     }
     for (; k < RowViews; ++k) InvitationList.at(k)->baseObj->SetActive(false);
+    // An empty list says so, where it showed a blank panel.
+    const auto none = Require<Text>("TX_None");
+    none->SetText(Localize(IsInvitedMode ? "招待中のプレイヤーはいません。" : "いま招待できるプレイヤーはいません。"));
+    none->Owner()->SetActive(count == 0);
     _BTN_Guide_L->Owner()->SetActive(page > 0);
     _BTN_Guide_R->Owner()->SetActive(page < pageCount - 1);
 }

@@ -33,6 +33,8 @@ public:
 
     Handle<SceneObject> baseObj;
     bool _IsInvited = false;
+    // What a tap on the grey button says: why this player cannot be invited, or the invitation withdrawn.
+    std::string RefusedWords;
 
 private:
     void _Fill(const Types::Guild::User& user, int labelId, bool isInteractable);

@@ -14,6 +14,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
+#include "guild/GuildApplications.h"
 #include "guild/ModalGuildUIGradeup.h"
 #include "platform/device/Device.h"
 #include "platform/render/TextLayout.h"
@@ -126,8 +127,9 @@ void GuildBaseInfo::_TellLeft() {
     std::string words = Strings::Replace(Localize("ギルド「#name#」を脱退しました。"), "#name#",
                                          Platform::TextLayout::Literal(_Info->name));
     if (_Info->apMaxExtend > 0) {
-        words += "\n" + Strings::Replace(Localize("APの最大が#num#になりました。"), "#num#",
-                                         Format::Grouped(GameManager::UserData->Profile->ApMax()));
+        const auto& profile = *GameManager::UserData->Profile;
+        const int base = profile.ApMax() - profile.apMaxGuild;
+        words += "\n" + ApMaxChangeWords(base + _Info->apMaxExtend, base);
     }
     UICommonMessage::Create(words, {}, UISortOrder::MessageOverFade);
 }

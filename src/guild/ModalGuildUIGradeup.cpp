@@ -3,11 +3,12 @@
 #include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
-#include "data/UISortOrder.h"
 #include "data/GameText.h"
+#include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
@@ -92,13 +93,11 @@ Routine ModalGuildUIGradeup::OnStart(Ref<SceneArgument> args) {
     _BTN_useBtn = _window->Require<Button>("BTN_use");
     _SetupButton(_BTN_useBtn, Bind(this, [this] { StartRoutine(this, UseGuildTicket()); }), 1);
     _BTN_useBtn->SetInteractable(false);
-    // The grey Put in says what it waits for, where a tap went unanswered.
+    // The grey Put in says what keeps it grey, where a tap went unanswered.
     _BTN_useBtn->onRefusedClick.Add(this, Bind(this, [this] {
-        const char* words = _facility->maxLv == _facility->curLv ? "この施設はもう最大レベルです。"
-                            : OwnedTickets() <= 0                ? "ギルドチケットを持っていません。"
-                                                  : "入れる枚数を選んでから入れてください。";
-        UICommonMessage::Create(Localize(words), {}, UISortOrder::MessageOnModal);
-    }));
+                                        Parts::UI::UICommonMessage::Create(_UseRefusedWords(), {},
+                                                                           UISortOrder::MessageOnModal);
+                                    }));
     _DD_num = _window->Require<Dropdown>("use/DD_num");
     _DD_num->onValueChanged.Add(this, Bind(this, &ModalGuildUIGradeup::_OnNumSelect));
     _Ticket_gauge = _window->Require<Slider>("ticket_gauge");
@@ -151,6 +150,14 @@ void ModalGuildUIGradeup::_OnNumSelect(int index) {
     _window->Require<Text>("before_after/before/TX_num")->SetText(TicketText(owned));
     _window->Require<Text>("before_after/after/TX_num")->SetText(TicketText(owned - chosen));
     _BTN_useBtn->SetInteractable(chosen > 0);
+}
+
+std::string ModalGuildUIGradeup::_UseRefusedWords() const {
+    if (_facility->maxLv == _facility->curLv)
+        return Strings::Replace(Localize("#name#はもう最高レベルです。"), "#name#",
+                                Platform::TextLayout::Literal(_facility->name));
+    if (OwnedTickets() <= 0) return Localize("入れられるギルドチケットがありません。");
+    return Localize("使う枚数を選んでから入れてください。");
 }
 
 Routine ModalGuildUIGradeup::_OnClose() {

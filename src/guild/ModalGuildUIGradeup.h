@@ -3,6 +3,8 @@
 #include "guild/GuildPanels.h"
 #include "guild/GuildParts.h"
 
+#include <string>
+
 namespace Platform {
 class Button;
 class Dropdown;
@@ -33,6 +35,7 @@ private:
     void OnDestroy() override;
     void SetData();
     void _OnNumSelect(int index);
+    std::string _UseRefusedWords() const;
     Routine UseGuildTicket();
     Routine _OnClose();
 

@@ -29,10 +29,14 @@ struct StandInAccounts : Testing::WireTest {
     // Leaves out the counts and marks of the farm's buttons, which every farm load tells again.
     static std::vector<NoticeType> NoticesOf(const Ref<ResponseBase>& reply) {
         std::vector<NoticeType> types;
-        static constexpr std::array Counts{
-            NoticeType::PostItemNum,     NoticeType::MissionRewardNum,    NoticeType::RaidRequest,
-            NoticeType::RaidBattleExist, NoticeType::GuildBoardUnreadNum, NoticeType::QuestNew,
-            NoticeType::QuestNum};
+        static constexpr std::array Counts{NoticeType::PostItemNum,
+                                           NoticeType::MissionRewardNum,
+                                           NoticeType::RaidRequest,
+                                           NoticeType::RaidBattleExist,
+                                           NoticeType::GuildBoardUnreadNum,
+                                           NoticeType::FarmBoardUnreadMsgNum,
+                                           NoticeType::QuestNew,
+                                           NoticeType::QuestNum};
         for (const auto& notice : reply->notices) {
             if (std::ranges::find(Counts, notice->type) == Counts.end()) types.push_back(notice->type);
         }

@@ -39,7 +39,9 @@ std::vector<Ref<Row>> MessageRows(const Player& owner) {
 }
 
 Ref<ResponseBoard> ReadBoard(Request& request) {
-    const auto rows = MessageRows<ResponseBoardMessage>(Village::Owner(request));
+    const Player owner = Village::Owner(request);
+    const auto rows = MessageRows<ResponseBoardMessage>(owner);
+    if (owner.Is(Player(request))) owner.Part<Board>().MarkRead();
     const auto reply = Make<ResponseBoard>();
     reply->message = Make<ResponseBoardMessages>();
     reply->message->total = CountOf(rows);
@@ -86,6 +88,7 @@ Ref<ResponseActionMessage> GetMessages(Request& request) {
     const auto reply = Make<ResponseActionMessage>();
     reply->messages = MessageRows<ResponseMessage>(player);
     for (const auto& message : reply->messages) message->type = FarmMessageType;
+    player.Part<Board>().MarkRead();
     std::ranges::move(GuildRows(player), std::back_inserter(reply->messages));
     std::ranges::stable_sort(reply->messages, std::ranges::greater{},
                              [](const Ref<ResponseMessage>& message) { return message->time; });
@@ -104,6 +107,12 @@ void WriteFromNeighbour(Request& request, const std::vector<std::string>& words)
 }
 
 const SetUpAction WriteSetUp("message", WriteFromNeighbour);
+
+// The Board button's count of the neighbours' messages not yet listed, told as it changes and again to each new farm.
+const ReplyHook UnreadCountHook([](Request& request, ResponseBase& reply) {
+    const Player player(request);
+    player.TellCount(reply, NoticeType::FarmBoardUnreadMsgNum, player.Part<Board>().UnreadBy(player.account.Id()));
+});
 
 const Command ReadCommand("sm_board.php", ReadBoard);
 const Command AddCommand("sm_board_add.php", AddMessage);

@@ -2,6 +2,8 @@
 
 #include "data/user/UserSearch.h"
 
+#include <algorithm>
+
 namespace Server {
 
 namespace {
@@ -48,6 +50,11 @@ Standing::Standing(const Player& viewer, const Player& owner) {
 
 void Board::Write(const Player& writer, const std::string& text) {
     PutFirst(messages, {++lastId, writer.account.Id(), text, writer.request.now});
+}
+
+int Board::UnreadBy(int owner) const {
+    return static_cast<int>(std::ranges::count_if(
+        messages, [&](const Message& message) { return message.id > readId && message.writer != owner; }));
 }
 
 void Diary::Write(Kind kind, int time, const std::string& subject, const std::string& text) {

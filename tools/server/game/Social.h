@@ -56,9 +56,13 @@ struct Board : Object {
     int lastId = 0;
     // Newest first.
     std::vector<Message> messages;
-    FIELDS(lastId, messages);
+    // The newest message that the owner has had listed: the Board button counts those after it.
+    int readId = 0;
+    FIELDS(lastId, messages, readId);
 
     void Write(const Player& writer, const std::string& text);
+    int UnreadBy(int owner) const;
+    void MarkRead() { readId = lastId; }
 };
 
 // The play notices, newest first.
