@@ -5,10 +5,10 @@
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
 
-#include "data/rules/Utility.h"
 #include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
+#include "data/rules/Utility.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "texts/Common.h"
@@ -87,7 +87,8 @@ Handle<Button> QuestTools::BindTap(Component& screen, const char* name, Callback
 
 void QuestTools::SayAtTop(Component& screen, const Handle<Button>& button) {
     button->onRefusedClick.Add(&screen, [] {
-        UI::UICommonMessage::Create(Localize("リストを下へ動かしてから、先頭に戻せます。"), {}, UISortOrder::ItemDetail);
+        UI::UICommonMessage::Create(Localize("リストを下へ動かしてから、先頭に戻せます。"), {},
+                                    UISortOrder::ItemDetail);
     });
 }
 

@@ -130,7 +130,8 @@ void ModalItemRecovery::_SetupButtons() {
     // The grey Use says what it waits for, where a tap went unanswered.
     if (const auto use = Find<Button>("BTN_use")) {
         use->onRefusedClick.Add(this, [] {
-            UICommonMessage::Create(Localize("使うアイテムを選んでから使ってください。"), {}, UISortOrder::MessageOnModal);
+            UICommonMessage::Create(Localize("使うアイテムを選んでから使ってください。"), {},
+                                    UISortOrder::MessageOnModal);
         });
     }
 }
