@@ -237,15 +237,20 @@ void ModalProfile::_OnIDCopy() {
 }
 
 void ModalProfile::_OnNameEdit() {
+    _nameBeforeEdit = GameManager::UserData->Profile->nickname;
     Registry::Get(Keys::OpenNicknameInput)(Bind(this, &ModalProfile::InputNickname), _sortOrder + 2, true);
 }
 
-// The input closes once the server took the name; the profile says so, as the label alone changes unremarked.
+// The input closes whatever the server answered, with the name the profile now has; the profile says which, as the
+// label alone changes unremarked, and a name the server refused is not told as taken.
 void ModalProfile::InputNickname(const std::string& name) {
     if (const auto label = _Part<Text>(PartsType::UserName)) label->SetPlainText(name);
     SetupDate();
+    const bool kept = name == _nameBeforeEdit;
     UICommonMessage::Create(
-        Strings::Replace(Localize("名前を「#name#」に変更しました。"), "#name#", Platform::TextLayout::Literal(name)),
+        Strings::Replace(Localize(kept ? "名前は「#name#」のままです。新しい名前は1行で4〜8文字です。"
+                                       : "名前を「#name#」に変更しました。"),
+                         "#name#", Platform::TextLayout::Literal(name)),
         {}, _sortOrder + 2);
 }
 

@@ -94,6 +94,8 @@ private:
     Ref<struct ModalProfileArgment> _sceneArg;
     std::vector<Ref<Parts::BoardMessage>> NewestMessage;
     std::vector<Ref<RankHistory>> _Historys;
+    // The name when the rename opened, to tell a refused name from a taken one.
+    std::string _nameBeforeEdit;
 };
 
 struct ModalProfileArgment : Scenes::SceneArgument {
