@@ -5,6 +5,9 @@
 #include "data/user/UserData.h"
 #include "platform/scene/Template.h"
 
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -80,6 +83,13 @@ Handle<Button> QuestTools::BindTap(Component& screen, const char* name, Callback
         action();
     });
     return button;
+}
+
+void QuestTools::SayAtTop(Component& screen, const Handle<Button>& button) {
+    button->onRefusedClick.Add(&screen, [] {
+        UI::UICommonMessage::Create(Localize("リストを下へ動かしてから、先頭に戻せます。"), {},
+                                    UISortOrder::ItemDetail);
+    });
 }
 
 }  // namespace MrlApp::Scenes::Quest

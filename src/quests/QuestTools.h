@@ -29,6 +29,8 @@ public:
     static bool FillSortDropdown(const Handle<Dropdown>& dropdown, const Ref<ListboxData>& listbox, int index);
     // A button of the screen that sounds the tap before its action.
     static Handle<Button> BindTap(Component& screen, const char* name, Callback<> action);
+    // The grey way back to the list's top says that it waits for the list to move down, where a tap went unanswered.
+    static void SayAtTop(Component& screen, const Handle<Button>& button);
 };
 
 }  // namespace MrlApp::Scenes::Quest

@@ -249,6 +249,7 @@ Routine UITaskList::OnStart(Ref<SceneArgument> args) {
                              _btnScrollTop->SetInteractable(false);
                          }));
     _btnScrollTop->SetInteractable(false);
+    QuestTools::SayAtTop(*this, _btnScrollTop);
     Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &UITaskList::_SceneDelete));
 
     StartRoutine(this, _SetupScrollView());

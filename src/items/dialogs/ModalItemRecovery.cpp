@@ -127,6 +127,13 @@ void ModalItemRecovery::_SetupButtons() {
     add("BTN_use", &ModalItemRecovery::_OnUse, ClickEvents::CloseSound);
     if (recoveryType != Type::Feed) add("BTN_video", &ModalItemRecovery::_OnVideo, ClickEvents::CloseSound);
     add("BTN_other_off", &ModalItemRecovery::_OnNoOtherItem, MrlSE::se0003);
+    // The grey Use says what it waits for, where a tap went unanswered.
+    if (const auto use = Find<Button>("BTN_use")) {
+        use->onRefusedClick.Add(this, [] {
+            UICommonMessage::Create(Localize("使うアイテムを選んでから使ってください。"), {},
+                                    UISortOrder::MessageOnModal);
+        });
+    }
 }
 
 void ModalItemRecovery::_SetupCategories(const UserFarmItemRecovery& catalogue, Frame frame,

@@ -56,9 +56,13 @@ ItemThumbnail00::ItemThumbnail00(const Handle<SceneObject>& go, Ref<ThumbnailMan
     add(go->Require<LongPressGesture>("ItemBg"), pressCoroutine);
     add(go->Require<TapGesture>("ItemBg"), tapCoroutine);
     if (pressTagCoroutine.start) {
-        go->Require<Graphic>("plate")->raycastTarget = true;
-        add(go->Require("plate")->GetOrAddComponent<TapGesture>(), pressTagCoroutine);
-        add(go->Require<LongPressGesture>("plate"), pressTagCoroutine);
+        // The count's bar is of the same green tag: a tap on its number opens the count too, where it reached
+        // the card beneath and un-picked the pile.
+        for (const char* part : {"plate", "count_bar"}) {
+            go->Require<Graphic>(part)->raycastTarget = true;
+            add(go->Require(part)->GetOrAddComponent<TapGesture>(), pressTagCoroutine);
+            add(go->Require(part)->GetOrAddComponent<LongPressGesture>(), pressTagCoroutine);
+        }
     }
 }
 
