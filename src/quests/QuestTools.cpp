@@ -20,8 +20,8 @@ namespace {
 
 constexpr int HoursShownBelow = 10 * 86400;
 
-// Days and any hours (under ten days), hours and any minutes, minutes, or seconds, each count followed by its unit word; `gap` goes
-// between the two counts.
+// Days and any hours (under ten days), hours and any minutes, minutes, or seconds, each count followed by its unit
+// word; `gap` goes between the two counts.
 std::string Counted(int remainingTime, const std::array<std::string, 4>& words, const std::string& gap) {
     const auto& [day, hour, minute, second] = words;
     const int t = std::max(remainingTime, 0);

@@ -69,8 +69,8 @@ Routine ModalTutorial01::Setup() {
     _clickEvents->AddClick(0, _okButton, Bind(this, &ModalTutorial01::_OnOk));
     // The grey OK says what it waits for, where a tap before a card was picked went unanswered.
     _okButton->onRefusedClick.Add(this, Bind(this, [this] {
-                                      UI::UICommonMessage::Create(PickFirstWord(),
-                                                                  {}, GetArguments<Argument>()->SortOrder + 1);
+                                      UI::UICommonMessage::Create(PickFirstWord(), {},
+                                                                  GetArguments<Argument>()->SortOrder + 1);
                                   }));
     _SetupChoice("item_01/bg", SelectAvatarType::Boy);
     _SetupChoice("item_02/bg", SelectAvatarType::Girl);

@@ -34,9 +34,8 @@ void UICommonMessage::Create(const std::string& message, const SceneArgument::Ha
 }
 
 void UICommonMessage::Withdraw(const std::string& message) {
-    std::erase_if(_waiting, [&message](const auto& waiting) {
-        return waiting->Message == message && !waiting->CallbackEnd;
-    });
+    std::erase_if(_waiting,
+                  [&message](const auto& waiting) { return waiting->Message == message && !waiting->CallbackEnd; });
     if (_addedMessage == message && GameManager::GetSceneNode(SceneName)) GameManager::SceneDelete(SceneName);
 }
 

@@ -62,15 +62,17 @@ void ModalSCTransactionAct::_SetupTexts(const ModalSCTransactionActArgument& sal
     _SetSection("Obj_compensation", COMMON_SCTA_COMPENSATION_CALUSE_TEXT,
                 Filled(sale.IsCoins ? COMMON_SCTA_COMPENSATION_CONTENT_COIN : COMMON_SCTA_COMPENSATION_CONTENT_TEXT,
                        "{JEWEL}", std::to_string(sale.ItemPrice)));
-    _SetSection("Obj_method", COMMON_SCTA_METHOD_CALUSE_TEXT,
-                Utility::GetCommonText(sale.IsCoins ? COMMON_SCTA_METHOD_CONTENT_COIN : COMMON_SCTA_METHOD_CONTENT_TEXT));
+    _SetSection(
+        "Obj_method", COMMON_SCTA_METHOD_CALUSE_TEXT,
+        Utility::GetCommonText(sale.IsCoins ? COMMON_SCTA_METHOD_CONTENT_COIN : COMMON_SCTA_METHOD_CONTENT_TEXT));
     _SetSection("Obj_timing", COMMON_SCTA_TIMING_CALUSE_TEXT, Utility::GetCommonText(COMMON_SCTA_TIMING_CONTENT_TEXT));
     _SetSection("Obj_period", COMMON_SCTA_PERIOD_CALUSE_TEXT,
                 Filled(COMMON_SCTA_PERIOD_CONTENT_TEXT, "{PERIOD}", PeriodText(sale.PeriodS, sale.PeriodE)));
     _SetSection("Obj_notes", COMMON_SCTA_NOTES_CALUSE_TEXT, Utility::GetCommonText(COMMON_SCTA_NOTES_CONTENT_TEXT1),
                 "TX_content1");
     Require<Text>("Obj_notes/TX_content2")
-        ->SetText(Utility::GetCommonText(sale.IsCoins ? COMMON_SCTA_NOTES_CONTENT_COIN2 : COMMON_SCTA_NOTES_CONTENT_TEXT2));
+        ->SetText(
+            Utility::GetCommonText(sale.IsCoins ? COMMON_SCTA_NOTES_CONTENT_COIN2 : COMMON_SCTA_NOTES_CONTENT_TEXT2));
 }
 
 void ModalSCTransactionAct::_SetSection(std::string_view name, int headingLabel, const std::string& content,

@@ -314,8 +314,8 @@ Routine ModalWareHouseToPiyoList::ConnectFunc_Azukeru() {
     switch (store->Result->ResultCode) {
         case MirrelActionResultCode::Ok:
             // One thing moved in reads as one, not as "They".
-            if (moving == 1) message = isFull ? PIYOHOUSE_WARE_MSG_END_ONE : PIYOHOUSE_WARE_MSG_OK_ONE;
-            else message = isFull ? PIYOHOUSE_WARE_MSG_END : PIYOHOUSE_WARE_MSG_OK;
+            message = moving == 1 ? (isFull ? PIYOHOUSE_WARE_MSG_END_ONE : PIYOHOUSE_WARE_MSG_OK_ONE)
+                                  : (isFull ? PIYOHOUSE_WARE_MSG_END : PIYOHOUSE_WARE_MSG_OK);
             break;
         case MirrelActionResultCode::NgExteriorTimeLimit: message = PIYOHOUSE_WARE_WARN_TIME; break;
         case MirrelActionResultCode::NgExteriorFull: message = PIYOHOUSE_WARE_WARN_FULL; break;

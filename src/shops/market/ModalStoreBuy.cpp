@@ -261,9 +261,9 @@ Routine ModalStoreBuy::_OnPut() {
 
 Routine ModalStoreBuy::_OnSCTA() {
     const auto ifSet = [](int time) { return time > 0 ? std::optional<std::int64_t>(time) : std::nullopt; };
-    const auto loading = ModalSCTransactionAct::Create(_item->Info.CommonName(), _selectNum, _TotalPrice(),
-                                                       ifSet(_offer->saleTime), ifSet(_offer->endTime), MessageOrder,
-                                                       _isStore);
+    const auto loading =
+        ModalSCTransactionAct::Create(_item->Info.CommonName(), _selectNum, _TotalPrice(), ifSet(_offer->saleTime),
+                                      ifSet(_offer->endTime), MessageOrder, _isStore);
     co_await Until([&] { return !loading || loading->IsDone(); });
 }
 
