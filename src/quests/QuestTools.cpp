@@ -18,16 +18,20 @@ namespace MrlApp::Scenes::Quest {
 
 namespace {
 
-// Days and any hours, hours and any minutes, minutes, or seconds, each count followed by its unit word; `gap` goes
-// between the two counts.
+constexpr int HoursShownBelow = 10 * 86400;
+
+// Days and any hours (under ten days), hours and any minutes, minutes, or seconds, each count followed by its unit
+// word; `gap` goes between the two counts.
 std::string Counted(int remainingTime, const std::array<std::string, 4>& words, const std::string& gap) {
     const auto& [day, hour, minute, second] = words;
     const int t = std::max(remainingTime, 0);
     // The hours below a whole day go with it, as the minutes go with the hours: "2 days" for 2 days and 23 hours
-    // read as a day lost the moment a quest of 3 days was taken.
+    // read as a day lost the moment a quest of 3 days was taken. Past ten days they tell nothing and only crowd
+    // an event's pill.
     if (t >= 86400) {
         std::string text = std::to_string(t / 86400) + day;
-        if (const int hours = t / 3600 % 24; hours != 0) text += gap + std::to_string(hours) + hour;
+        if (const int hours = t / 3600 % 24; hours != 0 && t < HoursShownBelow)
+            text += gap + std::to_string(hours) + hour;
         return text;
     }
     if (t >= 3600) {

@@ -40,6 +40,9 @@ void StoreLook(const Preset& preset) {
     TutorialAvatar::SetAvatarSetting(look);
 }
 
+// What the grey OK says.
+std::string PickFirstWord() { return Localize("見た目を選んでからOKを押してください。"); }
+
 Routine FetchCloset() {
     const auto action = Make<ActionMyHome>(GameManager::UserData->Profile);
     action->GetCostume();
@@ -66,8 +69,8 @@ Routine ModalTutorial01::Setup() {
     _clickEvents->AddClick(0, _okButton, Bind(this, &ModalTutorial01::_OnOk));
     // The grey OK says what it waits for, where a tap before a card was picked went unanswered.
     _okButton->onRefusedClick.Add(this, Bind(this, [this] {
-                                      UI::UICommonMessage::Create(Localize("見た目を選んでからOKを押してください。"),
-                                                                  {}, GetArguments<Argument>()->SortOrder + 1);
+                                      UI::UICommonMessage::Create(PickFirstWord(), {},
+                                                                  GetArguments<Argument>()->SortOrder + 1);
                                   }));
     _SetupChoice("item_01/bg", SelectAvatarType::Boy);
     _SetupChoice("item_02/bg", SelectAvatarType::Girl);
@@ -85,6 +88,8 @@ Routine ModalTutorial01::_OnSelect(std::any type) {
     _selectType = std::any_cast<SelectAvatarType>(type);
     for (const auto& [framed, frame] : _selectFrames) frame->SetActive(framed == _selectType);
     _okButton->SetInteractable(true);
+    // The grey OK's word waits for a pick no more.
+    UI::UICommonMessage::Withdraw(PickFirstWord());
     co_return;
 }
 

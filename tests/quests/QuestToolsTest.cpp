@@ -14,10 +14,19 @@ using namespace MrlApp::Scenes::Quest;
 
 class QuestToolsTest : public Testing::GameDataTest {};
 
+// Past ten days the hours are left off: an event's pill has no room for them.
 TEST_F(QuestToolsTest, RemainingTimeNamesItsLargestUnit) {
-    const std::vector<std::pair<int, std::string>> cases{{59, "59s"},     {60, "1m"},        {3600, "1h"},
-                                                         {3660, "1h1m"},  {86399, "23h59m"}, {86400, "1d"},
-                                                         {90060, "1d1h"}, {-5, "0s"}};
+    const std::vector<std::pair<int, std::string>> cases{{59, "59s"},
+                                                         {60, "1m"},
+                                                         {3600, "1h"},
+                                                         {3660, "1h1m"},
+                                                         {86399, "23h59m"},
+                                                         {86400, "1d"},
+                                                         {90060, "1d1h"},
+                                                         {-5, "0s"},
+                                                         {863999, "9d23h"},
+                                                         {864000 + 3600, "10d"},
+                                                         {393235200 + 8 * 3600, "4551d"}};
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(QuestTools::GetRemainingTime(seconds), shown) << seconds;
     EXPECT_EQ(QuestTools::GetRemainingTime(3660, "<b>#text#</b>"), "1<b>h</b>1<b>m</b>");
 }

@@ -33,6 +33,12 @@ void UICommonMessage::Create(const std::string& message, const SceneArgument::Ha
     if (!_showing || _showing->IsDone()) _showing = StartRoutine(nullptr, _ShowInTurn());
 }
 
+void UICommonMessage::Withdraw(const std::string& message) {
+    std::erase_if(_waiting,
+                  [&message](const auto& waiting) { return waiting->Message == message && !waiting->CallbackEnd; });
+    if (_addedMessage == message && GameManager::GetSceneNode(SceneName)) GameManager::SceneDelete(SceneName);
+}
+
 bool UICommonMessage::_IsUpOrWaiting(const std::string& message) {
     if (_addedMessage == message && GameManager::GetSceneNode(SceneName)) return true;
     return std::ranges::any_of(_waiting, [&message](const auto& waiting) { return waiting->Message == message; });

@@ -28,6 +28,9 @@ public:
     // has been shown: messages show one at a time, in the order they were asked for. A word with no `actionEnd`
     // that is up or waiting already is not said again.
     static void Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder);
+    // A word that no longer holds, as "Pick a look first" once a look is picked, goes at once if it is up, and is
+    // not said if it waits.
+    static void Withdraw(const std::string& message);
 
 private:
     static bool _IsUpOrWaiting(const std::string& message);

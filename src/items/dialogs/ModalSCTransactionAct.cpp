@@ -32,7 +32,7 @@ std::string PeriodText(std::int64_t start, std::int64_t end) {
 
 Ref<LoadOperation> ModalSCTransactionAct::Create(const std::string& itemName, int itemQuantity, int itemPrice,
                                                  std::optional<std::int64_t> periodS,
-                                                 std::optional<std::int64_t> periodE, int sortOrder) {
+                                                 std::optional<std::int64_t> periodE, int sortOrder, bool isCoins) {
     const auto argument = Make<ModalSCTransactionActArgument>();
     argument->ItemName = itemName;
     argument->ItemQuantity = itemQuantity;
@@ -40,6 +40,7 @@ Ref<LoadOperation> ModalSCTransactionAct::Create(const std::string& itemName, in
     argument->PeriodS = periodS.value_or(0);
     argument->PeriodE = periodE.value_or(0);
     argument->SortOrder = sortOrder;
+    argument->IsCoins = isCoins;
     return AddScene<ModalSCTransactionAct>(argument);
 }
 
@@ -59,14 +60,19 @@ void ModalSCTransactionAct::_SetupTexts(const ModalSCTransactionActArgument& sal
     _SetSection("Obj_quantity", COMMON_SCTA_QUANTITY_CALUSE_TEXT,
                 Strings::Replace(goods, "{QUANTITY}", std::to_string(sale.ItemQuantity)));
     _SetSection("Obj_compensation", COMMON_SCTA_COMPENSATION_CALUSE_TEXT,
-                Filled(COMMON_SCTA_COMPENSATION_CONTENT_TEXT, "{JEWEL}", std::to_string(sale.ItemPrice)));
-    _SetSection("Obj_method", COMMON_SCTA_METHOD_CALUSE_TEXT, Utility::GetCommonText(COMMON_SCTA_METHOD_CONTENT_TEXT));
+                Filled(sale.IsCoins ? COMMON_SCTA_COMPENSATION_CONTENT_COIN : COMMON_SCTA_COMPENSATION_CONTENT_TEXT,
+                       "{JEWEL}", std::to_string(sale.ItemPrice)));
+    _SetSection(
+        "Obj_method", COMMON_SCTA_METHOD_CALUSE_TEXT,
+        Utility::GetCommonText(sale.IsCoins ? COMMON_SCTA_METHOD_CONTENT_COIN : COMMON_SCTA_METHOD_CONTENT_TEXT));
     _SetSection("Obj_timing", COMMON_SCTA_TIMING_CALUSE_TEXT, Utility::GetCommonText(COMMON_SCTA_TIMING_CONTENT_TEXT));
     _SetSection("Obj_period", COMMON_SCTA_PERIOD_CALUSE_TEXT,
                 Filled(COMMON_SCTA_PERIOD_CONTENT_TEXT, "{PERIOD}", PeriodText(sale.PeriodS, sale.PeriodE)));
     _SetSection("Obj_notes", COMMON_SCTA_NOTES_CALUSE_TEXT, Utility::GetCommonText(COMMON_SCTA_NOTES_CONTENT_TEXT1),
                 "TX_content1");
-    Require<Text>("Obj_notes/TX_content2")->SetText(Utility::GetCommonText(COMMON_SCTA_NOTES_CONTENT_TEXT2));
+    Require<Text>("Obj_notes/TX_content2")
+        ->SetText(
+            Utility::GetCommonText(sale.IsCoins ? COMMON_SCTA_NOTES_CONTENT_COIN2 : COMMON_SCTA_NOTES_CONTENT_TEXT2));
 }
 
 void ModalSCTransactionAct::_SetSection(std::string_view name, int headingLabel, const std::string& content,

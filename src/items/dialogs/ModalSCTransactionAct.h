@@ -14,9 +14,11 @@ struct ModalSCTransactionActArgument : SceneArgument {
     std::int64_t PeriodS = 0;
     std::int64_t PeriodE = 0;
     int SortOrder = 0;
+    // The market shows its terms for a coin price too; its words then speak of coins.
+    bool IsCoins = false;
 };
 
-// The terms of sale of something that is paid for with jewels.
+// The terms of sale of something that is paid for with jewels, or with coins at the market.
 class ModalSCTransactionAct : public SceneModal {
 public:
     static constexpr auto AssetBundleName = "downloads/common/scenes/modal_s_c_transaction_act.ab";
@@ -25,7 +27,7 @@ public:
 
     static Ref<LoadOperation> Create(const std::string& itemName, int itemQuantity, int itemPrice,
                                      std::optional<std::int64_t> periodS, std::optional<std::int64_t> periodE,
-                                     int sortOrder);
+                                     int sortOrder, bool isCoins = false);
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;

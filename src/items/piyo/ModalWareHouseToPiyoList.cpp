@@ -299,9 +299,12 @@ Routine ModalWareHouseToPiyoList::ConnectFunc_Azukeru() {
     const TouchBlock block;
     const bool isFull = CheckPiyoHouseMax(0);
     const auto param = Make<ActionFarmParam>();
+    int moving = 0;
     for (const auto& item : _selectList) {
-        for (const int assetId : AssetIdsToMove(*item->Data, item->Data->SellQuantitiy))
+        for (const int assetId : AssetIdsToMove(*item->Data, item->Data->SellQuantitiy)) {
             param->Add(Make<ActionHistoryExteriorStore>(assetId));
+            ++moving;
+        }
     }
     const auto store = Make<Parts::ActionExteriorStore>(UserFarmItemLocate::Warehouse, param,
                                                         Parts::ActionExterior::Categories{}, 0, SortType::GetNew);
@@ -309,7 +312,11 @@ Routine ModalWareHouseToPiyoList::ConnectFunc_Azukeru() {
 
     int message = PIYOHOUSE_WARE_WARN_ERR;
     switch (store->Result->ResultCode) {
-        case MirrelActionResultCode::Ok: message = isFull ? PIYOHOUSE_WARE_MSG_END : PIYOHOUSE_WARE_MSG_OK; break;
+        case MirrelActionResultCode::Ok:
+            // One thing moved in reads as one, not as "They".
+            message = moving == 1 ? (isFull ? PIYOHOUSE_WARE_MSG_END_ONE : PIYOHOUSE_WARE_MSG_OK_ONE)
+                                  : (isFull ? PIYOHOUSE_WARE_MSG_END : PIYOHOUSE_WARE_MSG_OK);
+            break;
         case MirrelActionResultCode::NgExteriorTimeLimit: message = PIYOHOUSE_WARE_WARN_TIME; break;
         case MirrelActionResultCode::NgExteriorFull: message = PIYOHOUSE_WARE_WARN_FULL; break;
         default: break;

@@ -177,7 +177,8 @@ bool ModalStoreBuy::_UpdateStockTime() {
     const int remaining = _offer->num == 0 ? 0 : Utility::CalcRemainingTime(_offer->limitTime);
     const std::string days = Utility::GetCommonText(TextLabel::COMMON_DAY);
     if (remaining < 1) {
-        _SetText("TX_Num2", Utility::GetCommonText(TextLabel::COMMON_DASH) + days);
+        // Nothing bought, nothing to restock: the dash alone, as once a countdown ends, where "-d" read as no word.
+        _SetText("TX_Num2", Utility::GetCommonText(TextLabel::COMMON_DASH));
     } else if (_offer->limitType == MarketLimitType::Time) {
         _SetText("TX_Num2", Utility::GetRemainingTime(remaining, false, HourDigits, true));
     } else {
@@ -260,8 +261,9 @@ Routine ModalStoreBuy::_OnPut() {
 
 Routine ModalStoreBuy::_OnSCTA() {
     const auto ifSet = [](int time) { return time > 0 ? std::optional<std::int64_t>(time) : std::nullopt; };
-    const auto loading = ModalSCTransactionAct::Create(_item->Info.CommonName(), _selectNum, _TotalPrice(),
-                                                       ifSet(_offer->saleTime), ifSet(_offer->endTime), MessageOrder);
+    const auto loading =
+        ModalSCTransactionAct::Create(_item->Info.CommonName(), _selectNum, _TotalPrice(), ifSet(_offer->saleTime),
+                                      ifSet(_offer->endTime), MessageOrder, _isStore);
     co_await Until([&] { return !loading || loading->IsDone(); });
 }
 

@@ -11,6 +11,7 @@
 #include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
+#include "data/master/ItemFunction.h"
 #include "data/rules/GaugeGain.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -28,6 +29,41 @@ namespace MrlApp::Scenes::Store {
 using namespace UI;
 
 REGISTER_COMPONENT(ModalUseItem);
+
+namespace {
+
+// What a use would do to a gauge that has less room than the item gives: nothing while it is empty.
+std::string OverflowWarning(const FarmItem& item, Types::UserProfile& profile) {
+    const auto set = Utility::GetFunctionData(item.Info.farmItemFunctionId);
+    if (!set || set->Functions.size() != 1) return "";
+    const auto function = Utility::GetItemFunctionData(set->Functions.front()->functionId);
+    if (!function) return "";
+    const int own = set->Functions.front()->effectValue;
+    const int amount = own != 0 ? own : function->effectValue;
+    const char* gauge = nullptr;
+    int now = 0;
+    int max = 0;
+    switch (function->functionType) {
+        case FunctionType::ApGain: gauge = "AP", now = profile.ApCur(), max = profile.ApMax(); break;
+        case FunctionType::EpGain: gauge = "EP", now = profile.EpCur(), max = profile.EpMax(); break;
+        case FunctionType::BpGain: gauge = "BP", now = profile.BpCur(), max = profile.BpMax(); break;
+        default: return "";
+    }
+    const int room = std::max(max - now, 0);
+    if (amount <= room) return "";
+    const std::string name = Platform::TextLayout::Literal(item.Info.CommonName());
+    std::string words = room == 0 ? Localize("#gauge#はもう満タンです。#name#を使っても増えません。")
+                                  : Localize("#gauge#は#now#/#max#です。#name#で増えるのは#room#だけです。");
+    for (const auto& [marker, value] : {std::pair<std::string_view, std::string>{"#gauge#", gauge},
+                                        {"#now#", std::to_string(now)},
+                                        {"#max#", std::to_string(max)},
+                                        {"#room#", std::to_string(room)},
+                                        {"#name#", name}})
+        words = Strings::Replace(words, marker, value);
+    return words;
+}
+
+}  // namespace
 
 void ModalUseItem::Create(const Ref<BuyItem>& buyItem, int quantity, int beforeNum, int afterNum,
                           const Ref<ThumbnailManager>& thumbMgr, const SceneArgument::Handler& actionEnd) {
@@ -53,6 +89,11 @@ Routine ModalUseItem::OnStart(Ref<Scenes::SceneArgument> args) {
                                                   std::to_string(_sceneArg->Quantitiy));
     Require<Text>("TX_itemName")->SetText(Strings::Replace(question, "#name#", item->Info.CommonName()));
     UIUtility::SetBeforeAfterParams(canvas, DataType::Jewel, _sceneArg->BeforeNum, _sceneArg->AfterNum);
+    if (const auto warning = Find<Text>("TX_warning")) {
+        const std::string words = OverflowWarning(*item, *GameManager::UserData->Profile);
+        warning->SetText(words);
+        warning->Owner()->SetActive(!words.empty());
+    }
     if (const auto resource = Utility::GetItemResourceData(item))
         _sceneArg->ThumbMgr->LoadImage(Require<RawImage>("IMG_Item"), resource->thumbnail);
 

@@ -407,14 +407,18 @@ void Fits(Journey& journey, Arguments& arguments) {
 // Every visible text at or below it draws at one size: a row of tabs whose longer word was shrunk to fit reads
 // unevenly.
 void OneSize(Journey& journey, Arguments& arguments) {
-    journey.Await([path = arguments.Word()]() -> std::string {
-        const auto found = View::Find(path);
-        if (found.empty()) return "it is not visible";
+    std::vector<std::string> paths{arguments.Word()};
+    while (!arguments.IsEmpty()) paths.push_back(arguments.Word());
+    journey.Await([paths]() -> std::string {
         std::vector<std::pair<std::string, float>> sizes;
-        for (const Handle<SceneObject>& object : found) {
-            for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
-                if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
-                sizes.emplace_back(text->ShownText(), text->Layout().FontSize());
+        for (const std::string& path : paths) {
+            const auto found = View::Find(path);
+            if (found.empty()) return fmt::format("{} is not visible", path);
+            for (const Handle<SceneObject>& object : found) {
+                for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
+                    if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
+                    sizes.emplace_back(text->ShownText(), text->Layout().FontSize());
+                }
             }
         }
         for (const auto& [words, size] : sizes) {
@@ -750,7 +754,7 @@ const StepDefinition Steps[] = {
     {"apart PATH PATH [letters] [once] [GAP]", Apart},
     {"fits PATH", Fits},
     {"lines PATH N", Lines},
-    {"one-size PATH", OneSize},
+    {"one-size PATH [PATH...]", OneSize},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
     {"centred PATH PATH [SLACK]", Centred},

@@ -25,7 +25,7 @@ struct MissionRule {
 const std::vector<MissionRule>& Rules() {
     using enum DataType;
     static const std::vector<MissionRule> rules{
-        {101, MissionType::Special, "Welcome to the island", Measure::FarmLevel, 1, {{Jewel, 1, 20}}},
+        {101, MissionType::Special, "Welcome to Mirrel Valley", Measure::FarmLevel, 1, {{Jewel, 1, 20}}},
         {102,
          MissionType::Special,
          "Reach farm level 10",

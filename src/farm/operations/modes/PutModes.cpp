@@ -29,7 +29,9 @@ void PutMode::_OnButton(PartsType button) {
 
 void PutMode::_SwitchPlacement(bool isArea) {
     _isArea = isArea;
-    Frame().ChangeModeMenu(isArea ? _areaBar : _singleBar);
+    // The hint tells what a drag does now: in an area it lays out copies, not the one preview.
+    Frame().ChangeModeMenu(isArea ? _areaBar : _singleBar, {},
+                           _Text(isArea ? TextLabel::FARM_AREA_PUT_MSG : TextLabel::FARM_MOVE_MSG));
     PartsGridArea::Delete(std::exchange(_gridArea, nullptr));
     _Preview()->SetActive(!isArea);
     if (!isArea) _Preview()->UpdateGrid();
