@@ -160,7 +160,8 @@ void FarmCamera::KeepClearOfFoot(const Rect& figure, float footUnits) {
 }
 
 bool FarmCamera::IsClearAfterPan(const Rect& figure, Vec2 shift) const {
-    if (figure.IsEmpty()) return true;
+    // A figure the view had left out stays so, under nothing.
+    if (figure.IsEmpty() || !figure.Overlaps(Rect::Between(CameraMin, CameraMax))) return true;
     Vec2 min = CameraMin + shift, max = CameraMax + shift;
     const Vec2 into = _ShiftIntoBackground(min, max);
     min += into;

@@ -42,8 +42,8 @@ public:
     // Where a mode's bar stands across the view's foot: pans the least that lifts a figure's box clear of so many of
     // the layout's units there, short of the top bar, as far as the background allows.
     void KeepClearOfFoot(const Rect& figure, float footUnits);
-    // Whether a figure's box would stand wholly in the view, below the frame's top bar and between its side
-    // buttons, once the view has panned by so much, as far as the background allows.
+    // Whether a figure's box in the view would stand wholly in it, below the frame's top bar and between its side
+    // buttons, once the view has panned by so much, as far as the background allows. One out of the view is clear.
     bool IsClearAfterPan(const Rect& figure, Vec2 shift) const;
     // So many of the layout's units, as the world measures them in the view.
     float WorldUnits(float layoutUnits);
