@@ -20,9 +20,11 @@
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/web/WebView.h"
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace Drive {
 
@@ -638,14 +640,26 @@ void ShownNear(Journey& journey, Arguments& arguments) {
     });
 }
 
-// The order of the canvas that draws it on its own, or none for what no canvas draws.
-std::optional<int> DrawOrderOf(const SceneObject& object) {
+// The canvas that draws it on its own, or none for what no canvas draws.
+Handle<Canvas> SortedCanvasOf(const SceneObject& object) {
     Handle<Canvas> canvas = object.GetComponentInParent<Canvas>();
     while (canvas && !canvas->IsSorted()) {
         const Handle<SceneObject> parent = canvas->Owner()->Parent();
         canvas = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
     }
+    return canvas;
+}
+
+std::optional<int> DrawOrderOf(const SceneObject& object) {
+    const Handle<Canvas> canvas = SortedCanvasOf(object);
     return canvas ? std::optional(canvas->sortingOrder) : std::nullopt;
+}
+
+// Where it comes in the drawing: two dialogs of one order are drawn as they came, the later over the earlier.
+std::optional<std::tuple<int, float, std::uint64_t>> DrawDepthOf(const SceneObject& object) {
+    const Handle<Canvas> canvas = SortedCanvasOf(object);
+    if (!canvas) return std::nullopt;
+    return std::tuple(canvas->sortingOrder, -canvas->Owner()->Position().z, canvas->Serial());
 }
 
 // Until every visible object of the first lies under one of the second that covers it and is drawn in front of it:
@@ -661,11 +675,12 @@ void Behind(Journey& journey, Arguments& arguments) {
         for (const Handle<SceneObject>& one : found) {
             const Rect shown = UiQuery::ShownRect(*one);
             const auto order = DrawOrderOf(*one);
+            const auto depth = DrawDepthOf(*one);
             const bool isCovered = std::ranges::any_of(covers, [&](const Handle<SceneObject>& cover) {
                 const Rect around = UiQuery::ScreenRect(*cover);
-                const auto coverOrder = DrawOrderOf(*cover);
-                return around.Contains(shown.Min()) && around.Contains(shown.Max()) && order && coverOrder &&
-                       *coverOrder > *order;
+                const auto coverDepth = DrawDepthOf(*cover);
+                return around.Contains(shown.Min()) && around.Contains(shown.Max()) && depth && coverDepth &&
+                       *coverDepth > *depth;
             });
             if (!isCovered)
                 return fmt::format("{} (drawn at {}) is not under {}", one->name, order.value_or(0), coverPath);
