@@ -1,6 +1,8 @@
 #include "tutorial/ModalTutorial01.h"
 
 #include "common/Localize.h"
+#include "common/loader/LoadOperation.h"
+#include "common/loader/LoaderMain.h"
 #include "core/SystemError.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
@@ -8,6 +10,11 @@
 #include "data/user/UserData.h"
 #include "myhome/actions/ActionMyHome.h"
 #include "myhome/avatar/TutorialAvatar.h"
+#include "objects/HObjectAvatarLoadConfig.h"
+#include "objects/drawing/LoadUnitTemplate.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -58,11 +65,60 @@ Routine FetchCloset() {
     TutorialAvatar::SetTutorialCostumes(result->Costumes);
 }
 
+// The card's layers, back to front: the hair behind the head, the skin, the clothes, the face, the hair and what
+// the head wears. None for the common part, which the card does not draw.
+std::optional<int> CardLayerOf(const HObjectAvatar::LoadConfig::Setting& part) {
+    const bool isBack = part.colorId.ends_with("_back");
+    switch (part.type) {
+        case 0: return isBack ? 1 : 3;
+        case 1: return 3;
+        case 2: return isBack ? 0 : 4;
+        case 3: return 2;
+        case 4: return 5;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
+
+// "My own look" shows the look kept so far, which dress-up opens with: the girl's after she was picked and the
+// question after it answered with Back, where the card kept showing the boy. A part that will not load leaves the
+// card as it came.
+Routine ModalTutorial01::_ShowOwnLook() {
+    const auto look = TutorialAvatar::GetTutorialAvatarSetting();
+    const auto figure = Find("item_03/bg/Figure");
+    if (!look || !figure) co_return;
+    const auto layers = figure->GetComponentsInChildren<SkeletonGraphic>();
+    std::vector<OrderedMap<std::string, Ref<Sprite>>> pictures(layers.size());
+    for (const auto& part : look->Settings()) {
+        const auto layer = CardLayerOf(*part);
+        if (!layer || *layer >= CountOf(layers)) continue;
+        if (!LoadUnitSpine::IsSafeName(part->colorId)) co_return;
+        const std::string bundle = LoadUnitSpine::GetAvatarAssetBundleNameFromTypeAndId(part->type, part->colorId);
+        const auto operation = GameManager::Loader()->LoadResource(bundle, false);
+        co_await operation;
+        Ref<SceneObject> prototype;
+        try {
+            const auto prefab = operation->Load<Template>(LoadUnitSpine::GetAvatarAssetNameFromName(part->colorId));
+            if (prefab) prototype = prefab->Prototype();
+        } catch (const DataError& error) {
+            Log::Warning(fmt::format("{} is corrupt: {}", part->colorId, error.what()));
+        }
+        GameManager::Loader()->UnloadResource(bundle);
+        const auto skeleton = prototype ? prototype->GetComponentInChildren<SkeletonAnimation>(true) : nullptr;
+        if (!skeleton) co_return;
+        // A part names only its own slots; the rest it leaves empty, which must not empty another part's.
+        for (const auto& [slot, sprite] : skeleton->pictures) {
+            if (sprite) pictures.at(*layer)[slot] = sprite;
+        }
+    }
+    for (int i = 0; i < CountOf(layers); ++i) layers[i]->pictures = pictures[i];
+}
 
 Routine ModalTutorial01::Setup() {
     if (TutorialAvatar::GetTutorialCostumes().empty()) co_await FetchCloset();
     if (!TutorialAvatar::GetTutorialAvatarSetting()) StoreLook(BoyPreset);
+    co_await _ShowOwnLook();
 
     _okButton = Require<Button>("BTN_ok");
     _okButton->SetInteractable(false);

@@ -22,6 +22,7 @@ public:
 
 private:
     Routine Setup() override;
+    Routine _ShowOwnLook();
     void _SetupChoice(std::string_view path, SelectAvatarType type);
     Routine _OnSelect(std::any type);
     Routine _OnOk();

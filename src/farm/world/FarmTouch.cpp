@@ -6,6 +6,7 @@
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/IItemBase.h"
+#include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsGrid.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "platform/base/Screen.h"
@@ -59,15 +60,25 @@ void FarmTouch::_Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)())
 
 Handle<IItemBase> FarmTouch::HitTest(Vec2 screenPosition) const {
     const Vec2 point = _farmMgr->FarmCamera->ScreenToWorldPoint(screenPosition);
+    // A visited farm's owner only says whose farm it is: what she stands in front of, a crop to help with, comes first.
+    Handle<IItemBase> owner;
     for (const auto& collider : Collider::PickAll(point)) {
         // One object that cannot answer, say one half taken apart, must not cost the player the whole touch.
         try {
-            if (const auto found = _Examine(*collider, point)) return *found;
+            const auto found = _Examine(*collider, point);
+            if (!found) continue;
+            const auto avatar = found->As<PartsAvatar>();
+            if (avatar && avatar->GetAvatarType() == PartsAvatar::TypeOwner) {
+                if (!owner) owner = *found;
+                continue;
+            }
+            if (owner && *found == _farmMgr->FarmItems->GetDummyItem()) return owner;
+            return *found;
         } catch (const std::exception& error) {
             Log::Warning(fmt::format("touch skipped a collider: {}", error.what()));
         }
     }
-    return nullptr;
+    return owner;
 }
 
 std::optional<Handle<IItemBase>> FarmTouch::_Examine(const Collider& collider, Vec2 point) const {

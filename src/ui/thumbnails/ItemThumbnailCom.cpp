@@ -70,12 +70,18 @@ void ItemThumbnailCom::InitTouch(const Handle<SceneObject>& target, KeyAction ac
 
     tap->onTapped.Add(Bind(this, [this] { OnPressed(_actionTap); }));
     target->GetComponent<LongPressGesture>()->onLongPressed.Add(Bind(this, [this] { OnPressed(_actionPress); }));
-    const auto plate = GO->Find<LongPressGesture>("plate");
-    if (!_actionPlatePress || !plate) return;
-    plate->onLongPressed.Add(Bind(this, [this] { OnPressed(_actionPlatePress); }));
-    plate->GetComponent<Graphic>()->raycastTarget = true;
-    // A long press has had its action already when its finger lifts.
-    plate->Owner()->GetOrAddComponent<TapGesture>()->onTapped.Add(Bind(this, &ItemThumbnailCom::OnPlateClicked));
+    if (!_actionPlatePress || !GO->Find("plate")) return;
+    // The count's bar is of the same green tag: a tap on its number opens the count too, where it reached the card
+    // beneath and un-picked the pile.
+    for (const char* part : {"plate", "count_bar"}) {
+        const auto tag = GO->Find(part);
+        if (!tag) continue;
+        tag->GetOrAddComponent<LongPressGesture>()->onLongPressed.Add(
+            Bind(this, [this] { OnPressed(_actionPlatePress); }));
+        tag->GetComponent<Graphic>()->raycastTarget = true;
+        // A long press has had its action already when its finger lifts.
+        tag->GetOrAddComponent<TapGesture>()->onTapped.Add(Bind(this, &ItemThumbnailCom::OnPlateClicked));
+    }
 }
 
 void ItemThumbnailCom::ClearActions() { _actionTap = _actionPress = _actionPlatePress = nullptr; }

@@ -1,13 +1,19 @@
 #include "farm/ui/dialogs/ModalExtendArea.h"
 
 #include "actions/farm/ServerFarmActions.h"
+#include "common/Localize.h"
 #include "common/loader/LoadOperation.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/GameText.h"
+#include "data/UISortOrder.h"
+#include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "farm/world/ExtendAreaInfo.h"
 #include "farm/world/FarmManager.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -110,6 +116,32 @@ void ModalExtendArea::_SetupButtons() {
     _SetupButton("BTN_extend1", !offersJewels, info.IsItemOk(), Bind(this, &ModalExtendArea::_OnItemExtend));
     _SetupButton("BTN_extend2", offersJewels, info.IsJewelOk(), Bind(this, &ModalExtendArea::_OnJewelExtend));
     Require<Text>("BTN_extend2/TXM_num")->SetText(std::to_string(info.RequireJewelNum()));
+    // A grey Expand says what is still missing, where a tap went unanswered.
+    for (const bool isJewels : {false, true}) {
+        Require<Button>(isJewels ? "BTN_extend2" : "BTN_extend1")
+            ->onRefusedClick.Add(this, Bind(this, [this, isJewels] { _SayMissing(isJewels); }));
+    }
+}
+
+void ModalExtendArea::_SayMissing(bool isJewels) const {
+    const ExtendAreaInfo& info = *_extendAreaInfo;
+    std::vector<std::string> missing;
+    const auto add = [&](const IExtendItem& item) {
+        if (!item.IsRequip()) missing.push_back(item.RequipText());
+    };
+    add(*info.RequireLv());
+    if (isJewels) {
+        const int jewels = info.RequireJewelNum();
+        if (GameManager::UserData->Profile->jewel < jewels)
+            missing.push_back(
+                TextLayout::WordCounts(Strings::Replace(Localize("#num#ジェム"), "#num#", std::to_string(jewels))));
+    } else {
+        for (const auto& item : info.RequireItems()) add(*item);
+    }
+    if (missing.empty()) return;
+    UI::UICommonMessage::Create(
+        Strings::Replace(Localize("まだ足りないもの：#list#"), "#list#", Strings::Join(missing, ", ")), {},
+        UISortOrder::MessageOnModal);
 }
 
 void ModalExtendArea::_SetupButton(std::string_view name, bool isVisible, bool isInteractable,

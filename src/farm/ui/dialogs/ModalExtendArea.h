@@ -37,6 +37,7 @@ private:
     void _SetupAreaNum();
     void _SetupRequireItems();
     void _SetupButtons();
+    void _SayMissing(bool isJewels) const;
     void _SetupButton(std::string_view name, bool isVisible, bool isInteractable, ClickEvents::PressRoutine handler);
     Routine _OnClose();
     Routine _OnItemExtend();

@@ -17,6 +17,7 @@
 #include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
 #include "farm/world/FarmManager.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -76,6 +77,9 @@ void UIOtherFarmFrame::_OnStart() {
     _CanvasSetup(CanvasName);
     _SetupStatus();
     UpdateSeason(FarmMgr()->Season());
+    // The mark has no action of its own: a tap says the season it shows, where it went unanswered.
+    Require<Image>("season_mark")->raycastTarget = true;
+    _AddClick("season_mark", &UIOtherFarmFrame::_OnSeasonMark, MrlSE::se0008);
 
     const bool isMate = FarmMgr()->IsMember() && !FarmMgr()->IsNpc();
     Require("BTN_present")->SetActive(isMate);
@@ -122,6 +126,21 @@ Routine UIOtherFarmFrame::_OnFavoriteLocked() {
     StartModal();
     UI::UICommonMessage::Create(FarmMgr()->GetText(TextLabel::FARM_FAVORITE_GUIDE_LOCKED),
                                 Bind(this, &UIOtherFarmFrame::OnModalEnd), DialogOrder);
+    co_await WaitEndModal();
+}
+
+Routine UIOtherFarmFrame::_OnSeasonMark() {
+    const char* words = nullptr;
+    switch (FarmMgr()->Season()) {
+        case Season::Summer: words = "#name#さんの牧場は今、夏です。"; break;
+        case Season::Autumn: words = "#name#さんの牧場は今、秋です。"; break;
+        case Season::Winter: words = "#name#さんの牧場は今、冬です。"; break;
+        default: words = "#name#さんの牧場は今、春です。"; break;
+    }
+    StartModal();
+    UI::UICommonMessage::Create(
+        Strings::Replace(Localize(words), "#name#", Platform::TextLayout::Literal(Visited().nickname)),
+        Bind(this, &UIOtherFarmFrame::OnModalEnd), DialogOrder);
     co_await WaitEndModal();
 }
 

@@ -49,6 +49,7 @@ private:
     void OnOtherProfileEnd(bool toSubFarm);
     Routine _OnPresent();
     Routine _OnFavoriteLocked();
+    Routine _OnSeasonMark();
     Routine _OnUserList();
     void _ActionUserSearchList(const Ref<SceneArgument>& arg);
     Routine _OnFarmChange();

@@ -1,12 +1,16 @@
 #include "farm/world/items/FarmItems.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "core/Screens.h"
 #include "core/camera/CameraCtrl.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "data/UpdateFarmItem.h"
 #include "data/VolatilityKey.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
+#include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserOption.h"
@@ -34,6 +38,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLayout.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -725,8 +730,23 @@ bool FarmItems::OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY) {
         isAllowed() ? _farmMgr->FarmFunction->StartFarmExtendMode(obj) : _TapFramedTarget();
         return true;
     }
-    if (const auto avatar = iitem.As<PartsAvatar>()) return avatar->OnTapped();
+    if (const auto avatar = iitem.As<PartsAvatar>()) {
+        if (avatar->OnTapped()) return true;
+        // A visited farm's owner has no action of her own: a tap says who she is, where it went unanswered.
+        if (!avatar->IsValid() || avatar->GetAvatarType() != PartsAvatar::TypeOwner) return false;
+        _SayOwner();
+        return true;
+    }
     return iitem && iitem == _dummyItem && _dummyItem->OnTapped();
+}
+
+void FarmItems::_SayOwner() const {
+    const auto owner = GameManager::UserData->OwnerProf;
+    if (!owner) return;
+    UI::UICommonMessage::Create(
+        Strings::Replace(Localize("#name#さんの牧場です。左上の絵をタップするとプロフィールを見られます。"), "#name#",
+                         Platform::TextLayout::Literal(owner->nickname)),
+        {}, UISortOrder::ItemDetail);
 }
 
 // The tutorial's frame lets only taps within it through, and a neighbour that overlaps the frame is drawn there too:

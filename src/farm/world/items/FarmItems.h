@@ -193,6 +193,7 @@ public:
 
 private:
     void _TapFramedTarget();
+    void _SayOwner() const;
     using ObjectList = std::vector<Handle<IItemBase>>;
     // By landing place, the member id of the guest who stands there.
     using GuestPlaces = OrderedMap<int, std::string>;

@@ -52,7 +52,8 @@ bool PartsAvatar::IsReady() {
     if (_isSetup) return true;
     if (!_hObject->IsDone()) return false;
     _hObject->SetOrder(FarmType::SortingOrderItem);
-    if (_avatarType == TypeGuest || _avatarType == TypeSample) {
+    // The owner takes taps too, to say whose farm it is.
+    if (_avatarType == TypeGuest || _avatarType == TypeSample || _avatarType == TypeOwner) {
         const auto collider = _hObject->GetCollider();
         // The rectangle is in world units, and the drawing is scaled down.
         const Vec2 scale(Owner()->LocalScale());

@@ -177,6 +177,7 @@ private:
     bool _WouldOverfillGauge(OperationType type) const;
     void _UseOrCall(int gridX, int gridY);
     void _SayTooYoung() const;
+    void _SayWhatItIs() const;
     void _CallFunction(int no, const std::vector<std::string>& options, int gridX, int gridY);
 
     void _UpdateShown();

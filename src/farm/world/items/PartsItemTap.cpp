@@ -183,6 +183,8 @@ void PartsItem::_UseOrCall(int gridX, int gridY) {
     if (!_IsUsable()) {
         if (master->Info.CallFunctions.empty() && master->Attribute.olden == FarmItemType::AttrOldenBaby)
             return _SayTooYoung();
+        if (master->Info.CallFunctions.empty() && master->Info.itemCategory == FarmItemType::ItemCategoryExterior)
+            return _SayWhatItIs();
         for (const auto& call : master->Info.CallFunctions)
             _CallFunction(call.no, Strings::Split(call.function, ','), gridX, gridY);
     } else if (!_userItem->IsUsable()) {
@@ -201,6 +203,17 @@ void PartsItem::_SayTooYoung() const {
         Strings::Replace(Localize("#name#はまだ小さいので、お世話はいりません。日がたつと大きくなります。"), "#name#",
                          name),
         {}, UISortOrder::ItemDetail);
+}
+
+// A decoration with nothing to do left a tap unanswered: it says what it is, as its detail does.
+void PartsItem::_SayWhatItIs() const {
+    const auto master = GetFarmItem();
+    if (master->Info.Desc.desc.empty()) return;
+    using Platform::TextLayout;
+    const std::string words =
+        Strings::Replace(Localize("#name#：#desc#"), "#name#", TextLayout::Literal(master->Info.CommonName()));
+    UI::UICommonMessage::Create(Strings::Replace(words, "#desc#", TextLayout::Literal(master->Info.Desc.desc)), {},
+                                UISortOrder::ItemDetail);
 }
 
 void PartsItem::_CallFunction(int no, const std::vector<std::string>& options, int gridX, int gridY) {
