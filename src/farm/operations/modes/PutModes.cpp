@@ -88,9 +88,10 @@ Routine PutMode::_FillArea(IVec2 start, IVec2 size) {
     // Fewer copies than the area holds, with more to place: the squares refused the rest, and the player is told
     // why, where one fence of four stood in a drag over five squares without a word.
     if (added < std::min(room, allowance))
-        _Toast(added == 0 ? Localize("置けませんでした。ほかの物があるか、置けない場所です。")
-                          : Strings::Replace(Localize("#num#個置きました。ほかのマスは、ほかの物があるか置けない場所です。"),
-                                             "#num#", std::to_string(added)));
+        _Toast(added == 0
+                   ? Localize("置けませんでした。ほかの物があるか、置けない場所です。")
+                   : Strings::Replace(Localize("#num#個置きました。ほかのマスは、ほかの物があるか置けない場所です。"),
+                                      "#num#", std::to_string(added)));
 }
 
 std::vector<MoveData> PutMode::_Copies() const {

@@ -221,8 +221,8 @@ void PartsItem::_UseOrCall(int gridX, int gridY) {
     if (!_IsUsable()) {
         // Nothing for the tap to do here (a neighbour's pig or stall, a resting one of her own): it says what it
         // is, where the tap went unanswered.
-        const bool answers = std::ranges::any_of(master->Info.CallFunctions,
-                                                 [](const auto& call) { return AnswersTap(call.no); });
+        const bool answers =
+            std::ranges::any_of(master->Info.CallFunctions, [](const auto& call) { return AnswersTap(call.no); });
         if (!answers && master->Attribute.olden == FarmItemType::AttrOldenBaby) return _SayTooYoung();
         if (!answers) return _SayWhatItIs();
         for (const auto& call : master->Info.CallFunctions)
