@@ -129,11 +129,11 @@ void ModalItemRecovery::_SetupButtons() {
     add("BTN_use", &ModalItemRecovery::_OnUse, ClickEvents::CloseSound);
     if (recoveryType != Type::Feed) add("BTN_video", &ModalItemRecovery::_OnVideo, ClickEvents::CloseSound);
     add("BTN_other_off", &ModalItemRecovery::_OnNoOtherItem, MrlSE::se0003);
-    // The grey buttons say what they wait for, where a tap went unanswered.
+    // The grey buttons say what they wait for, where a tap went unanswered; the word goes once the button lights.
     const auto sayWhenRefused = [this](std::string_view name, std::function<const char*()> words) {
         if (const auto button = Find<Button>(name)) {
-            button->onRefusedClick.Add(this, [words = std::move(words)] {
-                UICommonMessage::Create(Localize(words()), {}, UISortOrder::MessageOnModal);
+            button->onRefusedClick.Add(this, [button = Handle<Button>(button), words = std::move(words)] {
+                UICommonMessage::SayWhileGrey(button, Localize(words()), UISortOrder::MessageOnModal);
             });
         }
     };
