@@ -57,6 +57,10 @@ Routine ActionQuestTaskSkip::_ASyncExecuteCoroutineMain(Ref<MirrelOperation>) {
     checkError(reply);
     FillProgress(*taskSkipResult, *OrBlank(reply->task));
     UserDataResponse::SetResponseQuest(reply->quests, reply->tasks);
+    // The gems paid leave the balance now: the shop's bar and its Buy would show the old count until the next profile.
+    TakeIfSent(GameManager::UserData->Profile->jewel, *reply, reply->jewel);
+    GameManager::UserData->Profile->SetModify();
+    SaveProfile();
     SaveQuests();
     Result->SetOk();
 }

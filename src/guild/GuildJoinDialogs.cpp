@@ -279,10 +279,10 @@ void ModalGuildUIJoin::_OnSortChange(int index) {
 }
 
 void ModalGuildUIJoin::_OnOpenGuildDetail(Ref<UserGuild> info) {
-    // An invitation is answered, not applied to.
-    const bool isInvited =
-        std::ranges::any_of(_InviteGuilds, [&](const auto& g) { return g->guildId == info->guildId; });
-    ModalGuildUIDetail::Create(Bind(this, &ModalGuildUIJoin::_CloseGuildDetail), _SortOrder + 2, info, isInvited);
+    // An invitation is answered from the invitations, where it is shown as one; a guild picked from the list is
+    // applied to, whether or not it has invited the player too.
+    const bool isInvitation = CurrentPageType == JoinListType::InviteList;
+    ModalGuildUIDetail::Create(Bind(this, &ModalGuildUIJoin::_CloseGuildDetail), _SortOrder + 2, info, isInvitation);
 }
 
 void ModalGuildUIJoin::_OnSearch() {
@@ -472,7 +472,10 @@ Routine ModalGuildUIDetail::_Send(bool isReject, bool runEnd) {
         co_return;
     }
     const auto end = EndCallback;
-    if (!isReject && IsBeing) _TellJoined();
+    // Applying to a guild that invited the player joins it at once, as accepting does.
+    const bool joined = !isReject && (IsBeing || ActionGuild::GetJoinRequestSendResult(sending)->ViewerState ==
+                                                     Types::Guild::ViewerState::MyGuild);
+    if (joined) _TellJoined();
     // The master answers later; the player hears of it wherever she is then.
     if (!isReject && !IsBeing &&
         ActionGuild::GetJoinRequestSendResult(sending)->ViewerState == Types::Guild::ViewerState::Joiner)

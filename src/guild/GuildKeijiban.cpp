@@ -2,6 +2,7 @@
 
 #include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "guild/ActionGuild.h"
@@ -191,6 +192,8 @@ Routine ModalGuildUIInput::AddBoardAction() {
     const auto end = EndCallback;
     _SceneDelete();
     if (end) end(result->Boards, result->AllBoardsNum);
+    // The post lands at the top of a list that may look no different at a glance: it is said.
+    UICommonMessage::Create(Localize("ギルドの掲示板に書き込みました。"), {}, UISortOrder::MessageOnModal);
 }
 
 }  // namespace MrlApp::Scenes::Guild

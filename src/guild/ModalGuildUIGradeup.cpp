@@ -177,11 +177,24 @@ Routine ModalGuildUIGradeup::UseGuildTicket() {
         ModalCommon::Create(result->Message, {}, false, 0);
         co_return;
     }
+    const int levelBefore = _facility->curLv;
     for (const auto& faci : result->GuildInfo->facilities) {
         if (faci && faci->type == _facility->type) _facility = faci;
     }
     if (_UpdateCallback) _UpdateCallback(result->GuildInfo);
     SetData();
+    // The dialog stays open on the new counts: what the tickets did is said, where only the numbers changed.
+    Parts::UI::UICommonMessage::Create(_InvestedWords(tickets, levelBefore), {}, UISortOrder::MessageOnModal);
+}
+
+std::string ModalGuildUIGradeup::_InvestedWords(int tickets, int levelBefore) const {
+    const Facility& faci = *_facility;
+    const std::string name = Platform::TextLayout::Literal(faci.name);
+    std::string words = fmt::format(fmt::runtime(Localize("ギルドチケットを{0}枚入れました。")), tickets) + "\n";
+    if (faci.curLv > levelBefore)
+        return words + fmt::format(fmt::runtime(Localize("{0}は+{1}になりました。")), name, faci.curLv);
+    return words + fmt::format(fmt::runtime(Localize("{0}が+{1}になるまで、あと{2}枚です。")), name, faci.curLv + 1,
+                               faci.nextInvest);
 }
 
 }  // namespace MrlApp::Scenes::Guild

@@ -35,6 +35,7 @@ private:
     void OnDestroy() override;
     void SetData();
     void _OnNumSelect(int index);
+    std::string _InvestedWords(int tickets, int levelBefore) const;
     std::string _UseRefusedWords() const;
     Routine UseGuildTicket();
     Routine _OnClose();

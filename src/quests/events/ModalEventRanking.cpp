@@ -12,6 +12,7 @@
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -143,6 +144,7 @@ Routine ModalEventRanking::_Request(int n) {
                                               window.page, window.num, _searchRank, _searchName, 0);
     LoadUnitActions::Queue(action);
     co_await Utility::SyncLoading();
+    _isReplyOk = action->Result->IsOk();
     _TakeReply(action->GetEventRanking());
 }
 
@@ -375,6 +377,23 @@ Routine ModalEventRanking::_OnSearch() {
     if (CountOf(hits) > 1)
         Parts::UI::ModalCommon::Create(_textList->Get(TextLabel::EVENT_RANKING_SEARCH_MULTI), {}, true,
                                        _sceneArg->SortOrder + 2);
+    // A search that finds no one says so, where the page stayed as it was as if the tap had gone unheard; a refused
+    // request has said its own word already.
+    if (hits.empty() && _isReplyOk) Parts::UI::UICommonMessage::Create(_NoHitWords(), {}, UISortOrder::MessageOnModal);
+}
+
+std::string ModalEventRanking::_NoHitWords() const {
+    if (_isSearchModeRank) {
+        // Inside the ranking a rank is missing only where players above share one.
+        const bool isInside = _searchRank >= 1 && _rankingData && _searchRank <= _rankingData->rankAllNum;
+        return Strings::Replace(Localize(isInside ? "#num#位の人はいません。同じポイントの人は同じ順位になります。"
+                                                  : "#num#位の人はいません。"),
+                                "#num#", std::to_string(_searchRank));
+    }
+    const std::string name = Platform::TextLayout::Literal(_searchName);
+    return Strings::Replace(Localize(_sceneArg->IsOwn ? "「#name#」という名前の人はランキングにいません。"
+                                                      : "「#name#」という名前のギルドはランキングにいません。"),
+                            "#name#", name);
 }
 
 void ModalEventRanking::OnDestroy() {

@@ -70,6 +70,7 @@ private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void OnDestroy() override;
     Routine _Request(int n);
+    std::string _NoHitWords() const;
     Routine _SetupScrollView();
     Routine _ScrollPageUpdate(int hIndex, int vIndex);
     void _UpdatePage();
@@ -113,6 +114,7 @@ private:
     int _searchRank = 0;
     std::string _searchName;
     bool _isSearchTap = false;
+    bool _isReplyOk = false;
     // The hits of the last search. A block fetched while stepping through them brings none, and keeps these.
     std::vector<Ref<EventRankSearchItem>> _searchList;
     std::vector<Handle<SceneObject>> _rows;

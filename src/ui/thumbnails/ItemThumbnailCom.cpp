@@ -159,6 +159,8 @@ void ItemThumbnailCom::SetSelectQuantitiy(int quantitiy) {
     const auto number = GO->Find<Text>("TX_number");
     if (!bar || !number) return;
     bar->SetActive(quantitiy > 0);
+    // A bar that runs down from under the plate keeps its width: its count shrinks to fit instead.
+    if (bar->Pivot().y > 0.5f) return;
     constexpr float PastLetters = 10;
     const float start = bar->AnchoredPosition().x, textStart = number->Owner()->AnchoredPosition().x;
     bar->SetSize({textStart - start + number->PreferredWidth() + PastLetters, bar->LocalRect().height});
