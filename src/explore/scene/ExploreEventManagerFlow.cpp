@@ -394,7 +394,7 @@ std::string ExploreEventManager::_GiveUpSummary() {
     lines.push_back(Localize("出発に使ったEPは戻りません"));
     if (fallen > 0)
         lines.push_back(
-            fmt::format(fmt::runtime(Localize("倒れたおとも{}匹は、おともメニューで回復できます")), fallen));
+            fmt::format(fmt::runtime(Localize("倒れたおとも{}匹は、牧場で倉庫の回復草を使うと回復できます")), fallen));
     return Strings::Join(lines, "\n");
 }
 
