@@ -159,6 +159,20 @@ void FarmCamera::KeepClearOfFoot(const Rect& figure, float footUnits) {
     if (lift > 0) SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) - Vec2(0, lift));
 }
 
+bool FarmCamera::IsClearAfterPan(const Rect& figure, Vec2 shift) const {
+    // A figure the view had left out stays so, under nothing.
+    if (figure.IsEmpty() || !figure.Overlaps(Rect::Between(CameraMin, CameraMax))) return true;
+    Vec2 min = CameraMin + shift, max = CameraMax + shift;
+    const Vec2 into = _ShiftIntoBackground(min, max);
+    min += into;
+    max += into;
+    const Vec2 units = LayoutUnits();
+    const float clearTop = max.y - (max.y - min.y) * TopBarHeight / units.y;
+    const float perUnit = (max.x - min.x) / units.x;
+    return figure.y >= min.y && figure.Max().y <= clearTop && figure.x >= min.x + LeftColumnWidth * perUnit &&
+           figure.Max().x <= max.x - RightColumnWidth * perUnit;
+}
+
 float FarmCamera::WorldUnits(float layoutUnits) {
     _ReadCorners();
     return (CameraMax.y - CameraMin.y) * layoutUnits / LayoutUnits().y;
@@ -173,10 +187,13 @@ float FarmCamera::_ClearTop() const {
     return CameraMax.y - (CameraMax.y - CameraMin.y) * TopBarHeight / LayoutUnits().y;
 }
 
+Vec2 FarmCamera::_ShiftIntoBackground(Vec2 min, Vec2 max) {
+    return {min.x < 0 ? -min.x : std::min(BgSizeW - max.x, 0.f), max.y > 0 ? -max.y : std::max(-BgSizeH - min.y, 0.f)};
+}
+
 void FarmCamera::_UpdateViewPoint() {
     _ReadCorners();
-    const Vec2 shift{CameraMin.x < 0 ? -CameraMin.x : std::min(BgSizeW - CameraMax.x, 0.f),
-                     CameraMax.y > 0 ? -CameraMax.y : std::max(-BgSizeH - CameraMin.y, 0.f)};
+    const Vec2 shift = _ShiftIntoBackground(CameraMin, CameraMax);
     if (shift != Vec2(0)) {
         const auto object = _targetCamera->Owner();
         object->SetLocalPosition(Vec2(object->LocalPosition()) + shift);

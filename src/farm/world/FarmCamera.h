@@ -42,6 +42,9 @@ public:
     // Where a mode's bar stands across the view's foot: pans the least that lifts a figure's box clear of so many of
     // the layout's units there, short of the top bar, as far as the background allows.
     void KeepClearOfFoot(const Rect& figure, float footUnits);
+    // Whether a figure's box in the view would stand wholly in it, below the frame's top bar and between its side
+    // buttons, once the view has panned by so much, as far as the background allows. One out of the view is clear.
+    bool IsClearAfterPan(const Rect& figure, Vec2 shift) const;
     // So many of the layout's units, as the world measures them in the view.
     float WorldUnits(float layoutUnits);
 
@@ -56,6 +59,8 @@ public:
 private:
     void _UpdateViewPoint();
     void _ReadCorners();
+    // The shift that keeps a view with these corners within the background.
+    static Vec2 _ShiftIntoBackground(Vec2 min, Vec2 max);
     // The world's y below which the frame's top bar leaves the view clear.
     float _ClearTop() const;
     // The least pan of KeepClear; none for a figure out of the view.

@@ -85,6 +85,30 @@ std::optional<PositionInt16> NearestRoom(const FarmMap& map, const PartsItemDumm
     return nearestClear ? nearestClear : nearest;
 }
 
+// Whether a preview on these cells keeps off the rings round her feet and what her figure stands over beyond them:
+// her head over the cells behind her, the pot in her hand over those beside her.
+bool IsOffHer(const Footprint& cells, const Footprint& rings, const std::vector<Rect>& her) {
+    const bool isOffHerRings =
+        cells.LastX() < rings.x || rings.LastX() < cells.x || cells.LastY() < rings.y || rings.LastY() < cells.y;
+    if (!isOffHerRings) return false;
+    // The preview's rough picture: its cells, and a cell's height above them for what stands on them.
+    const Vec2 first = FarmTools::GridToPos(cells.x, cells.y),
+               last = FarmTools::GridToPos(cells.LastX(), cells.LastY());
+    const Vec2 across = FarmTools::GridToPos(cells.LastX(), cells.y),
+               down = FarmTools::GridToPos(cells.x, cells.LastY());
+    const Vec2 low = glm::min(glm::min(first, last), glm::min(across, down));
+    const Vec2 high = glm::max(glm::max(first, last), glm::max(across, down));
+    const Rect picture = Rect::Between(low - Vec2(FarmType::GridHarfW, FarmType::GridHarfH),
+                                       high + Vec2(FarmType::GridHarfW, 3 * FarmType::GridHarfH));
+    return std::ranges::none_of(her, [&](const Rect& part) { return part.Overlaps(picture); });
+}
+
+Rect Union(const std::vector<Rect>& boxes) {
+    Rect all;
+    for (const Rect& box : boxes) all = all.IsEmpty() ? box : all.Union(box);
+    return all;
+}
+
 }  // namespace
 
 // ---- The main preview
@@ -130,29 +154,12 @@ std::optional<Footprint> FarmItems::_AroundMyAvatar() const {
 void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional<Footprint>& keepOff) {
     // A new player taps the preview where it first stands: on a crowded view that spot would never turn green.
     const auto& map = *_farmMgr->FarmMap;
+    const auto& camera = *_farmMgr->FarmCamera;
     const bool isFlip = preview.IsFlip();
-    // Her figure stands over cells well beyond the rings round her feet: her head over those behind her, the pot in
-    // her hand over those beside her.
     const std::vector<Rect> her = keepOff ? MyAvatarShown() : std::vector<Rect>{};
-    const auto isUnderHer = [&](const Footprint& cells) {
-        // The preview's rough picture: its cells, and a cell's height above them for what stands on them.
-        const Vec2 first = FarmTools::GridToPos(cells.x, cells.y),
-                   last = FarmTools::GridToPos(cells.LastX(), cells.LastY());
-        const Vec2 across = FarmTools::GridToPos(cells.LastX(), cells.y),
-                   down = FarmTools::GridToPos(cells.x, cells.LastY());
-        const Vec2 low = glm::min(glm::min(first, last), glm::min(across, down));
-        const Vec2 high = glm::max(glm::max(first, last), glm::max(across, down));
-        const Rect picture = Rect::Between(low - Vec2(FarmType::GridHarfW, FarmType::GridHarfH),
-                                           high + Vec2(FarmType::GridHarfW, 3 * FarmType::GridHarfH));
-        return std::ranges::any_of(her, [&](const Rect& part) { return part.Overlaps(picture); });
-    };
     const auto isRoom = [&](int x, int y) {
         if (!map.IsMapPut(preview, x, y, isFlip)) return false;
-        if (!keepOff) return true;
-        const Footprint cells = Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH());
-        const bool isOffHerRings = cells.LastX() < keepOff->x || keepOff->LastX() < cells.x ||
-                                   cells.LastY() < keepOff->y || keepOff->LastY() < cells.y;
-        return isOffHerRings && !isUnderHer(cells);
+        return !keepOff || IsOffHer(Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH()), *keepOff, her);
     };
     // Where a placed thing's picture stands over its foot, as the scarecrow's over a bench just behind it, the
     // preview shows only in part and faded and is hard to find. What lies flat, and seeds sown in rows, keep their
@@ -173,12 +180,21 @@ void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional
                    box.from.y <= foot.y && foot.y <= box.to.y;
         });
     };
+    const Vec2 center = _ViewCenter();
+    // The view moves to put the preview's cell at its middle: a cell far below her would leave her high on the
+    // screen, her face under the placing's hint and the frame's top bar.
+    const Rect herBox = Union(her);
+    const auto keepsHerClear = [&](int x, int y) {
+        return herBox.IsEmpty() || camera.IsClearAfterPan(herBox, FarmTools::GridToPos(x, y) - center);
+    };
     const auto isSeenRoom = [&](int x, int y) { return isRoom(x, y) && isSeen(x, y); };
     if (isSeenRoom(preview.GetGridX(), preview.GetGridY())) return;
-    const Vec2 center = _ViewCenter();
-    auto nearest = NearestRoom(map, preview, center, {}, isSeenRoom);
+    const auto nearestOf = [&](const auto& test) { return NearestRoom(map, preview, center, {}, test); };
+    auto nearest = nearestOf([&](int x, int y) { return isSeenRoom(x, y) && keepsHerClear(x, y); });
+    if (!nearest) nearest = nearestOf(isSeenRoom);
     if (!nearest && isRoom(preview.GetGridX(), preview.GetGridY())) return;
-    if (!nearest) nearest = NearestRoom(map, preview, center, {}, isRoom);
+    if (!nearest) nearest = nearestOf([&](int x, int y) { return isRoom(x, y) && keepsHerClear(x, y); });
+    if (!nearest) nearest = nearestOf(isRoom);
     if (!nearest) return;
     // The least move that puts that cell's middle in the view's; the view's limits may leave it short of there.
     EndOpening();
@@ -293,7 +309,16 @@ bool FarmItems::MoveDummyItemToRoom(const Footprint& copy) {
             copies.push_back(
                 Footprint::Of(laid->GetGridX(), laid->GetGridY(), laid->IsFlip(), laid->GetSizeW(), laid->GetSizeH()));
     }
-    const auto nearest = NearestRoom(map, preview, from, view, isRoom, copies);
+    // The next bag stands clear of her as the first did, where the nearest room was often beside her feet or behind
+    // her head.
+    const auto rings = _AroundMyAvatar();
+    const std::vector<Rect> her = rings ? MyAvatarShown() : std::vector<Rect>{};
+    const auto isRoomOffHer = [&](int x, int y) {
+        return isRoom(x, y) &&
+               (!rings || IsOffHer(Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH()), *rings, her));
+    };
+    auto nearest = NearestRoom(map, preview, from, view, isRoomOffHer, copies);
+    if (!nearest) nearest = NearestRoom(map, preview, from, view, isRoom, copies);
     if (!nearest) return false;
     preview.SetPosGrid(nearest->x, nearest->y, true);
     return true;
