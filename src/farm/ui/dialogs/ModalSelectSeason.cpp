@@ -61,11 +61,15 @@ void ModalSelectSeason::_SetupSeasonButton(const SeasonData& data) {
     button->SetInteractable(!isCurrent);
     button->Require("IMG_selectMark")->SetActive(isCurrent);
     // The marked season, which cannot be chosen, says so, where a tap on it went unanswered.
-    button->onRefusedClick.Add(this, Bind(this, [this, data] {
-                                   UI::UICommonMessage::Create(
-                                       Strings::Replace(Localize("この畑はもう#season#です。"), "#season#",
-                                                        _sceneArgument->FarmMgr->GetText(data.seasonTextId)),
-                                       {}, UISortOrder::MessageOnModal);
+    button->onRefusedClick.Add(this, Bind(this, [data] {
+                                   const char* words = "この畑はもう春です。";
+                                   switch (data.season) {
+                                       case Season::Summer: words = "この畑はもう夏です。"; break;
+                                       case Season::Autumn: words = "この畑はもう秋です。"; break;
+                                       case Season::Winter: words = "この畑はもう冬です。"; break;
+                                       default: break;
+                                   }
+                                   UI::UICommonMessage::Create(Localize(words), {}, UISortOrder::MessageOnModal);
                                }));
     _clickEvents->AddClick(ClickEventLayerNo, button, Bind(this, &ModalSelectSeason::_ActionSeasonSelect), {}, data);
 }
