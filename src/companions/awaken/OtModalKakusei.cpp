@@ -265,6 +265,11 @@ void OtModalKakusei::BtnFuncKakuseiOff() {
 void OtModalKakusei::BtnFuncSwitch() {
     if (!_HasGroups() || !CheckPushEnable()) return;
     GameManager::PlaySE_Cansel();
+    // With one set of materials the switch would redraw the same slots: it says there is no other.
+    if (CountOf(_rankUpInfo->materialGroups) < 2) {
+        Parts::UI::UICommonMessage::Create(GetGameText(OTOMOMENU_KAKUSEI_ONE_GROUP), {}, MessageModalOrder);
+        return SetPushEnable(true);
+    }
     _rankUpInfo->ChangeCategory();
     _materialIdx = _rankUpInfo->currentIndex;
     _materialGroup = _rankUpInfo->GetCurrentMaterialGroup();

@@ -466,7 +466,7 @@ void OtModalHensei::_ShowNobodyToFill(bool isEmpty) {
     else if (!resting.empty())
         lines.push_back(Localize("預かり所で休んでいるおともは、出すと編成できます"));
     if (isHungry) lines.push_back(Localize("おなかをすかせたおともは、ごはんをあげると編成できます"));
-    if (isFallen) lines.push_back(Localize("倒れたおともは、おともメニューで回復させると編成できます"));
+    if (isFallen) lines.push_back(Localize("倒れたおともは、牧場で倉庫の回復草を使うと編成できます"));
     GameManager::PlaySE(MrlSE::se0003);
     Parts::UI::UICommonMessage::Create(Strings::Join(lines, "\n"), {}, _sceneArg->OnModalOrder);
     SetPushEnable(true);

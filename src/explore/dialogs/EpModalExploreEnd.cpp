@@ -414,6 +414,8 @@ Routine EpModalExploreEnd::SaleTresure() {
     _saleInfo.SaleList.clear();
     co_await CreateItemList();
     SetActiveObject(BtnNameSaleOk, false, CanvasName);
+    // The sold finds only leave the list; the line says where their coins went.
+    SetCautionText(Manager().GetGameText(TextLabel::EPTEXT_ITEMGET_MSG_SOLD), "");
     SetPushEnable(true);
 }
 

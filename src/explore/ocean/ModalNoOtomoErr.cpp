@@ -18,11 +18,13 @@ void ModalNoOtomoErr::Create(const Callback<void(bool)>& actionDel, int sortOrde
     AddScene<ModalNoOtomoErr>(argument);
 }
 
-void ModalNoOtomoErr::CreateEmptyParty(const Callback<void(bool)>& actionDel, int sortOrder, bool isRaid) {
+void ModalNoOtomoErr::CreateEmptyParty(const Callback<void(bool)>& actionDel, int sortOrder, bool isRaid,
+                                       bool isFallen) {
     const auto argument = Make<NoOtomoModalArgument>();
     argument->ActionDel = actionDel;
     argument->SortOrder = sortOrder;
     argument->IsEmptyParty = true;
+    argument->IsFallenParty = isFallen;
     argument->IsRaid = isRaid;
     AddScene<ModalNoOtomoErr>(argument);
 }
@@ -35,14 +37,19 @@ Routine ModalNoOtomoErr::OnStart(Ref<SceneArgument> args) {
     SetModalSceneData(SceneName, CanvasName, _argument->SortOrder);
     SetPushButon("BTN_right", Bind(this, &ModalNoOtomoErr::BtnFuncClose));
     SetPushButon("BTN_left", Bind(this, &ModalNoOtomoErr::BtnFuncHome));
-    // An empty party says what it lacks and where to fill it; raid parties are apart from the normal ones.
+    // An empty party says what it lacks and where to fill it; raid parties are apart from the normal ones. A party of
+    // fallen companions is not empty: it says where they are healed.
     using namespace TextLabel;
     const bool isEmpty = _argument->IsEmptyParty;
-    const int warn = !isEmpty            ? ISTEXT_NO_OTOMO_ERR_WARN
+    const bool isFallen = isEmpty && _argument->IsFallenParty;
+    const int main = isFallen  ? ISTEXT_NO_OTOMO_ERR_FALLEN_PARTY
+                     : isEmpty ? ISTEXT_NO_OTOMO_ERR_EMPTY_PARTY
+                               : ISTEXT_NO_OTOMO_ERR_MAIN;
+    const int warn = isFallen            ? ISTEXT_NO_OTOMO_ERR_FALLEN_WARN
+                     : !isEmpty          ? ISTEXT_NO_OTOMO_ERR_WARN
                      : _argument->IsRaid ? ISTEXT_NO_OTOMO_ERR_EMPTY_RAID_WARN
                                          : ISTEXT_NO_OTOMO_ERR_EMPTY_WARN;
-    SetTextMesh("TX_Message00", GetGameText(isEmpty ? ISTEXT_NO_OTOMO_ERR_EMPTY_PARTY : ISTEXT_NO_OTOMO_ERR_MAIN),
-                CanvasName);
+    SetTextMesh("TX_Message00", GetGameText(main), CanvasName);
     SetTextMesh("TX_warning00", GetGameText(warn), CanvasName);
     SetTextMesh("TXM_assist", GetGameText(TextLabel::ISTEXT_NO_OTOMO_ERR_BTN_FARM), "BTN_left", CanvasName);
     SetTextMesh("TXM_positive", GetGameText(TextLabel::ISTEXT_NO_OTOMO_ERR_BTN_RTN), "BTN_right", CanvasName);

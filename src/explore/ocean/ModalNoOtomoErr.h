@@ -11,6 +11,8 @@ struct NoOtomoModalArgument : Scenes::SceneArgument {
     int SortOrder = 0;
     // The chosen party is there but empty: the player has companions and only needs to pick them.
     bool IsEmptyParty = false;
+    // Its companions are there but fallen: they sail again once healed on the farm.
+    bool IsFallenParty = false;
     bool IsRaid = false;
 };
 
@@ -22,7 +24,8 @@ public:
     static constexpr auto CanvasName = "CV_modal_tanken_ui_03";
 
     static void Create(const Callback<void(bool)>& actionDel, int sortOrder);
-    static void CreateEmptyParty(const Callback<void(bool)>& actionDel, int sortOrder, bool isRaid);
+    static void CreateEmptyParty(const Callback<void(bool)>& actionDel, int sortOrder, bool isRaid,
+                                 bool isFallen = false);
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;

@@ -340,11 +340,11 @@ Routine StartExploreUI::CheckExploreStart() {
                 Bind(this, [this] { SetPushEnable(true); }), false, Parts::UI::OceanRules::CommonMessageOrder);
             break;
         case ResultCode::NgOtomoNotFound:
-            // The party exists but holds nobody who can sail.
+            // The party exists but holds nobody who can sail: empty, or its companions fallen.
             GameManager::PlaySE(MrlSE::se0003);
             Parts::UI::ModalNoOtomoErr::CreateEmptyParty(Bind(this, &StartExploreUI::CloseFunc_NoOtomoModal),
                                                          Parts::UI::OceanRules::CommonMessageOrder,
-                                                         StartExpInfo().IsRaidMode);
+                                                         StartExpInfo().IsRaidMode, StartExpInfo().IsBadParty);
             break;
         default: break;
     }

@@ -687,6 +687,8 @@ float ExploreEventManager::ActionCapture_Escape(int enemyIndex) {
 
 float ExploreEventManager::ActionYell() {
     if (_myAvatar) _myAvatar->ActionYell();
+    // The cheer changes no figure on screen: the line says what it did, through both of its motions.
+    SetMenuEventMessage(GetGameText(TextLabel::EPTEXT_YELL_DONE), 4);
     for (const auto& otomo : partyOtomo)
         if (otomo) otomo->SetBattleEffect(btEff_Yell, _exploreItemsSystem->BattleUICanvas);
     return 2;

@@ -375,14 +375,23 @@ Routine ExploreEventManager::ExploreRetire(float waitTime) {
 std::string ExploreEventManager::_GiveUpSummary() {
     int lost = 0;
     int kept = 0;
+    int islandTreasures = 0;
+    const auto island = GetActionExplore()->GetMstIsland();
+    const auto isIslandTreasure = [&island](const ExploreTreasureItem& item) {
+        return island && std::ranges::any_of(island->TreasureItems, [&item](const auto& treasure) {
+                   return treasure && treasure->type == item.type && treasure->value == item.value;
+               });
+    };
     if (const auto& items = GetItemManager()) {
         items->UpdateGetItemList(false);
         for (const auto& item : items->GetItemList()) {
             // Only what still waits to be brought home stays at sea; catches and prizes go to the post.
-            if (item->state == ExploreTreasureState::Normal)
+            if (item->state == ExploreTreasureState::Normal) {
                 ++lost;
-            else if (item->state != ExploreTreasureState::Sold)
+                if (isIslandTreasure(*item)) ++islandTreasures;
+            } else if (item->state != ExploreTreasureState::Sold) {
                 ++kept;
+            }
         }
     }
     const int fallen = static_cast<int>(std::ranges::count_if(
@@ -390,11 +399,15 @@ std::string ExploreEventManager::_GiveUpSummary() {
     std::vector<std::string> lines{Localize("探検をあきらめました")};
     lines.push_back(lost > 0 ? fmt::format(fmt::runtime(Localize("見つけた{}個は海に残りました")), lost)
                              : Localize("まだ何も見つけていませんでした"));
+    // The island's own treasures count as found once seen, as its map then shows them, though they stayed at sea.
+    if (islandTreasures > 0)
+        lines.push_back(
+            fmt::format(fmt::runtime(Localize("島の宝{}個は見つけたものとして島に記録されます")), islandTreasures));
     if (kept > 0) lines.push_back(fmt::format(fmt::runtime(Localize("捕まえた{}個はポストに届きます")), kept));
     lines.push_back(Localize("出発に使ったEPは戻りません"));
     if (fallen > 0)
         lines.push_back(
-            fmt::format(fmt::runtime(Localize("倒れたおとも{}匹は、おともメニューで回復できます")), fallen));
+            fmt::format(fmt::runtime(Localize("倒れたおとも{}匹は、牧場で倉庫の回復草を使うと回復できます")), fallen));
     return Strings::Join(lines, "\n");
 }
 

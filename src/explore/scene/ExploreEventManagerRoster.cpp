@@ -21,6 +21,7 @@
 #include "platform/input/Gestures.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
+#include "texts/Explore.h"
 
 namespace MrlApp::Scenes::Explore {
 
@@ -395,6 +396,11 @@ Routine ExploreEventManager::CharIconPushFunc(std::any arg) {
         menu->SetBtnActive(false);
         menu->CloseNowBtnMenu();
         StartRoutine(this, SetExploreQueue_UseSpecialSkill(no));
+    } else if (no < 10 && menu && !menu->CheckMenuUpdateEnd() && menu->CheckBattleCommandInputNow() &&
+               menu->CheckBtnActive() && !IsSpecialSkillReady(no)) {
+        // A card whose special is not ready would take the tap in silence: the battle's line says what a tap and a
+        // hold do, clear of the party's figures.
+        SetMenuEventMessage(GetGameText(TextLabel::EPTEXT_CARD_TAP_HINT), 3);
     }
     co_await NextFrame();
 }

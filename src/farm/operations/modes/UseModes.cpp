@@ -43,7 +43,8 @@ Routine UseToMode::_AskFirst() {
     const auto answer = _Ask(_Text(TextLabel::FARM_USE_YN, _modifyTargetItem->GetUserFarmItem()->Name()));
     co_await answer;
     if (answer->isYes && IsOnFarm(_modifyTargetItem)) {
-        _OpenBar(ModeType::Use);
+        // The bar says what a tap does: only a companion takes a care item.
+        _OpenBar(ModeType::Use, _Text(TextLabel::FARM_USE_PICK_MSG));
         Frame().SetSelectItem(true, _modifyTargetItem->GetFarmItemId(), 0);
     } else {
         _EndUseToMode(false);
@@ -54,7 +55,7 @@ void UseToMode::Start(const FarmFunction::UserItems& itemList, const ListScreen&
     _Enter(FarmModeType::WhUse);
     _stored = StoredItems(itemList);
     _warehouse = warehouse;
-    _OpenBar(ModeType::WarehouseUse);
+    _OpenBar(ModeType::WarehouseUse, _Text(TextLabel::FARM_USE_PICK_MSG));
     _ShowStock();
 }
 
