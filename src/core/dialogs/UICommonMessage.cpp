@@ -63,6 +63,8 @@ Routine UICommonMessage::_ShowInTurn() {
     ScopeExit forget([] { _waiting.clear(); });
     while (!_waiting.empty()) {
         co_await Until([] { return !GameManager::GetSceneNode(SceneName); });
+        // A word withdrawn while the one before it showed leaves nothing to add.
+        if (_waiting.empty()) break;
         const auto argument = _waiting.front();
         _waiting.pop_front();
         _addedMessage = argument->Message;

@@ -63,4 +63,19 @@ TEST_F(UICommonMessageTest, AWordTappedOutAgainIsSaidOnce) {
     EXPECT_EQ(shown, (std::vector<std::string>{"grey", "other"}));
 }
 
+// A word withdrawn while it waits behind another, its grey button lit meanwhile, is never shown, and the one before
+// it ends as ever: the queue it left empty is not read.
+TEST_F(UICommonMessageTest, AWordWithdrawnWhileItWaitsIsNeverShown) {
+    Say("first");
+    ASSERT_TRUE(StepUntil([] { return Shown() == "first"; }));
+    UICommonMessage::Create("grey", {}, UISortOrder::MainMenuOnModal);
+    UICommonMessage::Withdraw("grey");
+    ASSERT_TRUE(StepUntil([] { return !Scene::Named("message_ui_00"); }));
+    Step(30);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(ended, (std::vector<std::string>{"first"}));
+    UICommonMessage::Create("later", {}, UISortOrder::MainMenuOnModal);
+    EXPECT_TRUE(StepUntil([] { return Shown() == "later"; }));
+}
+
 }  // namespace
