@@ -4,6 +4,7 @@
 #include "common/Localize.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
 #include "data/enums/OtomoEnums.h"
@@ -20,6 +21,7 @@
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
 #include "guild/ActionGuild.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -76,7 +78,15 @@ void OtherProfileOtomo::SetEmpty() {
 void OtherProfileOtomo::SetActive(bool isActive) { obj->SetActive(isActive); }
 
 void OtherProfileOtomo::OnTap() {
-    if (!_Otomo) return;
+    // An empty place looks like the own party's "+" that picks a companion; it says whose party it is.
+    if (!_Otomo) {
+        GameManager::PlaySE(MrlSE::se0003);
+        UICommonMessage::Create(
+            Strings::Replace(Localize("#name#さんのパーティのこの席はあいています。"), "#name#",
+                             Platform::TextLayout::Literal(GameManager::UserData->OwnerProf->nickname)),
+            {}, DetailOrder);
+        return;
+    }
     GameManager::PlaySE(MrlSE::se0000);
     const auto item = Make<UserFarmItem>(-1);
     item->SetUserOtomo(_Otomo);

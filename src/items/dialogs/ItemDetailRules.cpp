@@ -65,7 +65,7 @@ std::string ItemDetailRules::WhyNot(ModalItemDetail::ResultType action, ModalIte
                 return "このアイテムは牧場で使います。";
             if (!Utility::IsStartedManagePeriod(master->Info.managePeriodId)) return "このアイテムはまだ使えません。";
             if (Utility::IsBpItem(master) && !Utility::IsRaidEvent()) return "このアイテムはレイドの間だけ使えます。";
-            if (!isStored) return "倉庫から使ってください。";
+            if (!isStored) return holdsNone ? "このアイテムを持っていません。" : "倉庫から使ってください。";
             if (!isMyFarm) return "自分の牧場で使ってください。";
             if (isSubFarm) return "メインの牧場で使ってください。";
             if (MasterDataUtility::IsUsable(master->farmItemId) && Utility::IsItemClicked(master, owned))
@@ -83,7 +83,7 @@ std::string ItemDetailRules::WhyNot(ModalItemDetail::ResultType action, ModalIte
             return "";
         case Result::Put:
             if (display == PiyoHouse) return "";
-            if (!isStored) return "倉庫から置いてください。";
+            if (!isStored) return holdsNone ? "このアイテムを持っていません。" : "倉庫から置いてください。";
             if (!master->Spot.isPut || !master->Attribute.isShift) return "これは牧場に置くものではありません。";
             if (isSubFarm && !MayGoToSubFarm(*master, *owned)) return "これはこの牧場には置けません。";
             return "";
@@ -93,6 +93,7 @@ std::string ItemDetailRules::WhyNot(ModalItemDetail::ResultType action, ModalIte
             if (isOthers) return isSell ? "ほかの人のアイテムは売れません。" : "ほかの人のアイテムは捨てられません。";
             // A farm mode under way holds the placed things until it is done.
             if (display == FarmMode) return "牧場でしていることを先に終えてください。";
+            if (!isPlacedOwn && !isStored && holdsNone) return "このアイテムを持っていません。";
             if (!isPlacedOwn && !isStored)
                 return isSell ? "倉庫か牧場から売ってください。" : "倉庫か牧場から捨ててください。";
             if (!isSell) return master->Attribute.isDiscard ? "" : "これは捨てられません。";

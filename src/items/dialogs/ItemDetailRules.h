@@ -29,6 +29,8 @@ struct ItemDetailRules {
 
     bool isMyFarm = false;
     bool isSubFarm = false;
+    // The warehouse holds none of it: pointing to the warehouse would send the player to look for nothing.
+    bool holdsNone = false;
 };
 
 }  // namespace MrlApp::Parts::UI

@@ -9,6 +9,8 @@
 #include "data/ProcessItemData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserAccessory.h"
+#include "data/user/UserData.h"
+#include "data/user/UserFarm.h"
 #include "farm/Farm.h"
 #include "help/HelpModalList.h"
 #include "items/dialogs/ItemDetailRules.h"
@@ -139,7 +141,12 @@ void ModalItemDetail::_SayWhyGrey(ResultType type) {
     const auto owned = _Entry()->GetUserFarmItem();
     const auto master = owned ? owned->MItem : Utility::GetItemData(_Entry()->GetId());
     if (!master) return;
-    const std::string why = ItemDetailRules{_isMyFarm, _isSubFarm}.WhyNot(type, _sceneArg->DispType, master, owned);
+    const auto& farm = GameManager::UserData->Farm;
+    const int id = _Entry()->GetId();
+    const bool holdsNone =
+        !_sceneArg->IsExplore && farm->GetWarehouseItemHaveNum(id) <= 0 && farm->GetFarmItemHaveNum(id) <= 0;
+    const std::string why =
+        ItemDetailRules{_isMyFarm, _isSubFarm, holdsNone}.WhyNot(type, _sceneArg->DispType, master, owned);
     if (!why.empty()) UICommonMessage::Create(Localize(why), {}, _ChildOrder());
 }
 

@@ -10,6 +10,7 @@
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
+#include "data/master/FarmItem.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -115,6 +116,19 @@ void RenkinButton::Initialize(const ClickCallback& callback, const Ref<Thumbnail
 void RenkinButton::_OnShort() {
     if (!_Price) return;
     std::string_view why;
+    // The item is named with what the draw takes and what is held, as the draw button shows only its picture.
+    if (_Price->PayType == PayType::Item) {
+        const auto master = Utility::GetItemData(_itemId);
+        if (master) {
+            GameManager::PlaySE(MrlSE::se0003);
+            std::string words = Localize("#name#が足りません。この錬金には#num#個いりますが、倉庫には#have#個です。");
+            words = Strings::Replace(words, "#num#", std::to_string(_Price->GachaPrice));
+            words = Strings::Replace(words, "#have#", std::to_string(WarehouseCount(_itemId)));
+            words = Strings::Replace(words, "#name#", master->Info.CommonName());
+            Parts::UI::UICommonMessage::Create(words, {}, UISortOrder::ItemDetail);
+            return;
+        }
+    }
     switch (_Price->PayType) {
         case PayType::Ticket: why = "錬金チケットが足りません。"; break;
         case PayType::Piyometal: why = "ひよこメダルが足りません。"; break;
@@ -148,6 +162,7 @@ void RenkinButton::SetText(int num, int price) {
 void RenkinButton::SetData(const Ref<Shop>& shop, const Ref<Price>& price, int itemId) {
     _Shop = shop;
     _Price = price;
+    _itemId = itemId;
     SetType(price->PayType);
     SetText(price->GachaCount, price->GachaPrice);
     if (price->SpecialType == SpecialType::LastPlatinum) SetLimitImage();

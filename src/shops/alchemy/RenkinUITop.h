@@ -66,6 +66,7 @@ private:
     Ref<ThumbnailManager> _thumbMgr;
     Ref<Parts::Alchemy::Shop> _Shop;
     Ref<Parts::Alchemy::Price> _Price;
+    int _itemId = 0;
     ClickCallback _Callback;
 };
 

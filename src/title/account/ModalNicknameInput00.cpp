@@ -20,6 +20,14 @@ constexpr auto ConfirmButton = "BTN_Kettei";
 constexpr auto EmptyCover = "BTN_Kettei_off";
 constexpr auto Warning = "warning";
 constexpr auto EmptyWarning = "warning_empty";
+constexpr auto ShortWarning = "warning_short";
+constexpr int ShortestName = 4;
+
+int CharacterCount(std::string_view text) {
+    int count = 0;
+    for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
 constexpr auto Backdrop = "Backdrop";
 
 }  // namespace
@@ -31,6 +39,7 @@ Routine ModalNicknameInput00::SetUp() {
     // A tap on the grey OK of an empty field asks for a name rather than doing nothing.
     OnClick(EmptyCover, MrlSE::se0003, Bind(this, [this] {
                 Require(Warning)->SetActive(false);
+                Require(ShortWarning)->SetActive(false);
                 Require(EmptyWarning)->SetActive(true);
             }));
     Require<InputField>(NameField)->onValueChanged.Add(Bind(this, &ModalNicknameInput00::OnInput));
@@ -46,11 +55,19 @@ void ModalNicknameInput00::OnInput(const std::string& text) {
     if (!text.empty()) {
         Require(Warning)->SetActive(false);
         Require(EmptyWarning)->SetActive(false);
+        Require(ShortWarning)->SetActive(false);
     }
 }
 
 void ModalNicknameInput00::_OnConfirm() {
     const std::string name = Require<InputField>(NameField)->GetText();
+    // A first name too short is told so, where the server's refusal read as if the name were taken or rude; a rename
+    // closes whatever the answer, and the profile tells the rule.
+    if (!_sceneArg->IsNameChange && CharacterCount(name) < ShortestName) {
+        Require(Warning)->SetActive(false);
+        Require(ShortWarning)->SetActive(true);
+        return;
+    }
     StartRoutine(this, _sceneArg->IsNameChange ? _ChangeName(name) : _RegistNewUser(name));
 }
 
@@ -64,6 +81,7 @@ Routine ModalNicknameInput00::_RegistNewUser(std::string name) {
         co_return;
     }
     if (!action->Result->IsOk()) {
+        Require(ShortWarning)->SetActive(false);
         Require(Warning)->SetActive(true);
         co_return;
     }

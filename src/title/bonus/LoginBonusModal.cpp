@@ -1,6 +1,10 @@
 #include "title/bonus/LoginBonusModal.h"
 
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "platform/ui/RawImage.h"
 #include "texts/Loginbonus.h"
@@ -9,7 +13,8 @@ namespace MrlApp::Scenes::Login {
 
 Routine LoginBonusModal::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
-    const auto canvas = SetUICanvas(GetCanvasName(), args.As<LoginBonusArgument>()->SortOrder);
+    _sortOrder = args.As<LoginBonusArgument>()->SortOrder;
+    const auto canvas = SetUICanvas(GetCanvasName(), _sortOrder);
     co_await GetTextUnitData(TextLabel::FILE_LOGINBONUS);
     SetPushButon("BTN_Close", Bind(this, [this] { _Close(&GameManager::PlaySE_Cansel); }));
     SetPushButon("BTN_OK", Bind(this, [this] { _Close(&GameManager::PlaySE_OK); }));
@@ -20,6 +25,7 @@ Routine LoginBonusModal::OnStart(Ref<SceneArgument> args) {
 
 void LoginBonusModal::SetSeries(const UserLoginBonus& bonus, int slotCount, DayLabel label) {
     const int dayCount = CountOf(bonus.items);
+    _dayWords.assign(slotCount, std::string());
     for (int i = 0; i < slotCount; ++i) {
         const auto slot = Require(fmt::format("Items/item_icon{}", i + 1));
         slot->SetActive(i < dayCount);
@@ -31,6 +37,19 @@ void LoginBonusModal::SetSeries(const UserLoginBonus& bonus, int slotCount, DayL
                                             : std::to_string(i + 1) + GetGameText(TextLabel::LOGINBONUS_DAY),
                     slot);
         SetActiveObject("IMG_stamp", day.isGot, slot);
+        // A day's present says when it comes, where a tap on one to come went unanswered.
+        const std::string date = label == DayLabel::Date
+                                     ? fmt::format("{}/{}", day.month, day.day)
+                                     : Strings::Replace(Localize("#num#日目"), "#num#", std::to_string(i + 1));
+        const char* words = i == bonus.index  ? "今日のプレゼントは#name#です。"
+                            : day.isGot       ? "#date#のプレゼント、#name#はもう受け取りました。"
+                            : i < bonus.index ? "#date#のプレゼント、#name#は受け取れませんでした。"
+                                              : "#date#のプレゼントは#name#です。その日に遊ぶと届きます。";
+        _dayWords.at(i) =
+            Strings::Replace(Strings::Replace(Localize(words), "#date#", date), "#name#", GetItemName(*day.item));
+        const auto picture = slot->Require("cv_item_icon");
+        DeleteTouch(picture);
+        AddImgTouch(picture, i, Bind(this, [this](int index) { _SayDay(index); }));
     }
 
     const auto today = Require("loginbonus/Today");
@@ -55,8 +74,16 @@ void LoginBonusModal::_SetReward(const Handle<SceneObject>& parent, Name imageNa
     SetTextMesh(countName, ReplaceTextNumAddx(GetGameText(TextLabel::LOGINBONUS_NUM), quantity, reward.type), parent);
 }
 
+void LoginBonusModal::_SayDay(int index) {
+    if (index < 0 || index >= CountOf(_dayWords) || _dayWords.at(index).empty()) return;
+    GameManager::PlaySE(MrlSE::se0000);
+    Parts::UI::UICommonMessage::Create(_dayWords.at(index), {}, std::max(_sortOrder + 2, UISortOrder::MessageOnModal));
+}
+
 void LoginBonusModal::_Close(void (*playSound)()) {
     if (!CheckPushEnable()) return;
+    for (int i = 0; i < CountOf(_dayWords); ++i)
+        if (const auto picture = Find(fmt::format("Items/item_icon{}/cv_item_icon", i + 1))) DeleteTouch(picture);
     playSound();
     RemoveGameText(TextLabel::FILE_LOGINBONUS);
     DeleteScene();

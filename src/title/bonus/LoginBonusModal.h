@@ -31,6 +31,10 @@ private:
     Routine OnStart(Ref<SceneArgument> args) final;
     void _SetReward(const Handle<SceneObject>& parent, Name imageName, Name countName, const DataTypeValue& reward);
     void _Close(void (*playSound)());
+    void _SayDay(int index);
+
+    int _sortOrder = 0;
+    std::vector<std::string> _dayWords;
 };
 
 }  // namespace MrlApp::Scenes::Login

@@ -4,6 +4,7 @@
 #include "common/Localize.h"
 #include "common/loader/LoadManager.h"
 #include "common/loader/LoaderMain.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "core/scenes/SceneInit.h"
 #include "data/UISortOrder.h"
@@ -59,7 +60,12 @@ Routine ModalTitleUIDownload::_Update() {
         const auto answer = UI::UIUtility::CreateWaitProcedure();
         ModalTitleUIDownloadConfirm00::Create(answer->EndInt(), ConfirmOrder);
         co_await answer;
-        if (answer->IntArgument() != ModalTitleUIDownloadConfirm00::Yes) co_return _End(Result::Cancel);
+        if (answer->IntArgument() != ModalTitleUIDownloadConfirm00::Yes) {
+            // The title comes back with a word on what was put off, where it came back without one.
+            UI::UICommonMessage::Create(Localize("ダウンロードはまだです。タップして遊ぶときに、もう一度たずねます。"),
+                                        {}, UISortOrder::MessageOnModal);
+            co_return _End(Result::Cancel);
+        }
         co_await _Download(manager->NewDownloadList());
         co_await _FinishDownload();
     }

@@ -105,6 +105,11 @@ TEST_F(ItemDetailTest, SaysWhyAGreyActionIsGrey) {
     EXPECT_EQ(why(Result::Sell, Display::Warehouse, fertiliser), "これは売れません。");
     EXPECT_EQ(why(Result::Delete, Display::Farm, fertiliser), "これは捨てられません。");
     EXPECT_EQ(why(Result::Delete, Display::PiyoHouse, bench), "倉庫か牧場から捨ててください。");
+    // With none held anywhere, the warehouse is not named.
+    const ItemDetailRules noneHeld{true, false, true};
+    for (const Result action : {Result::Put, Result::Sell, Result::Delete})
+        EXPECT_EQ(noneHeld.WhyNot(action, Display::Common, bench->MItem, bench), "このアイテムを持っていません。");
+    EXPECT_EQ(noneHeld.WhyNot(Result::Sell, Display::Warehouse, fertiliser->MItem, fertiliser), "これは売れません。");
 
     for (const auto& item : {bench, fertiliser}) {
         for (const bool isOther : {false, true}) {

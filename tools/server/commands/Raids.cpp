@@ -228,13 +228,14 @@ Ref<ResponseRaidBattleResult> Result(Request& request) {
     const Player player(request);
     Boss& boss = Claimable(request, player, Asked<BossAsk>(request)->member_raidboss_id);
     const auto info = Make<ResponseRaidBattleResult::ResultInfo>();
-    info->before_evp = player.profile.evp;
+    // The boss's event's points, as its standing shows them.
+    info->before_evp = EventEntries::Find(request, boss.eventId).points;
     info->before_rp = player.profile.rp;
     const Claim claim = TakeReward(player, boss);
     info->rank = claim.rank;
     info->add_evp = claim.addEvp;
     info->add_rp = claim.addRp;
-    info->after_evp = player.profile.evp;
+    info->after_evp = EventEntries::Find(request, boss.eventId).points;
     info->after_rp = player.profile.rp;
     info->total_cp = boss.EntrantOf(player.account.Id())->damage;
     const auto reply = Make<ResponseRaidBattleResult>();

@@ -162,12 +162,14 @@ void Fight(const Player& player, Boss& boss, std::vector<Fighter>& party, int po
     // Event points for each attack, by its damage (before and after); the reward's points, which the claim of a
     // beaten boss adds, come apart so that the rewards dialog shows what the claim will give.
     const auto points = reply.points_info = Make<Enter::PointInfo>();
-    points->before_evp = player.profile.evp;
+    // The points before and after are the boss's event's, as its standing shows them, not the profile's sum over
+    // every event.
+    points->before_evp = EventEntries::Find(player.request, boss.eventId).points;
     points->before_cp = entrant.damage - dealt;
     const int attackPoints = dealt / 100 + 1;
     player.profile.evp += attackPoints;
     EventEntries::Earn(player.request, boss.eventId, attackPoints);
-    points->after_evp = player.profile.evp;
+    points->after_evp = EventEntries::Find(player.request, boss.eventId).points;
     points->after_cp = points->total_cp = entrant.damage;
     const auto reward = Raids::RewardOf(boss, entrant);
     points->rank = reward.rank;

@@ -17,6 +17,7 @@
 #include "data/user/UserProfile.h"
 #include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/world/FarmManager.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -268,6 +269,9 @@ Routine ModalPresentCheck::OnStart(Ref<SceneArgument> args) {
         if (picture) _sceneArg->ThumbMgr->LoadImage(Require<RawImage>("RIMG_item"), picture->thumbnail);
         Require<Text>("TX_itemName")->SetText(item->Name());
     }
+    Require<Text>("TX_to")->SetText(
+        Strings::Replace(Localize("#name#さんへのプレゼントです。"), "#name#",
+                         Platform::TextLayout::Literal(GameManager::UserData->OwnerProf->nickname)));
     canvas->SetActive(true);
 }
 

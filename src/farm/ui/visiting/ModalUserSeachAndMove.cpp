@@ -1,6 +1,8 @@
 #include "farm/ui/visiting/ModalUserSeachAndMove.h"
 
 #include "actions/ActionUserSearch.h"
+#include "common/Localize.h"
+#include "core/sound/MrlSound.h"
 #include "data/user/UserData.h"
 #include "farm/ui/visiting/ModalUserSeachResult.h"
 #include "platform/ui/Canvas.h"
@@ -47,7 +49,12 @@ std::string ModalUserSeachAndMove::GetInputFiledData() {
 void ModalUserSeachAndMove::BtnFuncSearch() {
     if (!CheckPushEnable()) return;
     const std::string key = GetInputFiledData();
-    if (key.empty()) return SetPushEnable(true);
+    // An empty field is told what to type, where Search did nothing at all.
+    if (key.empty()) {
+        GameManager::PlaySE(MrlSE::se0003);
+        SetTextMesh(textMessage, Localize("先にIDを入力してください。"), CanvasName);
+        return SetPushEnable(true);
+    }
     GameManager::PlaySE_OK();
     StartRoutine(this, ConnectFunc_UserSearch(key));
 }
