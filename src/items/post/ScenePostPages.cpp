@@ -12,10 +12,10 @@
 #include "items/post/PostItem.h"
 #include "items/post/PostPages.h"
 #include "items/post/ScenePost.h"
-#include "ui/lists/RefineData.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
 #include "ui/LoadTemplate.h"
+#include "ui/lists/RefineData.h"
 #include "ui/paging/MrlScrollRectPage.h"
 
 namespace MrlApp::Scenes::Post {
@@ -67,7 +67,8 @@ void ScenePost::_UpdatePage() {
             // With letters in the box, a filter that passes none is no empty box: the word says the filter hides them.
             const bool hidden = _refineData && _refineData->IsRefine();
             Require<Text>("Message")->SetText(
-                Localize(hidden ? "絞り込みで手紙がすべて隠れています。絞り込みでリセットすると見えます。" : "ポストは空です。"));
+                Localize(hidden ? "絞り込みで手紙がすべて隠れています。絞り込みでリセットすると見えます。"
+                                : "ポストは空です。"));
             Require("Message")->SetActive(!_isPageRefused);
         }
         _UpdateItemSelected();
