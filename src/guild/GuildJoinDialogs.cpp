@@ -317,6 +317,12 @@ Routine ModalGuildUISearchInput::OnStart(Ref<SceneArgument> args) {
                       }),
                  1);
     _BTN_search->SetInteractable(false);
+    // The grey Search says what it waits for, where a tap went unanswered.
+    _BTN_search->onRefusedClick.Add(this, Bind(this, [this] {
+                                        UICommonMessage::SayWhileGrey(
+                                            _BTN_search, Localize("ギルドIDを入力してから検索してください。"),
+                                            UISortOrder::MessageOnModal);
+                                    }));
     _input->onValueChanged.Add(
         this, Bind(this, [this](const std::string& text) { _BTN_search->SetInteractable(!text.empty()); }));
     _Show();

@@ -44,6 +44,9 @@ constexpr int DialogOrder = UISortOrder::ItemDetailOnModal;
 constexpr int PageStride = 1192;
 constexpr int ItemWidth = 588;
 constexpr int ItemHeight = 126;
+// What an empty field's Change says.
+constexpr auto NameFirstWords = "新しいギルド名を入力してから変更してください。";
+constexpr auto PRFirstWords = "新しい紹介文を入力してから変更してください。";
 
 std::string ViewerId() { return GameManager::UserData->Profile->memberId; }
 
@@ -202,6 +205,13 @@ Routine GuildAdmin::Initialize(Ref<UserGuild> info, GuildRefresh callback, Ref<A
     _clickEvents = Make<ClickEvents>();
     _IF_Input_guild_name = Require<InputField>("guild_change/IF_Input_guild_name");
     _IF_Input_guild_PR = Require<InputField>("guild_change/IF_Input_guild_PR");
+    // A field filled in is what its Change's word waited for.
+    for (const auto& [field, words] :
+         {std::pair(_IF_Input_guild_name, NameFirstWords), std::pair(_IF_Input_guild_PR, PRFirstWords)}) {
+        field->onValueChanged.Add(Bind(this, [words](const std::string& text) {
+            if (!text.empty()) UICommonMessage::Withdraw(Localize(words));
+        }));
+    }
     co_await NextFrame();
     _clickEvents->AddClick(0, Require<Button>("guild_change/BTN_change1"), Bind(this, &GuildAdmin::OnNameChange), {},
                            {}, 0);
@@ -229,8 +239,7 @@ void GuildAdmin::OnDestroy() { _clickEvents = nullptr; }
 Routine GuildAdmin::OnNameChange() {
     const std::string name = _IF_Input_guild_name->GetText();
     if (name.empty()) {
-        UICommonMessage::Create(Localize("新しいギルド名を入力してから変更してください。"), {},
-                                UISortOrder::MessageOnModal);
+        UICommonMessage::Create(Localize(NameFirstWords), {}, UISortOrder::MessageOnModal);
         co_return;
     }
     GameManager::PlaySE(1);
@@ -240,8 +249,7 @@ Routine GuildAdmin::OnNameChange() {
 Routine GuildAdmin::OnPRChange() {
     const std::string pr = _IF_Input_guild_PR->GetText();
     if (pr.empty()) {
-        UICommonMessage::Create(Localize("新しい紹介文を入力してから変更してください。"), {},
-                                UISortOrder::MessageOnModal);
+        UICommonMessage::Create(Localize(PRFirstWords), {}, UISortOrder::MessageOnModal);
         co_return;
     }
     GameManager::PlaySE(1);
@@ -285,9 +293,9 @@ PendingUserItem::PendingUserItem(Handle<SceneObject> obj, const Callback<void(st
                                    if (UserData && OkCallback) OkCallback(UserData->memberId);
                                }));
     // The grey Accept says why, where a tap went unanswered: the guild is full.
-    _BTN_syoudaku->onRefusedClick.Add(baseObj, Bind(this, [] {
-                                          UICommonMessage::Create(
-                                              Localize("ギルドは満員です。これ以上は加入できません。"), {},
+    _BTN_syoudaku->onRefusedClick.Add(baseObj, Bind(this, [this] {
+                                          UICommonMessage::SayWhileGrey(
+                                              _BTN_syoudaku, Localize("ギルドは満員です。これ以上は加入できません。"),
                                               UISortOrder::MessageOnModal);
                                       }));
     baseObj->Require<Button>("BTN_kyohi")->onClick.Add(baseObj, Bind(this, [this] {

@@ -57,7 +57,8 @@ InvitationItem::InvitationItem(Handle<SceneObject> obj, const Callback<void(Ref<
     _BTN_sasou->onClick.Add(baseObj, Bind(this, &InvitationItem::_OnButton));
     _BTN_sasou->onRefusedClick.Add(baseObj, Bind(this, [this] {
                                        if (!RefusedWords.empty())
-                                           UICommonMessage::Create(RefusedWords, {}, UISortOrder::MessageOnModal);
+                                           UICommonMessage::SayWhileGrey(_BTN_sasou, RefusedWords,
+                                                                         UISortOrder::MessageOnModal);
                                    }));
     baseObj->Require("RIMG_user")->GetOrAddComponent<Button>()->onClick.Add(baseObj, Bind(this, [this] {
                                                                                 GameManager::PlaySE(1);

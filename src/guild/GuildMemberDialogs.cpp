@@ -4,6 +4,7 @@
 #include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
@@ -159,6 +160,13 @@ Routine ModalGuildUIKaisan::OnStart(Ref<SceneArgument> args) {
     _BTN_KaisanBtn = _window->Require<Button>("BTN_Kaisan");
     _SetupButton(_BTN_KaisanBtn, Bind(this, [this] { StartRoutine(this, ActionGuildBreak()); }), 1);
     _BTN_KaisanBtn->SetInteractable(false);
+    // The grey Dissolve says what it waits for, where a tap went unanswered.
+    _BTN_KaisanBtn->onRefusedClick.Add(this, Bind(this, [this] {
+                                           UICommonMessage::SayWhileGrey(
+                                               _BTN_KaisanBtn,
+                                               Localize("「わかりました」にチェックを入れてから解散してください。"),
+                                               UISortOrder::MessageOnModal);
+                                       }));
     _window->Require<Toggle>("TG_checkBox")->onValueChanged.Add(this, Bind(this, [this](bool isOn) {
                                                                     _BTN_KaisanBtn->SetInteractable(isOn);
                                                                 }));

@@ -1,6 +1,8 @@
 #include "guild/ModalGuildUIBuild.h"
 
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "guild/ActionGuild.h"
@@ -51,6 +53,13 @@ Routine ModalGuildUIBuild::OnStart(Ref<SceneArgument> args) {
     _SetupButton("BTN_Cancel", Bind(this, &ModalGuildUIBuild::_SceneDelete), 1);
     _SetupButton(_BTN_setsuritsuBtn, Bind(this, &ModalGuildUIBuild::_OnBuild), 1);
     _BTN_setsuritsuBtn->SetInteractable(false);
+    // The grey Found says what it waits for, where a tap went unanswered.
+    _BTN_setsuritsuBtn->onRefusedClick.Add(this, Bind(this, [this] {
+                                               Parts::UI::UICommonMessage::SayWhileGrey(
+                                                   _BTN_setsuritsuBtn,
+                                                   Localize("ギルド名と紹介文を入力してから設立してください。"),
+                                                   UISortOrder::MessageOnModal);
+                                           }));
     for (const auto& field : {IF_Input_guild_name, IF_Input_guild_PR})
         field->onValueChanged.Add(this, Bind(this, [this](const std::string&) { _OnInput(); }));
     _Show();

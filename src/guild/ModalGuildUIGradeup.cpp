@@ -95,8 +95,8 @@ Routine ModalGuildUIGradeup::OnStart(Ref<SceneArgument> args) {
     _BTN_useBtn->SetInteractable(false);
     // The grey Put in says what keeps it grey, where a tap went unanswered.
     _BTN_useBtn->onRefusedClick.Add(this, Bind(this, [this] {
-                                        Parts::UI::UICommonMessage::Create(_UseRefusedWords(), {},
-                                                                           UISortOrder::MessageOnModal);
+                                        Parts::UI::UICommonMessage::SayWhileGrey(_BTN_useBtn, _UseRefusedWords(),
+                                                                                 UISortOrder::MessageOnModal);
                                     }));
     _DD_num = _window->Require<Dropdown>("use/DD_num");
     _DD_num->onValueChanged.Add(this, Bind(this, &ModalGuildUIGradeup::_OnNumSelect));

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/Screens.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
@@ -171,6 +173,15 @@ Routine ModalAccessories::OnStart(Ref<Scenes::SceneArgument> args) {
     _SortStocks(_sortIndex);
     _clickEvents->AddClick(0, Require<Button>("BTN_soubi"), Bind(this, &ModalAccessories::_OnEquip), {}, {},
                            MrlSE::se0000);
+    // The grey Equip says why, where a tap went unanswered.
+    Require<Button>("BTN_soubi")->onRefusedClick.Add(this, Bind(this, [this] {
+                                                         UI::UICommonMessage::SayWhileGrey(
+                                                             Require<Button>("BTN_soubi"),
+                                                             Localize(_stocks.empty()
+                                                                          ? "この枠に着けられるものを持っていません。"
+                                                                          : "着けるものを選んでから装備してください。"),
+                                                             _sceneArgument->SortOrder + 2);
+                                                     }));
     co_await _LoadCellTemplates();
     _SetupAccessoryInfo();
     _canvasTop->SetActive(true);

@@ -157,9 +157,10 @@ Routine ModalAccountDelete::_OnTick(int index) {
 
 void ModalAccountDelete::_OnNotDeletable() {
     // A guild member has no notes to tick: the warning line says to leave the guild.
-    UICommonMessage::Create(_joinGuild ? _Text(TextLabel::OPTION_DELETE_MODAL_JOIN_GUILDS)
-                                       : Localize("3つの項目すべてにチェックを入れてから削除してください。"),
-                            {}, _argument->SortOrder + 10);
+    UICommonMessage::SayWhileGrey(_deleteButton,
+                                  _joinGuild ? _Text(TextLabel::OPTION_DELETE_MODAL_JOIN_GUILDS)
+                                             : Localize("3つの項目すべてにチェックを入れてから削除してください。"),
+                                  _argument->SortOrder + 10);
 }
 
 Routine ModalAccountDelete::_OnDelete() {

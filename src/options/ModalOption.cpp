@@ -118,9 +118,10 @@ void ModalOption::_Bind() {
     press("WindowTitle/BTN_Close", MrlSE::se0002, Bind(this, &ModalOption::_OnClose));
     press("BTN_reset", MrlSE::se0002, Bind(this, &ModalOption::_OnReset));
     // The grey Undo changes says why, where a tap before any change went unanswered.
-    Require<Button>("BTN_reset")->onRefusedClick.Add(this, [this] {
-        UICommonMessage::Create(Localize("まだ元に戻す変更がありません。"), {}, _sortOrder + 2);
-    });
+    Require<Button>("BTN_reset")
+        ->onRefusedClick.Add(this, [this, reset = Handle<Button>(Require<Button>("BTN_reset"))] {
+            UICommonMessage::SayWhileGrey(reset, Localize("まだ元に戻す変更がありません。"), _sortOrder + 2);
+        });
     press("profile_image/BTN_change", MrlSE::se0000, Bind(this, &ModalOption::_OnProfileImage));
     press("other_menu/BTN_data", MrlSE::se0000,
           Bind(this, [this] { Registry::Get(Keys::OpenLogin)({}, _sortOrder + 2); }));

@@ -90,9 +90,9 @@ Handle<Button> QuestTools::BindTap(Component& screen, const char* name, Callback
 }
 
 void QuestTools::SayAtTop(Component& screen, const Handle<Button>& button) {
-    button->onRefusedClick.Add(&screen, [] {
-        UI::UICommonMessage::Create(Localize("リストを下へ動かしてから、先頭に戻せます。"), {},
-                                    UISortOrder::ItemDetail);
+    button->onRefusedClick.Add(&screen, [button] {
+        UI::UICommonMessage::SayWhileGrey(button, Localize("リストを下へ動かしてから、先頭に戻せます。"),
+                                          UISortOrder::ItemDetail);
     });
 }
 

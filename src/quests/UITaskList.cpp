@@ -115,10 +115,10 @@ void TaskItem::_Setup() {
             if (self && self->_actionSkip) self->_actionSkip(self->Data);
         });
         // The grey Skip says why, where a tap before the quest was taken went unanswered.
-        _btnSkip->onRefusedClick.Add(GO, [] {
+        _btnSkip->onRefusedClick.Add(GO, [skip = _btnSkip] {
             GameManager::PlaySE(MrlSE::se0003);
-            Parts::UI::UICommonMessage::Create(Localize("クエストを受けてから、スキップできます。"), {},
-                                               UISortOrder::MessageOnModal);
+            Parts::UI::UICommonMessage::SayWhileGrey(skip, Localize("クエストを受けてから、スキップできます。"),
+                                                     UISortOrder::MessageOnModal);
         });
     }
     _goSpply = GO->Find("BTN_nouhin");

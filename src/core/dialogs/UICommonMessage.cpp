@@ -39,6 +39,19 @@ void UICommonMessage::Withdraw(const std::string& message) {
     if (_addedMessage == message && GameManager::GetSceneNode(SceneName)) GameManager::SceneDelete(SceneName);
 }
 
+void UICommonMessage::SayWhileGrey(const Handle<Button>& button, const std::string& message, int sortOrder) {
+    // One watch for a word however often the grey button is tapped.
+    const bool watched = _IsUpOrWaiting(message);
+    Create(message, {}, sortOrder);
+    if (!watched && button) StartRoutine(nullptr, _WithdrawOnceLit(button, message));
+}
+
+Routine UICommonMessage::_WithdrawOnceLit(Handle<Button> button, std::string message) {
+    const auto lit = [&button] { return button && button->IsInteractable() && button->Owner()->IsActive(); };
+    co_await Until([&] { return !button || lit() || !_IsUpOrWaiting(message); });
+    if (lit()) Withdraw(message);
+}
+
 bool UICommonMessage::_IsUpOrWaiting(const std::string& message) {
     if (_addedMessage == message && GameManager::GetSceneNode(SceneName)) return true;
     return std::ranges::any_of(_waiting, [&message](const auto& waiting) { return waiting->Message == message; });

@@ -4,6 +4,7 @@
 
 #include "common/Prelude.h"
 #include "core/scenes/SceneRoot.h"
+#include "platform/ui/Button.h"
 
 namespace MrlApp::Parts::UI {
 
@@ -31,10 +32,14 @@ public:
     // A word that no longer holds, as "Pick a look first" once a look is picked, goes at once if it is up, and is
     // not said if it waits.
     static void Withdraw(const std::string& message);
+    // A grey button's word on what it waits for: it goes once the button lights, as when the pick it asked for has
+    // been made, where it stood on for its full time over the lit button.
+    static void SayWhileGrey(const Handle<Button>& button, const std::string& message, int sortOrder);
 
 private:
     static bool _IsUpOrWaiting(const std::string& message);
     static Routine _ShowInTurn();
+    static Routine _WithdrawOnceLit(Handle<Button> button, std::string message);
     Routine OnStart(Ref<SceneArgument> args) override;
     Routine _AnimWaitCoroutine();
     bool _StandClearOfMyAvatar(const Handle<SceneObject>& screen);

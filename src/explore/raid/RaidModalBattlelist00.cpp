@@ -124,9 +124,10 @@ Routine RaidModalBattlelist00::OnStart(Ref<SceneArgument> args) {
     _reloatBtn = GetPart<Button>(BtnReload);
     // The grey Reload says why, where a tap in the seconds after a reload went unanswered.
     if (_reloatBtn)
-        _reloatBtn->onRefusedClick.Add(this, [] {
-            Parts::UI::UICommonMessage::Create(Localize("リストを更新したところです。少し待ってからどうぞ。"), {},
-                                               UISortOrder::MessageOnModal);
+        _reloatBtn->onRefusedClick.Add(this, [this] {
+            Parts::UI::UICommonMessage::SayWhileGrey(_reloatBtn,
+                                                     Localize("リストを更新したところです。少し待ってからどうぞ。"),
+                                                     UISortOrder::MessageOnModal);
         });
     co_await _SetupScrollView(Bind(this, &RaidModalBattlelist00::_ScrollPageUpdate), GetGameObject(WindowEndList));
     InitRaidInfoData(MyList);

@@ -129,9 +129,9 @@ void ModalItemRecovery::_SetupButtons() {
     add("BTN_other_off", &ModalItemRecovery::_OnNoOtherItem, MrlSE::se0003);
     // The grey Use says what it waits for, where a tap went unanswered.
     if (const auto use = Find<Button>("BTN_use")) {
-        use->onRefusedClick.Add(this, [] {
-            UICommonMessage::Create(Localize("使うアイテムを選んでから使ってください。"), {},
-                                    UISortOrder::MessageOnModal);
+        use->onRefusedClick.Add(this, [use = Handle<Button>(use)] {
+            UICommonMessage::SayWhileGrey(use, Localize("使うアイテムを選んでから使ってください。"),
+                                          UISortOrder::MessageOnModal);
         });
     }
 }

@@ -1,6 +1,9 @@
 #include "items/dialogs/ModalItemRecoveryList.h"
 
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
+#include "data/UISortOrder.h"
 #include "items/dialogs/ModalItemDetail.h"
 #include "items/dialogs/RecoveryItemThumbnail.h"
 #include "platform/scene/Template.h"
@@ -44,6 +47,15 @@ Routine ModalItemRecoveryList::OnStart(Ref<Scenes::SceneArgument> args) {
     _clickEvents->AddClick(clickLayerNo, Require<Button>("BTN_Close"), Bind(this, &ModalItemRecoveryList::_OnClose), {},
                            {}, ClickEvents::CloseSound);
     _clickEvents->AddClick(clickLayerNo, Require<Button>("BTN_use"), Bind(this, &ModalItemRecoveryList::_OnUse));
+    // The grey Choose says why, where a tap went unanswered.
+    Require<Button>("BTN_use")->onRefusedClick.Add(
+        this, Bind(this, [this] {
+            UICommonMessage::SayWhileGrey(
+                Require<Button>("BTN_use"),
+                Localize(_gaugeState == GaugeState::CurMax ? "ゲージはもう満タンです"
+                                                           : "使うアイテムを選んでから決定してください。"),
+                UISortOrder::MessageOnModal);
+        }));
     const auto type = _sceneArgument->RecoveryType;
     FollowGauge(gauges.at(ToInt(type)), type, _sceneArgument->AddParam);
     co_await _SetupScrollView();

@@ -110,6 +110,7 @@ Routine ModalWareHouseToPiyoList::OnStart(Ref<SceneArgument> args) {
     co_await NextFrame();
     RemoveDisplayList();
     UpdateScrollView();
+    _SayIfEmpty();
     SetActiveObject(CanvasName, true);
     SetPushEnable(true);
     _sceneArg->ActionEnd.CallIfSet(false, 0);
@@ -341,8 +342,12 @@ Routine ModalWareHouseToPiyoList::ConnectFunc_Azukeru() {
     }
     UpdateScrollView();
     UpdatePageInfo();
+    _SayIfEmpty();
     SetPushEnable(true);
 }
+
+// Once all that can go has moved in, the list says so, where it showed a blank panel.
+void ModalWareHouseToPiyoList::_SayIfEmpty() { SetActiveObject("List/TX_None", GetListCount() == 0, CanvasName); }
 
 void ModalWareHouseToPiyoList::BtnFuncClose(bool isHome) {
     if (!CheckPushEnable()) return;

@@ -87,6 +87,7 @@ private:
     void ClearSellAll();
     void _ClearSaleSelect();
     void _ClearSelectBuf();
+    void _SayIfEmpty();
     void btnFuncAzukeru();
     Routine ConnectFunc_Azukeru();
     void BtnFuncClose(bool isHome);

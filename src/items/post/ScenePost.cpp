@@ -151,7 +151,8 @@ void ScenePost::_SayWhyGrey(GreyButton button) {
         why = "ポストは空です。売るものがありません。";
     else
         why = "ポストは空です。選ぶものがありません。";
-    UICommonMessage::Create(Localize(why), {}, UISortOrder::ItemDetail);
+    UICommonMessage::SayWhileGrey(Require<Button>(button == GreyButton::Pick ? "BTN_SelectAll" : "BTN_ReceiveAll"),
+                                  Localize(why), UISortOrder::ItemDetail);
 }
 
 void ScenePost::_SetupSort() {

@@ -112,8 +112,9 @@ void SceneWarehouse::_SetupButtons() {
     };
     addRoutine("BTN_Sale", &SceneWarehouse::_ActionSell);
     // The grey Sell says what it waits for, as the market's does.
-    Require<Button>("BTN_Sale")->onRefusedClick.Add(this, [] {
-        UICommonMessage::Create(Localize("売るものを選んでから売却してください。"), {}, UISortOrder::ItemDetail);
+    Require<Button>("BTN_Sale")->onRefusedClick.Add(this, [sale = Handle<Button>(Require<Button>("BTN_Sale"))] {
+        UICommonMessage::SayWhileGrey(sale, Localize("売るものを選んでから売却してください。"),
+                                      UISortOrder::ItemDetail);
     });
     addRoutine("BTN_Plus", &SceneWarehouse::_StartExtend);
     addRoutine("BTN_Refine", &SceneWarehouse::_ActionRefine);

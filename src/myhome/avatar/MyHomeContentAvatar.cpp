@@ -167,7 +167,8 @@ Routine MyHomeContentAvatar::_OnRestore() {
 }
 
 void MyHomeContentAvatar::_OnNothingToRestore() {
-    UI::UICommonMessage::Create(Localize("まだ元に戻すものがありません。"), {}, UISortOrder::MessageOnModal);
+    UI::UICommonMessage::SayWhileGrey(Require<Button>(Conf::AvatarBtnRestore),
+                                      Localize("まだ元に戻すものがありません。"), UISortOrder::MessageOnModal);
 }
 
 // Undo fades while the outfit is the one the tab opened with, where it would change nothing.

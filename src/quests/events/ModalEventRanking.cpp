@@ -113,11 +113,12 @@ Routine ModalEventRanking::OnStart(Ref<SceneArgument> args) {
         // The grey Search says what it waits for, where a tap with the field empty went unanswered.
         _btnSearch->onRefusedClick.Add(
             this, Bind(this, [this] {
-                Parts::UI::UICommonMessage::Create(
+                Parts::UI::UICommonMessage::SayWhileGrey(
+                    _btnSearch,
                     Localize(_isSearchModeRank  ? "順位を入力してから検索してください。"
                              : _sceneArg->IsOwn ? "名前を入力してから検索してください。"
                                                 : "ギルド名を入力してから検索してください。"),
-                    {}, UISortOrder::MessageOnModal);
+                    UISortOrder::MessageOnModal);
             }));
     }
 

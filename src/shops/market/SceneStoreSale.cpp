@@ -56,8 +56,9 @@ void SceneStore::_SetupSaleControls() {
     bindTab(SaleTab, Bind(this, &SceneStore::_ActionSellMode));
     _AddButton("BTN_Sale", Bind(this, &SceneStore::_ActionSell));
     // The grey Sell says what it waits for, where a tap with nothing picked went unanswered.
-    Require<Button>("BTN_Sale")->onRefusedClick.Add(this, [] {
-        UICommonMessage::Create(Localize("売るものを選んでから売却してください。"), {}, UISortOrder::ItemDetail);
+    Require<Button>("BTN_Sale")->onRefusedClick.Add(this, [sale = Handle<Button>(Require<Button>("BTN_Sale"))] {
+        UICommonMessage::SayWhileGrey(sale, Localize("売るものを選んでから売却してください。"),
+                                      UISortOrder::ItemDetail);
     });
     _AddButton("BTN_SelectClear", _Calling(Bind(this, &SceneStore::_ClearSaleSelect)));
 }

@@ -52,9 +52,10 @@ void ModalCreatenewUI00::_CheckFields() {
 void ModalCreatenewUI00::_OnNotSendable() {
     // A refusal or a problem already shows its red words; an empty field shows none.
     const bool isEmpty = _form.id.empty() || _form.password.empty() || _form.reEntry.empty();
-    Parts::UI::UICommonMessage::Create(isEmpty ? Localize("IDとパスワードを2回入力してから作成してください。")
-                                               : Localize("赤い文字の内容を直してから作成してください。"),
-                                       {}, NextOrder());
+    Parts::UI::UICommonMessage::SayWhileGrey(Require<Button>(SendButton),
+                                             isEmpty ? Localize("IDとパスワードを2回入力してから作成してください。")
+                                                     : Localize("赤い文字の内容を直してから作成してください。"),
+                                             NextOrder());
 }
 
 Routine ModalCreatenewUI00::SendRegist(std::string userId, std::string pass) {

@@ -88,7 +88,8 @@ void ModalLoginUI::_Tell(const std::string& message) {
 }
 
 void ModalLoginUI::_OnFieldsEmpty() {
-    Parts::UI::UICommonMessage::Create(Localize("IDとパスワードを入力してからログインしてください。"), {}, NextOrder());
+    Parts::UI::UICommonMessage::SayWhileGrey(
+        Require<Button>(LoginButton), Localize("IDとパスワードを入力してからログインしてください。"), NextOrder());
 }
 
 void ModalLoginUI::_ActionClose() {

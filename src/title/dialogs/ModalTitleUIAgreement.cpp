@@ -23,9 +23,9 @@ Routine ModalTitleUIAgreement::SetUp() {
     const Handle<Button> agree = Require<Button>("BTN_agree");
     Require<Toggle>("TG_checkBox")->Observe(this, Bind(agree, &Button::SetInteractable));
     // The grey Agree answers a tap with what it waits for, in the terms as in the privacy policy.
-    agree->onRefusedClick.Add(this, Bind(this, [this] {
-                                  UI::UICommonMessage::Create(
-                                      Localize("「内容を確認しました」にチェックを入れてから同意してください。"), {},
+    agree->onRefusedClick.Add(this, Bind(this, [this, agree = Handle<Button>(agree)] {
+                                  UI::UICommonMessage::SayWhileGrey(
+                                      agree, Localize("「内容を確認しました」にチェックを入れてから同意してください。"),
                                       _sceneArg->SortOrder + 1);
                               }));
     return {};

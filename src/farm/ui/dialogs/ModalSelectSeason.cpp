@@ -5,6 +5,7 @@
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
@@ -59,6 +60,17 @@ void ModalSelectSeason::_SetupSeasonButton(const SeasonData& data) {
     const bool isCurrent = data.season == _sceneArgument->FarmMgr->Season();
     button->SetInteractable(!isCurrent);
     button->Require("IMG_selectMark")->SetActive(isCurrent);
+    // The marked season, which cannot be chosen, says so, where a tap on it went unanswered.
+    button->onRefusedClick.Add(this, Bind(this, [data] {
+                                   const char* words = "この畑はもう春です。";
+                                   switch (data.season) {
+                                       case Season::Summer: words = "この畑はもう夏です。"; break;
+                                       case Season::Autumn: words = "この畑はもう秋です。"; break;
+                                       case Season::Winter: words = "この畑はもう冬です。"; break;
+                                       default: break;
+                                   }
+                                   UI::UICommonMessage::Create(Localize(words), {}, UISortOrder::MessageOnModal);
+                               }));
     _clickEvents->AddClick(ClickEventLayerNo, button, Bind(this, &ModalSelectSeason::_ActionSeasonSelect), {}, data);
 }
 

@@ -126,8 +126,9 @@ void FarmUIModeMenu::_SetInteractable(PartsType part, bool isOn) {
 }
 
 void FarmUIModeMenu::_SayWhenGrey(PartsType part, const char* words) {
-    _Part(part)->GetComponent<Button>()->onRefusedClick.Add(
-        this, [words] { UI::UICommonMessage::Create(Localize(words), {}, UISortOrder::ItemDetail); });
+    const Handle<Button> button = _Part(part)->GetComponent<Button>();
+    button->onRefusedClick.Add(
+        this, [button, words] { UI::UICommonMessage::SayWhileGrey(button, Localize(words), UISortOrder::ItemDetail); });
 }
 
 void FarmUIModeMenu::ChangeMode(ModeType type) {
