@@ -232,6 +232,8 @@ void ModalOption::_OnReset() {
     _ShowValues();
     _ApplyVolumes();
     _UpdateReset();
+    // The switches jump back, some out of sight in the scrolled list: the word says all of them did.
+    UICommonMessage::Create(Localize("設定を開いたときのとおりに戻しました。"), {}, _sortOrder + 2);
 }
 
 // Undo changes fades while the settings stand as the dialog found them, where it would change nothing.

@@ -4,6 +4,7 @@
 #include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/rules/Utility.h"
 #include "data/user/OwnerProfile.h"
@@ -267,7 +268,11 @@ Routine ModalBoardInput::OnStart(Ref<SceneArgument> args) {
 
 void ModalBoardInput::_TappedSend() {
     const std::string text = _input->GetText();
-    if (text.empty()) return;
+    if (text.empty()) {
+        // Nothing goes to the server, but the tap is answered.
+        UICommonMessage::Create(Localize("メッセージを書いてから送ってください。"), {}, _sortOrder + 2);
+        return;
+    }
     _isSending = true;
     StartRoutine(this, BoardMessageAdd(_sceneArg->MemberId, text));
 }

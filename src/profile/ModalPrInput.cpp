@@ -1,7 +1,9 @@
 #include "profile/ModalPrInput.h"
 
 #include "actions/ProfileActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
@@ -47,7 +49,10 @@ Routine ModalPrInput::OnStart(Ref<SceneArgument> args) {
 
 void ModalPrInput::_SendEditPR() {
     const std::string text = _input->GetText();
-    if (text.empty()) return;
+    if (text.empty()) {
+        UICommonMessage::Create(Localize("コメントを書いてから保存してください。"), {}, _sortOrder + 2);
+        return;
+    }
     _isSending = true;
     StartRoutine(this, UpdateProfile(text));
 }
@@ -55,7 +60,10 @@ void ModalPrInput::_SendEditPR() {
 Routine ModalPrInput::UpdateProfile(std::string text) {
     const auto action = Make<ActionUserProfileUpdate>(text);
     co_await action->ASyncExecute();
-    if (!action->Result->IsOk()) ModalCommon::Create(action->Result->Message, {}, false, _sortOrder + 2);
+    if (!action->Result->IsOk())
+        ModalCommon::Create(action->Result->Message, {}, false, _sortOrder + 2);
+    else  // The box just closes on the comment as typed: the word says it was kept.
+        UICommonMessage::Create(Localize("コメントを保存しました。"), {}, _sortOrder + 2);
     GameManager::UserData->Profile->comment = action->GetResultComment();
     _EndCallback.CallIfSet(nullptr);
     _SceneDelete({});

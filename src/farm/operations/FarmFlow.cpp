@@ -92,7 +92,9 @@ void FarmFlow::_ShowChanges(const UpdateFarmItemList& updateFarmItems) const {
 }
 
 std::optional<PositionInt16> FarmFlow::_FindApproach(const PartsItem& target, bool isForced) const {
-    return Map().SearchTargetZone(target, *Items().GetMyAvatar(), isForced);
+    const Ref<FarmItems> items = _farmMgr->FarmItems;
+    return Map().SearchTargetZone(target, *items->GetMyAvatar(), isForced,
+                                  [items](int gridX, int gridY) { return items->MyAvatarHiddenAt(gridX, gridY); });
 }
 
 FarmFlow::Signal FarmFlow::_WalkTo(const Handle<PartsAvatar>& avatar, PositionInt16 cell,

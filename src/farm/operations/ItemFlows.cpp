@@ -2,6 +2,7 @@
 
 #include "actions/farm/ItemActions.h"
 #include "actions/farm/ServerFarmActions.h"
+#include "common/Localize.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
@@ -110,8 +111,11 @@ Routine ItemFlows::ExtendArea(Handle<PartsFarmObj> farmObjItem) {
     const Signal closed = NewSignal();
     ModalExtendArea::Create(_farmMgr, farmObjItem->GetFarmItemId(), UISortOrder::ItemDetail, closed->EndModal());
     co_await closed;
-    if (closed->Argument<ModalExtendArea::SceneArgument>()->Result == ModalExtendArea::SceneArgument::Extended)
+    if (closed->Argument<ModalExtendArea::SceneArgument>()->Result == ModalExtendArea::SceneArgument::Extended) {
         co_await _ClearLand(farmObjItem);
+        // The coins drop and the sign goes in a puff: the word says the land was bought, as the warehouse's does.
+        _Toast(Localize("農場が広がりました。新しい土地はあなたのものです。"));
+    }
     Function().EndFunction();
 }
 

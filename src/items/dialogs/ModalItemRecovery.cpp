@@ -1,5 +1,7 @@
 #include "items/dialogs/ModalItemRecovery.h"
 
+#include <functional>
+
 #include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -127,13 +129,19 @@ void ModalItemRecovery::_SetupButtons() {
     add("BTN_use", &ModalItemRecovery::_OnUse, ClickEvents::CloseSound);
     if (recoveryType != Type::Feed) add("BTN_video", &ModalItemRecovery::_OnVideo, ClickEvents::CloseSound);
     add("BTN_other_off", &ModalItemRecovery::_OnNoOtherItem, MrlSE::se0003);
-    // The grey Use says what it waits for, where a tap went unanswered.
-    if (const auto use = Find<Button>("BTN_use")) {
-        use->onRefusedClick.Add(this, [use = Handle<Button>(use)] {
-            UICommonMessage::SayWhileGrey(use, Localize("使うアイテムを選んでから使ってください。"),
-                                          UISortOrder::MessageOnModal);
-        });
-    }
+    // The grey buttons say what they wait for, where a tap went unanswered; the word goes once the button lights.
+    const auto sayWhenRefused = [this](std::string_view name, std::function<const char*()> words) {
+        if (const auto button = Find<Button>(name)) {
+            button->onRefusedClick.Add(this, [button = Handle<Button>(button), words = std::move(words)] {
+                UICommonMessage::SayWhileGrey(button, Localize(words()), UISortOrder::MessageOnModal);
+            });
+        }
+    };
+    sayWhenRefused("BTN_use", [] { return "使うアイテムを選んでから使ってください。"; });
+    sayWhenRefused("BTN_reset", [] { return "まだ何も選んでいません。アイテムをタップして選んでください。"; });
+    sayWhenRefused("BTN_video", [this] {
+        return _gauge->IsParamMax() ? "ゲージはもう満タンです" : "今日はもう動画を見られません。また明日どうぞ。";
+    });
 }
 
 void ModalItemRecovery::_SetupCategories(const UserFarmItemRecovery& catalogue, Frame frame,
@@ -150,6 +158,8 @@ void ModalItemRecovery::_SetupCategories(const UserFarmItemRecovery& catalogue, 
         category->Stock = RecoveryStock(catalogue, offers[i]);
         _clickEvents->AddClick(clickLayerNo, ButtonOf(*targets[i], frame),
                                Bind(this, [this, handler, category] { return (this->*handler)(category); }));
+        if (frame == Frame::Jewel || frame == Frame::Deny)
+            ButtonOf(*targets[i], frame)->onRefusedClick.Add(this, [this, category] { _SayRefillRefused(*category); });
         if (frame == Frame::Item)
             _clickEvents->AddClick(clickLayerNo, targets[i]->Require<Button>("IMG_disabled"),
                                    Bind(this, [this, category] { return _OnCellRefused(category); }), {}, {},
@@ -235,6 +245,13 @@ Routine ModalItemRecovery::_OnCellRefused(Ref<Category> category) {
     const char* words = !category->Stock.Top() ? "この回復アイテムを持っていません" : "ゲージはもう満タンです";
     UICommonMessage::Create(Localize(words), {}, UISortOrder::MessageOnModal);
     co_return;
+}
+
+void ModalItemRecovery::_SayRefillRefused(const Category& category) const {
+    const char* words = _gauge->IsParamMax()                           ? "ゲージはもう満タンです"
+                        : category.Original->FrameType == Frame::Jewel ? "ジェムが足りません。"
+                                                                       : "コインが足りません。";
+    UICommonMessage::Create(Localize(words), {}, UISortOrder::MessageOnModal);
 }
 
 Routine ModalItemRecovery::_OnNoOtherItem() {

@@ -57,6 +57,8 @@ private:
     Routine _OnOtherButton(Ref<Category> category);
     // A tap on a shaded item cell: none of its item held, or the meter full.
     Routine _OnCellRefused(Ref<Category> category);
+    // A tap on a grey gem or coin refill: the meter full, or too little to pay with.
+    void _SayRefillRefused(const Category& category) const;
     // A tap on the grey Other items, with no other item held.
     Routine _OnNoOtherItem();
     Routine _OnReset();

@@ -1,10 +1,14 @@
 #include "items/warehouse/ModalWarehouseDelete.h"
 
 #include "actions/farm/ItemActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "items/warehouse/TakeRecords.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Dropdown.h"
 #include "ui/lists/SlotData.h"
 #include "ui/thumbnails/ItemThumbnail00.h"
@@ -60,7 +64,17 @@ Routine ModalWarehouseDelete::_ActionItemDelete() {
     block.Release();
 
     const auto result = action->GetResult();
-    result->IsOk() ? GameManager::PlaySE_OK() : UI::ModalCommon::Create(result->Message);
+    if (result->IsOk()) {
+        GameManager::PlaySE_OK();
+        // The cell just shrinks or goes: the word says what went.
+        const std::string name = Platform::TextLayout::Literal(_sceneArg->Data->GetUserFarmItem()->Name());
+        UI::UICommonMessage::Create(
+            Strings::Replace(Strings::Replace(Localize("#name#を#num#個捨てました。"), "#name#", name), "#num#",
+                             std::to_string(count)),
+            {}, UISortOrder::MessageOnModal);
+    } else {
+        UI::ModalCommon::Create(result->Message);
+    }
     if (result->IsApplied()) _haveNum -= count;
     _Close(result->IsApplied());
 }

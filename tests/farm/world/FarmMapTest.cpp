@@ -231,6 +231,46 @@ TEST_F(FarmMapTest, TheAvatarWorksFromTheNearestCellBesideTheTarget) {
     EXPECT_EQ(map->SearchTargetZone(*unowned, *target, true), Cell(70, 70));
 }
 
+// She stands on a free cell where she is seen before a nearer one: a cell that another thing takes has her stand
+// inside it, and one where what is drawn in front of her hides her has her work unseen.
+TEST_F(FarmMapTest, TheAvatarWorksFromAFreeCellWhereSheIsSeen) {
+    const auto target = Make<Figure>(34, 28, 2, 1, true);
+    // The cells behind the target leave her half hidden.
+    const FarmMap::HiddenAt behindHides = [](int x, int y) { return x < 34 || y < 28 ? 5 : 0; };
+    const FarmMap::HiddenAt nothingHides = [](int, int) { return 0; };
+    struct Case {
+        std::vector<PositionInt16> taken;
+        FarmMap::HiddenAt hiddenAt;
+        int fromX, fromY;
+        PositionInt16 stands;
+        const char* why;
+    } cases[] = {
+        {{}, nothingHides, 33, 27, Cell(33, 27), "beside it and seen, she stays"},
+        {{}, behindHides, 33, 27, Cell(35, 28), "from behind it to the nearest cell in front"},
+        {{Cell(35, 28), Cell(35, 29)}, behindHides, 33, 27, Cell(34, 30), "past the taken cells in front"},
+        {{Cell(34, 30), Cell(35, 28), Cell(35, 29)},
+         behindHides,
+         33,
+         27,
+         Cell(33, 27),
+         "where no free cell shows her better, she stays"},
+        {{Cell(34, 30)}, nothingHides, 34, 31, Cell(33, 29), "a nearer cell that is taken is passed over"},
+        {{Cell(33, 29)}, nothingHides, 33, 29, Cell(33, 28), "off a taken cell that she stands on"},
+        {{Cell(34, 30), Cell(34, 27), Cell(33, 28), Cell(33, 29), Cell(35, 28), Cell(35, 29)},
+         nothingHides,
+         34,
+         32,
+         Cell(34, 30),
+         "with every cell taken, the nearest"},
+    };
+    for (const Case& c : cases) {
+        for (const PositionInt16& cell : c.taken) Block(cell.x, cell.y);
+        EXPECT_EQ(map->SearchTargetZone(*target, *Make<Figure>(c.fromX, c.fromY), false, c.hiddenAt), c.stands)
+            << c.why;
+        for (const PositionInt16& cell : c.taken) map->RemoveMapPut(9, 900, cell.x, cell.y, false, 1, 1);
+    }
+}
+
 TEST_F(FarmMapTest, AnExtensionAsksForLevelMoneyAndItemsOrForJewels) {
     UseTables(R"({"items": [{"farmItemId": 7, "Info": {"farmItemName": "Timber"}}]})");
     UserFarmExtend& offer = *info->extend;

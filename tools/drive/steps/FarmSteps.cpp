@@ -219,6 +219,30 @@ void ExpectAvatar(Journey& journey, Arguments& arguments) {
     });
 }
 
+// So many frames at rest on her cell's middle, where a walk only passes through it.
+constexpr int AtRestFrames = 20;
+
+// Until she stands at rest on a cell that no placed item covers: on a taken one she stands inside what takes it, and
+// its picture, drawn in front of her, cuts her off at the knees.
+void ExpectAvatarStandsClear(Journey& journey, Arguments& arguments) {
+    arguments.Take("clear");
+    int atRest = 0;
+    std::optional<Vec2> before;
+    AwaitOnFarm(journey, [&]() -> std::string {
+        const FarmFigure her = MyAvatarFigure();
+        const FarmFigureFacts facts = FarmFigureFactsOf(her);
+        const Footprint at = facts.footprint;
+        const bool isOnCell = glm::distance(facts.position, FarmFigurePlacedAt(her, at.x, at.y)) < 0.5f;
+        atRest = isOnCell && before && glm::distance(*before, facts.position) < 0.01f ? atRest + 1 : 0;
+        before = facts.position;
+        if (atRest < AtRestFrames) return "she is not at rest on a cell";
+        const auto items = ItemsOn({at.x, at.y});
+        if (items.empty()) return "";
+        return fmt::format("she stands inside item {} on {} {}", FarmFigureFactsOf(items.front()).farmItemId, at.x,
+                           at.y);
+    });
+}
+
 // Looked at once, as the farm stands: a companion walks off on its own.
 void ExpectItemBeyond(Journey& journey, Arguments& arguments) {
     const int farmItemId = ReadInt(arguments);
@@ -463,6 +487,7 @@ const StepDefinition Steps[] = {
     {"farm-look TARGET", Look},
     {"farm-cell X Y is|not ID|empty [flipped|unflipped]", ExpectCell},
     {"farm-avatar X Y", ExpectAvatar},
+    {"farm-avatar-stands clear", ExpectAvatarStandsClear},
     {"farm-item ID beyond N", ExpectItemBeyond},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},

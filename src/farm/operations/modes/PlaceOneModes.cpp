@@ -37,6 +37,8 @@ void PlaceOneMode::_End(CommonModeReturnType result) {
 void OtomoPutMode::Start(const Ref<UserFarmItem>& item, const ModeReturnAction& actionReturn) {
     _Open(FarmModeType::OtomoPut, item, actionReturn);
     Items().CreateDummyItem(FarmFunction::UserItems{item});
+    // The view that made room for the preview may have left her where the bar stands, as placing from the warehouse.
+    Items().KeepMyAvatarClearOfFoot(BarHeight);
 }
 
 Routine OtomoPutMode::_Place(MoveData place) {

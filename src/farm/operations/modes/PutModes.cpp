@@ -75,10 +75,24 @@ Routine PutMode::_FillArea(IVec2 start, IVec2 size) {
     const int allowance = _Allowance(true);
     if (allowance < 1) co_return;
     const int countBefore = _CopyCount();
+    // As many copies as the area holds side by side, had every square been free.
+    const auto& preview = _Preview();
+    const int room = preview ? (std::abs(size.x) / std::max(1, static_cast<int>(preview->GetNowSizeW()))) *
+                                   (std::abs(size.y) / std::max(1, static_cast<int>(preview->GetNowSizeH())))
+                             : 0;
     const FarmTouchBlock block;
     const IVec2 corner = start + size;
     co_await Items().AddDummyItems(start.x, start.y, corner.x, corner.y, allowance);
-    if (_IsRunning() && _CopyCount() > countBefore) _OnCopiesAdded(true);
+    if (!_IsRunning()) co_return;
+    const int added = _CopyCount() - countBefore;
+    if (added > 0) _OnCopiesAdded(true);
+    // Fewer copies than the area holds, with more to place: the squares refused the rest, and the player is told
+    // why, where one fence of four stood in a drag over five squares without a word.
+    if (added < std::min(room, allowance))
+        _Toast(added == 0
+                   ? Localize("置けませんでした。ほかの物があるか、置けない場所です。")
+                   : Strings::Replace(Localize("#num#個置きました。ほかのマスは、ほかの物があるか置けない場所です。"),
+                                      "#num#", std::to_string(added)));
 }
 
 std::vector<MoveData> PutMode::_Copies() const {

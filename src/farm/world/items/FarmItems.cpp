@@ -36,6 +36,7 @@
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectItem.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLayout.h"
@@ -454,6 +455,13 @@ namespace {
 constexpr int MarkReach = 5;
 // How far behind her furthest part a mark drawn behind her lies: nearer than the items behind her and their marks.
 constexpr float BehindHer = 0.1f;
+// How many cells from hers an item's cell may lie and still be drawn across her; the tallest things stand close to
+// their cells.
+constexpr int HideReach = 6;
+// Points a side that a picture of hers is sampled at, where what stands before her may hide it.
+constexpr int Samples = 3;
+// Further than this from her, in world units, a picture of hers is one that her rig has put aside.
+constexpr float FarWorld = 400;
 
 // Where a figure shows in the world, a box for each of its pictures less its blank margins: those are wider than
 // she is and reach below her feet, and a box round all of her takes in what lies beside her feet or her face.
@@ -506,7 +514,68 @@ std::vector<Rect> FarmItems::PreviewShown() const {
     return shown;
 }
 
+int FarmItems::MyAvatarHiddenAt(int gridX, int gridY) {
+    if (!_myAvatar || !_myAvatar->IsValid()) return 0;
+    const Vec2 here = _myAvatar->GetPos();
+    const Vec2 shift =
+        FarmTools::GridToPosItem(gridX, gridY, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
+        here;
+    DepthKey her = DepthKey::Of(*_myAvatar, 0);
+    her.x1 = static_cast<std::int16_t>(gridX + her.x1 - her.x0);
+    her.y1 = static_cast<std::int16_t>(gridY + her.y1 - her.y0);
+    her.x0 = static_cast<std::int16_t>(gridX);
+    her.y0 = static_cast<std::int16_t>(gridY);
+
+    // What would be drawn in front of her there: each item's pictures, its marks among them.
+    struct Front {
+        Handle<PartsItem> item;
+        Rect body;
+        std::vector<Rect> marks;
+    };
+    std::vector<Front> front;
+    for (const auto& item : _ItemsNear(gridX, gridY, HideReach)) {
+        if (DepthSort::Compare(DepthKey::Of(*item, 0), her) >= 0) continue;
+        Front drawn{item, {}, {}};
+        for (const auto& picture : item->Owner()->GetComponentsInChildren<MeshRenderer>()) {
+            const Rect bounds = picture->WorldBounds();
+            if (!bounds.IsEmpty()) drawn.body = drawn.body.IsEmpty() ? bounds : drawn.body.Union(bounds);
+        }
+        if (const auto object = item->GetHObject().As<HObjectFarmItem>()) {
+            for (const auto& mark : object->StateIcons()) {
+                if (mark && MarkPicture(*mark)) drawn.marks.push_back(MarkBounds(mark));
+            }
+        }
+        front.push_back(std::move(drawn));
+    }
+    const auto isHidden = [&](Vec2 point) {
+        return std::ranges::any_of(front, [&](const Front& drawn) {
+            if (Crosses(Rect{point.x, point.y, 0.01f, 0.01f}, drawn.marks)) return true;
+            if (!drawn.body.Contains(point)) return false;
+            const Vec2 offset = drawn.item->GetPos() - point;
+            return drawn.item->IsHit(offset.x, offset.y);
+        });
+    };
+
+    // Her pictures sampled a few points each; a rig moves a picture it does not show now far off her.
+    int hidden = 0;
+    for (const Rect& picture : ShownFigure(*_myAvatar->Owner())) {
+        if (glm::distance(picture.Center(), here) > FarWorld) continue;
+        for (int i = 0; i < Samples; ++i) {
+            for (int j = 0; j < Samples; ++j) {
+                const Vec2 point{picture.x + (i + 0.5f) / Samples * picture.width,
+                                 picture.y + (j + 0.5f) / Samples * picture.height};
+                if (isHidden(point + shift)) ++hidden;
+            }
+        }
+    }
+    return hidden;
+}
+
 std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
+    return _ItemsNear(_myAvatar->GetGridX(), _myAvatar->GetGridY(), reach);
+}
+
+std::vector<Handle<PartsItem>> FarmItems::_ItemsNear(int x, int y, int reach) {
     if (std::exchange(_isItemsByAssetStale, false)) {
         _itemsByAsset.clear();
         for (const auto& item : _listItem) {
@@ -514,7 +583,6 @@ std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
         }
     }
     std::vector<Handle<PartsItem>> near;
-    const int x = _myAvatar->GetGridX(), y = _myAvatar->GetGridY();
     for (int cellY = y - reach; cellY <= y + reach; ++cellY) {
         for (int cellX = x - reach; cellX <= x + reach; ++cellX) {
             const GridData* cell = _farmMgr->FarmMap->GetGrid(cellX, cellY);

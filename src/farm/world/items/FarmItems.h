@@ -159,6 +159,9 @@ public:
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
     std::vector<Rect> MyAvatarShown() const;
+    // How much of her would be hidden on that cell, by so many points of her pictures that something drawn in front
+    // of her there would show over.
+    int MyAvatarHiddenAt(int gridX, int gridY);
     // Where the placing's preview shows in the world, its pictures and its squares; nothing without one.
     std::vector<Rect> PreviewShown() const;
     // As she sets out, unless the player moves the view, the view glides to keep her, the cell she walks to and what
@@ -231,6 +234,7 @@ private:
     void _KeepMarksBehindMyAvatar();
     // The items whose cells lie within reach of hers, found through the farm's grid rather than among them all.
     std::vector<Handle<PartsItem>> _ItemsNearMyAvatar(int reach);
+    std::vector<Handle<PartsItem>> _ItemsNear(int gridX, int gridY, int reach);
     // The box of the crops that touch, cell by cell, the one nearest her; empty on a farm with none.
     Rect _FieldNearMyAvatar() const;
     // The box of the crops that touch, cell by cell, this one, their marks included; empty for a field too large to

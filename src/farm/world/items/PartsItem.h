@@ -178,6 +178,7 @@ private:
     void _UseOrCall(int gridX, int gridY);
     void _SayTooYoung() const;
     void _SayWhatItIs() const;
+    bool _IsOwnersOnly() const;
     void _CallFunction(int no, const std::vector<std::string>& options, int gridX, int gridY);
 
     void _UpdateShown();

@@ -47,6 +47,19 @@ bool MayBeKept(const FarmItem& master, const UserFarmItem& item, std::uint8_t st
            !Utility::IsValidIdManagePeriodId(item.ManagePeriodId());
 }
 
+// The functions that do something of their own on a tap; the others wait for an operation or a clock.
+bool AnswersTap(int no) {
+    switch (no) {
+        case CallFunctionType::FI_FUNC_ID_OTHER:
+        case CallFunctionType::FI_FUNC_ID_PIER:
+        case CallFunctionType::FI_FUNC_ID_PLAY_BGM:
+        case CallFunctionType::FI_FUNC_ID_MY_HOME:
+        case CallFunctionType::FI_FUNC_ID_EXTERIOR:
+        case CallFunctionType::FI_FUNC_ID_PLAY_FRAME: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void PartsItem::OnTapped(int gridX, int gridY) {
@@ -114,6 +127,13 @@ bool PartsItem::_TapNormal(int gridX, int gridY) {
     const bool needsNoOperation = _farmState == State::None || _farmState == State::Weak ||
                                   _farmState == State::Trauma || _farmState == State::Damage;
     if (!needsNoOperation) _CheckOperation(OperationFor(_farmState));
+    if (_IsOwnersOnly()) {
+        UI::UICommonMessage::Create(
+            Strings::Replace(Localize("#name#の世話ができるのは、この牧場の持ち主だけです。"), "#name#",
+                             Platform::TextLayout::Literal(GetFarmItem()->Info.CommonName())),
+            {}, UISortOrder::ItemDetail);
+        return true;
+    }
     return _QueueForState(gridX, gridY);
 }
 
@@ -139,6 +159,24 @@ bool PartsItem::_WantsMatesHelp() const {
                                               .isUsable = false,
                                               .isPiyoCared = owner && owner->isPiyoCared});
     return asMate.state != State::None;
+}
+
+// On another player's farm the queue drops, without a word, all but a companion's recovery on what only its owner
+// sees to (her stall's coins): the tap says so instead.
+bool PartsItem::_IsOwnersOnly() const {
+    if (_farmMgr->IsMyFarm() || _farmMgr->IsSubFarm() || !GetFarmItem()->Attribute.isNoHelp) return false;
+    switch (_farmState) {
+        case State::Crop:
+        case State::CropAndStarvation:
+        case State::Starvation:
+        case State::DamageAndStarvation:
+        case State::Witered:
+        case State::Water:
+        case State::Mascot:
+        case State::FoodFut:
+        case State::Piyo: return true;
+        default: return false;
+    }
 }
 
 bool PartsItem::_WouldOverfillGauge(OperationType type) const {
@@ -181,10 +219,12 @@ void PartsItem::_UseOrCall(int gridX, int gridY) {
     const auto controller = _farmMgr->FarmFunction;
     const auto master = GetFarmItem();
     if (!_IsUsable()) {
-        if (master->Info.CallFunctions.empty() && master->Attribute.olden == FarmItemType::AttrOldenBaby)
-            return _SayTooYoung();
-        if (master->Info.CallFunctions.empty() && master->Info.itemCategory == FarmItemType::ItemCategoryExterior)
-            return _SayWhatItIs();
+        // Nothing for the tap to do here (a neighbour's pig or stall, a resting one of her own): it says what it
+        // is, where the tap went unanswered.
+        const bool answers =
+            std::ranges::any_of(master->Info.CallFunctions, [](const auto& call) { return AnswersTap(call.no); });
+        if (!answers && master->Attribute.olden == FarmItemType::AttrOldenBaby) return _SayTooYoung();
+        if (!answers) return _SayWhatItIs();
         for (const auto& call : master->Info.CallFunctions)
             _CallFunction(call.no, Strings::Split(call.function, ','), gridX, gridY);
     } else if (!_userItem->IsUsable()) {

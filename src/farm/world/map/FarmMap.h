@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "actions/farm/IFarmMapPut.h"
 #include "common/Prelude.h"
 #include "data/Position.h"
@@ -72,9 +74,12 @@ public:
     Ref<RootList> SearchRootEx(const IItemBase& item, int gridX, int gridY);
     // The free cells along the axes next to the item.
     std::vector<Ref<RootData>> SearchRootNextGrid(const IItemBase& item) const;
+    // How much of the avatar would be hidden on that cell by what is drawn in front of her there.
+    using HiddenAt = std::function<int(int gridX, int gridY)>;
     // Where the avatar stands to work on the target. With isErrorEnable, the target's own cell if there is no other.
-    std::optional<PositionInt16> SearchTargetZone(const IItemBase& target, const IItemBase& avatar,
-                                                  bool isErrorEnable) const;
+    // A free cell beside it where less of her is hidden comes before a nearer one.
+    std::optional<PositionInt16> SearchTargetZone(const IItemBase& target, const IItemBase& avatar, bool isErrorEnable,
+                                                  const HiddenAt& hiddenAt = {}) const;
 
 private:
     class Walker;

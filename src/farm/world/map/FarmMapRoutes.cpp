@@ -182,19 +182,33 @@ std::vector<Ref<RootData>> FarmMap::SearchRootNextGrid(const IItemBase& item) co
 }
 
 std::optional<PositionInt16> FarmMap::SearchTargetZone(const IItemBase& target, const IItemBase& avatar,
-                                                       bool isErrorEnable) const {
+                                                       bool isErrorEnable, const HiddenAt& hiddenAt) const {
     const Footprint cells = target.GetFootprint();
     const Footprint standing = avatar.GetFootprint();
-    if (IsAdJoin(standing.x, standing.y, cells)) return FarmTools::Cell(standing.x, standing.y);
+    SpotRule rule = avatar.GetSpotRule();
+    rule.fenceNo = 0;
+    // On a cell that another thing takes she would stand inside it, and where what is drawn in front of her covers her
+    // legs she would work unseen: a free cell that shows more of her comes first, the nearest among equals.
+    const auto rank = [&](int x, int y) {
+        const bool isTaken = !IsMapPut(rule, {x, y, standing.w, standing.h});
+        return std::pair(isTaken, hiddenAt ? hiddenAt(x, y) : 0);
+    };
+    std::optional<std::pair<bool, int>> here;
+    if (IsAdJoin(standing.x, standing.y, cells)) {
+        here = rank(standing.x, standing.y);
+        if (*here == std::pair(false, 0)) return FarmTools::Cell(standing.x, standing.y);
+    }
 
     std::optional<PositionInt16> best;
     if (isErrorEnable) best = FarmTools::Cell(cells.x, cells.y);
-    int bestCost = RootInfo::Unreached;
+    std::optional<std::tuple<bool, int, int>> bestKey;
     const auto consider = [&](int x, int y) {
-        const int cost = FarmTools::CalcCost(x, y, standing.x, standing.y);
-        if (cost >= bestCost || !IsMapMove({x, y, standing.w, standing.h}, avatar.GetSpotAttr())) return;
+        if (!IsMapMove({x, y, standing.w, standing.h}, avatar.GetSpotAttr())) return;
+        const auto [isTaken, hidden] = rank(x, y);
+        const std::tuple key(isTaken, hidden, FarmTools::CalcCost(x, y, standing.x, standing.y));
+        if (bestKey && key >= *bestKey) return;
         best = FarmTools::Cell(x, y);
-        bestCost = cost;
+        bestKey = key;
     };
     for (int x = cells.x; x <= cells.LastX(); ++x) {
         consider(x, cells.LastY() + 1);
@@ -204,6 +218,9 @@ std::optional<PositionInt16> FarmMap::SearchTargetZone(const IItemBase& target, 
         consider(cells.x - 1, y);
         consider(cells.LastX() + 1, y);
     }
+    // Where she stands already shows her as well as any, she stays.
+    if (here && (!bestKey || std::pair(std::get<0>(*bestKey), std::get<1>(*bestKey)) >= *here))
+        return FarmTools::Cell(standing.x, standing.y);
     return best;
 }
 
