@@ -222,11 +222,15 @@ Routine ModalPiyoHouse::ConnectFunc_SellExterior() {
     // A level that comes with the sale waits for its word, which its window would cover.
     const auto notices = GameManager::NoticeChecker();
     if (notices) notices->SetWait(true);
+    const int coinsBefore = GameManager::UserData->Profile->deny;
     co_await action->ASyncExecute();
     const bool isOk = action->Result->IsOk();
     GameManager::PlaySE(isOk ? MrlSE::se0016 : MrlSE::se0003);
-    const std::string message =
+    std::string message =
         isOk ? GetGameText(PIYOHOUSE_MAIN_MSG_SALE, TextPiyo) : Localize("売却出来ませんでした（エラー）");
+    // As the warehouse's sale says it: the house shows no coins, so the word says what the sale brought.
+    if (const int earned = GameManager::UserData->Profile->deny - coinsBefore; isOk && earned > 0)
+        message += "\n" + Strings::Replace(Localize("#num#コインを手に入れました。"), "#num#", Format::Grouped(earned));
     UICommonMessage::Create(
         message,
         [notices](Ref<SceneArgument>) {

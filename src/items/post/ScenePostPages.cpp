@@ -3,6 +3,7 @@
 
 #include "actions/PostActions.h"
 #include "api/LoadUnitActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
@@ -12,7 +13,9 @@
 #include "items/post/PostPages.h"
 #include "items/post/ScenePost.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Text.h"
 #include "ui/LoadTemplate.h"
+#include "ui/lists/RefineData.h"
 #include "ui/paging/MrlScrollRectPage.h"
 
 namespace MrlApp::Scenes::Post {
@@ -60,7 +63,14 @@ void ScenePost::_UpdatePage() {
     _firstPage = std::max(_postData->page - 1, 0);
     const auto& items = _postData->Items;
     if (items.empty()) {
-        if (_dicItems.empty()) Require("Message")->SetActive(!_isPageRefused);
+        if (_dicItems.empty()) {
+            // With letters in the box, a filter that passes none is no empty box: the word says the filter hides them.
+            const bool hidden = _refineData && _refineData->IsRefine();
+            Require<Text>("Message")->SetText(
+                Localize(hidden ? "絞り込みで手紙がすべて隠れています。絞り込みでリセットすると見えます。"
+                                : "ポストは空です。"));
+            Require("Message")->SetActive(!_isPageRefused);
+        }
         _UpdateItemSelected();
         _UpdateArrows();
         return;

@@ -130,6 +130,13 @@ void ModalPiyoAzukariPlus::UpdateUseCude() {
     ShowCubes(amounts->Require("before"), _cubeInfo.have);
     ShowCubes(amounts->Require("after"), _cubeInfo.have - _useCnt.cost);
     SetActiveObject("warning_message", _cubeInfo.have < _cubeInfo.cost, CanvasName);
+    // The question follows the count chosen, as the cost under it does; with none affordable it offers one step.
+    if (!CheckAzukariLimitOver() && _useCnt.steps > 0)
+        SetTextMesh("TX_Message00",
+                    Strings::Replace(Strings::Replace(GetGameText(PIYOHOUSE_AZUKARI_PLUS_PIYO), "#num#",
+                                                      std::to_string(_useCnt.cost)),
+                                     "#max#", std::to_string(_useCnt.slots)),
+                    CanvasName);
 }
 
 void ModalPiyoAzukariPlus::SelectUseCude(int index) {

@@ -47,21 +47,19 @@ struct Room {
     int ap = 0, warehouse = 0, feed = 0;
 };
 
-// Every level says by how much it grew the maximum and room, in one wording; of several levels told at once only the
-// last adds the new total, since the earlier ones are read over a screen that already shows the last.
-std::string RoomText(const std::string& grown, const std::string& total, int before, int after, bool isLast) {
+// Every level says by how much it grew the maximum and room and the total it reached at that level, in one wording,
+// also when several are told at once.
+std::string RoomText(const std::string& grown, const std::string& total, int before, int after) {
     if (after <= before) return "";
-    std::string text = fmt::format(fmt::runtime(grown), after - before);
-    if (isLast) text += fmt::format(fmt::runtime(total), after);
-    return text + ".";
+    return fmt::format(fmt::runtime(grown), after - before) + fmt::format(fmt::runtime(total), after) + ".";
 }
 
-std::string LevelUpText(int level, Room before, Room after, bool isLast) {
+std::string LevelUpText(int level, Room before, Room after) {
     std::vector<std::string> words;
     for (std::string line :
-         {GiftsText(level), RoomText("Your AP maximum rose by {}", ", to {}", before.ap, after.ap, isLast),
-          RoomText("Your warehouse holds {} more items", ", {} in all", before.warehouse, after.warehouse, isLast),
-          RoomText("Your feed store holds {} more feed", ", {} in all", before.feed, after.feed, isLast)}) {
+         {GiftsText(level), RoomText("Your AP maximum rose by {}", ", to {}", before.ap, after.ap),
+          RoomText("Your warehouse holds {} more items", ", {} in all", before.warehouse, after.warehouse),
+          RoomText("Your feed store holds {} more feed", ", {} in all", before.feed, after.feed)}) {
         if (!line.empty()) words.push_back(std::move(line));
     }
     return Strings::Join(words, "\n");
@@ -74,12 +72,20 @@ Room MasterRoom(int level) {
     return {master.maxAp, master.maxWHStorageSize, master.maxFeedStorageSize};
 }
 
-// The level-ups not yet sent go out with the new one, which names the room.
+// The player's room at an earlier level: what the levels since then added is taken off, the extensions and the
+// guild's bonus stay.
+Room RoomAt(const Player& player, int level) {
+    const Room now = RoomOf(player), masterNow = MasterRoom(player.profile.level), master = MasterRoom(level);
+    return {now.ap - (masterNow.ap - master.ap), now.warehouse - (masterNow.warehouse - master.warehouse),
+            now.feed - (masterNow.feed - master.feed)};
+}
+
+// The level-ups not yet sent go out with the new one, which names the room they lead to.
 void OutdateUntoldLevelUps(const Player& player) {
     for (const auto& notice : player.Part<Outbox>().notices) {
         if (notice->type != NoticeType::LevelUp) continue;
         const int level = Strings::ParseInt(notice->data).value_or(0);
-        if (level > 1) notice->text = LevelUpText(level, MasterRoom(level - 1), MasterRoom(level), false);
+        if (level > 1) notice->text = LevelUpText(level, RoomAt(player, level - 1), RoomAt(player, level));
     }
 }
 
@@ -93,7 +99,7 @@ void LevelUp(const Player& player) {
     const std::string offers = NewOffersText(level);
     if (!offers.empty()) player.Notify(NoticeType::MarketNew, number, offers);
     OutdateUntoldLevelUps(player);
-    player.Notify(NoticeType::LevelUp, number, LevelUpText(level, before, RoomOf(player), true));
+    player.Notify(NoticeType::LevelUp, number, LevelUpText(level, before, RoomOf(player)));
     // What the level opened is the notice's second line, which its detail shows.
     player.Part<Diary>().Write(Diary::LevelUp, player.request.now, "Level up",
                                "Your farm reached level " + number + "." + (offers.empty() ? "" : "\n" + offers));

@@ -15,6 +15,7 @@
 #include "farm/world/FarmType.h"
 #include "farm/world/items/PartsGridArea.h"
 #include "farm/world/items/PartsItemDummy.h"
+#include "platform/render/TextLayout.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -250,6 +251,7 @@ Routine StorePutMode::_LiquidationStorePutMode() {
     // A quest that the placing finishes waits for the question below, which its notice would cover.
     const NoticeHold hold;
     FarmTouchBlock block;
+    const int coinsBefore = Profile()->deny;
     const auto action = Make<ActionMarketBuyFarmPick>(_offer->BuyId, positions, _farmMgr->Locate());
     const auto unit = Make<LoadUnitActions>();
     unit->Add(action);
@@ -269,7 +271,14 @@ Routine StorePutMode::_LiquidationStorePutMode() {
     // placing before leaving hides the whole bar in the same frame.
     Frame().SetupStoreParts();
     Frame().ShowStoreBar(false);
-    const auto answer = _Ask(_Text(TextLabel::FARM_STORE_END_YN));
+    // The thanks say what was placed and paid, as the market's own receipt does.
+    const std::string placed = Strings::Replace(
+        Strings::Replace(Strings::Replace(Localize("#name#を#num#個置いて、#price#コインを支払いました。"), "#name#",
+                                          Platform::TextLayout::Literal(
+                                              Utility::GetItemData(_offer->farmItemId)->Info.CommonName())),
+                         "#num#", Format::Grouped(CountOf(positions))),
+        "#price#", Format::Grouped(coinsBefore - Profile()->deny));
+    const auto answer = _Ask(placed + "\n" + _Text(TextLabel::FARM_STORE_END_YN));
     co_await answer;
     Frame().ShowStoreBar(true);
     _EndStorePutMode(answer->isYes);
