@@ -313,8 +313,8 @@ std::string ModalStoreBuy::_Receipt() const {
     text = Strings::Replace(text, "#name#", _item->Info.CommonName());
     text = Strings::Replace(text, "#kind#",
                             Utility::GetCommonText(_isStore ? TextLabel::COMMON_DENY : TextLabel::COMMON_JEWEL));
-    text = Strings::Replace(text, "#before#", Utility::GetNumString(_money, cap, true));
-    return Strings::Replace(text, "#after#", Utility::GetNumString(_HeldMoney(), cap, true));
+    text = Strings::Replace(text, "#before#", Utility::GetNumString(_money, cap, false));
+    return Strings::Replace(text, "#after#", Utility::GetNumString(_HeldMoney(), cap, false));
 }
 
 void ModalStoreBuy::_SceneDelete(ResultType result) {
