@@ -273,7 +273,7 @@ void ModalEventSituation::_UpdateGuild() {
 
 void ModalEventSituation::_SetupPoint(const Handle<SceneObject>& parent, int evp, int nextEvp) {
     SetText(parent, "TX_next_num", Grouped(evp));
-    SetText(parent, "TX_next_num_rest", Grouped(PointsToNext(evp, nextEvp)));
+    SetText(parent, "TX_next_num_rest", std::to_string(PointsToNext(evp, nextEvp)));
 }
 
 void ModalEventSituation::_SetPointReward(StatusRewardType type, const Handle<SceneObject>& parent,
