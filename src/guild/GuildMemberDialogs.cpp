@@ -90,16 +90,16 @@ Routine ModalGuildUIMember::OnStart(Ref<SceneArgument> args) {
     const auto handOver = _window->Require<Button>("BTN_hikistugi");
     handOver->SetInteractable(CanTakeOver(Utility::NowUT(), _MemberData->lastAccessTime));
     // The grey Make master names its rule, where a tap went unanswered.
-    handOver->onRefusedClick.Add(this, Bind(this, [this] {
-                                     const auto grey = _window->Find<Button>("BTN_hikistugi");
-                                     if (!grey) return;
-                                     UICommonMessage::SayWhileGrey(
-                                         grey,
-                                         Strings::Replace(
-                                             Localize("#name#さんは14日以上ログインしていないため、マスターを引き継げません。"),
-                                             "#name#", Platform::TextLayout::Literal(_MemberData->nickname)),
-                                         UISortOrder::MessageOnModal);
-                                 }));
+    handOver->onRefusedClick.Add(
+        this, Bind(this, [this] {
+            const auto grey = _window->Find<Button>("BTN_hikistugi");
+            if (!grey) return;
+            UICommonMessage::SayWhileGrey(
+                grey,
+                Strings::Replace(Localize("#name#さんは14日以上ログインしていないため、マスターを引き継げません。"),
+                                 "#name#", Platform::TextLayout::Literal(_MemberData->nickname)),
+                UISortOrder::MessageOnModal);
+        }));
     _Show();
 }
 

@@ -292,16 +292,16 @@ Routine ModalProfileOther::_Invite() {
     // Asked once: the button has done its work, and a second tap on it says so rather than nothing.
     if (const auto button = _window->Find<Button>("BTN_invite_guild")) {
         button->SetInteractable(false);
-        button->onRefusedClick.Add(this, Bind(this, [this] {
-                                       const auto grey = _window->Find<Button>("BTN_invite_guild");
-                                       if (!grey) return;
-                                       UICommonMessage::SayWhileGrey(
-                                           grey,
-                                           Strings::Replace(Localize("#name#さんはもう招待しています。"), "#name#",
-                                                            Platform::TextLayout::Literal(
-                                                                GameManager::UserData->OwnerProf->nickname)),
-                                           _sortOrder + 2);
-                                   }));
+        button->onRefusedClick.Add(
+            this, Bind(this, [this] {
+                const auto grey = _window->Find<Button>("BTN_invite_guild");
+                if (!grey) return;
+                UICommonMessage::SayWhileGrey(
+                    grey,
+                    Strings::Replace(Localize("#name#さんはもう招待しています。"), "#name#",
+                                     Platform::TextLayout::Literal(GameManager::UserData->OwnerProf->nickname)),
+                    _sortOrder + 2);
+            }));
     }
 }
 
