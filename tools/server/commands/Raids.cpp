@@ -253,7 +253,7 @@ Ref<ResponseRaidBattleMultipleResult> MultipleResult(Request& request) {
     const auto reply = Make<ResponseRaidBattleMultipleResult>();
     const auto info = reply->result_info = Make<ResponseRaidBattleMultipleResult::ResultInfo>();
     // The points before and after are those of the bosses' events, as their standings show them, not the profile's
-    // sum over every event, a flower fair's quests among them.
+    // sum over every event, the village requests' among them.
     std::vector<int> events;
     for (const int id : ask->member_raidboss_ids) {
         const int event = Raids::Find(request, id).eventId;
