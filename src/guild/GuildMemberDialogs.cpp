@@ -11,6 +11,7 @@
 #include "data/user/UserData.h"
 #include "data/user/UserSearch.h"
 #include "guild/ActionGuild.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -86,8 +87,19 @@ Routine ModalGuildUIMember::OnStart(Ref<SceneArgument> args) {
                              _MemberDetail->comment);
     _thumbnail =
         DownloadImage::LoadImage(_window->Require<RawImage>("user_list_a_01/RIMG_user"), _MemberData->thumbnailUrl);
-    _window->Require<Button>("BTN_hikistugi")
-        ->SetInteractable(CanTakeOver(Utility::NowUT(), _MemberData->lastAccessTime));
+    const auto handOver = _window->Require<Button>("BTN_hikistugi");
+    handOver->SetInteractable(CanTakeOver(Utility::NowUT(), _MemberData->lastAccessTime));
+    // The grey Make master names its rule, where a tap went unanswered.
+    handOver->onRefusedClick.Add(
+        this, Bind(this, [this] {
+            const auto grey = _window->Find<Button>("BTN_hikistugi");
+            if (!grey) return;
+            UICommonMessage::SayWhileGrey(
+                grey,
+                Strings::Replace(Localize("#name#さんは14日以上ログインしていないため、マスターを引き継げません。"),
+                                 "#name#", Platform::TextLayout::Literal(_MemberData->nickname)),
+                UISortOrder::MessageOnModal);
+        }));
     _Show();
 }
 

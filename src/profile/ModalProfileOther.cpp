@@ -1,5 +1,6 @@
 #include "profile/ModalProfileOther.h"
 
+#include "actions/ActionUserSearch.h"
 #include "actions/ProfileActions.h"
 #include "common/Localize.h"
 #include "core/Screens.h"
@@ -20,6 +21,7 @@
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserOtomo.h"
 #include "data/user/UserProfile.h"
+#include "data/user/UserSearch.h"
 #include "guild/ActionGuild.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
@@ -186,6 +188,7 @@ Routine ModalProfileOther::OnStart(Ref<SceneArgument> args) {
         if (invite && isInvitable) co_await _CheckInvitable(invite);
     }
 
+    co_await _FetchRank(owner.memberId);
     co_await _PutAvatar(GameManager::UserData->OwnerProf->OwnerCostume);
     SetupDate();
     _Show(canvas);
@@ -207,8 +210,7 @@ void ModalProfileOther::SetupDate() {
         _window->Require<Text>("guild/TX_name")->SetText(Localize("ギルドに所属していません"));
     else
         _window->Require<Text>("guild/TX_name")->SetPlainText(owner.guildName);
-    // The owner's place is not sent, so none is made up.
-    _window->Require<Text>("farmLv/TX_num_ranking")->SetText("-");
+    _window->Require<Text>("farmLv/TX_num_ranking")->SetText(_rankText);
 
     // Three slots: a longer list shows its first three.
     for (int i = 0; i < AccessorySlots; ++i) {
@@ -275,6 +277,21 @@ Routine ModalProfileOther::_CheckInvitable(Handle<SceneObject> invite) {
     _SetupButton("BTN_invite_guild", false, Bind(this, &ModalProfileOther::_OnInvite), ToInt(MrlSE::se0000));
 }
 
+Routine ModalProfileOther::_FetchRank(std::string memberId) {
+    // The profile's detail holds no place, so it is read from the ranking the visit list opens on; one page of the
+    // leading hundred, where a place further down shows the dash.
+    constexpr int RankedShown = 100;
+    const auto search = Make<ActionUserSearch>(GameManager::UserData->Profile);
+    search->Ranking(Search::RankingType::Weekly, 1, RankedShown);
+    const auto reading = search->ASyncExecute();
+    co_await reading;
+    const auto ranking = search->GetRankingResult(reading);
+    if (!ranking->IsOk() || !ranking->Searches) co_return;
+    const auto& users = ranking->Searches->Users;
+    const auto found = std::ranges::find(users, memberId, [](const auto& user) { return user->memberId; });
+    if (found != users.end() && (*found)->rank > 0) _rankText = std::to_string((*found)->rank);
+}
+
 void ModalProfileOther::_OnInvite() { StartRoutine(this, _Invite()); }
 
 Routine ModalProfileOther::_Invite() {
@@ -289,8 +306,20 @@ Routine ModalProfileOther::_Invite() {
         co_return;
     }
     _guildInfo = result->GuildInfo;
-    // Asked once: the button has done its work.
-    if (const auto button = _window->Find<Button>("BTN_invite_guild")) button->SetInteractable(false);
+    // Asked once: the button has done its work, and a second tap on it says so rather than nothing.
+    if (const auto button = _window->Find<Button>("BTN_invite_guild")) {
+        button->SetInteractable(false);
+        button->onRefusedClick.Add(
+            this, Bind(this, [this] {
+                const auto grey = _window->Find<Button>("BTN_invite_guild");
+                if (!grey) return;
+                UICommonMessage::SayWhileGrey(
+                    grey,
+                    Strings::Replace(Localize("#name#さんはもう招待しています。"), "#name#",
+                                     Platform::TextLayout::Literal(GameManager::UserData->OwnerProf->nickname)),
+                    _sortOrder + 2);
+            }));
+    }
 }
 
 }  // namespace MrlApp::Parts::UI

@@ -96,6 +96,8 @@ private:
     Routine _CheckInvitable(Handle<SceneObject> invite);
     void _OnInvite();
     Routine _Invite();
+    // The owner's place in this week's ranking, as the visit list shows it, or the dash when they hold none there.
+    Routine _FetchRank(std::string memberId);
 
     Ref<struct ModalProfileOtherArgment> _sceneArg;
     DispType nowType = DispType::Normal;
@@ -105,6 +107,7 @@ private:
     std::vector<Ref<UserAccessory>> EquipAccessorys;
     std::vector<Ref<UserAccessory>> EquipOtomoAccessory;
     Ref<Types::Guild::UserGuild> _guildInfo;
+    std::string _rankText = "-";
 };
 
 struct ModalProfileOtherArgment : Scenes::SceneArgument {

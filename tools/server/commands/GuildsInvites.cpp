@@ -154,6 +154,16 @@ void OtherAccepts(Request& request, const Words& words) {
     GuildHall::Of(player).Join(guild, other);
 }
 
+// "guild-away NAME DAYS": NAME, a mate in the player's guild, was last seen so many days ago.
+void MateAway(Request& request, const Words& words) {
+    const std::optional<int> days = words.size() == 2 ? Strings::ParseInt(words[1]) : std::nullopt;
+    if (!days) throw DataError("guild-away takes a name and a number of days");
+    const Player player(request);
+    const Player other = Farmer(request, words.at(0));
+    if (!OwnGuild(player).FindMember(other.account.Id())) throw DataError(words.at(0) + " is not in the guild");
+    other.profile.accessTime = request.now - *days * 86400;
+}
+
 // "guild-invite GUILD": that guild invites the player.
 void GuildInvites(Request& request, const Words& words) {
     const Player player(request);
@@ -222,6 +232,7 @@ void InAGuild(Request& request, const Words& words) {
 const SetUpAction Actions[] = {
     {"guild-master", MastersOwnGuild}, {"in-a-guild", InAGuild},       {"guild-apply", OtherApplies},
     {"guild-accept", OtherAccepts},    {"guild-invite", GuildInvites}, {"guild-full", GuildFills},
+    {"guild-away", MateAway},
 };
 
 }  // namespace

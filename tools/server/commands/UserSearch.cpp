@@ -103,12 +103,18 @@ Ref<ResponseUserSearchFindId> FindByKey(Request& request) {
 }
 
 // All on one page, which the client cuts up itself.
+// The guild's members, the player among them: a guild just founded lists its founder, not nobody, which the visit
+// list would read as no guild at all.
 Ref<ResponseUserSearchGuildMembers> GetGuildMates(Request& request) {
-    const Users mates = Matching(request, [](const UserSearch::User& user) { return user.is_guild_member; });
+    const Player player(request);
+    const bool isInGuild = !player.profile.guild.empty();
+    const Users mates = Matching(request, [&](const UserSearch::User& user) {
+        return user.is_guild_member || (isInGuild && user.member_id == player.MemberId());
+    });
     const auto query = Make<Query>();
     query->page_cost = CountOf(mates);
     const auto reply = PageOf<ResponseUserSearchGuildMembers>(request, mates, *query);
-    reply->is_guild = !request.Part<Profile>().guild.empty();
+    reply->is_guild = isInGuild;
     return reply;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/TextExtension.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "texts/Visit.h"
@@ -28,7 +29,16 @@ Routine ModalUserSeachResult::OnStart(Ref<SceneArgument> args) {
     SetModalSceneData(SceneName, CanvasName, _sceneArg->SortOrder);
     SetPageInfo();
     UICanvas->Owner()->SetActive(true);
+    _FitComment();
     SetPushEnable(true);
+}
+
+// The comment is cut to its box's room, which the dialog's column gives it only once laid out: measured before, the
+// box was a sliver and a short comment lost most of its words.
+void ModalUserSeachResult::_FitComment() {
+    Platform::LayoutController::LayOutNow(UICanvas->Owner());
+    if (const auto comment = GetTextComponent(TextComment, _UserTop))
+        TextExtension::SetTextWithEllipsis(comment, _sceneArg->userData->comment);
 }
 
 void ModalUserSeachResult::SetPageInfo() {
@@ -41,8 +51,6 @@ void ModalUserSeachResult::SetPageInfo() {
 
     SetTextMesh(TextUserName, Platform::TextLayout::Literal(user.nickname), _UserTop);
     SetTextMesh(TextLevel, std::to_string(user.farmLv), _UserTop);
-    if (const auto comment = GetTextComponent(TextComment, _UserTop))
-        TextExtension::SetTextWithEllipsis(comment, user.comment);
     SetActiveObject(PartsAssistMark, user.isGuildMember && user.helpLeft > 0, _UserTop);
     if (const auto picture = GetRawImageComponent(PartsThumnail, _UserTop))
         _loadFunc = DownloadImage::LoadImage(picture, user.thumbnailUrl);

@@ -34,6 +34,7 @@ public:
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void SetPageInfo();
+    void _FitComment();
     void BtnFuncClose();
     void BtnFuncVisit();
     void EndFunc_Close(bool isReturn);
