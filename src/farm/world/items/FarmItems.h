@@ -179,9 +179,10 @@ public:
     // On another player's farm, the walk in from the landing place.
     void StartMyAvatarMove();
     // Dropped, action and all, during the walk in.
-    void MoveToMyAvatar(int gridX, int gridY, bool isForced = false, const MoveAction& action = {});
+    // False when no way leads there, and the avatar stays.
+    bool MoveToMyAvatar(int gridX, int gridY, bool isForced = false, const MoveAction& action = {});
     // A forced walk may end on a cell that is taken.
-    void MoveToAvatar(const Handle<PartsAvatar>& avatar, int gridX, int gridY, bool isForced, const MoveAction& action);
+    bool MoveToAvatar(const Handle<PartsAvatar>& avatar, int gridX, int gridY, bool isForced, const MoveAction& action);
     void MoveCancelMyAvatar();
     // Facing the target, if any. A positive stopTime cuts the motion short after so many milliseconds.
     void PlayAnimAvatar(const Handle<PartsAvatar>& avatar, const std::string& playLabel,
