@@ -155,6 +155,8 @@ public:
     void KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUnits, float headUnits);
     // The same for her, from her feet up, where a mode's bar opens across her.
     void KeepMyAvatarClearOfFoot(float footUnits);
+    // Where a mode's hint stands across the view's top, as the frame's top bar does.
+    void KeepMyAvatarClearOfTop();
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
