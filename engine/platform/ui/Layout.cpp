@@ -161,7 +161,9 @@ void GridLayout::Arrange(int axis) {
 
 void ContentFitter::Fit(int axis) {
     if (!(axis == 0 ? horizontal : vertical)) return;
-    const auto resize = [&](float size) { Owner()->SetSize(WithAxis(Owner()->Size(), axis, size)); };
+    const auto resize = [&](float size) {
+        Owner()->SetSize(WithAxis(Owner()->Size(), axis, std::max(size, minimum[axis])));
+    };
     if (const auto group = GetComponent<LayoutGroup>()) {
         resize(group->PreferredSize(axis));
     } else if (const auto graphic = GetComponent<Graphic>()) {

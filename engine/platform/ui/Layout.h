@@ -107,7 +107,9 @@ class ContentFitter : public LayoutController {
 public:
     bool horizontal = false;
     bool vertical = false;
-    FIELDS(horizontal, vertical);
+    // It grows past this with its content, and never shrinks below it: a title's ribbon as wide as its window's.
+    Vec2 minimum{0, 0};
+    FIELDS(horizontal, vertical, minimum);
 
 private:
     void Fit(int axis) override;

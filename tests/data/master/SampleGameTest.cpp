@@ -301,4 +301,19 @@ TEST_F(SampleGameTest, TheTutorialEndsWithTheLoginBonusAndResumesOnTheFarm) {
     EXPECT_GE(required, 1);
 }
 
+// An event without quests of its own keeps no standing: its screens show no points, prizes or places, so its
+// table promises none and its quests earn no event points.
+TEST_F(SampleGameTest, AnEventWithoutAStandingPromisesNoPointsOrPrizes) {
+    int checked = 0;
+    for (const auto& event : data->Events->Items) {
+        if (event->eventType != Master::Event::EventType::NoQuest) continue;
+        ++checked;
+        EXPECT_TRUE(event->Rewards.empty()) << event->title;
+        for (const auto& quest : data->Quests->Items) {
+            if (quest->eventId == event->eventId) EXPECT_EQ(quest->Reward.evp, 0) << quest->title;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 }  // namespace

@@ -376,5 +376,23 @@ TEST_F(UiTest, LayoutsNestWithinOneFrame) {
     EXPECT_EQ(rest->Owner()->WorldRect(), (Rect{617, 267.5f, 150, 10}));
 }
 
+// A ribbon's fitter: as wide as it was made while its title is short, wider once the title needs more.
+TEST_F(UiTest, FitterGrowsPastItsMinimumOnly) {
+    const auto row = Add<HorizontalLayout>(canvas, {480, 80});
+    row->padding = {0, 90};
+    const auto fitter = row->Owner()->AddComponent<ContentFitter>();
+    fitter->horizontal = true;
+    fitter->minimum = {480, 0};
+    const auto title = Add<Image>(row->Owner(), {120, 50})->Owner();
+    Step();
+    EXPECT_EQ(row->Owner()->Size(), Vec2(480, 80));
+    title->SetSize({400, 50});
+    Step();
+    EXPECT_EQ(row->Owner()->Size(), Vec2(580, 80));
+    title->SetSize({120, 50});
+    Step();
+    EXPECT_EQ(row->Owner()->Size(), Vec2(480, 80));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -252,7 +252,20 @@ Ref<ResponseRaidBattleMultipleResult> MultipleResult(Request& request) {
     if (ask->member_raidboss_ids.empty()) Refuse(ResponseCode::NgRequestInvalid, "No raid was named.");
     const auto reply = Make<ResponseRaidBattleMultipleResult>();
     const auto info = reply->result_info = Make<ResponseRaidBattleMultipleResult::ResultInfo>();
-    info->before_evp = player.profile.evp;
+    // The points before and after are those of the bosses' events, as their standings show them, not the profile's
+    // sum over every event, the village requests' among them.
+    std::vector<int> events;
+    for (const int id : ask->member_raidboss_ids) {
+        const int event = Raids::Find(request, id).eventId;
+        if (std::ranges::count(events, event) == 0) events.push_back(event);
+    }
+    const auto eventPoints = [&] {
+        int points = 0;
+        for (const int event : events) points += EventEntries::Find(request, event).points;
+        return points;
+    };
+    info->event_id = events.size() == 1 ? events.front() : 0;
+    info->before_evp = eventPoints();
     info->before_rp = player.profile.rp;
     for (const int id : ask->member_raidboss_ids) {
         const Claim claim = TakeReward(player, Claimable(request, player, id));
@@ -265,7 +278,7 @@ Ref<ResponseRaidBattleMultipleResult> MultipleResult(Request& request) {
             box->quantity = thing.quantity;
         }
     }
-    info->after_evp = player.profile.evp;
+    info->after_evp = eventPoints();
     info->after_rp = player.profile.rp;
     player.DeliverCurrencies();
     reply->user_profile = Replies::UserProfile(player);
