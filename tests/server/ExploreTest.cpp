@@ -208,4 +208,25 @@ TEST_F(StandInExplore, TheThirdTreasureEarnsTheIslandsRewardOnce) {
     EXPECT_EQ(Control("get voyage.islands.0.flags"), "[true,true,true]");
 }
 
+// A voyage's flags are the treasures secured before it set out: its own finds complete the set as they come, and
+// count as secured from the next voyage on, a restart in between or not.
+TEST_F(StandInExplore, TheFlagsAreWhatEarlierVoyagesSecured) {
+    constexpr auto Lagoon = "4";
+    Control(R"(set voyage.islands [{"islandId":1,"flags":[true,false,false]}])");
+    const auto start = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Lagoon}, {"deck_no", "1"}});
+    const std::vector<bool> secured{true, false, false};
+    EXPECT_EQ(start->explore_progress->is_treasure_flgs, secured);
+    Control(R"(set voyage.islands [{"islandId":1,"flags":[true,true,true]}])");
+    const auto move = Move();
+    EXPECT_EQ(move->explore_progress->is_treasure_flgs, secured);
+    EXPECT_TRUE(move->explore_progress->is_treasure_comp);
+    Restart();
+    Login();
+    const auto resumed = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Lagoon}});
+    EXPECT_EQ(resumed->explore_progress->is_treasure_flgs, secured);
+    Post<ExploreRetire>("sm_explore_retire", Report("retire", R"({"update_otomos":[],"use_items":[]})"));
+    const auto next = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Lagoon}, {"deck_no", "1"}});
+    EXPECT_EQ(next->explore_progress->is_treasure_flgs, std::vector<bool>(3, true));
+}
+
 }  // namespace

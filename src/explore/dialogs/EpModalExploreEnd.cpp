@@ -1,5 +1,7 @@
 #include "explore/dialogs/EpModalExploreEnd.h"
 
+#include <limits>
+
 #include "common/Localize.h"
 #include "common/loader/LoaderMain.h"
 #include "core/ClickEvents.h"
@@ -317,6 +319,7 @@ void EpModalExploreEnd::ChangeSaleModeData(bool on) {
         _saleInfo.anim_Borad->Play(on ? AnimName_BoradIn : AnimName_BoradOut);
     }
     if (on) {
+        ShowSaleTotal();
         SetCautionText(_textCaution_Sale, "");
         if (_isEpGauge) _epGauge->Hide();
     } else {
@@ -380,6 +383,21 @@ void EpModalExploreEnd::ShowSaleMarks() {
         SetTextMesh(PartsIconSaleNumr, "x" + std::to_string(entry->saleCount), icon);
     }
     SetActiveObject(BtnNameSaleOk, !_saleInfo.SaleList.empty(), CanvasName);
+    ShowSaleTotal();
+}
+
+// The sign's coins are what the picked finds fetch, as the sale's question will add them up: a coin plate with no
+// figure on it read as a price left blank.
+void EpModalExploreEnd::ShowSaleTotal() {
+    const auto& list = _sceneArgument->ExEvMgr->GetItemManager()->GetItemList();
+    int total = 0;
+    for (const ItemSaleInfo& sale : _saleInfo.SaleList) {
+        if (sale.itemIdx < 0 || sale.itemIdx >= CountOf(list)) continue;
+        const auto& find = *list.at(sale.itemIdx);
+        if (find.type != DataType::Farm) continue;
+        total += Parts::UI::ModalSaleCheck::UnitPrice({}, Utility::GetItemData(find.value)) * sale.saleCount;
+    }
+    SetTextMesh(TextNameSaleTotal, Utility::GetNumString(total, std::numeric_limits<int>::max(), true), PartsSaleBorad);
 }
 
 void EpModalExploreEnd::BtnFuncSaleGo() {
@@ -412,6 +430,7 @@ Routine EpModalExploreEnd::SaleTresure() {
         co_return;
     }
     _saleInfo.SaleList.clear();
+    ShowSaleTotal();
     co_await CreateItemList();
     SetActiveObject(BtnNameSaleOk, false, CanvasName);
     // The sold finds only leave the list; the line says where their coins went.

@@ -85,7 +85,7 @@ public:
     static constexpr auto PartsCategory = "Category", ToggleItemList = "TG_Category01",
                           ToggleItemSale = "TG_Category02";
     static constexpr auto AnimName_BoradIn = "signboard_anim_in", AnimName_BoradOut = "signboard_anim_out",
-                          PartsSaleBorad = "Signboard_Sale";
+                          PartsSaleBorad = "Signboard_Sale", TextNameSaleTotal = "TX_saleTotal";
     static constexpr auto PartsNoItem = "no_item", TextNoItem = "TX_message";
     static constexpr int ThisModalOrder = UISortOrder::ItemDetail, MessageModalOrder = UISortOrder::ItemDetailOnModal,
                          ModalItemDetailOrder = UISortOrder::ItemDetailOnModal,
@@ -126,6 +126,7 @@ private:
     void ChangeSaleModeData(bool on);
     bool SetSaleItem(int no);
     void ShowSaleMarks();
+    void ShowSaleTotal();
     void BtnFuncSaleGo();
     void _OnSaleAnswer(bool yes);
     Routine SaleTresure();

@@ -298,6 +298,9 @@ Ref<Explore::ExploreStart> Start(Request& request) {
         const auto islands = std::move(log.islands);
         log = VoyageLog{};
         log.islands = islands;
+        if (const auto island = std::ranges::find(islands, where->islandId, &VoyageLog::IslandFlags::islandId);
+            island != islands.end())
+            log.securedFlags = island->flags;
         log.isExplore = true;
         log.checkpointId = checkpointId;
         log.oceanId = where->oceanId;

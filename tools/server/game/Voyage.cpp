@@ -55,9 +55,11 @@ Ref<Response::UserExploreProgress> Voyage::Progress() const {
     progress->event_order = static_cast<std::uint8_t>(log.eventOrder);
     progress->deck_no = static_cast<std::uint8_t>(log.deckNo);
     progress->latest_event_id = static_cast<std::int16_t>(log.latestEventId);
+    // The flags are what earlier voyages secured; the set counts this voyage's finds too, so that the find that
+    // completes it is told as it comes.
+    progress->is_treasure_flgs = log.securedFlags;
     for (const auto& island : log.islands) {
         if (island.islandId != log.islandId) continue;
-        progress->is_treasure_flgs = island.flags;
         progress->is_treasure_comp = !island.flags.empty() && std::ranges::all_of(island.flags, std::identity{});
     }
     progress->treasure_info = log.found;

@@ -38,6 +38,9 @@ struct VoyageLog : Object {
     std::vector<Ref<Response::ExploreRewardData>> found;
     std::vector<std::int16_t> clearEventIds;
     std::vector<IslandFlags> islands;
+    // The island's treasures as the voyage set out: the ones secured on earlier voyages, which its chests show apart
+    // from those that this voyage finds, after a restart too.
+    std::vector<bool> securedFlags;
     // The raid boss met at the last raid event, until it is beaten or left.
     int raidMemberId = 0;
     // Every raid boss met on this voyage: one left standing has moved off until the next.
@@ -46,8 +49,8 @@ struct VoyageLog : Object {
     // boss guards is not cleared by it.
     bool isRaidBossLeft = false;
     FIELDS(isExplore, checkpointId, oceanId, islandId, deckNo, areaOrder, eventOrder, latestEventId, isBattleAhead,
-           isBattle, enemyPartyId, skipState, clearFlag, otomos, enemies, found, clearEventIds, islands, raidMemberId,
-           raidsMet, isRaidBossLeft);
+           isBattle, enemyPartyId, skipState, clearFlag, otomos, enemies, found, clearEventIds, islands, securedFlags,
+           raidMemberId, raidsMet, isRaidBossLeft);
 
     // Reached its end with every raid boss that it met beaten.
     bool IsCheckPointCleared() const;
