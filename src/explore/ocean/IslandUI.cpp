@@ -555,7 +555,7 @@ void IslandUI::_TellWhyNoSearch() {
     const auto ocean = _oceanInfo.GetSelOcean();
     if (!ocean) return;
     GameManager::PlaySE(MrlSE::se0003);
-    const char* words = ocean->is_complete ? "この海の島はすべて見つかりました"
+    const char* words = ocean->is_complete   ? "この海の島はすべて見つかりました"
                         : _HoldsOtherChart() ? "この海の島は、この海の海図で探せます"
                                              : "霧の向こうの島は、海図で探せます\n海図はマーケットで買えます";
     UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
