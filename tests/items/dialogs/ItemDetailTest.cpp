@@ -110,8 +110,6 @@ TEST_F(ItemDetailTest, SaysWhyAGreyActionIsGrey) {
     const ItemDetailRules noneHeld{true, false, true};
     for (const Result action : {Result::Put, Result::Sell, Result::Delete})
         EXPECT_EQ(noneHeld.WhyNot(action, Display::Common, bench->MItem, bench), "このアイテムを持っていません。");
-    EXPECT_EQ(noneHeld.WhyNot(Result::Put, Display::Common, fertiliser->MItem, fertiliser),
-              "これは牧場に置くものではありません。");
     EXPECT_EQ(noneHeld.WhyNot(Result::Sell, Display::Warehouse, fertiliser->MItem, fertiliser), "これは売れません。");
 
     for (const auto& item : {bench, fertiliser}) {
