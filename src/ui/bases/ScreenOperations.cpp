@@ -270,8 +270,7 @@ void ScreenOperations::DeleteTouch(const Handle<SceneObject>& obj) {
     if (const auto touch = ComponentOf<ImgTouchCom>(obj)) touch->DestoryTouch();
 }
 
-// A click whose press and release land in one frame touches too, where it left a touch-skip waiting.
-bool ScreenOperations::CheckDisplayTouch() { return Input::PressedCount() > 0 || Input::DownsThisFrame() > 0; }
+bool ScreenOperations::CheckDisplayTouch() { return Input::PressedCount() > 0; }
 
 Routine ScreenOperations::WaitForSecond_TouchSkip(float timeOut) {
     for (float elapsed = 0; elapsed < timeOut && !CheckDisplayTouch(); elapsed += Time::Delta()) co_await NextFrame();
