@@ -410,6 +410,15 @@ void FarmItems::KeepMyAvatarClearOfFoot(float footUnits) {
     camera.KeepClearOfFoot(FromHerFeet(*_myAvatar->Owner(), box), footUnits + FeetGap);
 }
 
+void FarmItems::KeepMyAvatarClearOfTop() {
+    if (!_myAvatar || !_myAvatar->IsValid()) return;
+    const Rect box = FigureBox(*_myAvatar->Owner());
+    if (box.IsEmpty()) return;
+    EndOpening();
+    _isMyAvatarKeptInView = false;
+    _farmMgr->FarmCamera->KeepClear(box);
+}
+
 void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
     _isMyAvatarKeptInView = true;
     _keptInViewTarget = target;
