@@ -14,6 +14,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -71,6 +72,26 @@ void Expect(Journey& journey, Arguments& arguments) {
         const bool isThere = std::ranges::any_of(
             texts, [&](const std::string& text) { return isExact ? text == wanted : Strings::Contains(text, wanted); });
         return isThere != isAbsent ? "" : "it says \"" + Strings::Join(texts, "\", \"") + "\"";
+    });
+}
+
+// Where the next letter goes, as the blinking caret shows it: `none` for a field that nothing typed would reach.
+void Caret(Journey& journey, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const std::string wanted = arguments.Word();
+    journey.Await([&]() -> std::string {
+        std::vector<std::string> seen;
+        for (const Handle<SceneObject>& object : View::Find(path)) {
+            const auto field = object->GetComponent<InputField>();
+            if (!field || !field->textComponent) continue;
+            const std::optional<Text::Caret>& caret = field->textComponent->caret;
+            const bool drawn = field->IsFocused() && caret;
+            const std::string at = drawn ? std::to_string(caret->position) : "none";
+            if (at == wanted) return {};
+            seen.push_back(at);
+        }
+        if (seen.empty()) return "no input field is visible";
+        return "its caret is at " + Strings::Join(seen, ", ");
     });
 }
 
@@ -779,6 +800,7 @@ const StepDefinition Steps[] = {
     {"behind PATH PATH", Behind},
     {"picture PATH NAME [lit]", Picture},
     {"expect PATH [is|not] TEXT", Expect},
+    {"caret PATH N|none", Caret},
     {"page TEXT", Page},
     {"follow TEXT", Follow},
     {"shot NAME", [](Journey& journey, Arguments& arguments) { journey.Screenshot(arguments.Word()); }},
