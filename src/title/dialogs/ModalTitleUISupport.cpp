@@ -27,8 +27,7 @@ Routine ModalTitleUISupport::SetUp() {
             if (!Device::OpenUrl(infos->urlOfficial))
                 UI::UICommonMessage::Create(Localize("ブラウザを開けませんでした。"), {}, order + 2);
         };
-        UI::ModalCommonYesNoMedium::Create(TitleText(TextLabel::TITLE_SUPPORT_OPENBROWSER), open, nullptr, true,
-                                           order);
+        UI::ModalCommonYesNoMedium::Create(TitleText(TextLabel::TITLE_SUPPORT_OPENBROWSER), open, nullptr, true, order);
     });
     OnClick("BTN_contact", DecideSound, [=] { ModalTitleUIContactUs::Create(order); });
     CloseOnClick("BTN_Close");
