@@ -1,6 +1,9 @@
 #include "tutorial/GuideCtrl.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "platform/anim/Tween.h"
 #include "platform/base/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -44,7 +47,13 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
 
 void GuideCtrl::OnCreate() {
     PointerEvents::Of(_bgObj)->onClick.Add(Bind(this, [this](const PointerEvent&) {
-        if (_isTapOk && !_isObjTouch && !_isTargetScene) _OnClick();
+        if (_isTapOk && !_isObjTouch && !_isTargetScene) return _OnClick();
+        // What lies under the guide (Water all, a plot) keeps still until the step's own target is tapped: say so,
+        // where the tap seemed lost.
+        if (_isTapOk && _isObjTouch) {
+            UI::UICommonMessage::Create(Localize("ツアーは指している所をタップすると進みます。"), {},
+                                        UISortOrder::MessageOnModal);
+        }
     }));
 }
 

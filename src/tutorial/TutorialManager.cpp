@@ -98,6 +98,7 @@ void TutorialManager::Restart() {
     _requestCallback = nullptr;
     _FunctionExecute = nullptr;
     IsFarmPutMode = false;
+    _isBonusAhead = _isBonusChecking = false;
     Progress().ClearSendParameter();
 }
 

@@ -117,6 +117,10 @@ private:
     Callback<bool()> _FunctionExecute;
     // The save at the end of the tutorial.
     Ref<Job> _saving;
+    // The login bonus that the tour asked for: its check, and then its notices, have not all gone yet. A farm step
+    // after it waits for them, so that its words never stand over the bonus or the day's news.
+    bool _isBonusAhead = false;
+    bool _isBonusChecking = false;
 };
 
 }  // namespace MrlApp::Parts::Tutorial

@@ -100,6 +100,11 @@ void TutorialManager::_IdleStart() {
 void TutorialManager::_IdleExecute() {
     if (!_curMPack) return _SetState(StateNo::Neutral);
     if (_curSceneNo != _curMPack->sceneNo) return;
+    if (_isBonusAhead && _curSceneNo == SceneNo::Farm_Home) {
+        const auto notices = GameManager::NoticeChecker();
+        if (_isBonusChecking || (notices && notices->IsBusy())) return;
+        _isBonusAhead = false;
+    }
     if (!_curRequest) _curRequest = MakeRequest(*_curMPack);
     // Words after a tap on the farm ("The harvest went to your warehouse") wait until she has done it.
     if (_curRequest->targetType == TargetType::None && _curSceneNo == SceneNo::Farm_Home && TutorialFarm::IsWorking())
@@ -255,16 +260,17 @@ void TutorialManager::_StartLoginBonus() {
     const auto held = GameManager::NoticeChecker();
     if (held) held->SetWait(true);
     _saving = StartRoutine(this, ActionTutorial::UpTutorial());
-    _FunctionExecute = [saving = _saving, held] {
+    _FunctionExecute = Bind(this, [this, saving = _saving, held] {
         if (!saving->IsDone()) return false;
         // Only the queue that was held is released, so that no other's pauses are lifted.
         if (held) held->SetWait(false);
         if (const auto notices = GameManager::NoticeChecker()) {
+            _isBonusAhead = _isBonusChecking = true;
             notices->RestCheckLoginBonus();
-            notices->CheckLoginBonus();
+            notices->CheckLoginBonus(Bind(this, [this] { _isBonusChecking = false; }));
         }
         return true;
-    };
+    });
 }
 
 }  // namespace MrlApp::Parts::Tutorial

@@ -24,6 +24,8 @@ public:
     void SetWait(bool isWait);
     // Neither paused nor showing a notice, and the queue is empty.
     bool IsOperationSceneAction() const { return !_isWait && !_execData && _noticeList.empty(); }
+    // A notice is on the screen, or waits for its turn.
+    bool IsBusy() const { return _execData || !_noticeList.empty(); }
     // The next to be shown comes first.
     const std::vector<Ref<UserNotice>>& Queued() const { return _noticeList; }
     // Empties the queue and leaves it paused, until the next SetWait(false).

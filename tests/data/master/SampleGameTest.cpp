@@ -254,7 +254,8 @@ TEST_F(SampleGameTest, EveryItemHasItsIconAndItsDrawings) {
     }
 }
 
-// The required tutorial must be one that the farm wakes and resumes, and that only its login bonus ends.
+// The required tutorial must be one that the farm wakes and resumes, and that only its login bonus ends: after it
+// come at most words on the farm, which ask for nothing but a tap.
 TEST_F(SampleGameTest, TheTutorialEndsWithTheLoginBonusAndResumesOnTheFarm) {
     using namespace Parts::Tutorial;
     using Step = MasterTutorials::Pack;
@@ -272,7 +273,12 @@ TEST_F(SampleGameTest, TheTutorialEndsWithTheLoginBonusAndResumesOnTheFarm) {
         EXPECT_EQ(tutorial->wakeupValue, ToInt(SceneNo::Farm_Home));
         const auto& steps = tutorial->packs;
         ASSERT_FALSE(steps.empty());
-        EXPECT_TRUE(isLoginBonus(*steps.back()));
+        const auto bonus = std::ranges::find_if(steps, [&](const Ref<Step>& step) { return isLoginBonus(*step); });
+        ASSERT_NE(bonus, steps.end());
+        for (auto after = std::next(bonus); after != steps.end(); ++after) {
+            EXPECT_EQ((*after)->sceneNo, SceneNo::Farm_Home);
+            EXPECT_EQ((*after)->targetType, TargetType::None);
+        }
         EXPECT_EQ(steps.back()->advanceId, tutorial->advanceLastId);
         EXPECT_EQ(std::ranges::count_if(steps, [&](const Ref<Step>& step) { return isLoginBonus(*step); }), 1);
 

@@ -13,6 +13,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
@@ -685,6 +687,28 @@ std::optional<std::tuple<int, float, std::uint64_t>> DrawDepthOf(const SceneObje
 
 // Until every visible object of the first lies under one of the second that covers it and is drawn in front of it:
 // what a curtain or a dimming panel hides, whether or not it also keeps touches off.
+// Until each visible object of it draws solid, by its own colour and the groups above it, so that no word or picture
+// under it shows through: a common message over the words of a dialog.
+void Opaque(Journey& journey, Arguments& arguments) {
+    // The most it showed, since a message that never came solid is gone by the time the wait gives up.
+    auto most = std::make_shared<std::optional<float>>();
+    journey.Await([path = arguments.Word(), most]() -> std::string {
+        const auto found = View::Find(path);
+        const auto problem = [&most] {
+            return *most ? fmt::format("it was drawn at {:.0f} % alpha at most", 100 * **most) : "it is not visible";
+        };
+        if (found.empty()) return problem();
+        for (const Handle<SceneObject>& one : found) {
+            const auto graphic = one->GetComponent<Graphic>();
+            if (!graphic) return fmt::format("{} draws nothing of its own", one->name);
+            const float alpha = graphic->color.a * CanvasGroup::AlphaAt(*one);
+            *most = std::max(alpha, most->value_or(0));
+            if (alpha < 0.99f) return problem();
+        }
+        return "";
+    });
+}
+
 void Behind(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
     const std::string coverPath = arguments.Word();
@@ -798,6 +822,7 @@ const StepDefinition Steps[] = {
     {"shown-inside PATH PATH [MARGIN]", ShownInside},
     {"shown-near PATH PATH GAP", ShownNear},
     {"behind PATH PATH", Behind},
+    {"opaque PATH", Opaque},
     {"picture PATH NAME [lit]", Picture},
     {"expect PATH [is|not] TEXT", Expect},
     {"caret PATH N|none", Caret},

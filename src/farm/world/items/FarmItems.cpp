@@ -514,6 +514,38 @@ std::vector<Rect> FarmItems::PreviewShown() const {
     return shown;
 }
 
+bool FarmItems::_IsPreviewHiddenAt(const Footprint& cells) const {
+    // Each cell's middle, and the place half a cell above it where a bag's sign or a low thing's top shows.
+    std::vector<Vec2> points;
+    for (int y = cells.y; y <= cells.LastY(); ++y) {
+        for (int x = cells.x; x <= cells.LastX(); ++x) {
+            const Vec2 middle = FarmTools::GridToPos(x, y);
+            points.push_back(middle);
+            points.push_back(middle + Vec2(0, FarmType::GridHarfH));
+        }
+    }
+    return std::ranges::any_of(_listItem, [&](const Handle<PartsItem>& item) {
+        if (!item || !item->IsValid()) return false;
+        if (const auto object = item->GetHObject().As<HObjectFarmItem>()) {
+            for (const auto& mark : object->StateIcons()) {
+                if (!mark || !MarkPicture(*mark)) continue;
+                const Rect box = MarkBounds(mark);
+                if (std::ranges::any_of(points, [&](Vec2 point) { return box.Contains(point); })) return true;
+            }
+        }
+        const Footprint its = item->GetFootprint();
+        if (item->IsGround() || (its.x <= cells.LastX() && its.y <= cells.LastY())) return false;
+        const auto box = item->GetViewBox();
+        if (box.kind != IItemBase::ViewBox::Kind::Corners) return false;
+        return std::ranges::any_of(points, [&](Vec2 point) {
+            const bool isWithin =
+                box.from.x <= point.x && point.x <= box.to.x && box.from.y <= point.y && point.y <= box.to.y;
+            const Vec2 offset = item->GetPos() - point;
+            return isWithin && item->IsHit(offset.x, offset.y);
+        });
+    });
+}
+
 int FarmItems::MyAvatarHiddenAt(int gridX, int gridY) {
     if (!_myAvatar || !_myAvatar->IsValid()) return 0;
     const Vec2 here = _myAvatar->GetPos();

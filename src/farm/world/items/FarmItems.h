@@ -235,6 +235,9 @@ private:
     // The items whose cells lie within reach of hers, found through the farm's grid rather than among them all.
     std::vector<Handle<PartsItem>> _ItemsNearMyAvatar(int reach);
     std::vector<Handle<PartsItem>> _ItemsNear(int gridX, int gridY, int reach);
+    // Whether a preview on these cells would show in part only: a mark of any item over its cells or just above
+    // them, where a bag's sign stands, or the picture of a thing that stands in front of them.
+    bool _IsPreviewHiddenAt(const Footprint& cells) const;
     // The box of the crops that touch, cell by cell, the one nearest her; empty on a farm with none.
     Rect _FieldNearMyAvatar() const;
     // The box of the crops that touch, cell by cell, this one, their marks included; empty for a field too large to

@@ -162,13 +162,16 @@ void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional
         return !keepOff || IsOffHer(Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH()), *keepOff, her);
     };
     // Where a placed thing's picture stands over its foot, as the scarecrow's over a bench just behind it, the
-    // preview shows only in part and faded and is hard to find. What lies flat, and seeds sown in rows, keep their
-    // start, as beside another thing.
+    // preview shows only in part and faded and is hard to find. What lies flat, and seeds sown in rows, may start
+    // beside another thing, but not behind a tree's trunk or a bed of sunflowers, nor under a field's marks, where
+    // a bag of seeds showed only in part.
     const auto master = preview.GetFarmItem();
     const bool isLaidInRows = preview.IsGround() || (master && master->Attribute.isSeed);
     const auto isSeen = [&](int x, int y) {
-        if (!keepOff || isLaidInRows) return true;
+        if (!keepOff) return true;
         const Footprint cells = Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH());
+        if (_IsPreviewHiddenAt(cells)) return false;
+        if (isLaidInRows) return true;
         const Vec2 foot = FarmTools::GridToPosItem(x, y, preview.GetSizeW(), preview.GetSizeH(), isFlip);
         return std::ranges::none_of(_listItem, [&](const Handle<PartsItem>& item) {
             if (!item || !item->IsValid() || item->IsGround()) return false;
