@@ -340,8 +340,9 @@ void FarmItems::Update() {
     for (std::size_t i = 0; i < _listItem.size(); ++i) _listItem[i]->ItemUpdate();
     _KeepMyAvatarInView();
     _KeepOpeningClear();
-    _KeepMarksBehindMyAvatar();
 }
+
+void FarmItems::LateUpdate() { _KeepMarksBehindMyAvatar(); }
 
 namespace {
 
@@ -660,6 +661,8 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
             // A companion's gauge floats over it as its icons do.
             std::vector<Handle<HObject>> marks(drawn->StateIcons().begin(), drawn->StateIcons().end());
             if (drawn->HpBar()) marks.push_back(drawn->HpBar());
+            // One taken away as she waters or harvests shrinks where it stood, still over her unless kept behind.
+            for (const auto& leaving : drawn->LeavingIcons()) marks.push_back(leaving);
             for (const auto& mark : marks) {
                 if (!mark || !MarkPicture(*mark)) continue;
                 const float depth = ownDepth(mark);

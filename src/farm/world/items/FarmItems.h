@@ -42,6 +42,8 @@ public:
     // Ends when everything has loaded and stands in its place.
     Routine InitData();
     void Update();
+    // Once the frame's animations have posed her and moved the marks: what lies over her is seen as it is drawn.
+    void LateUpdate();
     void Dispose();
 
     // ---- Keeping in step with the data. What is removed leaves in the next Update.
