@@ -332,7 +332,8 @@ void EpModalExploreEnd::ChangeSaleModeData(bool on) {
         SetCautionText(_textCaution_Sale, "");
         if (_isEpGauge) _epGauge->Hide();
     } else {
-        SetCautionText("", "");
+        // A banner at sea goes by while the voyage sails on: the set's reward stays in words where the finds are.
+        SetCautionText(_sceneArgument->ExEvMgr->TreasureSetRewardText(), "");
         _saleInfo.SaleList.clear();
         if (_isEpGauge) _epGauge->Show();
     }

@@ -353,6 +353,7 @@ Routine ExploreEventManager::Init() {
     // What the voyage began with was told before; a raid from the list brings no treasures of an island.
     _isTreasureSetTold = info->IsFromRaidList || GetUserExplore()->isTreasureComp;
     _wasTreasureSetComplete = _isTreasureSetTold;
+    _wasSetCompleteAtStart = _isTreasureSetTold;
 
     if (info->IsFromRaidList) {
         info->Omakase->Init(true);
@@ -389,6 +390,8 @@ Routine ExploreEventManager::Init() {
 }
 
 void ExploreEventManager::ExploreReStart_BforeRestart() {
+    // The voyage set out again finds the set complete already: its reward is not this voyage's.
+    if (const auto progress = GetUserExplore(); progress && progress->isTreasureComp) _wasSetCompleteAtStart = true;
     GetActionExplore()->ClearExploreData();
     ReCreateActionExplore();
 }

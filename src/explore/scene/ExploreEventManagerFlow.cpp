@@ -180,9 +180,13 @@ Routine ExploreEventManager::ShowTreasureSetComplete() {
 }
 
 std::string ExploreEventManager::TreasureSetPostedText() {
+    return _wasTreasureSetComplete ? std::string() : TreasureSetRewardText();
+}
+
+std::string ExploreEventManager::TreasureSetRewardText() {
     const auto progress = GetUserExplore();
     const auto island = GetActionExplore()->GetMstIsland();
-    if (_wasTreasureSetComplete || !progress || !progress->isTreasureComp || !island || !island->RewardItem) return {};
+    if (_wasSetCompleteAtStart || !progress || !progress->isTreasureComp || !island || !island->RewardItem) return {};
     const auto& prize = *island->RewardItem;
     const auto reward = Utility::GetUtilityItemData(prize.type, prize.value, prize.quantity, true);
     std::string text = GetGameText(TextLabel::ISTEXT_TREASURE_REWARD_POSTED, Trd);
