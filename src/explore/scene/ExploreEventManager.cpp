@@ -95,7 +95,7 @@ std::optional<Routine> ExploreEventManager::SetFunc_Explore(const ExploreData& d
         case Explorefunc::Auto_Go: StartRoutine(this, LoadNextEventData()); return std::nullopt;
         case Explorefunc::NextMove: return ExploreFuncNextMove(data.eventMsg, data.addEventType);
         case Explorefunc::Event: return ExploreFuncEvent(data.eventMsg);
-        case Explorefunc::BtnEvent: ExploreFuncBtnEvent(); return std::nullopt;
+        case Explorefunc::BtnEvent: ExploreFuncBtnEvent(data.eventMsg); return std::nullopt;
         case Explorefunc::GetTresure: return ExploreFuncGetTresure(data.eventMsg);
         case Explorefunc::AreaStart: return ExploreFuncAreaStart();
         case Explorefunc::AreaClear: return ExploreFuncAreaClear();
@@ -170,7 +170,7 @@ void ExploreEventManager::SetExploreQueue_Event(const Ref<MoveData>& data) {
         BtlInfo()->Omakase->PremiumForceStop(OmakaseMode::PremiumStopType::Boss);
     SetExploreQueue(Explorefunc::SystemEventCount);
     SetExploreQueue(Explorefunc::NextMove, TextOf(data), 1);
-    SetExploreQueue(Explorefunc::BtnEvent);
+    SetExploreQueue(Explorefunc::BtnEvent, TextOf(data));
     CheckExploreData_Tresure(data);
     ExploreFuncLoadOn();
 }

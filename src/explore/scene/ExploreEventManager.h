@@ -224,7 +224,7 @@ public:
     void ExploreFuncBtnWait_Go();
     Routine ExploreFuncNextMove(std::string text, int eventType);
     Routine ExploreFuncEvent(std::string text);
-    void ExploreFuncBtnEvent();
+    void ExploreFuncBtnEvent(const std::string& text);
     Routine ExploreFuncGetTresure(std::string text);
     // Once a find completes the island's three treasures: says so, and what the set earned.
     Routine ShowTreasureSetComplete();

@@ -133,7 +133,7 @@ Routine ExploreEventManager::ExploreFuncEvent(std::string text) {
     ExploreFuncLoadOn();
 }
 
-void ExploreEventManager::ExploreFuncBtnEvent() {
+void ExploreEventManager::ExploreFuncBtnEvent(const std::string& text) {
     const auto& omakase = BtlInfo()->Omakase;
     if (omakase->IsContinueOmakaseStartBattle()) {
         CallBattleAproch();
@@ -143,6 +143,8 @@ void ExploreEventManager::ExploreFuncBtnEvent() {
     ExploreFuncLoadOff();
     WaitParty();
     _exploreMenu->OpenBtnMenu(2, true, false);
+    // What was met stays said while Fight, Avoid and Items wait on it, where its word had passed before they came.
+    if (!text.empty()) SetMenuEventMessageWaitMode(text);
     SetCharTouch(true);
     omakase->PremiumForceStopClear();
 }
