@@ -89,6 +89,7 @@ private:
 
     void TouchCheckPoints(int no);
     void _TellWhatOpens(int no);
+    void _TellOpenedPoint();
     void btnFuncGoExplore();
     void btnFuncReward();
     void DestroyExploreStartDlg(int isHome);
@@ -107,6 +108,8 @@ private:
     Ref<Response::UserIsland> _userIsland;
     int _type = 0;
     int _selPoint = 0;
+    // The point that the last cleared one opened, or -1.
+    int _openedPoint = -1;
     int _nowPoint = 0;
     bool _isRaid = false;
     bool _isReady = false;
