@@ -92,6 +92,7 @@ private:
     void _TellOpenedPoint();
     void btnFuncGoExplore();
     void btnFuncReward();
+    void _TellTreasure(int slot);
     void DestroyExploreStartDlg(int isHome);
     Routine _RefreshOcean();
     void btnFuncBack();
