@@ -25,11 +25,15 @@ struct StandInExplore : Testing::WireTest {
     static Fields Report(const std::string& field, const std::string& json) { return {{field, json}}; }
 };
 
-// A raid met on the way shows the party's figures before its first attack: they come with the start.
+// A raid met on the way shows the party's figures before its first attack: they come with the start. A raid is
+// fought at full HP, so a companion hurt earlier counts with its whole.
 TEST_F(StandInExplore, TheStartCarriesThePartysFigures) {
+    Control("do hurt all 5");
+    ASSERT_EQ(Control("get companions.all.0.vit_cur"), "5");
     const auto start = Post<ExploreStart>("sm_explore_start", {{"checkpoint_id", Beach}, {"deck_no", "1"}});
     ASSERT_TRUE(start->sum_info);
-    EXPECT_EQ(std::to_string(start->sum_info->sum_hp), Control("get companions.all.0.vit_cur"));
+    EXPECT_EQ(std::to_string(start->sum_info->sum_hp), Control("get companions.all.0.vit_max"));
+    EXPECT_GT(start->sum_info->sum_hp, 5);
     EXPECT_EQ(std::to_string(start->sum_info->sum_atk), Control("get companions.all.0.atk_cur"));
     EXPECT_EQ(std::to_string(start->sum_info->sum_def), Control("get companions.all.0.def_cur"));
     EXPECT_GT(start->sum_info->sum_atk, 0);

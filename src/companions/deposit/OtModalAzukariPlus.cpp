@@ -59,6 +59,18 @@ Routine OtModalAzukariPlus::OnStart(Ref<SceneArgument>) {
                       }),
                  CanvasName);
     SetPushButon("BTN_kakutyou", Bind(this, &OtModalAzukariPlus::BtnFuncKakutyou), CanvasName);
+    // The grey Expand says why, as the red line does, where a tap went unanswered.
+    SetPushButon("BTN_kakutyou_off",
+                 Bind(this,
+                      [this] {
+                          const CudeInfo& info = _cubeInfo[_tabNo];
+                          GameManager::PlaySE_Cansel();
+                          Parts::UI::UICommonMessage::Create(
+                              GetGameText(Capacity() >= info.max ? OTOMOMENU_AZUKARI_PLUS_WARN_MAX
+                                                                 : OTOMOMENU_AZUKARI_PLUS_WARN_ITEM),
+                              {}, MessageModalOrder);
+                      }),
+                 CanvasName);
     SetPushButon("BTN_tab01", Bind(this, &OtModalAzukariPlus::BtnFuncTab), CFG_PiyoIdx, CanvasName);
     SetPushButon("BTN_tab02", Bind(this, &OtModalAzukariPlus::BtnFuncTab), CFG_PinkIdx, CanvasName);
 

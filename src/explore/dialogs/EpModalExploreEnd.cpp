@@ -1,5 +1,6 @@
 #include "explore/dialogs/EpModalExploreEnd.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "common/Localize.h"
@@ -220,6 +221,14 @@ Routine EpModalExploreEnd::CreateItemList() {
         isPost = isPost || GoesToPost(list[i]->state);
     }
     SetActiveObject(PartsNoItem, list.empty(), CanvasName);
+    // An empty list after a sale means the finds went for coins, not that nothing was found.
+    const bool anySold = std::ranges::any_of(getItems->ActionExplore()->GetTreasureAllItems(), [](const auto& item) {
+        return item->state == ExploreTreasureState::Sold;
+    });
+    const int emptyText = _saleInfo.SaleMode ? TextLabel::EPTEXT_ITEMGET_NOTSALE
+                          : anySold          ? TextLabel::EPTEXT_ITEMGET_ALLSOLD
+                                             : TextLabel::EPTEXT_ITEMGET_NOTITEM;
+    SetTextMesh(TextNoItem, Manager().GetGameText(emptyText), PartsNoItem);
     SetScrollPos(ItemIconMask, 1, PartsTankenReward);
     co_await NextFrame();
     const float height = _itemBase->LocalRect().height;
@@ -323,7 +332,8 @@ void EpModalExploreEnd::ChangeSaleModeData(bool on) {
         SetCautionText(_textCaution_Sale, "");
         if (_isEpGauge) _epGauge->Hide();
     } else {
-        SetCautionText("", "");
+        // A banner at sea goes by while the voyage sails on: the set's reward stays in words where the finds are.
+        SetCautionText(_sceneArgument->ExEvMgr->TreasureSetRewardText(), "");
         _saleInfo.SaleList.clear();
         if (_isEpGauge) _epGauge->Show();
     }
@@ -378,6 +388,9 @@ void EpModalExploreEnd::ShowSaleMarks() {
         const auto entry = std::ranges::find(_saleInfo.SaleList, i, &ItemSaleInfo::itemIdx);
         const bool isOn = entry != _saleInfo.SaleList.end();
         SetActiveObject(PartsIconSaleMark, isOn, icon);
+        // The mark's own count stands in for the found count while it shows, so "x2" is not read twice.
+        const auto& finds = _sceneArgument->ExEvMgr->GetItemManager()->GetItemList();
+        SetActiveObject(PartsIconGetNum, !isOn && i < CountOf(finds) && finds[i]->quantity > 1, icon);
         if (!isOn) continue;
         SetTextMesh(PartsIconSaleOrder, entry->saleNo, icon);
         SetTextMesh(PartsIconSaleNumr, "x" + std::to_string(entry->saleCount), icon);

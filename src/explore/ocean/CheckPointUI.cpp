@@ -302,6 +302,14 @@ void CheckPointUI::UpdateCheckPointMark(const Ref<::Common::Loader::LoadOperatio
         if (roads) SetActiveObject(RoadName(no), info && info->isEnter, Below(roads));
     }
     _selPoint = _nowPoint = rememberedPoint >= 0 ? rememberedPoint : firstOpen >= 0 ? firstOpen : 0;
+    // The point sailed to last is cleared and the next one stands open: once in a while of play, it is said, where
+    // it opened with no word as the map came back.
+    _openedPoint = -1;
+    if (rememberedPoint >= 0) {
+        const auto last = GetCheckPointInfo(rememberedPoint);
+        const auto next = GetCheckPointInfo(rememberedPoint + 1);
+        if (last && last->isClear && next && next->isEnter && !next->isClear) _openedPoint = rememberedPoint + 1;
+    }
     if (const auto base = GetGameObject("symbolbase", CanvasName)) {
         const Vec3 at = base->LocalPosition();
         base->SetLocalPosition(Vec3(at.x + MapShift(withData), at.y, 1));
@@ -343,6 +351,7 @@ Routine CheckPointUI::_AvatarReady() {
     SetAvatarClsStartPos();
     _isReady = true;
     SetPushEnable(true);
+    _TellOpenedPoint();
 }
 
 Vec2 CheckPointUI::_SymbolPosition(int no) const {
@@ -432,6 +441,17 @@ void CheckPointUI::TouchCheckPoints(int no) {
     if (!_bgChangeNow) CallBgChange();
     SetCheckPintWindow();
     _Pulse(_selPoint, true);
+}
+
+void CheckPointUI::_TellOpenedPoint() {
+    const auto info = GetCheckPointInfo(_openedPoint);
+    if (!info || !info->master) return;
+    const std::string told = fmt::format("ExpPointOpenTold{}", info->master->checkpointId);
+    if (GameManager::GetVolatilityData<bool>(told, false)) return;
+    GameManager::SetVolatilityData<bool>(told, true);
+    UICommonMessage::Create(
+        fmt::format(fmt::runtime(Localize("「{}」に行けるようになりました。タップして出発できます")), info->name), {},
+        OceanRules::CommonMessageOrder);
 }
 
 // A locked area is grey and takes no trip: the tap on it is the player asking what opens it, which is clearing

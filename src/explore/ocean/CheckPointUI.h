@@ -89,6 +89,7 @@ private:
 
     void TouchCheckPoints(int no);
     void _TellWhatOpens(int no);
+    void _TellOpenedPoint();
     void btnFuncGoExplore();
     void btnFuncReward();
     void _TellTreasure(int slot);
@@ -108,6 +109,8 @@ private:
     Ref<Response::UserIsland> _userIsland;
     int _type = 0;
     int _selPoint = 0;
+    // The point that the last cleared one opened, or -1.
+    int _openedPoint = -1;
     int _nowPoint = 0;
     bool _isRaid = false;
     bool _isReady = false;

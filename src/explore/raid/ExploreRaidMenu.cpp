@@ -235,6 +235,12 @@ void ExploreRaidMenu::SetStartHPGauge() {
     SetActiveObject(PartsNameGaugeBase, true, Below(Canvas()));
 }
 
+namespace {
+
+constexpr float WeakOpenedWordTime = 2.5f;
+
+}  // namespace
+
 void ExploreRaidMenu::UpdateHpGauge(bool isLast) {
     if (!_expEvMgr) return;
     if (const auto turn = _expEvMgr->GetRaiInfo_RaidTurn()) {
@@ -251,6 +257,10 @@ void ExploreRaidMenu::UpdateHpGauge(bool isLast) {
         if (const auto turn = _expEvMgr->GetRaiInfo_RaidTurn()) {
             if (turn->isWeakPoint1) UpDateWeakMark(boss, 0);
             if (turn->isWeakPoint2) UpDateWeakMark(boss, 1);
+            // A mark changing colour alone went unseen: the blow that breaks a weak point says its reward is open.
+            if (turn->isWeakPoint1 || turn->isWeakPoint2) {
+                _expEvMgr->SetMenuEventMessage(GetGameText(TextLabel::EPTEXT_BOSS_WEEK_OPENED), WeakOpenedWordTime);
+            }
         }
         return;
     }

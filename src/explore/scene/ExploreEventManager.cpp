@@ -95,7 +95,7 @@ std::optional<Routine> ExploreEventManager::SetFunc_Explore(const ExploreData& d
         case Explorefunc::Auto_Go: StartRoutine(this, LoadNextEventData()); return std::nullopt;
         case Explorefunc::NextMove: return ExploreFuncNextMove(data.eventMsg, data.addEventType);
         case Explorefunc::Event: return ExploreFuncEvent(data.eventMsg);
-        case Explorefunc::BtnEvent: ExploreFuncBtnEvent(); return std::nullopt;
+        case Explorefunc::BtnEvent: ExploreFuncBtnEvent(data.eventMsg); return std::nullopt;
         case Explorefunc::GetTresure: return ExploreFuncGetTresure(data.eventMsg);
         case Explorefunc::AreaStart: return ExploreFuncAreaStart();
         case Explorefunc::AreaClear: return ExploreFuncAreaClear();
@@ -170,7 +170,7 @@ void ExploreEventManager::SetExploreQueue_Event(const Ref<MoveData>& data) {
         BtlInfo()->Omakase->PremiumForceStop(OmakaseMode::PremiumStopType::Boss);
     SetExploreQueue(Explorefunc::SystemEventCount);
     SetExploreQueue(Explorefunc::NextMove, TextOf(data), 1);
-    SetExploreQueue(Explorefunc::BtnEvent);
+    SetExploreQueue(Explorefunc::BtnEvent, TextOf(data));
     CheckExploreData_Tresure(data);
     ExploreFuncLoadOn();
 }
@@ -353,6 +353,7 @@ Routine ExploreEventManager::Init() {
     // What the voyage began with was told before; a raid from the list brings no treasures of an island.
     _isTreasureSetTold = info->IsFromRaidList || GetUserExplore()->isTreasureComp;
     _wasTreasureSetComplete = _isTreasureSetTold;
+    _wasSetCompleteAtStart = _isTreasureSetTold;
 
     if (info->IsFromRaidList) {
         info->Omakase->Init(true);
@@ -389,6 +390,8 @@ Routine ExploreEventManager::Init() {
 }
 
 void ExploreEventManager::ExploreReStart_BforeRestart() {
+    // The voyage set out again finds the set complete already: its reward is not this voyage's.
+    if (const auto progress = GetUserExplore(); progress && progress->isTreasureComp) _wasSetCompleteAtStart = true;
     GetActionExplore()->ClearExploreData();
     ReCreateActionExplore();
 }

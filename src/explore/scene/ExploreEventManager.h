@@ -224,13 +224,16 @@ public:
     void ExploreFuncBtnWait_Go();
     Routine ExploreFuncNextMove(std::string text, int eventType);
     Routine ExploreFuncEvent(std::string text);
-    void ExploreFuncBtnEvent();
+    void ExploreFuncBtnEvent(const std::string& text);
     Routine ExploreFuncGetTresure(std::string text);
     // Once a find completes the island's three treasures: says so, and what the set earned.
     Routine ShowTreasureSetComplete();
     // What this voyage's finds completed of the island's set, said on Finish or Explore again: the reward went to
     // the post, where the banner could not name it. Empty when the set was complete before, or is not yet, or was told.
     std::string TreasureSetPostedText();
+    // The same words whether or not they were told, for a set that this voyage completed: what the finds' window
+    // keeps saying.
+    std::string TreasureSetRewardText();
     // Told once, by the banner or here: a voyage set out again begins with the set complete.
     void SetTreasureSetPostedTold() { _wasTreasureSetComplete = true; }
     Routine ExploreFuncAreaStart();
@@ -597,6 +600,7 @@ private:
     // The island's three treasures were already told complete, or were when the voyage began.
     bool _isTreasureSetTold = false;
     bool _wasTreasureSetComplete = false;
+    bool _wasSetCompleteAtStart = false;
     bool _charTouch = false;
     mutable Ref<BattleInfoData> _battleInfo;
     Ref<ExploreGetItems> _getItemManager;

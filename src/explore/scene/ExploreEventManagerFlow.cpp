@@ -133,7 +133,7 @@ Routine ExploreEventManager::ExploreFuncEvent(std::string text) {
     ExploreFuncLoadOn();
 }
 
-void ExploreEventManager::ExploreFuncBtnEvent() {
+void ExploreEventManager::ExploreFuncBtnEvent(const std::string& text) {
     const auto& omakase = BtlInfo()->Omakase;
     if (omakase->IsContinueOmakaseStartBattle()) {
         CallBattleAproch();
@@ -143,6 +143,8 @@ void ExploreEventManager::ExploreFuncBtnEvent() {
     ExploreFuncLoadOff();
     WaitParty();
     _exploreMenu->OpenBtnMenu(2, true, false);
+    // What was met stays said while Fight, Avoid and Items wait on it, where its word had passed before they came.
+    if (!text.empty()) SetMenuEventMessageWaitMode(text);
     SetCharTouch(true);
     omakase->PremiumForceStopClear();
 }
@@ -180,9 +182,13 @@ Routine ExploreEventManager::ShowTreasureSetComplete() {
 }
 
 std::string ExploreEventManager::TreasureSetPostedText() {
+    return _wasTreasureSetComplete ? std::string() : TreasureSetRewardText();
+}
+
+std::string ExploreEventManager::TreasureSetRewardText() {
     const auto progress = GetUserExplore();
     const auto island = GetActionExplore()->GetMstIsland();
-    if (_wasTreasureSetComplete || !progress || !progress->isTreasureComp || !island || !island->RewardItem) return {};
+    if (_wasSetCompleteAtStart || !progress || !progress->isTreasureComp || !island || !island->RewardItem) return {};
     const auto& prize = *island->RewardItem;
     const auto reward = Utility::GetUtilityItemData(prize.type, prize.value, prize.quantity, true);
     std::string text = GetGameText(TextLabel::ISTEXT_TREASURE_REWARD_POSTED, Trd);

@@ -326,6 +326,8 @@ void ExploreMenu::SetBtnAnim(int menuNo, bool display, bool) {
     if (menuNo == 0) return;
     // The battle's commands coming back end a message that waited for them.
     if (menuNo == 3 && display) MenuMessage()->WaitFlg = false;
+    // A choice made on what was met ends the word that named it.
+    if (menuNo == 2 && !display) MenuMessage()->WaitFlg = false;
     const int set = CheckCommand_Hokaku(menuNo, display);
     CheckCommand_Yell(set, display);
     MenuSystem()->IsMenuBtnEnable = display;

@@ -57,6 +57,17 @@ Routine ModalPiyoAzukariPlus::OnStart(Ref<SceneArgument> args) {
     SetPushEnable(false);
     SetPushButon("BTN_Close", Bind(this, &ModalPiyoAzukariPlus::BtnFuncClose), CanvasName);
     SetPushButon("BTN_kakutyou", Bind(this, &ModalPiyoAzukariPlus::BtnFuncKakutyou), CanvasName);
+    // The grey Expand says why, as the red line does, where a tap went unanswered.
+    SetPushButon("BTN_kakutyou_off",
+                 Bind(this,
+                      [this] {
+                          GameManager::PlaySE_Cansel();
+                          UICommonMessage::Create(
+                              GetGameText(CheckAzukariLimitOver() ? PIYOHOUSE_AZUKARI_PLUS_WARN_MAX
+                                                                  : PIYOHOUSE_AZUKARI_PLUS_WARN_ITEM),
+                              {}, MessageModalOrder);
+                      }),
+                 CanvasName);
     SetPushButon("BTN_yameru", Bind(this, &ModalPiyoAzukariPlus::BtnFuncYameru), CanvasName);
     GetDropDownComponent("DD_num", CanvasName)
         ->onValueChanged.Add(this, Bind(this, &ModalPiyoAzukariPlus::SelectUseCude));

@@ -331,11 +331,12 @@ Ref<Explore::ExploreStart> Start(Request& request) {
     }
     reply->explore_otomos = log.otomos;
     reply->explore_accessories = WornEffects(voyage.player);
-    // The party's figures, which a raid met on the way shows before its first attack.
+    // The party's figures, which a raid met on the way shows before its first attack. A raid is fought at full
+    // HP, so its HP is the party's whole, as the raid's own entry counts it, not what the voyage has left.
     reply->sum_info = Make<UserRaidParams>();
     for (const auto& unit : log.otomos) {
-        reply->sum_info->sum_hp += unit->vit_cur;
         if (const auto companion = voyage.player.FindCompanion(unit->object_id)) {
+            reply->sum_info->sum_hp += companion->vit_max;
             reply->sum_info->sum_atk += companion->atk_cur;
             reply->sum_info->sum_def += companion->def_cur;
         }
