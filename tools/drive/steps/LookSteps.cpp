@@ -803,6 +803,16 @@ void Page(Journey& journey, Arguments& arguments) {
     });
 }
 
+// The whole page stands in the view, with nothing below its edge to scroll to.
+void PageWhole(Journey& journey, Arguments&) {
+    journey.Await([]() -> std::string {
+        const Handle<WebView> view = ShownWebView();
+        if (!view) return "no web view is visible";
+        const float hidden = view->HiddenHeight();
+        return hidden <= 0 ? "" : fmt::format("{:.0f} of the page's pixels lie below the view", hidden);
+    });
+}
+
 void Follow(Journey& journey, Arguments& arguments) {
     std::optional<Rect> link;
     journey.Await([&, wanted = arguments.Rest()] {
@@ -840,6 +850,7 @@ const StepDefinition Steps[] = {
     {"picture PATH NAME [lit]", Picture},
     {"expect PATH [is|not] TEXT", Expect},
     {"page TEXT", Page},
+    {"page-whole", PageWhole},
     {"follow TEXT", Follow},
     {"shot NAME", [](Journey& journey, Arguments& arguments) { journey.Screenshot(arguments.Word()); }},
     {"tree", [](Journey&, Arguments&) { fmt::print("{}", View::Describe()); }},
