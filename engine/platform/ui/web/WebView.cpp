@@ -170,9 +170,7 @@ void WebView::ScrollBy(float distance) {
     if (_page) _ScrollTo(_history.back().scroll + distance / Zoom());
 }
 
-float WebView::HiddenHeight() const {
-    return _page ? std::max(_page->Height() - WholeSize(_area).y, 0) : 0;
-}
+float WebView::HiddenHeight() const { return _page ? std::max(_page->Height() - WholeSize(_area).y, 0) : 0; }
 
 void WebView::_ScrollTo(float scroll) {
     scroll = Clamp(scroll, 0, std::max(_page->Height() - WholeSize(_area).y, 0));
