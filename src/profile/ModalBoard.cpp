@@ -10,6 +10,7 @@
 #include "data/user/OwnerProfile.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
@@ -28,6 +29,15 @@ namespace {
 constexpr auto ContainerPath = "items/mask/details";
 
 const std::string& OwnMemberId() { return GameManager::UserData->Profile->memberId; }
+
+// Where a post went: the player's own board, or the visited farmer's.
+std::string PostedWords(const std::string& memberId) {
+    if (memberId == OwnMemberId()) return Localize("自分の掲示板に書き込みました。");
+    const Ref<OwnerProfile>& owner = GameManager::UserData->OwnerProf;
+    if (!owner || owner->memberId != memberId || owner->nickname.empty()) return Localize("掲示板に書き込みました。");
+    return Strings::Replace(Localize("#name#さんの掲示板に書き込みました。"), "#name#",
+                            Platform::TextLayout::Literal(owner->nickname));
+}
 
 Handle<Button> ButtonOn(const Handle<SceneObject>& obj) {
     const auto button = obj->GetComponent<Button>();
@@ -285,11 +295,15 @@ Routine ModalBoardInput::BoardMessageAdd(std::string memberId, std::string text)
     const TouchBlock block;
     const auto action = Make<ActionBoardAdd>(text, 0, ModalBoard::READ_COUNT_NUM, memberId);
     co_await action->ASyncExecute();
-    if (action->Result->IsOk())
-        _sceneArg->CloseCallback.CallIfSet(action->messages);
-    else
+    if (!action->Result->IsOk()) {
         ModalCommon::Create(action->Result->Message, {}, false, _sortOrder + 2);
+        _SceneDelete();
+        co_return;
+    }
+    _sceneArg->CloseCallback.CallIfSet(action->messages);
     _SceneDelete();
+    // The post lands at the top of a list that may look no different at a glance: it is said.
+    UICommonMessage::Create(PostedWords(memberId), {}, _sortOrder);
 }
 
 void ModalBoardInput::_SceneDelete() {

@@ -272,7 +272,9 @@ Routine ModalProfileOther::_CheckInvitable(Handle<SceneObject> invite) {
     // Member ids compare as text.
     const std::string owner = GameManager::UserData->OwnerProf->memberId;
     const bool isAsked = std::ranges::any_of(invited->Users, [&](const auto& user) { return user->memberId == owner; });
-    if (isAsked || _guildInfo->memberNum >= _guildInfo->memberMax) co_return;
+    // Invitations still pending hold their places in the guild.
+    const int taken = _guildInfo->memberNum + CountOf(invited->Users);
+    if (isAsked || taken >= _guildInfo->memberMax) co_return;
     invite->SetActive(true);
     _SetupButton("BTN_invite_guild", false, Bind(this, &ModalProfileOther::_OnInvite), ToInt(MrlSE::se0000));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiQuery.h"
 
@@ -60,6 +61,9 @@ void Dropdown::Show() {
     _list->GetOrAddComponent<Canvas>()->sortingOrder = ListSortingOrder;
     _AddRows();
     _list->SetActive(true);
+    // The chosen row in sight, where a long list opened at its top with the choice, as a sale's 6, out of sight below.
+    const auto view = _list->GetComponent<ScrollView>();
+    if (const auto chosen = _list->Find(fmt::format("Item {}", _value)); view && chosen) view->Reveal(*chosen);
     _KeepListOnScreen();
     _AddBlocker();
 }

@@ -6,6 +6,7 @@
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/IItemBase.h"
+#include "farm/world/items/MasterItemBase.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsGrid.h"
 #include "farm/world/items/PartsItemDummy.h"
@@ -60,7 +61,8 @@ void FarmTouch::_Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)())
 
 Handle<IItemBase> FarmTouch::HitTest(Vec2 screenPosition) const {
     const Vec2 point = _farmMgr->FarmCamera->ScreenToWorldPoint(screenPosition);
-    // A visited farm's owner only says whose farm it is: what she stands in front of, a crop to help with, comes first.
+    // A visited farm's owner only says whose farm it is: what she stands in front of, a crop to help with, comes first,
+    // but not the ground she stands on.
     Handle<IItemBase> owner;
     for (const auto& collider : Collider::PickAll(point)) {
         // One object that cannot answer, say one half taken apart, must not cost the player the whole touch.
@@ -72,7 +74,10 @@ Handle<IItemBase> FarmTouch::HitTest(Vec2 screenPosition) const {
                 if (!owner) owner = *found;
                 continue;
             }
-            if (owner && *found == _farmMgr->FarmItems->GetDummyItem()) return owner;
+            // A path is ground as much as the grid is: a walk to it would end behind her.
+            const auto placed = found->As<MasterItemBase>();
+            const bool isGround = *found == _farmMgr->FarmItems->GetDummyItem() || (placed && placed->IsGround());
+            if (owner && isGround) return owner;
             return *found;
         } catch (const std::exception& error) {
             Log::Warning(fmt::format("touch skipped a collider: {}", error.what()));

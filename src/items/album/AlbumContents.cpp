@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "api/LoadUnitActions.h"
+#include "common/Localize.h"
 #include "core/GameManager.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "items/dialogs/ModalRefine.h"
@@ -95,7 +97,13 @@ void AlbumItemIcon::Select(bool inIsSelect) {
 }
 
 void AlbumItemIcon::OnItemClick() {
-    if (callback && AlbumItem) callback(albumId);
+    if (callback && AlbumItem) return callback(albumId);
+    // An entry not found yet cannot be chosen; a word says why, where the tap on its "?" went unanswered.
+    if (!AlbumItem) {
+        GameManager::PlaySE(MrlSE::se0003);
+        Parts::UI::UICommonMessage::Create(Localize("まだ見つけていません。手に入れると図鑑に載ります。"), {},
+                                           UISortOrder::ItemDetail);
+    }
 }
 
 // ---- The tab

@@ -130,13 +130,16 @@ void ModalPiyoAzukariPlus::UpdateUseCude() {
     ShowCubes(amounts->Require("before"), _cubeInfo.have);
     ShowCubes(amounts->Require("after"), _cubeInfo.have - _useCnt.cost);
     SetActiveObject("warning_message", _cubeInfo.have < _cubeInfo.cost, CanvasName);
-    // The question follows the count chosen, as the cost under it does; with none affordable it offers one step.
-    if (!CheckAzukariLimitOver() && _useCnt.steps > 0)
-        SetTextMesh("TX_Message00",
-                    Strings::Replace(Strings::Replace(GetGameText(PIYOHOUSE_AZUKARI_PLUS_PIYO), "#num#",
-                                                      std::to_string(_useCnt.cost)),
-                                     "#max#", std::to_string(_useCnt.slots)),
-                    CanvasName);
+    // The question follows the count chosen, as the cost under it does; with none affordable it says what one step
+    // would take, where it asked "Spend 2 Chick Cubes for 5 more places?" over fields that read 0 for 0.
+    if (CheckAzukariLimitOver()) return;
+    const bool isAffordable = _useCnt.steps > 0;
+    const auto text = GetGameText(isAffordable ? PIYOHOUSE_AZUKARI_PLUS_PIYO : PIYOHOUSE_AZUKARI_PLUS_PIYO_SHORT);
+    SetTextMesh(
+        "TX_Message00",
+        Strings::Replace(Strings::Replace(text, "#num#", std::to_string(isAffordable ? _useCnt.cost : _cubeInfo.cost)),
+                         "#max#", std::to_string(isAffordable ? _useCnt.slots : _cubeInfo.add)),
+        CanvasName);
 }
 
 void ModalPiyoAzukariPlus::SelectUseCude(int index) {

@@ -7,6 +7,7 @@
 #include "data/user/UserProfile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "title/account/AccountLink.h"
 
 namespace MrlApp::Scenes::Title {
@@ -21,6 +22,8 @@ constexpr auto EmptyCover = "BTN_Kettei_off";
 constexpr auto Warning = "warning";
 constexpr auto EmptyWarning = "warning_empty";
 constexpr auto ShortWarning = "warning_short";
+constexpr auto Question = "TX_question";
+constexpr auto RenameQuestion = "TX_rename";
 constexpr int ShortestName = 4;
 
 int CharacterCount(std::string_view text) {
@@ -44,7 +47,17 @@ Routine ModalNicknameInput00::SetUp() {
             }));
     Require<InputField>(NameField)->onValueChanged.Add(Bind(this, &ModalNicknameInput00::OnInput));
     Require(Warning)->SetActive(false);
-    Require(EmptyCover)->SetActive(Require<InputField>(NameField)->GetText().empty());
+    // A rename shows the name the player has, greyed in the empty field, and says that it is the one change the
+    // server allows, where the field opened blank and the profile's rename button was gone afterwards without a word.
+    // The field stays empty: an OK on the old name would spend the one change on nothing.
+    if (_sceneArg->IsNameChange) {
+        const auto field = Require<InputField>(NameField);
+        if (const auto hint = field->placeholder ? field->placeholder->GetComponent<Text>() : nullptr)
+            hint->SetText(GameManager::UserData->Profile->nickname);
+        Require(Question)->SetActive(false);
+        Require(RenameQuestion)->SetActive(true);
+    }
+    OnInput(Require<InputField>(NameField)->GetText());
     Require(Backdrop)->SetActive(_sceneArg->IsNameChange);
     return {};
 }

@@ -12,7 +12,9 @@
 #include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/raid/dialogs/RaidModalCom.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "texts/Explore.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -103,13 +105,17 @@ void RaidModalBattleLog::SetRaidInfoData() {
         SetActiveObject(PartsRank, true);
         for (int i = 1; i < CountOf(rankMarkList); ++i) SetActiveObject(rankMarkList[i], i == rank, PartsRank);
     }
-    SetTextMesh(TextMvp, info.MvpUser);
+    // Nicknames are what players typed: shown as typed, never read as markup.
+    SetTextMesh(TextMvp, Platform::TextLayout::Literal(info.MvpUser));
     SetTextMesh(TextDamage, info.MaxDamage);
     if (info.MvpUser.empty()) SetActiveObject(ImgMvp, false);
     if (const Handle<SceneObject> types = GetGameObject(PartsTypes)) {
         RaidModalCom::SetTypeIcons(types, boss->MstRaidboss->displayIcons);
     }
-    if (const std::string log = BuildLogText(_report->reports); !log.empty()) SetTextMesh(TextLog, log);
+    // The stand-in's lines hold nicknames; the log has no markup of its own.
+    if (const std::string log = BuildLogText(_report->reports); !log.empty()) {
+        if (const Handle<Text> text = GetTextComponent(TextLog)) text->SetPlainText(log);
+    }
     _modalcanvas->Owner()->SetActive(true);
     // From the first line, once the text has been laid out.
     SetScrollPos(ScrollLog, 1);
