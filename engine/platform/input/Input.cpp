@@ -11,19 +11,23 @@ namespace {
 std::vector<Callback<>> queue;
 std::set<int> pressed;
 std::int64_t downs = 0;
+std::int64_t downsThisFrame = 0;
 std::int64_t raised = 0;
 Vec2 lastPosition{0, 0};
 
 void Dispatch() {
+    const std::int64_t before = downs;
     for (const Callback<>& event : std::exchange(queue, {})) {
         ++raised;
         event();
     }
+    downsThisFrame = downs - before;
 }
 
 void Reset() {
     queue.clear();
     pressed.clear();
+    downsThisFrame = 0;
     textArea.reset();
 }
 
@@ -72,6 +76,7 @@ void Compose(std::string text) {
 
 int PressedCount() { return CountOf(pressed); }
 std::int64_t DownCount() { return downs; }
+int DownsThisFrame() { return static_cast<int>(downsThisFrame); }
 std::int64_t EventCount() { return raised; }
 Vec2 PointerPosition() { return lastPosition; }
 

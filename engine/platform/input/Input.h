@@ -43,6 +43,9 @@ inline Listeners<std::string> onCompose;
 int PressedCount();
 // How many have come down since the start.
 std::int64_t DownCount();
+// How many came down at the start of this frame, whether or not they have been lifted since: a click's press and
+// release may land in one frame, and then no pointer is down when the frame looks.
+int DownsThisFrame();
 // How many events of any kind have been raised since the start.
 std::int64_t EventCount();
 // Of the latest pointer event.

@@ -70,6 +70,9 @@ protected:
     // Train's grey cover while nothing is chosen, and Clear grey then too, as it has nothing to clear.
     void _UpdateKyoukaCover() {
         SetActiveObject("BTN_kyouka_off", _selectList.empty(), Self::CanvasName);
+        // The grey Train's word on what is missing goes once a material is chosen, where it stood over the preview.
+        if (!_selectList.empty())
+            Parts::UI::UICommonMessage::Withdraw(GetGameText(TextLabel::OTOMOMENU_KYOUKA_ERR_SELECT));
         SetButtonInteractable("BTN_SelectClear", !_selectList.empty(), Self::CanvasName);
     }
 

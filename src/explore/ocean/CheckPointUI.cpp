@@ -139,6 +139,8 @@ Routine CheckPointUI::OnStart(Ref<SceneArgument> args) {
     SetPushButonTouchActive("BTN_Home", Bind(this, &CheckPointUI::btnFuncHome));
     SetPushButon("BTN_goExplore", Bind(this, &CheckPointUI::btnFuncGoExplore));
     SetPushButon("otakaraComp", Bind(this, &CheckPointUI::btnFuncReward));
+    for (int i = 0; i < 3; ++i)
+        SetPushButon(fmt::format("BTN_otakara0{}", i + 1), Bind(this, [this, i] { _TellTreasure(i); }));
     SetSceneDeleteCallback(SceneName);
     _avatarImage = GetGameObject("cslbase");
     _avatar = HObjectAvatarCsl::CreateInstance(
@@ -466,6 +468,21 @@ void CheckPointUI::btnFuncReward() {
     ModalCommon::Create(IslandRewardText(*_mIsland, found, [this](int id) { return GetGameText(id); }), {}, true,
                         OceanRules::CommonMessageOrder,
                         Bind(this, [this](const Ref<Scenes::SceneArgument>&) { SetPushEnable(true); }));
+}
+
+// An empty slot showed nothing of what was still to find nor where: a tap names the treasure and its voyages.
+void CheckPointUI::_TellTreasure(int slot) {
+    if (!_mIsland || !_userIsland || slot < 0 || slot >= CountOf(_mIsland->TreasureItems)) return;
+    const std::array found{_userIsland->is_treasure_item1, _userIsland->is_treasure_item2,
+                           _userIsland->is_treasure_item3};
+    const auto& treasure = *_mIsland->TreasureItems.at(slot);
+    const auto item = Utility::GetUtilityItemData(treasure.type, treasure.value);
+    GameManager::PlaySE(MrlSE::se0000);
+    std::string words =
+        GetGameText(found[slot] ? TextLabel::ISTEXT_TREASURE_FOUND : TextLabel::ISTEXT_TREASURE_STILL_HIDDEN);
+    words = Strings::Replace(words, "#name#", item ? item->Name : std::string());
+    words = Strings::Replace(words, "#island#", _mIsland->name);
+    UICommonMessage::Create(words, {}, OceanRules::CommonMessageOrder);
 }
 
 void CheckPointUI::DestroyExploreStartDlg(int isHome) {

@@ -91,6 +91,7 @@ private:
     void _TellWhatOpens(int no);
     void btnFuncGoExplore();
     void btnFuncReward();
+    void _TellTreasure(int slot);
     void DestroyExploreStartDlg(int isHome);
     Routine _RefreshOcean();
     void btnFuncBack();

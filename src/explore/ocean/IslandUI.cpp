@@ -163,6 +163,7 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     SetPushButon("BTN_Binoculars_off", Bind(this, &IslandUI::_TellWhyNoMoreGlass));
     SetPushButon("BTN_reset", Bind(this, &IslandUI::ResetUseGlassesParsent));
     SetPushButon("BTN_reset_off", Bind(this, &IslandUI::_TellNoGlassChosen));
+    SetPushButon("BTN_search_off", Bind(this, &IslandUI::_TellWhyNoSearch));
     SetPushButon("BTN_detail", Bind(this, &IslandUI::btnFuncDetail));
     SetPushButon("otakaraComp", Bind(this, &IslandUI::btnFuncReward));
     // The chart's compass is a part of the sea: a tap on it is one on the water round the flags.
@@ -539,10 +540,25 @@ void IslandUI::_TellWhyNoMoreGlass() {
     UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
 }
 
-// None has nothing to take back while no spyglass is chosen.
+// None has nothing to take back while no spyglass is chosen; with none held, +1 spyglass could not choose one.
 void IslandUI::_TellNoGlassChosen() {
+    const auto master = _MasterOcean();
+    const bool holdsNone = !master || GetGlassesMax(master->oceanId) <= 0;
     GameManager::PlaySE(MrlSE::se0003);
-    UICommonMessage::Create(Localize("次の探索に使う望遠鏡はまだ選ばれていません"), {}, OceanRules::CommonMessageOrder);
+    UICommonMessage::Create(Localize(holdsNone ? "望遠鏡を持っていないので、選ばれている望遠鏡はありません"
+                                               : "次の探索に使う望遠鏡はまだ選ばれていません"),
+                            {}, OceanRules::CommonMessageOrder);
+}
+
+// The grey Search says why, as its own words do, and what to do about it, where a tap on it went unanswered.
+void IslandUI::_TellWhyNoSearch() {
+    const auto ocean = _oceanInfo.GetSelOcean();
+    if (!ocean) return;
+    GameManager::PlaySE(MrlSE::se0003);
+    const char* words = ocean->is_complete   ? "この海の島はすべて見つかりました"
+                        : _HoldsOtherChart() ? "この海の島は、この海の海図で探せます"
+                                             : "霧の向こうの島は、海図で探せます\n海図はマーケットで買えます";
+    UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
 }
 
 bool IslandUI::_HoldsOtherChart() const {

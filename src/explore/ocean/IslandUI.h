@@ -105,6 +105,7 @@ private:
     void _TellHowToSearch();
     void _TellWhyNoMoreGlass();
     void _TellNoGlassChosen();
+    void _TellWhyNoSearch();
     bool _HoldsOtherChart() const;
     void FlickFunc(bool next);
     void EndFunc_SearchIsland(bool isErr);

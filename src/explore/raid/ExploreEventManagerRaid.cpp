@@ -32,6 +32,7 @@
 #include "explore/view/PartsBattlePartner.h"
 #include "explore/view/PartsRaidBoss.h"
 #include "platform/base/Screen.h"
+#include "platform/input/Input.h"
 #include "texts/Explore.h"
 
 namespace MrlApp::Scenes::Explore {
@@ -289,13 +290,14 @@ Routine ExploreEventManager::RaidFunc_BattleAction() {
     ExploreFuncLoadOn();
 }
 
-// Ends at the time-out, or at a touch, which asks for the skip.
+// Ends at the time-out, or at a touch, which asks for the skip. A click whose press and release came in one frame,
+// as a real window's mouse gives, is a touch too: "Tap to skip" let the hits play on after it.
 Routine ExploreEventManager::WaitRaidBattle_TouchSkip(float timeOut) {
     float counter = 0;
     for (bool isFirst = true;; isFirst = false) {
         if (!isFirst) counter += Time::Delta();
         if (counter >= ExploreMgr()->TimeScaleToSec(timeOut)) co_return;
-        if (CheckDisplayTouch()) {
+        if (CheckDisplayTouch() || Input::DownsThisFrame() > 0) {
             RaidInfo()->RaidSkip = true;
             co_return;
         }

@@ -227,6 +227,21 @@ void _LowerLoneNumbers(const std::vector<BattleTextData>& slots) {
     }
 }
 
+// A blow's "(+N)" stands right of its number's letters, clear of them at the pop's widest: at a fixed place a
+// two-digit "15" reached under its "(+9)". The pop swells the number by a third about its centre.
+void _SetExtraBesideNumber(const std::vector<BattleTextData>& slots) {
+    using Type = PartsBattleText::TextInfoType;
+    const auto& number = slots[Type::damage];
+    const auto& extra = slots[Type::subDamage];
+    if (number.textData.text.empty() || extra.textData.text.empty()) return;
+    if (!number.goInfo || !number.textMesh || !extra.goInfo || !extra.textMesh) return;
+    constexpr float popPeak = 1.4f, gap = 6;
+    const float numberRight = number.goInfo->AnchoredPosition().x + number.textMesh->PreferredWidth() * popPeak / 2;
+    const float holderX = extra.goTop ? extra.goTop->AnchoredPosition().x : 0;
+    const Vec2 at = extra.goInfo->AnchoredPosition();
+    extra.goInfo->SetAnchoredPosition({numberRight + gap + extra.textMesh->PreferredWidth() / 2 - holderX, at.y});
+}
+
 }  // namespace
 
 Handle<SceneObject> ExploreEventManager::StartDisplayText(const Handle<SceneObject>& parent, float x, float y,
@@ -276,6 +291,7 @@ Handle<SceneObject> ExploreEventManager::StartDisplayText(const Handle<SceneObje
         slot.SetMarkOn();
     }
     _LowerLoneNumbers(slots);
+    _SetExtraBesideNumber(slots);
     copy->SetActive(true);
     StartRoutine(copy, _DisplayText(copy));
     return copy;

@@ -3,6 +3,7 @@
 #include "common/Localize.h"
 #include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
+#include "core/sound/MrlSound.h"
 #include "data/master/Explore.h"
 #include "data/master/GameMasterData.h"
 #include "data/rules/Utility.h"
@@ -226,6 +227,8 @@ void ExploreMenu::InitExploreObject() {
             if (const auto yell = top ? top->Find("BTN_support") : nullptr) {
                 const auto text = yell->Find<Text>("TXM_turn");
                 button->InitYellText(yell->GetComponent<Button>(), text);
+                if (const auto greyYell = yell->GetComponent<Button>())
+                    greyYell->onRefusedClick.Add(this, [this] { _SayYellWait(); });
                 if (text) {
                     text->Owner()->SetActive(true);
                     text->SetText("");
@@ -430,6 +433,15 @@ void ExploreMenu::BtnFuncAttack() {
     MenuSystem()->IsMenuBtnEnable = false;
     CloseNowBtnMenu();
     _expEvMgr->SetExploreQueue_BattleAttack();
+}
+
+// The grey Cheer says when it comes back, where its "Wait 6 turns" took the tap in silence.
+void ExploreMenu::_SayYellWait() {
+    if (_IsCommandRefused() || !CheckBattleCommandInputNow()) return;
+    const int wait = _expEvMgr->GetActionExplore()->yellNecessariesTurn();
+    if (wait < 1) return;
+    GameManager::PlaySE(MrlSE::se0003);
+    _expEvMgr->SetMenuEventMessage(ReplaceTextNum(_expEvMgr->GetGameText(TextLabel::EPTEXT_YELL_WAIT), wait), 3);
 }
 
 void ExploreMenu::BtnFuncYell() {

@@ -174,6 +174,7 @@ private:
     void SetBtnBaseAll(int menuNo, bool display);
     void SetBtnBase_non(int set, bool isDisp);
     bool _IsCommandRefused() const;
+    void _SayYellWait();
     bool _IsShowing() const;
     Routine ConnectFunc_ItemUseCansel();
     void _StartOmakase();

@@ -83,8 +83,11 @@ std::string ItemDetailRules::WhyNot(ModalItemDetail::ResultType action, ModalIte
             return "";
         case Result::Put:
             if (display == PiyoHouse) return "";
-            if (!isStored) return holdsNone ? "このアイテムを持っていません。" : "倉庫から置いてください。";
+            if (!isStored && holdsNone) return "このアイテムを持っていません。";
+            // What never stands on a farm says so wherever it shows, as a herb in battle, where "from the
+            // warehouse" sent the player to place a herb.
             if (!master->Spot.isPut || !master->Attribute.isShift) return "これは牧場に置くものではありません。";
+            if (!isStored) return "倉庫から置いてください。";
             if (isSubFarm && !MayGoToSubFarm(*master, *owned)) return "これはこの牧場には置けません。";
             return "";
         case Result::Sell:

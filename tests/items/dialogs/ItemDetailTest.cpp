@@ -98,7 +98,8 @@ TEST_F(ItemDetailTest, SaysWhyAGreyActionIsGrey) {
     EXPECT_EQ(why(Result::Attach, Display::Common, fertiliser), "自分のアイテムだけがつけられます。");
     EXPECT_EQ(why(Result::Attach, Display::Warehouse, fertiliser, true), "この牧場ではつけられません。");
     EXPECT_EQ(why(Result::Put, Display::Common, bench), "倉庫から置いてください。");
-    EXPECT_EQ(why(Result::Put, Display::Warehouse, fertiliser), "これは牧場に置くものではありません。");
+    for (const Display display : {Display::Warehouse, Display::Common, Display::Explore})
+        EXPECT_EQ(why(Result::Put, display, fertiliser), "これは牧場に置くものではありません。");
     EXPECT_EQ(why(Result::Put, Display::Warehouse, bench, true), "これはこの牧場には置けません。");
     EXPECT_EQ(why(Result::Sell, Display::Common, bench), "倉庫か牧場から売ってください。");
     EXPECT_EQ(why(Result::Sell, Display::FarmMode, bench), "牧場でしていることを先に終えてください。");
