@@ -323,8 +323,15 @@ void HObjectFarmItem::DelIcon(StateIcon stateIcon) {
     const auto found = std::ranges::find_if(_icons, [&](const auto& icon) { return icon->StateIcon() == stateIcon; });
     if (found == _icons.end()) return;
     (*found)->MoveOut();
+    std::erase_if(_leavingIcons, [](const auto& icon) { return !icon; });
+    _leavingIcons.push_back(*found);
     _icons.erase(found);
     AlignIcon();
+}
+
+std::vector<Handle<HObjectIcon>> HObjectFarmItem::LeavingIcons() {
+    std::erase_if(_leavingIcons, [](const auto& icon) { return !icon; });
+    return _leavingIcons;
 }
 
 void HObjectFarmItem::AlignIcon(const Handle<HObjectIcon>& insIcon) {

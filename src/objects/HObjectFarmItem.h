@@ -83,6 +83,8 @@ public:
     // `insIcon` pops in, the others move over.
     void AlignIcon(const Handle<HObjectIcon>& insIcon = {});
     const std::vector<Handle<HObjectIcon>>& StateIcons() const { return _icons; }
+    // The icons taken away that still shrink where they stood.
+    std::vector<Handle<HObjectIcon>> LeavingIcons();
     // A companion's gauge, while it shows one.
     const Handle<HObjectHpBar>& HpBar() const { return _hpBar; }
 
@@ -134,6 +136,7 @@ private:
 
     int _nowResouceNo = 0;
     std::vector<Handle<HObjectIcon>> _icons;
+    std::vector<Handle<HObjectIcon>> _leavingIcons;
     Handle<HObjectHpBar> _hpBar;
     std::vector<Handle<HObjectDrawnItem>> _childs;
     Ref<Job> _childsUpdate;

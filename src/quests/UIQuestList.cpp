@@ -1,5 +1,7 @@
 #include "quests/UIQuestList.h"
+#include "common/Localize.h"
 #include "core/Screens.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/user/UserData.h"
@@ -56,6 +58,7 @@ QuestItem::QuestItem(Handle<SceneObject> go, Ref<QuestData> data, Callback<void(
     _txResetTime = GO->Find("TX_Limit");
     const Handle<QuestItem> self(this);
     const auto select = [self](int) {
+        if (self && !self->_isSelect && self->Data->status == QuestStatus::Locked) return self->_SayLocked();
         if (self && self->_isSelect && self->_actionSelect) self->_actionSelect(self->Data);
     };
     ScreenOperations::AddImgTouch(GO->Require("ItemBg"), 0, select);
@@ -116,6 +119,16 @@ void QuestItem::_UpdateData() {
             break;
     }
     SetNewActive(Data->isNew != 0);
+}
+
+// A locked request, its padlock too, says what opens it, where a tap went unanswered.
+void QuestItem::_SayLocked() const {
+    const auto quest = Utility::GetQuestData(Data->questId);
+    if (!quest || quest->RecvCond.desc.empty()) return;
+    GameManager::PlaySE(MrlSE::se0003);
+    Parts::UI::UICommonMessage::Create(
+        Strings::Replace(Localize("#cond#と、このクエストを受けられます。"), "#cond#", quest->RecvCond.desc), {},
+        UISortOrder::MessageOnModal);
 }
 
 bool QuestItem::_UpdateRestTime() {

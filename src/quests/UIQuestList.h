@@ -51,6 +51,7 @@ public:
 private:
     void _UpdateData();
     bool _UpdateRestTime();
+    void _SayLocked() const;
 
     Callback<void(Ref<QuestData>)> _actionSelect;
     Callback<void(Ref<QuestData>)> _actionReward;

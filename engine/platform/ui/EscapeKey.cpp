@@ -48,8 +48,12 @@ bool Press() {
     if (InputField::IsAnyFocused()) return false;
     for (Canvas* canvas : UiQuery::TouchedCanvases()) {
         for (const std::string& name : buttonNames) {
+            // "Canvas/Button" is that button only on the canvas of that name.
+            const std::size_t slash = name.find('/');
+            if (slash != std::string::npos && canvas->Owner()->name != std::string_view(name).substr(0, slash))
+                continue;
             std::vector<Handle<SceneObject>> found;
-            FindNamed(*canvas->Owner(), name, found);
+            FindNamed(*canvas->Owner(), slash == std::string::npos ? name : name.substr(slash + 1), found);
             for (const auto& object : found) {
                 Vec2 centre;
                 if (!IsReachable(object, centre)) continue;

@@ -7,7 +7,8 @@
 // and only one that a tap would reach. While a field is being edited it only ends the edit.
 namespace Platform::EscapeKey {
 
-// The object names of such buttons, the preferred first. The first call starts listening.
+// The object names of such buttons, the preferred first; "Canvas/Button" names one only on the canvas of that name.
+// The first call starts listening.
 void SetButtonNames(std::vector<std::string> names);
 // What Escape does; false when nothing took it.
 bool Press();

@@ -109,11 +109,13 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     for (const Rect& picture : avatar.preview) takeIn(picture);
     if (across.IsEmpty()) return true;
     // The AP an action took floats under her feet, so a word that moves there keeps clear of it too; only what
-    // touches her column counts, as the harvest beside her does not.
+    // touches her column counts, as the harvest beside her does not. A gauge that hangs lower than her feet, but
+    // within the word's height, lies where the word would land.
+    const float reach = ClearOfAvatarGap + drawn.height;
     for (bool isGrown = true; isGrown;) {
         isGrown = false;
         for (const Rect& effect : avatar.effects) {
-            const Rect near{across.x, across.y - ClearOfAvatarGap, across.width, across.height + 2 * ClearOfAvatarGap};
+            const Rect near{across.x, across.y - reach, across.width, across.height + 2 * reach};
             if (!effect.Overlaps(near) || (effect.x >= drawn.Max().x || effect.Max().x <= drawn.x)) continue;
             const Rect grown = across.Union(effect);
             if (grown == across) continue;

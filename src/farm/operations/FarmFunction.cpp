@@ -1,8 +1,11 @@
 #include "farm/operations/FarmFunction.h"
 
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/GameManager.h"
 #include "core/Screens.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "data/UISortOrder.h"
 #include "farm/operations/AutoWatering.h"
 #include "farm/operations/ItemFlows.h"
 #include "farm/operations/OperationQueue.h"
@@ -49,7 +52,11 @@ void FarmFunction::_WalkMyAvatarTo(std::int16_t gridX, std::int16_t gridY, bool 
     auto& items = *_farmMgr->FarmItems;
     // While she walks in on a visit the farm keeps the view on her itself.
     if (items.IsAvatarMoveLock()) return;
-    items.MoveToMyAvatar(gridX, gridY, isForced);
+    const auto& avatar = items.GetMyAvatar();
+    const bool isHere = avatar && avatar->GetGridX() == gridX && avatar->GetGridY() == gridY;
+    // A tap on water, or on grass that no way leads to, left her standing without a word.
+    if (!items.MoveToMyAvatar(gridX, gridY, isForced) && !isHere)
+        UI::UICommonMessage::Create(Localize("そこへは歩いて行けません。"), {}, UISortOrder::ItemDetail);
     // Where the player sent her may lie under the frame's bars: the view follows as on the walks to work.
     items.KeepMyAvatarInView();
 }

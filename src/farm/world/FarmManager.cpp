@@ -116,6 +116,10 @@ void FarmManager::OnFrame() {
     if (std::exchange(IsMenuLockUpdate, false)) FarmFrame->LockMenuUpdate();
 }
 
+void FarmManager::OnLateFrame() {
+    if (_isStarted) FarmItems->LateUpdate();
+}
+
 void FarmManager::OnDestroy() {
     if (const auto notices = GameManager::NoticeChecker()) notices->SetWait(true);
     if (GameManager::GameText) GameManager::GameText->Remove(TextLabel::FILE_FARM);

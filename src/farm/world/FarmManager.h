@@ -105,6 +105,7 @@ public:
 private:
     void OnBegin() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
 
     Routine _LoadAssets();

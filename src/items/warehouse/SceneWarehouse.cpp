@@ -116,6 +116,11 @@ void SceneWarehouse::_SetupButtons() {
         UICommonMessage::SayWhileGrey(sale, Localize("売るものを選んでから売却してください。"),
                                       UISortOrder::ItemDetail);
     });
+    Require<Button>("BTN_SelectClear")
+        ->onRefusedClick.Add(this, [clear = Handle<Button>(Require<Button>("BTN_SelectClear"))] {
+            UICommonMessage::SayWhileGrey(clear, Localize("選んでいるものがないので、解除するものはありません。"),
+                                          UISortOrder::ItemDetail);
+        });
     addRoutine("BTN_Plus", &SceneWarehouse::_StartExtend);
     addRoutine("BTN_Refine", &SceneWarehouse::_ActionRefine);
 

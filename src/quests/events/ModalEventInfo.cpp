@@ -77,9 +77,9 @@ void ModalEventInfo::_SetupButton() {
     } else if (_IsOverItsList()) {
         // Over the event's own list there is nowhere to lead: taking part is accepting one of its quests, or for a
         // raid event, whose list holds none, fighting its bosses at sea.
-        label = _IsRaid()               ? Localize("参加のしかた")
-                : _TakenOfItsList() > 0 ? _textList->Get(TextLabel::EVENT_INFO_JOIN)
-                                        : Localize("クエストを選ぶ");
+        // A live button names what it does, where a list with quests taken read "Joined", a state: it tells how the
+        // quests taken take part.
+        label = _IsRaid() || _TakenOfItsList() > 0 ? Localize("参加のしかた") : Localize("クエストを選ぶ");
     }
     if (isLive)
         button->onClick.Add(this, Bind(this, &ModalEventInfo::_OnJoinEvent));

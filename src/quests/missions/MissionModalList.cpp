@@ -211,7 +211,17 @@ void MissionModalList::SetMissionPanel(int index, const QuestData& mission) {
             AddImgTouch(icon, index, Bind(this, &MissionModalList::ActionPanelTouch_Reward));
     } else if (mission.status == QuestStatus::Cleared) {
         AddImgTouch(panel, index, Bind(this, &MissionModalList::ActionPanelTouch_Clear));
+    } else {
+        // The list sorts a collected mission down after its reward, so the next tap often lands on it: it says so
+        // rather than nothing.
+        AddImgTouch(panel, index, Bind(this, &MissionModalList::_SayCollected));
     }
+}
+
+void MissionModalList::_SayCollected(int /*key*/) {
+    // Only a word: the guard stays as it is, on for the next tap.
+    if (!CheckTouch() || !GetPushEnable()) return;
+    Parts::UI::UICommonMessage::Create(Localize("このミッションの報酬はもう受け取りました。"), {}, MessageModalOrder);
 }
 
 void MissionModalList::SetMissionPanelInfo(const Handle<SceneObject>& panel, const QuestData& mission) {

@@ -72,6 +72,7 @@ private:
     void ClearModal_Close(const Ref<SceneArgument>& arg);
     Routine ConnectFunc_MissionClearAfter();
     void ActionPanelTouch_Reward(int key);
+    void _SayCollected(int key);
     void OnModal_Close();
     void BtnFuncHome();
     // None while no tab is shown.

@@ -1,5 +1,7 @@
 #include "shops/alchemy/ModalRenkinUIConfirm.h"
 
+#include "common/Localize.h"
+
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/rules/Utility.h"
@@ -121,7 +123,14 @@ void ModalRenkinUIConfirm::UpdateView() {
         if (const auto object = _window->Find(name)) object->SetActive(!isShort);
     }
     if (const auto warning = _window->Find("warning")) warning->SetActive(isShort);
-    if (isShort) return;
+    if (isShort) {
+        // The warning gives the figures, where it said only that the gems fell short, alone in the window.
+        std::string words = Localize("このれんきんには#need#ジェムが必要です。持っているジェムは#have#です。");
+        words = Strings::Replace(words, "#need#", Utility::GetNumString(price, 99'999'999, true));
+        words = Strings::Replace(words, "#have#", Utility::GetNumString(before, 99'999'999, true));
+        _window->Require<Text>("warning/TX_warning")->SetText(words);
+        return;
+    }
     _window->Require<Text>("TXM_message")
         ->SetText(Strings::Replace(AlchemyText(TextLabel::ALCHEMY_CONFIRM_MESSAGE), "#num#", std::to_string(price)));
     _BeforeAfter->SetType(BeforeAfter::IconType::Stone);

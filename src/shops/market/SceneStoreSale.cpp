@@ -61,6 +61,12 @@ void SceneStore::_SetupSaleControls() {
                                       UISortOrder::ItemDetail);
     });
     _AddButton("BTN_SelectClear", _Calling(Bind(this, &SceneStore::_ClearSaleSelect)));
+    // So does the grey Clear, which has nothing to clear until something is picked.
+    Require<Button>("BTN_SelectClear")
+        ->onRefusedClick.Add(this, [clear = Handle<Button>(Require<Button>("BTN_SelectClear"))] {
+            UICommonMessage::SayWhileGrey(clear, Localize("選んでいるものがないので、解除するものはありません。"),
+                                          UISortOrder::ItemDetail);
+        });
 }
 
 void SceneStore::_ActionSellMode() {

@@ -8,6 +8,7 @@
 #include "data/user/UserData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "title/account/AccountLink.h"
 
 namespace MrlApp::Scenes::Title {
@@ -46,6 +47,22 @@ void ModalCreatenewUI00::_CheckFields() {
     // Clearing the field leaves the refusal on show until another id is typed.
     if (!_form.id.empty()) Require(IdWarning)->SetActive(_form.IsIdRefused());
     Require("warning2")->SetActive(_form.HasProblem());
+    // The red line names the problem, where one catch-all line never said that the two passwords differ.
+    using Problem = RegistrationForm::Problem;
+    switch (_form.FirstProblem()) {
+        case Problem::None: break;
+        case Problem::Length:
+            Require<Text>("warning2")->SetText(Localize("IDとパスワードは8〜20文字で入力してください。"));
+            break;
+        case Problem::Differs:
+            Require<Text>("warning2")
+                ->SetText(Localize("2回入力したパスワードが違います。同じものを入力してください。"));
+            break;
+        case Problem::Refused:
+            Require<Text>("warning2")
+                ->SetText(Localize("このパスワードは使えません。推測されにくいものにしてください。"));
+            break;
+    }
     Require<Button>(SendButton)->SetInteractable(_form.CanSend());
 }
 

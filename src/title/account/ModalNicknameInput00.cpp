@@ -44,6 +44,7 @@ Routine ModalNicknameInput00::SetUp() {
                 Require(Warning)->SetActive(false);
                 Require(ShortWarning)->SetActive(false);
                 Require(EmptyWarning)->SetActive(true);
+                Require<InputField>(NameField)->Focus();
             }));
     Require<InputField>(NameField)->onValueChanged.Add(Bind(this, &ModalNicknameInput00::OnInput));
     Require(Warning)->SetActive(false);
@@ -79,6 +80,8 @@ void ModalNicknameInput00::_OnConfirm() {
     if (!_sceneArg->IsNameChange && CharacterCount(name) < ShortestName) {
         Require(Warning)->SetActive(false);
         Require(ShortWarning)->SetActive(true);
+        // The tap on OK took the keyboard from the field: it goes back, so that the next letters lengthen the name.
+        Require<InputField>(NameField)->Focus();
         return;
     }
     StartRoutine(this, _sceneArg->IsNameChange ? _ChangeName(name) : _RegistNewUser(name));
@@ -96,6 +99,7 @@ Routine ModalNicknameInput00::_RegistNewUser(std::string name) {
     if (!action->Result->IsOk()) {
         Require(ShortWarning)->SetActive(false);
         Require(Warning)->SetActive(true);
+        Require<InputField>(NameField)->Focus();
         co_return;
     }
     co_await AccountLink::PassOnConsent();

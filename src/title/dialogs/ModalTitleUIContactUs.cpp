@@ -1,6 +1,8 @@
 #include "title/dialogs/ModalTitleUIContactUs.h"
 
 #include "actions/VersionActions.h"
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/GameType.h"
 #include "data/user/UserData.h"
 #include "data/user/UserProfile.h"
@@ -18,7 +20,9 @@ Routine ModalTitleUIContactUs::SetUp() {
     CloseOnClick("BTN_Close");
     CloseOnClick("BTN_cancel");
     OnClick("BTN_contact", DecideSound, Bind(this, [this] {
-                Device::OpenUrl(GameManager::UpdateInfos->urlContact + "?" + _Query());
+                // With no browser the contact page cannot open: said over the support menu, where it was silent.
+                if (!Device::OpenUrl(GameManager::UpdateInfos->urlContact + "?" + _Query()))
+                    Parts::UI::UICommonMessage::Create(Localize("ブラウザを開けませんでした。"), {}, SortingOrder);
                 DeleteScene();
             }));
     return {};

@@ -370,13 +370,21 @@ void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
     const MarksCounted counted = arguments.Take("faded")    ? MarksCounted::Faded
                                  : arguments.Take("behind") ? MarksCounted::Behind
                                                             : MarksCounted::Over;
-    AwaitOnFarm(journey, [&] {
+    // Throughout so many frames: a mark that leaves shrinks for a moment, and waiting would see it gone.
+    const int throughout = arguments.Take("throughout") ? ReadInt(arguments) : 0;
+    const auto problem = [&]() -> std::string {
         const int count = MarksOverMyAvatar(counted);
         const char* what = counted == MarksCounted::Faded    ? "faded"
                            : counted == MarksCounted::Behind ? "drawn behind her"
                                                              : "drawn over her";
         return count == wanted ? "" : fmt::format("{} marks are {}", count, what);
-    });
+    };
+    AwaitOnFarm(journey, problem);
+    for (int frame = 0; frame < throughout; ++frame) {
+        journey.Step();
+        if (const std::string found = IsFarmLive() ? problem() : ""; !found.empty())
+            throw Failure(fmt::format("{} after {} frames", found, frame + 1));
+    }
 }
 
 void ExpectArea(Journey& journey, Arguments& arguments) {
@@ -491,7 +499,7 @@ const StepDefinition Steps[] = {
     {"farm-item ID beyond N", ExpectItemBeyond},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},
-    {"farm-marks-over-avatar N [faded|behind]", ExpectMarksOverAvatar},
+    {"farm-marks-over-avatar N [faded|behind] [throughout FRAMES]", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},
     {"farm-preview shown|hidden|fits|refused|clear|seen", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N [once]", ExpectView},

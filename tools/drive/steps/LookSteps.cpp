@@ -16,6 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -73,6 +74,26 @@ void Expect(Journey& journey, Arguments& arguments) {
         const bool isThere = std::ranges::any_of(
             texts, [&](const std::string& text) { return isExact ? text == wanted : Strings::Contains(text, wanted); });
         return isThere != isAbsent ? "" : "it says \"" + Strings::Join(texts, "\", \"") + "\"";
+    });
+}
+
+// Where the next letter goes, as the blinking caret shows it: `none` for a field that nothing typed would reach.
+void Caret(Journey& journey, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const std::string wanted = arguments.Word();
+    journey.Await([&]() -> std::string {
+        std::vector<std::string> seen;
+        for (const Handle<SceneObject>& object : View::Find(path)) {
+            const auto field = object->GetComponent<InputField>();
+            if (!field || !field->textComponent) continue;
+            const std::optional<Text::Caret>& caret = field->textComponent->caret;
+            const bool drawn = field->IsFocused() && caret;
+            const std::string at = drawn ? std::to_string(caret->position) : "none";
+            if (at == wanted) return {};
+            seen.push_back(at);
+        }
+        if (seen.empty()) return "no input field is visible";
+        return "its caret is at " + Strings::Join(seen, ", ");
     });
 }
 
@@ -849,6 +870,7 @@ const StepDefinition Steps[] = {
     {"opaque PATH", Opaque},
     {"picture PATH NAME [lit]", Picture},
     {"expect PATH [is|not] TEXT", Expect},
+    {"caret PATH N|none", Caret},
     {"page TEXT", Page},
     {"page-whole", PageWhole},
     {"follow TEXT", Follow},

@@ -5,6 +5,7 @@
 #include "drive/Touch.h"
 #include "drive/View.h"
 #include "platform/base/Screen.h"
+#include "platform/base/Strings.h"
 #include "platform/input/Input.h"
 
 namespace Drive {
@@ -91,6 +92,14 @@ void Type(Journey& journey, Arguments& arguments) {
     journey.Step();
 }
 
+// A letter a frame, as a desktop keyboard types them into the field that has it, which goes on being typed in.
+void Letters(Journey& journey, Arguments& arguments) {
+    for (const char32_t letter : Utf8::Decode(arguments.Rest())) {
+        Input::TypeText(Utf8::Encode(std::u32string(1, letter)));
+        journey.Step();
+    }
+}
+
 // As the keyboard of a desktop sends them, to whatever listens.
 void PressKey(Journey& journey, Arguments& arguments) {
     static const std::map<std::string, Key, std::less<>> Keys = {
@@ -115,6 +124,7 @@ const StepDefinition Steps[] = {
     {"drag PLACE DX DY [FRAMES]", Drag},
     {"pinch FACTOR", Pinch},
     {"type PLACE TEXT", Type},
+    {"letters TEXT", Letters},
     {"key [shift] NAME", PressKey},
 };
 

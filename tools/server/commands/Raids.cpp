@@ -165,7 +165,8 @@ Ref<ResponseRaidBattleCallhelp> CallHelp(Request& request) {
         Refuse(ResponseCode::NgRequestInvalid, "That boss cannot be helped so.");
     if (isGuild && player.profile.guild.empty()) Refuse(ResponseCode::Ng_no_guild, "You are in no guild.");
     if (std::ranges::count(boss.callTypesUsed, ask->calll_target) > 0)
-        Refuse(ResponseCode::NgRequestInvalid, "Help was called that way already.");
+        Refuse(ResponseCode::NgRequestInvalid,
+               isGuild ? "Your guild was asked for help already." : "Other players were asked for help already.");
     // Its room is for those who fight, as the game counts it: the called who never struck take none.
     if (boss.FighterCount() >= boss.Master().maxEntryNum && boss.Master().maxEntryNum > 0)
         Refuse(ResponseCode::NgRequestInvalid, "The raid is full.");

@@ -1,6 +1,7 @@
 #include "farm/operations/modes/AttachMode.h"
 
 #include "actions/farm/RuleActions.h"
+#include "common/Localize.h"
 #include "core/Screens.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
@@ -11,6 +12,7 @@
 #include "farm/world/effects/EffectFarmAttachManager.h"
 #include "farm/world/effects/PartsUIEffect.h"
 #include "farm/world/effects/PickEffects.h"
+#include "platform/render/TextLayout.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -165,6 +167,9 @@ Routine AttachMode::_Attach() {
     if (const auto cell = _FindApproach(*_target, true)) co_await _WalkTo(Items().GetMyAvatar(), *cell, _target);
 
     const int sourceId = _source->assetId;
+    const std::string sourceName = _source->Name();
+    const Ref<UserFarmItem> targetItem = _target->GetUserFarmItem();
+    const std::string targetName = targetItem->Name();
     const auto param = Make<ActionFarmParam>();
     Function().RemoveMoveData(_target->GetAssetId());
     Function().AddActionMoveData(*param, sourceId);
@@ -184,6 +189,15 @@ Routine AttachMode::_Attach() {
     co_await Until([&] { return effect->IsEnd; });
     GameManager::PlaySE(MrlSE::se0102);
     _farmMgr->UpdateFoodCost();
+    // The effect alone left a crop ripened by fertiliser without a word of what had changed.
+    _SayAttached(sourceName, targetName, targetItem->MItem && targetItem->MItem->Attribute.isHarvestFlg);
+}
+
+void AttachMode::_SayAttached(const std::string& sourceName, const std::string& targetName, bool isRipe) {
+    const std::string text =
+        Localize(isRipe ? "#name#が実りました。タップで収穫できます。" : "#name#に#item#を使いました。");
+    _Toast(Strings::Replace(Strings::Replace(text, "#item#", Platform::TextLayout::Literal(sourceName)), "#name#",
+                            Platform::TextLayout::Literal(targetName)));
 }
 
 void AttachMode::_RemoveTapEffect() {

@@ -30,6 +30,7 @@ private:
     void _CancelAttachTo();
 
     Routine _ExecuteAttach();
+    static void _SayAttached(const std::string& sourceName, const std::string& targetName, bool isRipe);
     Routine _Attach();
     void _RemoveTapEffect();
     void _AttachReleaseSelect();

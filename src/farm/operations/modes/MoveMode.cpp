@@ -66,6 +66,8 @@ Routine MoveMode::_Commit() {
     if (const auto result = action->GetResult(); result->IsOk()) {
         _ShowChanges(result->updateFarmItems);
         GameManager::PlaySE(MrlSE::se0300);
+        // As placing says "Placed!": the item standing anew was all that showed the move had been kept.
+        _Toast(Localize("移動しました！"));
     } else {
         _ActionExecFailed(*result, _selected);
     }

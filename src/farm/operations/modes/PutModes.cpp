@@ -1,6 +1,7 @@
 #include "farm/operations/modes/PutModes.h"
 
 #include "actions/farm/ExteriorActions.h"
+#include "actions/farm/FarmDataManager.h"
 #include "actions/farm/ItemActions.h"
 #include "actions/farm/MarketActions.h"
 #include "api/LoadUnitActions.h"
@@ -15,6 +16,8 @@
 #include "farm/world/FarmType.h"
 #include "farm/world/items/PartsGridArea.h"
 #include "farm/world/items/PartsItemDummy.h"
+#include "farm/world/map/FarmMap.h"
+#include "farm/world/map/GridData.h"
 #include "platform/render/TextLayout.h"
 #include "texts/Farm.h"
 
@@ -88,11 +91,56 @@ Routine PutMode::_FillArea(IVec2 start, IVec2 size) {
     if (added > 0) _OnCopiesAdded(true);
     // Fewer copies than the area holds, with more to place: the squares refused the rest, and the player is told
     // why, where one fence of four stood in a drag over five squares without a word.
-    if (added < std::min(room, allowance))
-        _Toast(added == 0
-                   ? Localize("置けませんでした。ほかの物があるか、置けない場所です。")
-                   : Strings::Replace(Localize("#num#個置きました。ほかのマスは、ほかの物があるか置けない場所です。"),
-                                      "#num#", std::to_string(added)));
+    if (added >= std::min(room, allowance)) co_return;
+    // What stands there is named, where "something already" left the player to guess at a square under his own
+    // figure, which holds nothing.
+    if (const std::string held = _HeldIn(start, corner); !held.empty()) {
+        _Toast(Strings::Replace(
+            Strings::Replace(added == 0 ? Localize("置けませんでした。そのマスには#list#があります。")
+                                        : Localize("#num#個置きました。ほかのマスには#list#があります。"),
+                             "#num#", std::to_string(added)),
+            "#list#", held));
+        co_return;
+    }
+    _Toast(added == 0
+               ? Localize("置けませんでした。ほかの物があるか、置けない場所です。")
+               : Strings::Replace(Localize("#num#個置きました。ほかのマスは、ほかの物があるか置けない場所です。"),
+                                  "#num#", std::to_string(added)));
+}
+
+std::string PutMode::_HeldIn(IVec2 start, IVec2 end) const {
+    // The cells of a drag from start towards end, as the copies are laid out.
+    const auto span = [](int from, int to) { return from <= to ? std::pair{from, to - 1} : std::pair{to + 1, from}; };
+    const auto [x0, x1] = span(start.x, end.x);
+    const auto [y0, y1] = span(start.y, end.y);
+    const auto& map = *_farmMgr->FarmMap;
+    std::vector<int> assets;
+    for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y) {
+            // Land not yet the farm's holds nothing, and the words would not be the whole reason.
+            if (!map.IsExtendedArea(x, y)) return {};
+            const GridData* cell = map.GetGrid(x, y);
+            if (!cell) return {};
+            for (const GridItemData& item : cell->Items()) {
+                if (item.AssetId > 0 && std::ranges::find(assets, item.AssetId) == assets.end())
+                    assets.push_back(item.AssetId);
+            }
+        }
+    }
+    std::vector<std::string> names;
+    for (const int assetId : assets) {
+        const auto item = UserFarmItemManager::GetItem(assetId);
+        if (!item) continue;
+        const std::string name = Platform::TextLayout::Literal(item->Name());
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    // A long drag over a field would name every crop: the first few say enough.
+    constexpr std::size_t MostNamed = 3;
+    if (names.size() > MostNamed) {
+        names.resize(MostNamed);
+        names.push_back(Localize("ほか"));
+    }
+    return Strings::Join(names, ", ");
 }
 
 std::vector<MoveData> PutMode::_Copies() const {

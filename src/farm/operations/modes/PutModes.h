@@ -40,6 +40,8 @@ protected:
 private:
     void _SwitchPlacement(bool isArea);
     Routine _FillArea(IVec2 start, IVec2 size);
+    // The names of what stands in the drag's cells; none where one lies beyond the farm's land.
+    std::string _HeldIn(IVec2 start, IVec2 end) const;
 
     const ModeType _singleBar;
     const ModeType _areaBar;

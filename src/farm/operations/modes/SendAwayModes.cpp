@@ -41,6 +41,8 @@ void ExteriorReceiveMode::Start(const ModeReturnAction& actionReturn) {
     // The farm goes dark but for the decorations: the bar says that those are what a tap takes.
     _Open(FarmModeType::ExtReceive, actionReturn, _Text(TextLabel::FARM_PIYO_RECIEVE_MSG));
     Items().GrayOutPiyo();
+    // The view is as the player left it, which may put him under the hint.
+    Items().KeepMyAvatarClearOfTop();
 }
 
 void ExteriorReceiveMode::OnItemRefused(const Handle<PartsItem>& target) const {

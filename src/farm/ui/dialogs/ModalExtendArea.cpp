@@ -116,6 +116,9 @@ void ModalExtendArea::_SetupButtons() {
     _SetupButton("BTN_extend1", !offersJewels, info.IsItemOk(), Bind(this, &ModalExtendArea::_OnItemExtend));
     _SetupButton("BTN_extend2", offersJewels, info.IsJewelOk(), Bind(this, &ModalExtendArea::_OnJewelExtend));
     Require<Text>("BTN_extend2/TXM_num")->SetText(std::to_string(info.RequireJewelNum()));
+    // Gems pay alone, so the ticked coins above them are not taken: say so, where "You will need" promised both.
+    if (offersJewels)
+        Require<Text>("TX_need")->SetText(Localize("ジェムはコインとアイテムの代わりになります（レベルは別）"));
     // A grey Expand says what is still missing, where a tap went unanswered.
     for (const bool isJewels : {false, true}) {
         Require<Button>(isJewels ? "BTN_extend2" : "BTN_extend1")

@@ -340,8 +340,9 @@ void FarmItems::Update() {
     for (std::size_t i = 0; i < _listItem.size(); ++i) _listItem[i]->ItemUpdate();
     _KeepMyAvatarInView();
     _KeepOpeningClear();
-    _KeepMarksBehindMyAvatar();
 }
+
+void FarmItems::LateUpdate() { _KeepMarksBehindMyAvatar(); }
 
 namespace {
 
@@ -408,6 +409,15 @@ void FarmItems::KeepMyAvatarClearOfFoot(float footUnits) {
     // Her feet a little above the bar, not standing on its edge.
     constexpr float FeetGap = 8;
     camera.KeepClearOfFoot(FromHerFeet(*_myAvatar->Owner(), box), footUnits + FeetGap);
+}
+
+void FarmItems::KeepMyAvatarClearOfTop() {
+    if (!_myAvatar || !_myAvatar->IsValid()) return;
+    const Rect box = FigureBox(*_myAvatar->Owner());
+    if (box.IsEmpty()) return;
+    EndOpening();
+    _isMyAvatarKeptInView = false;
+    _farmMgr->FarmCamera->KeepClear(box);
 }
 
 void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
@@ -651,6 +661,8 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
             // A companion's gauge floats over it as its icons do.
             std::vector<Handle<HObject>> marks(drawn->StateIcons().begin(), drawn->StateIcons().end());
             if (drawn->HpBar()) marks.push_back(drawn->HpBar());
+            // One taken away as she waters or harvests shrinks where it stood, still over her unless kept behind.
+            for (const auto& leaving : drawn->LeavingIcons()) marks.push_back(leaving);
             for (const auto& mark : marks) {
                 if (!mark || !MarkPicture(*mark)) continue;
                 const float depth = ownDepth(mark);

@@ -42,6 +42,8 @@ public:
     // Ends when everything has loaded and stands in its place.
     Routine InitData();
     void Update();
+    // Once the frame's animations have posed her and moved the marks: what lies over her is seen as it is drawn.
+    void LateUpdate();
     void Dispose();
 
     // ---- Keeping in step with the data. What is removed leaves in the next Update.
@@ -155,6 +157,8 @@ public:
     void KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUnits, float headUnits);
     // The same for her, from her feet up, where a mode's bar opens across her.
     void KeepMyAvatarClearOfFoot(float footUnits);
+    // Where a mode's hint stands across the view's top, as the frame's top bar does.
+    void KeepMyAvatarClearOfTop();
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
@@ -179,9 +183,10 @@ public:
     // On another player's farm, the walk in from the landing place.
     void StartMyAvatarMove();
     // Dropped, action and all, during the walk in.
-    void MoveToMyAvatar(int gridX, int gridY, bool isForced = false, const MoveAction& action = {});
+    // False when no way leads there, and the avatar stays.
+    bool MoveToMyAvatar(int gridX, int gridY, bool isForced = false, const MoveAction& action = {});
     // A forced walk may end on a cell that is taken.
-    void MoveToAvatar(const Handle<PartsAvatar>& avatar, int gridX, int gridY, bool isForced, const MoveAction& action);
+    bool MoveToAvatar(const Handle<PartsAvatar>& avatar, int gridX, int gridY, bool isForced, const MoveAction& action);
     void MoveCancelMyAvatar();
     // Facing the target, if any. A positive stopTime cuts the motion short after so many milliseconds.
     void PlayAnimAvatar(const Handle<PartsAvatar>& avatar, const std::string& playLabel,

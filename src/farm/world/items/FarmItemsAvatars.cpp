@@ -237,25 +237,30 @@ void FarmItems::StartMyAvatarMove() {
     _myAvatar->SetMove(goal.x, goal.y, true, Bind(this, [this](bool) { _isAvatarMoveLock = false; }));
 }
 
-void FarmItems::MoveToMyAvatar(int gridX, int gridY, bool isForced, const MoveAction& action) {
-    if (_isAvatarMoveLock) return;
-    MoveToAvatar(_myAvatar, gridX, gridY, isForced, action);
+bool FarmItems::MoveToMyAvatar(int gridX, int gridY, bool isForced, const MoveAction& action) {
+    if (_isAvatarMoveLock) return true;
+    const bool isWalking = MoveToAvatar(_myAvatar, gridX, gridY, isForced, action);
     UpdateMyAvatarPosition();
+    return isWalking;
 }
 
-void FarmItems::MoveToAvatar(const Handle<PartsAvatar>& avatar, int gridX, int gridY, bool isForced,
+bool FarmItems::MoveToAvatar(const Handle<PartsAvatar>& avatar, int gridX, int gridY, bool isForced,
                              const MoveAction& action) {
-    if (!avatar) return;
+    if (!avatar) return false;
     if (const auto goal = avatar->GetMoveGoalData()) {
-        if (goal->GridX == gridX && goal->GridY == gridY) return avatar->SetMoveAction(action);
+        if (goal->GridX == gridX && goal->GridY == gridY) {
+            avatar->SetMoveAction(action);
+            return true;
+        }
         avatar->CancelMoveRoot();
     }
     const auto route = _FindRoute(*avatar, gridX, gridY, isForced);
     if (route && !route->Root.empty()) {
         avatar->SetMoveRoot(route, action);
-    } else {
-        action.CallIfSet(false);
+        return true;
     }
+    action.CallIfSet(false);
+    return false;
 }
 
 Ref<RootList> FarmItems::_FindRoute(const PartsAvatar& avatar, int gridX, int gridY, bool isForced) const {
