@@ -1,6 +1,8 @@
 #include "ui/paging/MrlScrollRectPager.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
@@ -86,10 +88,20 @@ Routine MrlScrollRectPager::PagerStart(Ref<MrlScrollRectPagerArgument> argument)
 }
 
 void MrlScrollRectPager::_BindArrow(std::string_view name, const Callback<>& move) {
-    Require<Button>(name)->onClick.Add([move] {
+    const auto button = Require<Button>(name);
+    button->onClick.Add([move] {
         GameManager::PlaySE(MrlSE::se0001);
         move();
     });
+    // A grey arrow says why it goes nowhere, where a tap on it went unanswered.
+    const bool isBack = name.starts_with("BTN_Back");
+    button->onRefusedClick.Add(this, Bind(this, [this, button, isBack] {
+                                   UI::UICommonMessage::SayWhileGrey(
+                                       button,
+                                       Localize(isBack ? "最初のページです。右の矢印で先のページへ進めます。"
+                                                       : "最後のページです。左の矢印で前のページへ戻れます。"),
+                                       GetComponent<Canvas>()->sortingOrder + 2);
+                               }));
 }
 
 void MrlScrollRectPager::SetPageNum(int num) {

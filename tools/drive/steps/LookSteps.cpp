@@ -455,6 +455,40 @@ void OneSize(Journey& journey, Arguments& arguments) {
     });
 }
 
+// Every visible text at or below the paths drawn in one hand: the same weight, and all outlined or none, as the words
+// of one row.
+void OneLook(Journey& journey, Arguments& arguments) {
+    std::vector<std::string> paths{arguments.Word()};
+    while (!arguments.IsEmpty()) paths.push_back(arguments.Word());
+    journey.Await([paths]() -> std::string {
+        struct Look {
+            std::string words;
+            bool bold;
+            bool outlined;
+        };
+        std::vector<Look> looks;
+        for (const std::string& path : paths) {
+            const auto found = View::Find(path);
+            if (found.empty()) return fmt::format("{} is not visible", path);
+            for (const Handle<SceneObject>& object : found) {
+                for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
+                    if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
+                    looks.push_back({text->ShownText(), text->bold, text->outlineWidth > 0});
+                }
+            }
+        }
+        const auto describe = [](const Look& look) {
+            return fmt::format("\"{}\" {}{}", look.words, look.bold ? "bold" : "plain",
+                               look.outlined ? " outlined" : "");
+        };
+        for (const Look& look : looks) {
+            if (look.bold != looks.front().bold || look.outlined != looks.front().outlined)
+                return fmt::format("{} beside {}", describe(looks.front()), describe(look));
+        }
+        return "";
+    });
+}
+
 // How many lines the longest visible text at or below it runs to: a box that wraps a line of its own shows as one more.
 void Lines(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
@@ -790,6 +824,16 @@ void Page(Journey& journey, Arguments& arguments) {
     });
 }
 
+// The whole page stands in the view, with nothing below its edge to scroll to.
+void PageWhole(Journey& journey, Arguments&) {
+    journey.Await([]() -> std::string {
+        const Handle<WebView> view = ShownWebView();
+        if (!view) return "no web view is visible";
+        const float hidden = view->HiddenHeight();
+        return hidden <= 0 ? "" : fmt::format("{:.0f} of the page's pixels lie below the view", hidden);
+    });
+}
+
 void Follow(Journey& journey, Arguments& arguments) {
     std::optional<Rect> link;
     journey.Await([&, wanted = arguments.Rest()] {
@@ -815,6 +859,7 @@ const StepDefinition Steps[] = {
     {"fits PATH", Fits},
     {"lines PATH N", Lines},
     {"one-size PATH [PATH...]", OneSize},
+    {"one-look PATH [PATH...]", OneLook},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
     {"centred PATH PATH [SLACK]", Centred},
@@ -827,6 +872,7 @@ const StepDefinition Steps[] = {
     {"expect PATH [is|not] TEXT", Expect},
     {"caret PATH N|none", Caret},
     {"page TEXT", Page},
+    {"page-whole", PageWhole},
     {"follow TEXT", Follow},
     {"shot NAME", [](Journey& journey, Arguments& arguments) { journey.Screenshot(arguments.Word()); }},
     {"tree", [](Journey&, Arguments&) { fmt::print("{}", View::Describe()); }},

@@ -170,6 +170,8 @@ void WebView::ScrollBy(float distance) {
     if (_page) _ScrollTo(_history.back().scroll + distance / Zoom());
 }
 
+float WebView::HiddenHeight() const { return _page ? std::max(_page->Height() - WholeSize(_area).y, 0) : 0; }
+
 void WebView::_ScrollTo(float scroll) {
     scroll = Clamp(scroll, 0, std::max(_page->Height() - WholeSize(_area).y, 0));
     if (std::exchange(_history.back().scroll, scroll) != scroll) _picture = nullptr;

@@ -41,6 +41,8 @@ public:
 
     // The words of the page, joined by single spaces.
     std::string PageText() const;
+    // How far the page runs below what the view shows at its top, in the page's pixels: 0 when it shows whole.
+    float HiddenHeight() const;
     // Scrolls to the first link whose text contains this, and gives its rectangle on the screen.
     std::optional<Rect> RevealLink(std::string_view text);
 
