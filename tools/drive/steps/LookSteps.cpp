@@ -429,23 +429,30 @@ void Fits(Journey& journey, Arguments& arguments) {
     });
 }
 
+// The visible texts with words at or below each path; the first path that shows nothing is named instead.
+std::string VisibleTextsAt(const std::vector<std::string>& paths, std::vector<Handle<Text>>& texts) {
+    for (const std::string& path : paths) {
+        const auto found = View::Find(path);
+        if (found.empty()) return fmt::format("{} is not visible", path);
+        for (const Handle<SceneObject>& object : found) {
+            for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
+                if (!text->GetText().empty() && UiQuery::IsVisible(*text->Owner())) texts.push_back(text);
+            }
+        }
+    }
+    return "";
+}
+
 // Every visible text at or below it draws at one size: a row of tabs whose longer word was shrunk to fit reads
 // unevenly.
 void OneSize(Journey& journey, Arguments& arguments) {
     std::vector<std::string> paths{arguments.Word()};
     while (!arguments.IsEmpty()) paths.push_back(arguments.Word());
     journey.Await([paths]() -> std::string {
+        std::vector<Handle<Text>> texts;
+        if (std::string missing = VisibleTextsAt(paths, texts); !missing.empty()) return missing;
         std::vector<std::pair<std::string, float>> sizes;
-        for (const std::string& path : paths) {
-            const auto found = View::Find(path);
-            if (found.empty()) return fmt::format("{} is not visible", path);
-            for (const Handle<SceneObject>& object : found) {
-                for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
-                    if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
-                    sizes.emplace_back(text->ShownText(), text->Layout().FontSize());
-                }
-            }
-        }
+        for (const Handle<Text>& text : texts) sizes.emplace_back(text->ShownText(), text->Layout().FontSize());
         for (const auto& [words, size] : sizes) {
             if (std::abs(size - sizes.front().second) > 0.5f)
                 return fmt::format("\"{}\" draws at {:.1f} and \"{}\" at {:.1f}", sizes.front().first,
@@ -466,17 +473,10 @@ void OneLook(Journey& journey, Arguments& arguments) {
             bool bold;
             bool outlined;
         };
+        std::vector<Handle<Text>> texts;
+        if (std::string missing = VisibleTextsAt(paths, texts); !missing.empty()) return missing;
         std::vector<Look> looks;
-        for (const std::string& path : paths) {
-            const auto found = View::Find(path);
-            if (found.empty()) return fmt::format("{} is not visible", path);
-            for (const Handle<SceneObject>& object : found) {
-                for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
-                    if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
-                    looks.push_back({text->ShownText(), text->bold, text->outlineWidth > 0});
-                }
-            }
-        }
+        for (const Handle<Text>& text : texts) looks.push_back({text->ShownText(), text->bold, text->outlineWidth > 0});
         const auto describe = [](const Look& look) {
             return fmt::format("\"{}\" {}{}", look.words, look.bold ? "bold" : "plain",
                                look.outlined ? " outlined" : "");
