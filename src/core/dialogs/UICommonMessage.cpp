@@ -52,6 +52,22 @@ Routine UICommonMessage::_WithdrawOnceLit(Handle<Button> button, std::string mes
     if (lit()) Withdraw(message);
 }
 
+void UICommonMessage::KeepInSight(const Handle<Object>& owner, SightOf sight) {
+    std::erase_if(_sights, [](const Sight& named) { return !named.owner; });
+    _sights.push_back({owner, std::move(sight)});
+}
+
+std::optional<WordSight> UICommonMessage::_KeptInSight() {
+    std::erase_if(_sights, [](const Sight& named) { return !named.owner; });
+    // A copy, since a sight asked may name another.
+    const std::vector<Sight> sights = _sights;
+    for (auto named = sights.rbegin(); named != sights.rend(); ++named) {
+        if (!named->owner) continue;
+        if (std::optional<WordSight> seen = named->sight()) return seen;
+    }
+    return std::nullopt;
+}
+
 bool UICommonMessage::_IsUpOrWaiting(const std::string& message) {
     if (_addedMessage == message && GameManager::GetSceneNode(SceneName)) return true;
     return std::ranges::any_of(_waiting, [&message](const auto& waiting) { return waiting->Message == message; });
@@ -91,10 +107,16 @@ Routine UICommonMessage::_StandClearOfMyAvatarOnceShown(Handle<SceneObject> scre
 }
 
 // The farm centres on her, so a word at the screen's middle lay across her: it stands under her feet where the
-// screen has room, else above her head, clear of the farm's buttons. False while she is not shown, under a window or
-// off the farm, and while the view lifts her to make room.
+// screen has room, else above her head, clear of the farm's buttons. A screen's sight stands in for her, as a herb's
+// count in stock under its detail. False while she is not shown, under a window or off the farm with
+// nothing kept in sight, and while the view lifts her to make room.
 bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
-    const MyAvatarOnFarm avatar = Registry::Get(Keys::MyAvatarOnBareFarm)();
+    // A screen over the farm that keeps its frame, as an island's map, names its own sight.
+    std::optional<WordSight> sight = _KeptInSight();
+    const bool isOnFarm = !sight;
+    MyAvatarOnFarm avatar = isOnFarm
+                                ? Registry::Get(Keys::MyAvatarOnBareFarm)()
+                                : MyAvatarOnFarm{.shown = std::move(sight->kept), .frame = std::move(sight->frame)};
     if (avatar.shown.empty()) return false;
     const Handle<SceneObject> window = Require<Animator>("message_win")->Owner();
     LayoutController::LayOutNow(screen);
@@ -123,9 +145,14 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
             isGrown = true;
         }
     }
-    if (!across.Overlaps(drawn)) return true;
+    // A screen's panels may stand where the word does, as an island map's over the middle of a short screen.
+    const auto crossesFrame = [&] {
+        return !isOnFarm && std::ranges::any_of(avatar.frame, [&](const Rect& part) { return part.Overlaps(drawn); });
+    };
+    if (!across.Overlaps(drawn) && !crossesFrame()) return true;
     // Screen points run up.
     const Rect room = UiQuery::ScreenRect(*screen);
+
     const auto isClear = [&](const Rect& moved) {
         const auto crosses = [&moved](const Rect& part) { return part.Overlaps(moved); };
         return moved.x >= room.x && moved.Max().x <= room.Max().x && moved.y >= room.y &&
@@ -158,8 +185,8 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
             if (standAt(sideways, by)) return true;
     }
     // Where neither has room, she stands too low for the word under her feet and too high for it over her head: the
-    // view lifts her, once, and the word goes under her feet as the view allows.
-    if (std::exchange(_isViewLifted, true)) return true;
+    // view lifts her, once, and the word goes under her feet as the view allows. A screen's sight has no view to lift.
+    if (!isOnFarm || std::exchange(_isViewLifted, true)) return true;
     Registry::Get(Keys::LiftMyAvatarAboveFoot)((drawn.height + 2 * ClearOfAvatarGap) / scale);
     return false;
 }

@@ -16,6 +16,7 @@
 #include "items/dialogs/ItemDetailRules.h"
 #include "items/warehouse/ModalWarehouseDelete.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiQuery.h"
 #include "texts/Common.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -95,6 +96,8 @@ Routine ModalItemDetail::OnStart(Ref<SceneArgument> args) {
 
     _SetupButtons();
     _UpdatePage();
+    UICommonMessage::KeepInSight(
+        this, [detail = Handle<ModalItemDetail>(this)] { return detail ? detail->_WordSight() : std::nullopt; });
     GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Modal_Item_Detail, Tutorial::LocateBelow(Owner()));
     canvas->SetActive(true);
 }
@@ -148,6 +151,22 @@ void ModalItemDetail::_SayWhyGrey(ResultType type) {
     const std::string why =
         ItemDetailRules{_isMyFarm, _isSubFarm, holdsNone}.WhyNot(type, _sceneArg->DispType, master, owned);
     if (!why.empty()) UICommonMessage::Create(Localize(why), {}, _ChildOrder());
+}
+
+// A grey button's word stood at the screen's middle, right over the count in stock that it may speak of.
+std::optional<WordSight> ModalItemDetail::_WordSight() const {
+    const auto& modals = SceneModal::Modals();
+    if (modals.empty() || modals.back() != this) return std::nullopt;
+    WordSight sight;
+    for (const char* name : {"possession", "BTN_otomo_spec", "BTN_accesary_spec"}) {
+        if (const auto part = Find(name); part && UiQuery::IsVisible(*part))
+            sight.kept.push_back(UiQuery::ScreenRect(*part));
+    }
+    for (const char* name : {"Buttons", "Ribbon"}) {
+        if (const auto part = Find(name); part && UiQuery::IsVisible(*part))
+            sight.frame.push_back(UiQuery::ScreenRect(*part));
+    }
+    return sight;
 }
 
 void ModalItemDetail::_SetupButton(std::string_view name, ClickEvents::PressRoutine routine, std::any arg,
