@@ -1,7 +1,6 @@
 #include "core/dialogs/UICommonMessage.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "core/Screens.h"
@@ -18,11 +17,21 @@ namespace MrlApp::Parts::UI {
 namespace {
 
 // How far from her pictures a word moved off her stands, in screen pixels.
-constexpr float ClearOfAvatarGap = 12;
+constexpr float ClearOfAvatarGap = WordSight::Gap;
 
 }  // namespace
 
 REGISTER_COMPONENT(UICommonMessage);
+
+void WordSight::Keep(const SceneObject* part) {
+    if (!part || !UiQuery::IsVisible(*part)) return;
+    if (const Rect shown = UiQuery::ShownRect(*part); !shown.IsEmpty()) kept.push_back(shown);
+}
+
+void WordSight::Avoid(const SceneObject* part) {
+    if (!part || !UiQuery::IsVisible(*part)) return;
+    if (const Rect shown = UiQuery::ShownRect(*part); !shown.IsEmpty()) frame.push_back(shown);
+}
 
 void UICommonMessage::Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder) {
     // A grey button tapped again and again would otherwise say its word once a tap.
@@ -114,6 +123,7 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     // A screen over the farm that keeps its frame, as an island's map, names its own sight.
     std::optional<WordSight> sight = _KeptInSight();
     const bool isOnFarm = !sight;
+    const float gap = isOnFarm ? ClearOfAvatarGap : sight->gap;
     MyAvatarOnFarm avatar = isOnFarm
                                 ? Registry::Get(Keys::MyAvatarOnBareFarm)()
                                 : MyAvatarOnFarm{.shown = std::move(sight->kept), .frame = std::move(sight->frame)};
@@ -133,7 +143,7 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     // The AP an action took floats under her feet, so a word that moves there keeps clear of it too; only what
     // touches her column counts, as the harvest beside her does not. A gauge that hangs lower than her feet, but
     // within the word's height, lies where the word would land.
-    const float reach = ClearOfAvatarGap + drawn.height;
+    const float reach = gap + drawn.height;
     for (bool isGrown = true; isGrown;) {
         isGrown = false;
         for (const Rect& effect : avatar.effects) {
@@ -161,8 +171,14 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
                std::ranges::none_of(avatar.preview, crosses);
     };
     const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
-    const std::array<float, 2> underOrOver{across.y - ClearOfAvatarGap - drawn.Max().y,
-                                           across.Max().y + ClearOfAvatarGap - drawn.y};
+    std::vector<float> underOrOver{across.y - gap - drawn.Max().y, across.Max().y + gap - drawn.y};
+    // A screen whose list fills its panel has room left only beyond the panel's own buttons, as under the board's
+    // Write, beside the way home.
+    for (const Rect& part : avatar.frame) {
+        if (isOnFarm || part.x >= drawn.Max().x || part.Max().x <= drawn.x) continue;
+        underOrOver.push_back(part.y - gap - drawn.Max().y);
+        underOrOver.push_back(part.Max().y + gap - drawn.y);
+    }
     const auto standAt = [&](float sideways, float by) {
         if (!isClear({drawn.x + sideways, drawn.y + by, drawn.width, drawn.height})) return false;
         window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(sideways, by) / scale);
@@ -177,8 +193,8 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         std::vector<float> aside;
         for (const Rect& part : avatar.frame) {
             if (!part.Overlaps(moved)) continue;
-            aside.push_back(part.Max().x + ClearOfAvatarGap - moved.x);
-            aside.push_back(part.x - ClearOfAvatarGap - moved.Max().x);
+            aside.push_back(part.Max().x + gap - moved.x);
+            aside.push_back(part.x - gap - moved.Max().x);
         }
         std::ranges::stable_sort(aside, {}, [](float shift) { return std::abs(shift); });
         for (const float sideways : aside)

@@ -21,8 +21,17 @@ struct UICommonMessageArgument : SceneArgument {
 // or a herb's count in stock; `frame`, the screen's own buttons and panels, which the word moved off those does not
 // land on. Screen points, y up.
 struct WordSight {
+    static constexpr float Gap = 12;
+
     std::vector<Rect> kept;
     std::vector<Rect> frame;
+    // How far a word moved off what it keeps in sight stands from it, in screen pixels: a list that fills its panel
+    // leaves only a narrow band above the panel's buttons.
+    float gap = Gap;
+
+    // Each by what of it shows now, as a row half scrolled out of its list; one not in sight counts for nothing.
+    void Keep(const SceneObject* part);
+    void Avoid(const SceneObject* part);
 };
 
 // A short message that removes itself. It blocks no touches.

@@ -400,15 +400,12 @@ std::optional<WordSight> CheckPointUI::_WordSight() const {
     for (int no = 0; no < CheckPointMax; ++no) {
         if (!GetCheckPointInfo(no)) continue;
         const auto symbol = GetGameObject(SymbolName(_type, no), "symbolbase");
-        for (const char* part : {"IMG_AreaSymbol", "TXM_Clear", "IMG_BossMark"}) {
-            const auto shown = symbol ? GetGameObject(part, Below(symbol)) : nullptr;
-            if (shown && UiQuery::IsVisible(*shown)) sight.kept.push_back(UiQuery::ScreenRect(*shown));
-        }
+        if (!symbol) continue;
+        for (const char* part : {"IMG_AreaSymbol", "TXM_Clear", "IMG_BossMark"})
+            sight.Keep(GetGameObject(part, Below(symbol)).Get());
     }
-    for (const char* name : {"Window", "IslandInfo", "EP_Gauge", "BP_Gauge", "BTN_back", "BTN_Home"}) {
-        if (const auto part = GetGameObject(name); part && UiQuery::IsVisible(*part))
-            sight.frame.push_back(UiQuery::ScreenRect(*part));
-    }
+    for (const char* name : {"Window", "IslandInfo", "EP_Gauge", "BP_Gauge", "BTN_back", "BTN_Home"})
+        sight.Avoid(GetGameObject(name).Get());
     return sight;
 }
 

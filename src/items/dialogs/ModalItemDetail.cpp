@@ -16,7 +16,6 @@
 #include "items/dialogs/ItemDetailRules.h"
 #include "items/warehouse/ModalWarehouseDelete.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiQuery.h"
 #include "texts/Common.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/thumbnails/ThumbnailManager.h"
@@ -158,14 +157,8 @@ std::optional<WordSight> ModalItemDetail::_WordSight() const {
     const auto& modals = SceneModal::Modals();
     if (modals.empty() || modals.back() != this) return std::nullopt;
     WordSight sight;
-    for (const char* name : {"possession", "BTN_otomo_spec", "BTN_accesary_spec"}) {
-        if (const auto part = Find(name); part && UiQuery::IsVisible(*part))
-            sight.kept.push_back(UiQuery::ScreenRect(*part));
-    }
-    for (const char* name : {"Buttons", "Ribbon"}) {
-        if (const auto part = Find(name); part && UiQuery::IsVisible(*part))
-            sight.frame.push_back(UiQuery::ScreenRect(*part));
-    }
+    for (const char* name : {"possession", "BTN_otomo_spec", "BTN_accesary_spec"}) sight.Keep(Find(name).Get());
+    for (const char* name : {"Buttons", "Ribbon"}) sight.Avoid(Find(name).Get());
     return sight;
 }
 
