@@ -825,6 +825,16 @@ void Picture(Journey& journey, Arguments& arguments) {
                     if (picture && isIt(picture->name)) return "";
                 }
             }
+            // A figure of the world, as the cauldron of alchemy's production, by the pictures that it shows now: a
+            // rig holds pictures that only some of its animations bring out.
+            for (const Handle<SkeletonAnimation>& figure : object->GetComponentsInChildren<SkeletonAnimation>()) {
+                if (!figure->Owner()->IsActive() || !figure->rig) continue;
+                for (const Rig::Bone& bone : figure->rig->bones) {
+                    const Ref<Sprite>* own = figure->pictures.Find(bone.slot.empty() ? bone.name : bone.slot);
+                    const Ref<Sprite>& picture = own && *own ? *own : bone.picture;
+                    if (picture && !figure->ShownPictures({bone.name}).empty() && isIt(picture->name)) return "";
+                }
+            }
             for (const Handle<RawImage>& image : object->GetComponentsInChildren<RawImage>()) {
                 if (!image->texture || !UiQuery::IsVisible(*image->Owner()) || !isIt(image->texture->name)) continue;
                 const Color shade = image->color;
