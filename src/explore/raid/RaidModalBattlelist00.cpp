@@ -310,8 +310,10 @@ Routine RaidModalBattlelist00::RaidConnectFunc_ReloadData(int tab) {
 }
 
 void RaidModalBattlelist00::PageObjectClear() {
-    for (int key = 0; key < GetListCount(); ++key) {
-        if (const auto panel = DicItems().Get(key); panel && panel->PanelObj) {
+    // Every panel goes, the empty slots after the list too: counted by the tab being left, they stayed behind
+    // round the hole of a destroyed boss panel, over a list that had none.
+    for (const auto& [key, panel] : DicItems()) {
+        if (panel && panel->PanelObj) {
             panel->PanelObj->SetActive(false);
             panel->PanelObj->Destroy();
         }
