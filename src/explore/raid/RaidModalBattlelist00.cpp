@@ -41,6 +41,7 @@ constexpr auto MyListHeader = "mylist_header", CallListHeader = "calllist_header
                TextCounter = "TX_counter";
 constexpr auto BossSearchGroup = "boss_search", BtnBossSearch = "BTN_boss_search";
 constexpr auto TextEndEmpty = "TX_end_empty", TextHistoryEmpty = "TX_history_empty";
+constexpr auto ReloadedWord = "リストを更新しました。";
 constexpr auto BtnReload = "BTN_reload", BtnClose = "BTN_Close", BtnRecive = "BTN_recive", TextRecive = "TX_recive",
                BtnEventDetail = "BTN_event_detail";
 // What a boss panel holds; a template may lack any of them.
@@ -125,6 +126,8 @@ Routine RaidModalBattlelist00::OnStart(Ref<SceneArgument> args) {
     // The grey Reload says why, where a tap in the seconds after a reload went unanswered.
     if (_reloatBtn)
         _reloatBtn->onRefusedClick.Add(this, [this] {
+            // The answer to this tap comes now, not after the reload's own word, by when the button lights again.
+            Parts::UI::UICommonMessage::Withdraw(Localize(ReloadedWord));
             Parts::UI::UICommonMessage::SayWhileGrey(_reloatBtn,
                                                      Localize("リストを更新したところです。少し待ってからどうぞ。"),
                                                      UISortOrder::MessageOnModal);
@@ -340,6 +343,8 @@ Routine RaidModalBattlelist00::RaidConnectFunc_PushReloadBtn() {
     if (_reloatBtn) _reloatBtn->SetInteractable(false);
     co_await RaidConnectFunc_UpdateListPage();
     if (_isClosed) co_return;
+    // A list that came back as it was looked as if the tap did nothing but grey the button.
+    Parts::UI::UICommonMessage::Create(Localize(ReloadedWord), {}, UISortOrder::MessageOnModal);
     const Handle<Button> reload = _reloatBtn;
     SetTimeAction(Bind(this,
                        [reload] {
