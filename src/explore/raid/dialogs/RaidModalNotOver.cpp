@@ -76,18 +76,16 @@ void RaidModalNotOver::SetWeakBrokenWord(const Parts::RaidSub::BattleEnterResult
     // The blow's own word goes by with a skipped replay: the result says which reward the break won, and where it went.
     std::vector<std::string> names;
     for (int s = 0; s < 2; ++s) {
-        const bool broke = std::ranges::any_of(enter.turns, [s](const auto& turn) {
-            return turn && (s == 0 ? turn->isWeakPoint1 : turn->isWeakPoint2);
-        });
+        const bool broke = std::ranges::any_of(
+            enter.turns, [s](const auto& turn) { return turn && (s == 0 ? turn->isWeakPoint1 : turn->isWeakPoint2); });
         if (!broke || !enter.afterRaidboss || s >= CountOf(enter.afterRaidboss->weaks)) continue;
         const std::string name = ExploreEventManager::TreasureName(enter.afterRaidboss->weaks[s]->reward);
         if (!name.empty()) names.push_back(name);
     }
     SetActiveObject(TextNameWeakBroken, !names.empty());
     if (names.empty()) return;
-    SetTextMesh(TextNameWeakBroken,
-                Strings::Replace(Localize("弱点をこわした！#name#をポストに送りました"), "#name#",
-                                 Platform::TextLayout::Literal(Strings::Join(names, ", "))));
+    SetTextMesh(TextNameWeakBroken, Strings::Replace(Localize("弱点をこわした！#name#をポストに送りました"), "#name#",
+                                                     Platform::TextLayout::Literal(Strings::Join(names, ", "))));
 }
 
 void RaidModalNotOver::BtnFuncBattle() {

@@ -111,7 +111,8 @@ std::string RaidModalWeakPoint::RewardWord(const Types::UserRaidboss::WeakPoint&
     // A picture alone left the player to guess what it was and whether it was theirs.
     using State = Types::UserRaidboss::WeakPoint::State;
     const std::string shown = Platform::TextLayout::Literal(name);
-    if (record.state == State::DiscoveryOther) return Strings::Replace(Localize("#name#（ほかの人が獲得）"), "#name#", shown);
+    if (record.state == State::DiscoveryOther)
+        return Strings::Replace(Localize("#name#（ほかの人が獲得）"), "#name#", shown);
     return Strings::Replace(Localize("#name#（獲得ずみ・ポストへ）"), "#name#", shown);
 }
 
