@@ -716,6 +716,20 @@ void FarmItems::KeepMyAvatarClearOfSides() {
     if (_myAvatar) _farmMgr->FarmCamera->KeepClearOfSides(FigureBox(*_myAvatar->Owner()));
 }
 
+void FarmItems::KeepMyAvatarInSightBeside(const Rect& shown) {
+    if (!_myAvatar || !_myAvatar->IsValid()) return;
+    auto& camera = *_farmMgr->FarmCamera;
+    const Rect box = FigureBox(*_myAvatar->Owner());
+    const Rect figure = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos());
+    if (box.IsEmpty() || figure.IsEmpty()) return;
+    // Her hair a little below the top bar, not touching its edge, as a walk keeps her.
+    constexpr float HeadGap = 8;
+    const Vec2 shift = camera.ShiftToShow({figure.x, figure.y, figure.width, figure.height + HeadGap});
+    if (shift == Vec2(0)) return;
+    if (camera.IsClearAfterPan(shown, shift) && camera.IsClearAfterPan(figure, shift)) return camera.Pan(shift);
+    camera.KeepClearOfSides(box);
+}
+
 void FarmItems::_KeepOpeningClear() {
     if (_openingFrames == 0) return;
     --_openingFrames;

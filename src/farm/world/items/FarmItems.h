@@ -174,6 +174,9 @@ public:
     void KeepMyAvatarInView(const Handle<PartsItem>& target = {});
     // Where the game itself moves the view to show something, her figure stays clear of the frame's side buttons.
     void KeepMyAvatarClearOfSides();
+    // Where the game itself centres the view on something, the view moves on to show her too, clear of the frame,
+    // where that keeps the thing shown in the world's box `shown` clear of it; else she is kept clear of the sides.
+    void KeepMyAvatarInSightBeside(const Rect& shown);
     // For the farm's first moments, until the player moves the view: where the field nearest her lies under the
     // frame, the view brings it and her clear, their marks included, which pop in after the view is set.
     void KeepOpeningClear() { _openingFrames = OpeningFrames; }
