@@ -21,7 +21,6 @@
 #include "explore/view/ExploreSceneEffectManager.h"
 #include "explore/view/MoveAreaAnimation.h"
 #include "explore/view/PartsBattlePartner.h"
-#include "platform/input/Input.h"
 #include "texts/Explore.h"
 #include "texts/Island.h"
 
@@ -52,14 +51,12 @@ Routine ExploreEventManager::WaitForSecond_TouchHighSpeed(float time, bool isCle
     const auto& message = _exploreMenu->MenuMessage();
     if (isClear) message->IsSkip = false;
     float limit = _exploreMenu->CheckEventSkip() ? time / 2 : time;
-    // A click of one frame after the wait began shortens it as a held finger does; a held one keeps its pace.
-    const std::int64_t downsBefore = Input::DownCount();
     for (float elapsed = 0;; elapsed += Time::Step) {
         if (elapsed >= limit) {
             if (isClear) message->IsSkip = false;
             co_return;
         }
-        if (!_exploreMenu->CheckEventSkip() && (CheckDisplayTouch() || Input::DownCount() != downsBefore)) {
+        if (!_exploreMenu->CheckEventSkip() && CheckDisplayTouch()) {
             limit = time / 2;
             message->IsSkip = true;
         }

@@ -845,23 +845,10 @@ void Follow(Journey& journey, Arguments& arguments) {
     Touch::Tap(journey, link->Center());
 }
 
-// With `once`, the screen as it stands: what a wait would see come only later, as the next turn's buttons, fails.
-void Ready(Journey& journey, Arguments& arguments) {
-    const std::string path = arguments.Word();
-    if (!arguments.Take("once")) return void(Touch::AwaitPoint(journey, path));
-    std::string obstacle = "it is not visible";
-    for (const Handle<SceneObject>& object : View::Find(path)) {
-        const View::Reach reach = View::ReachOf(object);
-        if (reach.point) return;
-        obstacle = reach.obstacle;
-    }
-    throw Failure(obstacle);
-}
-
 const StepDefinition Steps[] = {
     {"wait PATH", Wait},
     {"gone PATH", Gone},
-    {"ready PATH [once]", Ready},
+    {"ready PATH", [](Journey& journey, Arguments& arguments) { Touch::AwaitPoint(journey, arguments.Word()); }},
     {"blocked PATH", Blocked},
     {"count PATH N [once]", Count},
     {"over PATH PATH", Over},
