@@ -27,6 +27,8 @@ public:
     // Follows the target, which may move.
     virtual void OnTargetObjectUpdate();
     bool IsTargetScene() const { return _isTargetScene; }
+    // False while a target on a canvas shows nowhere, as the market's button once the menu that held it has folded.
+    bool IsTargetShown() const;
 
     void SetText(const std::string& text, Vec2 pos);
     // Where the words would cover a figure (screen pixels; an empty one counts for nothing), or `keepClear` once it
