@@ -188,7 +188,8 @@ std::vector<Tappable> Tappables() {
 
 std::string Untranslated() {
     const auto isJapanese = [](char32_t c) {
-        return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+        // Kana, ideographs and the full-width forms; not the ideographic space, which the raid log sets its lines with.
+        return (c >= 0x3001 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
     };
     for (const Handle<SceneObject>& root : Scene::AllRoots()) {
         for (const Handle<Text>& text : root->GetComponentsInChildren<Text>()) {
