@@ -79,6 +79,11 @@ void GuideCtrl::GuideOff(bool isOffToEnd) {
     _iconCtrl->SetIcon(IconType::None, {0, 0}, 0);
 }
 
+void GuideCtrl::HoldTouches() {
+    _isTapOk = false;
+    _bgObj->SetActive(true);
+}
+
 void GuideCtrl::SetText(const std::string& text, Vec2 pos) {
     _textPos = _textShownAt = pos;
     _keptClear.clear();

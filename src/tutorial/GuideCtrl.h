@@ -16,6 +16,8 @@ public:
     // Once for each step. Without isOffToEnd, what darkens the screen stays for the next step.
     void GuideOn();
     void GuideOff(bool isOffToEnd);
+    // Once off, its background goes on taking every touch, and ends no step, until it is switched on or off again.
+    void HoldTouches();
 
     // `touchAction` runs when the step is done.
     void SetNoTarget(Callback<> touchAction);

@@ -118,8 +118,8 @@ private:
     Ref<TutoRequestParam> _curRequest;
     // How long the step's target has shown nowhere.
     int _targetGoneFrames = 0;
-    // Blocks touches from a step's end until the next step's guide or function starts, for so many frames at most.
-    Handle<SceneObject> _stepChangeBlock;
+    // The guide goes on taking touches from a step's end until the next step's guide or function starts, for so many
+    // frames at most.
     int _stepChangeFramesLeft = 0;
 
     // Asked once a frame: true when the function step has ended.

@@ -104,7 +104,11 @@ void TutorialManager::_IdleStart() {
 }
 
 void TutorialManager::_IdleExecute() {
-    if (_stepChangeFramesLeft > 0 && --_stepChangeFramesLeft == 0) _HoldTouchesTillNextStep(false);
+    if (_stepChangeFramesLeft == 1) {
+        _HoldTouchesTillNextStep(false);
+    } else if (_stepChangeFramesLeft > 1) {
+        --_stepChangeFramesLeft;
+    }
     if (!_curMPack) return _SetState(StateNo::Neutral);
     if (_curSceneNo != _curMPack->sceneNo) return;
     if (_isBonusAhead && _curSceneNo == SceneNo::Farm_Home) {
@@ -207,13 +211,14 @@ void TutorialManager::_GuideEnd() {
 // Between two steps no guide takes touches, so the second tap of a quick pair reached what the first had opened or
 // chosen: it unchose the carrots just chosen for the sale, and the tour pointed at a grey Sell.
 void TutorialManager::_HoldTouchesTillNextStep(bool isHeld) {
-    if (!isHeld) {
-        _stepChangeFramesLeft = 0;
-        if (const auto block = std::exchange(_stepChangeBlock, nullptr)) block->Destroy();
-        return;
+    const bool wasHeld = std::exchange(_stepChangeFramesLeft, isHeld ? StepChangeHoldFrames : 0) > 0;
+    const auto guide = _Guide();
+    if (!guide) return;
+    if (isHeld) {
+        guide->HoldTouches();
+    } else if (wasHeld) {
+        guide->GuideOff(false);
     }
-    _stepChangeFramesLeft = StepChangeHoldFrames;
-    if (!_stepChangeBlock) _stepChangeBlock = GameManager::AddSystemTouchDisable("TutoStepChange");
 }
 
 void TutorialManager::_OnStepDone() { _SetState(StateNo::GuideNext); }
