@@ -517,6 +517,34 @@ void OneLook(Journey& journey, Arguments& arguments) {
     });
 }
 
+// Every visible text at or below the paths drawn in one colour, by its own and the groups above it: a field's value
+// in the ink of words typed into a field beside it, not in its pale hint's.
+void OneInk(Journey& journey, Arguments& arguments) {
+    std::vector<std::string> paths{arguments.Word()};
+    while (!arguments.IsEmpty()) paths.push_back(arguments.Word());
+    journey.Await([paths]() -> std::string {
+        std::vector<Handle<Text>> texts;
+        if (std::string missing = VisibleTextsAt(paths, texts); !missing.empty()) return missing;
+        const auto inkOf = [](const Text& text) {
+            Color ink = text.color;
+            ink.a *= CanvasGroup::AlphaAt(*text.Owner());
+            return ink;
+        };
+        const auto describe = [](const Text& text, const Color& ink) {
+            return fmt::format("\"{}\" ({:.0f} {:.0f} {:.0f} at {:.0f} %)", text.ShownText(), 255 * ink.r, 255 * ink.g,
+                               255 * ink.b, 100 * ink.a);
+        };
+        const Color first = inkOf(*texts.front());
+        for (const Handle<Text>& text : texts) {
+            const Color ink = inkOf(*text);
+            const float off = std::max({std::abs(ink.r - first.r), std::abs(ink.g - first.g), std::abs(ink.b - first.b),
+                                        std::abs(ink.a - first.a)});
+            if (off > 2.f / 255) return describe(*texts.front(), first) + " beside " + describe(*text, ink);
+        }
+        return "";
+    });
+}
+
 // How many lines the longest visible text at or below it runs to: a box that wraps a line of its own shows as one more.
 void Lines(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
@@ -898,6 +926,7 @@ const StepDefinition Steps[] = {
     {"lines PATH N", Lines},
     {"one-size PATH [PATH...]", OneSize},
     {"one-look PATH [PATH...]", OneLook},
+    {"one-ink PATH [PATH...]", OneInk},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
     {"centred PATH PATH [SLACK]", Centred},
