@@ -209,6 +209,9 @@ void MissionModalList::SetMissionPanel(int index, const QuestData& mission) {
     if (mission.status == QuestStatus::Received) {
         if (const auto icon = GetGameObject("RIMG_item", panel))
             AddImgTouch(icon, index, Bind(this, &MissionModalList::ActionPanelTouch_Reward));
+        // Beside its reward's picture, a tap on one still under way says why it collects nothing yet. Made after the
+        // picture's, so that the picture's, seeing a tap first, keeps it.
+        AddImgTouch(panel, index, Bind(this, &MissionModalList::_SayUnfinished));
     } else if (mission.status == QuestStatus::Cleared) {
         AddImgTouch(panel, index, Bind(this, &MissionModalList::ActionPanelTouch_Clear));
     } else {
@@ -222,6 +225,11 @@ void MissionModalList::_SayCollected(int /*key*/) {
     // Only a word: the guard stays as it is, on for the next tap.
     if (!CheckTouch() || !GetPushEnable()) return;
     Parts::UI::UICommonMessage::Create(Localize("このミッションの報酬はもう受け取りました。"), {}, MessageModalOrder);
+}
+
+void MissionModalList::_SayUnfinished(int /*key*/) {
+    if (!CheckTouch() || !GetPushEnable()) return;
+    Parts::UI::UICommonMessage::Create(Localize("このミッションはまだ達成していません。"), {}, MessageModalOrder);
 }
 
 void MissionModalList::SetMissionPanelInfo(const Handle<SceneObject>& panel, const QuestData& mission) {
