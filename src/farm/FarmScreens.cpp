@@ -4,6 +4,7 @@
 #include "core/Screens.h"
 #include "core/scenes/SceneModal.h"
 #include "farm/Farm.h"
+#include "farm/ui/frames/FarmFrame.h"
 #include "farm/ui/frames/UIMyFarmFrame.h"
 #include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/ui/visiting/ModalUserSearch.h"
@@ -34,6 +35,10 @@ void RegisterFarmScreens() {
         // Under a dialog, or a screen over the farm that has put its frame away, she is not what the player sees.
         if (!Scenes::SceneModal::Modals().empty() || avatar.frame.empty()) return MyAvatarOnFarm{};
         const auto farm = GameManager::FarmMgr();
+        // A frame that slides in after a placing has its bars still short of where they come to rest: a word set
+        // clear of them then lay over the bottom buttons once they had come.
+        if (farm && farm->FarmFrame && farm->FarmFrame->UIFrame() && farm->FarmFrame->UIFrame()->IsSliding())
+            return MyAvatarOnFarm{};
         const auto camera = farm && farm->FarmCamera ? farm->FarmCamera->TargetCamera() : nullptr;
         if (!camera || !farm->FarmItems) return MyAvatarOnFarm{};
         const Affine toScreen = camera->WorldToScreen();

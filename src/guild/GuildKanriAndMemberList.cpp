@@ -4,6 +4,7 @@
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/scenes/SceneModal.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
@@ -13,12 +14,14 @@
 #include "guild/GuildParts.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PressCover.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiQuery.h"
 #include "ui/DownloadImage.h"
 #include "ui/paging/MrlScrollRectPage.h"
 
@@ -212,6 +215,8 @@ Routine GuildAdmin::Initialize(Ref<UserGuild> info, GuildRefresh callback, Ref<A
             if (!text.empty()) UICommonMessage::Withdraw(Localize(words));
         }));
     }
+    UICommonMessage::KeepInSight(this,
+                                 [tab = Handle<GuildAdmin>(this)] { return tab ? tab->_WordSight() : std::nullopt; });
     co_await NextFrame();
     _clickEvents->AddClick(0, Require<Button>("guild_change/BTN_change1"), Bind(this, &GuildAdmin::OnNameChange), {},
                            {}, 0);
@@ -275,6 +280,18 @@ Routine GuildAdmin::ChangeInfoAction(std::string name, std::string pr) {
                                                          Platform::TextLayout::Literal(_Info->name))
                                       : Localize("ギルドの紹介文を変更しました。"),
                             {}, UISortOrder::MessageOnModal);
+}
+
+// A word on a change, said at the screen's middle, lay across the fields it spoke of and the words beside them.
+std::optional<WordSight> GuildAdmin::_WordSight() const {
+    if (!SceneModal::Modals().empty() || !UiQuery::IsVisible(*Owner())) return std::nullopt;
+    WordSight sight;
+    for (const char* name : {"guild_change", "guild_kaisan"}) sight.Keep(Find(name).Get());
+    if (const auto canvas = Owner()->GetComponentInParent<Canvas>()) {
+        for (const char* name : {"contents", "toggle_buttons", "ScreenTitle/Ribbon", "BTN_Help", "BTN_Home"})
+            sight.Avoid(canvas->Owner()->Find(name).Get());
+    }
+    return sight;
 }
 
 Routine GuildAdmin::OnGuildBreak() {

@@ -13,6 +13,10 @@ class ClickEvents;
 class MrlScrollRectPage;
 }  // namespace MrlApp::Parts
 
+namespace MrlApp::Parts::UI {
+struct WordSight;
+}
+
 namespace MrlApp::Scenes::Guild {
 
 // Where row view `index` of a six-a-page list stands: two columns, three rows, pages side by side.
@@ -76,6 +80,7 @@ private:
     Routine OnPRChange();
     Routine OnGuildBreak();
     Routine ChangeInfoAction(std::string name, std::string pr);
+    std::optional<Parts::UI::WordSight> _WordSight() const;
 
     bool isInitialized = false;
     Handle<Platform::InputField> _IF_Input_guild_name, _IF_Input_guild_PR;

@@ -3,13 +3,16 @@
 #include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/scenes/SceneModal.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "guild/ActionGuild.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 
 namespace MrlApp::Scenes::Guild {
 
@@ -46,6 +49,8 @@ void GuildKeijiban::Initialize(const GuildRefresh& refreshCallback, const Ref<Ac
         boardViewList.push_back(row);
     }
     _ScrollRect->onValueChanged.Add(this, Bind(this, &GuildKeijiban::UpdateScroll));
+    UICommonMessage::KeepInSight(
+        this, [tab = Handle<GuildKeijiban>(this)] { return tab ? tab->_WordSight() : std::nullopt; });
     Require<Button>("BTN_input")->onClick.Add(this, Bind(this, [this] {
                                                   GameManager::PlaySE(1);
                                                   _OnInputMessage();
@@ -146,6 +151,19 @@ Routine GuildKeijiban::DeleteBoardAction(Ref<Board> board) {
     MaxBoadrdNum = result->AllBoardsNum;
     boardList = result->Boards;
     UpdateDetailsSize();
+}
+
+// A word on a post, said at the screen's middle, lay over the older posts under the new one.
+std::optional<WordSight> GuildKeijiban::_WordSight() const {
+    if (!SceneModal::Modals().empty() || !details || !UiQuery::IsVisible(*Owner())) return std::nullopt;
+    WordSight sight{.gap = WordSight::Gap / 3};
+    for (const Handle<SceneObject>& row : details->Children()) sight.Keep(row.Get());
+    sight.Avoid(Find("BTN_input").Get());
+    if (const auto canvas = Owner()->GetComponentInParent<Canvas>()) {
+        for (const char* name : {"contents", "ScreenTitle/Ribbon", "BTN_Help", "BTN_Home"})
+            sight.Avoid(canvas->Owner()->Find(name).Get());
+    }
+    return sight;
 }
 
 // ---- Input

@@ -8,6 +8,10 @@ class InputField;
 class ScrollView;
 }  // namespace Platform
 
+namespace MrlApp::Parts::UI {
+struct WordSight;
+}
+
 namespace MrlApp::Scenes::Guild {
 
 // The board tab: four rows recycled over the posts, a page more loaded at the end, posting and deleting.
@@ -35,6 +39,7 @@ private:
     void WriteResult(std::vector<Ref<Types::Guild::Board>> boards, int allBoardsNum);
     void DeleteBoard(Ref<Types::Guild::Board> board);
     Routine DeleteBoardAction(Ref<Types::Guild::Board> board);
+    std::optional<Parts::UI::WordSight> _WordSight() const;
 
     bool isInitialized = false;
     Ref<Parts::ActionGuild> GuildAction;

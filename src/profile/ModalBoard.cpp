@@ -144,8 +144,20 @@ Routine ModalBoard::OnStart(Ref<SceneArgument> args) {
     _emptyNote = window->Require("items/TX_Empty");
 
     UpdateDetailsSize();
+    UICommonMessage::KeepInSight(
+        this, [board = Handle<ModalBoard>(this)] { return board ? board->_WordSight() : std::nullopt; });
     canvas->SetActive(true);
     GameManager::SetBackTransBG(true, _sortOrder - 1);
+}
+
+// A word on a post, said at the screen's middle, lay over the older messages under the new one.
+std::optional<WordSight> ModalBoard::_WordSight() const {
+    const auto& modals = SceneModal::Modals();
+    if (modals.empty() || modals.back() != this || !_Container) return std::nullopt;
+    WordSight sight{.gap = WordSight::Gap / 3};
+    for (const Handle<SceneObject>& row : _Container->Children()) sight.Keep(row.Get());
+    for (const char* name : {"Ribbon", "WindowTitle/BTN_Close", "BTN_input"}) sight.Avoid(Find(name).Get());
+    return sight;
 }
 
 // The rows call back into the board, so they go with it.

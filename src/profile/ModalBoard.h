@@ -19,6 +19,8 @@ struct BoardMessages;
 
 namespace MrlApp::Parts::UI {
 
+struct WordSight;
+
 // One row of a board.
 class BoardWriteData : public Object {
 public:
@@ -75,6 +77,7 @@ private:
     void ReturnEditModal(const Ref<BoardMessages>& list);
     void _SceneDelete(const Callback<>& action);
     Ref<BoardWriteData> _Wrap(const Handle<SceneObject>& obj);
+    std::optional<WordSight> _WordSight() const;
 
     Ref<struct ModalBoardArgment> _sceneArg;
     int _sortOrder = 0;

@@ -280,8 +280,9 @@ Routine ModalProfileOther::_CheckInvitable(Handle<SceneObject> invite) {
 }
 
 Routine ModalProfileOther::_FetchRank(std::string memberId) {
-    // The profile's detail holds no place, so it is read from the ranking the visit list opens on; one page of the
-    // leading hundred, where a place further down shows the dash.
+    // The profile's detail holds no place, so it is read from the ranking the visit list opens on: one page of the
+    // leading hundred. A farmer further down, or in no ranking at all as the guide, is told so in words, where a bare
+    // dash read as a place not known.
     constexpr int RankedShown = 100;
     const auto search = Make<ActionUserSearch>(GameManager::UserData->Profile);
     search->Ranking(Search::RankingType::Weekly, 1, RankedShown);
@@ -291,7 +292,12 @@ Routine ModalProfileOther::_FetchRank(std::string memberId) {
     if (!ranking->IsOk() || !ranking->Searches) co_return;
     const auto& users = ranking->Searches->Users;
     const auto found = std::ranges::find(users, memberId, [](const auto& user) { return user->memberId; });
-    if (found != users.end() && (*found)->rank > 0) _rankText = std::to_string((*found)->rank);
+    if (found != users.end() && (*found)->rank > 0) {
+        _rankText = std::to_string((*found)->rank);
+    } else {
+        const bool isBeyond = ranking->Searches->ItemNum > CountOf(users) && found == users.end();
+        _rankText = Localize(isBeyond ? "上位100位圏外" : "ランキング外");
+    }
 }
 
 void ModalProfileOther::_OnInvite() { StartRoutine(this, _Invite()); }

@@ -1,7 +1,6 @@
 #include "core/dialogs/UICommonMessage.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "core/Screens.h"
@@ -18,11 +17,21 @@ namespace MrlApp::Parts::UI {
 namespace {
 
 // How far from her pictures a word moved off her stands, in screen pixels.
-constexpr float ClearOfAvatarGap = 12;
+constexpr float ClearOfAvatarGap = WordSight::Gap;
 
 }  // namespace
 
 REGISTER_COMPONENT(UICommonMessage);
+
+void WordSight::Keep(const SceneObject* part) {
+    if (!part || !UiQuery::IsVisible(*part)) return;
+    if (const Rect shown = UiQuery::ShownRect(*part); !shown.IsEmpty()) kept.push_back(shown);
+}
+
+void WordSight::Avoid(const SceneObject* part) {
+    if (!part || !UiQuery::IsVisible(*part)) return;
+    if (const Rect shown = UiQuery::ShownRect(*part); !shown.IsEmpty()) frame.push_back(shown);
+}
 
 void UICommonMessage::Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder) {
     // A grey button tapped again and again would otherwise say its word once a tap.
@@ -50,6 +59,22 @@ Routine UICommonMessage::_WithdrawOnceLit(Handle<Button> button, std::string mes
     const auto lit = [&button] { return button && button->IsInteractable() && button->Owner()->IsActive(); };
     co_await Until([&] { return !button || lit() || !_IsUpOrWaiting(message); });
     if (lit()) Withdraw(message);
+}
+
+void UICommonMessage::KeepInSight(const Handle<Object>& owner, SightOf sight) {
+    std::erase_if(_sights, [](const Sight& named) { return !named.owner; });
+    _sights.push_back({owner, std::move(sight)});
+}
+
+std::optional<WordSight> UICommonMessage::_KeptInSight() {
+    std::erase_if(_sights, [](const Sight& named) { return !named.owner; });
+    // A copy, since a sight asked may name another.
+    const std::vector<Sight> sights = _sights;
+    for (auto named = sights.rbegin(); named != sights.rend(); ++named) {
+        if (!named->owner) continue;
+        if (std::optional<WordSight> seen = named->sight()) return seen;
+    }
+    return std::nullopt;
 }
 
 bool UICommonMessage::_IsUpOrWaiting(const std::string& message) {
@@ -91,10 +116,17 @@ Routine UICommonMessage::_StandClearOfMyAvatarOnceShown(Handle<SceneObject> scre
 }
 
 // The farm centres on her, so a word at the screen's middle lay across her: it stands under her feet where the
-// screen has room, else above her head, clear of the farm's buttons. False while she is not shown, under a window or
-// off the farm, and while the view lifts her to make room.
+// screen has room, else above her head, clear of the farm's buttons. A screen's sight stands in for her, as a herb's
+// count in stock under its detail. False while she is not shown, under a window or off the farm with
+// nothing kept in sight, and while the view lifts her to make room.
 bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
-    const MyAvatarOnFarm avatar = Registry::Get(Keys::MyAvatarOnBareFarm)();
+    // A screen over the farm that keeps its frame, as an island's map, names its own sight.
+    std::optional<WordSight> sight = _KeptInSight();
+    const bool isOnFarm = !sight;
+    const float gap = isOnFarm ? ClearOfAvatarGap : sight->gap;
+    MyAvatarOnFarm avatar = isOnFarm
+                                ? Registry::Get(Keys::MyAvatarOnBareFarm)()
+                                : MyAvatarOnFarm{.shown = std::move(sight->kept), .frame = std::move(sight->frame)};
     if (avatar.shown.empty()) return false;
     const Handle<SceneObject> window = Require<Animator>("message_win")->Owner();
     LayoutController::LayOutNow(screen);
@@ -111,7 +143,7 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     // The AP an action took floats under her feet, so a word that moves there keeps clear of it too; only what
     // touches her column counts, as the harvest beside her does not. A gauge that hangs lower than her feet, but
     // within the word's height, lies where the word would land.
-    const float reach = ClearOfAvatarGap + drawn.height;
+    const float reach = gap + drawn.height;
     for (bool isGrown = true; isGrown;) {
         isGrown = false;
         for (const Rect& effect : avatar.effects) {
@@ -123,9 +155,14 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
             isGrown = true;
         }
     }
-    if (!across.Overlaps(drawn)) return true;
+    // A screen's panels may stand where the word does, as an island map's over the middle of a short screen.
+    const auto crossesFrame = [&] {
+        return !isOnFarm && std::ranges::any_of(avatar.frame, [&](const Rect& part) { return part.Overlaps(drawn); });
+    };
+    if (!across.Overlaps(drawn) && !crossesFrame()) return true;
     // Screen points run up.
     const Rect room = UiQuery::ScreenRect(*screen);
+
     const auto isClear = [&](const Rect& moved) {
         const auto crosses = [&moved](const Rect& part) { return part.Overlaps(moved); };
         return moved.x >= room.x && moved.Max().x <= room.Max().x && moved.y >= room.y &&
@@ -134,8 +171,14 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
                std::ranges::none_of(avatar.preview, crosses);
     };
     const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
-    const std::array<float, 2> underOrOver{across.y - ClearOfAvatarGap - drawn.Max().y,
-                                           across.Max().y + ClearOfAvatarGap - drawn.y};
+    std::vector<float> underOrOver{across.y - gap - drawn.Max().y, across.Max().y + gap - drawn.y};
+    // A screen whose list fills its panel has room left only beyond the panel's own buttons, as under the board's
+    // Write, beside the way home.
+    for (const Rect& part : avatar.frame) {
+        if (isOnFarm || part.x >= drawn.Max().x || part.Max().x <= drawn.x) continue;
+        underOrOver.push_back(part.y - gap - drawn.Max().y);
+        underOrOver.push_back(part.Max().y + gap - drawn.y);
+    }
     const auto standAt = [&](float sideways, float by) {
         if (!isClear({drawn.x + sideways, drawn.y + by, drawn.width, drawn.height})) return false;
         window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(sideways, by) / scale);
@@ -150,16 +193,16 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         std::vector<float> aside;
         for (const Rect& part : avatar.frame) {
             if (!part.Overlaps(moved)) continue;
-            aside.push_back(part.Max().x + ClearOfAvatarGap - moved.x);
-            aside.push_back(part.x - ClearOfAvatarGap - moved.Max().x);
+            aside.push_back(part.Max().x + gap - moved.x);
+            aside.push_back(part.x - gap - moved.Max().x);
         }
         std::ranges::stable_sort(aside, {}, [](float shift) { return std::abs(shift); });
         for (const float sideways : aside)
             if (standAt(sideways, by)) return true;
     }
     // Where neither has room, she stands too low for the word under her feet and too high for it over her head: the
-    // view lifts her, once, and the word goes under her feet as the view allows.
-    if (std::exchange(_isViewLifted, true)) return true;
+    // view lifts her, once, and the word goes under her feet as the view allows. A screen's sight has no view to lift.
+    if (!isOnFarm || std::exchange(_isViewLifted, true)) return true;
     Registry::Get(Keys::LiftMyAvatarAboveFoot)((drawn.height + 2 * ClearOfAvatarGap) / scale);
     return false;
 }

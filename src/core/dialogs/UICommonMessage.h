@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 
 #include "common/Prelude.h"
 #include "core/scenes/SceneRoot.h"
@@ -13,6 +15,23 @@ struct UICommonMessageArgument : SceneArgument {
 
     std::string Message;
     int SortOrder;
+};
+
+// What a word said over a screen leaves in sight there: `kept`, what it speaks of, as her figure on an island's map
+// or a herb's count in stock; `frame`, the screen's own buttons and panels, which the word moved off those does not
+// land on. Screen points, y up.
+struct WordSight {
+    static constexpr float Gap = 12;
+
+    std::vector<Rect> kept;
+    std::vector<Rect> frame;
+    // How far a word moved off what it keeps in sight stands from it, in screen pixels: a list that fills its panel
+    // leaves only a narrow band above the panel's buttons.
+    float gap = Gap;
+
+    // Each by what of it shows now, as a row half scrolled out of its list; one not in sight counts for nothing.
+    void Keep(const SceneObject* part);
+    void Avoid(const SceneObject* part);
 };
 
 // A short message that removes itself. It blocks no touches.
@@ -35,11 +54,17 @@ public:
     // A grey button's word on what it waits for: it goes once the button lights, as when the pick it asked for has
     // been made, where it stood on for its full time over the lit button.
     static void SayWhileGrey(const Handle<Button>& button, const std::string& message, int sortOrder);
+    // While `owner` lives, a word moves off what `sight` names, under it or over it, as a word on the farm moves off
+    // her. The one named last that is up counts; a screen under a dialog is not up and gives none. One that is up but
+    // keeps nothing in sight yet, as a map whose figure is still to stand, has the word wait to move until it does.
+    using SightOf = std::function<std::optional<WordSight>()>;
+    static void KeepInSight(const Handle<Object>& owner, SightOf sight);
 
 private:
     static bool _IsUpOrWaiting(const std::string& message);
     static Routine _ShowInTurn();
     static Routine _WithdrawOnceLit(Handle<Button> button, std::string message);
+    static std::optional<WordSight> _KeptInSight();
     Routine OnStart(Ref<SceneArgument> args) override;
     Routine _AnimWaitCoroutine();
     bool _StandClearOfMyAvatar(const Handle<SceneObject>& screen);
@@ -52,6 +77,11 @@ private:
     static inline Ref<Job> _showing;
     // The words of the last one added, which stands while the scene does.
     static inline std::string _addedMessage;
+    struct Sight {
+        Handle<Object> owner;
+        SightOf sight;
+    };
+    static inline std::vector<Sight> _sights;
 };
 
 }  // namespace MrlApp::Parts::UI

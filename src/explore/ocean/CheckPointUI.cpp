@@ -8,6 +8,7 @@
 #include "common/loader/LoaderMain.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/scenes/SceneModal.h"
 #include "core/sound/MrlSound.h"
 #include "data/AnimationName.h"
 #include "data/GameText.h"
@@ -25,10 +26,13 @@
 #include "farm/Farm.h"
 #include "objects/HObjectAvatarCsl.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/UiQuery.h"
 #include "texts/Island.h"
 
 namespace MrlApp::Parts::UI {
@@ -153,6 +157,8 @@ Routine CheckPointUI::OnStart(Ref<SceneArgument> args) {
     if (isRaidEvent) CreateBPGauge("BP_Gauge", CanvasName, "TXM_Time", "");
 
     InitCheckPointMap(icons);
+    UICommonMessage::KeepInSight(this,
+                                 [map = Handle<CheckPointUI>(this)] { return map ? map->_WordSight() : std::nullopt; });
     StartRoutine(this, _AvatarReady());
     if (_argument->IsFadeOpen) {
         Scenes::Farm::FarmFadeIn();
@@ -352,6 +358,55 @@ Routine CheckPointUI::_AvatarReady() {
     _isReady = true;
     SetPushEnable(true);
     _TellOpenedPoint();
+}
+
+// Her figure as the map shows it: its own camera draws her into the picture that stands on her check point.
+std::vector<Rect> CheckPointUI::_AvatarShown() const {
+    std::vector<Rect> shown;
+    const auto lens = GetGameObject("SubCamera");
+    const auto camera = lens ? lens->GetComponent<Camera>() : nullptr;
+    const auto image = _avatarImage ? _avatarImage->GetComponent<RawImage>() : nullptr;
+    if (!_avatar || !camera || !camera->targetTexture || !image || !UiQuery::IsVisible(*_avatarImage)) return shown;
+    const Vec2 size = camera->targetTexture->Size();
+    const Rect uv = image->uvRect;
+    if (size.x <= 0 || size.y <= 0 || uv.width == 0 || uv.height == 0) return shown;
+    const Rect standing = UiQuery::ScreenRect(*_avatarImage);
+    const auto place = [&](Vec2 pixel) {
+        return Vec2{standing.x + (pixel.x / size.x - uv.x) / uv.width * standing.width,
+                    standing.y + (pixel.y / size.y - uv.y) / uv.height * standing.height};
+    };
+    const Affine toTexture = camera->WorldToScreen();
+    for (const auto& part : _avatar->Owner()->GetComponentsInChildren<SkeletonAnimation>()) {
+        const Affine toWorld = part->Owner()->WorldTransform();
+        for (const Rect& picture : part->ShownPictures()) {
+            const Rect pixels = toTexture.Bounds(toWorld.Bounds(picture));
+            // A rig hides a picture it does not show now by moving it far off, out of the picture.
+            const Rect drawn = Rect::Between(place(pixels.Min()), place(pixels.Max())).Intersection(standing);
+            if (!drawn.IsEmpty()) shown.push_back(drawn);
+        }
+    }
+    return shown;
+}
+
+// A word at the screen's middle lay over her head, and over the check points it may speak of, as the Lagoon that
+// it says is open: it moves off them, clear of the map's panels and buttons.
+std::optional<WordSight> CheckPointUI::_WordSight() const {
+    if (!Scenes::SceneModal::Modals().empty()) return std::nullopt;
+    // Until she stands on her point, a word waits to see where she is.
+    WordSight sight;
+    if (!_isReady) return sight;
+    sight.kept = _AvatarShown();
+    if (sight.kept.empty()) return sight;
+    for (int no = 0; no < CheckPointMax; ++no) {
+        if (!GetCheckPointInfo(no)) continue;
+        const auto symbol = GetGameObject(SymbolName(_type, no), "symbolbase");
+        if (!symbol) continue;
+        for (const char* part : {"IMG_AreaSymbol", "TXM_Clear", "IMG_BossMark"})
+            sight.Keep(GetGameObject(part, Below(symbol)).Get());
+    }
+    for (const char* name : {"Window", "IslandInfo", "EP_Gauge", "BP_Gauge", "BTN_back", "BTN_Home"})
+        sight.Avoid(GetGameObject(name).Get());
+    return sight;
 }
 
 Vec2 CheckPointUI::_SymbolPosition(int no) const {

@@ -15,6 +15,8 @@ class HObjectAvatarCsl;
 
 namespace MrlApp::Parts::UI {
 
+struct WordSight;
+
 struct CheckPointArgument : Scenes::SceneArgument {
     Callback<> ActionHome;
     Ref<ActionGetOceanArea::ActionResult> OceanResult;
@@ -80,6 +82,8 @@ private:
     void SetCheckPintWindow();
     void _Pulse(int no, bool isOn);
     Routine _AvatarReady();
+    std::vector<Rect> _AvatarShown() const;
+    std::optional<WordSight> _WordSight() const;
     void SetAvatarClsStartPos();
     Routine SetMoveAvatarCsl();
     Vec2 _SymbolPosition(int no) const;

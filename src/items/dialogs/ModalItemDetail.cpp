@@ -95,6 +95,8 @@ Routine ModalItemDetail::OnStart(Ref<SceneArgument> args) {
 
     _SetupButtons();
     _UpdatePage();
+    UICommonMessage::KeepInSight(
+        this, [detail = Handle<ModalItemDetail>(this)] { return detail ? detail->_WordSight() : std::nullopt; });
     GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Modal_Item_Detail, Tutorial::LocateBelow(Owner()));
     canvas->SetActive(true);
 }
@@ -148,6 +150,16 @@ void ModalItemDetail::_SayWhyGrey(ResultType type) {
     const std::string why =
         ItemDetailRules{_isMyFarm, _isSubFarm, holdsNone}.WhyNot(type, _sceneArg->DispType, master, owned);
     if (!why.empty()) UICommonMessage::Create(Localize(why), {}, _ChildOrder());
+}
+
+// A grey button's word stood at the screen's middle, right over the count in stock that it may speak of.
+std::optional<WordSight> ModalItemDetail::_WordSight() const {
+    const auto& modals = SceneModal::Modals();
+    if (modals.empty() || modals.back() != this) return std::nullopt;
+    WordSight sight;
+    for (const char* name : {"possession", "BTN_otomo_spec", "BTN_accesary_spec"}) sight.Keep(Find(name).Get());
+    for (const char* name : {"Buttons", "Ribbon"}) sight.Avoid(Find(name).Get());
+    return sight;
 }
 
 void ModalItemDetail::_SetupButton(std::string_view name, ClickEvents::PressRoutine routine, std::any arg,

@@ -14,6 +14,7 @@ class ThumbnailManager;
 namespace MrlApp::Parts::UI {
 
 struct ModalItemDetailArgment;
+struct WordSight;
 
 // What an item is, and buttons for what can be done with it. The opener acts on the result.
 class ModalItemDetail : public SceneModal {
@@ -69,6 +70,7 @@ private:
     Routine _TappedPage(std::any step);
     Routine _TappedAction(std::any result);
     void _SayWhyGrey(ResultType type);
+    std::optional<WordSight> _WordSight() const;
     Routine _TappedDelete();
     Routine _TappedOtomoDetail();
     Routine _TappedAccessoryDetail();

@@ -157,8 +157,12 @@ void ModalPostLog::_SetupItem(const ItemData& item) {
     const auto root = go->Require("IMG_Root");
     root->GetComponent<Image>()->color = PostItem::RouteColor(_sceneArg->ColorList, data.route);
     root->Require<Text>("TX_Root")->SetPlainText(data.sender);
-    go->Require<Text>("TX_Time")->SetText(Utility::UnixTimeToDateAndTime(data.updateTime) + " " +
-                                          _textList->Get(UseText(data.use)));
+    const auto time = go->Require<Text>("TX_Time");
+    time->SetText(Utility::UnixTimeToDateAndTime(data.updateTime) + " " + _textList->Get(UseText(data.use)));
+    // The pill may widen as far as the time's letters, which stand at the right of their box.
+    const Rect box = time->Owner()->WorldRect();
+    const float scale = box.width / std::max(time->Owner()->LocalRect().width, 1.f);
+    PostItem::FitRoute(root, std::max(box.x, box.Max().x - time->PreferredWidth() * scale));
 }
 
 Routine ModalPostLog::_ScrollPageUpdate(int hIndex, int) {

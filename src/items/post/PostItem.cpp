@@ -18,6 +18,8 @@ namespace MrlApp::Scenes::Post {
 namespace {
 
 constexpr float LongPressTime = 0.65f;
+// Between the widened pill and what stands beside it, in layout units.
+constexpr float RouteGap = 6;
 const Color NeutralRoute{0.55f, 0.45f, 0.35f, 1};
 
 void Show(const Handle<SceneObject>& object, bool isOn) {
@@ -25,6 +27,24 @@ void Show(const Handle<SceneObject>& object, bool isOn) {
 }
 
 }  // namespace
+
+// A sender's name longer than the pill holds at the least size its letters shrink to, as "Clover's Neighbour", ran
+// out of it.
+void PostItem::FitRoute(const Handle<SceneObject>& pill, float roomRight) {
+    const auto name = pill->Require<Text>("TX_Root");
+    const Rect local = pill->LocalRect();
+    const float scale = pill->WorldRect().width / std::max(local.width, 1.f);
+    if (scale <= 0) return;
+    const float margins = local.width - name->Owner()->LocalRect().width;
+    const float left = pill->WorldRect().x;
+    const float room = std::max((roomRight - left) / scale - RouteGap, RouteWidth);
+    const float width = std::clamp(name->PreferredWidth() + margins, RouteWidth, room);
+    if (width == local.width) return;
+    pill->SetSize({width, local.height});
+    // Its left end stays where the cell lays it out.
+    const float shift = (left - pill->WorldRect().x) / scale;
+    pill->SetAnchoredPosition(pill->AnchoredPosition() + Vec2(shift, 0));
+}
 
 Color PostItem::RouteColor(const std::vector<Color>& colorList, RestrictRoute route) {
     const int index = ToInt(route);
@@ -98,6 +118,9 @@ void PostItem::_Draw(const Ref<ThumbnailManager>& thumbMgr, const std::vector<Co
     root->Require<Text>("TX_Root")->SetPlainText(Data->sender);
 
     const bool isTimed = Data->expireTime > 0;
+    // Without a date beside it the pill may reach as far as Collect.
+    const auto beside = GO->Find(isTimed ? "IMG_Icon_hourgrass" : "BTN_Receive");
+    FitRoute(root, beside ? beside->WorldRect().x : root->WorldRect().Max().x);
     Show(GO->Find("IMG_Icon_hourgrass"), isTimed);
     Show(GO->Find("TX_DeleteTime"), isTimed);
     if (isTimed) GO->Require<Text>("TX_DeleteTime")->SetText(Utility::UnixTimeToDateAndTime(Data->expireTime));

@@ -17,6 +17,11 @@ public:
 
     // Route colours out of the table's range are shown neutral.
     static Color RouteColor(const std::vector<Color>& colorList, RestrictRoute route);
+    // The route's pill as a cell lays it out, in layout units.
+    static constexpr float RouteWidth = 140;
+    // Widens the route's pill for a long sender's name, its left end kept, up to `roomRight`, the world's x where
+    // what stands beside it begins; a short name keeps it at RouteWidth.
+    static void FitRoute(const Handle<SceneObject>& pill, float roomRight);
 
     PostItem(int index, Ref<UserPostItem> data, Handle<SceneObject> go, const Ref<ThumbnailManager>& thumbMgr,
              const std::vector<Color>& colorList, Action actionTap, Action actionPress, Action actionReceive);

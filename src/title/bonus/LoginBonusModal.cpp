@@ -1,15 +1,27 @@
 #include "title/bonus/LoginBonusModal.h"
 
 #include "common/Localize.h"
+#include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/notice/NoticeChecker.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
 #include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "platform/ui/RawImage.h"
+#include "texts/Common.h"
 #include "texts/Loginbonus.h"
 
 namespace MrlApp::Scenes::Login {
+
+namespace {
+
+constexpr int DenyShownMax = 99'999'999;
+constexpr int JewelShownMax = 99'999;
+
+}  // namespace
 
 Routine LoginBonusModal::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
@@ -56,6 +68,7 @@ void LoginBonusModal::SetSeries(const UserLoginBonus& bonus, int slotCount, DayL
     today->SetActive(bonus.index >= 0 && bonus.index < dayCount);
     if (!today->IsActiveSelf()) return;
     const DataTypeValue& reward = *bonus.items.at(bonus.index)->item;
+    if (reward.type == DataType::Deny || reward.type == DataType::Jewel) _todaysMoney = reward;
     SetTextMesh("TX_name", GetItemName(reward), today);
     _SetReward(today, "RIMG_Item", "TXM_num", reward);
 }
@@ -86,7 +99,37 @@ void LoginBonusModal::_Close(void (*playSound)()) {
         if (const auto picture = Find(fmt::format("Items/item_icon{}/cv_item_icon", i + 1))) DeleteTouch(picture);
     playSound();
     RemoveGameText(TextLabel::FILE_LOGINBONUS);
+    _SayMoneyCame();
     DeleteScene();
+}
+
+// The bar's coins or gems jump as the dialog goes: the word says by how much and why, where they grew unexplained.
+void LoginBonusModal::_SayMoneyCame() const {
+    if (!_todaysMoney) return;
+    const bool isDeny = _todaysMoney->type == DataType::Deny;
+    const auto data = Utility::GetUtilityItemData(_todaysMoney->type, _todaysMoney->value, _todaysMoney->quantity);
+    const int gain = std::max(_todaysMoney->quantity, data->Quantitiy);
+    const UserProfile& profile = *GameManager::UserData->Profile;
+    const int after = isDeny ? profile.deny : profile.jewel;
+    const int cap = isDeny ? DenyShownMax : JewelShownMax;
+    std::string text = Localize("今日のプレゼントを受け取りました。#kind#: #before# → #after#");
+    text = Strings::Replace(text, "#kind#",
+                            Utility::GetCommonText(isDeny ? TextLabel::COMMON_DENY : TextLabel::COMMON_JEWEL));
+    text = Strings::Replace(text, "#before#", Utility::GetNumString(std::max(after - gain, 0), cap, true));
+    text = Strings::Replace(text, "#after#", Utility::GetNumString(after, cap, true));
+    StartRoutine(nullptr, _SayOnceClear(std::move(text)));
+}
+
+// After the notices that follow the dialog and the farm tour's closing words, never over them: the welcome presents
+// close just before the tour says that it is over.
+Routine LoginBonusModal::_SayOnceClear(std::string text) {
+    co_await Until([] {
+        const auto notices = GameManager::NoticeChecker();
+        return !(notices && notices->IsBusy()) && !Registry::Get(Keys::IsFarmTourAhead)();
+    });
+    // A way back to the title meanwhile leaves the farm that the bar belongs to.
+    if (!GameManager::IsSceneLoaded(SceneId::SceneFarm)) co_return;
+    Parts::UI::UICommonMessage::Create(text, {}, UISortOrder::MessageOnModal);
 }
 
 }  // namespace MrlApp::Scenes::Login

@@ -32,9 +32,13 @@ private:
     void _SetReward(const Handle<SceneObject>& parent, Name imageName, Name countName, const DataTypeValue& reward);
     void _Close(void (*playSound)());
     void _SayDay(int index);
+    void _SayMoneyCame() const;
+    static Routine _SayOnceClear(std::string text);
 
     int _sortOrder = 0;
     std::vector<std::string> _dayWords;
+    // Today's coins or gems, which the bars take on as the dialog closes.
+    std::optional<DataTypeValue> _todaysMoney;
 };
 
 }  // namespace MrlApp::Scenes::Login

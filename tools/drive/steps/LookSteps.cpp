@@ -314,6 +314,26 @@ void AwaitSettled(Journey& journey, const std::string& first, const std::string&
     });
 }
 
+// The object and every visible picture or text below it: an icon that hangs out of its pill's rectangle is drawn as
+// much as the pill is. A figure of the world counts whole, by its own meshes.
+Objects DrawnParts(const Handle<SceneObject>& object) {
+    Objects parts{object};
+    if (!FigureRect(*object).IsEmpty()) return parts;
+    for (const Handle<Graphic>& graphic : object->GetComponentsInChildren<Graphic>()) {
+        const Handle<SceneObject> owner = graphic->Owner();
+        if (owner == object || graphic->color.a <= 0 || !UiQuery::IsVisible(*owner)) continue;
+        // An empty label draws nothing.
+        if (const auto* text = dynamic_cast<const Text*>(&*graphic); text && text->GetText().empty()) continue;
+        if (std::ranges::find(parts, owner) == parts.end()) parts.push_back(owner);
+    }
+    return parts;
+}
+
+// "Pill/Icon" for a part below what the path named.
+std::string NamedPart(const Handle<SceneObject>& named, const Handle<SceneObject>& part) {
+    return part == named ? named->name : named->name + "/" + part->name;
+}
+
 // By the rectangles that the masks and the screen leave of them: a text's box counts, not only its letters, unless
 // the step asks for its letters.
 void Apart(Journey& journey, Arguments& arguments) {
@@ -325,21 +345,29 @@ void Apart(Journey& journey, Arguments& arguments) {
     // Touching is not apart where a word meets a button: GAP pixels must lie between them.
     const float gap = arguments.Number(0);
     const auto overlap = [isByLetters, gap](const Objects& these, const Objects& those) -> std::string {
-        const auto area = [isByLetters](const SceneObject& object) {
+        // A text below what the path names counts by its letters: a label's box wider than its word draws nothing
+        // where it reaches out.
+        const auto area = [isByLetters](const SceneObject& object, bool isNamed) {
             if (const Rect figure = FigureRect(object); !figure.IsEmpty()) return figure;
             const Rect shown = UiQuery::ShownRect(object);
-            return isByLetters ? shown.Intersection(DrawnRect(object)) : shown;
+            return isByLetters || !isNamed ? shown.Intersection(DrawnRect(object)) : shown;
         };
         for (const Handle<SceneObject>& one : these) {
             for (const Handle<SceneObject>& other : those) {
-                const Rect drawn = area(*one), theirs = area(*other);
-                const Rect around = {drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap, drawn.height + 2 * gap};
-                if (one != other && around.Overlaps(theirs)) {
-                    return fmt::format(
-                        "{} ({:.0f} {:.0f} {:.0f}x{:.0f}) overlaps {} ({:.0f} {:.0f} {:.0f}x{:.0f}), or "
-                        "comes within {} pixels of it",
-                        one->name, drawn.x, drawn.y, drawn.width, drawn.height, other->name, theirs.x, theirs.y,
-                        theirs.width, theirs.height, gap);
+                if (one->IsWithin(other) || other->IsWithin(one)) continue;
+                for (const Handle<SceneObject>& mine : DrawnParts(one)) {
+                    for (const Handle<SceneObject>& theirsPart : DrawnParts(other)) {
+                        const Rect drawn = area(*mine, mine == one), theirs = area(*theirsPart, theirsPart == other);
+                        if (drawn.IsEmpty() || theirs.IsEmpty()) continue;
+                        const Rect around = {drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap,
+                                             drawn.height + 2 * gap};
+                        if (!around.Overlaps(theirs)) continue;
+                        return fmt::format(
+                            "{} ({:.0f} {:.0f} {:.0f}x{:.0f}) overlaps {} ({:.0f} {:.0f} {:.0f}x{:.0f}), or "
+                            "comes within {} pixels of it",
+                            NamedPart(one, mine), drawn.x, drawn.y, drawn.width, drawn.height,
+                            NamedPart(other, theirsPart), theirs.x, theirs.y, theirs.width, theirs.height, gap);
+                    }
                 }
             }
         }
@@ -484,6 +512,34 @@ void OneLook(Journey& journey, Arguments& arguments) {
         for (const Look& look : looks) {
             if (look.bold != looks.front().bold || look.outlined != looks.front().outlined)
                 return fmt::format("{} beside {}", describe(looks.front()), describe(look));
+        }
+        return "";
+    });
+}
+
+// Every visible text at or below the paths drawn in one colour, by its own and the groups above it: a field's value
+// in the ink of words typed into a field beside it, not in its pale hint's.
+void OneInk(Journey& journey, Arguments& arguments) {
+    std::vector<std::string> paths{arguments.Word()};
+    while (!arguments.IsEmpty()) paths.push_back(arguments.Word());
+    journey.Await([paths]() -> std::string {
+        std::vector<Handle<Text>> texts;
+        if (std::string missing = VisibleTextsAt(paths, texts); !missing.empty()) return missing;
+        const auto inkOf = [](const Text& text) {
+            Color ink = text.color;
+            ink.a *= CanvasGroup::AlphaAt(*text.Owner());
+            return ink;
+        };
+        const auto describe = [](const Text& text, const Color& ink) {
+            return fmt::format("\"{}\" ({:.0f} {:.0f} {:.0f} at {:.0f} %)", text.ShownText(), 255 * ink.r, 255 * ink.g,
+                               255 * ink.b, 100 * ink.a);
+        };
+        const Color first = inkOf(*texts.front());
+        for (const Handle<Text>& text : texts) {
+            const Color ink = inkOf(*text);
+            const float off = std::max({std::abs(ink.r - first.r), std::abs(ink.g - first.g), std::abs(ink.b - first.b),
+                                        std::abs(ink.a - first.a)});
+            if (off > 2.f / 255) return describe(*texts.front(), first) + " beside " + describe(*text, ink);
         }
         return "";
     });
@@ -797,6 +853,16 @@ void Picture(Journey& journey, Arguments& arguments) {
                     if (picture && isIt(picture->name)) return "";
                 }
             }
+            // A figure of the world, as the cauldron of alchemy's production, by the pictures that it shows now: a
+            // rig holds pictures that only some of its animations bring out.
+            for (const Handle<SkeletonAnimation>& figure : object->GetComponentsInChildren<SkeletonAnimation>()) {
+                if (!figure->Owner()->IsActive() || !figure->rig) continue;
+                for (const Rig::Bone& bone : figure->rig->bones) {
+                    const Ref<Sprite>* own = figure->pictures.Find(bone.slot.empty() ? bone.name : bone.slot);
+                    const Ref<Sprite>& picture = own && *own ? *own : bone.picture;
+                    if (picture && !figure->ShownPictures({bone.name}).empty() && isIt(picture->name)) return "";
+                }
+            }
             for (const Handle<RawImage>& image : object->GetComponentsInChildren<RawImage>()) {
                 if (!image->texture || !UiQuery::IsVisible(*image->Owner()) || !isIt(image->texture->name)) continue;
                 const Color shade = image->color;
@@ -860,6 +926,7 @@ const StepDefinition Steps[] = {
     {"lines PATH N", Lines},
     {"one-size PATH [PATH...]", OneSize},
     {"one-look PATH [PATH...]", OneLook},
+    {"one-ink PATH [PATH...]", OneInk},
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
     {"centred PATH PATH [SLACK]", Centred},

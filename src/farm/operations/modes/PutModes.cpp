@@ -201,11 +201,11 @@ void WarehousePutMode::_OnCopiesAdded(bool isArea) {
     if (_Left() < 1) _Run(_EndWarehousePutMode(false));
 }
 
-void WarehousePutMode::_SayLaidOut() const {
+void WarehousePutMode::_SayLaidOut() {
     const bool isSeed = _warehousePutList.at(0)->MItem->Attribute.isSeed;
     if (_Left() < 1) {
-        // The mode ends at once, and its bar with it.
-        _Toast(Localize(isSeed ? "まきました！" : "置きました！"));
+        // The mode ends at once, and its bar with it: the word waits for the frame that comes in its place.
+        _lastWord = Localize(isSeed ? "まきました！" : "置きました！");
     } else {
         Frame().SetMessage(Localize(isSeed ? "まきました！もう一度タップでつぎをまくか、完了でおわります。"
                                            : "置きました！もう一度タップでつぎを置くか、完了でおわります。"));
@@ -216,10 +216,14 @@ Routine WarehousePutMode::_EndWarehousePutMode(bool isReturnWarehouse) {
     // Nothing more is set down: the preview, red on the copy it has just left there, would stand over the new item
     // for as long as the server takes.
     if (const auto& preview = _Preview()) preview->SetActive(false);
+    _isPicked = false;
     if (_CopyCount() > 0) co_await _Pick();
     _LeaveLayout();
     Frame().MoveIn(!isReturnWarehouse);
     if (isReturnWarehouse) _screen.Reopen();
+    // Said as the frame comes back, it stands clear of the bars that come, where said as the placing's bar went it
+    // was set clear of that bar and then lay over the bottom buttons; a refused placing says only why.
+    if (const std::string word = std::exchange(_lastWord, {}); !word.empty() && _isPicked) _Toast(word);
 }
 
 Routine WarehousePutMode::_Pick() {
@@ -234,6 +238,7 @@ Routine WarehousePutMode::_Pick() {
     co_await action->ASyncExecute();
 
     if (const auto result = action->GetResult(); result->IsOk()) {
+        _isPicked = true;
         _ShowChanges(result->updateFarmItems);
         // The copies stand in until the real items are drawn.
         co_await NextFrame();

@@ -64,12 +64,15 @@ private:
     void _OnCopiesAdded(bool isArea) override;
     int _Left() const { return CountOf(_warehousePutList) - _CopyCount(); }
     // After a tap, what it did and what the next does, as the tour's sowing says it.
-    void _SayLaidOut() const;
+    void _SayLaidOut();
     void _ShowStock() const;
     Routine _EndWarehousePutMode(bool isReturnWarehouse);
     Routine _Pick();
 
     FarmFunction::UserItems _warehousePutList;
+    // What the last copy laid out says, once the frame is back; empty for none.
+    std::string _lastWord;
+    bool _isPicked = false;
 };
 
 // From the market: one purchase pays for all copies.

@@ -42,6 +42,11 @@ void UIFrameBase::_CanvasSetup(std::string_view canvasName) {
 
 const Handle<FarmManager>& UIFrameBase::FarmMgr() const { return _argument->FarmMgr; }
 
+bool UIFrameBase::IsSliding() const {
+    if (!_anim || !_anim->IsLive()) return false;
+    return (_anim->IsState("farm_ui_in") || _anim->IsState("farm_ui_out")) && _anim->NormalizedTime() < 1;
+}
+
 Routine UIFrameBase::_Slide(std::string stateName) {
     if (!_anim || _anim->IsState(stateName)) co_return;
     // Not by a trigger, which would still fire after a slide the other way had been asked for in the same frame.

@@ -27,6 +27,8 @@ public:
     // These end at once when the frame is there already, or on its way.
     Routine FrameIn() { return _Slide("farm_ui_in"); }
     Routine FrameOut() { return _Slide("farm_ui_out"); }
+    // On its way in or out: its bars stand elsewhere than where they come to rest.
+    bool IsSliding() const;
 
     // Reads the tutorial's locks again.
     virtual void OnLockUpdate() {}
