@@ -209,9 +209,10 @@ void MissionModalList::SetMissionPanel(int index, const QuestData& mission) {
     if (mission.status == QuestStatus::Received) {
         if (const auto icon = GetGameObject("RIMG_item", panel))
             AddImgTouch(icon, index, Bind(this, &MissionModalList::ActionPanelTouch_Reward));
-        // Beside its reward's picture, a tap on one still under way says why it collects nothing yet. Made after the
-        // picture's, so that the picture's, seeing a tap first, keeps it.
-        AddImgTouch(panel, index, Bind(this, &MissionModalList::_SayUnfinished));
+        // Beside its reward's picture, a tap on one still under way says why it collects nothing yet. On the area
+        // beneath the picture, not the panel, whose touch would vie with the picture's for a tap on it.
+        if (const auto area = GetGameObject("TapArea", panel))
+            AddImgTouch(area, index, Bind(this, &MissionModalList::_SayUnfinished));
     } else if (mission.status == QuestStatus::Cleared) {
         AddImgTouch(panel, index, Bind(this, &MissionModalList::ActionPanelTouch_Clear));
     } else {
