@@ -39,7 +39,8 @@ void InputField::SetText(const std::string& text) {
 }
 
 void InputField::SetHint(std::string text) {
-    if (const auto hint = placeholder ? placeholder->GetComponent<Text>() : nullptr) hint->SetPlainText(std::move(text));
+    if (const auto hint = placeholder ? placeholder->GetComponent<Text>() : nullptr)
+        hint->SetPlainText(std::move(text));
 }
 
 bool InputField::IsAnyFocused() { return focused && focused->IsFocused(); }
