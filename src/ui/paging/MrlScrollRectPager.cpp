@@ -80,18 +80,10 @@ Routine MrlScrollRectPager::PagerStart(Ref<MrlScrollRectPagerArgument> argument)
     SetPageNum(_itemNum);
 
     GetComponent<Canvas>()->sortingOrder = argument->SortOrder;
-    // An arrow opens a page of the five it moves to, the last page for », so that the list shows the page whose
-    // number is lit: moving the numbers alone left the first page's goods under a strip of other numbers.
-    const auto open = [this](auto page) {
-        return Bind(this, [this, page] {
-            const int target = Clamp(page(GetPageNum()), 0, std::max(_itemNum - 1, 0));
-            _actionSelect.CallIfSet(target);
-        });
-    };
-    _BindArrow("BTN_Next01", open([](int group) { return (group + 1) * PerGroup; }));
-    _BindArrow("BTN_Next02", open([this](int) { return _itemNum - 1; }));
-    _BindArrow("BTN_Back01", open([](int group) { return (group - 1) * PerGroup; }));
-    _BindArrow("BTN_Back02", open([](int) { return 0; }));
+    _BindArrow("BTN_Next01", [view = _mrlScrollRect] { view->AddHScroll(1); });
+    _BindArrow("BTN_Next02", [view = _mrlScrollRect] { view->SetPage(view->HPageNum() - 1, -1); });
+    _BindArrow("BTN_Back01", [view = _mrlScrollRect] { view->AddHScroll(-1); });
+    _BindArrow("BTN_Back02", [view = _mrlScrollRect] { view->SetPage(0, -1); });
     argument->ActionBeginEnd.CallIfSet(this);
 }
 
