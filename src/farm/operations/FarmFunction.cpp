@@ -13,8 +13,8 @@
 #include "farm/operations/OperationQueue.h"
 #include "farm/operations/modes/PutModes.h"
 #include "farm/world/items/PartsAvatar.h"
-#include "farm/world/map/FarmMap.h"
 #include "farm/world/items/PartsFarmObj.h"
+#include "farm/world/map/FarmMap.h"
 
 namespace MrlApp::Scenes::Farm {
 
