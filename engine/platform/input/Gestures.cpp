@@ -107,8 +107,10 @@ void Gesture::Wheel(Vec2 position, float notches) {
 }
 
 void TapGesture::OnTouchDown() {
-    if (Touches().size() > 1) Fail();
+    const bool isPinch = Touches().size() > 1;
+    if (isPinch) Fail();
     if (Time::UnscaledNow() - _lastTapTime > MultiTapSeconds) _taps = 0;
+    if (!isPinch) onTouchedDown();
 }
 
 void TapGesture::OnTouchMove(const Touch& touch) {

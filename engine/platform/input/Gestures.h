@@ -65,6 +65,8 @@ public:
     FIELDS_AFTER(Gesture, numberOfTapsRequired);
 
     Listeners<> onTapped;
+    // As the finger comes down, at ScreenPosition: what it lands on may have moved by the time it lifts.
+    Listeners<> onTouchedDown;
 
 private:
     void OnTouchDown() override;

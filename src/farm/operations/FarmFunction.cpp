@@ -1,5 +1,7 @@
 #include "farm/operations/FarmFunction.h"
 
+#include <array>
+
 #include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/GameManager.h"
@@ -12,6 +14,7 @@
 #include "farm/operations/modes/PutModes.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsFarmObj.h"
+#include "farm/world/map/FarmMap.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -55,10 +58,24 @@ void FarmFunction::_WalkMyAvatarTo(std::int16_t gridX, std::int16_t gridY, bool 
     const auto& avatar = items.GetMyAvatar();
     const bool isHere = avatar && avatar->GetGridX() == gridX && avatar->GetGridY() == gridY;
     // A tap on water, or on grass that no way leads to, left her standing without a word.
-    if (!items.MoveToMyAvatar(gridX, gridY, isForced) && !isHere)
+    if (!items.MoveToMyAvatar(gridX, gridY, isForced) && !isHere && !_WalkMyAvatarInside(gridX, gridY, isForced))
         UI::UICommonMessage::Create(Localize("そこへは歩いて行けません。"), {}, UISortOrder::ItemDetail);
     // Where the player sent her may lie under the frame's bars: the view follows as on the walks to work.
     items.KeepMyAvatarInView();
+}
+
+// The rope stands on the land's edge, so a finger on the grass just inside it often lands on the cell beyond: she
+// walks to the land's cell beside it, the nearest along the sides first.
+bool FarmFunction::_WalkMyAvatarInside(std::int16_t gridX, std::int16_t gridY, bool isForced) {
+    const auto& map = *_farmMgr->FarmMap;
+    if (map.IsExtendedArea(gridX, gridY)) return false;
+    constexpr std::array<std::array<int, 2>, 8> Beside{
+        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+    for (const auto& [dx, dy] : Beside) {
+        const int x = gridX + dx, y = gridY + dy;
+        if (map.IsExtendedArea(x, y) && _farmMgr->FarmItems->MoveToMyAvatar(x, y, isForced)) return true;
+    }
+    return false;
 }
 
 bool FarmFunction::OnTransformStarted(std::int16_t gridX, std::int16_t gridY) {

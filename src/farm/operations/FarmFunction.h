@@ -211,6 +211,7 @@ private:
     bool _IsButtonBusy() const;
     // The walk of a tap on the ground, which the view follows.
     void _WalkMyAvatarTo(std::int16_t gridX, std::int16_t gridY, bool isForced);
+    bool _WalkMyAvatarInside(std::int16_t gridX, std::int16_t gridY, bool isForced);
     template <class Mode, class... Args>
     void _StartMode(const Args&... args);
     template <class Mode>

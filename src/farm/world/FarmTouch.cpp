@@ -42,6 +42,7 @@ void FarmTouch::OnEnable() {
     _gestureLongPress->timeToPress = LongPressSeconds;
     _gestureTransform = GetComponent<TransformGesture>();
 
+    _Listen(_gestureTap->onTouchedDown, &FarmTouch::_OnTouchedDown);
     _Listen(_gestureTap->onTapped, &FarmTouch::_OnTapped);
     _Listen(_gestureLongPress->onLongPressed, &FarmTouch::_OnLongPressed);
     _Listen(_gestureTransform->onTransformStarted, &FarmTouch::_OnTransformStarted);
@@ -99,11 +100,20 @@ std::optional<Handle<IItemBase>> FarmTouch::_Examine(const Collider& collider, V
     return {};
 }
 
+void FarmTouch::_OnTouchedDown() {
+    const Vec2 position = _gestureTap->ScreenPosition();
+    _touchedDown = std::isnan(position.x) || std::isnan(position.y) ? nullptr : HitTest(position);
+}
+
 void FarmTouch::_OnTapped() {
     const Vec2 position = _gestureTap->ScreenPosition();
     if (std::isnan(position.x) || std::isnan(position.y)) return;
     const auto [gridX, gridY] = CellUnder(*_gestureTap, *_farmMgr->FarmCamera);
-    if (!_farmMgr->FarmItems->OnTapped(HitTest(position), gridX, gridY)) _farmMgr->FarmFunction->OnTapped(gridX, gridY);
+    // The tap goes to what the player saw under the finger as it came down, a hen's egg that she has walked on
+    // with since; to what lies there now only when that has gone.
+    Handle<IItemBase> target = std::exchange(_touchedDown, nullptr);
+    if (!target || !target->IsValid()) target = HitTest(position);
+    if (!_farmMgr->FarmItems->OnTapped(target, gridX, gridY)) _farmMgr->FarmFunction->OnTapped(gridX, gridY);
 }
 
 void FarmTouch::_OnLongPressed() { _farmMgr->FarmItems->OnLongPressed(HitTest(_gestureLongPress->ScreenPosition())); }

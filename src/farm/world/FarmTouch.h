@@ -27,6 +27,7 @@ private:
     // Set when this collider decides the touch, even when that is to no object.
     std::optional<Handle<IItemBase>> _Examine(const Collider& collider, Vec2 point) const;
     void _Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)());
+    void _OnTouchedDown();
     void _OnTapped();
     void _OnLongPressed();
     void _OnTransformStarted();
@@ -35,6 +36,8 @@ private:
 
     Handle<FarmManager> _farmMgr;
     Handle<TapGesture> _gestureTap;
+    // What lay under the finger as it came down: a hen walks on while it rests.
+    Handle<IItemBase> _touchedDown;
     Handle<LongPressGesture> _gestureLongPress;
     Handle<TransformGesture> _gestureTransform;
     std::vector<Ref<Job>> _subscriptions;

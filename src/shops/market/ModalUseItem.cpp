@@ -1,5 +1,7 @@
 #include "shops/market/ModalUseItem.h"
 
+#include <optional>
+
 #include "actions/farm/ServerFarmActions.h"
 #include "common/Localize.h"
 #include "core/ClickEvents.h"
@@ -32,35 +34,48 @@ REGISTER_COMPONENT(ModalUseItem);
 
 namespace {
 
-// What a use would do to a gauge that has less room than the item gives: nothing while it is empty.
-std::string OverflowWarning(const FarmItem& item, Types::UserProfile& profile) {
-    const auto set = Utility::GetFunctionData(item.Info.farmItemFunctionId);
-    if (!set || set->Functions.size() != 1) return "";
-    const auto function = Utility::GetItemFunctionData(set->Functions.front()->functionId);
-    if (!function) return "";
-    const int own = set->Functions.front()->effectValue;
-    const int amount = own != 0 ? own : function->effectValue;
+// The gauge an item fills, as it stands now, and how much the item gives.
+struct GaugeFill {
     const char* gauge = nullptr;
     int now = 0;
     int max = 0;
+    int amount = 0;
+    int Room() const { return std::max(max - now, 0); }
+};
+
+std::optional<GaugeFill> FillOf(const FarmItem& item, Types::UserProfile& profile) {
+    const auto set = Utility::GetFunctionData(item.Info.farmItemFunctionId);
+    if (!set || set->Functions.size() != 1) return std::nullopt;
+    const auto function = Utility::GetItemFunctionData(set->Functions.front()->functionId);
+    if (!function) return std::nullopt;
+    const int own = set->Functions.front()->effectValue;
+    GaugeFill fill;
+    fill.amount = own != 0 ? own : function->effectValue;
     switch (function->functionType) {
-        case FunctionType::ApGain: gauge = "AP", now = profile.ApCur(), max = profile.ApMax(); break;
-        case FunctionType::EpGain: gauge = "EP", now = profile.EpCur(), max = profile.EpMax(); break;
-        case FunctionType::BpGain: gauge = "BP", now = profile.BpCur(), max = profile.BpMax(); break;
-        default: return "";
+        case FunctionType::ApGain: fill.gauge = "AP", fill.now = profile.ApCur(), fill.max = profile.ApMax(); break;
+        case FunctionType::EpGain: fill.gauge = "EP", fill.now = profile.EpCur(), fill.max = profile.EpMax(); break;
+        case FunctionType::BpGain: fill.gauge = "BP", fill.now = profile.BpCur(), fill.max = profile.BpMax(); break;
+        default: return std::nullopt;
     }
-    const int room = std::max(max - now, 0);
-    if (amount <= room) return "";
-    const std::string name = Platform::TextLayout::Literal(item.Info.CommonName());
-    std::string words = room == 0 ? Localize("#gauge#はもう満タンです。#name#を使っても増えません。")
-                                  : Localize("#gauge#は#now#/#max#です。#name#で増えるのは#room#だけです。");
-    for (const auto& [marker, value] : {std::pair<std::string_view, std::string>{"#gauge#", gauge},
-                                        {"#now#", std::to_string(now)},
-                                        {"#max#", std::to_string(max)},
-                                        {"#room#", std::to_string(room)},
+    return fill;
+}
+
+std::string Filled(std::string words, const GaugeFill& fill, const std::string& name) {
+    for (const auto& [marker, value] : {std::pair<std::string_view, std::string>{"#gauge#", fill.gauge},
+                                        {"#now#", std::to_string(fill.now)},
+                                        {"#max#", std::to_string(fill.max)},
+                                        {"#room#", std::to_string(fill.Room())},
                                         {"#name#", name}})
         words = Strings::Replace(words, marker, value);
     return words;
+}
+
+// What a use would do to a gauge that has less room than the item gives: nothing while it is empty.
+std::string OverflowWarning(const std::optional<GaugeFill>& fill, const FarmItem& item) {
+    if (!fill || fill->amount <= fill->Room()) return "";
+    return Filled(Localize(fill->Room() == 0 ? "#gauge#はもう満タンです。#name#を使っても増えません。"
+                                             : "#gauge#は#now#/#max#です。#name#で増えるのは#room#だけです。"),
+                  *fill, Platform::TextLayout::Literal(item.Info.CommonName()));
 }
 
 }  // namespace
@@ -90,7 +105,9 @@ Routine ModalUseItem::OnStart(Ref<Scenes::SceneArgument> args) {
     Require<Text>("TX_itemName")->SetText(Strings::Replace(question, "#name#", item->Info.CommonName()));
     UIUtility::SetBeforeAfterParams(canvas, DataType::Jewel, _sceneArg->BeforeNum, _sceneArg->AfterNum);
     if (const auto warning = Find<Text>("TX_warning")) {
-        const std::string words = OverflowWarning(*item, *GameManager::UserData->Profile);
+        const auto fill = FillOf(*item, *GameManager::UserData->Profile);
+        if (fill) _roomOffered = fill->Room();
+        const std::string words = OverflowWarning(fill, *item);
         warning->SetText(words);
         warning->Owner()->SetActive(!words.empty());
     }
@@ -120,9 +137,15 @@ Routine ModalUseItem::_ActionYes() {
         // The refusal stands alone on the thank-you's meadow: its banner and buttons would show round the refusal's
         // smaller window, though only the refusal answers.
         Require(CanvasName)->Require("Window")->SetActive(false);
+        // The gauge goes on filling while the question stands: a refusal for a full gauge that had room when
+        // asked says it filled meanwhile, which the room offered and the refusal side by side leave a riddle.
+        std::string words = result->Message;
+        const auto item = Utility::GetItemData(_sceneArg->Item->farmItemId);
+        if (const auto fill = FillOf(*item, *GameManager::UserData->Profile);
+            fill && _roomOffered > 0 && fill->Room() == 0)
+            words += "\n" + Filled(Localize("#gauge#は聞いているあいだに#max#まで回復しました。"), *fill, name);
         // What was just bought is kept, which the refusal alone leaves in doubt.
-        const std::string words =
-            result->Message + "\n" + Strings::Replace(Localize("#name#は倉庫に入っています。"), "#name#", name);
+        words += "\n" + Strings::Replace(Localize("#name#は倉庫に入っています。"), "#name#", name);
         const auto closed = UIUtility::CreateWaitProcedure();
         ModalCommon::Create(words, {}, true, 0, closed->EndModal());
         co_await closed;

@@ -38,6 +38,8 @@ private:
 
     Ref<SceneArgument> _sceneArg;
     Ref<ClickEvents> _clickEvents;
+    // The gauge's room when the question was put; below 0 for an item that fills none.
+    int _roomOffered = -1;
 };
 
 }  // namespace MrlApp::Scenes::Store

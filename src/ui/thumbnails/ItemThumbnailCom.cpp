@@ -154,7 +154,7 @@ void ItemThumbnailCom::SetSelectIndex(int index) { SetText("TXM_Order", std::to_
 void ItemThumbnailCom::SetSelectQuantitiy(int quantitiy) {
     Show("TX_number", quantitiy > 0);
     SetText("TX_number", WithNum(CommonText(TextLabel::COMMON_FMT_NUM), quantitiy));
-    // The count's bar reaches from under the plate to a little past the count's last letter.
+    // The count's bar reaches from beside the plate to a little past the count's last letter.
     const auto bar = GO->Find("count_bar");
     const auto number = GO->Find<Text>("TX_number");
     if (!bar || !number) return;

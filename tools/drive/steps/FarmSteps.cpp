@@ -335,9 +335,11 @@ int MarksOverMyAvatar(MarksCounted counted = MarksCounted::Over) {
 }
 
 // A tap on the middle of a readable mark over the first item of that master id that shows one: a hen's egg walks
-// with her, so a place on the screen finds it only by chance.
+// with her, so a place on the screen finds it only by chance. `held` keeps the finger down for so many frames, as a
+// player's tap does, while she walks on.
 void TapMark(Journey& journey, Arguments& arguments) {
     const int farmItemId = ReadInt(arguments);
+    const int framesDown = arguments.Take("held") ? ReadInt(arguments) : 1;
     const auto find = [farmItemId]() -> std::optional<Vec2> {
         for (const FarmFigure& item : FarmItemFigures()) {
             if (FarmFigureFactsOf(item).farmItemId != farmItemId) continue;
@@ -362,7 +364,7 @@ void TapMark(Journey& journey, Arguments& arguments) {
         world = find();
         return !world ? "no such item shows a mark" : isStill ? "" : "the view still moves";
     });
-    Touch::Tap(journey, OnScreen(*world));
+    Touch::Tap(journey, OnScreen(*world), framesDown);
 }
 
 void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
@@ -493,7 +495,7 @@ void OpenSubFarm(Journey& journey, Arguments&) {
 const StepDefinition Steps[] = {
     {"farm-ready", [](Journey& journey, Arguments&) { AwaitUncovered(journey); }},
     {"farm-tap TARGET", Tap},
-    {"farm-tap-mark ID", TapMark},
+    {"farm-tap-mark ID [held FRAMES]", TapMark},
     {"farm-hold TARGET", Hold},
     {"farm-drag TARGET to X Y", Drag},
     {"farm-look TARGET", Look},

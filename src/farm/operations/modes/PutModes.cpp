@@ -324,11 +324,13 @@ Routine StorePutMode::_LiquidationStorePutMode() {
     // placing before leaving hides the whole bar in the same frame.
     Frame().SetupStoreParts();
     Frame().ShowStoreBar(false);
-    // The thanks say what was placed and paid, as the market's own receipt does.
+    // The thanks say what was placed (or, for seeds, sown) and paid, as the market's own receipt does.
+    const auto bought = Utility::GetItemData(_offer->farmItemId);
     const std::string placed = Strings::Replace(
-        Strings::Replace(Strings::Replace(Localize("#name#を#num#個置いて、#price#コインを支払いました。"), "#name#",
-                                          Platform::TextLayout::Literal(
-                                              Utility::GetItemData(_offer->farmItemId)->Info.CommonName())),
+        Strings::Replace(Strings::Replace(Localize(bought->Attribute.isSeed
+                                                       ? "#name#を#num#個まいて、#price#コインを支払いました。"
+                                                       : "#name#を#num#個置いて、#price#コインを支払いました。"),
+                                          "#name#", Platform::TextLayout::Literal(bought->Info.CommonName())),
                          "#num#", Format::Grouped(CountOf(positions))),
         "#price#", Format::Grouped(coinsBefore - Profile()->deny));
     const auto answer = _Ask(placed + "\n" + _Text(TextLabel::FARM_STORE_END_YN));
