@@ -100,6 +100,8 @@ struct PremiumOffered {
     X(MyAvatarOnBareFarm, MyAvatarOnFarm())                                                                           \
     /* Lifts the farm's view until her feet stand so many layout units above its foot, where they stood lower. */     \
     X(LiftMyAvatarAboveFoot, void(float footUnits))                                                                   \
+    /* Where the tour's own words and their mark stand on the screen, while a step shows them. */                     \
+    X(TourWordsOnScreen, std::vector<Rect>())                                                                         \
                                                                                                                       \
     /* ---- What the farm asks of the tutorial */                                                                     \
     /* A screen that opens wakes the tutorial that it starts, or lets the running one go on there. */                 \

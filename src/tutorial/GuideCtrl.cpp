@@ -7,6 +7,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/base/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "tutorial/TutorialFarm.h"
@@ -26,6 +27,8 @@ constexpr float WipeSeconds = 0.5f;
 constexpr float FurtherReach = 1.5f;
 // A long bar, which is pointed at by its left end.
 constexpr auto HintBarName = "IMG_HintBg";
+// How far inside the words' bottom right corner the hand's tip presses, in layout units.
+constexpr Vec2 HandInset{48, 24};
 
 // The places that the words may take, on the reference screen, lie on a grid of this pitch.
 constexpr float PlacePitch = 8;
@@ -46,16 +49,22 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
 }  // namespace
 
 void GuideCtrl::OnCreate() {
-    PointerEvents::Of(_bgObj)->onClick.Add(Bind(this, [this](const PointerEvent&) {
-        if (_isTapOk && !_isObjTouch && !_isTargetScene) return _OnClick();
-        // What lies under the guide (Water all, a plot) keeps still until the step's own target is tapped: say so,
-        // where the tap seemed lost.
-        if (_isTapOk && _isObjTouch) {
-            // Over the open menu, which any other word folds: the tour would point at where its button was.
-            UI::UICommonMessage::CreateOverMenu(Localize("ツアーは指している所をタップすると進みます。"),
-                                                UISortOrder::MessageOnModal);
-        }
+    PointerEvents::Of(_bgObj)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnBackgroundTap(); }));
+    // Under the guide Escape finds no button to press, and said nothing: it answers as a tap beside the target does.
+    Platform::EscapeKey::onUnanswered.Add(Bind(this, [this] {
+        if (_bgObj->IsActive()) _OnBackgroundTap();
     }));
+}
+
+void GuideCtrl::_OnBackgroundTap() {
+    if (_isTapOk && !_isObjTouch && !_isTargetScene) return _OnClick();
+    // What lies under the guide (Water all, a plot) keeps still until the step's own target is tapped: say so,
+    // where the tap seemed lost.
+    if (_isTapOk && _isObjTouch) {
+        // Over the open menu, which any other word folds: the tour would point at where its button was.
+        UI::UICommonMessage::CreateOverMenu(Localize("ツアーは指している所をタップすると進みます。"),
+                                            UISortOrder::MessageOnModal);
+    }
 }
 
 bool GuideCtrl::TakesTouch(Vec2 screenPoint) const {
@@ -115,17 +124,23 @@ void GuideCtrl::KeepTextClearOf(const std::vector<Rect>& figures, const std::vec
     const auto isOnFigure = [&around](const Rect& words) {
         return std::ranges::any_of(around, [&words](const Rect& figure) { return words.Overlaps(figure); });
     };
+    const Rect hand = _isIconByWords ? _IconByWords(shown) : Rect{};
     const bool isOnPart = _keptClearFrames == SettleFrames && !_isPlacedClear &&
                           std::ranges::any_of(keepClear, [&shown](const Rect& part) { return shown.Overlaps(part); });
     const Rect screen = Rect::Between(Vec2{ScreenMargin}, Screen::Size() - ScreenMargin);
     // Once looked at: where no place is clear, the words would search again each frame.
-    const bool isOffScreen = !_isPlacedClear && !IsWithin(shown, screen);
-    if (!isOnFigure(shown) && !isOnPart && !isOffScreen) return;
+    const bool isOffScreen =
+        !_isPlacedClear && (!IsWithin(shown, screen) || (!hand.IsEmpty() && !IsWithin(hand, screen)));
+    if (!isOnFigure(shown) && (hand.IsEmpty() || !isOnFigure(hand)) && !isOnPart && !isOffScreen) return;
     _isPlacedClear = true;
-    // The arrow or hand stands by the target, where the step put it.
-    const Rect icon = _iconCtrl->ScreenBounds();
+    // The arrow or hand stands by the target, where the step put it; a hand on the words goes with them.
+    const Rect icon = _isIconByWords ? Rect{} : _iconCtrl->ScreenBounds();
     const auto isClear = [&](const Rect& words) {
         if (isOnFigure(words) || !IsWithin(words, screen)) return false;
+        // The hand hangs below the words' corner, which at the screen's foot it would hang beyond.
+        if (const Rect handThere = _IconByWords(words);
+            _isIconByWords && !handThere.IsEmpty() && (isOnFigure(handThere) || !IsWithin(handThere, screen)))
+            return false;
         if (!_targetRect.IsEmpty() && words.Overlaps(_targetRect)) return false;
         if (!icon.IsEmpty() && words.Overlaps(icon)) return false;
         return std::ranges::none_of(keepClear, [&words](const Rect& part) { return words.Overlaps(part); });
@@ -158,6 +173,7 @@ void GuideCtrl::KeepTextClearOf(const std::vector<Rect>& figures, const std::vec
 
 void GuideCtrl::SetNoTarget(Callback<> touchAction) {
     _StopFollowing();
+    _isIconByWords = false;
     Target = nullptr;
     LookAt = {0, 0};
     Radius = 0;
@@ -198,6 +214,33 @@ void GuideCtrl::SetIconClearOf(IconType iconType, float rotate, float radius, co
         }
     }
     SetIcon(iconType, bestSide, bestReach);
+}
+
+void GuideCtrl::SetIconByWords(IconType iconType) {
+    _isIconByWords = iconType != IconType::None;
+    LookAt = _HandTipAt(_infoTextCtrl->ScreenBounds());
+    SetIcon(iconType, 0, 0);
+}
+
+Vec2 GuideCtrl::_HandTipAt(const Rect& words) const {
+    const auto canvas = _infoTextCtrl->Owner()->GetComponentInParent<Canvas>();
+    const float unit = canvas ? canvas->ScaleFactor() : Screen::Size().y / Screen::DefaultHeight;
+    return {words.Max().x - HandInset.x * unit, words.y + HandInset.y * unit};
+}
+
+Rect GuideCtrl::_IconByWords(const Rect& words) const {
+    const Rect hand = _iconCtrl->ScreenBounds();
+    if (hand.IsEmpty()) return {};
+    const Vec2 shift = _HandTipAt(words) - LookAt;
+    return {hand.x + shift.x, hand.y + shift.y, hand.width, hand.height};
+}
+
+std::vector<Rect> GuideCtrl::ShownOnScreen() const {
+    const SceneObject& words = *_infoTextCtrl->Owner();
+    if (!words.IsActive() || !UiQuery::IsVisible(words)) return {};
+    std::vector<Rect> shown{_infoTextCtrl->ScreenBounds()};
+    if (const Rect icon = _iconCtrl->ScreenBounds(); !icon.IsEmpty()) shown.push_back(icon);
+    return shown;
 }
 
 void GuideCtrl::_AimAtUI(bool isObjTouch) {

@@ -42,6 +42,11 @@ public:
     }
     // As SetIcon, but an icon that would lie on the figure (screen pixels) comes from another side where one is clear.
     void SetIconClearOf(IconType iconType, float rotate, float radius, const Rect& figure);
+    // A step with no target looks at its words: the icon, the tour's tapping hand, presses their corner and goes
+    // where they go, which says that a tap goes on; the words keep it clear of her figure too. Called each frame.
+    void SetIconByWords(IconType iconType);
+    // The words and the icon where they show, in screen pixels; none while the guide shows no words.
+    std::vector<Rect> ShownOnScreen() const;
 
     // Ends the step.
     void _OnClick();
@@ -63,6 +68,11 @@ private:
     void OnCreate() override;
     void _StopFollowing();
     void _AimAtUI(bool isObjTouch);
+    // A tap off the target, or Escape, which a player presses as such a tap.
+    void _OnBackgroundTap();
+    Vec2 _HandTipAt(const Rect& words) const;
+    // Where the icon by the words would stand with the words there.
+    Rect _IconByWords(const Rect& words) const;
 
     Handle<SceneObject> _bgObj;
     Handle<InfoTextCtrl> _infoTextCtrl;
@@ -78,6 +88,7 @@ private:
     bool _isPlacedClear = false;
     bool _isObjTouch = false;
     bool _isTargetScene = false;
+    bool _isIconByWords = false;
     Callback<> _clickAction;
     Ref<Job> _clickDisposable;
     // Gives the target's present rectangle on the screen.

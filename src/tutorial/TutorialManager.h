@@ -54,6 +54,8 @@ public:
     bool TutorialMode() const { return _isTutorialMode; }
     // The farm's own tour has yet to reach its last step, as on a new farm.
     bool IsFarmTourAhead() const;
+    // The present step's words and its icon, in screen pixels, where they show.
+    std::vector<Rect> WordsOnScreen() const;
     bool IsLockDisplay() const { return static_cast<bool>(_lockDisplayObj); }
     void SetIsLockDisplay(bool isLock);
 
@@ -87,6 +89,7 @@ private:
     void _AimGuide(GuideCtrl& guide);
     void _KeepTextClearOfAvatar(GuideCtrl& guide) const;
     void _SetGuideIcon(GuideCtrl& guide) const;
+    void _SetIconByWords(GuideCtrl& guide) const;
     void _RestrictFarmPut();
     void _OnStepDone();
     void _GuideNextStart();

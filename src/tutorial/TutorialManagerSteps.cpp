@@ -146,14 +146,27 @@ void TutorialManager::_GuideStart() {
     // The icon first: the words keep clear of it.
     _SetGuideIcon(*guide);
     _KeepTextClearOfAvatar(*guide);
+    _SetIconByWords(*guide);
 }
 
 // An arrow at something on the farm keeps off her figure, as the words do.
 void TutorialManager::_SetGuideIcon(GuideCtrl& guide) const {
+    if (_curMPack->targetType == TargetType::None) return _SetIconByWords(guide);
     if (_curMPack->targetType != TargetType::FarmObject || _curMPack->iconType != IconType::Cursor)
         return guide.SetIcon(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius);
     guide.SetIconClearOf(_curMPack->iconType, _curMPack->iconRotate, _curMPack->iconRadius,
                          TutorialFarm::AvatarOnScreen());
+}
+
+// Words that any tap ends show the tour's tapping hand on their corner, as the steps that want a tap on a button show
+// it there, where they stood with no sign that they waited for a tap; once more after the words have moved.
+void TutorialManager::_SetIconByWords(GuideCtrl& guide) const {
+    if (_curMPack->targetType == TargetType::None) guide.SetIconByWords(_curMPack->iconType);
+}
+
+std::vector<Rect> TutorialManager::WordsOnScreen() const {
+    const auto guide = _Guide();
+    return guide ? guide->ShownOnScreen() : std::vector<Rect>{};
 }
 
 // A farm step's words have a fixed place, but the avatar stands wherever her start and her walks put her, and the
@@ -189,6 +202,7 @@ void TutorialManager::_GuideExecute() {
     guide->OnTargetObjectUpdate();
     _SetGuideIcon(*guide);
     _KeepTextClearOfAvatar(*guide);
+    _SetIconByWords(*guide);
     if (guide->IsTargetScene() && _curMPack->targetSceneNo == ToInt(_curSceneNo)) guide->_OnClick();
 }
 

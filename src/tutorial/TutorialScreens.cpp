@@ -20,6 +20,10 @@ void RegisterTutorialScreens() {
     Registry::Fill(Keys::ReportTutorialScene, [](SceneNo sceneNo, TutoLocator locator, bool isLockDisplay) {
         GameManager::TutorialMgr()->StartTutorial(sceneNo, locator, isLockDisplay);
     });
+    Registry::Fill(Keys::TourWordsOnScreen, [] {
+        const auto tutorial = GameManager::TutorialMgr();
+        return tutorial ? tutorial->WordsOnScreen() : std::vector<Rect>{};
+    });
     Registry::Fill(Keys::IsTutorialMode, [] { return GameManager::TutorialMgr()->TutorialMode(); });
     Registry::Fill(Keys::IsFarmTourAhead, [] {
         const auto tutorial = GameManager::TutorialMgr();

@@ -34,7 +34,8 @@ void Send(const Handle<SceneObject>& object, void (PointerTarget::*handler)(cons
 }
 
 void OnKey(Key key, bool) {
-    if (key == Key::Escape) Press();
+    if (key != Key::Escape || InputField::IsAnyFocused()) return;
+    if (!Press()) onUnanswered();
 }
 
 }  // namespace

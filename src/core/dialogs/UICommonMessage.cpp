@@ -156,12 +156,18 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     for (const Rect& picture : avatar.shown) takeIn(picture);
     // A word about the placing's preview, as the tour's "Sow the seeds first", lay across the seeds it spoke of.
     for (const Rect& picture : avatar.preview) takeIn(picture);
-    if (across.IsEmpty()) return true;
+    // Nor does it lie on the tour's own words, as its "The tour goes on with a tap where it points." lay over the
+    // "Sown!" that said where.
+    const std::vector<Rect> tourWords = Registry::Get(Keys::TourWordsOnScreen)();
+    const auto crossesTour = [&tourWords](const Rect& moved) {
+        return std::ranges::any_of(tourWords, [&moved](const Rect& words) { return words.Overlaps(moved); });
+    };
+    if (across.IsEmpty() && !crossesTour(drawn)) return true;
     // The AP an action took floats under her feet, so a word that moves there keeps clear of it too; only what
     // touches her column counts, as the harvest beside her does not. A gauge that hangs lower than her feet, but
     // within the word's height, lies where the word would land.
     const float reach = gap + drawn.height;
-    for (bool isGrown = true; isGrown;) {
+    for (bool isGrown = !across.IsEmpty(); isGrown;) {
         isGrown = false;
         for (const Rect& effect : avatar.effects) {
             const Rect near{across.x, across.y - reach, across.width, across.height + 2 * reach};
@@ -176,7 +182,7 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     const auto crossesFrame = [&] {
         return !isOnFarm && std::ranges::any_of(avatar.frame, [&](const Rect& part) { return part.Overlaps(drawn); });
     };
-    if (!across.Overlaps(drawn) && !crossesFrame()) return true;
+    if (!across.Overlaps(drawn) && !crossesFrame() && !crossesTour(drawn)) return true;
     // Screen points run up.
     const Rect room = UiQuery::ScreenRect(*screen);
 
@@ -185,10 +191,15 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         return moved.x >= room.x && moved.Max().x <= room.Max().x && moved.y >= room.y &&
                moved.Max().y <= room.Max().y && !across.Overlaps(moved) &&
                std::ranges::none_of(avatar.frame, crosses) && std::ranges::none_of(avatar.shown, crosses) &&
-               std::ranges::none_of(avatar.preview, crosses);
+               std::ranges::none_of(avatar.preview, crosses) && !crossesTour(moved);
     };
     const float scale = drawn.height / std::max(window->LocalRect().height, 1.f);
-    std::vector<float> underOrOver{across.y - gap - drawn.Max().y, across.Max().y + gap - drawn.y};
+    std::vector<float> underOrOver;
+    if (!across.IsEmpty()) underOrOver = {across.y - gap - drawn.Max().y, across.Max().y + gap - drawn.y};
+    for (const Rect& words : tourWords) {
+        underOrOver.push_back(words.y - gap - drawn.Max().y);
+        underOrOver.push_back(words.Max().y + gap - drawn.y);
+    }
     // A screen whose list fills its panel has room left only beyond the panel's own buttons, as under the board's
     // Write, beside the way home.
     for (const Rect& part : avatar.frame) {

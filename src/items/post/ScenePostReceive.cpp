@@ -237,6 +237,7 @@ Routine ScenePost::_ConnectSellSelect() {
     if (chosen.empty()) co_return;
     const NoticeHold hold;
     _heldStockMax = GameManager::UserData->Profile->warehouseMax;
+    const int coinsBefore = GameManager::UserData->Profile->deny;
     const auto action =
         Make<ActionUserPostSell>(GameManager::UserData->Profile, PostIds(chosen), false, _CalcReadMinPage(),
                                  _LoadPageNum + 2, _RequestSort(), _RequestPeriod(), _GetCategory(), _RequestRoute());
@@ -248,8 +249,12 @@ Routine ScenePost::_ConnectSellSelect() {
     }
     // A level that comes with the sale waits for its word, which its window would cover.
     HoldNotices(true);
+    // The post shows no coins, so the word says what the sale brought, as the warehouse's does.
+    std::string words = _textList->Get(TextLabel::POST_SOLD);
+    if (const int earned = GameManager::UserData->Profile->deny - coinsBefore; earned > 0)
+        words += "\n" + Strings::Replace(Localize("#num#コインを手に入れました。"), "#num#", Format::Grouped(earned));
     UICommonMessage::Create(
-        _textList->Get(TextLabel::POST_SOLD),
+        words,
         [scene = Handle<ScenePost>(this)](Ref<SceneArgument>) {
             HoldNotices(false);
             if (scene) scene->_ReleaseStockMax();

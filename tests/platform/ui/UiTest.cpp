@@ -1,3 +1,4 @@
+#include "platform/base/ScopeExit.h"
 #include "platform/base/Screen.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
@@ -307,6 +308,9 @@ TEST_F(UiTest, TypingAtTheEndOfAWrappedLineLeavesTheLinesInPlace) {
 
 TEST_F(UiTest, EnterEndsAnEditAndEscapePressesTheFrontDialogsCloseButton) {
     EscapeKey::SetButtonNames({"BTN_Close", "BTN_back"});
+    // Told only where the key found nothing to press, and not while a field is edited.
+    const Ref<Job> unanswered = EscapeKey::onUnanswered.Add(Note("unanswered"));
+    ScopeExit stop([&unanswered] { unanswered->Stop(); });
     const auto named = [this](const Handle<SceneObject>& parent, std::string name, Vec2 at, std::string note) {
         const auto button = Add<Button>(parent, {100, 60}, at);
         button->Owner()->name = std::move(name);
@@ -348,7 +352,7 @@ TEST_F(UiTest, EnterEndsAnEditAndEscapePressesTheFrontDialogsCloseButton) {
     dialog->Find("BTN_back")->SetActive(false);
     Input::PressKey(Key::Escape);
     Step();
-    EXPECT_THAT(TakeNotes(), IsEmpty());
+    EXPECT_THAT(TakeNotes(), ElementsAre("unanswered"));
     dialog->SetActive(false);
     Input::PressKey(Key::Escape);
     Step();
