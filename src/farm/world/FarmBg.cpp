@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/FarmTemplates.h"
+#include "farm/world/FarmType.h"
 #include "farm/world/map/FarmMap.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/scene/Template.h"
@@ -41,6 +42,12 @@ constexpr std::array<BoundraryData, 4> Corners{{{TemplateNo::BoundCorner0, {0, 1
                                                 {TemplateNo::BoundCorner1, {211, 0}},
                                                 {TemplateNo::BoundCorner2, {1, -106}},
                                                 {TemplateNo::BoundCorner3, {-208, 0}}}};
+
+// A side's rope runs this many cells outside its area's edge, and along a side, from its first corner to its next,
+// each cell is this step.
+constexpr float RopeOutside = 0.44f;
+constexpr int SideCells = FarmType::AreaGridW;
+constexpr std::array<Vec2, 4> SideSteps{{{24, 12}, {24, -12}, {-24, -12}, {-24, 12}}};
 
 Handle<SceneObject> CreateAt(std::string name, const Handle<SceneObject>& parent, Vec3 position) {
     const auto object = SceneObject::Create(std::move(name), parent);
@@ -93,14 +100,27 @@ Handle<SceneObject> FarmBg::BoundaryTop() {
 }
 
 void FarmBg::AddBoundry(const Handle<FarmManager>& farmMgr, int areaNo, float x, float y, bool isX0, bool isY0,
-                        bool isX1, bool isY1) {
+                        bool isX1, bool isY1, std::array<bool, 4> isCornerOwned) {
     const auto area = CreateAt(std::to_string(areaNo), BoundaryTop(), {x, y, 0});
     const auto put = [&](const BoundraryData& piece) {
-        farmMgr->FarmTemplates->GetTemplate(piece.templateNo)->Instantiate(area)->SetLocalPosition(piece.offset);
+        const auto object = farmMgr->FarmTemplates->GetTemplate(piece.templateNo)->Instantiate(area);
+        object->SetLocalPosition(piece.offset);
+        return object;
     };
     const std::array isOpen{isX0, isY0, isX1, isY1};
     for (std::size_t side = 0; side < Sides.size(); ++side) {
-        if (isOpen[side]) put(Sides[side]);
+        if (!isOpen[side]) continue;
+        const auto piece = put(Sides[side]);
+        // Where owned land lies beyond a corner, the land turns inwards there or touches that land at the corner: the
+        // rope outside it runs on from this one, which stops where it meets it, or the two would cross in an X.
+        const std::size_t previous = (side + Sides.size() - 1) % Sides.size();
+        const float trimStart = isCornerOwned[previous] ? RopeOutside : 0;
+        const float trimEnd = isCornerOwned[side] ? RopeOutside : 0;
+        if (trimStart == 0 && trimEnd == 0) continue;
+        const float scale = (SideCells - trimStart - trimEnd) / SideCells;
+        piece->SetLocalPosition(Sides[side].offset + SideSteps[side] * ((trimStart - trimEnd) / 2));
+        const Vec3 drawn = piece->LocalScale();
+        piece->SetLocalScale(Vec3{drawn.x * scale, drawn.y * scale, drawn.z});
     }
     for (std::size_t side = 0; side < Sides.size(); ++side) {
         if (isOpen[side] && isOpen[(side + 1) % Sides.size()]) put(Corners[side]);

@@ -45,9 +45,10 @@ public:
     Ref<Template> GetFarmObjPartsTemplate(int index) const;
 
     // Fences in the area whose centre is at (x, y). The flags name its open sides: towards a smaller gridX, a smaller
-    // gridY, a larger gridX and a larger gridY.
+    // gridY, a larger gridX and a larger gridY. `isCornerOwned` says, clockwise from the top corner, whether the area
+    // diagonally beyond each corner is owned: where a side ends there against owned land, the rope turns inwards.
     void AddBoundry(const Handle<FarmManager>& farmMgr, int areaNo, float x, float y, bool isX0, bool isY0, bool isX1,
-                    bool isY1);
+                    bool isY1, std::array<bool, 4> isCornerOwned = {});
     void RemoveBoundries();
     Handle<SceneObject> BoundaryTop();
 

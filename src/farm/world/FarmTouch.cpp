@@ -6,8 +6,6 @@
 #include "farm/world/FarmTools.h"
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/IItemBase.h"
-#include "farm/world/items/MasterItemBase.h"
-#include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsGrid.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "platform/base/Screen.h"
@@ -62,29 +60,17 @@ void FarmTouch::_Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)())
 
 Handle<IItemBase> FarmTouch::HitTest(Vec2 screenPosition) const {
     const Vec2 point = _farmMgr->FarmCamera->ScreenToWorldPoint(screenPosition);
-    // A visited farm's owner only says whose farm it is: what she stands in front of, a crop to help with, comes first,
-    // but not the ground she stands on.
-    Handle<IItemBase> owner;
+    // The colliders come nearest first, so what is drawn on top answers: a visited farm's owner drawn over her bench
+    // says whose farm it is, and a crop drawn over her still takes the help.
     for (const auto& collider : Collider::PickAll(point)) {
         // One object that cannot answer, say one half taken apart, must not cost the player the whole touch.
         try {
-            const auto found = _Examine(*collider, point);
-            if (!found) continue;
-            const auto avatar = found->As<PartsAvatar>();
-            if (avatar && avatar->GetAvatarType() == PartsAvatar::TypeOwner) {
-                if (!owner) owner = *found;
-                continue;
-            }
-            // A path is ground as much as the grid is: a walk to it would end behind her.
-            const auto placed = found->As<MasterItemBase>();
-            const bool isGround = *found == _farmMgr->FarmItems->GetDummyItem() || (placed && placed->IsGround());
-            if (owner && isGround) return owner;
-            return *found;
+            if (const auto found = _Examine(*collider, point)) return *found;
         } catch (const std::exception& error) {
             Log::Warning(fmt::format("touch skipped a collider: {}", error.what()));
         }
     }
-    return owner;
+    return nullptr;
 }
 
 std::optional<Handle<IItemBase>> FarmTouch::_Examine(const Collider& collider, Vec2 point) const {

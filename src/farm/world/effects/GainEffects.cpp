@@ -20,9 +20,12 @@ constexpr float TopBarShare = 120.f / 750;
 constexpr float RiseTop = 84 + 100 + 22;
 // How far below its point a gauge's sink ends, in the layout's units: where the gauge stands, what it sinks by and
 // half its kind's label, the tallest of its parts, and a little room below.
-constexpr float SinkFoot = 150 + 70 + 16 + 8;
+constexpr float SinkFoot = 166 + 70 + 16 + 8;
 // Where a number's icon and a few digits are drawn about its point all the way up, in the layout's units.
 constexpr Rect NumberBody{-48, 84 - 22, 112, 100 + 44};
+// Where a gauge's kind, bar and change are drawn about its point all the way down, in the layout's units: the bar is
+// 28 high, and so are the letters in their labels.
+constexpr Rect GaugeBody{-98 - 24, -166 - 70 - 14, 24 + 126 + 90, 70 + 28};
 
 }  // namespace
 
@@ -53,6 +56,8 @@ void EffectAPGauge::UpdatePos() {
     const Vec3 at = Owner()->Position();
     const float floor = SinkFoot * Owner()->WorldScale().y;
     if (at.y < floor) Owner()->SetPosition(Vec3{at.x, floor, at.z});
+    // Left where she worked, it would lie across her as she walks on to the next crop.
+    KeepClearOfMyAvatar(GaugeBody, true);
 }
 
 void EffectAPGauge::Setup(const std::vector<int>& exParams) {

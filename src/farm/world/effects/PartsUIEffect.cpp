@@ -5,6 +5,7 @@
 #include "farm/world/FarmTemplates.h"
 #include "farm/world/SceneFarm.h"
 #include "farm/world/items/FarmItems.h"
+#include "farm/world/items/PartsAvatar.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/CanvasGroup.h"
@@ -46,7 +47,7 @@ void PartsUIEffect::UpdatePos() {
     if (_targetCamera) Owner()->SetPosition(_targetCamera->WorldToScreenPoint(_worldPos));
 }
 
-void PartsUIEffect::KeepClearOfMyAvatar(const Rect& body) {
+void PartsUIEffect::KeepClearOfMyAvatar(const Rect& body, bool isFromHerFeet) {
     const auto farmMgr = SceneFarm::GetFarmManager();
     if (!farmMgr || !farmMgr->FarmItems || !_targetCamera) return;
     const Vec3 at = Owner()->Position();
@@ -55,7 +56,14 @@ void PartsUIEffect::KeepClearOfMyAvatar(const Rect& body) {
     // Of her pictures, the span of those beside it, up or down, is what it must clear.
     float left = std::numeric_limits<float>::infinity(), right = -left;
     bool isCrossing = false;
-    for (const Rect& picture : farmMgr->FarmItems->MyAvatarShown()) {
+    const auto avatar = farmMgr->FarmItems->GetMyAvatar();
+    const float feet = avatar ? avatar->GetPos().y : -std::numeric_limits<float>::infinity();
+    for (Rect picture : farmMgr->FarmItems->MyAvatarShown()) {
+        // Her pictures' frames reach far below her feet.
+        if (isFromHerFeet) {
+            if (picture.Max().y <= feet) continue;
+            picture = Rect::Between({picture.x, std::max(picture.y, feet)}, picture.Max());
+        }
         const Vec2 one = _targetCamera->WorldToScreenPoint(picture.Min());
         const Vec2 other = _targetCamera->WorldToScreenPoint(picture.Max());
         const Rect shown = Rect::Between(glm::min(one, other), glm::max(one, other));

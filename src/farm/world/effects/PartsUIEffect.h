@@ -33,8 +33,9 @@ protected:
     virtual void OnUpdate() {}
     virtual void UpdatePos();
     // Moves it aside where it would cross what the player's avatar shows: `body` is where its parts are drawn, all
-    // the way they move, in the layout's units about its point. It keeps to the side it took first.
-    void KeepClearOfMyAvatar(const Rect& body);
+    // the way they move, in the layout's units about its point. It keeps to the side it took first. From her feet, what
+    // lies below them, as the ground at her feet, may be crossed.
+    void KeepClearOfMyAvatar(const Rect& body, bool isFromHerFeet = false);
 
     Vec2 _worldPos;
     Handle<Camera> _targetCamera;

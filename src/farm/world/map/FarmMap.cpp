@@ -58,7 +58,9 @@ Routine FarmMap::LoadBoundry() {
             FarmTools::GridToPos(FarmTools::AreaNoToGridX(areaNo), FarmTools::AreaNoToGridY(areaNo)) + AreaCenterOffset;
         _farmMgr->FarmBg->AddBoundry(_farmMgr, areaNo, center.x, center.y, !IsExtendedArea(areaNo - 1),
                                      !IsExtendedArea(areaNo - AreaNumW), !IsExtendedArea(areaNo + 1),
-                                     !IsExtendedArea(areaNo + AreaNumW));
+                                     !IsExtendedArea(areaNo + AreaNumW),
+                                     {IsExtendedArea(areaNo - 1 - AreaNumW), IsExtendedArea(areaNo - AreaNumW + 1),
+                                      IsExtendedArea(areaNo + 1 + AreaNumW), IsExtendedArea(areaNo + AreaNumW - 1)});
     }
     co_return;
 }
