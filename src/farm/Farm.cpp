@@ -34,26 +34,27 @@ Handle<FarmManager> LoadedFarm() {
     return farm && farm->FarmFunction ? farm : nullptr;
 }
 
-// Gives the camera, which now looks at that point, with the player's avatar clear of the frame's side buttons.
-Handle<Camera> LookAt(Vec2 point) {
+// Gives the camera, which now looks at that point, moved on where it can to show the player's avatar too: a tour
+// that centred on the ripe carrots after a new day left her under the top bar or beyond the edge.
+Handle<Camera> LookAt(Vec2 point, Vec2 half) {
     const auto farm = GameManager::FarmMgr();
     farm->FarmCamera->SetPosition(point);
-    farm->FarmItems->KeepMyAvatarClearOfSides();
+    farm->FarmItems->KeepMyAvatarInSightBeside(Rect::Between(point - half, point + half));
     return farm->FarmCamera->TargetCamera();
 }
 
 Rect CentreOnItem(const PartsItem& item) {
     const Vec2 position(item.Owner()->Position());
     const Vec2 half = item.GetHObject()->GetBounds().Size() / 2.f;
-    return LookAt(position)->WorldToScreen().Bounds(Rect::Between(position - half, position + half));
+    return LookAt(position, half)->WorldToScreen().Bounds(Rect::Between(position - half, position + half));
 }
 
 Rect CentreOnArea(const PartsFarmObj& area) {
     const auto signBoard = area.GetSignBoard();
     if (!signBoard) return {};
     const Vec2 position = Vec2(area.Owner()->Position()) + signBoard->GetPosition();
-    const Vec2 centre = LookAt(position)->WorldToScreenPoint(position);
     const Vec2 half = signBoard->GetBounds().Size() / 2.f;
+    const Vec2 centre = LookAt(position, half)->WorldToScreenPoint(position);
     return Rect::Between(centre - half, centre + half);
 }
 

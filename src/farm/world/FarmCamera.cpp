@@ -149,6 +149,24 @@ void FarmCamera::KeepClearOfSides(const Rect& figure) {
     if (shift != 0) SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + Vec2(shift, 0));
 }
 
+Vec2 FarmCamera::ShiftToShow(const Rect& figure) {
+    if (figure.IsEmpty()) return Vec2(0);
+    _ReadCorners();
+    const Vec2 sides = _ClearSides();
+    Vec2 shift(0);
+    if (figure.Max().y > _ClearTop()) {
+        shift.y = figure.Max().y - _ClearTop();
+    } else if (figure.y < CameraMin.y) {
+        shift.y = figure.y - CameraMin.y;
+    }
+    if (figure.x < sides.x) {
+        shift.x = figure.x - sides.x;
+    } else if (figure.Max().x > sides.y) {
+        shift.x = figure.Max().x - sides.y;
+    }
+    return shift;
+}
+
 void FarmCamera::KeepClearOfFoot(const Rect& figure, float footUnits) {
     if (figure.IsEmpty()) return;
     _ReadCorners();

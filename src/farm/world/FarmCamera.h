@@ -31,7 +31,14 @@ public:
     // Where the game itself moves the view: pans the least that brings a figure's box, in the world, clear of the
     // frame's top bar and side buttons, as far as the background allows. A figure wholly out of the view stays so.
     void KeepClear(const Rect& figure);
-    bool IsClear(const Rect& figure) { return _ShiftToClear(figure) == Vec2(0); }
+    bool IsClear(const Rect& figure, bool isClearOfFoot = false) {
+        return _ShiftToClear(figure, isClearOfFoot) == Vec2(0);
+    }
+    // Whether any of it lies in the view.
+    bool Shows(const Rect& figure) {
+        _ReadCorners();
+        return figure.Overlaps(Rect::Between(CameraMin, CameraMax));
+    }
     // Where the game follows a figure: pans towards keeping each box clear as KeepClear does, those from
     // `firstOfFoot` on of the bar at the screen's foot too, a later one winning where they do not fit together, and
     // glides there, a little each call. True while it has moved the view.
@@ -39,6 +46,9 @@ public:
     // The same for the side buttons alone, sideways, where the view was moved to show something else: a figure
     // nearer the view's edge than the clear middle goes out beyond that edge, which moves that other thing less.
     void KeepClearOfSides(const Rect& figure);
+    // The least pan that brings a figure's box wholly into the view, below the top bar and between the side buttons,
+    // from wherever it lies, in the view or out of it.
+    Vec2 ShiftToShow(const Rect& figure);
     // Where a mode's bar stands across the view's foot: pans the least that lifts a figure's box clear of so many of
     // the layout's units there, short of the top bar, as far as the background allows.
     void KeepClearOfFoot(const Rect& figure, float footUnits);

@@ -272,8 +272,12 @@ void ScreenOperations::DeleteTouch(const Handle<SceneObject>& obj) {
 
 bool ScreenOperations::CheckDisplayTouch() { return Input::PressedCount() > 0; }
 
+// A click whose press and release land in one frame, as a real window's mouse gives, touches too once the wait has
+// begun, where "Tap to skip" let the wait run on; the press that led here is not taken for one.
 Routine ScreenOperations::WaitForSecond_TouchSkip(float timeOut) {
-    for (float elapsed = 0; elapsed < timeOut && !CheckDisplayTouch(); elapsed += Time::Delta()) co_await NextFrame();
+    const std::int64_t downsBefore = Input::DownCount();
+    const auto isTouched = [downsBefore] { return CheckDisplayTouch() || Input::DownCount() != downsBefore; };
+    for (float elapsed = 0; elapsed < timeOut && !isTouched(); elapsed += Time::Delta()) co_await NextFrame();
 }
 
 }  // namespace MrlApp::Scenes::Explore

@@ -469,8 +469,12 @@ void List(Journey& journey, Arguments&) {
     for (const FarmFigure& item : FarmItemFigures()) {
         const FarmFigureFacts facts = FarmFigureFactsOf(item);
         const auto [x, y, w, h] = facts.footprint;
-        fmt::print("item {} at {} {}, {} x {}{}, asset {}\n", facts.farmItemId, x, y, w, h,
-                   facts.isFlipped ? " flipped" : "", facts.assetId);
+        const auto point = PointOn(item);
+        fmt::print("item {} at {} {}, {} x {}{}, asset {}{}\n", facts.farmItemId, x, y, w, h,
+                   facts.isFlipped ? " flipped" : "", facts.assetId,
+                   point
+                       ? fmt::format(", tapped at {} {}", RoundToInt(point->x), RoundToInt(Screen::Height() - point->y))
+                       : "");
     }
     if (const FarmFigure preview = FarmPreviewFigure()) {
         const auto [x, y, w, h] = FarmFigureFactsOf(preview).footprint;

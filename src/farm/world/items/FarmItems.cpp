@@ -358,6 +358,7 @@ Rect FigureBox(const SceneObject& figure) {
 }
 
 std::vector<Rect> ShownFigure(const SceneObject& figure);
+Rect ShownBox(const SceneObject& figure, Vec2 at);
 
 // Her box up from her feet: her pictures' frames reach far below them. A rig hides a picture it does not show now
 // by moving it far off, so only pictures within the box count.
@@ -437,15 +438,33 @@ void FarmItems::_KeepMyAvatarInView() {
     if (_keptInViewBoxes.empty()) {
         const Rect box = FigureBox(*_myAvatar->Owner());
         if (box.IsEmpty()) return void(_isMyAvatarKeptInView = false);
-        const Rect figure = FromHerFeet(*_myAvatar->Owner(), box);
+        // By what she shows: her pictures' frames are wider than she is, and took her for hidden by the side
+        // buttons while she stood well clear of them; her hair a little below the top bar, not touching its edge.
+        constexpr float HeadGap = 8;
+        const Rect shown = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos());
+        const Rect figure = shown.IsEmpty() ? FromHerFeet(*_myAvatar->Owner(), box)
+                                            : Rect{shown.x, shown.y, shown.width, shown.height + HeadGap};
         Rect there = figure;
         if (const auto goal = _myAvatar->GetMoveGoalData()) {
             const Vec2 by = FarmTools::GridToPos(goal->GridX, goal->GridY) - _myAvatar->GetPos();
             there = {figure.x + by.x, figure.y + by.y, figure.width, figure.height};
         }
         const Rect walk = figure.Union(there);
-        if (_keptInViewTarget && _keptInViewTarget->IsValid()) {
-            const Rect target = _keptInViewField.IsEmpty() ? FigureBox(*_keptInViewTarget->Owner()) : _keptInViewField;
+        const bool isTarget = _keptInViewTarget && _keptInViewTarget->IsValid();
+        const Rect aimed = isTarget ? FigureBox(*_keptInViewTarget->Owner()) : Rect{};
+        // A view that shows her where she goes, and what she goes to, clear of the bars stays still: the player
+        // taps crop after crop of a field where each was, and a view that glided on took the next tap elsewhere.
+        // Where she sets out from counts for nothing, as she leaves it, unless she walks out of the view from it.
+        auto& camera = *_farmMgr->FarmCamera;
+        const bool isLeaving = !camera.Shows(there) && !camera.IsClear(walk, true);
+        if (!isLeaving && camera.IsClear(there, true) && camera.IsClear(aimed)) {
+            _isMyAvatarKeptInView = false;
+            _keptInViewTarget = nullptr;
+            return;
+        }
+        // Moved, it takes in the crop's whole field, so that the next crops of it need no move.
+        if (isTarget) {
+            const Rect target = _keptInViewField.IsEmpty() ? aimed : _keptInViewField;
             if (!target.IsEmpty()) _keptInViewBoxes.push_back(walk.Union(target));
         }
         // She comes first, then where she stands once there; she alone is kept clear of the foot's bar.
@@ -483,6 +502,16 @@ std::vector<Rect> ShownFigure(const SceneObject& figure) {
         for (const Rect& picture : part->ShownPictures()) shown.push_back(toWorld.Bounds(picture));
     }
     return shown;
+}
+
+// A box round what her pictures show, those her rig has put aside left out; empty while none shows.
+Rect ShownBox(const SceneObject& figure, Vec2 at) {
+    Rect box;
+    for (const Rect& picture : ShownFigure(figure)) {
+        if (glm::distance(picture.Center(), at) > FarWorld) continue;
+        box = box.IsEmpty() ? picture : box.Union(picture);
+    }
+    return box;
 }
 
 bool Crosses(const Rect& mark, const std::vector<Rect>& figure) {
@@ -685,6 +714,20 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
 
 void FarmItems::KeepMyAvatarClearOfSides() {
     if (_myAvatar) _farmMgr->FarmCamera->KeepClearOfSides(FigureBox(*_myAvatar->Owner()));
+}
+
+void FarmItems::KeepMyAvatarInSightBeside(const Rect& shown) {
+    if (!_myAvatar || !_myAvatar->IsValid()) return;
+    auto& camera = *_farmMgr->FarmCamera;
+    const Rect box = FigureBox(*_myAvatar->Owner());
+    const Rect figure = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos());
+    if (box.IsEmpty() || figure.IsEmpty()) return;
+    // Her hair a little below the top bar, not touching its edge, as a walk keeps her.
+    constexpr float HeadGap = 8;
+    const Vec2 shift = camera.ShiftToShow({figure.x, figure.y, figure.width, figure.height + HeadGap});
+    if (shift == Vec2(0)) return;
+    if (camera.IsClearAfterPan(shown, shift) && camera.IsClearAfterPan(figure, shift)) return camera.Pan(shift);
+    camera.KeepClearOfSides(box);
 }
 
 void FarmItems::_KeepOpeningClear() {

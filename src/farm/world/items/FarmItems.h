@@ -168,12 +168,16 @@ public:
     int MyAvatarHiddenAt(int gridX, int gridY);
     // Where the placing's preview shows in the world, its pictures and its squares; nothing without one.
     std::vector<Rect> PreviewShown() const;
-    // As she sets out, unless the player moves the view, the view glides to keep her, the cell she walks to and what
-    // she goes to work on clear of the frame's top bar and side buttons, as far as they fit, and then holds still.
-    // For a crop, what she goes to work on is its field.
+    // As she sets out, the view stays still while she shows where she goes, and what she goes to work on shows,
+    // clear of the frame. Where one of them would be hidden, unless the player moves the view, it glides to keep her,
+    // the cell she walks to and what she goes to work on clear of the frame's top bar and side buttons, as far as
+    // they fit, and then holds still. For a crop, what she goes to work on is then its field.
     void KeepMyAvatarInView(const Handle<PartsItem>& target = {});
     // Where the game itself moves the view to show something, her figure stays clear of the frame's side buttons.
     void KeepMyAvatarClearOfSides();
+    // Where the game itself centres the view on something, the view moves on to show her too, clear of the frame,
+    // where that keeps the thing shown in the world's box `shown` clear of it; else she is kept clear of the sides.
+    void KeepMyAvatarInSightBeside(const Rect& shown);
     // For the farm's first moments, until the player moves the view: where the field nearest her lies under the
     // frame, the view brings it and her clear, their marks included, which pop in after the view is set.
     void KeepOpeningClear() { _openingFrames = OpeningFrames; }
