@@ -427,7 +427,8 @@ void EpModalExploreEnd::BtnFuncSaleGo() {
         entries.push_back(Make<TresureInfoData>(*list.at(sale.itemIdx)));
     // The coins are paid when the voyage ends, so the question says so beside the money it will come to.
     Parts::UI::ModalSaleCheck::Create(entries, ThumbMgr(), Bind(this, &EpModalExploreEnd::_OnSaleAnswer),
-                                      MessageModalOrder, {}, 0, Manager().GetGameText(TextLabel::EPTEXT_ITEMGET_SALE_CHECK));
+                                      MessageModalOrder, {}, 0,
+                                      Manager().GetGameText(TextLabel::EPTEXT_ITEMGET_SALE_CHECK));
 }
 
 void EpModalExploreEnd::_OnSaleAnswer(bool yes) {
