@@ -422,13 +422,6 @@ Routine OtModalHensei::_Omakase() {
     GameManager::PlaySE(MrlSE::se0010);
     SetActiveObject(CanvasName, true);
     const int index = std::clamp(GetDDIndex(), 0, CountOf(_autoTypeList) - 1);
-    const auto members = [this] {
-        std::vector<int> ids;
-        if (const Deck* deck = _ShownDeck())
-            for (const auto& [slot, otomo] : deck->otomos) ids.push_back(otomo ? otomo->objectId : 0);
-        return ids;
-    };
-    const std::vector<int> before = members();
     MrlAction()->AutoDeck(static_cast<OtomoDeckNoType>(_ShownDeckNo()), _autoTypeList[index]);
     const auto operation = MrlAction()->ASyncExecute();
     co_await operation;
@@ -437,11 +430,11 @@ Routine OtModalHensei::_Omakase() {
     co_await _ReadDecks();
     SetOtomoPage();
     const Deck* deck = _ShownDeck();
-    // A rule that found nobody leaves the party empty, or as it was with places still free; either alone would look
-    // as if the button did nothing.
+    // A rule that found nobody, or too few, leaves places free: alone that looks as if the button did nothing, or
+    // left the party short for no reason, so it says who could not come.
     const bool isEmpty = !deck || deck->otomos.empty();
     const bool hasRoom = deck && CountOf(deck->otomos) < deck->maxNo - deck->minNo + 1;
-    if (isOk && (isEmpty || (hasRoom && members() == before))) co_return _ShowNobodyToFill(isEmpty);
+    if (isOk && (isEmpty || hasRoom)) co_return _ShowNobodyToFill(isEmpty);
     SetPushEnable(true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/ModalCommonYesNo.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
 #include "data/VolatilityKey.h"
@@ -387,6 +388,10 @@ Routine ExploreEventManager::RaidFunc_BattleAfter() {
     if (const auto menu = RaidMenuMgr()) menu->RaidMenuOff();
     if (RaidBossItem) RaidBossItem->BattleAfter();
     if (const auto bg = ExploreBgMgr()) bg->ExpBgFunc_FadeOutOtakara();
+    // From the raid list the beach stands bare while the boss fades, with no menu, no way out and no line of the
+    // menu's own: a word says where the player goes next.
+    if (IsFromRaidList())
+        Parts::UI::UICommonMessage::Create(Localize("レイドボスの一覧にもどります…"), {}, UISortOrder::MessageOnModal);
     co_await ExploreMgr()->WaitTimeScaleToSec(TIME_AFTER);
     EndRaidBattle();
     ExploreFuncLoadOn();

@@ -23,7 +23,7 @@ namespace {
 
 using Info = ExploreEventManager::RaidInfoData;
 
-constexpr float NumberSideOffset = 240, NumberSeconds = 1.05f, NumberRise = 46, BossSize = 1.1f,
+constexpr float NumberSideOffset = 240, NumberSeconds = 1.05f, NumberRise = 30, BossSize = 1.1f,
                 TIME_OTOMO_REVIVE = 0.5f;
 constexpr float SkipLift = 1200, SkipFall = 0.2f;
 constexpr int EffectOrder = 20, MarkerCount = 7, ReturnSlots = 9;
@@ -31,7 +31,8 @@ constexpr int EffectOrder = 20, MarkerCount = 7, ReturnSlots = 9;
 }  // namespace
 
 const std::array<float, 9> ExploreEventManager::RaidReturnX{-180, -180, -180, -300, -300, -300, -420, -400, -420};
-const std::array<float, 9> ExploreEventManager::RaidReturnY{40, -80, -200, 40, -80, -200, 40, -80, -200};
+// The rows stand on the sand below the party's damage number, where the top one stood in the surf under it.
+const std::array<float, 9> ExploreEventManager::RaidReturnY{-100, -170, -240, -100, -170, -240, -100, -170, -240};
 
 // ---- The damage numbers
 

@@ -41,6 +41,7 @@ constexpr auto MyListHeader = "mylist_header", CallListHeader = "calllist_header
                TextCounter = "TX_counter";
 constexpr auto BossSearchGroup = "boss_search", BtnBossSearch = "BTN_boss_search";
 constexpr auto TextEndEmpty = "TX_end_empty", TextHistoryEmpty = "TX_history_empty";
+constexpr auto ReloadedWord = "リストを更新しました。";
 constexpr auto BtnReload = "BTN_reload", BtnClose = "BTN_Close", BtnRecive = "BTN_recive", TextRecive = "TX_recive",
                BtnEventDetail = "BTN_event_detail";
 // What a boss panel holds; a template may lack any of them.
@@ -125,6 +126,8 @@ Routine RaidModalBattlelist00::OnStart(Ref<SceneArgument> args) {
     // The grey Reload says why, where a tap in the seconds after a reload went unanswered.
     if (_reloatBtn)
         _reloatBtn->onRefusedClick.Add(this, [this] {
+            // The answer to this tap comes now, not after the reload's own word, by when the button lights again.
+            Parts::UI::UICommonMessage::Withdraw(Localize(ReloadedWord));
             Parts::UI::UICommonMessage::SayWhileGrey(_reloatBtn,
                                                      Localize("リストを更新したところです。少し待ってからどうぞ。"),
                                                      UISortOrder::MessageOnModal);
@@ -310,8 +313,10 @@ Routine RaidModalBattlelist00::RaidConnectFunc_ReloadData(int tab) {
 }
 
 void RaidModalBattlelist00::PageObjectClear() {
-    for (int key = 0; key < GetListCount(); ++key) {
-        if (const auto panel = DicItems().Get(key); panel && panel->PanelObj) {
+    // Every panel goes, the empty slots after the list too: counted by the tab being left, they stayed behind
+    // round the hole of a destroyed boss panel, over a list that had none.
+    for (const auto& [key, panel] : DicItems()) {
+        if (panel && panel->PanelObj) {
             panel->PanelObj->SetActive(false);
             panel->PanelObj->Destroy();
         }
@@ -338,6 +343,8 @@ Routine RaidModalBattlelist00::RaidConnectFunc_PushReloadBtn() {
     if (_reloatBtn) _reloatBtn->SetInteractable(false);
     co_await RaidConnectFunc_UpdateListPage();
     if (_isClosed) co_return;
+    // A list that came back as it was looked as if the tap did nothing but grey the button.
+    Parts::UI::UICommonMessage::Create(Localize(ReloadedWord), {}, UISortOrder::MessageOnModal);
     const Handle<Button> reload = _reloatBtn;
     SetTimeAction(Bind(this,
                        [reload] {

@@ -112,8 +112,9 @@ protected:
     void RemoveDisplayList();
 
     float _ParPageWideth = 1150;
-    int _PaddingLeft = 0, _PaddingTop = 0;
-    int _SpacingX = 0, _SpacingY = 0;
+    // The two columns stand apart, centred on the page.
+    int _PaddingLeft = 12, _PaddingTop = 0;
+    int _SpacingX = 14, _SpacingY = 0;
     int _CellSizeX = 556, _CellSizeY = 148;
     int _PageItemNum = 6;
     int _HItemNum = 2;

@@ -11,6 +11,8 @@
 #include "explore/raid/dialogs/RaidModalSupportRequest00.h"
 #include "explore/raid/dialogs/RaidModalWeakPoint.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "platform/base/Strings.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
@@ -48,6 +50,7 @@ bool RaidModalNotOver::SetRaidInfoData() {
     SetTextMesh(TextNameEvp, enter->atkPoint.AfterEvp - enter->atkPoint.BeforeEvp);
     SetTextMesh(TextNameTotalEvp, enter->atkPoint.AfterEvp);
     const bool result = SetBossInfoWindow(boss);
+    SetWeakBrokenWord(*enter);
 
     const bool canCall = enter->isCallHelp && boss->EntryNum() < boss->EntryMaxNum();
     if (canCall) SetPushButon(BtnNameSupport, Bind(this, &RaidModalNotOver::BtnFuncCallHelp));
@@ -67,6 +70,22 @@ bool RaidModalNotOver::SetRaidInfoData() {
     _modalcanvas->Owner()->SetActive(true);
     SetPushEnable(true);
     return result;
+}
+
+void RaidModalNotOver::SetWeakBrokenWord(const Parts::RaidSub::BattleEnterResultEnter& enter) {
+    // The blow's own word goes by with a skipped replay: the result says which reward the break won, and where it went.
+    std::vector<std::string> names;
+    for (int s = 0; s < 2; ++s) {
+        const bool broke = std::ranges::any_of(
+            enter.turns, [s](const auto& turn) { return turn && (s == 0 ? turn->isWeakPoint1 : turn->isWeakPoint2); });
+        if (!broke || !enter.afterRaidboss || s >= CountOf(enter.afterRaidboss->weaks)) continue;
+        const std::string name = ExploreEventManager::TreasureName(enter.afterRaidboss->weaks[s]->reward);
+        if (!name.empty()) names.push_back(name);
+    }
+    SetActiveObject(TextNameWeakBroken, !names.empty());
+    if (names.empty()) return;
+    SetTextMesh(TextNameWeakBroken, Strings::Replace(Localize("弱点をこわした！#name#をポストに送りました"), "#name#",
+                                                     Platform::TextLayout::Literal(Strings::Join(names, ", "))));
 }
 
 void RaidModalNotOver::BtnFuncBattle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "explore/raid/ActionRaid.h"
 #include "explore/raid/dialogs/RaidArguments.h"
 #include "explore/raid/dialogs/RaidModalCom.h"
 
@@ -18,6 +19,7 @@ public:
     static constexpr auto BtnNameClose = "BTN_Close";
     static constexpr auto TextNameDamage = "TX_damageNum", TextNameEvp = "TX_EVPNum",
                           TextNameTotalEvp = "TX_totalEVPNum";
+    static constexpr auto TextNameWeakBroken = "TX_weakBroken";
 
     static void Create(Handle<ExploreEventManager> manager, int sortOrder);
 
@@ -26,6 +28,7 @@ private:
     // The argument holds its opener's callbacks.
     void OnDestroy() override { _sceneArg = nullptr; }
     bool SetRaidInfoData();
+    void SetWeakBrokenWord(const Parts::RaidSub::BattleEnterResultEnter& enter);
     void BtnFuncBattle();
     void BtnFuncCallHelp();
     void BtnFuncDetail();

@@ -1,5 +1,6 @@
 #include "explore/raid/dialogs/RaidModalWeakPoint.h"
 
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "data/TextLabel.h"
 #include "data/rules/Utility.h"
@@ -7,6 +8,8 @@
 #include "explore/raid/ActionRaid.h"
 #include "explore/raid/dialogs/RaidDirectorLink.h"
 #include "explore/scene/ExploreEventManager.h"
+#include "platform/base/Strings.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "texts/Explore.h"
 
@@ -87,9 +90,11 @@ bool RaidModalWeakPoint::SetRaidInfoData() {
                     SetTextMesh(TextNameItemNum, ReplaceTextNum("x#num#", reward.quantity), slot);
                     SetActiveObject(TextNameItemNum, true, slot);
                 }
+                SetTextMesh(TextNameReward, RewardWord(*record, item ? item->Name : std::string()), slot);
             } else {
                 SetActiveObject(PartsQuestion, true, slot);
                 SetActiveObject(PartsThumnail, false, slot);
+                SetTextMesh(TextNameReward, std::string(), slot);
             }
             const int state = std::min(ToInt(record->state), 3);
             for (int k = 1; k < CountOf(weakMarkList); ++k) SetActiveObject(weakMarkList[k], k == state, marks);
@@ -100,6 +105,15 @@ bool RaidModalWeakPoint::SetRaidInfoData() {
     _modalcanvas->Owner()->SetActive(true);
     SetPushEnable(true);
     return true;
+}
+
+std::string RaidModalWeakPoint::RewardWord(const Types::UserRaidboss::WeakPoint& record, const std::string& name) {
+    // A picture alone left the player to guess what it was and whether it was theirs.
+    using State = Types::UserRaidboss::WeakPoint::State;
+    const std::string shown = Platform::TextLayout::Literal(name);
+    if (record.state == State::DiscoveryOther)
+        return Strings::Replace(Localize("#name#（ほかの人が獲得）"), "#name#", shown);
+    return Strings::Replace(Localize("#name#（獲得ずみ・ポストへ）"), "#name#", shown);
 }
 
 void RaidModalWeakPoint::BtnFuncOk() {

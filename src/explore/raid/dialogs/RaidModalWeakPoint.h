@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Prelude.h"
+#include "data/user/UserRaidboss.h"
 #include "explore/raid/dialogs/RaidArguments.h"
 #include "ui/bases/ToExploreUIModal.h"
 
@@ -14,7 +15,7 @@ public:
     static constexpr auto CanvasName = "CV_modal_raid_ui_weakpoint";
     static constexpr auto PartsNameHpBar = "boss_hp_gauge", TextNameHp = "TX_hpNum", MarkNameItem_Line = "line";
     static constexpr auto PartsQuestion = "question", PartsThumnail = "thumbnail", ImgNameItem = "RIMG_item",
-                          TextNameItemNum = "TXM_num";
+                          TextNameItemNum = "TXM_num", TextNameReward = "TX_name";
     static constexpr auto BtnNameOk = "BTN_OK", BtnNameClose = "BTN_Close";
     static constexpr auto PartsGaugeWeak1 = "weakpoint_variable01", PartsGaugeWeak2 = "weakpoint_variable02";
     static constexpr auto MarkNameItem_Ng = "mark_00", MarkNameItem_Ok = "mark_01", MarkNameItem_Get = "mark_02";
@@ -27,6 +28,8 @@ public:
     static inline const std::vector<std::string> getItemText{"TX_text02", "TX_text01", ""};
     static inline const std::vector<std::string> getItemMark{PartsNameWeak2, PartsNameWeak1, ""};
 
+    // The name under an open reward's picture, with whose it is.
+    static std::string RewardWord(const Types::UserRaidboss::WeakPoint& record, const std::string& name);
     static void Create(const Ref<Types::UserRaidboss>& raidBossInfo, Callback<> action, int sortOrder);
     static void Create(Handle<ExploreEventManager> manager, Callback<> action, int sortOrder);
 
