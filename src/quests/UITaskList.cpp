@@ -338,15 +338,18 @@ Routine UITaskList::_ActionReceive() {
 
     UIQuestList::UpdateList(questId, _questList);
     _ShowAccepted();
-    co_await SceneQuest::StartQuestReceived(true, _receiveResult->questId, _receiveResult->comicId,
-                                            _receiveResult->reward, Bind(this, &UITaskList::StartTutorial));
-    if (const auto animator = _goReceived->GetComponent<Animator>())
-        co_await Utility::AnimStopWaitCoroutine(animator, "neutral");
+    // The tasks are fetched before the comic, the word and the supplies, not after them: until then the page showed
+    // the quest as not yet taken, with Skip grey, no Hand in and no count of tasks done.
+    const auto received = _receiveResult;
     co_await _ConnectActionTaskDetail(Bind(this, [this] {
         _UpdateScrollView();
         if (_txResetTime) _isDispTime = _UpdateRestTime();
     }));
     _UpdateProgress();
+    co_await SceneQuest::StartQuestReceived(true, received->questId, received->comicId, received->reward,
+                                            Bind(this, &UITaskList::StartTutorial));
+    if (const auto animator = _goReceived->GetComponent<Animator>())
+        co_await Utility::AnimStopWaitCoroutine(animator, "neutral");
 }
 
 Routine UITaskList::_ConnectActionQuestReceive(int questId) {

@@ -51,8 +51,9 @@ void GuideCtrl::OnCreate() {
         // What lies under the guide (Water all, a plot) keeps still until the step's own target is tapped: say so,
         // where the tap seemed lost.
         if (_isTapOk && _isObjTouch) {
-            UI::UICommonMessage::Create(Localize("ツアーは指している所をタップすると進みます。"), {},
-                                        UISortOrder::MessageOnModal);
+            // Over the open menu, which any other word folds: the tour would point at where its button was.
+            UI::UICommonMessage::CreateOverMenu(Localize("ツアーは指している所をタップすると進みます。"),
+                                                UISortOrder::MessageOnModal);
         }
     }));
 }
@@ -76,6 +77,11 @@ void GuideCtrl::GuideOff(bool isOffToEnd) {
     OnGuideActive(false, isOffToEnd);
     _infoTextCtrl->ResetText();
     _iconCtrl->SetIcon(IconType::None, {0, 0}, 0);
+}
+
+void GuideCtrl::HoldTouches() {
+    _isTapOk = false;
+    _bgObj->SetActive(true);
 }
 
 void GuideCtrl::SetText(const std::string& text, Vec2 pos) {
@@ -202,6 +208,11 @@ void GuideCtrl::_AimAtUI(bool isObjTouch) {
     if (_isObjTouch && !_isTargetScene)
         _clickDisposable =
             PointerEvents::Of(Target)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnClick(); }));
+}
+
+bool GuideCtrl::IsTargetShown() const {
+    if (!Target || !_ObjectTargetUpdate || !Target->GetComponentInParent<Canvas>()) return true;
+    return UiQuery::IsVisible(*Target);
 }
 
 void GuideCtrl::OnTargetObjectUpdate() {

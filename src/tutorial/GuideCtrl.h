@@ -16,6 +16,8 @@ public:
     // Once for each step. Without isOffToEnd, what darkens the screen stays for the next step.
     void GuideOn();
     void GuideOff(bool isOffToEnd);
+    // Once off, its background goes on taking every touch, and ends no step, until it is switched on or off again.
+    void HoldTouches();
 
     // `touchAction` runs when the step is done.
     void SetNoTarget(Callback<> touchAction);
@@ -27,6 +29,8 @@ public:
     // Follows the target, which may move.
     virtual void OnTargetObjectUpdate();
     bool IsTargetScene() const { return _isTargetScene; }
+    // False while a target on a canvas shows nowhere, as the market's button once the menu that held it has folded.
+    bool IsTargetShown() const;
 
     void SetText(const std::string& text, Vec2 pos);
     // Where the words would cover a figure (screen pixels; an empty one counts for nothing), or `keepClear` once it

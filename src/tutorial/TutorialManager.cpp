@@ -15,16 +15,15 @@ namespace {
 
 UserTutorial& Progress() { return *GameManager::UserData->Tutorial; }
 
-// 0 when there is none.
-std::int16_t HighestStepBelow(const TutorialManager::Script& tutorial, int limit) {
+}  // namespace
+
+std::int16_t TutorialManager::HighestStepBelow(const Script& tutorial, int limit) {
     std::int16_t highest = 0;
     for (const auto& step : tutorial.packs) {
         if (step->advanceId < limit) highest = std::max(highest, step->advanceId);
     }
     return highest;
 }
-
-}  // namespace
 
 void TutorialManager::SetStartTutorial(const Ref<UserTutorial>& tutorial) {
     tutorial->Locks.clear();

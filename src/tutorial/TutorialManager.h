@@ -30,6 +30,8 @@ public:
     static void SetStartTutorial(const Ref<UserTutorial>& tutorial);
     // Lifts the locks of a cleared tutorial. True when there was one to lift.
     static bool UnlockCheck(const Script& tutorial);
+    // The resume point's progress: the highest step id below the limit, 0 when there is none.
+    static std::int16_t HighestStepBelow(const Script& tutorial, int limit);
 
     // For the start-up load: it ends once the player's progress has arrived.
     Routine Initialize();
@@ -80,6 +82,8 @@ private:
     void _GuideStart();
     void _GuideExecute();
     void _GuideEnd();
+    bool _GoBackWhereTargetGone(const GuideCtrl& guide);
+    void _HoldTouchesTillNextStep(bool isHeld);
     void _AimGuide(GuideCtrl& guide);
     void _KeepTextClearOfAvatar(GuideCtrl& guide) const;
     void _SetGuideIcon(GuideCtrl& guide) const;
@@ -112,6 +116,11 @@ private:
     Ref<Step> _curMPack;
     Ref<UserTutorial::Pack> _curUPack;
     Ref<TutoRequestParam> _curRequest;
+    // How long the step's target has shown nowhere.
+    int _targetGoneFrames = 0;
+    // The guide goes on taking touches from a step's end until the next step's guide or function starts, for so many
+    // frames at most.
+    int _stepChangeFramesLeft = 0;
 
     // Asked once a frame: true when the function step has ended.
     Callback<bool()> _FunctionExecute;

@@ -22,6 +22,11 @@ using Common::Utility::StatePattern::Context;
 using Common::Utility::StatePattern::State;
 
 constexpr int DialogOrder = UISortOrder::ItemDetailOnModal;
+// Longer than a menu takes to unfold, whose buttons show faintly as it starts.
+constexpr int TargetGoneFrames = 30;
+// Longer than a double click takes; short enough that a next step that waits for the player's own way there (a
+// screen that he opens) lets him go.
+constexpr int StepChangeHoldFrames = 20;
 
 Ref<TutoRequestParam> MakeRequest(const TutorialManager::Step& step) {
     const auto request = Make<TutoRequestParam>();
@@ -72,6 +77,7 @@ void TutorialManager::_ChangeGuide(GuideType type) {
 }
 
 void TutorialManager::_NeutralStart() {
+    _HoldTouchesTillNextStep(false);
     _ChangeGuide(GuideType::Unkown);
     _SetTutorialMode(false);
     _activeTutorial = nullptr;
@@ -98,6 +104,11 @@ void TutorialManager::_IdleStart() {
 }
 
 void TutorialManager::_IdleExecute() {
+    if (_stepChangeFramesLeft == 1) {
+        _HoldTouchesTillNextStep(false);
+    } else if (_stepChangeFramesLeft > 1) {
+        --_stepChangeFramesLeft;
+    }
     if (!_curMPack) return _SetState(StateNo::Neutral);
     if (_curSceneNo != _curMPack->sceneNo) return;
     if (_isBonusAhead && _curSceneNo == SceneNo::Farm_Home) {
@@ -120,6 +131,8 @@ void TutorialManager::_IdleExecute() {
 
 void TutorialManager::_GuideStart() {
     SetIsLockDisplay(false);
+    _HoldTouchesTillNextStep(false);
+    _targetGoneFrames = 0;
     _ChangeGuide(_curMPack->guideType);
     const auto guide = _Guide();
     if (!guide) {
@@ -172,14 +185,40 @@ void TutorialManager::_RestrictFarmPut() {
 
 void TutorialManager::_GuideExecute() {
     const auto guide = _Guide();
+    if (_GoBackWhereTargetGone(*guide)) return;
     guide->OnTargetObjectUpdate();
     _SetGuideIcon(*guide);
     _KeepTextClearOfAvatar(*guide);
     if (guide->IsTargetScene() && _curMPack->targetSceneNo == ToInt(_curSceneNo)) guide->_OnClick();
 }
 
+// A step never points at what the screen no longer shows: where its target has gone (the menu folded by a word that
+// opened over it, say), the step that began its errand points the way there again, as a restart would.
+bool TutorialManager::_GoBackWhereTargetGone(const GuideCtrl& guide) {
+    _targetGoneFrames = guide.IsTargetShown() ? 0 : _targetGoneFrames + 1;
+    if (_targetGoneFrames < TargetGoneFrames || _curMPack->skipAdvanceId < 1) return false;
+    _targetGoneFrames = 0;
+    _curUPack->advanceId = HighestStepBelow(*_activeTutorial, _curMPack->skipAdvanceId);
+    _SetState(StateNo::Idle);
+    return true;
+}
+
 void TutorialManager::_GuideEnd() {
     if (const auto guide = _Guide()) guide->GuideOff(false);
+    _HoldTouchesTillNextStep(true);
+}
+
+// Between two steps no guide takes touches, so the second tap of a quick pair reached what the first had opened or
+// chosen: it unchose the carrots just chosen for the sale, and the tour pointed at a grey Sell.
+void TutorialManager::_HoldTouchesTillNextStep(bool isHeld) {
+    const bool wasHeld = std::exchange(_stepChangeFramesLeft, isHeld ? StepChangeHoldFrames : 0) > 0;
+    const auto guide = _Guide();
+    if (!guide) return;
+    if (isHeld) {
+        guide->HoldTouches();
+    } else if (wasHeld) {
+        guide->GuideOff(false);
+    }
 }
 
 void TutorialManager::_OnStepDone() { _SetState(StateNo::GuideNext); }
@@ -211,6 +250,7 @@ void TutorialManager::_GuideNextExecute() {
 // ---- FunctionStart: a step that runs by itself
 
 void TutorialManager::_FunctionStart() {
+    _HoldTouchesTillNextStep(false);
     _FunctionExecute = nullptr;
     _ChangeGuide(_curMPack->guideType);
     if (const auto guide = _Guide()) {

@@ -8,9 +8,11 @@ namespace {
 using namespace Server;
 using Code = ResponseCode;
 
-// A new player's box holds 72 entries, the newest first: exchange points, wheat, friendship points...
-struct StandInPostBox : Testing::WireTest {
-    StandInPostBox() { Register(); }
+// A new player, whose box holds the welcome's twelve entries, the newest first: exchange points, wheat, friendship
+// points...
+struct StandInPostWelcome : Testing::WireTest {
+    StandInPostWelcome() { Register(); }
+    int Told() { return std::stoi(NoticesOf(*Post<ResponseFarm>("sm_user_farm"), NoticeType::PostItemNum).at(0)); }
 
     Ref<ResponsePostInfo> Page(const std::string& page, const std::string& num, const std::string& sort = "0",
                                const std::string& category = "1") {
@@ -26,6 +28,11 @@ struct StandInPostBox : Testing::WireTest {
         return {{"ids", ids},    {"is_all", isAll}, {"page", "1"},  {"num", "7"},
                 {"period", "1"}, {"category", "1"}, {"route", "1"}, {"sort", "0"}};
     }
+};
+
+// A box of eight pages: the welcome six times over.
+struct StandInPostBox : StandInPostWelcome {
+    StandInPostBox() { Control("do post-welcome 6"); }
 };
 
 TEST_F(StandInPostBox, APageIsReadFromOneWithZeroAsOneAndClampedToTheLast) {
@@ -55,7 +62,7 @@ TEST_F(StandInPostBox, APageIsReadFromOneWithZeroAsOneAndClampedToTheLast) {
 
 // The welcome came as the farm was made, so what a draw posts before the box is first opened is newer than all of it,
 // though it was put in first. What came at once keeps the order in which it was put in, both ways.
-TEST_F(StandInPostBox, ArrivalOrdersTheBoxThoughTheWelcomeIsPutInAtItsFirstOpening) {
+TEST_F(StandInPostWelcome, ArrivalOrdersTheBoxThoughTheWelcomeIsPutInAtItsFirstOpening) {
     Control("do gems 30");
     Control("clock skip 600");
     const auto draw = R"({"gacha_price_id":11,"num":1})";
@@ -65,14 +72,14 @@ TEST_F(StandInPostBox, ArrivalOrdersTheBoxThoughTheWelcomeIsPutInAtItsFirstOpeni
     // The prize and its bonus, then the welcome from its last.
     EXPECT_EQ(newest[0]->id, 1);
     EXPECT_EQ(newest[1]->id, 2);
-    EXPECT_EQ(newest[2]->id, 74);
+    EXPECT_EQ(newest[2]->id, 14);
     EXPECT_EQ(newest[0]->regist_time, newest[1]->regist_time);
     EXPECT_EQ(newest[0]->regist_time - newest[2]->regist_time, 600);
     const auto oldest = Page("1", "8", "1");
-    EXPECT_EQ(oldest->num_all, 74);
+    EXPECT_EQ(oldest->num_all, 14);
     EXPECT_EQ(oldest->posts.front()->id, 3);
-    EXPECT_EQ(oldest->posts.at(71)->id, 74);
-    EXPECT_EQ(oldest->posts.at(72)->id, 1);
+    EXPECT_EQ(oldest->posts.at(11)->id, 14);
+    EXPECT_EQ(oldest->posts.at(12)->id, 1);
     EXPECT_EQ(oldest->posts.back()->id, 2);
 }
 
@@ -122,7 +129,7 @@ TEST_F(StandInPostBox, OnlyItemsThatFetchMoneySell) {
 TEST_F(StandInPostBox, TheFarmIsToldHowManyWaitWhenThatChanges) {
     const auto told = [](const ResponseBase& reply) { return NoticesOf(reply, NoticeType::PostItemNum); };
     using Counts = std::vector<std::string>;
-    // A box never opened counts the gifts that its first opening brings.
+    // The farm's load tells what waits.
     EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"72"});
     EXPECT_EQ(told(*Post<ResponsePost>("sm_post", Choice("0"))), Counts{});
     EXPECT_EQ(told(*Post<ResponsePostReceive>("sm_post_receive", Choice("72,71"))), Counts{"70"});
@@ -133,6 +140,23 @@ TEST_F(StandInPostBox, TheFarmIsToldHowManyWaitWhenThatChanges) {
     // with an end that are left.
     Control("clock skip 2592000");
     EXPECT_EQ(told(*Post<ResponseFarm>("sm_user_farm")), Counts{"41"});
+}
+
+// The welcome's presents come once, each of its own: logging in again, that day or on later days with their
+// login bonus, brings none of them back.
+TEST_F(StandInPostWelcome, ComesOnceHoweverOftenThePlayerLogsIn) {
+    EXPECT_EQ(Told(), 12);
+    EXPECT_EQ(Page("1", "1")->num_all, 12);
+    Post<ResponsePostReceive>("sm_post_receive", Choice("0", "1"));
+    EXPECT_EQ(Page("1", "1")->num_all, 0);
+    Post("sm_update_tutorial");
+    for (const char* away : {"0", "720", "86400", "86400", "259200"}) {
+        Control(fmt::format("clock skip {}", away));
+        Login();
+        Post<ResponseBase>("sm_login_bonus_get");
+        EXPECT_EQ(Told(), 0) << away;
+        EXPECT_EQ(Page("1", "1")->num_all, 0) << away;
+    }
 }
 
 TEST_F(StandInPostBox, TheChicksHouseCountsItsNumInPagesOfTwentyFour) {

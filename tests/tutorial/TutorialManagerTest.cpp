@@ -114,7 +114,11 @@ TEST_F(TutorialManagerTest, StepsWaitForTheirScreenAndTheirTarget) {
     Tap("Left");
     EXPECT_EQ(GuideText(), "");
 
-    // Nothing blocks between two guides, unless the screen asks for it.
+    // The second of two quick taps is held, so that it cannot undo what the first did; after that, nothing blocks
+    // between two guides, unless the screen asks for it.
+    Tap("Right");
+    EXPECT_THAT(presses, ElementsAre("Left"));
+    Step(20);
     Tap("Right");
     Report(SceneNo::Warehouse, true);
     Tap("Right");

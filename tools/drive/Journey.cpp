@@ -150,6 +150,9 @@ void Journey::RunLine(const ScriptLine& line) {
     try {
         step.run(*this, arguments);
         if (!arguments.IsEmpty()) throw std::invalid_argument("words are left over");
+        // After every line, and not only where a step looks at the words: a refusal's word stands a moment only.
+        if (const std::string words = _isBuiltInStart ? "" : View::Untranslated(); !words.empty())
+            throw Failure(fmt::format("a text shows without its English: \"{}\"", words));
     } catch (const std::invalid_argument& error) {
         throw Failure(fmt::format("{}; usage: {}", error.what(), step.usage));
     }
@@ -228,7 +231,7 @@ void Journey::_CheckHealth() {
 }
 
 void Journey::OpenScene(const std::string& name) {
-    _hasStarted = true;
+    if (!std::exchange(_hasStarted, true)) _isBuiltInStart = true;
     const auto load = Scene::Load(name);
     Await([load] { return load->IsDone() ? "" : "the scene does not load"; });
 }

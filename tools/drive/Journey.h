@@ -138,6 +138,8 @@ private:
     int _lineAfterKill = -1;
     std::int64_t _serverClock = 0;
     bool _hasStarted = false;
+    // A built-in scene in place of the game's start, as the kit's gallery that shows the Japanese glyphs on purpose.
+    bool _isBuiltInStart = false;
     std::string _exception;
     Ref<Job> _logReceiver;
 };

@@ -186,6 +186,21 @@ std::vector<Tappable> Tappables() {
     return found;
 }
 
+std::string Untranslated() {
+    const auto isJapanese = [](char32_t c) {
+        // Kana, ideographs and the full-width forms; not the ideographic space, which the raid log sets its lines with.
+        return (c >= 0x3001 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    };
+    for (const Handle<SceneObject>& root : Scene::AllRoots()) {
+        for (const Handle<Text>& text : root->GetComponentsInChildren<Text>()) {
+            const std::string words = OwnText(*text->Owner());
+            if (std::ranges::any_of(Utf8::Decode(words), isJapanese) && UiQuery::IsVisible(*text->Owner()))
+                return words;
+        }
+    }
+    return {};
+}
+
 std::string Describe() {
     Description description;
     Handle<Scene> scene;

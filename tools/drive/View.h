@@ -28,6 +28,10 @@ struct Tappable {
 // Every visible object that takes taps, with a point at which a touch gets to it, in tree order.
 std::vector<Tappable> Tappables();
 
+// The first visible text that shows a Japanese letter, which no player should meet: a literal that reached the
+// screen without the catalogue. Empty when there is none.
+std::string Untranslated();
+
 // The visible tree, a line an object.
 std::string Describe();
 

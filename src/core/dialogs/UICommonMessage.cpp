@@ -38,8 +38,25 @@ void UICommonMessage::Create(const std::string& message, const SceneArgument::Ha
     if (!actionEnd && _IsUpOrWaiting(message)) return;
     const auto argument = Make<UICommonMessageArgument>(message, sortOrder);
     argument->CallbackEnd = actionEnd;
+    _Ask(argument);
+}
+
+void UICommonMessage::CreateOverMenu(const std::string& message, int sortOrder) {
+    if (_IsUpOrWaiting(message)) return;
+    const auto argument = Make<UICommonMessageArgument>(message, sortOrder);
+    argument->IsMenuKept = true;
+    _Ask(argument);
+}
+
+void UICommonMessage::_Ask(const Ref<UICommonMessageArgument>& argument) {
     _waiting.push_back(argument);
     if (!_showing || _showing->IsDone()) _showing = StartRoutine(nullptr, _ShowInTurn());
+}
+
+Routine UICommonMessage::StartCoroutine() {
+    const auto argument = GetArguments<UICommonMessageArgument>();
+    if (!argument || !argument->IsMenuKept) co_return co_await SceneRoot::StartCoroutine();
+    co_await OnStart(argument);
 }
 
 void UICommonMessage::Withdraw(const std::string& message) {

@@ -15,6 +15,8 @@ struct UICommonMessageArgument : SceneArgument {
 
     std::string Message;
     int SortOrder;
+    // The hub menu stays open under it, as under a refusal that speaks of what the open menu shows.
+    bool IsMenuKept = false;
 };
 
 // What a word said over a screen leaves in sight there: `kept`, what it speaks of, as her figure on an island's map
@@ -48,6 +50,9 @@ public:
     // has been shown: messages show one at a time, in the order they were asked for. A word with no `actionEnd`
     // that is up or waiting already is not said again.
     static void Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder);
+    // The same word without closing the hub menu, which any other scene's start folds: a refusal of a tap off what
+    // the open menu shows must leave that menu there.
+    static void CreateOverMenu(const std::string& message, int sortOrder);
     // A word that no longer holds, as "Pick a look first" once a look is picked, goes at once if it is up, and is
     // not said if it waits.
     static void Withdraw(const std::string& message);
@@ -64,7 +69,9 @@ private:
     static bool _IsUpOrWaiting(const std::string& message);
     static Routine _ShowInTurn();
     static Routine _WithdrawOnceLit(Handle<Button> button, std::string message);
+    static void _Ask(const Ref<UICommonMessageArgument>& argument);
     static std::optional<WordSight> _KeptInSight();
+    Routine StartCoroutine() override;
     Routine OnStart(Ref<SceneArgument> args) override;
     Routine _AnimWaitCoroutine();
     bool _StandClearOfMyAvatar(const Handle<SceneObject>& screen);

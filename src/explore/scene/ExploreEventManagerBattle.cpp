@@ -1,5 +1,6 @@
 // A battle as steps of the voyage: the entry through the server, the start, the command step, the commands computed
 // by the engine with the copy of their records, and the end, the loss and the continue.
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/sound/MrlSound.h"
@@ -246,7 +247,7 @@ Routine ExploreEventManager::ActionBattleASyncExecute() {
         co_return;
     }
     BtlActList_Clear();
-    UI::ModalCommon::Create(action->Result->Message, [] {}, true, 0);
+    UI::ModalCommon::Create(Localize(action->Result->Message), [] {}, true, 0);
 }
 
 bool ExploreEventManager::_TakeFormChangeTap(int no) {

@@ -1,5 +1,6 @@
 // Item use during a voyage: the item-use mode that waits for a target, the use request, and the steps that play
 // its result (23 to 27).
+#include "common/Localize.h"
 #include "core/GameManager.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -19,6 +20,7 @@
 #include "explore/scene/UseItemData.h"
 #include "explore/view/ExploreBg.h"
 #include "explore/view/PartsBattleAvatar.h"
+#include "explore/view/PartsBattlePartner.h"
 #include "objects/HObjectEffect.h"
 #include "texts/Explore.h"
 
@@ -34,6 +36,18 @@ constexpr int CommonModalOrder = UISortOrder::MessageOnModal;
 constexpr int EffectWaitFrames = 300;
 
 bool IsRecoveryUse(int type) { return type >= ToInt(FarmItemUseType::RecoveryHpFixed) && type <= 12; }
+
+// The rules refuse a care item with one word whatever the cause; a companion whose HP is full, on which a healing item
+// would do nothing, is the cause a player meets most, and is said. Every other refusal reads through the catalogue.
+std::string WhyNotUsed(const std::string& message, int targetId, const std::vector<Handle<PartsBattlePartner>>& party) {
+    if (message != "使用できません") return Localize(message);
+    for (const auto& partner : party) {
+        const auto unit = partner ? partner->otomoData : nullptr;
+        if (unit && unit->objectId == targetId && unit->Vit->cur >= unit->Vit->Max())
+            return Localize("HPが満タンなので使用できません");
+    }
+    return Localize(message);
+}
 
 }  // namespace
 
@@ -195,14 +209,14 @@ Routine ExploreEventManager::ConnectUseItem(Ref<UserFarmItem> item, int targetId
     if (result->ResultCode == MirrelActionResultCode::NgNotUsed) {
         std::string message = result->Message;
         if (const auto cut = message.find('\n'); cut != std::string::npos) message = message.substr(cut + 1);
-        Parts::UI::UICommonMessage::Create(message, {}, ErrModalOrder);
+        Parts::UI::UICommonMessage::Create(WhyNotUsed(message, targetId, partyOtomo), {}, ErrModalOrder);
         BtlActList_Clear();
         step = Explorefunc::ItemUseErr;
     } else if (result->IsOk()) {
         BtlActList_Create();
     } else {
         BtlActList_Clear();
-        Parts::UI::ModalCommon::Create(result->Message, {}, false, CommonModalOrder);
+        Parts::UI::ModalCommon::Create(Localize(result->Message), {}, false, CommonModalOrder);
         step = Explorefunc::ItemUseErr;
     }
     SetExploreQueue(step);
@@ -365,7 +379,7 @@ Routine ExploreEventManager::CallUseItemEnd() {
     co_await action->ASyncExecute();
     if (action->Result->IsOk()) co_return;
     UseItem->SetUseErr(true);
-    Parts::UI::ModalCommon::Create(action->Result->Message, {}, false, CommonModalOrder,
+    Parts::UI::ModalCommon::Create(Localize(action->Result->Message), {}, false, CommonModalOrder,
                                    Bind(this, [this](const Ref<SceneArgument>&) { CB_ItemUseErrEnd(); }));
     co_await Until([this] { return !UseItem->IsUseErrNow(); });
 }

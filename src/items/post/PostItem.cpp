@@ -65,6 +65,8 @@ PostItem::PostItem(int index, Ref<UserPostItem> data, Handle<SceneObject> go, co
         };
     };
     GO->Require("base_normal")->GetComponent<TapGesture>()->onTapped.Add(GO, call(actionTap));
+    // The grey over what cannot be sold keeps the tap from the letter, and hands it on, for the scene to say why.
+    if (_goDisable) _goDisable->GetOrAddComponent<TapGesture>()->onTapped.Add(GO, call(actionTap));
     const auto press = GO->Require("RIMG_Thumbnail")->GetOrAddComponent<LongPressGesture>();
     press->timeToPress = LongPressTime;
     press->onLongPressed.Add(GO, call(actionPress));

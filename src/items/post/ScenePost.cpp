@@ -286,7 +286,13 @@ void ScenePost::_ChangeSelect(const Ref<PostItem>& item) {
     if (_IsSelected(*item)) {
         std::erase(_selectList, item->Data->id);
     } else {
-        if (_isSellMode && item->SalePrice() < 1) return;
+        if (_isSellMode && item->SalePrice() < 1) {
+            // A grey letter that a tap passes over would leave the player guessing why.
+            const bool isItem = item->Data->type == DataType::Farm;
+            UICommonMessage::Create(Localize(isItem ? "このアイテムは売れません。" : "売れるのはアイテムだけです。"),
+                                    {}, UISortOrder::ItemDetail);
+            return;
+        }
         _selectList.push_back(item->Data->id);
     }
     item->SetSelectFrame(_IsSelected(*item));

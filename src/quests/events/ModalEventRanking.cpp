@@ -352,10 +352,12 @@ Routine ModalEventRanking::_OnSearch() {
     }
     const std::string text = _ifSearch ? _ifSearch->GetText() : std::string{};
     if (_isSearchModeRank) {
-        // A lone sign or a number out of range asks for nothing.
+        // A lone sign or a number out of range asks for nothing, and says what a rank is.
         const std::optional<int> rank = SearchRankOf(text);
         if (!rank) {
             _isSearchTap = false;
+            Parts::UI::UICommonMessage::Create(Localize("順位は1以上の数字で入力してください。"), {},
+                                               UISortOrder::MessageOnModal);
             co_return;
         }
         _searchRank = *rank;

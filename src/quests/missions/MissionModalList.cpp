@@ -209,6 +209,10 @@ void MissionModalList::SetMissionPanel(int index, const QuestData& mission) {
     if (mission.status == QuestStatus::Received) {
         if (const auto icon = GetGameObject("RIMG_item", panel))
             AddImgTouch(icon, index, Bind(this, &MissionModalList::ActionPanelTouch_Reward));
+        // Beside its reward's picture, a tap on one still under way says why it collects nothing yet. On the area
+        // beneath the picture, not the panel, whose touch would vie with the picture's for a tap on it.
+        if (const auto area = GetGameObject("TapArea", panel))
+            AddImgTouch(area, index, Bind(this, &MissionModalList::_SayUnfinished));
     } else if (mission.status == QuestStatus::Cleared) {
         AddImgTouch(panel, index, Bind(this, &MissionModalList::ActionPanelTouch_Clear));
     } else {
@@ -222,6 +226,11 @@ void MissionModalList::_SayCollected(int /*key*/) {
     // Only a word: the guard stays as it is, on for the next tap.
     if (!CheckTouch() || !GetPushEnable()) return;
     Parts::UI::UICommonMessage::Create(Localize("このミッションの報酬はもう受け取りました。"), {}, MessageModalOrder);
+}
+
+void MissionModalList::_SayUnfinished(int /*key*/) {
+    if (!CheckTouch() || !GetPushEnable()) return;
+    Parts::UI::UICommonMessage::Create(Localize("このミッションはまだ達成していません。"), {}, MessageModalOrder);
 }
 
 void MissionModalList::SetMissionPanelInfo(const Handle<SceneObject>& panel, const QuestData& mission) {

@@ -73,6 +73,7 @@ private:
     Routine ConnectFunc_MissionClearAfter();
     void ActionPanelTouch_Reward(int key);
     void _SayCollected(int key);
+    void _SayUnfinished(int key);
     void OnModal_Close();
     void BtnFuncHome();
     // None while no tab is shown.

@@ -143,6 +143,9 @@ void ModalStoreBuy::_ShowOffer() {
     _SetText("possession/TX_num",
              std::to_string(GameManager::UserData->Farm->GetWarehouseItemHaveNum(_offer->farmItemId)));
     Require("warning")->SetActive(_IsMoneyLack());
+    // Short of money, the balance stands alone beside the warning: an arrow to the 0 that no purchase would leave
+    // read as a balance the player would have after it.
+    for (const char* after : {"before_after/arrow", "before_after/after"}) Require(after)->SetActive(!_IsMoneyLack());
 
     if (_isStore) {
         Require("price/TX_num_discount")->SetActive(_offer->price != _offer->priceOrigin);

@@ -285,7 +285,7 @@ void ProcessModal::BtnFuncProcess() {
     GameManager::PlaySE_OK();
     const auto product = Utility::GetUtilityItemData(_craftData->type, _craftData->id, 1, false);
     std::string message = ReplaceTextName(_Text(TextLabel::PROCESS_EXE_MASSEGE), product ? product->Name : "");
-    message = ReplaceTextNum(message, _pItemProcessCnt);
+    message = ReplaceTextNum(message, _MadeCount());
     // The question's No and Yes stand just above Cancel and Make, which would show dimmed under them while it asks.
     SetActiveObject(PartsNameButtons, false);
     ModalCommonYesNo::Create(message, Bind(this, &ProcessModal::BtnFuncModalCom_Ok),
@@ -338,8 +338,12 @@ std::string ProcessModal::GetModalMessage_ProcessEnd() const {
     const int label = _craftData->type == DataType::Farm      ? TextLabel::PROCESS_COMPLETE_MASSEGE
                       : _craftData->type == DataType::Costume ? TextLabel::PROCESS_COMPLETE_MASSEGE_COSTUME
                                                               : TextLabel::PROCESS_COMPLETE_MASSEGE_OTHER;
-    return ReplaceTextNum(ReplaceTextName(_Text(label), product ? product->Name : ""), _pItemProcessCnt);
+    return ReplaceTextNum(ReplaceTextName(_Text(label), product ? product->Name : ""), _MadeCount());
 }
+
+// What the makes bring, as the count beside the product says, not how many makes: a recipe of two bags made once
+// asked "x1" and said "x1" while two bags came.
+int ProcessModal::_MadeCount() const { return std::max(_pItemGetCnt, 1) * _pItemProcessCnt; }
 
 void ProcessModal::BtnFuncGuide(bool flg) {
     if (!CheckPushEnable()) return;

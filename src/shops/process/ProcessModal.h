@@ -83,6 +83,7 @@ private:
     void BtnFuncModalCom_Ok();
     Routine CallItemProcess();
     std::string GetModalMessage_ProcessEnd() const;
+    int _MadeCount() const;
     void BtnFuncGuide(bool flg);
     void BtnFuncClose();
     void _Close(bool withSound);

@@ -28,7 +28,8 @@ struct Gift {
     int daysLeft;
 };
 
-// What a new player finds: a good many pages of what the game's own offices send.
+// What a new player finds: one present from each of the game's own offices. Each comes once; what comes again (the
+// login bonus of each day) is sent by what earns it.
 constexpr Gift Welcome[] = {
     {DataType::Farm, 7001, 3, RestrictRoute::Reward, "Farm Office", 0},
     {DataType::Deny, 0, 500, RestrictRoute::Loginbonus, "Login Bonus", 14},
@@ -46,10 +47,11 @@ constexpr Gift Welcome[] = {
 
 // The welcome came when the farm was made, before anything that the player has earned since, though it goes into the
 // box after those on its first opening.
-void Seed(PostBox& box, int now) {
+// COPIES of it fill a box of many pages, as a player who has let the post pile up has.
+void Seed(PostBox& box, int now, int copies = 1) {
     box.isSeeded = true;
     const int welcomed = box.welcomeTime > 0 ? std::min(box.welcomeTime, now) : now;
-    const int count = 6 * CountOf(Welcome);
+    const int count = copies * CountOf(Welcome);
     for (int i = 0; i < count; ++i) {
         const Gift& gift = Welcome[i % CountOf(Welcome)];
         // One an hour, the last as the farm was made. Of a kind, the one that came later runs out later, as one that
@@ -83,7 +85,7 @@ int WaitingCount(const Player& player) {
     const int now = player.request.now;
     const auto kept = std::ranges::count_if(
         box.parcels, [now](const Parcel& parcel) { return parcel.expireTime == 0 || parcel.expireTime > now; });
-    return static_cast<int>(kept) + (box.isSeeded ? 0 : 6 * CountOf(Welcome));
+    return static_cast<int>(kept) + (box.isSeeded ? 0 : CountOf(Welcome));
 }
 
 // The entries that the request's filters let through, in its order.
@@ -305,6 +307,14 @@ const Command HistoryCommand("sm_post_history.php", History);
 
 // `post ITEM [QUANTITY] [TIMES]`: parcels from the farm office. An ITEM that names a currency (`Stone`) sends that
 // amount of it instead.
+// `post-welcome COPIES`: the welcome, not yet delivered, comes so many times over.
+const SetUpAction PostWelcomeAction("post-welcome", [](Request& request, const std::vector<std::string>& arguments) {
+    const Player player(request);
+    auto& box = player.Part<PostBox>();
+    if (box.isSeeded) throw std::invalid_argument("the welcome has come already");
+    Seed(box, request.now, std::stoi(arguments.at(0)));
+});
+
 const SetUpAction PostAction("post", [](Request& request, const std::vector<std::string>& arguments) {
     const Player player(request);
     PostBox& box = OpenBox(player);

@@ -1,10 +1,12 @@
 #include "farm/operations/modes/ReceiveMode.h"
 
 #include "actions/farm/ItemActions.h"
+#include "common/Localize.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
+#include "platform/render/TextLayout.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -32,6 +34,10 @@ void ReceiveMode::OnItemTapped(const Handle<PartsItem>& target) {
     _modifyTargetList.push_back(target);
     target->Hide();
     GameManager::PlaySE(MrlSE::se0016);
+    // It only leaves the farm at Done, which says what went; until then, vanishing said nothing of where it went.
+    if (const auto item = target->GetUserFarmItem())
+        _Toast(Strings::Replace(Localize("#name#は「完了」で倉庫にしまいます。"), "#name#",
+                                Platform::TextLayout::Literal(item->Name())));
 }
 
 void ReceiveMode::OnItemRefused(const Handle<PartsItem>& target) const {
