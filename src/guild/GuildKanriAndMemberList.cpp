@@ -231,8 +231,7 @@ void GuildAdmin::SetData(const Ref<UserGuild>& info) {
     for (const auto& [field, value] :
          {std::pair(_IF_Input_guild_name, info->name), std::pair(_IF_Input_guild_PR, info->comment)}) {
         // The current value stands as the hint, as the player wrote it.
-        const auto hint = field->placeholder ? field->placeholder->GetComponent<Text>() : nullptr;
-        if (hint) hint->SetPlainText(value);
+        field->SetHint(value);
         field->SetText("");
     }
 }

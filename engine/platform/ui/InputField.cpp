@@ -38,6 +38,11 @@ void InputField::SetText(const std::string& text) {
     _ReplaceSelection(text);
 }
 
+void InputField::SetHint(std::string text) {
+    if (const auto hint = placeholder ? placeholder->GetComponent<Text>() : nullptr)
+        hint->SetPlainText(std::move(text));
+}
+
 bool InputField::IsAnyFocused() { return focused && focused->IsFocused(); }
 
 void InputField::Focus() {
@@ -164,7 +169,11 @@ int InputField::_CaretOnLine(int lineStep) const {
 }
 
 void InputField::_Show() {
-    if (placeholder) placeholder->SetActive(_text.empty() && _composition.empty());
+    if (placeholder) {
+        placeholder->SetActive(_text.empty() && _composition.empty());
+        // A hint set through the label's own setter would read a typed name's tags; a field shows words as they are.
+        if (const auto hint = placeholder->GetComponent<Text>()) hint->richText = false;
+    }
     if (!textComponent) return;
 
     std::u32string shown = Utf8::Decode(_text);

@@ -36,6 +36,8 @@ public:
     const std::string& GetText() const { return _text; }
     // Drops what the limit and the content type do not allow.
     void SetText(const std::string& text);
+    // The grey words of the empty field; often a name the player typed, so never read as markup.
+    void SetHint(std::string text);
 
     bool IsFocused() const { return !_listeners.empty(); }
     static bool IsAnyFocused();

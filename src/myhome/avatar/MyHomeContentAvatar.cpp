@@ -88,8 +88,14 @@ Routine MyHomeContentAvatar::OnContentDisable() {
         }
         // The way home puts its curtain up at once, so the word stands over it; an outfit sent again unchanged, as
         // a later leaving does, is not said again.
+        _isSaved = true;
         if (!std::exchange(_isKeptSaid, true))
             UI::UICommonMessage::Create(Localize("新しい見た目を保存しました。"), {}, UISortOrder::MessageOverFade);
+    } else if (std::exchange(_isUndoneUnsent, false)) {
+        // The farm keeps the look saved before, so the one the preview showed on leaving is said to go, where she
+        // came home in the saved look without a word.
+        UI::UICommonMessage::Create(Localize("元に戻した見た目は保存されません。保存した見た目のままです。"), {},
+                                    UISortOrder::MessageOverFade);
     } else if (IsModify) {
         TutorialAvatar::SetAvatarSetting(outfit.AvatarConfig);
     }
@@ -130,6 +136,7 @@ Routine MyHomeContentAvatar::_SetupAvatar() {
 Ref<Job> MyHomeContentAvatar::UpdateAvatar() {
     IsModify = true;
     _isKeptSaid = false;
+    _isUndoneUnsent = false;
     _UpdateRestore();
     return StartRoutine(this, _ChangeAvatar());
 }
@@ -162,6 +169,7 @@ Routine MyHomeContentAvatar::_OnRestore() {
     outfit.AvatarConfig = Make<LoadConfig>(*_avatarFirst);
     co_await UpdateAvatar();
     IsModify = false;
+    _isUndoneUnsent = _isSaved;
     _UpdateRestore();
     _RefreshPages();
 }

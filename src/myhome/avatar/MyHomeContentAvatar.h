@@ -53,6 +53,10 @@ private:
     int _currentPage = 0;
     // The outfit last saved was said to be kept.
     bool _isKeptSaid = false;
+    // A look was saved on this visit.
+    bool _isSaved = false;
+    // Undo went back, past a saved look, to the one the tab opened with, which leaving does not send.
+    bool _isUndoneUnsent = false;
     // Seconds until the next gesture.
     float _animTime = 0;
 };

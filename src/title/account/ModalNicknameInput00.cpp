@@ -52,9 +52,7 @@ Routine ModalNicknameInput00::SetUp() {
     // server allows, where the field opened blank and the profile's rename button was gone afterwards without a word.
     // The field stays empty: an OK on the old name would spend the one change on nothing.
     if (_sceneArg->IsNameChange) {
-        const auto field = Require<InputField>(NameField);
-        if (const auto hint = field->placeholder ? field->placeholder->GetComponent<Text>() : nullptr)
-            hint->SetText(GameManager::UserData->Profile->nickname);
+        Require<InputField>(NameField)->SetHint(GameManager::UserData->Profile->nickname);
         Require(Question)->SetActive(false);
         Require(RenameQuestion)->SetActive(true);
     }
