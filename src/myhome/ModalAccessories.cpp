@@ -191,7 +191,10 @@ Routine ModalAccessories::OnStart(Ref<Scenes::SceneArgument> args) {
 
 void ModalAccessories::_SortStocks(int sortType) {
     _stocks = SortStocks(_sceneArgument->Equip, _sceneArgument->Stocks, sortType);
+    // With none to list, the words take the whole window's width in place of the list's box and the empty
+    // information beside it, which left them off centre with a blank third.
     if (const auto none = Find("Window/no_item")) none->SetActive(_stocks.empty());
+    if (const auto grid = Find("Window/Grid")) grid->SetActive(!_stocks.empty());
 }
 
 Vec2 ModalAccessories::CellPosition(int index) {

@@ -153,7 +153,11 @@ void EpModalExploreEnd::initBtn() {
     SetCautionText(_textCaution_Watch, _textCaution_Watch2);
 }
 
-void EpModalExploreEnd::SetCautionText(const std::string& text1, const std::string& text2) {
+void EpModalExploreEnd::SetCautionText(const std::string& text1, const std::string& text2, CautionSign sign) {
+    for (const char* part : {PartsCaution0, PartsCaution1}) {
+        SetActiveObject(CautionWarningSign, sign == CautionSign::Warning, part);
+        SetActiveObject(CautionGoodSign, sign == CautionSign::Good, part);
+    }
     if (!text2.empty()) {
         SetActiveObject(PartsCaution0, true, CanvasName);
         SetTextMesh(TextNameCaution0, text1, PartsCaution0);
@@ -333,7 +337,7 @@ void EpModalExploreEnd::ChangeSaleModeData(bool on) {
         if (_isEpGauge) _epGauge->Hide();
     } else {
         // A banner at sea goes by while the voyage sails on: the set's reward stays in words where the finds are.
-        SetCautionText(_sceneArgument->ExEvMgr->TreasureSetRewardText(), "");
+        SetCautionText(_sceneArgument->ExEvMgr->TreasureSetRewardText(), "", CautionSign::Good);
         _saleInfo.SaleList.clear();
         if (_isEpGauge) _epGauge->Show();
     }
@@ -370,7 +374,7 @@ bool EpModalExploreEnd::SetSaleItem(int no) {
     bool isFull = false;
     const bool selected = ToggleSale(_saleInfo.SaleList, no, list[no]->quantity, isFull);
     if (isFull) {
-        SetCautionText(_textCaution_Full, "");
+        SetCautionText(_textCaution_Full, "", CautionSign::Warning);
     } else {
         _itemIconList[no].select = selected;
         SetCautionText(_textCaution_Sale, "");
@@ -421,8 +425,10 @@ void EpModalExploreEnd::BtnFuncSaleGo() {
     std::vector<Ref<IItemDataData>> entries;
     for (const ItemSaleInfo& sale : _saleInfo.SaleList)
         entries.push_back(Make<TresureInfoData>(*list.at(sale.itemIdx)));
+    // The coins are paid when the voyage ends, so the question says so beside the money it will come to.
     Parts::UI::ModalSaleCheck::Create(entries, ThumbMgr(), Bind(this, &EpModalExploreEnd::_OnSaleAnswer),
-                                      MessageModalOrder, {}, 0);
+                                      MessageModalOrder, {}, 0,
+                                      Manager().GetGameText(TextLabel::EPTEXT_ITEMGET_SALE_CHECK));
 }
 
 void EpModalExploreEnd::_OnSaleAnswer(bool yes) {
@@ -447,7 +453,7 @@ Routine EpModalExploreEnd::SaleTresure() {
     co_await CreateItemList();
     SetActiveObject(BtnNameSaleOk, false, CanvasName);
     // The sold finds only leave the list; the line says where their coins went.
-    SetCautionText(Manager().GetGameText(TextLabel::EPTEXT_ITEMGET_MSG_SOLD), "");
+    SetCautionText(Manager().GetGameText(TextLabel::EPTEXT_ITEMGET_MSG_SOLD), "", CautionSign::Good);
     SetPushEnable(true);
 }
 

@@ -80,6 +80,7 @@ public:
                           PartsIconGetNum = "TXM_num2", PartsIconSaleMark = "IMG_sale_check";
     static constexpr auto PartsCaution0 = "caution00", TextNameCaution0 = "TX_Message00", PartsCaution1 = "caution01",
                           TextNameCaution1 = "TX_Message01";
+    static constexpr auto CautionWarningSign = "IMG_warning", CautionGoodSign = "IMG_good";
     static constexpr auto TextNameRaidBtnEnd = "TX_end", TextNameSaleBtnEnd = "TX_end", TextNameAgainBtnEnd = "TX_end",
                           TextNameExporeBtnEnd = "TX_end";
     static constexpr auto PartsCategory = "Category", ToggleItemList = "TG_Category01",
@@ -107,7 +108,9 @@ private:
     Routine OnStart(Ref<Scenes::SceneArgument> args) override;
     void OnDestroy() override;
     void initBtn();
-    void SetCautionText(const std::string& text1, const std::string& text2);
+    // The sign before the lines: a warning only where something is refused, a star for good news, none for hints.
+    enum class CautionSign { None, Warning, Good };
+    void SetCautionText(const std::string& text1, const std::string& text2, CautionSign sign = CautionSign::None);
     void _InitialEpGauge();
     Routine _OnEpGauge();
     Routine CreateItemList();

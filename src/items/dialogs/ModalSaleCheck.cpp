@@ -36,7 +36,7 @@ int CountToSell(const Ref<IItemDataData>& entry) {
 
 void ModalSaleCheck::Create(const std::vector<Ref<IItemDataData>>& itemList, const Ref<ThumbnailManager>& thumbMgr,
                             const Callback<void(bool)>& actionSelect, int sortOrder,
-                            const SceneArgument::Handler& actionEnd, int point) {
+                            const SceneArgument::Handler& actionEnd, int point, const std::string& message) {
     const auto argument = Make<ModalSaleCheckArgment>();
     argument->ItemList = itemList;
     argument->ThumbMgr = thumbMgr;
@@ -44,6 +44,7 @@ void ModalSaleCheck::Create(const std::vector<Ref<IItemDataData>>& itemList, con
     argument->SortOrder = sortOrder;
     argument->CallbackEnd = actionEnd;
     argument->Point = point;
+    argument->Message = message;
     AddScene<ModalSaleCheck>(argument);
 }
 
@@ -115,6 +116,8 @@ void ModalSaleCheck::_ShowTotals(int saleTotal) {
     UIUtility::SetBeforeAfterParams(Owner(), type, before, before + gain);
     if (isExchange)
         Require<Text>("TX_message")->SetText(Utility::GetCommonText(TextLabel::COMMON_MODAL_CONFIRM_POINT_EXCHANGE));
+    else if (!_sceneArgument->Message.empty())
+        Require<Text>("TX_message")->SetText(_sceneArgument->Message);
 }
 
 void ModalSaleCheck::_OpenDetail(int index) {

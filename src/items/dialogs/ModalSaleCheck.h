@@ -18,6 +18,8 @@ struct ModalSaleCheckArgment : SceneArgument {
     Ref<ThumbnailManager> ThumbMgr;
     // What an exchange yields; below 1 for a sale for money.
     int Point = 0;
+    // Said in place of the plain question where the coins do not come at once.
+    std::string Message;
 };
 
 // Lists what is to be sold, with its total, and asks whether to go on. The opener does the selling.
@@ -30,7 +32,7 @@ public:
 
     static void Create(const std::vector<Ref<IItemDataData>>& itemList, const Ref<ThumbnailManager>& thumbMgr,
                        const Callback<void(bool)>& actionSelect, int sortOrder, const SceneArgument::Handler& actionEnd,
-                       int point);
+                       int point, const std::string& message = {});
     // Of the owned item, or else of a new one of that master. Either may be null.
     static int UnitPrice(const Ref<UserFarmItem>& item, const Ref<FarmItem>& master);
 
