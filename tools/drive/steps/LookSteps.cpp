@@ -457,28 +457,32 @@ void Fits(Journey& journey, Arguments& arguments) {
     });
 }
 
-// The visible texts with words at or below each path; the first path that shows nothing is named instead.
-std::string VisibleTextsAt(const std::vector<std::string>& paths, std::vector<Handle<Text>>& texts) {
-    for (const std::string& path : paths) {
-        const auto found = View::Find(path);
-        if (found.empty()) return fmt::format("{} is not visible", path);
-        for (const Handle<SceneObject>& object : found) {
-            for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
-                if (!text->GetText().empty() && UiQuery::IsVisible(*text->Owner())) texts.push_back(text);
+// Waits until the visible texts with words at or below every path of the line pass the check; a path that shows
+// nothing, or paths that show no words, are named instead.
+void AwaitTexts(Journey& journey, Arguments& arguments,
+                std::function<std::string(const std::vector<Handle<Text>>&)> check) {
+    std::vector<std::string> paths{arguments.Word()};
+    while (!arguments.IsEmpty()) paths.push_back(arguments.Word());
+    journey.Await([paths, check = std::move(check)]() -> std::string {
+        std::vector<Handle<Text>> texts;
+        for (const std::string& path : paths) {
+            const auto found = View::Find(path);
+            if (found.empty()) return fmt::format("{} is not visible", path);
+            for (const Handle<SceneObject>& object : found) {
+                for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
+                    if (!text->GetText().empty() && UiQuery::IsVisible(*text->Owner())) texts.push_back(text);
+                }
             }
         }
-    }
-    return "";
+        if (texts.empty()) return "no words are visible there";
+        return check(texts);
+    });
 }
 
 // Every visible text at or below it draws at one size: a row of tabs whose longer word was shrunk to fit reads
 // unevenly.
 void OneSize(Journey& journey, Arguments& arguments) {
-    std::vector<std::string> paths{arguments.Word()};
-    while (!arguments.IsEmpty()) paths.push_back(arguments.Word());
-    journey.Await([paths]() -> std::string {
-        std::vector<Handle<Text>> texts;
-        if (std::string missing = VisibleTextsAt(paths, texts); !missing.empty()) return missing;
+    AwaitTexts(journey, arguments, [](const std::vector<Handle<Text>>& texts) -> std::string {
         std::vector<std::pair<std::string, float>> sizes;
         for (const Handle<Text>& text : texts) sizes.emplace_back(text->ShownText(), text->Layout().FontSize());
         for (const auto& [words, size] : sizes) {
@@ -493,16 +497,12 @@ void OneSize(Journey& journey, Arguments& arguments) {
 // Every visible text at or below the paths drawn in one hand: the same weight, and all outlined or none, as the words
 // of one row.
 void OneLook(Journey& journey, Arguments& arguments) {
-    std::vector<std::string> paths{arguments.Word()};
-    while (!arguments.IsEmpty()) paths.push_back(arguments.Word());
-    journey.Await([paths]() -> std::string {
+    AwaitTexts(journey, arguments, [](const std::vector<Handle<Text>>& texts) -> std::string {
         struct Look {
             std::string words;
             bool bold;
             bool outlined;
         };
-        std::vector<Handle<Text>> texts;
-        if (std::string missing = VisibleTextsAt(paths, texts); !missing.empty()) return missing;
         std::vector<Look> looks;
         for (const Handle<Text>& text : texts) looks.push_back({text->ShownText(), text->bold, text->outlineWidth > 0});
         const auto describe = [](const Look& look) {
@@ -520,11 +520,7 @@ void OneLook(Journey& journey, Arguments& arguments) {
 // Every visible text at or below the paths drawn in one colour, by its own and the groups above it: a field's value
 // in the ink of words typed into a field beside it, not in its pale hint's.
 void OneInk(Journey& journey, Arguments& arguments) {
-    std::vector<std::string> paths{arguments.Word()};
-    while (!arguments.IsEmpty()) paths.push_back(arguments.Word());
-    journey.Await([paths]() -> std::string {
-        std::vector<Handle<Text>> texts;
-        if (std::string missing = VisibleTextsAt(paths, texts); !missing.empty()) return missing;
+    AwaitTexts(journey, arguments, [](const std::vector<Handle<Text>>& texts) -> std::string {
         const auto inkOf = [](const Text& text) {
             Color ink = text.color;
             ink.a *= CanvasGroup::AlphaAt(*text.Owner());
