@@ -70,6 +70,9 @@ private:
     void _AimAtUI(bool isObjTouch);
     // A tap off the target, or Escape, which a player presses as such a tap.
     void _OnBackgroundTap();
+    // A press that lets go with no tap of the target or beside it (dragged off Menu, or onto it) answers as a tap
+    // beside it, on the next frame, once the tap that may follow the release has had its turn.
+    void _AnswerRelease();
     Vec2 _HandTipAt(const Rect& words) const;
     // Where the icon by the words would stand with the words there.
     Rect _IconByWords(const Rect& words) const;
@@ -91,6 +94,9 @@ private:
     bool _isIconByWords = false;
     Callback<> _clickAction;
     Ref<Job> _clickDisposable;
+    Ref<Job> _releaseDisposable;
+    Ref<Job> _releaseCheck;
+    bool _isReleaseAnswered = false;
     // Gives the target's present rectangle on the screen.
     Callback<Rect()> _ObjectTargetUpdate;
 };
