@@ -30,6 +30,8 @@ constexpr float FurtherReach = 1.5f;
 constexpr auto HintBarName = "IMG_HintBg";
 // How far inside the words' bottom right corner the hand's tip presses, in layout units.
 constexpr Vec2 HandInset{48, 24};
+// How far the highlight's frame is drawn outside the rectangle it is given, and a little more.
+constexpr float FrameOutset = 10;
 
 // The places that the words may take, on the reference screen, lie on a grid of this pitch.
 constexpr float PlacePitch = 8;
@@ -314,7 +316,11 @@ void NormalGuideCtrl::OnTargetObjectUpdate() {
         }
     }
     const Vec2 corner = UiQuery::ScreenToLocal(*Owner(), framed.Min());
-    const Rect frame = Rect::Between(corner, UiQuery::ScreenToLocal(*Owner(), framed.Max()));
+    Rect frame = Rect::Between(corner, UiQuery::ScreenToLocal(*Owner(), framed.Max()));
+    // The frame is drawn round the rectangle: round Menu in the screen's corner it ran past the edges and was cut.
+    const Vec2 low = UiQuery::ScreenToLocal(*Owner(), {0, 0}), high = UiQuery::ScreenToLocal(*Owner(), Screen::Size());
+    const Rect screen = Rect::Between(glm::min(low, high) + FrameOutset, glm::max(low, high) - FrameOutset);
+    if (frame.Overlaps(screen)) frame = frame.Intersection(screen);
     _effectObj->SetLocalPosition(frame.Center());
     _effectObj->SetSize(frame.Size());
 }

@@ -38,7 +38,7 @@ public:
     // elsewhere they stay put, the step's own place first of all. Called each frame.
     void KeepTextClearOf(const std::vector<Rect>& figures, const std::vector<Rect>& keepClear);
     void SetIcon(IconType iconType, float rotate, float radius) {
-        _iconCtrl->SetIcon(iconType, LookAt, rotate, radius);
+        _iconCtrl->SetIcon(iconType, LookAt, rotate, radius, _targetRect);
     }
     // As SetIcon, but an icon that would lie on the figure (screen pixels) comes from another side where one is clear.
     void SetIconClearOf(IconType iconType, float rotate, float radius, const Rect& figure);
