@@ -215,8 +215,21 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(sideways, by) / scale);
         return true;
     };
-    for (const float by : underOrOver)
+    // Screen points run up: the room under the word reaches down to the nearest panel below it.
+    const auto centredBelow = [&](float by) {
+        const Rect moved{drawn.x, drawn.y + by, drawn.width, drawn.height};
+        float floor = room.y;
+        for (const Rect& part : avatar.frame) {
+            if (part.x < moved.Max().x && part.Max().x > moved.x && part.Max().y <= moved.y)
+                floor = std::max(floor, part.Max().y);
+        }
+        return by - std::max(0.f, moved.y - floor) / 2;
+    };
+    const bool isCentredBelow = sight && sight->isCentredBelow && !across.IsEmpty();
+    for (const float by : underOrOver) {
+        if (isCentredBelow && by == underOrOver.front() && standAt(0, centredBelow(by))) return isShown;
         if (standAt(0, by)) return isShown;
+    }
     // A tall word, a new day's five lines, may find the room under her feet or above her head only beside the farm's
     // buttons at the screen's foot or top: it steps aside from them, the least way first.
     for (const float by : underOrOver) {
