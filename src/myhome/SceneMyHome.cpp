@@ -4,6 +4,7 @@
 #include "core/ClickEvents.h"
 #include "core/Screens.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/scenes/SceneModal.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "farm/Farm.h"
@@ -142,7 +143,13 @@ Routine SceneMyHome::_TabChange(TabType changeTabType) {
 void SceneMyHome::_PlaceHelp(TabType current) {
     if (!_help) return;
     if (current == TabType::Avatar) return _help->SetAnchoredPosition(_helpByFigure);
-    const auto last = _canvasTop->Require("Top/Tabs/TG_Category03");
+    // A mode that offers one tab shows only its toggle.
+    Handle<SceneObject> last;
+    for (const auto* name : TabToggles) {
+        if (const auto toggle = _canvasTop->Find(std::string("Top/Tabs/") + name); toggle && toggle->IsActiveSelf())
+            last = toggle;
+    }
+    if (!last) return;
     const Rect tab = last->WorldRect();
     const Rect help = _help->WorldRect();
     const Vec2 to(tab.Max().x + HelpGap - help.x, tab.y + (tab.height - help.height) / 2 - help.y);
@@ -152,7 +159,8 @@ void SceneMyHome::_PlaceHelp(TabType current) {
 // "Your new look was saved." is said as dress-up goes, over the tab that comes: it stands clear of that tab's board,
 // where it covered a slot's "Choose an accessory.".
 std::optional<::MrlApp::Parts::UI::WordSight> SceneMyHome::_WordSight() const {
-    if (_isClosed || !_canvasTop) return std::nullopt;
+    // A dialog over the room, as the accessory picker, keeps its words where it says them.
+    if (_isClosed || !_canvasTop || !SceneModal::Modals().empty()) return std::nullopt;
     for (const auto& content : _contents) {
         if (!content || content->TabType() == TabType::Avatar || !content->Owner()->IsActive()) continue;
         ::MrlApp::Parts::UI::WordSight sight;
