@@ -8,6 +8,7 @@
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmEvent.h"
 #include "farm/world/FarmManager.h"
+#include "farm/world/effects/EffectHavestItem.h"
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsAvatar.h"
 #include "farm/world/items/PartsFarmObj.h"
@@ -111,6 +112,17 @@ Rect MyAvatarScreenRect() {
 }
 
 Rect FarmTargetScreenRect(const SceneObject& target) { return DrawnOnScreen(target); }
+
+std::vector<Rect> FarmPopUpsScreenRects() {
+    const auto farm = GameManager::FarmMgr();
+    const auto effects = farm ? farm->Find("CV_UIEffect") : nullptr;
+    if (!effects) return {};
+    std::vector<Rect> popped;
+    for (const auto& effect : effects->GetComponentsInChildren<Effect::EffectHavestItem>()) {
+        if (const Rect shown = effect->PoppedOnScreen(); !shown.IsEmpty()) popped.push_back(shown);
+    }
+    return popped;
+}
 
 void UpdateFarmExtendAreaObjs(bool isUpdate) {
     if (const auto farm = GameManager::FarmMgr(); farm && farm->FarmItems)

@@ -57,6 +57,8 @@ Handle<Parts::HObjectAvatar> GetMyAvatar();
 // Where her figure shows on the screen: the box around what its pictures draw through the farm's camera. Empty while
 // no farm is live and shown, or she has no figure.
 Rect MyAvatarScreenRect();
+// Where a gain pops up over the place it came from, the harvest's icon and count, before it flies to the warehouse.
+std::vector<Rect> FarmPopUpsScreenRects();
 
 // ---- Items on the farm. An item that the farm does not show is left alone.
 

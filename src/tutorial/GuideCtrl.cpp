@@ -40,7 +40,7 @@ constexpr float ScreenMargin = 8;
 // once it has stood still so many frames.
 constexpr int SettleFrames = 10;
 // Where the words find no clear place at their width, they try these narrower boxes, in more lines.
-constexpr std::array WidthShares{1.f, 0.8f, 0.65f};
+constexpr std::array WidthShares{1.f, 0.8f, 0.65f, 0.5f};
 
 bool IsWithin(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;

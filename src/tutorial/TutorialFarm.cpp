@@ -55,6 +55,8 @@ void SetWorkedField(const Handle<SceneObject>& field) { workedField = field; }
 
 Rect WorkedFieldOnScreen() { return workedField ? Scenes::Farm::FarmTargetScreenRect(*workedField) : Rect{}; }
 
+std::vector<Rect> PopUpsOnScreen() { return Scenes::Farm::FarmPopUpsScreenRects(); }
+
 std::vector<Rect> FrameOnScreen() { return Scenes::Farm::FarmFrameScreenRects(); }
 
 }  // namespace MrlApp::Parts::Tutorial::TutorialFarm

@@ -31,6 +31,8 @@ bool IsWorking();
 void SetWorkedField(const Handle<SceneObject>& field);
 // On the screen, with its marks; empty while there is none or no farm shows it.
 Rect WorkedFieldOnScreen();
+// What the farm pops up over where a gain came from, the harvest's icon and count, while it stands there.
+std::vector<Rect> PopUpsOnScreen();
 std::vector<Rect> FrameOnScreen();
 
 }  // namespace MrlApp::Parts::Tutorial::TutorialFarm

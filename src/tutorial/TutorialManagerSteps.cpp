@@ -171,11 +171,12 @@ std::vector<Rect> TutorialManager::WordsOnScreen() const {
 
 // A farm step's words have a fixed place, but the avatar stands wherever her start and her walks put her, and the
 // view follows her. Nor do they hide the field that the tour sows and waters, its signs and marks, which the steps
-// after it speak of.
+// after it speak of, nor the harvest's count that pops up over it as they come.
 void TutorialManager::_KeepTextClearOfAvatar(GuideCtrl& guide) const {
     if (_curMPack->sceneNo != SceneNo::Farm_Home && _curMPack->sceneNo != SceneNo::Farm_Put) return;
-    guide.KeepTextClearOf({TutorialFarm::AvatarOnScreen(), TutorialFarm::WorkedFieldOnScreen()},
-                          TutorialFarm::FrameOnScreen());
+    std::vector<Rect> figures{TutorialFarm::AvatarOnScreen(), TutorialFarm::WorkedFieldOnScreen()};
+    std::ranges::copy(TutorialFarm::PopUpsOnScreen(), std::back_inserter(figures));
+    guide.KeepTextClearOf(figures, TutorialFarm::FrameOnScreen());
 }
 
 void TutorialManager::_AimGuide(GuideCtrl& guide) {

@@ -8,6 +8,7 @@
 #include "farm/world/items/IItemBase.h"
 #include "farm/world/items/PartsGrid.h"
 #include "farm/world/items/PartsItemDummy.h"
+#include "objects/HObjectFarmItem.h"
 #include "platform/base/Screen.h"
 #include "platform/input/Gestures.h"
 #include "platform/render/Collider.h"
@@ -19,6 +20,8 @@ REGISTER_COMPONENT(FarmTouch);
 namespace {
 
 constexpr float LongPressSeconds = 0.65f;
+// How long a mark answers where it stood: a click lands some frames after the picture it aimed at was shown.
+constexpr std::size_t MarkFramesKept = 24;
 constexpr std::string_view StateIconPrefix = "IS_";
 
 // The grid object that a state icon, or another attachment, belongs to.
@@ -50,6 +53,19 @@ void FarmTouch::OnEnable() {
 
 void FarmTouch::OnDisable() {
     for (Ref<Job>& subscription : std::exchange(_subscriptions, {})) StopAndClear(subscription);
+    _markedBefore.clear();
+}
+
+void FarmTouch::OnFrame() {
+    if (!_farmMgr || !_farmMgr->IsReady()) return;
+    std::vector<MarkedAt> marked;
+    for (const auto& item : _farmMgr->FarmItems->DisplayList()) {
+        if (!item || !item->IsValid() || item->GetHObjectType() != HObjectItemType::FarmItem) continue;
+        const auto drawn = item->GetHObject().As<HObjectFarmItem>();
+        if (drawn && !drawn->StateIcons().empty()) marked.push_back({item, item->GetPos()});
+    }
+    _markedBefore.push_front(std::move(marked));
+    if (_markedBefore.size() > MarkFramesKept) _markedBefore.pop_back();
 }
 
 void FarmTouch::_Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)()) {
@@ -86,9 +102,36 @@ std::optional<Handle<IItemBase>> FarmTouch::_Examine(const Collider& collider, V
     return {};
 }
 
+Handle<IItemBase> FarmTouch::_MarkJustPassed(Vec2 screenPosition) const {
+    const Vec2 point = _farmMgr->FarmCamera->ScreenToWorldPoint(screenPosition);
+    for (const auto& frame : _markedBefore) {
+        for (const auto& [item, position] : frame) {
+            if (!item || !item->IsValid()) continue;
+            const auto drawn = item->GetHObject().As<HObjectFarmItem>();
+            if (!drawn) continue;
+            // The marks ride with the item: where one stood then lies as far behind it now as the item has walked.
+            const Vec2 then = point + (item->GetPos() - position);
+            for (const auto& icon : drawn->StateIcons()) {
+                if (!icon || !icon->Owner()->IsActive()) continue;
+                for (const auto& collider : icon->Owner()->GetComponentsInChildren<Collider>()) {
+                    if (collider->Owner()->name.starts_with(StateIconPrefix) && collider->Contains(then)) return item;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 void FarmTouch::_OnTouchedDown() {
     const Vec2 position = _gestureTap->ScreenPosition();
-    _touchedDown = std::isnan(position.x) || std::isnan(position.y) ? nullptr : HitTest(position);
+    if (std::isnan(position.x) || std::isnan(position.y)) {
+        _touchedDown = nullptr;
+        return;
+    }
+    // Bare ground where a mark stood a moment ago is the mark the player aimed at; whatever stands there now, drawn
+    // behind the mark as it passed, keeps its own tap.
+    _touchedDown = HitTest(position);
+    if (!_touchedDown) _touchedDown = _MarkJustPassed(position);
 }
 
 void FarmTouch::_OnTapped() {

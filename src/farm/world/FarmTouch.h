@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "common/Prelude.h"
 #include "farm/world/FarmFwd.h"
 
@@ -23,10 +25,13 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
 
     // Set when this collider decides the touch, even when that is to no object.
     std::optional<Handle<IItemBase>> _Examine(const Collider& collider, Vec2 point) const;
     void _Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)());
+    // An item whose mark stood under the point in the frames just gone and has walked on with it since.
+    Handle<IItemBase> _MarkJustPassed(Vec2 screenPosition) const;
     void _OnTouchedDown();
     void _OnTapped();
     void _OnLongPressed();
@@ -38,6 +43,13 @@ private:
     Handle<TapGesture> _gestureTap;
     // What lay under the finger as it came down: a hen walks on while it rests.
     Handle<IItemBase> _touchedDown;
+    // Where the items that show a mark stood in each of the last frames, the newest first: a player aims at the
+    // balloon he saw a moment before his click reaches the game.
+    struct MarkedAt {
+        Handle<IItemBase> item;
+        Vec2 position;
+    };
+    std::deque<std::vector<MarkedAt>> _markedBefore;
     Handle<LongPressGesture> _gestureLongPress;
     Handle<TransformGesture> _gestureTransform;
     std::vector<Ref<Job>> _subscriptions;

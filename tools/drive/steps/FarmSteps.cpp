@@ -336,10 +336,12 @@ int MarksOverMyAvatar(MarksCounted counted = MarksCounted::Over) {
 
 // A tap on the middle of a readable mark over the first item of that master id that shows one: a hen's egg walks
 // with her, so a place on the screen finds it only by chance. `held` keeps the finger down for so many frames, as a
-// player's tap does, while she walks on.
+// player's tap does, while she walks on; `late` taps where the mark was so many frames before, as a click aimed at
+// the picture a player saw reaches the game a moment after it was shown.
 void TapMark(Journey& journey, Arguments& arguments) {
     const int farmItemId = ReadInt(arguments);
     const int framesDown = arguments.Take("held") ? ReadInt(arguments) : 1;
+    const int framesLate = arguments.Take("late") ? ReadInt(arguments) : 0;
     const auto find = [farmItemId]() -> std::optional<Vec2> {
         for (const FarmFigure& item : FarmItemFigures()) {
             if (FarmFigureFactsOf(item).farmItemId != farmItemId) continue;
@@ -364,7 +366,9 @@ void TapMark(Journey& journey, Arguments& arguments) {
         world = find();
         return !world ? "no such item shows a mark" : isStill ? "" : "the view still moves";
     });
-    Touch::Tap(journey, OnScreen(*world), framesDown);
+    const Vec2 aimed = OnScreen(*world);
+    if (framesLate > 0) journey.Step(framesLate);
+    Touch::Tap(journey, aimed, framesDown);
 }
 
 void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
@@ -495,7 +499,7 @@ void OpenSubFarm(Journey& journey, Arguments&) {
 const StepDefinition Steps[] = {
     {"farm-ready", [](Journey& journey, Arguments&) { AwaitUncovered(journey); }},
     {"farm-tap TARGET", Tap},
-    {"farm-tap-mark ID [held FRAMES]", TapMark},
+    {"farm-tap-mark ID [held FRAMES] [late FRAMES]", TapMark},
     {"farm-hold TARGET", Hold},
     {"farm-drag TARGET to X Y", Drag},
     {"farm-look TARGET", Look},

@@ -24,7 +24,8 @@ void PlaceOneMode::_OnButton(PartsType button) {
 }
 
 void PlaceOneMode::OnPreviewTapped() {
-    if (_DoesPreviewFit()) _Run(_Place(_PlaceOf(*_Preview())));
+    // A red preview, across the rope at the land's edge say, is refused with a word, where the tap said nothing.
+    if (_FitsOrSaysWhy()) _Run(_Place(_PlaceOf(*_Preview())));
 }
 
 void PlaceOneMode::_End(CommonModeReturnType result) {

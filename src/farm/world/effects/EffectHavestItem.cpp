@@ -49,6 +49,13 @@ void EffectHavestItem::UpdatePos() {
     if (!_isAuto) KeepClearOfMyAvatar(PopBody);
 }
 
+Rect EffectHavestItem::PoppedOnScreen() const {
+    if (!_isPopped || !_isWorldUpdate || _isAuto || IsEnd) return {};
+    const Vec3 at = Owner()->Position();
+    const float scale = Owner()->WorldScale().y;
+    return {at.x + PopBody.x * scale, at.y + PopBody.y * scale, PopBody.width * scale, PopBody.height * scale};
+}
+
 void EffectHavestItem::OnDestroy() {
     if (_ownThumbMgr) _ownThumbMgr->Dispose();
 }
@@ -69,8 +76,10 @@ Routine EffectHavestItem::OnStart() {
         GameManager::PlaySE(MrlSE::se0302);
     }
     harvest->SetActive(true);
+    _isPopped = true;
     co_await Seconds(_isAuto ? BatchHoldSeconds : HoldSeconds);
     if (button) {
+        _isPopped = false;
         numText->Owner()->SetActive(false);
         co_await _FlyTo(button);
     }

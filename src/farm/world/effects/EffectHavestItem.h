@@ -16,6 +16,9 @@ namespace MrlApp::Scenes::Farm::Effect {
 class EffectHavestItem : public PartsUIEffect {
 public:
     void Setup(const std::vector<int>& exParams) override;
+    // Where its glow, icon and count stand on the screen while it pops up over its place; empty before, once it
+    // flies to the button, and for a batch's gain, which shows at the button.
+    Rect PoppedOnScreen() const;
 
 private:
     Routine OnStart() override;
@@ -37,6 +40,7 @@ private:
     Ref<ThumbnailManager> _ownThumbMgr;
     // It follows its world point, until it flies.
     bool _isWorldUpdate = true;
+    bool _isPopped = false;
 };
 
 }  // namespace MrlApp::Scenes::Farm::Effect
