@@ -32,8 +32,15 @@ void RegisterFarmScreens() {
     });
     Registry::Fill(Keys::MyAvatarOnBareFarm, [] {
         MyAvatarOnFarm avatar{.frame = Scenes::Farm::FarmFrameScreenRects(false)};
+        // The hub menu unfolded over the farm counts as a dialog, yet she stands in sight above its shelf, which a
+        // word keeps clear of as of the frame: the tour's refusal over it lay across her.
+        const auto& modals = Scenes::SceneModal::Modals();
+        const auto menu = Parts::UI::MenuUIFarm::GetComponent();
+        const bool isUnderMenuOnly = modals.size() == 1 && menu && modals.front() == menu &&
+                                     Parts::UI::MenuUIFarm::GetSelect() == Parts::UI::MenuUIFarm::SelectType::None;
+        if (isUnderMenuOnly) avatar.frame = Scenes::Farm::FarmFrameScreenRects(true);
         // Under a dialog, or a screen over the farm that has put its frame away, she is not what the player sees.
-        if (!Scenes::SceneModal::Modals().empty() || avatar.frame.empty()) return MyAvatarOnFarm{};
+        if ((!modals.empty() && !isUnderMenuOnly) || avatar.frame.empty()) return MyAvatarOnFarm{};
         const auto farm = GameManager::FarmMgr();
         // A frame that slides in after a placing has its bars still short of where they come to rest: a word set
         // clear of them then lay over the bottom buttons once they had come.

@@ -240,6 +240,8 @@ std::vector<Rect> GuideCtrl::ShownOnScreen() const {
     if (!words.IsActive() || !UiQuery::IsVisible(words)) return {};
     std::vector<Rect> shown{_infoTextCtrl->ScreenBounds()};
     if (const Rect icon = _iconCtrl->ScreenBounds(); !icon.IsEmpty()) shown.push_back(icon);
+    // A word said during a step leaves what the step points at in sight.
+    if (const Rect framed = _FramedOnScreen(); Target && !framed.IsEmpty()) shown.push_back(framed);
     return shown;
 }
 
@@ -300,6 +302,19 @@ void NormalGuideCtrl::OnTargetObjectUpdate() {
     const Rect frame = Rect::Between(corner, UiQuery::ScreenToLocal(*Owner(), framed.Max()));
     _effectObj->SetLocalPosition(frame.Center());
     _effectObj->SetSize(frame.Size());
+}
+
+Rect NormalGuideCtrl::_FramedOnScreen() const {
+    Rect framed = _targetRect;
+    if (!_effectObj->IsActive() || !UiQuery::IsVisible(*_effectObj)) return framed;
+    const auto takeIn = [&framed](const SceneObject& part) {
+        const Rect shown = UiQuery::ScreenRect(part);
+        if (!shown.IsEmpty()) framed = framed.IsEmpty() ? shown : framed.Union(shown);
+    };
+    takeIn(*_effectObj);
+    for (int i = 0; i < _effectObj->ChildCount(); ++i)
+        if (_effectObj->Child(i)->IsActive()) takeIn(*_effectObj->Child(i));
+    return framed;
 }
 
 // ---- Wipe

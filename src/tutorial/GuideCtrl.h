@@ -45,7 +45,8 @@ public:
     // A step with no target looks at its words: the icon, the tour's tapping hand, presses their corner and goes
     // where they go, which says that a tap goes on; the words keep it clear of her figure too. Called each frame.
     void SetIconByWords(IconType iconType);
-    // The words and the icon where they show, in screen pixels; none while the guide shows no words.
+    // The words, the icon and what frames the target where they show, in screen pixels; none while the guide shows
+    // no words.
     std::vector<Rect> ShownOnScreen() const;
 
     // Ends the step.
@@ -60,6 +61,8 @@ public:
 
 protected:
     virtual void OnGuideActive(bool isActive, bool isOffToEnd) = 0;
+    // The target, with whatever the guide draws round it, in screen pixels.
+    virtual Rect _FramedOnScreen() const { return _targetRect; }
 
     Rect _targetRect;
     bool _isTapOk = false;
@@ -104,6 +107,7 @@ public:
 
 private:
     void OnGuideActive(bool isActive, bool isOffToEnd) override;
+    Rect _FramedOnScreen() const override;
 
     Handle<SceneObject> _effectObj;
 };

@@ -3,6 +3,7 @@
 #include "data/response/GuildReplies.h"
 #include "data/response/ProfileReplies.h"
 #include "data/user/RecordLists.h"
+#include "server/game/GuildHall.h"
 #include "support/WireTest.h"
 
 namespace {
@@ -228,8 +229,11 @@ TEST_F(StandInGuilds, AMasterRunsTheGuildAndCannotLeaveItWithOthersInside) {
 
 // What the monkey asks for at any time: once a master, nothing changes; after leaving, another guild of one's own.
 TEST_F(StandInGuilds, AGuildOfOnesOwnWithANeighbourInside) {
+    // The longest nickname: the names still fit the guild's Rename field.
+    Control(R"(set profile.nickname "Primrose")");
     Control("do guild-master");
     const auto first = Own();
+    EXPECT_EQ(first->hq_name, "Primrose's crew");
     EXPECT_EQ(first->master_id, phone.memberId);
     EXPECT_EQ(first->member_num, 2);
     Control("do guild-master");
@@ -240,7 +244,8 @@ TEST_F(StandInGuilds, AGuildOfOnesOwnWithANeighbourInside) {
     Control("do guild-master");
     const auto second = Own();
     EXPECT_NE(second->organize_hq_id, first->organize_hq_id);
-    EXPECT_NE(second->hq_name, first->hq_name);
+    EXPECT_EQ(second->hq_name, "Primros's crew 2");
+    for (const auto& name : {first->hq_name, second->hq_name}) EXPECT_LE(Utf8::Utf16Length(name), GuildHall::NameMax);
     EXPECT_EQ(second->master_id, phone.memberId);
     EXPECT_EQ(second->member_num, 2);
 }

@@ -148,6 +148,11 @@ TEST_F(StandInPostWelcome, ComesOnceHoweverOftenThePlayerLogsIn) {
     EXPECT_EQ(Told(), 12);
     EXPECT_EQ(Page("1", "1")->num_all, 12);
     Post<ResponsePostReceive>("sm_post_receive", Choice("0", "1"));
+    // The welcome's EXP reached level 2, whose gift waits in the box.
+    const auto gift = Page("1", "1");
+    ASSERT_EQ(gift->num_all, 1);
+    EXPECT_EQ(gift->posts.at(0)->sender, "Level 2");
+    Post<ResponsePostReceive>("sm_post_receive", Choice("0", "1"));
     EXPECT_EQ(Page("1", "1")->num_all, 0);
     Post("sm_update_tutorial");
     for (const char* away : {"0", "720", "86400", "86400", "259200"}) {

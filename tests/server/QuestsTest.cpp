@@ -107,13 +107,21 @@ TEST_F(StandInQuests, SuppliesFinishAQuestWhoseRewardIsThenCollected) {
     EXPECT_EQ(soup->complete_comic_id, 4);
 }
 
-// A level that opens offers says which in its notice's second line, so that the notice has a detail to show.
+// A level that opens offers says which in its notice's second line, so that the notice has a detail to show. Its
+// gift waits in the post box, which the reply that brings the level counts, where the level-up says it is.
 TEST_F(StandInQuests, AQuestsRewardLevelsTheFarmAndItsNoticeTellsWhatWentOnSale) {
     Post("sm_quest_receive", Quest(Soup));
     Post("sm_quest_task_skip", Task(Soup, SoupHarvest));
     Control("do give 7001 2");
     Post("sm_quest_task_supply", Task(Soup, SoupCarrots, 5));
-    EXPECT_EQ(Post<ResponseQuestClear>("sm_quest_clear", Quest(Soup))->user_profile->farm_level, 2);
+    const std::string biscuits = Control("stock 901");
+    const auto cleared = Post<ResponseQuestClear>("sm_quest_clear", Quest(Soup));
+    EXPECT_EQ(cleared->user_profile->farm_level, 2);
+    EXPECT_EQ(NoticesOf(*cleared, NoticeType::PostItemNum), std::vector<std::string>{"13"});
+    const auto told = FirstWhere(cleared->notices, [](const Notice& n) { return n.type == NoticeType::LevelUp; });
+    ASSERT_TRUE(told);
+    EXPECT_THAT(told->text, testing::StartsWith("A gift for the new level waits in your post box: Biscuit x2\n"));
+    EXPECT_EQ(Control("stock 901"), biscuits);
 
     const auto notices =
         Post<ResponseUserProfilePlayNotice>("sm_user_profile_play_notice", {{"start", "0"}, {"count", "20"}});

@@ -1,9 +1,14 @@
+#include "actions/AccountActions.h"
+#include "actions/ProfileActions.h"
 #include "data/master/MapAttribute.h"
 #include "data/response/BoardReplies.h"
 #include "data/response/FarmReplies.h"
 #include "data/response/OwnerFarmReplies.h"
 #include "data/response/UserSearchReplies.h"
 #include "data/user/RecordLists.h"
+#include "guild/GuildKeijiban.h"
+#include "profile/ModalBoard.h"
+#include "server/game/GuildHall.h"
 #include "server/game/Masters.h"
 #include "server/game/Setting.h"
 #include "support/WireTest.h"
@@ -74,6 +79,29 @@ TEST_F(StandInVillage, EveryFarmAndGiftOfTheSettingIsSound) {
         for (const auto& gift : gifts)
             EXPECT_TRUE(gift.deny > 0 || gift.jewel > 0 || Masters().FarmItems->IsExist(gift.item)) << gift.item;
     }
+}
+
+// What the stand-in makes up keeps the rules of the fields a player writes the same things in, as the Rename of a
+// guild shows its name in a field of 16 letters.
+TEST_F(StandInVillage, EveryNameAndTextOfTheSettingKeepsTheClientsLimits) {
+    using MrlApp::Parts::ActionInit;
+    const auto expectWithin = [](const std::string& text, int least, int most) {
+        const int length = Utf8::Utf16Length(text);
+        EXPECT_TRUE(length >= least && length <= most) << text << ": " << length;
+    };
+    const Setting& setting = Setting::Get();
+    for (const auto& neighbour : setting.neighbours) {
+        expectWithin(neighbour.name, ActionInit::NicknameMinLength, ActionInit::NicknameMaxLength);
+        expectWithin(neighbour.comment, 0, MrlApp::Parts::ActionUserProfileUpdate::TEXT_LENGHT);
+    }
+    expectWithin(setting.welcome, 1, MrlApp::Parts::UI::ModalBoardInput::CountLimit);
+    for (const auto& seed : setting.guildPlan.seeds) {
+        expectWithin(seed.name, 1, GuildHall::NameMax);
+        expectWithin(seed.comment, 1, GuildHall::CommentMax);
+        for (const auto& [writer, text] : seed.board)
+            expectWithin(text, 1, MrlApp::Scenes::Guild::ModalGuildUIInput::CountLimit);
+    }
+    EXPECT_EQ(GuildHall::PostMax, MrlApp::Scenes::Guild::ModalGuildUIInput::CountLimit);
 }
 
 TEST_F(StandInVillage, ListsPageAndFindThePlayer) {

@@ -154,7 +154,13 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     MyAvatarOnFarm avatar = isOnFarm
                                 ? Registry::Get(Keys::MyAvatarOnBareFarm)()
                                 : MyAvatarOnFarm{.shown = std::move(sight->kept), .frame = std::move(sight->frame)};
-    if (avatar.shown.empty()) return false;
+    // Nor does it lie on what the tour shows, its words, its mark and what it points at: its "The tour goes on with
+    // a tap where it points." lay over the "Sown!" that said where, and over the carrots it pointed at.
+    const std::vector<Rect> tourWords = Registry::Get(Keys::TourWordsOnScreen)();
+    // Under a window that hides her, as the warehouse, the tour's words are all it keeps clear of: it still waits
+    // for her.
+    const bool isShown = !avatar.shown.empty();
+    if (!isShown && tourWords.empty()) return false;
     const Handle<SceneObject> window = Require<Animator>("message_win")->Owner();
     LayoutController::LayOutNow(screen);
     const Rect drawn = UiQuery::ScreenRect(*window);
@@ -166,13 +172,10 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     for (const Rect& picture : avatar.shown) takeIn(picture);
     // A word about the placing's preview, as the tour's "Sow the seeds first", lay across the seeds it spoke of.
     for (const Rect& picture : avatar.preview) takeIn(picture);
-    // Nor does it lie on the tour's own words, as its "The tour goes on with a tap where it points." lay over the
-    // "Sown!" that said where.
-    const std::vector<Rect> tourWords = Registry::Get(Keys::TourWordsOnScreen)();
     const auto crossesTour = [&tourWords](const Rect& moved) {
         return std::ranges::any_of(tourWords, [&moved](const Rect& words) { return words.Overlaps(moved); });
     };
-    if (across.IsEmpty() && !crossesTour(drawn)) return true;
+    if (across.IsEmpty() && !crossesTour(drawn)) return isShown;
     // The AP an action took floats under her feet, so a word that moves there keeps clear of it too; only what
     // touches her column counts, as the harvest beside her does not. A gauge that hangs lower than her feet, but
     // within the word's height, lies where the word would land.
@@ -192,7 +195,7 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     const auto crossesFrame = [&] {
         return !isOnFarm && std::ranges::any_of(avatar.frame, [&](const Rect& part) { return part.Overlaps(drawn); });
     };
-    if (!across.Overlaps(drawn) && !crossesFrame() && !crossesTour(drawn)) return true;
+    if (!across.Overlaps(drawn) && !crossesFrame() && !crossesTour(drawn)) return isShown;
     // Screen points run up.
     const Rect room = UiQuery::ScreenRect(*screen);
 
@@ -222,8 +225,21 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(sideways, by) / scale);
         return true;
     };
-    for (const float by : underOrOver)
-        if (standAt(0, by)) return true;
+    // Screen points run up: the room under the word reaches down to the nearest panel below it.
+    const auto centredBelow = [&](float by) {
+        const Rect moved{drawn.x, drawn.y + by, drawn.width, drawn.height};
+        float floor = room.y;
+        for (const Rect& part : avatar.frame) {
+            if (part.x < moved.Max().x && part.Max().x > moved.x && part.Max().y <= moved.y)
+                floor = std::max(floor, part.Max().y);
+        }
+        return by - std::max(0.f, moved.y - floor) / 2;
+    };
+    const bool isCentredBelow = sight && sight->isCentredBelow && !across.IsEmpty();
+    for (const float by : underOrOver) {
+        if (isCentredBelow && by == underOrOver.front() && standAt(0, centredBelow(by))) return isShown;
+        if (standAt(0, by)) return isShown;
+    }
     // A tall word, a new day's five lines, may find the room under her feet or above her head only beside the farm's
     // buttons at the screen's foot or top: it steps aside from them, the least way first.
     for (const float by : underOrOver) {
@@ -236,8 +252,9 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         }
         std::ranges::stable_sort(aside, {}, [](float shift) { return std::abs(shift); });
         for (const float sideways : aside)
-            if (standAt(sideways, by)) return true;
+            if (standAt(sideways, by)) return isShown;
     }
+    if (!isShown) return false;
     // Where neither has room, she stands too low for the word under her feet and too high for it over her head: the
     // view lifts her, once, and the word goes under her feet as the view allows. A screen's sight has no view to lift.
     if (!isOnFarm || std::exchange(_isViewLifted, true)) return true;

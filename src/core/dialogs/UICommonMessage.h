@@ -32,6 +32,9 @@ struct WordSight {
     // How far a word moved off what it keeps in sight stands from it, in screen pixels: a list that fills its panel
     // leaves only a narrow band above the panel's buttons.
     float gap = Gap;
+    // A word moved under what it keeps in sight takes the middle of the room down to the next panel, as between the
+    // battle's figures, which bob as they stand, and its ribbon.
+    bool isCentredBelow = false;
 
     // Each by what of it shows now, as a row half scrolled out of its list; one not in sight counts for nothing.
     void Keep(const SceneObject* part);

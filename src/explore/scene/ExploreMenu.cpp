@@ -3,6 +3,7 @@
 #include "common/Localize.h"
 #include "common/loader/LoaderMain.h"
 #include "core/GameManager.h"
+#include "core/scenes/SceneModal.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/Explore.h"
 #include "data/master/GameMasterData.h"
@@ -14,13 +15,19 @@
 #include "explore/scene/ExploreGetItems.h"
 #include "explore/scene/ExploreManager.h"
 #include "explore/view/MenuAnimButton.h"
+#include "explore/view/PartsBattleAvatar.h"
+#include "explore/view/PartsBattleEnemy.h"
+#include "explore/view/PartsBattlePartner.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/base/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 #include "texts/Explore.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -198,6 +205,10 @@ Routine ExploreMenu::OnStart(Ref<SceneArgument>) {
             manager->SetOmakaseBtnActive(true);
         }
         InitCheckPointInfo();
+        // A word said in battle, as a herb that would heal nothing, stood at the screen's middle across her, the pup
+        // and the foes.
+        Parts::UI::UICommonMessage::KeepInSight(
+            this, [menu = Handle<ExploreMenu>(this)] { return menu ? menu->_WordSight() : std::nullopt; });
     }
     co_await Until([manager] { return !manager || manager->Items_CheckReady(); });
     if (isFromRaidList) {
@@ -208,6 +219,48 @@ Routine ExploreMenu::OnStart(Ref<SceneArgument>) {
     }
     CharIconOff();
     _isReady = true;
+}
+
+namespace {
+
+// How far a word moved off the figures stands from them, in screen pixels.
+constexpr float BattleWordGap = 4;
+
+}  // namespace
+
+std::optional<Parts::UI::WordSight> ExploreMenu::_WordSight() const {
+    const auto manager = _expEvMgr;
+    if (!manager || !Scenes::SceneModal::Modals().empty()) return std::nullopt;
+    Parts::UI::WordSight sight;
+    // Each figure by what its pictures draw, their blank margins left out: the boxes round their meshes reached far
+    // below her feet. A rig moves a picture it does not show far off the screen, which counts for nothing.
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    const auto keep = [&](const Handle<PartsBattleItem>& unit) {
+        const auto figure = unit ? unit->CharObject() : nullptr;
+        if (!figure || !figure->IsActive()) return;
+        for (const auto& part : figure->GetComponentsInChildren<SkeletonAnimation>()) {
+            if (!part->Owner()->IsActive()) continue;
+            const Affine toScreen = UiQuery::WorldToScreen(*part->Owner()) * part->Owner()->WorldTransform();
+            for (const Rect& picture : part->ShownPictures()) {
+                if (const Rect shown = toScreen.Bounds(picture); shown.Overlaps(screen)) sight.kept.push_back(shown);
+            }
+        }
+    };
+    keep(manager->MyAvatar());
+    for (int no = 0; no < manager->GetOtomoMax(); ++no) keep(manager->GetChar(no, true));
+    for (int no = 0; no < manager->GetEnemyMax(); ++no) keep(manager->GetChar(no, false));
+    if (sight.kept.empty()) return sight;
+    // The beach leaves a narrow band between their feet and the battle's ribbon.
+    sight.gap = BattleWordGap;
+    sight.isCentredBelow = true;
+    const Below canvas(CanvasName);
+    for (const char* part :
+         {"area_name", "gauge_base", "treasure_panel", "BTN_option", "battle_message", "command_cansel", "stock_item"})
+        sight.Avoid(GetGameObject(part, canvas).Get());
+    // The party's and the foes' cards, on their own canvas.
+    const Below icons("CV_unit_icons");
+    for (const char* part : {"icons_L", "icons_R"}) sight.Avoid(GetGameObject(part, icons).Get());
+    return sight;
 }
 
 void ExploreMenu::InitExploreObject() {

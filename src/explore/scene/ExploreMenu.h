@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "common/Prelude.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "data/DataTypeValue.h"
 #include "data/user/UserFwd.h"
 #include "ui/bases/ToExploreUI.h"
@@ -180,6 +183,8 @@ private:
     void _StartOmakase();
     Routine ActionEventMessage(float time);
     Routine ActionEventGauge();
+    // What a word said over the voyage leaves in sight: the figures of her party and of the foes, and the panels.
+    std::optional<Parts::UI::WordSight> _WordSight() const;
     static inline Handle<ExploreEventManager> _expEvMgr;
     static inline bool _isReady = false;
 

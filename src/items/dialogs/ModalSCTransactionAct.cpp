@@ -60,8 +60,10 @@ void ModalSCTransactionAct::_SetupTexts(const ModalSCTransactionActArgument& sal
     _SetSection("Obj_quantity", COMMON_SCTA_QUANTITY_CALUSE_TEXT,
                 Strings::Replace(goods, "{QUANTITY}", std::to_string(sale.ItemQuantity)));
     _SetSection("Obj_compensation", COMMON_SCTA_COMPENSATION_CALUSE_TEXT,
-                Filled(sale.IsCoins ? COMMON_SCTA_COMPENSATION_CONTENT_COIN : COMMON_SCTA_COMPENSATION_CONTENT_TEXT,
-                       "{JEWEL}", std::to_string(sale.ItemPrice)));
+                // Coins read as they do everywhere else, "1,200 coins"; gems keep their plain figure.
+                sale.IsCoins
+                    ? Filled(COMMON_SCTA_COMPENSATION_CONTENT_COIN, "{JEWEL}", Format::Grouped(sale.ItemPrice))
+                    : Filled(COMMON_SCTA_COMPENSATION_CONTENT_TEXT, "{JEWEL}", std::to_string(sale.ItemPrice)));
     _SetSection(
         "Obj_method", COMMON_SCTA_METHOD_CALUSE_TEXT,
         Utility::GetCommonText(sale.IsCoins ? COMMON_SCTA_METHOD_CONTENT_COIN : COMMON_SCTA_METHOD_CONTENT_TEXT));

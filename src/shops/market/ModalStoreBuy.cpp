@@ -2,6 +2,7 @@
 
 #include "actions/farm/ShopActions.h"
 #include "api/LoadUnitActions.h"
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -119,6 +120,8 @@ Routine ModalStoreBuy::OnStart(Ref<Scenes::SceneArgument> args) {
     _dropdown = Require<Dropdown>("DD_num");
     _dropdown->onValueChanged.Add(this, Bind(this, &ModalStoreBuy::_Select));
     _UpdateDropdown();
+    UICommonMessage::KeepInSight(
+        this, [buy = Handle<ModalStoreBuy>(this)] { return buy ? buy->_WordSight() : std::nullopt; });
     GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Modal_Store_BuyItem, Tutorial::LocateBelow(Owner()));
     _canvasObj->SetActive(true);
 }
@@ -239,6 +242,30 @@ void ModalStoreBuy::_SetupButtons() {
     add("LayoutGroup_BTN/BTN_close_L", &ModalStoreBuy::_OnClose, MrlSE::se0002);
     _btnBuy = add("LayoutGroup_BTN/BTN_buy", &ModalStoreBuy::_OnBuy, MrlSE::se0000, _isStore || !_IsMoneyLack());
     _btnPut = add("LayoutGroup_BTN/BTN_goLayout", &ModalStoreBuy::_OnPut, MrlSE::se0000, _isStore && _CanBePut());
+    // A grey Buy or Place on farm says why, where a tap on it went unanswered.
+    for (const Handle<Button>& button : {_btnBuy, _btnPut}) {
+        if (!button) continue;
+        button->onRefusedClick.Add(this, Bind(this, [this, button] {
+                                       UICommonMessage::SayWhileGrey(button, _GreyReason(), DialogOrder + 2);
+                                   }));
+    }
+}
+
+// A word over the window leaves the price, the total and the coins before and after, or the shortfall, in sight.
+std::optional<WordSight> ModalStoreBuy::_WordSight() const {
+    const auto& modals = SceneModal::Modals();
+    if (modals.empty() || modals.back() != this) return std::nullopt;
+    WordSight sight;
+    for (const char* name : {"price", "TotalPrice", "warning", "before_after"}) sight.Keep(Find(name).Get());
+    for (const char* name : {"LayoutGroup_BTN", "WindowTitle"}) sight.Avoid(Find(name).Get());
+    return sight;
+}
+
+std::string ModalStoreBuy::_GreyReason() const {
+    // The window's own words beside the price, in coins or gems.
+    if (_IsMoneyLack()) return Require<Text>("warning")->GetText();
+    if (_offer->IsLimited()) return Localize("在庫がありません。入荷をお待ちください。");
+    return Localize("倉庫がいっぱいです。空きを作ってから購入してください。");
 }
 
 bool ModalStoreBuy::_CanBePut() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/Prelude.h"
 #include "core/scenes/SceneModal.h"
 #include "data/IItemDataData.h"
@@ -10,6 +12,10 @@ namespace Platform {
 class Button;
 class Dropdown;
 }  // namespace Platform
+
+namespace MrlApp::Parts::UI {
+struct WordSight;
+}  // namespace MrlApp::Parts::UI
 
 namespace MrlApp::Parts {
 class ActionMarketBuy;
@@ -74,6 +80,8 @@ private:
 
     int _HeldMoney() const;
     bool _IsMoneyLack() const { return _money < _offer->price; }
+    std::string _GreyReason() const;
+    std::optional<Parts::UI::WordSight> _WordSight() const;
     int _TotalPrice() const { return _offer->price * std::max(_selectNum, 1); }
 
     Routine _OnClose();

@@ -16,6 +16,7 @@ void MrlScrollRectPage::InitializePage(float perPageWidth, float perPageHeight, 
 
 void MrlScrollRectPage::_PagerBeginCallback(Handle<MrlScrollRectPager> pager) {
     _pager = pager;
+    _pager->Owner()->SetActive(_isPagerShown);
     _pager->SetPageNum(HPageNum());
     _ShowPage();
 }
@@ -53,6 +54,11 @@ void MrlScrollRectPage::AddHScroll(int addIndex, bool isPositionUpdate) {
 }
 
 void MrlScrollRectPage::SetPagerPos(float x, float y, float z) { _pager->Owner()->SetLocalPosition({x, y, z}); }
+
+void MrlScrollRectPage::SetPagerShown(bool isShown) {
+    _isPagerShown = isShown;
+    if (_pager) _pager->Owner()->SetActive(isShown);
+}
 
 void MrlScrollRectPage::OnDestroy() { MrlScrollRectPager::Destroy(_pager); }
 

@@ -26,6 +26,8 @@ public:
     void SetPageAndNum(int hPageNum, int vPageNum, int hIndex, int vIndex) override;
     void AddHScroll(int addIndex, bool isPositionUpdate = true) override;
     void SetPagerPos(float x, float y, float z);
+    // Shown by default; it may be hidden before it has loaded.
+    void SetPagerShown(bool isShown);
 
 private:
     void OnDestroy() override;
@@ -33,6 +35,7 @@ private:
     void _ShowPage();
 
     Handle<MrlScrollRectPager> _pager;
+    bool _isPagerShown = true;
 };
 
 }  // namespace MrlApp::Parts

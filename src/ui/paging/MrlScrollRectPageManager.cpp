@@ -2,6 +2,7 @@
 
 #include "common/GameExtention.h"
 #include "core/ClickEvents.h"
+#include "data/rules/Utility.h"
 
 namespace MrlApp::Parts {
 
@@ -12,6 +13,7 @@ Routine MrlScrollRectPageManager::Initialize(int sortOrder, Ref<ClickEvents> cli
     _mrlScrollRect->InitializePage(ParPageWidth(), 0, Bind(this, &MrlScrollRectPageManager::_ScrollPageUpdate),
                                    Bind(this, &MrlScrollRectPageManager::_ScrollEndCallback), sortOrder,
                                    _ScrollPageType);
+    _mrlScrollRect->SetPagerShown(false);
     co_await Coroutines::IsDoneWait(_mrlScrollRect);
     _UpdatePageNum();
     if (!clickEvents) co_return;
@@ -44,16 +46,25 @@ void MrlScrollRectPageManager::_RemoveDisplayList() {
 void MrlScrollRectPageManager::_UpdatePageNum(bool isResetCurrentPage) {
     const int pages = OnPageNum ? OnPageNum() : 0;
     // Before the page is filled, which may hide one of them again at once.
-    for (const Handle<Button>& arrow : {_btnLeft, _btnRight}) arrow->Owner()->SetActive(pages > 1);
+    for (const Handle<Button>& arrow : {_btnLeft, _btnRight}) arrow->Owner()->SetActive(_isFilled && pages > 1);
     _mrlScrollRect->SetPageNum(pages, 0);
     if (isResetCurrentPage) _mrlScrollRect->SetPage(0, -1);
 }
 
 Routine MrlScrollRectPageManager::_ScrollPageUpdate(int hIndex, int) {
     if (std::exchange(_curPage, hIndex) == hIndex) co_return;
-    const TouchBlock block;
-    const int last = std::min(hIndex + 1, _mrlScrollRect->HPageNum() - 1);
-    for (int page = std::max(hIndex - 1, 0); page <= last; ++page) co_await _FillPage(page);
+    {
+        const TouchBlock block;
+        const int last = std::min(hIndex + 1, _mrlScrollRect->HPageNum() - 1);
+        for (int page = std::max(hIndex - 1, 0); page <= last; ++page) co_await _FillPage(page);
+    }
+    // Taps are held off while the first pages are made and their pictures load, so the strip and the arrows, a
+    // grey arrow among them, would say nothing then: they come with the list.
+    if (!_isFilled) {
+        co_await Utility::SyncLoading();
+        _isFilled = true;
+        _mrlScrollRect->SetPagerShown(true);
+    }
     _btnLeft->Owner()->SetActive(_curPage > 0);
     _btnRight->Owner()->SetActive(_curPage < _mrlScrollRect->HPageNum() - 1);
 }

@@ -63,6 +63,7 @@ private:
     MrlScrollRectPage::UseType _ScrollPageType = MrlScrollRectPage::UseType::Normal;
     OrderedMap<int, Ref<Item>> _dicItems;
     int _curPage = -1;
+    bool _isFilled = false;
 };
 
 }  // namespace MrlApp::Parts

@@ -10,7 +10,8 @@ namespace Server {
 
 namespace {
 
-constexpr int MaxMessageLength = 140;
+// As the board's writing field allows.
+constexpr int MaxMessageLength = 100;
 constexpr int FarmMessageType = 1;
 constexpr int GuildMessageType = 2;
 

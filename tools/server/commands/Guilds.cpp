@@ -15,8 +15,8 @@ using MrlApp::Types::Guild::ViewerState;
 // Codes that the client's list names only as the request layer's.
 constexpr auto NotMaster = ResponseCode{10001};
 constexpr auto NoDeleteRight = ResponseCode{10005};
-constexpr int NameMax = 16;
-constexpr int CommentMax = 100;
+constexpr int NameMax = GuildHall::NameMax;
+constexpr int CommentMax = GuildHall::CommentMax;
 // Seconds before a withdrawn application can be made again.
 constexpr int ReapplyWait = 60;
 

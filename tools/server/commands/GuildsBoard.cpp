@@ -14,7 +14,7 @@ using Guild = GuildHall::Guild;
 namespace Wire = MrlApp::Types::Response::Guild;
 
 constexpr int PageSize = 10;
-constexpr int TextMax = 140;
+constexpr int TextMax = GuildHall::PostMax;
 
 struct BoardField : Object {
     int offset = 0;

@@ -188,6 +188,15 @@ void GuildFills(Request& request, const Words& words) {
     if (!guild->IsFull()) throw DataError("too few neighbours are free to fill " + guild->name);
 }
 
+// "Clover's crew", then "Clover's crew 2", within the letters that Rename lets a master type: a long nickname gives
+// up its last letters.
+std::string OwnGuildName(const std::string& nickname, int number) {
+    const std::string tail = "'s crew" + (number > 1 ? fmt::format(" {}", number) : "");
+    std::u32string letters = Utf8::Decode(nickname);
+    while (!letters.empty() && Utf8::Utf16Length(Utf8::Encode(letters) + tail) > GuildHall::NameMax) letters.pop_back();
+    return Utf8::Encode(letters) + tail;
+}
+
 // "guild-master": the player masters a guild of their own, which a neighbour who masters none has joined; nothing
 // changes while the player masters one. It asks for nothing, so that the monkey may call it at any time.
 void MastersOwnGuild(Request& request, const Words& words) {
@@ -216,9 +225,8 @@ void MastersOwnGuild(Request& request, const Words& words) {
     }
     // Found moves the guilds, so the mate joins only after it.
     // A guild the player left keeps its name.
-    std::string name = player.profile.nickname + "'s farmhands";
-    for (int number = 2; hall.FindByName(name); ++number)
-        name = fmt::format("{}'s farmhands {}", player.profile.nickname, number);
+    std::string name = OwnGuildName(player.profile.nickname, 1);
+    for (int number = 2; hall.FindByName(name); ++number) name = OwnGuildName(player.profile.nickname, number);
     Guild& guild = hall.Found(player, name, "Good neighbours, good harvests.");
     if (mate) hall.Join(guild, *mate);
 }

@@ -8,6 +8,8 @@ namespace Server {
 
 struct GuildHall : Object {
     static constexpr auto PartName = "guilds";
+    // The client's fields take no more letters than these, so neither do the names and posts that are made up here.
+    static constexpr int NameMax = 16, CommentMax = 100, PostMax = 50;
 
     struct Facility {
         int lv = 0;

@@ -4,6 +4,7 @@
 #include "data/rules/Utility.h"
 #include "server/game/GuildHall.h"
 #include "server/game/Masters.h"
+#include "server/game/PostBoxState.h"
 #include "server/game/Setting.h"
 #include "server/game/Social.h"
 
@@ -32,13 +33,14 @@ std::string NewOffersText(int level) {
     return names.empty() ? "" : "Now on sale: " + Strings::Join(names, ", ");
 }
 
-// The level's gifts reach the warehouse only with a later reply, so the level-up says what is on its way, and where.
+// The level's gifts wait in the post box, which shows what the stand-in holds whenever it opens: a reply that levels
+// the player up may be the change log's, which brings no items, so the warehouse would not show them yet.
 std::string GiftsText(int level) {
     std::vector<std::string> gifts;
     for (const auto& reward : LevelMaster(level).GetFarmItems) {
         gifts.push_back(fmt::format("{} x{}", ItemMaster(reward->value).Info.CommonName(), reward->quantity));
     }
-    return gifts.empty() ? "" : "A gift for the new level, sent to your warehouse: " + Strings::Join(gifts, ", ");
+    return gifts.empty() ? "" : "A gift for the new level waits in your post box: " + Strings::Join(gifts, ", ");
 }
 
 // A level's new AP maximum and room, which nothing else on the screen tells: the AP gauge, the warehouse's count and
@@ -95,7 +97,13 @@ void LevelUp(const Player& player) {
     // As a level reached on the farm does on the device: the AP fills to the new maximum.
     player.SetGauge(GaugeKind::Ap, player.GaugeMax(GaugeKind::Ap));
     const std::string number = std::to_string(level);
-    for (const auto& reward : LevelMaster(level).GetFarmItems) player.Send(*reward, "Level " + number);
+    for (const auto& reward : LevelMaster(level).GetFarmItems) {
+        if (reward->type == DataType::Farm) {
+            PostTo(player, *reward, RestrictRoute::Reward, "Level " + number);
+        } else {
+            player.Send(*reward, "Level " + number);
+        }
+    }
     const std::string offers = NewOffersText(level);
     if (!offers.empty()) player.Notify(NoticeType::MarketNew, number, offers);
     OutdateUntoldLevelUps(player);
