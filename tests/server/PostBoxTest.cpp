@@ -1,5 +1,6 @@
 #include "data/response/ExteriorReplies.h"
 #include "data/response/FarmReplies.h"
+#include "data/response/MyHomeReplies.h"
 #include "data/response/PostReplies.h"
 #include "support/WireTest.h"
 
@@ -99,6 +100,29 @@ TEST_F(StandInPostBox, AReceiveDeliversAndWritesTheHistory) {
     EXPECT_EQ(history->histories[0]->id, 71);
     EXPECT_EQ(history->histories[0]->use, PostToUse::Receive);
     EXPECT_EQ(history->page, 1);
+}
+
+// A costume's parcel is named by its value, as an item's is: received, it is that costume, not the costume numbered
+// by its quantity (there is none such, so the receive was refused). A new player owns every costume, so it is owned
+// once.
+TEST_F(StandInPostWelcome, AReceivedCostumeIsTheOneThatWasSent) {
+    const auto owned = [&] {
+        const auto closet = Post<Response::MyHome::ResponseMyHomeGetCostume>("sm_myhome_get_costume")->costumes;
+        std::vector<int> ids;
+        for (const auto* kind : {&closet->body, &closet->eye, &closet->hair, &closet->clothe, &closet->goods})
+            for (const auto& costume : *kind) ids.push_back(costume->aid);
+        return ids;
+    };
+    const auto before = owned();
+    Control("do post Costume 2003");
+    const auto posts = Page("1", "8")->posts;
+    const auto parcel = std::ranges::find(posts, DataType::Costume, [](const auto& row) { return row->type; });
+    ASSERT_NE(parcel, posts.end());
+    EXPECT_EQ((*parcel)->value, 2003);
+    const auto reply = Post<ResponsePostReceive>("sm_post_receive", Choice(std::to_string((*parcel)->id)));
+    EXPECT_EQ(reply->receive_info->receive_items.at(0)->type, DataType::Costume);
+    EXPECT_EQ(reply->post->num_all, 12);
+    EXPECT_EQ(owned(), before);
 }
 
 TEST_F(StandInPostBox, RefusalsMoveNothing) {

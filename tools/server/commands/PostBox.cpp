@@ -64,6 +64,8 @@ void Seed(PostBox& box, int now, int copies = 1) {
 }
 
 bool IsItem(const Parcel& parcel) { return parcel.type == DataType::Farm; }
+// An item's or a costume's parcel names it by its value; a currency's value is its amount.
+bool IsNamed(const Parcel& parcel) { return IsItem(parcel) || parcel.type == DataType::Costume; }
 
 // The box after what has run out has gone into the history.
 PostBox& OpenBox(const Player& player) {
@@ -128,8 +130,8 @@ Ref<Response::UserPost> Row(const Parcel& parcel) {
     const auto row = Make<Response::UserPost>();
     row->id = parcel.id;
     row->type = parcel.type;
-    row->value = IsItem(parcel) ? parcel.value : parcel.quantity;
-    row->quantity = static_cast<std::int16_t>(IsItem(parcel) ? parcel.quantity : 1);
+    row->value = IsNamed(parcel) ? parcel.value : parcel.quantity;
+    row->quantity = static_cast<std::int16_t>(IsNamed(parcel) ? parcel.quantity : 1);
     row->route = parcel.route;
     row->sender = parcel.sender;
     row->regist_time = parcel.registTime;
@@ -223,7 +225,8 @@ Ref<ResponsePostReceive> Receive(Request& request) {
         if (IsItem(parcel)) {
             for (const auto& item : player.AddItem(parcel.value, parcel.quantity, parcel.sender)) added.push_back(item);
         } else {
-            player.Grant({parcel.type, 1, parcel.quantity}, {JewelUsePlace::Post, parcel.sender});
+            player.Grant({parcel.type, 1, IsNamed(parcel) ? parcel.value : parcel.quantity},
+                         {JewelUsePlace::Post, parcel.sender});
         }
         const int amount = parcel.quantity;
         auto& received = reply->receive_info->receive_items;
@@ -318,7 +321,13 @@ const SetUpAction PostWelcomeAction("post-welcome", [](Request& request, const s
 const SetUpAction PostAction("post", [](Request& request, const std::vector<std::string>& arguments) {
     const Player player(request);
     PostBox& box = OpenBox(player);
+    // `post ITEM [QUANTITY [TIMES]]`, `post CURRENCY [AMOUNT [TIMES]]`, or `post Costume ID`.
     const auto currency = ParseEnum<DataType>(arguments.at(0));
+    if (currency == DataType::Costume) {
+        box.parcels.push_back({++box.lastId, DataType::Costume, std::stoi(arguments.at(1)), 1, RestrictRoute::Reward,
+                               "Farm Office", request.now, 0});
+        return;
+    }
     const int item = currency ? 0 : std::stoi(arguments.at(0));
     if (!currency) ItemMaster(item);
     const int quantity = arguments.size() > 1 ? std::stoi(arguments[1]) : 1;
