@@ -82,7 +82,23 @@ Routine ModalReward::OnStart(Ref<SceneArgument> args) {
     _SetupRewards(RewardType::Fix);
     _SetupRewards(RewardType::Random);
     canvas->Require("no_item")->SetActive(_fixList.empty() && _randomList.empty());
+    _FitWindow();
     canvas->SetActive(true);
+}
+
+// The window is made for the sure rewards alone; the luck row adds its height, and the window's centre stays put.
+void ModalReward::_FitWindow() {
+    const auto random = Require("RandomReward");
+    if (!random->IsActiveSelf()) return;
+    // Five by luck fill one row of the grid; the second, empty, goes.
+    if (CountOf(_randomList) <= RandomNum / 2) {
+        const auto grid = random->Require("Grid");
+        const float rowGone = grid->Size().y - CellHeight;
+        grid->SetSize(grid->Size() - Vec2(0, rowGone));
+        random->SetSize(random->Size() - Vec2(0, rowGone));
+    }
+    const auto window = Require("Window");
+    window->SetSize(window->Size() + Vec2(0, random->Size().y + RowSpacing));
 }
 
 void ModalReward::_SetupRewards(RewardType type) {

@@ -54,12 +54,17 @@ public:
     static constexpr auto CanvasName = "CV_modal_quest_ui_02";
     static constexpr int FixNum = 5;
     static constexpr int RandomNum = 10;
+    // The spacing of the window's column of rows.
+    static constexpr float RowSpacing = 10;
+    // A reward cell's height in the luck grid.
+    static constexpr float CellHeight = 146;
 
     static void Create(const Ref<QuestData>& data, const Ref<ThumbnailManager>& thumbMgr);
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void _SetupRewards(RewardType type);
+    void _FitWindow();
     void _ActionPress(int type, int index);
     void _SceneDelete();
     void OnDestroy() override;

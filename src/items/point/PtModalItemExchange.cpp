@@ -1,12 +1,17 @@
 #include "items/point/PtModalItemExchange.h"
 
 #include "actions/CraftActions.h"
+#include "common/Localize.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
+#include "data/UISortOrder.h"
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserProfile.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/RawImage.h"
 #include "texts/Common.h"
@@ -57,7 +62,25 @@ Routine PtModalItemExchange::OnStart(Ref<SceneArgument>) {
     SetPushButon(BtnClose, Bind(this, &PtModalItemExchange::BtnFuncClose), CanvasName);
     SetPushButon(BtnYameru, Bind(this, &PtModalItemExchange::BtnFuncClose), PartsBtnGroup);
     SetPushButon(BtnBuy, Bind(this, &PtModalItemExchange::BtnFuncExcahnge), BtnBuyTop);
+    // The grey covers say why they wait, where a tap on them went unanswered.
+    for (const char* cover : {BtnBuyOff, BtnLayoutOff})
+        if (const auto button = GetGameObject(cover)->GetComponent<Button>())
+            button->onClick.Add(this, Bind(this, [this] {
+                                    GameManager::PlaySE(MrlSE::se0003);
+                                    Parts::UI::UICommonMessage::Create(GreyReason(), {}, UISortOrder::MessageOnModal);
+                                }));
     InitInfoObject();
+    // A word over the window leaves the points held, the cost and the balance or the shortfall in sight.
+    Parts::UI::UICommonMessage::KeepInSight(this, [self = Handle<PtModalItemExchange>(this)] {
+        std::optional<Parts::UI::WordSight> sight;
+        const auto canvas = self ? self->GetGameObject(CanvasName) : nullptr;
+        if (!canvas || !canvas->IsActive()) return sight;
+        sight.emplace();
+        for (const char* name : {PartsTotalPoint, PartsIconPrice, PartsWarning, PartsUsePoint})
+            sight->Keep(self->GetGameObject(name).Get());
+        for (const char* name : {PartsBtnGroup, PartsTtlBar}) sight->Avoid(self->GetGameObject(name).Get());
+        return sight;
+    });
     SetItemInfo();
     InitDropdown();
     UpdatePageInfo();
@@ -156,6 +179,14 @@ void PtModalItemExchange::UpdatePageInfo() {
     const bool isDisabled = IsDisabled(after, *_itemData, profile.warehouseNum, profile.warehouseMax);
     SetActiveObject(_pageInfo->obj_btn_layout_off, isDisabled);
     SetActiveObject(_pageInfo->obj_btn_buy_off, isDisabled);
+}
+
+std::string PtModalItemExchange::GreyReason() const {
+    const UserProfile& profile = *GameManager::UserData->Profile;
+    if (profile.point - _itemGetCnt * _usePoint < 0) return GetGameText(EXCHANGE_ITEM_WARNING);
+    if (_itemData->numLimited >= 1 && _itemData->numLimited - _itemData->numMake <= 0)
+        return Localize("この交換はもう在庫がありません。");
+    return Localize("倉庫がいっぱいです。空きを作ってから交換してください。");
 }
 
 void PtModalItemExchange::SelectGetCnt(int idx) {

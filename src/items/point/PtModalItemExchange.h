@@ -91,6 +91,7 @@ private:
     void BtnFuncExcahnge();
     Routine ConnectFunc_Exchange();
     void BtnFuncClose();
+    std::string GreyReason() const;
     void EndFunc_CloseExhange(bool isExchange, std::string msg, bool isErr);
 
     static inline Ref<UserCraftItem> _itemData;

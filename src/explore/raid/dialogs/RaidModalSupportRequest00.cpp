@@ -34,6 +34,14 @@ RaidModalSupportRequest00::CallChoice RaidModalSupportRequest00::CanCall(bool is
     return {base && (callType == 1 || callType == 3), base && (callType == 2 || callType == 3) && inGuild};
 }
 
+std::string RaidModalSupportRequest00::NoUserCallWords(bool isCallHelp, int entryNum, int entryMax, int callType) {
+    if (!isCallHelp) return Localize("助けを呼べるのは、レイドボスを見つけた人だけです（呼び方ごとに1回）");
+    if (entryNum >= entryMax) return Localize("このレイドボスにはもうこれ以上参加できません");
+    if (callType == 2)
+        return Localize("このレイドボスに呼べるのはギルドのなかまだけです。ほかのプレイヤーは呼べません。");
+    return Localize("このレイドボスにはほかのプレイヤーを呼べません");
+}
+
 Routine RaidModalSupportRequest00::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
     const auto guild = Make<Parts::ActionGuild>(GameManager::UserData->Profile);
@@ -61,7 +69,19 @@ Routine RaidModalSupportRequest00::OnStart(Ref<SceneArgument> args) {
     SetActiveObject(BtnNameGuildOff, !choice.guild);
     SetActiveObject(BtnNameOtherUserOff, !choice.otherUsers);
     if (!choice.guild) SetPushButon(BtnNameGuildOff, Bind(this, &RaidModalSupportRequest00::_TellNoGuildCall));
+    _noUserCallWords =
+        NoUserCallWords(enter->isCallHelp, boss->EntryNum(), boss->EntryMaxNum(), boss->MstRaidboss->callType);
     if (!choice.otherUsers) SetPushButon(BtnNameOtherUserOff, Bind(this, &RaidModalSupportRequest00::_TellNoUserCall));
+    // A grey choice's word stands clear of the question and of both choices.
+    Parts::UI::UICommonMessage::KeepInSight(this, [self = Handle<RaidModalSupportRequest00>(this)] {
+        std::optional<Parts::UI::WordSight> sight;
+        const auto canvas = self ? self->GetGameObject(CanvasName) : nullptr;
+        if (!canvas || !canvas->IsActive()) return sight;
+        sight.emplace();
+        for (const char* name : {"TX_question", "Choices"}) sight->Keep(self->GetGameObject(name).Get());
+        for (const char* name : {"Buttons", "Ribbon"}) sight->Avoid(self->GetGameObject(name).Get());
+        return sight;
+    });
     SetPushButon(BtnNameNotSend, Bind(this, &RaidModalSupportRequest00::BtnFuncNotSend));
     SetPushButon(BtnNameClose, Bind(this, &RaidModalSupportRequest00::BtnFuncClose));
     SetInfoData();
@@ -95,8 +115,7 @@ void RaidModalSupportRequest00::_TellNoGuildCall() {
 
 void RaidModalSupportRequest00::_TellNoUserCall() {
     GameManager::PlaySE(MrlSE::se0003);
-    Parts::UI::UICommonMessage::Create(Localize("このレイドボスにはほかのプレイヤーを呼べません"), {},
-                                       GetNextSortOrder());
+    Parts::UI::UICommonMessage::Create(_noUserCallWords, {}, GetNextSortOrder());
 }
 
 Routine RaidModalSupportRequest00::ConnectCallHelp(Parts::ActionRaid::CallType callType) {

@@ -25,6 +25,8 @@ public:
     };
     // Whom a boss lets the player call: callType 1 other players, 2 the guild, 3 both.
     static CallChoice CanCall(bool isCallHelp, int entryNum, int entryMax, int callType, bool inGuild);
+    // Why other players cannot be called, by the first part of that rule that fails.
+    static std::string NoUserCallWords(bool isCallHelp, int entryNum, int entryMax, int callType);
 
     static void Create(Handle<ExploreEventManager> manager, int sortOrder);
 
@@ -41,6 +43,7 @@ private:
     void _ToRematch();
     void _TellNoGuildCall();
     void _TellNoUserCall();
+    std::string _noUserCallWords;
 
     bool _inGuild = false;
 

@@ -44,14 +44,12 @@ void RaidModalSupportRequest03::SetInfoData() {
     if (const auto button = GetPart<Button>(BtnNameOtherUser)) {
         button->SetInteractable(canCall);
         // The grey Other players says why, where a tap went unanswered.
-        const bool isFull = boss->EntryNum() >= boss->EntryMaxNum();
+        const std::string words = RaidModalSupportRequest00::NoUserCallWords(
+            enter->isCallHelp, boss->EntryNum(), boss->EntryMaxNum(), boss->MstRaidboss->callType);
         if (!canCall)
-            button->onRefusedClick.Add(this, Bind(this, [this, isFull] {
+            button->onRefusedClick.Add(this, Bind(this, [this, words] {
                                            GameManager::PlaySE(MrlSE::se0003);
-                                           Parts::UI::UICommonMessage::Create(
-                                               Localize(isFull ? "このレイドボスにはもうこれ以上参加できません"
-                                                               : "このレイドボスにはほかのプレイヤーを呼べません"),
-                                               {}, GetNextSortOrder());
+                                           Parts::UI::UICommonMessage::Create(words, {}, GetNextSortOrder());
                                        }));
     }
     _modalcanvas->Owner()->SetActive(true);

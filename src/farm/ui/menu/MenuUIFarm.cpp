@@ -119,7 +119,7 @@ void MenuUIFarm::_SetupButtons() {
         const auto button = _buttons[entry.type] = Require<Button>(entry.buttonName);
         _clickEvents->AddClick(ClickLayer, button, Bind(this, [this, entry] { return _OnEntry(entry); }));
     }
-    // The server opens the exchange with the first exchange points: until then its grey button says so.
+    // The server opens the exchange with the first exchange points: until then its grey button says where they come.
     _buttons.at(SelectType::PointExchange)->onRefusedClick.Add(this, Bind(this, &MenuUIFarm::_OnExchangeShut));
 }
 
@@ -128,7 +128,10 @@ void MenuUIFarm::_OnExchangeShut() {
         GameManager::UserData->Tutorial->IsLock(Tutorial::LockNo::PointExchange))
         return;
     GameManager::PlaySE(MrlSE::se0003);
-    UICommonMessage::Create(Localize("ポイントを獲得するとポイント交換が開きます。"), {}, UISortOrder::MessageOnModal);
+    UICommonMessage::Create(
+        Localize("交換ポイントはポストボックスに届くプレゼントや報酬で手に入り、最初のポイントでポイント交換が開きます"
+                 "。中の「ポイントをためる」では作物や木材もポイントにできます。"),
+        {}, UISortOrder::MessageOnModal);
 }
 
 // ---- The selection
