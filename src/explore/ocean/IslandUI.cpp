@@ -394,11 +394,12 @@ void IslandUI::_SetOceanPanel() {
     SetTextMesh("TX_haveNum", GetGlassesMax(master->oceanId), OceanPanel);
     SetTextMesh("TXM_mapNum", std::to_string(charts), "BTN_search", OceanPanel);
     SetActiveObject("BTN_search_off", charts <= 0 || ocean->is_complete, OceanPanel);
-    // A chart held for another sea is no chart for this one, and a sea with nothing left wants none.
-    const char* offMain = ocean->is_complete   ? "全ての島を発見しました"
-                          : _HoldsOtherChart() ? "この海には別の海図が必要です"
-                                               : "海図がありません";
-    const char* offSub = ocean->is_complete ? "もう探す島はありません" : "マーケットで買えます";
+    // A chart held for another sea is no chart for this one, and a sea with nothing left wants none. Without a chart
+    // it still reads as the search, so that the player sees how islands are found and what it waits for.
+    const char* offMain = ocean->is_complete ? "全ての島を発見しました" : "探す";
+    const char* offSub = ocean->is_complete   ? "もう探す島はありません"
+                         : _HoldsOtherChart() ? "この海には別の海図が必要です"
+                                              : "海図が必要です（マーケットで買えます）";
     SetTextMesh("TX_offMain", Localize(offMain), OceanPanel);
     SetTextMesh("TX_offSub", Localize(offSub), OceanPanel);
     for (const auto* name : {"BTN_Binoculars", "BTN_reset", "BTN_detail"})
