@@ -168,6 +168,7 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     SetPushButon("otakaraComp", Bind(this, &IslandUI::btnFuncReward));
     // The chart's compass is a part of the sea: a tap on it is one on the water round the flags.
     SetPushButon("BTN_compass", Bind(this, &IslandUI::TouchNoFlags));
+    SetPushButon("IMG_boat", Bind(this, &IslandUI::_TellWhereTheBoatSails));
     SetPushButon("BTN_Guide_R", Bind(this, &IslandUI::PushGuideBtn), true);
     SetPushButon("BTN_Guide_L", Bind(this, &IslandUI::PushGuideBtn), false);
     SetSceneDeleteCallback(SceneName);
@@ -175,6 +176,7 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     SetTouchAction_CanselTouch(Bind(this, &IslandUI::TouchNoFlags));
     SetTouchAction_Flic(Bind(this, &IslandUI::FlickFunc));
     SetTouchImg(std::vector<std::string>(flagList.begin(), flagList.end()));
+    SetTouchImg(SeaName);
 
     const bool isRaidEvent = OceanRules::IsRaidEventOpen();
     for (const auto* panel : {OceanPanel, IslandPanel}) {
@@ -313,6 +315,7 @@ void IslandUI::_SetFlags() {
     _objInfo.ShineList.clear();
     _objInfo.Island_Find = 0;
     const auto slots = GetGameObject("cv_select_area", CanvasName);
+    SetTouchDataNo(SeaName, NoPoint, Below(slots));
     // A complete sea has searched all its water: its empty slots must not look as if they still hid an island.
     const auto shown = _oceanInfo.GetSelOcean();
     const bool isCharted = shown && shown->is_complete;
@@ -391,11 +394,12 @@ void IslandUI::_SetOceanPanel() {
     SetTextMesh("TX_haveNum", GetGlassesMax(master->oceanId), OceanPanel);
     SetTextMesh("TXM_mapNum", std::to_string(charts), "BTN_search", OceanPanel);
     SetActiveObject("BTN_search_off", charts <= 0 || ocean->is_complete, OceanPanel);
-    // A chart held for another sea is no chart for this one, and a sea with nothing left wants none.
-    const char* offMain = ocean->is_complete   ? "全ての島を発見しました"
-                          : _HoldsOtherChart() ? "この海には別の海図が必要です"
-                                               : "海図がありません";
-    const char* offSub = ocean->is_complete ? "もう探す島はありません" : "マーケットで買えます";
+    // A chart held for another sea is no chart for this one, and a sea with nothing left wants none. Without a chart
+    // it still reads as the search, so that the player sees how islands are found and what it waits for.
+    const char* offMain = ocean->is_complete ? "全ての島を発見しました" : "探す";
+    const char* offSub = ocean->is_complete   ? "もう探す島はありません"
+                         : _HoldsOtherChart() ? "この海には別の海図が必要です"
+                                              : "海図が必要です（マーケットで買えます）";
     SetTextMesh("TX_offMain", Localize(offMain), OceanPanel);
     SetTextMesh("TX_offSub", Localize(offSub), OceanPanel);
     for (const auto* name : {"BTN_Binoculars", "BTN_reset", "BTN_detail"})
@@ -527,6 +531,13 @@ void IslandUI::_TellHowToSearch() {
                         : _HoldsOtherChart()                              ? "この海の島は、この海の海図で探せます"
                                              : "霧の向こうの島は、海図で探せます\n海図はマーケットで買えます";
     UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
+}
+
+// The boat on the chart sails to the islands found; before there is one, the way to one is the search.
+void IslandUI::_TellWhereTheBoatSails() {
+    if (_objInfo.Island_Find <= 0) return _TellHowToSearch();
+    UICommonMessage::Create(Localize("見つけた島へは船で行けます\n島の旗をタップすると上陸できます"), {},
+                            OceanRules::CommonMessageOrder);
 }
 
 // The grey "+1 spyglass" says why no more can be chosen: none held, every one held chosen, or the chance full.

@@ -25,6 +25,8 @@ public:
     // By flag number: unknown sea, found, new, cleared, treasure complete.
     static constexpr std::array<std::string_view, 5> flagList{"IMG_unkown", "IMG_flag_normal", "IMG_flag_new",
                                                               "IMG_flag_clear", "IMG_flag_complete"};
+    // The water under the slots, which answers a tap as the unknown sea does.
+    static constexpr auto SeaName = "IMG_sea";
 
     static inline Ref<ActionGetOceanArea::ActionResult> _oceanResult;
 
@@ -103,6 +105,7 @@ private:
     void TouchFlags(int islandNo);
     void TouchNoFlags();
     void _TellHowToSearch();
+    void _TellWhereTheBoatSails();
     void _TellWhyNoMoreGlass();
     void _TellNoGlassChosen();
     void _TellWhyNoSearch();
