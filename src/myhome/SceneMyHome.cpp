@@ -1,7 +1,10 @@
 #include "myhome/SceneMyHome.h"
 
+#include "common/Localize.h"
 #include "core/ClickEvents.h"
 #include "core/Screens.h"
+#include "core/dialogs/UICommonMessage.h"
+#include "core/scenes/SceneModal.h"
 #include "data/UISortOrder.h"
 #include "data/user/UserData.h"
 #include "farm/Farm.h"
@@ -20,6 +23,8 @@ REGISTER_COMPONENT(SceneMyHome);
 namespace {
 
 constexpr int BtnLayerNone = -1;
+// Between the last tab and the help button that closes their row, in screen points.
+constexpr float HelpGap = 8;
 constexpr std::array TabToggles{"TG_Category01", "TG_Category02", "TG_Category03"};
 constexpr std::array ContentNames{Conf::ContentAvatarName, "contents_equipment", "contents_item_kouka"};
 
@@ -74,6 +79,10 @@ Routine SceneMyHome::OnStart(Ref<Scenes::SceneArgument> args) {
         content->SetScene(this);
         _contents.push_back(content);
     }
+    _help = _canvasTop->Require("Top/BTN_Help");
+    _helpByFigure = _help->AnchoredPosition();
+    ::MrlApp::Parts::UI::UICommonMessage::KeepInSight(
+        this, [scene = Handle<SceneMyHome>(this)] { return scene ? scene->_WordSight() : std::nullopt; });
 
     _canvasTop->SetActive(true);
     Farm::FarmFadeIn();
@@ -114,6 +123,8 @@ Routine SceneMyHome::_TabChange(TabType changeTabType) {
 
     const auto next = _Content(changeTabType);
     if (!next) co_return;
+    // It stood clear of the board it was said over, not of the next one; it has been read by the time of the tap.
+    ::MrlApp::Parts::UI::UICommonMessage::Withdraw(Localize("新しい見た目を保存しました。"));
     co_await next->ContentEnable(true);
     if (const auto current = _Content(_currentTabType)) {
         co_await current->ContentEnable(false);
@@ -124,6 +135,40 @@ Routine SceneMyHome::_TabChange(TabType changeTabType) {
         }
     }
     _currentTabType = changeTabType;
+    _PlaceHelp(changeTabType);
+}
+
+// By the figure's head on the dress-up; the other tabs have no figure, so there it would float alone in the sky, and
+// it closes the row of tabs instead.
+void SceneMyHome::_PlaceHelp(TabType current) {
+    if (!_help) return;
+    if (current == TabType::Avatar) return _help->SetAnchoredPosition(_helpByFigure);
+    // A mode that offers one tab shows only its toggle.
+    Handle<SceneObject> last;
+    for (const auto* name : TabToggles) {
+        if (const auto toggle = _canvasTop->Find(std::string("Top/Tabs/") + name); toggle && toggle->IsActiveSelf())
+            last = toggle;
+    }
+    if (!last) return;
+    const Rect tab = last->WorldRect();
+    const Rect help = _help->WorldRect();
+    const Vec2 to(tab.Max().x + HelpGap - help.x, tab.y + (tab.height - help.height) / 2 - help.y);
+    _help->SetAnchoredPosition(_help->AnchoredPosition() + _help->Parent()->ToLocal(to) - _help->Parent()->ToLocal({}));
+}
+
+// "Your new look was saved." is said as dress-up goes, over the tab that comes: it stands clear of that tab's board,
+// where it covered a slot's "Choose an accessory.".
+std::optional<::MrlApp::Parts::UI::WordSight> SceneMyHome::_WordSight() const {
+    // A dialog over the room, as the accessory picker, keeps its words where it says them.
+    if (_isClosed || !_canvasTop || !SceneModal::Modals().empty()) return std::nullopt;
+    for (const auto& content : _contents) {
+        if (!content || content->TabType() == TabType::Avatar || !content->Owner()->IsActive()) continue;
+        ::MrlApp::Parts::UI::WordSight sight;
+        sight.Keep(content->Owner()->Find("Board").Get());
+        for (const char* name : {"Top/BTN_Home", "Top/Tabs", "Top/BTN_Help"}) sight.Avoid(_canvasTop->Find(name).Get());
+        return sight;
+    }
+    return std::nullopt;
 }
 
 Routine SceneMyHome::OnHome() {

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "common/Prelude.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/scenes/SceneRoot.h"
 #include "myhome/ISceneMyHome.h"
 
@@ -41,11 +42,15 @@ private:
     Routine _OnTabClick(std::any tab);
     Handle<ContentBase> _Content(TabType tab) const;
     void _SetToggles(TabType current);
+    void _PlaceHelp(TabType current);
+    std::optional<::MrlApp::Parts::UI::WordSight> _WordSight() const;
 
     Ref<MyHome::SceneArgument> _sceneArgument;
     TabType _currentTabType = TabType::None;
     Ref<Parts::ClickEvents> _clickEvents;
     Handle<SceneObject> _canvasTop;
+    Handle<SceneObject> _help;
+    Vec2 _helpByFigure;
     std::vector<Handle<ContentBase>> _contents;
     bool _isTabChange = false;
     bool _isClosed = false;

@@ -169,15 +169,17 @@ Routine ExploreEventManager::ShowTreasureSetComplete() {
     _isTreasureSetTold = true;
     const auto island = GetActionExplore()->GetMstIsland();
     if (!island) co_return;
-    std::string text = GetGameText(TextLabel::ISTEXT_TREASURE_COMPLETE_TITLE, Trd);
+    // On the banner that told the find: a dialog would stop a voyage that sails by itself. The moment and its reward
+    // each have a banner of their own, so that both read at the banner's size; the second comes once the first has
+    // slid away.
+    SetMenuEventMessage(GetGameText(TextLabel::ISTEXT_TREASURE_COMPLETE_TITLE, Trd), 1.6f);
+    co_await ExploreMgr()->WaitTimeScaleToSec(2.4f);
     const auto& prize = *island->RewardItem;
-    if (const auto reward = Utility::GetUtilityItemData(prize.type, prize.value, prize.quantity, true)) {
-        text += " " + ReplaceTextName(GetGameText(TextLabel::ISTEXT_TREASURE_COMPLETE_REWARD, Trd), reward->Name);
-        // The banner names the reward and its post box: Finish need not say it again.
-        SetTreasureSetPostedTold();
-    }
-    // On the banner that told the find, as long again: a dialog would stop a voyage that sails by itself.
-    SetMenuEventMessage(text, 3);
+    const auto reward = Utility::GetUtilityItemData(prize.type, prize.value, prize.quantity, true);
+    if (!reward) co_return;
+    SetMenuEventMessage(ReplaceTextName(GetGameText(TextLabel::ISTEXT_TREASURE_COMPLETE_REWARD, Trd), reward->Name), 3);
+    // The banner names the reward and its post box: Finish need not say it again.
+    SetTreasureSetPostedTold();
     co_await ExploreMgr()->WaitTimeScaleToSec(3);
 }
 

@@ -13,6 +13,7 @@
 #include "data/user/UserFarmItem.h"
 #include "explore/actions/ActionExplore.h"
 #include "explore/battle/BattleRecords.h"
+#include "explore/battle/BattleRules.h"
 #include "explore/dialogs/EpModalExploreEnd.h"
 #include "explore/scene/ExploreEventManager.h"
 #include "explore/scene/ExploreMenu.h"
@@ -37,14 +38,21 @@ constexpr int EffectWaitFrames = 300;
 
 bool IsRecoveryUse(int type) { return type >= ToInt(FarmItemUseType::RecoveryHpFixed) && type <= 12; }
 
-// The rules refuse a care item with one word whatever the cause; a companion whose HP is full, on which a healing item
-// would do nothing, is the cause a player meets most, and is said. Every other refusal reads through the catalogue.
-std::string WhyNotUsed(const std::string& message, int targetId, const std::vector<Handle<PartsBattlePartner>>& party) {
+// The rules refuse a care item with one word whatever the cause. The causes a player meets are said: a companion that
+// has fainted, which only a revival item wakes, one that has not, which a revival item would not touch, and one whose
+// HP is full, on which a healing item would do nothing. Every other refusal reads through the catalogue.
+std::string WhyNotUsed(const std::string& message, int useType, int targetId,
+                       const std::vector<Handle<PartsBattlePartner>>& party) {
     if (message != "使用できません") return Localize(message);
+    const bool isRevival =
+        useType == ToInt(FarmItemUseType::RevivalFixed) || useType == ToInt(FarmItemUseType::RevivalRate);
     for (const auto& partner : party) {
         const auto unit = partner ? partner->otomoData : nullptr;
-        if (unit && unit->objectId == targetId && unit->Vit->cur >= unit->Vit->Max())
-            return Localize("HPが満タンなので使用できません");
+        if (!unit || unit->objectId != targetId) continue;
+        const bool hasFainted = Parts::BattleRules::IsWeak(*unit);
+        if (isRevival && !hasFainted) return Localize("気絶していないので使用できません");
+        if (!isRevival && hasFainted) return Localize("気絶しているので使用できません");
+        if (!isRevival && unit->Vit->cur >= unit->Vit->Max()) return Localize("HPが満タンなので使用できません");
     }
     return Localize(message);
 }
@@ -209,7 +217,8 @@ Routine ExploreEventManager::ConnectUseItem(Ref<UserFarmItem> item, int targetId
     if (result->ResultCode == MirrelActionResultCode::NgNotUsed) {
         std::string message = result->Message;
         if (const auto cut = message.find('\n'); cut != std::string::npos) message = message.substr(cut + 1);
-        Parts::UI::UICommonMessage::Create(WhyNotUsed(message, targetId, partyOtomo), {}, ErrModalOrder);
+        Parts::UI::UICommonMessage::Create(WhyNotUsed(message, GetItemUseType(item), targetId, partyOtomo), {},
+                                           ErrModalOrder);
         BtlActList_Clear();
         step = Explorefunc::ItemUseErr;
     } else if (result->IsOk()) {

@@ -89,9 +89,9 @@ void ModalItemDetail::_ShowPossession(bool isShown) {
     const int count = _sceneArg->IsExplore ? _sceneArg->DataList.front()->GetQuantitiy()
                                            : GameManager::UserData->Farm->GetWarehouseItemHaveNum(_Entry()->GetId());
     Require<Text>("TX_haveNum")->SetText(std::to_string(count));
-    // What the warehouse holds is named as its list names it; what a voyage carries keeps the window's own word.
-    if (!_sceneArg->IsExplore)
-        Require<Text>("TX_have")->SetText(Utility::GetCommonText(TextLabel::COMMON_THUMBNAIL_INFO_WAREHOUSE));
+    // Named as the warehouse list names it, on a voyage too: what she carries there is the warehouse's, less what
+    // the voyage has used.
+    Require<Text>("TX_have")->SetText(Utility::GetCommonText(TextLabel::COMMON_THUMBNAIL_INFO_WAREHOUSE));
 }
 
 void ModalItemDetail::_ShowIcons(const Ref<FarmItem>& master, const Ref<UserFarmItem>& owned) {

@@ -494,6 +494,30 @@ void OneSize(Journey& journey, Arguments& arguments) {
     });
 }
 
+// Every visible text at or below it draws at its own size: best fit shrank none of them to fit, as a banner's words
+// that read at half its size. With `once` it looks at the screen as it stands: a wait would pass once the next,
+// shorter words came.
+void OwnSize(Journey& journey, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const bool isOnce = arguments.Take("once");
+    const auto shrunk = [path]() -> std::string {
+        bool isAny = false;
+        for (const Handle<SceneObject>& object : View::Find(path)) {
+            for (const Handle<Text>& text : object->GetComponentsInChildren<Text>()) {
+                if (text->GetText().empty() || !UiQuery::IsVisible(*text->Owner())) continue;
+                isAny = true;
+                const float drawn = text->Layout().FontSize();
+                if (drawn < text->fontSize - 0.5f)
+                    return fmt::format("\"{}\" draws at {:.1f} of its {:.1f}", text->ShownText(), drawn,
+                                       text->fontSize);
+            }
+        }
+        return isAny ? "" : "no words are visible there";
+    };
+    if (!isOnce) return journey.Await(shrunk);
+    if (const std::string found = shrunk(); !found.empty()) throw Failure(path + ": " + found);
+}
+
 // Every visible text at or below the paths drawn in one hand: the same weight, and all outlined or none, as the words
 // of one row.
 void OneLook(Journey& journey, Arguments& arguments) {
@@ -921,6 +945,7 @@ const StepDefinition Steps[] = {
     {"fits PATH", Fits},
     {"lines PATH N", Lines},
     {"one-size PATH [PATH...]", OneSize},
+    {"own-size PATH [once]", OwnSize},
     {"one-look PATH [PATH...]", OneLook},
     {"one-ink PATH [PATH...]", OneInk},
     {"no-lone-word PATH", NoLoneWord},
