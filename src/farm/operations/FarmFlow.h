@@ -82,8 +82,10 @@ protected:
     bool _RemoveIfExpired(const Handle<PartsItem>& item) const;
     // Shows an action's changes on the farm.
     void _ShowChanges(const UpdateFarmItemList& updateFarmItems) const;
-    // Where the player's avatar would stand to work on it. A forced search always has an answer.
-    std::optional<PositionInt16> _FindApproach(const PartsItem& target, bool isForced) const;
+    // Where the player's avatar would stand to work on it. A forced search always has an answer. Where it stays after
+    // the work for the player to tap next, the cell that covers less of it comes first.
+    std::optional<PositionInt16> _FindApproach(const PartsItem& target, bool isForced,
+                                               bool isTargetKeptInSight = false) const;
     // Its IntArgument is 1 after a walk that was cancelled.
     // The view follows the player's avatar, and keeps what she goes to work on in sight.
     Signal _WalkTo(const Handle<PartsAvatar>& avatar, PositionInt16 cell, const Handle<PartsItem>& target) const;

@@ -164,7 +164,8 @@ Routine AttachMode::_ExecuteAttach() {
 
 Routine AttachMode::_Attach() {
     const FarmTouchBlock block;
-    if (const auto cell = _FindApproach(*_target, true)) co_await _WalkTo(Items().GetMyAvatar(), *cell, _target);
+    // A ripened crop is tapped next where it stands, so he works from where he leaves it in sight.
+    if (const auto cell = _FindApproach(*_target, true, true)) co_await _WalkTo(Items().GetMyAvatar(), *cell, _target);
 
     const int sourceId = _source->assetId;
     const std::string sourceName = _source->Name();

@@ -4,6 +4,7 @@
 #include "data/master/FarmItem.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
+#include "farm/world/items/PartsGrid.h"
 #include "farm/world/items/PartsItemDummy.h"
 #include "texts/Farm.h"
 
@@ -59,7 +60,10 @@ bool PreviewMode::_DoesPreviewFit() const {
 bool PreviewMode::_FitsOrSaysWhy() const {
     if (_DoesPreviewFit()) return true;
     if (const auto& preview = _Preview(); preview && preview->IsValid()) {
-        _Toast(_Text(TextLabel::FARM_PUT_NOT_HERE));
+        // Where some squares show yellow, the word says what the two colours mean.
+        const auto& grid = preview->GetGrid();
+        const bool isPartly = grid && !grid->GetData().Flag && !grid->GetData().IsAll;
+        _Toast(_Text(isPartly ? TextLabel::FARM_PUT_NOT_HERE_SOME : TextLabel::FARM_PUT_NOT_HERE));
         GameManager::PlaySE(MrlSE::se0003);
     }
     return false;

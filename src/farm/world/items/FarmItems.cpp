@@ -642,6 +642,40 @@ int FarmItems::MyAvatarHiddenAt(int gridX, int gridY) {
     return hidden;
 }
 
+int FarmItems::MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item) {
+    if (!_myAvatar || !_myAvatar->IsValid() || !item.IsValid()) return 0;
+    DepthKey her = DepthKey::Of(*_myAvatar, 0);
+    her.x1 = static_cast<std::int16_t>(gridX + her.x1 - her.x0);
+    her.y1 = static_cast<std::int16_t>(gridY + her.y1 - her.y0);
+    her.x0 = static_cast<std::int16_t>(gridX);
+    her.y0 = static_cast<std::int16_t>(gridY);
+    // Drawn in front of her, it shows over her wherever she stands.
+    if (DepthSort::Compare(DepthKey::Of(item, 0), her) < 0) return 0;
+
+    const Vec2 here = _myAvatar->GetPos();
+    const Vec2 shift =
+        FarmTools::GridToPosItem(gridX, gridY, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
+        here;
+    std::vector<Rect> figure;
+    for (const Rect& picture : ShownFigure(*_myAvatar->Owner())) {
+        if (glm::distance(picture.Center(), here) <= FarWorld)
+            figure.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
+    }
+    int covered = 0;
+    for (const auto& picture : item.Owner()->GetComponentsInChildren<MeshRenderer>()) {
+        const Rect bounds = picture->WorldBounds();
+        if (bounds.IsEmpty()) continue;
+        for (int i = 0; i < Samples; ++i) {
+            for (int j = 0; j < Samples; ++j) {
+                const Vec2 point{bounds.x + (i + 0.5f) / Samples * bounds.width,
+                                 bounds.y + (j + 0.5f) / Samples * bounds.height};
+                if (std::ranges::any_of(figure, [&](const Rect& shown) { return shown.Contains(point); })) ++covered;
+            }
+        }
+    }
+    return covered;
+}
+
 std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
     return _ItemsNear(_myAvatar->GetGridX(), _myAvatar->GetGridY(), reach);
 }

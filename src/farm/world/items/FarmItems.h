@@ -166,6 +166,9 @@ public:
     // How much of her would be hidden on that cell, by so many points of her pictures that something drawn in front
     // of her there would show over.
     int MyAvatarHiddenAt(int gridX, int gridY);
+    // How much of the item she would cover on that cell, by so many points of its pictures that she would be drawn
+    // over.
+    int MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item);
     // Where the placing's preview shows in the world, its pictures and its squares; nothing without one.
     std::vector<Rect> PreviewShown() const;
     // As she sets out, the view stays still while she shows where she goes, and what she goes to work on shows,
