@@ -162,10 +162,18 @@ std::optional<::MrlApp::Parts::UI::WordSight> SceneMyHome::_WordSight() const {
     // A dialog over the room, as the accessory picker, keeps its words where it says them.
     if (_isClosed || !_canvasTop || !SceneModal::Modals().empty()) return std::nullopt;
     for (const auto& content : _contents) {
-        if (!content || content->TabType() == TabType::Avatar || !content->Owner()->IsActive()) continue;
+        if (!content || !content->Owner()->IsActive()) continue;
         ::MrlApp::Parts::UI::WordSight sight;
-        sight.Keep(content->Owner()->Find("Board").Get());
         for (const char* name : {"Top/BTN_Home", "Top/Tabs", "Top/BTN_Help"}) sight.Avoid(_canvasTop->Find(name).Get());
+        // Dress-up's words, as "Nothing to undo yet", lay across her pigtail beside the middle: they keep clear of
+        // her and of the buttons under her.
+        if (content->TabType() == TabType::Avatar) {
+            sight.Keep(content->Owner()->Find("Stage").Get());
+            for (const char* name : {"BTN_nugu", "BTN_hanten", "BTN_modosu"})
+                sight.Avoid(content->Owner()->Find(name).Get());
+            return sight;
+        }
+        sight.Keep(content->Owner()->Find("Board").Get());
         return sight;
     }
     return std::nullopt;
