@@ -282,12 +282,16 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         for (const float sideways : aside)
             if (standAt(sideways, by)) return isShown;
     }
-    if (!isOnFarm) {
+    // Over a screen, or beside the tour's words over the open menu, which leave no band clear at its width on the farm.
+    if (!isOnFarm || !tourWords.empty()) {
         std::vector<Rect> avoid = avatar.frame;
-        for (const auto* pictures : {&avatar.shown, &avatar.preview})
-            for (const Rect& picture : *pictures)
+        const auto keepOff = [&avoid, gap](const std::vector<Rect>& pictures) {
+            for (const Rect& picture : pictures)
                 avoid.push_back({picture.x - gap, picture.y - gap, picture.width + 2 * gap, picture.height + 2 * gap});
-        avoid.insert(avoid.end(), tourWords.begin(), tourWords.end());
+        };
+        keepOff(avatar.shown);
+        keepOff(avatar.preview);
+        keepOff(tourWords);
         if (NarrowToClearPlace(*window, screen, room, avoid, scale)) return isShown;
     }
     if (!isShown) return false;
