@@ -43,7 +43,8 @@ bool NarrowToClearPlace(SceneObject& window, const Handle<SceneObject>& screen, 
         for (float x = room.x - drawn.x; drawn.x + x + drawn.width <= room.Max().x; x += PlacePitch) {
             for (float y = room.y - drawn.y; drawn.y + y + drawn.height <= room.Max().y; y += PlacePitch) {
                 const Vec2 shift{x, y};
-                if (best && glm::distance(drawn.Center() + shift, start) >= glm::distance(drawn.Center() + *best, start))
+                if (best &&
+                    glm::distance(drawn.Center() + shift, start) >= glm::distance(drawn.Center() + *best, start))
                     continue;
                 if (isClear({drawn.x + x, drawn.y + y, drawn.width, drawn.height})) best = shift;
             }
