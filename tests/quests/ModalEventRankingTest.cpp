@@ -53,7 +53,8 @@ TEST_F(ModalEventRankingTest, ARankThatIsNoNumberIsNotSearchedFor) {
     Type("7");
     Testing::Touches::Tap("BTN_search");
     Step(10);
-    EXPECT_THAT(server.TakeRequests(), ElementsAre("sm_event_rank.php"));
+    // The reply's word takes the place of the one still up, and may fetch its dialog too.
+    EXPECT_THAT(server.TakeRequests(), Contains("sm_event_rank.php").Times(1));
 }
 
 // A reply whose first hit lies outside its list of hits marks nothing and stays on its page.

@@ -8,6 +8,7 @@
 #include "core/scenes/SceneNode.h"
 #include "data/rules/Utility.h"
 #include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
@@ -88,7 +89,14 @@ void UICommonMessage::CreateOverMenu(const std::string& message, int sortOrder) 
 }
 
 void UICommonMessage::_Ask(const Ref<UICommonMessageArgument>& argument) {
+    argument->AskedAtPress = Platform::Input::DownCount();
     _waiting.push_back(argument);
+    // A second grey button tapped while the first one's word stood got no answer of its own until that had run its
+    // time. Words asked for by one tap, or that something waits on, still follow each other.
+    if (_addedGivesWay && argument->AskedAtPress > _addedAtPress && GameManager::GetSceneNode(SceneName)) {
+        _addedGivesWay = false;
+        GameManager::SceneDelete(SceneName);
+    }
     if (!_showing || _showing->IsDone()) _showing = StartRoutine(nullptr, _ShowInTurn());
 }
 
@@ -149,6 +157,8 @@ Routine UICommonMessage::_ShowInTurn() {
         const auto argument = _waiting.front();
         _waiting.pop_front();
         _addedMessage = argument->Message;
+        _addedGivesWay = !argument->CallbackEnd;
+        _addedAtPress = argument->AskedAtPress;
         GameManager::SceneAddFromAssetBundle(AssetBundleName, SceneName, argument, false, false);
     }
 }

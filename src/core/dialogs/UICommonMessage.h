@@ -17,6 +17,8 @@ struct UICommonMessageArgument : SceneArgument {
     int SortOrder;
     // The hub menu stays open under it, as under a refusal that speaks of what the open menu shows.
     bool IsMenuKept = false;
+    // The count of presses when it was asked for: a word a later tap asks for is that tap's answer.
+    std::int64_t AskedAtPress = 0;
 };
 
 // What a word said over a screen leaves in sight there: `kept`, what it speaks of, as her figure on an island's map
@@ -51,7 +53,8 @@ public:
 
     // While another message is loading or up this one waits for it to go, and its `actionEnd` runs once it
     // has been shown: messages show one at a time, in the order they were asked for. A word with no `actionEnd`
-    // that is up or waiting already is not said again.
+    // that is up or waiting already is not said again. One with no `actionEnd` that is up goes at once for a word
+    // that a later tap asks for, so that each tap's answer shows as it is tapped.
     static void Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder);
     // The same word without closing the hub menu, which any other scene's start folds: a refusal of a tap off what
     // the open menu shows must leave that menu there.
@@ -87,6 +90,9 @@ private:
     static inline Ref<Job> _showing;
     // The words of the last one added, which stands while the scene does.
     static inline std::string _addedMessage;
+    // Whether the one added gives way to a later tap's word: none waits on its end.
+    static inline bool _addedGivesWay = false;
+    static inline std::int64_t _addedAtPress = 0;
     struct Sight {
         Handle<Object> owner;
         SightOf sight;

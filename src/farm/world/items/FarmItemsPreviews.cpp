@@ -103,6 +103,43 @@ bool IsOffHer(const Footprint& cells, const Footprint& rings, const std::vector<
     return std::ranges::none_of(her, [&](const Rect& part) { return part.Overlaps(picture); });
 }
 
+// The ground that fences close round: the cells inside the box of each run of fence pieces that meet or nearly
+// meet, as a pen with a gate does. A lone row of fence closes round nothing.
+std::vector<Footprint> PensOf(const std::vector<Handle<PartsItem>>& items) {
+    std::vector<Footprint> pieces;
+    for (const auto& item : items) {
+        if (item && item->IsValid() && item->GetFenceNo() > 0) pieces.push_back(item->GetFootprint());
+    }
+    std::vector<Footprint> pens;
+    std::vector<bool> isTaken(pieces.size(), false);
+    for (std::size_t first = 0; first < pieces.size(); ++first) {
+        if (isTaken[first]) continue;
+        isTaken[first] = true;
+        std::vector<std::size_t> run{first};
+        int lowX = pieces[first].x, lowY = pieces[first].y;
+        int highX = pieces[first].LastX(), highY = pieces[first].LastY();
+        for (std::size_t next = 0; next < run.size(); ++next) {
+            const Footprint& piece = pieces[run[next]];
+            for (std::size_t other = 0; other < pieces.size(); ++other) {
+                const Footprint& near = pieces[other];
+                // A gap of one cell, a gate, still joins the run.
+                if (isTaken[other] || near.x > piece.LastX() + 2 || piece.x > near.LastX() + 2 ||
+                    near.y > piece.LastY() + 2 || piece.y > near.LastY() + 2)
+                    continue;
+                isTaken[other] = true;
+                run.push_back(other);
+                lowX = std::min(lowX, near.x);
+                lowY = std::min(lowY, near.y);
+                highX = std::max(highX, near.LastX());
+                highY = std::max(highY, near.LastY());
+            }
+        }
+        if (highX - lowX >= 2 && highY - lowY >= 2)
+            pens.push_back({lowX + 1, lowY + 1, highX - lowX - 1, highY - lowY - 1});
+    }
+    return pens;
+}
+
 Rect Union(const std::vector<Rect>& boxes) {
     Rect all;
     for (const Rect& box : boxes) all = all.IsEmpty() ? box : all.Union(box);
@@ -167,10 +204,19 @@ void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional
     // a bag of seeds showed only in part.
     const auto master = preview.GetFarmItem();
     const bool isLaidInRows = preview.IsGround() || (master && master->Attribute.isSeed);
+    // A pen is the animals' ground: seeds started there, at the view's middle, were sown among the hens with the
+    // chick standing on them. Only an animal starts inside one.
+    const bool isAnimal = master && master->Info.itemCategory == Types::Master::FarmItemType::ItemCategoryAnimal;
+    const std::vector<Footprint> pens = isAnimal ? std::vector<Footprint>{} : PensOf(_listItem);
+    const auto isInPen = [&](const Footprint& cells) {
+        return std::ranges::any_of(pens, [&](const Footprint& pen) {
+            return cells.x <= pen.LastX() && pen.x <= cells.LastX() && cells.y <= pen.LastY() && pen.y <= cells.LastY();
+        });
+    };
     const auto isSeen = [&](int x, int y) {
         if (!keepOff) return true;
         const Footprint cells = Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH());
-        if (_IsPreviewHiddenAt(cells)) return false;
+        if (_IsPreviewHiddenAt(cells) || isInPen(cells)) return false;
         if (isLaidInRows) return true;
         const Vec2 foot = FarmTools::GridToPosItem(x, y, preview.GetSizeW(), preview.GetSizeH(), isFlip);
         return std::ranges::none_of(_listItem, [&](const Handle<PartsItem>& item) {
