@@ -6,6 +6,7 @@
 #include "data/UISortOrder.h"
 #include "platform/anim/Tween.h"
 #include "platform/base/Screen.h"
+#include "platform/base/Timers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Text.h"
@@ -29,6 +30,8 @@ constexpr float FurtherReach = 1.5f;
 constexpr auto HintBarName = "IMG_HintBg";
 // How far inside the words' bottom right corner the hand's tip presses, in layout units.
 constexpr Vec2 HandInset{48, 24};
+// How far the highlight's frame is drawn outside the rectangle it is given, and a little more.
+constexpr float FrameOutset = 10;
 
 // The places that the words may take, on the reference screen, lie on a grid of this pitch.
 constexpr float PlacePitch = 8;
@@ -50,13 +53,24 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
 
 void GuideCtrl::OnCreate() {
     PointerEvents::Of(_bgObj)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnBackgroundTap(); }));
+    PointerEvents::Of(_bgObj)->onUp.Add(Bind(this, [this](const PointerEvent&) { _AnswerRelease(); }));
     // Under the guide Escape finds no button to press, and said nothing: it answers as a tap beside the target does.
     Platform::EscapeKey::onUnanswered.Add(Bind(this, [this] {
         if (_bgObj->IsActive()) _OnBackgroundTap();
     }));
 }
 
+void GuideCtrl::_AnswerRelease() {
+    if (!_isTapOk || !_isObjTouch || _isTargetScene) return;
+    _isReleaseAnswered = false;
+    StopAndClear(_releaseCheck);
+    _releaseCheck = AfterFrames(this, 1, Bind(this, [this] {
+                                    if (!_isReleaseAnswered) _OnBackgroundTap();
+                                }));
+}
+
 void GuideCtrl::_OnBackgroundTap() {
+    _isReleaseAnswered = true;
     if (_isTapOk && !_isObjTouch && !_isTargetScene) return _OnClick();
     // What lies under the guide (Water all, a plot) keeps still until the step's own target is tapped: say so,
     // where the tap seemed lost.
@@ -250,9 +264,12 @@ void GuideCtrl::_AimAtUI(bool isObjTouch) {
     // A target too small to hit would leave the player stuck.
     const Rect rect = _ObjectTargetUpdate();
     _isObjTouch = isObjTouch && rect.width > 1 && rect.height > 1;
-    if (_isObjTouch && !_isTargetScene)
+    if (_isObjTouch && !_isTargetScene) {
         _clickDisposable =
             PointerEvents::Of(Target)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnClick(); }));
+        _releaseDisposable =
+            PointerEvents::Of(Target)->onUp.Add(Bind(this, [this](const PointerEvent&) { _AnswerRelease(); }));
+    }
 }
 
 bool GuideCtrl::IsTargetShown() const {
@@ -272,6 +289,8 @@ void GuideCtrl::_StopFollowing() {
     _ObjectTargetUpdate = nullptr;
     _isObjTouch = _isTapOk = _isTargetScene = false;
     StopAndClear(_clickDisposable);
+    StopAndClear(_releaseDisposable);
+    StopAndClear(_releaseCheck);
     if (Target) TutorialFarm::StopWaitingForTap(*Target);
     GameManager::TutorialMgr()->SetTutoTapObjectCheckFunction(nullptr);
 }
@@ -299,7 +318,11 @@ void NormalGuideCtrl::OnTargetObjectUpdate() {
         }
     }
     const Vec2 corner = UiQuery::ScreenToLocal(*Owner(), framed.Min());
-    const Rect frame = Rect::Between(corner, UiQuery::ScreenToLocal(*Owner(), framed.Max()));
+    Rect frame = Rect::Between(corner, UiQuery::ScreenToLocal(*Owner(), framed.Max()));
+    // The frame is drawn round the rectangle: round Menu in the screen's corner it ran past the edges and was cut.
+    const Vec2 low = UiQuery::ScreenToLocal(*Owner(), {0, 0}), high = UiQuery::ScreenToLocal(*Owner(), Screen::Size());
+    const Rect screen = Rect::Between(glm::min(low, high) + FrameOutset, glm::max(low, high) - FrameOutset);
+    if (frame.Overlaps(screen)) frame = frame.Intersection(screen);
     _effectObj->SetLocalPosition(frame.Center());
     _effectObj->SetSize(frame.Size());
 }

@@ -38,7 +38,7 @@ public:
     // elsewhere they stay put, the step's own place first of all. Called each frame.
     void KeepTextClearOf(const std::vector<Rect>& figures, const std::vector<Rect>& keepClear);
     void SetIcon(IconType iconType, float rotate, float radius) {
-        _iconCtrl->SetIcon(iconType, LookAt, rotate, radius);
+        _iconCtrl->SetIcon(iconType, LookAt, rotate, radius, _targetRect);
     }
     // As SetIcon, but an icon that would lie on the figure (screen pixels) comes from another side where one is clear.
     void SetIconClearOf(IconType iconType, float rotate, float radius, const Rect& figure);
@@ -73,6 +73,9 @@ private:
     void _AimAtUI(bool isObjTouch);
     // A tap off the target, or Escape, which a player presses as such a tap.
     void _OnBackgroundTap();
+    // A press that lets go with no tap of the target or beside it (dragged off Menu, or onto it) answers as a tap
+    // beside it, on the next frame, once the tap that may follow the release has had its turn.
+    void _AnswerRelease();
     Vec2 _HandTipAt(const Rect& words) const;
     // Where the icon by the words would stand with the words there.
     Rect _IconByWords(const Rect& words) const;
@@ -94,6 +97,9 @@ private:
     bool _isIconByWords = false;
     Callback<> _clickAction;
     Ref<Job> _clickDisposable;
+    Ref<Job> _releaseDisposable;
+    Ref<Job> _releaseCheck;
+    bool _isReleaseAnswered = false;
     // Gives the target's present rectangle on the screen.
     Callback<Rect()> _ObjectTargetUpdate;
 };

@@ -22,6 +22,10 @@ constexpr Vec2 ReferenceCentre{Screen::DefaultWidth / 2, Screen::DefaultHeight /
 // The cursor is drawn pointing down.
 constexpr float CursorTurn = 90;
 constexpr int WipeSegments = 96;
+// So far inside the screen's edges a hand keeps, in canvas units.
+constexpr float IconMargin = 4;
+// How far below a button's upper edge a hand that points down at it presses, in screen pixels.
+constexpr float RimInset = 4;
 
 Vec2 Direction(float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -79,10 +83,48 @@ void IconCtrl::SetIcon(IconType iconType, Vec2 position, float rotationZ) {
     Owner()->SetLocalEulerAngles({0, 0, rotationZ});
 }
 
-void IconCtrl::SetIcon(IconType iconType, Vec2 targetPos, float rotate, float radius) {
-    const Vec2 pixels = targetPos - Direction(rotate) * radius;
-    SetIcon(iconType, pixels / Owner()->GetComponentInParent<Canvas>()->ScaleFactor(),
-            iconType == IconType::Cursor ? rotate + CursorTurn : 0);
+void IconCtrl::SetIcon(IconType iconType, Vec2 targetPos, float rotate, float radius, const Rect& target) {
+    const float unit = Owner()->GetComponentInParent<Canvas>()->ScaleFactor();
+    const Vec2 offset = Direction(rotate) * radius;
+    if (iconType == IconType::Cursor) return SetIcon(iconType, (targetPos - offset) / unit, rotate + CursorTurn);
+    SetIcon(iconType, (targetPos - offset) / unit, 0);
+    // A hand hangs below its tip: under a button at the screen's foot (Place, Done, Farm) only its fingertip showed.
+    // There it points down at the button's upper rim, above its word, and keeps within the screen's sides.
+    const Rect screen = Rect::Between(Vec2{IconMargin}, Screen::Size() / unit - IconMargin);
+    Rect rest = _RestRect();
+    if (rest.IsEmpty()) return;
+    Vec2 tip = Owner()->AnchoredPosition();
+    float turn = 0;
+    if (rest.y < screen.y) {
+        const float rim = target.IsEmpty() ? targetPos.y + offset.y : target.Max().y - RimInset;
+        tip = Vec2{targetPos.x - offset.x, rim} / unit;
+        turn = 180;
+        SetIcon(iconType, tip, turn);
+        rest = _RestRect();
+    }
+    tip.x += std::max(0.f, screen.x - rest.x) - std::max(0.f, rest.Max().x - screen.Max().x);
+    tip.y -= std::max(0.f, rest.Max().y - screen.Max().y);
+    SetIcon(iconType, tip, turn);
+}
+
+// The shown icon's rectangle on its canvas as it stands at rest: its animation shrinks it about its tip, which stands
+// at the icon's place.
+Rect IconCtrl::_RestRect() const {
+    const Rect shown = ScreenBounds();
+    const Handle<SceneObject> icon = _Shown();
+    if (shown.IsEmpty() || !icon) return {};
+    const float unit = Owner()->GetComponentInParent<Canvas>()->ScaleFactor();
+    const Vec3 scale = icon->LocalScale();
+    const float grown = std::max(std::abs(scale.x), std::abs(scale.y));
+    const Vec2 tip = UiQuery::ScreenRect(*Owner()).Min();
+    const Vec2 min = tip + (shown.Min() - tip) / grown, max = tip + (shown.Max() - tip) / grown;
+    return Rect::Between(min / unit, max / unit);
+}
+
+Handle<SceneObject> IconCtrl::_Shown() const {
+    for (int i = 0; i < Owner()->ChildCount(); ++i)
+        if (Owner()->Child(i)->IsActiveSelf()) return Owner()->Child(i);
+    return nullptr;
 }
 
 Rect IconCtrl::ScreenBounds() const {

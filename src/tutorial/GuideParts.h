@@ -34,9 +34,14 @@ public:
     // At that point of the canvas, from its lower left.
     void SetIcon(IconType iconType, Vec2 position, float rotationZ);
     // `radius` screen pixels from the target, on the side opposite the angle. The cursor points along the angle.
-    void SetIcon(IconType iconType, Vec2 targetPos, float rotate, float radius);
+    // `target` is the target's rectangle on the screen, where there is one.
+    void SetIcon(IconType iconType, Vec2 targetPos, float rotate, float radius, const Rect& target = {});
     // The icon shown, on the screen; empty while none is.
     Rect ScreenBounds() const;
+
+private:
+    Rect _RestRect() const;
+    Handle<SceneObject> _Shown() const;
 };
 
 // Covers its canvas but for a circle, which is given in screen pixels.

@@ -169,10 +169,14 @@ int InputField::_CaretOnLine(int lineStep) const {
 }
 
 void InputField::_Show() {
+    const auto hint = placeholder ? placeholder->GetComponent<Text>() : nullptr;
     if (placeholder) {
         placeholder->SetActive(_text.empty() && _composition.empty());
         // A hint set through the label's own setter would read a typed name's tags; a field shows words as they are.
-        if (const auto hint = placeholder->GetComponent<Text>()) hint->richText = false;
+        if (hint) {
+            hint->richText = false;
+            hint->caret.reset();
+        }
     }
     if (!textComponent) return;
 
@@ -188,7 +192,14 @@ void InputField::_Show() {
     textComponent->caret = Text::Caret{.isLit = false};
     if (!IsFocused()) return;
     const bool isLit = std::fmod(Time::UnscaledNow() - _blinkStart, BlinkSeconds) < BlinkSeconds / 2;
-    textComponent->caret = Text::Caret{caret + CountOf(composed), composed.empty() ? _selectionStart : caret, isLit};
+    // The empty field's caret stands at the start of its grey words: at the start of an empty centred text it stood
+    // in their middle, as if it were among them.
+    if (hint && placeholder->IsActiveSelf()) {
+        hint->caret = Text::Caret{0, 0, isLit};
+    } else {
+        textComponent->caret =
+            Text::Caret{caret + CountOf(composed), composed.empty() ? _selectionStart : caret, isLit};
+    }
     Input::textArea = UiQuery::ScreenRect(*Owner());
 }
 

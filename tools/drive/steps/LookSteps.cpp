@@ -77,6 +77,22 @@ void Expect(Journey& journey, Arguments& arguments) {
     });
 }
 
+// On the screen, across: where a text's letter boundary stands.
+float CaretX(const Text& text, int position) {
+    const Rect local = text.Owner()->LocalRect();
+    const Rect shown = UiQuery::ScreenRect(*text.Owner());
+    const float x = text.Layout().CaretRect(position).x;
+    return shown.x + x * (local.width > 0 ? shown.width / local.width : 1);
+}
+
+// Whether the caret stands within the hint's letters, rather than before or after them.
+bool CaretAmongLetters(const Text& drawer, int position, const Text& hint) {
+    const int letters = CountOf(hint.Layout().Glyphs());
+    if (letters == 0) return false;
+    const float at = CaretX(drawer, position);
+    return CaretX(hint, 0) + 1 < at && at < CaretX(hint, letters) - 1;
+}
+
 // Where the next letter goes, as the blinking caret shows it: `none` for a field that nothing typed would reach.
 void Caret(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
@@ -86,9 +102,15 @@ void Caret(Journey& journey, Arguments& arguments) {
         for (const Handle<SceneObject>& object : View::Find(path)) {
             const auto field = object->GetComponent<InputField>();
             if (!field || !field->textComponent) continue;
-            const std::optional<Text::Caret>& caret = field->textComponent->caret;
+            const auto hint = field->placeholder && field->placeholder->IsActive()
+                                  ? field->placeholder->GetComponent<Text>()
+                                  : nullptr;
+            // The field's own text, or its grey words while it is empty.
+            const Handle<Text> drawer = hint && hint->caret ? hint : field->textComponent;
+            const std::optional<Text::Caret>& caret = drawer->caret;
             const bool drawn = field->IsFocused() && caret;
-            const std::string at = drawn ? std::to_string(caret->position) : "none";
+            std::string at = drawn ? std::to_string(caret->position) : "none";
+            if (drawn && hint && CaretAmongLetters(*drawer, caret->position, *hint)) at += ", among its grey words";
             if (at == wanted) return {};
             seen.push_back(at);
         }
