@@ -1,6 +1,7 @@
 #include "core/dialogs/UICommonMessage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/Screens.h"
@@ -19,6 +20,44 @@ namespace {
 
 // How far from her pictures a word moved off her stands, in screen pixels.
 constexpr float ClearOfAvatarGap = WordSight::Gap;
+// Narrower boxes a word over a screen tries, in more lines, where no band is clear at its width.
+constexpr std::array NarrowerShares{0.65f, 0.5f};
+// How finely the nearest clear place is looked for, in screen pixels.
+constexpr float PlacePitch = 8;
+
+// The clear place nearest where the word stands, in a narrower box if it must be: a battle's party of two and its
+// foes leave no band free across the screen at the word's width. Keeps the word as it was where none is clear.
+bool NarrowToClearPlace(SceneObject& window, const Handle<SceneObject>& screen, const Rect& room,
+                        const std::vector<Rect>& avoid, float scale) {
+    const Vec2 size = window.Size();
+    const Vec2 start = UiQuery::ScreenRect(window).Center();
+    for (const float share : NarrowerShares) {
+        window.SetSize({size.x * share, size.y});
+        LayoutController::LayOutNow(screen);
+        const Rect drawn = UiQuery::ScreenRect(window);
+        const auto isClear = [&](const Rect& moved) {
+            return moved.x >= room.x && moved.Max().x <= room.Max().x && moved.y >= room.y &&
+                   moved.Max().y <= room.Max().y &&
+                   std::ranges::none_of(avoid, [&moved](const Rect& part) { return part.Overlaps(moved); });
+        };
+        std::optional<Vec2> best;
+        for (float x = room.x - drawn.x; drawn.x + x + drawn.width <= room.Max().x; x += PlacePitch) {
+            for (float y = room.y - drawn.y; drawn.y + y + drawn.height <= room.Max().y; y += PlacePitch) {
+                const Vec2 shift{x, y};
+                if (best &&
+                    glm::distance(drawn.Center() + shift, start) >= glm::distance(drawn.Center() + *best, start))
+                    continue;
+                if (isClear({drawn.x + x, drawn.y + y, drawn.width, drawn.height})) best = shift;
+            }
+        }
+        if (!best) continue;
+        window.SetAnchoredPosition(window.AnchoredPosition() + *best / scale);
+        return true;
+    }
+    window.SetSize(size);
+    LayoutController::LayOutNow(screen);
+    return false;
+}
 
 }  // namespace
 
@@ -253,6 +292,18 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
         std::ranges::stable_sort(aside, {}, [](float shift) { return std::abs(shift); });
         for (const float sideways : aside)
             if (standAt(sideways, by)) return isShown;
+    }
+    // Over a screen, or beside the tour's words over the open menu, which leave no band clear at its width on the farm.
+    if (!isOnFarm || !tourWords.empty()) {
+        std::vector<Rect> avoid = avatar.frame;
+        const auto keepOff = [&avoid, gap](const std::vector<Rect>& pictures) {
+            for (const Rect& picture : pictures)
+                avoid.push_back({picture.x - gap, picture.y - gap, picture.width + 2 * gap, picture.height + 2 * gap});
+        };
+        keepOff(avatar.shown);
+        keepOff(avatar.preview);
+        keepOff(tourWords);
+        if (NarrowToClearPlace(*window, screen, room, avoid, scale)) return isShown;
     }
     if (!isShown) return false;
     // Where neither has room, she stands too low for the word under her feet and too high for it over her head: the

@@ -21,6 +21,18 @@ namespace {
 constexpr auto SendButton = "BTN_touroku";
 constexpr auto IdWarning = "user_id/warning";
 
+// The words naming a problem, said by the red line and again by a tap on the grey Create.
+std::string ProblemWords(RegistrationForm::Problem problem) {
+    using Problem = RegistrationForm::Problem;
+    switch (problem) {
+        case Problem::Length: return Localize("IDとパスワードは8〜20文字で入力してください。");
+        case Problem::Differs: return Localize("2回入力したパスワードが違います。同じものを入力してください。");
+        case Problem::Refused: return Localize("このパスワードは使えません。推測されにくいものにしてください。");
+        case Problem::None: break;
+    }
+    return {};
+}
+
 }  // namespace
 
 Routine ModalCreatenewUI00::SetUp() {
@@ -48,31 +60,18 @@ void ModalCreatenewUI00::_CheckFields() {
     if (!_form.id.empty()) Require(IdWarning)->SetActive(_form.IsIdRefused());
     Require("warning2")->SetActive(_form.HasProblem());
     // The red line names the problem, where one catch-all line never said that the two passwords differ.
-    using Problem = RegistrationForm::Problem;
-    switch (_form.FirstProblem()) {
-        case Problem::None: break;
-        case Problem::Length:
-            Require<Text>("warning2")->SetText(Localize("IDとパスワードは8〜20文字で入力してください。"));
-            break;
-        case Problem::Differs:
-            Require<Text>("warning2")
-                ->SetText(Localize("2回入力したパスワードが違います。同じものを入力してください。"));
-            break;
-        case Problem::Refused:
-            Require<Text>("warning2")
-                ->SetText(Localize("このパスワードは使えません。推測されにくいものにしてください。"));
-            break;
-    }
+    if (_form.HasProblem()) Require<Text>("warning2")->SetText(ProblemWords(_form.FirstProblem()));
     Require<Button>(SendButton)->SetInteractable(_form.CanSend());
 }
 
 void ModalCreatenewUI00::_OnNotSendable() {
-    // A refusal or a problem already shows its red words; an empty field shows none.
+    // An empty field shows no red words; a problem is said by name, where "put right the red words" left the player
+    // to find them; only a refused ID, whose red words stand under its field, is pointed to.
     const bool isEmpty = _form.id.empty() || _form.password.empty() || _form.reEntry.empty();
-    Parts::UI::UICommonMessage::SayWhileGrey(Require<Button>(SendButton),
-                                             isEmpty ? Localize("IDとパスワードを2回入力してから作成してください。")
-                                                     : Localize("赤い文字の内容を直してから作成してください。"),
-                                             NextOrder());
+    const auto words = isEmpty              ? Localize("IDとパスワードを2回入力してから作成してください。")
+                       : _form.HasProblem() ? ProblemWords(_form.FirstProblem())
+                                            : Localize("赤い文字の内容を直してから作成してください。");
+    Parts::UI::UICommonMessage::SayWhileGrey(Require<Button>(SendButton), words, NextOrder());
 }
 
 Routine ModalCreatenewUI00::SendRegist(std::string userId, std::string pass) {
