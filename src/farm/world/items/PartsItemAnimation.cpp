@@ -321,18 +321,19 @@ void PartsItem::_LeaveTourSight() {
     if (IsBusy() || _moveLoopCount > 0 || _hObject->IsChanging || _acnimEndAction || _awaitedEffect ||
         !_afterPlayAnimationName.empty() || _isCallFuncBeforePlay || _isCallFuncFramePlay || _isCallFuncUnlockWait)
         return;
-    if (_IsMusicPlaying() || _IsBadStatus() || _IsClickFrame() || IsAnimeOff() ||
-        AnimeType() == UserOption::FarmAnimTypeWalkOff || GetFarmItem()->Resource.isNotWalk)
-        return;
+    const auto& items = *_farmMgr->FarmItems;
+    const auto sight = items.TourSight(*this);
+    if (sight.empty()) return;
+    const auto master = GetFarmItem();
     const auto resource = _hObject->Res();
-    if (!resource) return;
+    if (!master || !resource || master->Resource.isNotWalk || AnimeType() == UserOption::FarmAnimTypeWalkOff ||
+        IsAnimeOff() || _IsMusicPlaying() || _IsBadStatus() || _IsClickFrame())
+        return;
     const FrameData& frame = resource->Frame;
     // The nodes that its schedule picks from: node 0 alone below two.
     const auto nodes = std::span(frame.Node).first(std::min(std::max<int>(frame.num, 1), CountOf(frame.Node)));
     const auto walk = std::ranges::find_if(nodes, [](const NodeData& node) { return node.isWalk; });
     if (walk == nodes.end()) return;
-    const auto& items = *_farmMgr->FarmItems;
-    const auto sight = items.TourSight(*this);
     const Rect box = items.FigureAt(*this, _gridX, _gridY, _flip);
     if (std::ranges::none_of(sight, [&box](const Rect& kept) { return box.Overlaps(kept); })) return;
     const auto step = _PickHop();
