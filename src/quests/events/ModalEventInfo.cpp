@@ -5,8 +5,6 @@
 
 #include "common/Localize.h"
 #include "common/loader/LoadUnit.h"
-#include "core/dialogs/UICommonMessage.h"
-#include "data/UISortOrder.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
 #include "farm/Farm.h"
