@@ -393,7 +393,8 @@ void FarmItems::KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUni
     const Rect head{top.x, top.y, 0, camera.WorldUnits(headUnits)};
     EndOpening();
     _isMyAvatarKeptInView = false;
-    camera.KeepClearOfFoot(figure.Union(head), footUnits);
+    // The mode's tip stands across the view's top, where it would hide the price over an item picked there.
+    camera.KeepClearOfFootAndTop(figure.Union(head), footUnits);
 }
 
 void FarmItems::KeepMyAvatarClearOfFoot(float footUnits) {

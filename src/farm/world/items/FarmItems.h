@@ -153,7 +153,7 @@ public:
     // ---- Avatars
 
     // Where a mode's bar covers the view's foot: the view lifts an item, and so many of the layout's units above its
-    // top, clear of it.
+    // top, clear of it; one under the top bar is lowered clear of that.
     void KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUnits, float headUnits);
     // The same for her, from her feet up, where a mode's bar opens across her.
     void KeepMyAvatarClearOfFoot(float footUnits);
