@@ -752,7 +752,7 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
             }
         }
         // Drawn behind her, a mark still peeks round her hair or her hand as if it lay on her: it steps aside off
-        // her, to the side where it lies on fewer other marks, else the nearer side.
+        // her, where it lies on the fewest other marks, else the nearest way.
         for (const std::size_t index : across) {
             auto& [mark, bounds] = placed[index];
             // A companion's gauge that would lie on her is hidden until it has gone from her: moved aside, it lay
@@ -772,12 +772,19 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
                     return other.first != mark && !other.second.IsEmpty() && other.second.Overlaps(moved);
                 });
             };
+            // Beside her on either side, or one further out beside a mark already there.
             const float left = shown.x - AsideGap - bounds.Max().x;
             const float right = shown.Max().x + AsideGap - bounds.x;
-            const auto leftOn = onOthers(left);
-            const auto rightOn = onOthers(right);
-            const float shift = leftOn != rightOn ? (leftOn < rightOn ? left : right)
-                                                  : (std::abs(left) < std::abs(right) ? left : right);
+            const float further = bounds.width + AsideGap;
+            float shift = left;
+            auto fewest = onOthers(left);
+            for (const float tried : {right, left - further, right + further}) {
+                const auto on = onOthers(tried);
+                if (on < fewest || (on == fewest && std::abs(tried) < std::abs(shift))) {
+                    shift = tried;
+                    fewest = on;
+                }
+            }
             for (const auto& picture : mark->Owner()->Children()) {
                 _marksAside.push_back({picture, picture->LocalPosition()});
                 picture->SetPosition(picture->Position() + Vec3(shift, 0, 0));
