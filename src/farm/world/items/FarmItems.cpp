@@ -766,11 +766,16 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
                 bounds = {};
                 continue;
             }
+            // The farm's bars and buttons count above any mark: one moved under Raid and Event was lost there.
+            constexpr std::ptrdiff_t UnderFrame = 1000;
             const auto onOthers = [&](float shift) {
                 const Rect moved{bounds.x + shift, bounds.y, bounds.width, bounds.height};
-                return std::ranges::count_if(placed, [&](const auto& other) {
-                    return other.first != mark && !other.second.IsEmpty() && other.second.Overlaps(moved);
-                });
+                return std::ranges::count_if(placed,
+                                             [&](const auto& other) {
+                                                 return other.first != mark && !other.second.IsEmpty() &&
+                                                        other.second.Overlaps(moved);
+                                             }) +
+                       (_farmMgr->FarmCamera->IsClear(moved) ? 0 : UnderFrame);
             };
             // Beside her on either side, or one further out beside a mark already there.
             const float left = shown.x - AsideGap - bounds.Max().x;
