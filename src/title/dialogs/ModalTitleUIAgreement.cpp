@@ -34,8 +34,8 @@ Routine ModalTitleUIAgreement::SetUp() {
         if (!dialog) return sight;
         sight.emplace();
         sight->Keep(dialog->Require("TX_text").Get());
-        for (const auto* name : {"TG_checkBox", "BTN_agree", "BTN_disagree", "sceneTitle_riyoukiyaku",
-                                 "sceneTitle_privacypolicy"})
+        for (const auto* name :
+             {"TG_checkBox", "BTN_agree", "BTN_disagree", "sceneTitle_riyoukiyaku", "sceneTitle_privacypolicy"})
             sight->Avoid(dialog->Require(name).Get());
         return sight;
     });
