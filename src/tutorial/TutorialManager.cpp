@@ -88,7 +88,10 @@ bool TutorialManager::IsFarmTourAhead() const {
     return !record || record->advanceId < tour->advanceLastId;
 }
 
+// Only for the progress that the server gave this account: a deleted account's farm still shows under its last word.
 bool TutorialManager::_IsStoryAhead() const {
+    const auto profile = GameManager::UserData->Profile;
+    if (!Progress().IsTutorialManagerOk || !profile || profile->IsTutorialEnd()) return false;
     const auto tour = _mstTuto ? _FindTutorial(WakeupType::Scene, ToInt(SceneNo::Farm_Home)) : nullptr;
     if (!tour || tour->packs.empty()) return false;
     const Step& first = *tour->packs.front();
