@@ -143,7 +143,9 @@ std::vector<Rect> FarmFrameScreenRects(bool isMenuShelfCounted) {
     };
     for (const char* group : {"Top", "Left", "Right", "Bottom"}) add(farm->FarmFrame->FindFrameUI(group));
     for (const char* part : {"BTN_Menu", "BTN_help", "mode_buttons"}) add(farm->FarmFrame->FindMenuUI(part));
-    if (isMenuShelfCounted) add(farm->FarmFrame->FindMenuUI("MenuSet"));
+    // The shelf, not its holder, which stays in place while the menu is folded: words kept clear of it there were
+    // squeezed into a narrow column above an empty stretch of the farm.
+    if (isMenuShelfCounted) add(farm->FarmFrame->FindMenuUI("MenuSet/Shelf"));
     // A mode's bar shows only the buttons of that mode, its Cancel of a walk among them.
     if (const auto bar = farm->FarmFrame->FindModeMnuUI("CV_ModeMenu_ui_00"))
         for (const auto& button : bar->GetComponentsInChildren<Button>()) add(button->Owner());

@@ -356,17 +356,126 @@ std::string NamedPart(const Handle<SceneObject>& named, const Handle<SceneObject
     return part == named ? named->name : named->name + "/" + part->name;
 }
 
+// What a plain picture draws, for `apart ... drawn`: the tour's arrow, turned aslant to point up at a tab from
+// between two cards, leaves the corners of its box empty, and so do the emoji in their frames.
+struct DrawnPicture {
+    const OpaqueTexels* texels = nullptr;
+    // The sprite's texels, x from the left and rows from the top, as from and to.
+    IVec2 from{0}, to{0};
+    Rect local;
+    // From the object's own space to the screen's.
+    Affine toScreen;
+
+    // A texel's corner on the screen.
+    Vec2 At(Vec2 texel) const {
+        const Vec2 share = (texel - Vec2(from)) / Vec2(to - from);
+        return toScreen.Apply({local.x + share.x * local.width, local.Max().y - share.y * local.height});
+    }
+    bool IsTurned() const {
+        constexpr float Square = 1e-3f;
+        return std::abs(toScreen.xAxis.y) > Square || std::abs(toScreen.yAxis.x) > Square;
+    }
+};
+
+// Only a whole picture whose texels are known, stretched over its rectangle or kept to its shape within it as the
+// image draws it; a sliced frame or a picture filled in part counts by its rectangle.
+std::optional<DrawnPicture> PictureOf(const SceneObject& object) {
+    const auto image = object.GetComponent<Image>();
+    if (!image || !image->sprite || !image->sprite->texture || image->sprite->HasBorder() || image->fillAmount < 1)
+        return std::nullopt;
+    const Sprite& sprite = *image->sprite;
+    const OpaqueTexels* texels = sprite.texture->OpacityOf(0);
+    if (!texels) {
+        sprite.texture->GetLevel(0);
+        texels = sprite.texture->OpacityOf(0);
+    }
+    if (!texels) return std::nullopt;
+    const int rows = texels->Size().y;
+    DrawnPicture picture{texels, IVec2(std::lround(sprite.region.x), rows - std::lround(sprite.region.Max().y)),
+                         IVec2(std::lround(sprite.region.Max().x), rows - std::lround(sprite.region.y)),
+                         object.LocalRect(), UiQuery::WorldToScreen(object) * object.WorldTransform()};
+    if (picture.from.x >= picture.to.x || picture.from.y >= picture.to.y) return std::nullopt;
+    if (const Vec2 size = sprite.size; image->preserveAspect && size.x > 0 && size.y > 0) {
+        const Rect& whole = picture.local;
+        const Vec2 half = size * std::min(whole.width / size.x, whole.height / size.y) / 2.f;
+        picture.local = Rect::Between(whole.Center() - half, whole.Center() + half);
+    }
+    return picture;
+}
+
+// The box round what it draws on the screen; the whole box for a picture with too many holes.
+Rect DrawnBox(const DrawnPicture& picture) {
+    const auto [low, high] = picture.texels->ShownWithin(picture.from, picture.to);
+    if (low.x >= high.x || low.y >= high.y) return {};
+    Rect box = Rect::Between(picture.At(Vec2(low)), picture.At(Vec2(low)));
+    for (const Vec2& corner : {Vec2(high), Vec2(low.x, high.y), Vec2(high.x, low.y)})
+        box = box.Union(Rect::Between(picture.At(corner), picture.At(corner)));
+    return box;
+}
+
+// Whether the segment from a to b passes through the rectangle's inside.
+bool SegmentCrosses(Vec2 a, Vec2 b, const Rect& rect) {
+    float enter = 0, leave = 1;
+    const Vec2 step = b - a;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = axis == 0 ? rect.x : rect.y, high = axis == 0 ? rect.Max().x : rect.Max().y;
+        if (std::abs(step[axis]) < 1e-6f) {
+            if (a[axis] <= low || a[axis] >= high) return false;
+            continue;
+        }
+        float near = (low - a[axis]) / step[axis], far = (high - a[axis]) / step[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter >= leave) return false;
+    }
+    return true;
+}
+
+// A turned picture's drawn texels, row by row along its own rows, against what the other shows: its box leaves
+// wide empty corners there.
+bool TurnedCrosses(const DrawnPicture& picture, const Rect& other) {
+    if (!picture.texels->KeepsShownRuns()) return DrawnBox(picture).Overlaps(other);
+    for (int y = picture.from.y; y < picture.to.y; ++y) {
+        for (const OpaqueTexels::Run& run : picture.texels->ShownRuns(y)) {
+            const int begin = std::max<int>(run.begin, picture.from.x), end = std::min<int>(run.end, picture.to.x);
+            if (begin < end && SegmentCrosses(picture.At({begin, y + 0.5f}), picture.At({end, y + 0.5f}), other))
+                return true;
+        }
+    }
+    return false;
+}
+
+// For `drawn`, whether two parts whose rectangles meet draw anything there: a plain picture by its drawn texels, a
+// text by its letters.
+bool DrawnOverlaps(const SceneObject& one, const SceneObject& other, float gap) {
+    const auto mine = PictureOf(one), theirs = PictureOf(other);
+    const auto box = [](const SceneObject& object, const std::optional<DrawnPicture>& picture) {
+        if (picture) return DrawnBox(*picture);
+        return UiQuery::ShownRect(object).Intersection(DrawnRect(object));
+    };
+    const Rect theirBox = box(other, theirs), myBox = box(one, mine);
+    const Rect around{theirBox.x - gap, theirBox.y - gap, theirBox.width + 2 * gap, theirBox.height + 2 * gap};
+    if (myBox.IsEmpty() || theirBox.IsEmpty() || !myBox.Overlaps(around)) return false;
+    if (mine && mine->IsTurned()) return TurnedCrosses(*mine, around);
+    if (theirs && theirs->IsTurned()) {
+        return TurnedCrosses(*theirs, {myBox.x - gap, myBox.y - gap, myBox.width + 2 * gap, myBox.height + 2 * gap});
+    }
+    return true;
+}
+
 // By the rectangles that the masks and the screen leave of them: a text's box counts, not only its letters, unless
-// the step asks for its letters.
+// the step asks for its letters; with `drawn`, what each part draws, a plain picture by its drawn texels.
 void Apart(Journey& journey, Arguments& arguments) {
     const std::string first = arguments.Word();
     const std::string second = arguments.Word();
     const bool isByLetters = arguments.Take("letters");
+    const bool isDrawn = arguments.Take("drawn");
     // Waiting passes while one of them slides away: `once` looks at the screen as it stands, at rest.
     const bool isOnce = arguments.Take("once");
     // Touching is not apart where a word meets a button: GAP pixels must lie between them.
     const float gap = arguments.Number(0);
-    const auto overlap = [isByLetters, gap](const Objects& these, const Objects& those) -> std::string {
+    const auto overlap = [isByLetters, isDrawn, gap](const Objects& these, const Objects& those) -> std::string {
         // A text below what the path names counts by its letters: a label's box wider than its word draws nothing
         // where it reaches out.
         const auto area = [isByLetters](const SceneObject& object, bool isNamed) {
@@ -384,6 +493,7 @@ void Apart(Journey& journey, Arguments& arguments) {
                         const Rect around = {drawn.x - gap, drawn.y - gap, drawn.width + 2 * gap,
                                              drawn.height + 2 * gap};
                         if (!around.Overlaps(theirs)) continue;
+                        if (isDrawn && !DrawnOverlaps(*mine, *theirsPart, gap)) continue;
                         return fmt::format(
                             "{} ({:.0f} {:.0f} {:.0f}x{:.0f}) overlaps {} ({:.0f} {:.0f} {:.0f}x{:.0f}), or "
                             "comes within {} pixels of it",
@@ -963,7 +1073,7 @@ const StepDefinition Steps[] = {
     {"under PATH PATH [letters] GAP", Under},
     {"at-left PATH PATH GAP", AtLeft},
     {"filled PATH N", Filled},
-    {"apart PATH PATH [letters] [once] [GAP]", Apart},
+    {"apart PATH PATH [letters] [drawn] [once] [GAP]", Apart},
     {"fits PATH", Fits},
     {"lines PATH N", Lines},
     {"one-size PATH [PATH...]", OneSize},

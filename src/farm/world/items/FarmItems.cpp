@@ -764,6 +764,34 @@ void FarmItems::KeepMyAvatarInSightBeside(const Rect& shown) {
     camera.KeepClearOfSides(box);
 }
 
+std::vector<Rect> FarmItems::TourSight(const PartsItem& wanderer) const {
+    const auto& isTour = Registry::Get(Keys::IsTutorialMode);
+    if (!_farmMgr->IsMyFarm() || !isTour || !isTour()) return {};
+    std::vector<Rect> sight;
+    // As the tour frames it: the item's box about its place, which the frame is drawn a little outside.
+    constexpr float FrameOutset = 12;
+    const auto& framedTarget = Registry::Get(Keys::TutorialFramedTarget);
+    const auto framed = framedTarget ? framedTarget().As<PartsItem>() : nullptr;
+    if (framed && framed.Get() != &wanderer && framed->IsValid() && framed->GetHObject()) {
+        const Vec2 place(framed->Owner()->Position());
+        const Vec2 half = framed->GetHObject()->GetBounds().Size() / 2.f + FrameOutset;
+        sight.push_back(Rect::Between(place - half, place + half));
+    }
+    if (_myAvatar && _myAvatar->IsValid()) {
+        if (const Rect her = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos()); !her.IsEmpty()) sight.push_back(her);
+    }
+    return sight;
+}
+
+Rect FarmItems::FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const {
+    Rect box = FigureBox(*item.Owner());
+    if (box.IsEmpty() || !item.GetHObject()) return {};
+    const Vec2 from = item.GetHObject()->GetPosition();
+    const Vec2 to = FarmTools::GridToPosItem(gridX, gridY, item.GetSizeW(), item.GetSizeH(), flip);
+    if (flip != item.IsFlip()) box.x = 2 * from.x - box.Max().x;
+    return {box.x + to.x - from.x, box.y + to.y - from.y, box.width, box.height};
+}
+
 void FarmItems::_KeepOpeningClear() {
     if (_openingFrames == 0) return;
     --_openingFrames;

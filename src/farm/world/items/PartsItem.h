@@ -18,6 +18,7 @@ struct UpdateFarmItem;
 namespace MrlApp::Scenes::Farm {
 
 struct ModifyRequestData;
+struct RootData;
 
 // An owned item that stands on the farm. Until it is ready and after its deletion, nearly every operation does nothing.
 // Its sources: PartsItem (life, place, locks), PartsItemState, PartsItemAnimation and PartsItemTap.
@@ -199,6 +200,8 @@ private:
     AnimationInfo _GetIdleAnimation() const;
     AnimationInfo _ChooseForChange();
     bool _MoveNextTo(float speed);
+    Ref<RootData> _PickHop() const;
+    void _LeaveTourSight();
     bool _SetMove(int toGridX, int toGridY, bool toDir, float speed);
     void _OnHopEnd(float speed);
 
@@ -238,6 +241,7 @@ private:
     // The running hop, and how many are left with it.
     Ref<Job> _hop;
     int _moveLoopCount = 0;
+    int _tourSightFrames = 0;
 };
 
 }  // namespace MrlApp::Scenes::Farm

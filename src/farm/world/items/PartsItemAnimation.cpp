@@ -44,6 +44,7 @@ NodeData FirstNode(const FarmItemResource::FrameData& frame) { return frame.Node
 void PartsItem::_UpdateShown() {
     if (_animWaitCount > 0 && --_animWaitCount == 0) _EndAnimation();
     if (_isCallFuncUnlockWait) Unlock();
+    _LeaveTourSight();
 }
 
 void PartsItem::_ResetAnimation() {
@@ -279,10 +280,68 @@ PartsItem::AnimationInfo PartsItem::_ChooseForChange() {
 bool PartsItem::_MoveNextTo(float speed) {
     // The end of a change puts the item back on its record's cell.
     if (IsBusy() || _hObject->IsChanging) return false;
-    const auto steps = _farmMgr->FarmMap->SearchRootNextGrid(*this);
-    if (steps.empty()) return false;
-    const auto& step = steps.at(Random::Range(0, CountOf(steps)));
-    return _SetMove(step->GridX, step->GridY, step->Flip, speed);
+    const auto step = _PickHop();
+    return step && _SetMove(step->GridX, step->GridY, step->Flip, speed);
+}
+
+// While the farm's tour runs, no hop goes into what its step frames or onto her figure, nor further in where it
+// stands there already: the dog walked into the frame over the ripe carrots that the tour asked her to tap, and stood
+// over her legs as she watered.
+Ref<RootData> PartsItem::_PickHop() const {
+    auto steps = _farmMgr->FarmMap->SearchRootNextGrid(*this);
+    const auto& items = *_farmMgr->FarmItems;
+    if (const auto sight = items.TourSight(*this); !sight.empty()) {
+        const auto covered = [&](int gridX, int gridY, bool flip) {
+            const Rect box = items.FigureAt(*this, gridX, gridY, flip);
+            float area = 0;
+            for (const Rect& kept : sight) {
+                if (!box.Overlaps(kept)) continue;
+                const Rect both = box.Intersection(kept);
+                area += both.width * both.height;
+            }
+            return area;
+        };
+        const float now = covered(_gridX, _gridY, _flip);
+        std::erase_if(steps, [&](const Ref<RootData>& step) {
+            const float there = covered(step->GridX, step->GridY, step->Flip);
+            return there > 0 && there >= now;
+        });
+    }
+    if (steps.empty()) return nullptr;
+    return steps.at(Random::Range(0, CountOf(steps)));
+}
+
+// An idle wanderer that stands in the tour's sight as a step begins (the dog beside the carrots after the new day),
+// or that she walks up to, walks out of it, where it stood there until it chose to walk.
+void PartsItem::_LeaveTourSight() {
+    // Often enough to see it go at once, seldom enough to cost nothing on a farm of items.
+    constexpr int CheckFrames = 10;
+    if (++_tourSightFrames < CheckFrames) return;
+    _tourSightFrames = 0;
+    if (IsBusy() || _moveLoopCount > 0 || _hObject->IsChanging || _acnimEndAction || _awaitedEffect ||
+        !_afterPlayAnimationName.empty() || _isCallFuncBeforePlay || _isCallFuncFramePlay || _isCallFuncUnlockWait)
+        return;
+    const auto& items = *_farmMgr->FarmItems;
+    const auto sight = items.TourSight(*this);
+    if (sight.empty()) return;
+    const auto master = GetFarmItem();
+    const auto resource = _hObject->Res();
+    if (!master || !resource || master->Resource.isNotWalk || AnimeType() == UserOption::FarmAnimTypeWalkOff ||
+        IsAnimeOff() || _IsMusicPlaying() || _IsBadStatus() || _IsClickFrame())
+        return;
+    const FrameData& frame = resource->Frame;
+    // The nodes that its schedule picks from: node 0 alone below two.
+    const auto nodes = std::span(frame.Node).first(std::min(std::max<int>(frame.num, 1), CountOf(frame.Node)));
+    const auto walk = std::ranges::find_if(nodes, [](const NodeData& node) { return node.isWalk; });
+    if (walk == nodes.end()) return;
+    const Rect box = items.FigureAt(*this, _gridX, _gridY, _flip);
+    if (std::ranges::none_of(sight, [&box](const Rect& kept) { return box.Overlaps(kept); })) return;
+    const auto step = _PickHop();
+    if (!step) return;
+    _ClearAnimation();
+    _moveLoopCount = 1;
+    if (_SetMove(step->GridX, step->GridY, step->Flip, walk->speed)) return _Play(NameOf(walk->anm), true);
+    StartIdleAnimation(false);
 }
 
 bool PartsItem::_SetMove(int toGridX, int toGridY, bool toDir, float speed) {
