@@ -96,6 +96,8 @@ std::string ItemDetailRules::WhyNot(ModalItemDetail::ResultType action, ModalIte
             if (isOthers) return isSell ? "ほかの人のアイテムは売れません。" : "ほかの人のアイテムは捨てられません。";
             // A farm mode under way holds the placed things until it is done.
             if (display == FarmMode) return "牧場でしていることを先に終えてください。";
+            // The Chick House sells what it holds on a tab of its own.
+            if (isSell && display == PiyoHouse) return "ひよこハウスの売却タブから売ってください。";
             if (!isPlacedOwn && !isStored && holdsNone) return "このアイテムを持っていません。";
             if (!isPlacedOwn && !isStored)
                 return isSell ? "倉庫か牧場から売ってください。" : "倉庫か牧場から捨ててください。";

@@ -1,3 +1,4 @@
+#include "common/Localize.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemResource.h"
 #include "data/master/ItemFunction.h"
@@ -91,7 +92,10 @@ void ModalItemDetail::_ShowPossession(bool isShown) {
     Require<Text>("TX_haveNum")->SetText(std::to_string(count));
     // Named as the warehouse list names it, on a voyage too: what she carries there is the warehouse's, less what
     // the voyage has used.
-    Require<Text>("TX_have")->SetText(Utility::GetCommonText(TextLabel::COMMON_THUMBNAIL_INFO_WAREHOUSE));
+    // In the Chick House "Stored" read as its own stock, which this count is not.
+    Require<Text>("TX_have")->SetText(_sceneArg->DispType == DispType::PiyoHouse
+                                          ? Localize("倉庫に")
+                                          : Utility::GetCommonText(TextLabel::COMMON_THUMBNAIL_INFO_WAREHOUSE));
 }
 
 void ModalItemDetail::_ShowIcons(const Ref<FarmItem>& master, const Ref<UserFarmItem>& owned) {

@@ -120,9 +120,15 @@ Ref<ModalItemRecovery::Category> ModalItemRecovery::_ChosenJewels() const {
 
 std::string ModalItemRecovery::_LostWord() const {
     const int over = _gauge->Overflow();
-    if (over == 0 || ToInt(recoveryType) >= CountOf(GaugeNames)) return "";
+    if (over == 0) return "";
     for (const auto& category : _categories) {
         if (category->Original->IsFullRecovery && !category->Stock.Chosen.empty()) return "";
+    }
+    // The feed store has no points' name; what does not fit is spent all the same, so it is said as well.
+    if (recoveryType == Type::Feed) {
+        const std::string word = Strings::Replace(Localize("エサは最大#max#までです。#num#は入りきりません"), "#max#",
+                                                  std::to_string(_gauge->Max()));
+        return Strings::Replace(word, "#num#", std::to_string(over));
     }
     std::string word = Localize("最大#max#を超える#name# #num#は失われます");
     word = Strings::Replace(word, "#max#", std::to_string(_gauge->Max()));

@@ -141,6 +141,11 @@ void ModalPiyoAzukariPlus::UpdateUseCude() {
     ShowCubes(amounts->Require("before"), _cubeInfo.have);
     ShowCubes(amounts->Require("after"), _cubeInfo.have - _useCnt.cost);
     SetActiveObject("warning_message", _cubeInfo.have < _cubeInfo.cost, CanvasName);
+    // After an expansion the lack is the next one's, where the red line read as a failure of the one just done.
+    SetTextMesh("TX_warning00",
+                isUpdate ? Localize("次の拡張に使えるキューブが残っていません。")
+                         : GetGameText(PIYOHOUSE_AZUKARI_PLUS_WARN_ITEM),
+                "warning_message", CanvasName);
     // The question follows the count chosen, as the cost under it does; with none affordable it says what one step
     // would take, where it asked "Spend 2 Chick Cubes for 5 more places?" over fields that read 0 for 0.
     if (CheckAzukariLimitOver()) return;
@@ -184,11 +189,11 @@ Routine ModalPiyoAzukariPlus::ConnectFunc_AzukriKakutyou() {
     co_await action->ASyncExecute();
     if (action->Result->IsOk()) {
         _argument->ExtendInfo = action->extendInfo;
+        isUpdate = true;
         SetCubeInfo();
         UpdatePageInfo();
         UICommonMessage::Create(ReplaceTextNum(GetGameText(PIYOHOUSE_AZUKARI_PLUS_END), GetAzukariLimit()), {},
                                 MessageModalOrder);
-        isUpdate = true;
         GameManager::PlaySE(MrlSE::se0004);
     } else {
         GameManager::PlaySE(MrlSE::se0003);

@@ -1,5 +1,5 @@
 // Missions measure what the player's state shows already: a mission is cleared once its measure reaches the
-// target, and collecting it hands over its reward. A daily mission can be collected again the next day.
+// target, and stays so; collecting it hands over its reward. A daily mission can be collected again the next day.
 
 #include "data/response/QuestReplies.h"
 #include "server/game/Masters.h"
@@ -51,7 +51,10 @@ struct MissionBook : Object {
     };
 
     std::vector<Collected> collected;
-    FIELDS(collected);
+    // Those whose measure has reached the target, on that day: a mission reached stays ready to collect though its
+    // measure falls again (the carrots handed in), as its count on the farm's button said.
+    std::vector<Collected> reached;
+    FIELDS(collected, reached);
 };
 
 int ProgressOf(const Player& player, const MissionRule& rule) {
@@ -65,16 +68,23 @@ int ProgressOf(const Player& player, const MissionRule& rule) {
     return 0;
 }
 
-bool IsCollected(const Player& player, const MissionRule& rule) {
+// In that list, for this day if it is a daily one.
+bool IsListed(const Player& player, const std::vector<MissionBook::Collected>& list, const MissionRule& rule) {
     const int today = DayOf(player.request.now);
-    return std::ranges::any_of(player.Part<MissionBook>().collected, [&](const MissionBook::Collected& entry) {
+    return std::ranges::any_of(list, [&](const MissionBook::Collected& entry) {
         return entry.missionId == rule.id && (rule.type != MissionType::Daily || entry.day == today);
     });
 }
 
 QuestStatus StatusOf(const Player& player, const MissionRule& rule) {
-    if (IsCollected(player, rule)) return QuestStatus::ClearedReward;
-    return ProgressOf(player, rule) >= rule.target ? QuestStatus::Cleared : QuestStatus::Received;
+    MissionBook& book = player.Part<MissionBook>();
+    if (IsListed(player, book.collected, rule)) return QuestStatus::ClearedReward;
+    if (IsListed(player, book.reached, rule)) return QuestStatus::Cleared;
+    if (ProgressOf(player, rule) < rule.target) return QuestStatus::Received;
+    // An older daily entry is yesterday's.
+    std::erase_if(book.reached, [&](const MissionBook::Collected& entry) { return entry.missionId == rule.id; });
+    book.reached.push_back({rule.id, DayOf(player.request.now)});
+    return QuestStatus::Cleared;
 }
 
 Ref<ResponseQuest> Row(const Player& player, const MissionRule& rule) {
@@ -84,9 +94,9 @@ Ref<ResponseQuest> Row(const Player& player, const MissionRule& rule) {
     row->title = rule.title;
     row->target = rule.target;
     row->status = StatusOf(player, rule);
-    // Once collected it stays done, though its measure has fallen since (the carrots sold, the coins spent).
+    // Once reached it stays done, though its measure has fallen since (the carrots sold, the coins spent).
     row->progress =
-        row->status == QuestStatus::ClearedReward ? rule.target : std::min(ProgressOf(player, rule), rule.target);
+        row->status != QuestStatus::Received ? rule.target : std::min(ProgressOf(player, rule), rule.target);
     if (rule.type == MissionType::Daily) row->e_time = DayOf(player.request.now, 1) - 1;
     for (const DataTypeValue& reward : rule.rewards) row->reward_fixed.push_back(Replies::Amount(reward));
     return row;

@@ -157,9 +157,13 @@ void PutMode::_Undo() const {
 }
 
 void PutMode::_LeaveLayout() {
+    _TakePreviewAway();
+    _Leave();
+}
+
+void PutMode::_TakePreviewAway() {
     PartsGridArea::Delete(std::exchange(_gridArea, nullptr));
     Items().DeleteDummyItem();
-    _Leave();
 }
 
 // ---- From the warehouse
@@ -324,6 +328,8 @@ Routine StorePutMode::_LiquidationStorePutMode() {
     // placing before leaving hides the whole bar in the same frame.
     Frame().SetupStoreParts();
     Frame().ShowStoreBar(false);
+    // Either answer ends the placing: the next copy's preview standing behind the question seemed to place another.
+    _TakePreviewAway();
     // The thanks say what was placed (or, for seeds, sown) and paid, as the market's own receipt does.
     const auto bought = Utility::GetItemData(_offer->farmItemId);
     const std::string placed = Strings::Replace(

@@ -34,6 +34,8 @@ protected:
     void _Undo() const;
     // Deletes the preview and its copies.
     void _LeaveLayout();
+    // The preview and its copies off the farm, the mode still on.
+    void _TakePreviewAway();
 
     ListScreen _screen;
 

@@ -107,6 +107,10 @@ void UIMyFarmFrame::SetNoticeType(const std::vector<NoticeType>& types) {
 void UIMyFarmFrame::_UpdateBoardIcon() {
     _UpdateBadge("BTN_Board/Badge", _messageNum);
     _UpdateBadge("BTN_Board/Badge_guild", _messageGuildNum);
+    // Side by side, the guild's outside the farm's, so that neither covers the other.
+    constexpr float BadgeStep = 38 + 4;
+    const Vec2 farms = Require("BTN_Board/Badge")->AnchoredPosition();
+    Require("BTN_Board/Badge_guild")->SetAnchoredPosition(_messageNum > 0 ? farms - Vec2{BadgeStep, 0} : farms);
 }
 
 void UIMyFarmFrame::_UpdateRaidIcon() {

@@ -56,8 +56,9 @@ void EffectAPGauge::UpdatePos() {
     const Vec3 at = Owner()->Position();
     const float floor = SinkFoot * Owner()->WorldScale().y;
     if (at.y < floor) Owner()->SetPosition(Vec3{at.x, floor, at.z});
-    // Left where she worked, it would lie across her as she walks on to the next crop.
-    KeepClearOfMyAvatar(GaugeBody, true);
+    // Left where she worked, it would lie across her as she walks on to the next crop; beside the side buttons its
+    // change ran over Board and Menu.
+    KeepClearOfMyAvatarAndFrame(GaugeBody, true);
 }
 
 void EffectAPGauge::Setup(const std::vector<int>& exParams) {

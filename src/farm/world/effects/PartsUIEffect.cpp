@@ -1,11 +1,13 @@
 #include "farm/world/effects/PartsUIEffect.h"
 
+#include "farm/Farm.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
 #include "farm/world/FarmTemplates.h"
 #include "farm/world/SceneFarm.h"
 #include "farm/world/items/FarmItems.h"
 #include "farm/world/items/PartsAvatar.h"
+#include "platform/base/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/CanvasGroup.h"
@@ -77,6 +79,36 @@ void PartsUIEffect::KeepClearOfMyAvatar(const Rect& body, bool isFromHerFeet) {
     const float gap = AsideGap * scale;
     const float by = _asideOfMyAvatar < 0 ? left - gap - drawn.Max().x : right + gap - drawn.x;
     Owner()->SetPosition(Vec3{at.x + by, at.y, at.z});
+}
+
+void PartsUIEffect::KeepClearOfMyAvatarAndFrame(const Rect& body, bool isFromHerFeet) {
+    const Vec3 start = Owner()->Position();
+    KeepClearOfMyAvatar(body, isFromHerFeet);
+    if (!_KeepClearOfFrame(body) || _asideOfMyAvatar == 0 || _isSideSwapped) return;
+    _isSideSwapped = true;
+    _asideOfMyAvatar = -_asideOfMyAvatar;
+    Owner()->SetPosition(start);
+    KeepClearOfMyAvatar(body, isFromHerFeet);
+    _KeepClearOfFrame(body);
+}
+
+bool PartsUIEffect::_KeepClearOfFrame(const Rect& body) {
+    const Vec3 at = Owner()->Position();
+    const float scale = Owner()->WorldScale().y;
+    const Rect drawn{at.x + body.x * scale, at.y + body.y * scale, body.width * scale, body.height * scale};
+    const float middle = static_cast<float>(Screen::Width()) / 2;
+    const float gap = AsideGap * scale;
+    float by = 0;
+    for (const Rect& part : FarmFrameScreenRects(false)) {
+        // The bars across the top run the screen's width: nothing sideways clears them.
+        if (part.x < middle && part.Max().x > middle) continue;
+        const Rect moved{drawn.x + by, drawn.y, drawn.width, drawn.height};
+        if (!part.Overlaps(moved)) continue;
+        by = part.Center().x > middle ? part.x - gap - drawn.Max().x : part.Max().x + gap - drawn.x;
+    }
+    if (by == 0) return false;
+    Owner()->SetPosition(Vec3{at.x + by, at.y, at.z});
+    return true;
 }
 
 void PartsUIEffect::OnFrame() {

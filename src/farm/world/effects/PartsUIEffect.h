@@ -36,11 +36,16 @@ protected:
     // the way they move, in the layout's units about its point. It keeps to the side it took first. From her feet, what
     // lies below them, as the ground at her feet, may be crossed.
     void KeepClearOfMyAvatar(const Rect& body, bool isFromHerFeet = false);
+    // As that, and then moved in from the frame's side buttons and corners where it would run over them; pushed back
+    // towards her so, it takes her other side once.
+    void KeepClearOfMyAvatarAndFrame(const Rect& body, bool isFromHerFeet = false);
 
     Vec2 _worldPos;
     Handle<Camera> _targetCamera;
 
 private:
+    // Whether it had to move.
+    bool _KeepClearOfFrame(const Rect& body);
     void OnBegin() final { StartRoutine(this, _Run()); }
     void OnFrame() final;
     void OnDisable() final { Owner()->Destroy(); }
@@ -49,6 +54,7 @@ private:
     float _delay = 0;
     // -1 left of her, 1 right of her, 0 not yet moved aside.
     float _asideOfMyAvatar = 0;
+    bool _isSideSwapped = false;
 };
 
 }  // namespace MrlApp::Scenes::Farm
