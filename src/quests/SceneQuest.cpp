@@ -473,7 +473,9 @@ Routine SceneQuest::StartQuestReceived(bool isReceive, int questId, int comicId,
     }
     if (isReceive) {
         closed->Reset();
-        UI::UICommonMessage::Create(
+        // The touch blocker stands over it, so a tap meant for the quest would be lost: it hurries the word on, and the
+        // supplies come at once.
+        UI::UICommonMessage::CreateHurriedByTap(
             Strings::Replace(Utility::GetCommonText(TextLabel::COMMON_NOTICE_QUEST_RECEIVE), "#name#", title),
             closed->EndModal(), UISortOrder::QuestModal);
         co_await closed;

@@ -3,6 +3,7 @@
 #include "data/response/EventReplies.h"
 #include "data/response/ExploreReplies.h"
 #include "data/response/FarmReplies.h"
+#include "data/response/GuildReplies.h"
 #include "data/response/QuestReplies.h"
 #include "data/response/RaidReplies.h"
 #include "data/user/RecordLists.h"
@@ -122,6 +123,20 @@ TEST_F(StandInEvents, ASearchReplyCoversItsFirstHit) {
     EXPECT_TRUE(Ranking(Window(1, 1, 3, "nobody by that name"))->search_list.empty());
 }
 
+// The guild ranking holds the village's guilds, each with as many members as Find a guild says it has, where made-up
+// rivals made 18 of the three Early Birds.
+TEST_F(StandInEvents, TheGuildRankingHoldsTheVillagesGuildsAsTheyAre) {
+    const auto guilds =
+        Post<ResponseGetGuilds>("sm_guild_get_guilds", {{"guild", R"({"find_key":"","get_type":1})"}})->guilds;
+    const auto ranking = Ranking(Window(2, 1, 7));
+    ASSERT_GE(ranking->rank_all_num, 3);
+    for (const auto& row : ranking->rank_list) {
+        const auto guild = FirstWhere(guilds, [&](const auto& each) { return each.hq_name == row->title; });
+        ASSERT_TRUE(guild) << row->title;
+        EXPECT_EQ(row->level, guild->member_num) << row->title;
+    }
+}
+
 // Another player who took a neighbour's name is no neighbour: the ranking holds the neighbour once, and none of the
 // other players who never joined.
 TEST_F(StandInEvents, APlayerNamedLikeANeighbourIsNotRankedAsOne) {
@@ -151,9 +166,10 @@ TEST_F(StandInEvents, TheRankRewardComesOnceAfterTheEnd) {
     EXPECT_EQ(ended->evs->is_reward_get, 1);
 
     const auto reward = Post<ResponseEventReward>("sm_event_reward_rank", Of(Harvest));
-    // First place's package, and the guild's.
-    EXPECT_EQ(reward->reward.size(), 4u);
-    EXPECT_EQ(reward->user->jewel, 50 + 100 + 40);
+    // First place's package, and the guild's, which its 5000 points carry to the first place too: 80 gems and two
+    // items.
+    EXPECT_EQ(reward->reward.size(), 5u);
+    EXPECT_EQ(reward->user->jewel, 50 + 100 + 80);
     EXPECT_EQ(reward->evs->is_reward_get, 0);
     ExpectRefusal(Code::NgCannnot, "sm_event_reward_rank", Of(Harvest));
 }

@@ -88,6 +88,14 @@ void UICommonMessage::CreateOverMenu(const std::string& message, int sortOrder) 
     _Ask(argument);
 }
 
+void UICommonMessage::CreateHurriedByTap(const std::string& message, const SceneArgument::Handler& actionEnd,
+                                         int sortOrder) {
+    const auto argument = Make<UICommonMessageArgument>(message, sortOrder);
+    argument->CallbackEnd = actionEnd;
+    argument->IsHurriedByTap = true;
+    _Ask(argument);
+}
+
 void UICommonMessage::_Ask(const Ref<UICommonMessageArgument>& argument) {
     argument->AskedAtPress = Platform::Input::DownCount();
     _waiting.push_back(argument);
@@ -172,6 +180,14 @@ Routine UICommonMessage::OnStart(Ref<SceneArgument> args) {
     canvas->Owner()->SetActive(true);
     if (!_StandClearOfMyAvatar(canvas->Owner())) StartRoutine(this, _StandClearOfMyAvatarOnceShown(canvas->Owner()));
     StartRoutine(this, _AnimWaitCoroutine());
+    if (argument->IsHurriedByTap) StartRoutine(this, _GoOnTap());
+}
+
+// Only a press that comes down once the word shows: the one that closed what came before it has been answered.
+Routine UICommonMessage::_GoOnTap() {
+    const std::int64_t shownAt = Platform::Input::DownCount();
+    co_await Until([shownAt] { return Platform::Input::DownCount() != shownAt; });
+    DeleteScene();
 }
 
 // A word said as a window over the farm closes, or over the curtain of a way home, outlasts what covered her: it

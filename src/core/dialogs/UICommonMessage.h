@@ -19,6 +19,8 @@ struct UICommonMessageArgument : SceneArgument {
     bool IsMenuKept = false;
     // The count of presses when it was asked for: a word a later tap asks for is that tap's answer.
     std::int64_t AskedAtPress = 0;
+    // A tap while it stands hurries it on.
+    bool IsHurriedByTap = false;
 };
 
 // What a word said over a screen leaves in sight there: `kept`, what it speaks of, as her figure on an island's map
@@ -59,6 +61,9 @@ public:
     // The same word without closing the hub menu, which any other scene's start folds: a refusal of a tap off what
     // the open menu shows must leave that menu there.
     static void CreateOverMenu(const std::string& message, int sortOrder);
+    // A word that a flow waits on while the screen takes no touches, as a new quest's before its supplies: a tap goes
+    // to hurrying it on, where it was lost under the blocker while the word ran its time.
+    static void CreateHurriedByTap(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder);
     // A word that no longer holds, as "Pick a look first" once a look is picked, goes at once if it is up, and is
     // not said if it waits.
     static void Withdraw(const std::string& message);
@@ -80,6 +85,7 @@ private:
     Routine StartCoroutine() override;
     Routine OnStart(Ref<SceneArgument> args) override;
     Routine _AnimWaitCoroutine();
+    Routine _GoOnTap();
     bool _StandClearOfMyAvatar(const Handle<SceneObject>& screen);
     Routine _StandClearOfMyAvatarOnceShown(Handle<SceneObject> screen);
 

@@ -1,14 +1,16 @@
 #include "quests/events/ModalEventInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/Localize.h"
 #include "common/loader/LoadUnit.h"
-#include "core/dialogs/UICommonMessage.h"
-#include "data/UISortOrder.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
 #include "farm/Farm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "quests/SceneQuest.h"
 #include "quests/UIQuestList.h"
@@ -50,13 +52,56 @@ Routine ModalEventInfo::OnStart(Ref<SceneArgument> args) {
     const auto canvas = SetUICanvas(CanvasName, _sceneArg->SortOrder);
     _SetupInfo();
     _SetupButton();
+    _SetupNote();
     canvas->SetActive(true);
+    _FitWindow();
 }
 
 void ModalEventInfo::_SetupInfo() {
     const auto text = Owner()->Find<Text>("TX_text");
     // An event that the tables lack has nothing to tell.
     if (text) text->SetText(_sceneArg->MData ? InfoText(*_sceneArg->MData) : "");
+}
+
+// Over the event's own list the button leads nowhere new: how taking part goes there is said in the box, where it
+// was said in a word over the list's rows once the button was tapped.
+void ModalEventInfo::_SetupNote() {
+    const auto note = Owner()->Find<Text>("TX_note");
+    if (!note || !_sceneArg->MData || !MasterDataUtility::IsEventOpening(_sceneArg->MData->eventId) ||
+        _sceneArg->IsJoin || !_IsOverItsList())
+        return;
+    // A raid event's list holds no quests: it is fought for at sea.
+    const int taken = _TakenOfItsList();
+    note->SetText(_IsRaid()   ? Localize("イベントの海へ出航してレイドボスと戦うと、参加できます")
+                  : taken > 0 ? Strings::Replace(Localize("受けたクエスト#num#件で、イベントに参加しています"), "#num#",
+                                                 std::to_string(taken))
+                              : Localize("リストのクエストを受けると、イベントに参加できます"));
+    note->Owner()->SetActive(true);
+}
+
+// As tall as its words, where it stood as tall as the screen round a few lines; longer words scroll in a window as
+// tall as the screen allows.
+void ModalEventInfo::_FitWindow() {
+    const auto canvas = Owner()->Require(CanvasName);
+    const auto window = canvas->Require("Window");
+    const auto viewport = canvas->Require("Info/Viewport");
+    const auto words = viewport->Require("Words");
+    LayoutController::LayOutNow(canvas);
+    float bottom = 0;
+    for (const auto name : {"TX_text", "TX_note"}) {
+        const auto text = words->Require<Text>(name);
+        if (!text->Owner()->IsActiveSelf()) continue;
+        const auto part = text->Owner();
+        part->SetAnchoredPosition({part->AnchoredPosition().x, -(bottom + TextGap)});
+        part->SetSize({part->Size().x, std::ceil(text->PreferredHeight())});
+        bottom += TextGap + part->Size().y;
+    }
+    bottom += TextGap;
+    words->SetSize({words->Size().x, bottom});
+    const float room = canvas->Size().y - 2 * ScreenMargin;
+    const float height = std::clamp(window->Size().y + bottom - viewport->Size().y, MinHeight, room);
+    window->SetSize({window->Size().x, height});
+    LayoutController::LayOutNow(canvas);
 }
 
 void ModalEventInfo::_SetupButton() {
@@ -74,12 +119,6 @@ void ModalEventInfo::_SetupButton() {
     } else if (_sceneArg->IsJoin) {
         label = _textList->Get(TextLabel::EVENT_INFO_JOIN);
         isLive = false;
-    } else if (_IsOverItsList()) {
-        // Over the event's own list there is nowhere to lead: taking part is accepting one of its quests, or for a
-        // raid event, whose list holds none, fighting its bosses at sea.
-        // A live button names what it does, where a list with quests taken read "Joined", a state: it tells how the
-        // quests taken take part.
-        label = _IsRaid() || _TakenOfItsList() > 0 ? Localize("参加のしかた") : Localize("クエストを選ぶ");
     }
     if (isLive)
         button->onClick.Add(this, Bind(this, &ModalEventInfo::_OnJoinEvent));
@@ -111,15 +150,8 @@ bool ModalEventInfo::_IsOverItsList() const {
 
 void ModalEventInfo::_OnJoinEvent() {
     GameManager::PlaySE_OK();
-    if (_IsOverItsList()) {
-        const int taken = _TakenOfItsList();
-        Parts::UI::UICommonMessage::Create(
-            _IsRaid()   ? Localize("イベントの海へ出航してレイドボスと戦うと、参加できます")
-            : taken > 0 ? Strings::Replace(Localize("受けたクエスト#num#件で、イベントに参加しています"), "#num#",
-                                           std::to_string(taken))
-                        : Localize("リストのクエストを受けると、イベントに参加できます"),
-            {}, UISortOrder::MessageOnModal);
-    } else if (!GameManager::GetScene(UIQuestList::SceneName)) {
+    // Over the list it leads to, the box goes and leaves that list in sight.
+    if (!GameManager::GetScene(UIQuestList::SceneName)) {
         if (!Farm::StartFarmScene(Farm::FarmScreen::Quest)) return;
         SceneQuest::CreateQuestList(_sceneArg->MData->eventId, Farm::FarmHomeAction(), {});
     }

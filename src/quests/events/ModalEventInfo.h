@@ -21,6 +21,12 @@ public:
     static constexpr auto AssetBundleName = "downloads/quest/scenes/modal_event_ui_details_info.ab";
     static constexpr auto SceneName = "modal_event_ui_details_info";
     static constexpr auto CanvasName = "CV_modal_event_ui_details_info";
+    // The fitted window: no lower than its ribbon, close button and button need, and this far inside the screen's
+    // top and foot, for the ribbon above it and the button below.
+    static constexpr float MinHeight = 300;
+    static constexpr float ScreenMargin = 40;
+    // Between the box's edge and its words, and between the words and the note.
+    static constexpr float TextGap = 10;
 
     static void Create(int eventId, int sortOrder, const SceneArgument::Handler& actionEnd);
     static void Create(const Ref<Master::Event>& mData, bool isJoin, int sortOrder,
@@ -33,6 +39,8 @@ private:
     Routine OnStart(Ref<SceneArgument> args) override;
     void _SetupInfo();
     void _SetupButton();
+    void _SetupNote();
+    void _FitWindow();
     void _OnClose();
     void _OnJoinEvent();
     bool _IsRaid() const;

@@ -46,7 +46,6 @@ struct EventClocks : Object {
 constexpr std::array RivalNames{"Clover", "Daisy", "Fern",   "Holly", "Iris",  "Laurel",
                                 "Moss",   "Pansy", "Quince", "Sage",  "Thyme", "Violet"};
 constexpr std::array RivalFamilies{"Brook", "Hill", "Meadow", "Orchard", "Stone", "Vale"};
-constexpr std::array RivalGuilds{"Clover Club", "Early Birds", "Hay Riders", "Moon Gardeners", "Tide Pickers"};
 
 // The alchemy counter that an event leads to; an event without one has none. The counter's item is what it takes.
 struct Counter {
@@ -293,8 +292,9 @@ private:
         for (const char* family : RivalFamilies) {
             for (const char* name : RivalNames) {
                 const std::string full = fmt::format("{} {}", name, family);
-                add({full, RivalGuilds.at(n % CountOf(RivalGuilds)), 5 + n % 15, SeededPoints(full, event.eventId),
-                     false});
+                // In none of the village's guilds, whose members Find a guild counts, nor in guilds that it cannot
+                // find: the guild ranking holds the guilds that a player can look up, at their own strength.
+                add({full, "", 5 + n % 15, SeededPoints(full, event.eventId), false});
                 ++n;
             }
         }
