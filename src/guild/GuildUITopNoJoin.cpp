@@ -104,8 +104,7 @@ Routine GuildUITopNoJoin::_AwaitAnswer() {
         const auto reading = _MrlGuildAction->ASyncExecute();
         co_await reading;
         const auto info = ActionGuild::GetGetInfoResult(reading);
-        if (_isDeleted || IsJoined || !isRequest || !info->IsOk() || info->ViewerState == ViewerState::Joiner)
-            continue;
+        if (_isDeleted || IsJoined || !isRequest || !info->IsOk() || info->ViewerState == ViewerState::Joiner) continue;
         co_await _Refresh();
     }
 }
