@@ -5,6 +5,7 @@
 #include "common/loader/LoadUnit.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "core/scenes/SceneModal.h"
 #include "core/sound/MrlSound.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
@@ -186,6 +187,8 @@ Routine IslandUI::OnStart(Ref<SceneArgument> args) {
     }
 
     InitIslandMap();
+    UICommonMessage::KeepInSight(
+        this, [chart = Handle<IslandUI>(this)] { return chart ? chart->_WordSight() : std::nullopt; });
 
     SetDropDownButon(GetDropDownComponent("DD_seaName"), Bind(this, &IslandUI::GetDropDownData));
     const bool hasBoth = !_oceanInfo.userOcean_Normal.empty() && !_oceanInfo.userOCean_Event.empty();
@@ -570,6 +573,25 @@ void IslandUI::_TellWhyNoSearch() {
                         : _HoldsOtherChart() ? "この海の島は、この海の海図で探せます"
                                              : "霧の向こうの島は、海図で探せます\n海図はマーケットで買えます";
     UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
+}
+
+// The chart's words, about the fog, the boat or the search, stand on the open sea, clear of the islands found, the
+// boat, and the panel whose grey Search they speak of, where at the screen's middle they lay across that Search.
+std::optional<WordSight> IslandUI::_WordSight() const {
+    if (!Scenes::SceneModal::Modals().empty()) return std::nullopt;
+    WordSight sight;
+    sight.Keep(GetGameObject("IMG_boat").Get());
+    const auto slots = GetGameObject("cv_select_area", CanvasName);
+    for (int slot = 0; slots && slot < SlotMax; ++slot) {
+        const auto object = GetGameObject(SlotName(slot), Below(slots));
+        if (!object) continue;
+        for (int flag = 1; flag < CountOf(flagList); ++flag)
+            sight.Keep(GetGameObject(std::string(flagList[flag]), Below(object)).Get());
+    }
+    for (const char* name :
+         {OceanPanel, IslandPanel, "BTN_back", "BTN_Home", "BTN_compass", "BTN_Help", "Category", "DD_seaName"})
+        sight.Avoid(GetGameObject(name).Get());
+    return sight;
 }
 
 bool IslandUI::_HoldsOtherChart() const {

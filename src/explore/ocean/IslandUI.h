@@ -6,6 +6,8 @@
 
 namespace MrlApp::Parts::UI {
 
+struct WordSight;
+
 struct IslandUIArgument : Scenes::SceneArgument {
     // Runs when the player leaves the sea for the farm.
     Callback<> ActionHome;
@@ -110,6 +112,7 @@ private:
     void _TellNoGlassChosen();
     void _TellWhyNoSearch();
     bool _HoldsOtherChart() const;
+    std::optional<WordSight> _WordSight() const;
     void FlickFunc(bool next);
     void EndFunc_SearchIsland(bool isErr);
     void EndFunc_OnModal() { SetPushEnable(true); }

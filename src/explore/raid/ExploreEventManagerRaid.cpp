@@ -49,6 +49,8 @@ constexpr float TIME_ENCOUNT = 2.0f, TIME_START = 1.2f, TIME_ACTION_START = 0.4f
                 TIME_ACTION_AF = 0.4f, TIME_ACTION_WAIT = 0.2f, TIME_RAID_SKIP_BOMB = 1.5f, TIME_RAID_SKIP_FALL = 1.5f,
                 TIME_RESULT_START = 1.2f, TIME_END = 1.0f, TIME_WIN = 3.0f, TIME_AFTER = 2.4f,
                 TIME_START_FROMLIST = 3.0f, EncountMessageTime = 1.6f, BeatenMessageTime = 1.6f, EncountRun = 1.8f;
+// Later's word is the only one that says where the boss went: a long line, given time to be read.
+constexpr float LaterMessageTime = 4.2f;
 constexpr int VictoryOrder = UISortOrder::MainMenuOnModal, WarnOrder = UISortOrder::MessageOnModal, EffectEndFrame = 30;
 constexpr std::int16_t ReturnToRaidList = 2;
 // A raid deck holds five; the marker search and the return tables have room for no more.
@@ -119,7 +121,8 @@ void ExploreEventManager::SetExploreQueue_RaidEnd(bool isWin) {
 
 void ExploreEventManager::SayBossWaits(const std::string& name) {
     SetMenuEventMessage(
-        Strings::Replace(Localize("#name#は後で戦えます。牧場のレイドから挑みましょう。"), "#name#", name), TIME_AFTER);
+        Strings::Replace(Localize("#name#は後で戦えます。牧場のレイドから挑みましょう。"), "#name#", name),
+        LaterMessageTime);
 }
 
 void ExploreEventManager::SetExploreQueue_RaidRetry() {
@@ -401,6 +404,9 @@ Routine ExploreEventManager::RaidFunc_BattleAfter() {
     if (IsFromRaidList())
         Parts::UI::UICommonMessage::Create(Localize("レイドボスの一覧にもどります…"), {}, UISortOrder::MessageOnModal);
     co_await ExploreMgr()->WaitTimeScaleToSec(TIME_AFTER);
+    // What comes next (the next event, the all clear and the voyage's finds) waits for Later's word to go, so that
+    // nothing opens over it before it has been read.
+    co_await Until([this] { return !_exploreMenu || !_exploreMenu->IsEventMessageRunning(); });
     EndRaidBattle();
     ExploreFuncLoadOn();
 }

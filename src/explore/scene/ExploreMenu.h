@@ -122,6 +122,8 @@ public:
     void SetEventSkip() { MenuMessage()->IsSkip = true; }
     void ClearEventSkip() { MenuMessage()->IsSkip = false; }
     bool CheckEventSkip() const { return MenuMessage()->IsSkip; }
+    // A line on a timer still coming in, standing or leaving; a line that waits to be ended does not count.
+    bool IsEventMessageRunning() const { return MenuMessage()->EventMsgId && !MenuMessage()->WaitFlg; }
 
     // ---- Event gauge, area, island, treasures
     void InitEventGauge(int StartEvNo);

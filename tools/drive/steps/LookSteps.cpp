@@ -12,6 +12,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/Window.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/web/WebView.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -951,6 +953,65 @@ void Opaque(Journey& journey, Arguments& arguments) {
     });
 }
 
+// How far two colours stand apart in lightness: the lighter's relative luminance over the darker's, each plus 0.05,
+// from 1 (alike) to 21 (black on white).
+float ContrastOf(Pixel one, Pixel other) {
+    const auto luminance = [](Pixel pixel) {
+        const auto linear = [](std::uint8_t channel) {
+            const float value = channel / 255.f;
+            return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(pixel.r) + 0.7152f * linear(pixel.g) + 0.0722f * linear(pixel.b);
+    };
+    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
+// Until what each visible object at it draws stands out from what lies under it: over the pixels that it changes,
+// the mean contrast of each against the colour that showed there without it. A stamp in red on a red picture is
+// near 1.
+void Contrast(Journey& journey, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const float wanted = arguments.Number();
+    journey.Await([&journey, path, wanted]() -> std::string {
+        const auto found = View::Find(path);
+        if (found.empty()) return "it is not visible";
+        Window& window = journey.application.GetWindow();
+        for (const Handle<SceneObject>& one : found) {
+            const Bitmap drawn = window.Capture();
+            // Drawn clear for a moment, as if it were not there: nothing of the scene is told.
+            std::vector<std::pair<Handle<Graphic>, float>> hidden;
+            for (const Handle<Graphic>& graphic : one->GetComponentsInChildren<Graphic>()) {
+                hidden.emplace_back(graphic, graphic->color.a);
+                graphic->color.a = 0;
+            }
+            const Bitmap under = window.Capture();
+            for (const auto& [graphic, alpha] : hidden) graphic->color.a = alpha;
+            const Rect shown = UiQuery::ShownRect(*one);
+            const int left = std::max(0, static_cast<int>(std::floor(shown.Min().x)));
+            const int right = std::min(drawn.Width(), static_cast<int>(std::ceil(shown.Max().x)));
+            const int top = std::max(0, Screen::Height() - static_cast<int>(std::ceil(shown.Max().y)));
+            const int bottom = std::min(drawn.Height(), Screen::Height() - static_cast<int>(std::floor(shown.Min().y)));
+            double sum = 0;
+            int changed = 0;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = left; x < right; ++x) {
+                    const Pixel a = drawn.At(x, y), b = under.At(x, y);
+                    if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 2) continue;
+                    sum += ContrastOf(a, b);
+                    ++changed;
+                }
+            }
+            if (changed == 0) return fmt::format("{} changes no pixel", one->name);
+            const double mean = sum / changed;
+            if (mean < wanted)
+                return fmt::format("{} stands out from what lies under it by {:.2f} on average, over {} pixels",
+                                   one->name, mean, changed);
+        }
+        return "";
+    });
+}
+
 void Behind(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
     const std::string coverPath = arguments.Word();
@@ -1092,6 +1153,7 @@ const StepDefinition Steps[] = {
     {"shown-near PATH PATH GAP", ShownNear},
     {"behind PATH PATH", Behind},
     {"opaque PATH", Opaque},
+    {"contrast PATH MIN", Contrast},
     {"picture PATH NAME [lit] [once]", Picture},
     {"expect PATH [is|not] TEXT", Expect},
     {"caret PATH N|none", Caret},
