@@ -38,6 +38,9 @@ void RegisterFarmScreens() {
         const auto menu = Parts::UI::MenuUIFarm::GetComponent();
         const bool isUnderMenuOnly = modals.size() == 1 && menu && modals.front() == menu &&
                                      Parts::UI::MenuUIFarm::GetSelect() == Parts::UI::MenuUIFarm::SelectType::None;
+        // A word that folds the menu as it comes is placed once the menu has gone: the shelf it kept clear of had left
+        // it no room, and at the screen's middle it lay over her.
+        if (menu && menu->IsWaitAnimation()) return MyAvatarOnFarm{};
         if (isUnderMenuOnly) avatar.frame = Scenes::Farm::FarmFrameScreenRects(true);
         // Under a dialog, or a screen over the farm that has put its frame away, she is not what the player sees.
         if ((!modals.empty() && !isUnderMenuOnly) || avatar.frame.empty()) return MyAvatarOnFarm{};

@@ -177,6 +177,20 @@ void FarmCamera::KeepClearOfFoot(const Rect& figure, float footUnits) {
     if (lift > 0) SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) - Vec2(0, lift));
 }
 
+void FarmCamera::KeepClearOfFootAndTop(const Rect& figure, float footUnits) {
+    if (figure.IsEmpty()) return;
+    _ReadCorners();
+    if (!figure.Overlaps(Rect::Between(CameraMin, CameraMax))) return;
+    const float foot = CameraMin.y + WorldUnits(footUnits);
+    const float lift = std::min(foot - figure.y, _ClearTop() - figure.Max().y);
+    const float drop = std::min(figure.Max().y - _ClearTop(), figure.y - foot);
+    if (lift > 0) {
+        SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) - Vec2(0, lift));
+    } else if (drop > 0) {
+        SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + Vec2(0, drop));
+    }
+}
+
 bool FarmCamera::IsClearAfterPan(const Rect& figure, Vec2 shift) const {
     // A figure the view had left out stays so, under nothing.
     if (figure.IsEmpty() || !figure.Overlaps(Rect::Between(CameraMin, CameraMax))) return true;

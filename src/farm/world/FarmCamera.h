@@ -52,6 +52,8 @@ public:
     // Where a mode's bar stands across the view's foot: pans the least that lifts a figure's box clear of so many of
     // the layout's units there, short of the top bar, as far as the background allows.
     void KeepClearOfFoot(const Rect& figure, float footUnits);
+    // As KeepClearOfFoot, and a figure whose top stands under the top bar is lowered below it, short of the foot's bar.
+    void KeepClearOfFootAndTop(const Rect& figure, float footUnits);
     // Whether a figure's box in the view would stand wholly in it, below the frame's top bar and between its side
     // buttons, once the view has panned by so much, as far as the background allows. One out of the view is clear.
     bool IsClearAfterPan(const Rect& figure, Vec2 shift) const;

@@ -261,9 +261,13 @@ void PtModalExchangeList::_SelectSell(int key) {
     if (!cell || !cell->Data) return;
     if (!_IsSelected(cell)) {
         if (CountOf(_selectList) >= _SelectSellMax) return;
-        cell->Data->SetSellQuantitiy(cell->Quantitiy);
+        // Only whole lots are traded: the tag and the confirmation name the lots that go, not all that is held.
+        const int needed = GetMaterialQuantity(key);
+        const int chosen =
+            needed > 1 && cell->Quantitiy >= needed ? cell->Quantitiy / needed * needed : cell->Quantitiy;
+        cell->Data->SetSellQuantitiy(chosen);
         _selectList.push_back(cell);
-        cell->Thumbnail->SetSelectFrame(true, CountOf(_selectList), cell->Quantitiy);
+        cell->Thumbnail->SetSelectFrame(true, CountOf(_selectList), chosen);
         _SetExchangeButton();
         if (CountOf(_selectList) == _SelectSellMax) _ChangeAllActive(false);
         return;

@@ -282,11 +282,12 @@ void ExpectDrawnByAvatar(Journey& journey, Arguments& arguments) {
 // A mark that a player reads over her is one that is not faded below this.
 constexpr float ReadableAlpha = 0.5f;
 
-enum class MarksCounted { Over, Faded, Behind };
+enum class MarksCounted { Over, Faded, Behind, Across };
 
 // The farm's marks that a player sees over her avatar: drawn nearer than her furthest part, across one of her
 // pictures where it shows (its blank margins left out), faded or not, for a faded mark is over her all the same.
-// Or those faded below half, wherever they lie; or those drawn behind her though their item is drawn in front of her.
+// Or those faded below half, wherever they lie; or those drawn behind her though their item is drawn in front of her;
+// or those across her whether in front of her or behind, where one behind her still peeks round her hair or hand.
 int MarksOverMyAvatar(MarksCounted counted = MarksCounted::Over) {
     const FarmFigure avatar = MyAvatarFigure();
     if (!avatar) return 0;
@@ -312,13 +313,26 @@ int MarksOverMyAvatar(MarksCounted counted = MarksCounted::Over) {
                 case MarksCounted::Faded: return picture.color.a < ReadableAlpha;
                 case MarksCounted::Behind: return isInFront && z > furthest;
                 case MarksCounted::Over: return picture.color.a > 0 && z < furthest && crosses(box);
+                case MarksCounted::Across: return picture.color.a > 0 && crosses(box);
             }
             return false;
         };
-        for (const auto& mark : item->Owner()->Children()) {
+        // An animal's marks ride on her figure, deeper down than a field's.
+        std::vector<Handle<SceneObject>> marks;
+        const auto gather = [&marks](const auto& self, const Handle<SceneObject>& under) -> void {
+            for (const auto& child : under->Children()) {
+                if (child->name == "HPBar" || child->name == "StateIcon")
+                    marks.push_back(child);
+                else
+                    self(self, child);
+            }
+        };
+        gather(gather, item->Owner());
+        for (const auto& mark : marks) {
             // A companion's gauge counts once, by its bar and frame together.
             if (mark->name == "HPBar") {
-                const auto pictures = mark->GetComponentsInChildren<Renderer>();
+                auto pictures = mark->GetComponentsInChildren<Renderer>();
+                std::erase_if(pictures, [](const auto& picture) { return !picture->IsEnabled(); });
                 if (pictures.empty() || !mark->IsActive()) continue;
                 Rect box;
                 for (const auto& picture : pictures)
@@ -326,9 +340,8 @@ int MarksOverMyAvatar(MarksCounted counted = MarksCounted::Over) {
                 count += counts(*pictures.front(), box);
                 continue;
             }
-            if (mark->name != "StateIcon") continue;
             for (const auto& picture : mark->GetComponentsInChildren<Renderer>())
-                count += counts(*picture, picture->WorldBounds());
+                count += picture->IsEnabled() && counts(*picture, picture->WorldBounds());
         }
     }
     return count;
@@ -375,6 +388,7 @@ void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
     const int wanted = ReadInt(arguments);
     const MarksCounted counted = arguments.Take("faded")    ? MarksCounted::Faded
                                  : arguments.Take("behind") ? MarksCounted::Behind
+                                 : arguments.Take("across") ? MarksCounted::Across
                                                             : MarksCounted::Over;
     // Throughout so many frames: a mark that leaves shrinks for a moment, and waiting would see it gone.
     const int throughout = arguments.Take("throughout") ? ReadInt(arguments) : 0;
@@ -382,6 +396,7 @@ void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
         const int count = MarksOverMyAvatar(counted);
         const char* what = counted == MarksCounted::Faded    ? "faded"
                            : counted == MarksCounted::Behind ? "drawn behind her"
+                           : counted == MarksCounted::Across ? "across her"
                                                              : "drawn over her";
         return count == wanted ? "" : fmt::format("{} marks are {}", count, what);
     };
@@ -509,7 +524,7 @@ const StepDefinition Steps[] = {
     {"farm-item ID beyond N", ExpectItemBeyond},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},
-    {"farm-marks-over-avatar N [faded|behind] [throughout FRAMES]", ExpectMarksOverAvatar},
+    {"farm-marks-over-avatar N [faded|behind|across] [throughout FRAMES]", ExpectMarksOverAvatar},
     {"farm-area N [not] owned", ExpectArea},
     {"farm-preview shown|hidden|fits|refused|clear|seen", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N [once]", ExpectView},

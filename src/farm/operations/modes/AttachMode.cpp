@@ -3,12 +3,14 @@
 #include "actions/farm/RuleActions.h"
 #include "common/Localize.h"
 #include "core/Screens.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/master/FarmItem.h"
 #include "data/master/FarmItemRules.h"
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/operations/FailureTexts.h"
+#include "farm/world/OperationRules.h"
 #include "farm/world/effects/EffectFarmAttachManager.h"
 #include "farm/world/effects/PartsUIEffect.h"
 #include "farm/world/effects/PickEffects.h"
@@ -104,7 +106,7 @@ void AttachMode::_AskForTarget(const Ref<UserFarmItem>& source) {
 }
 
 void AttachMode::_PickTarget(const Handle<PartsItem>& item) {
-    if (!Utility::IsFarmAttachTo(item->GetFarmItem(), _farmMgr->IsSubFarm())) return;
+    if (_SayWhyNotTarget(*item)) return;
     if (!_FindApproach(*item, false)) {
         _Toast(_Text(TextLabel::FARM_ERROR_MOVE_COMP, item->GetUserFarmItem()->Name()));
         return;
@@ -123,6 +125,26 @@ void AttachMode::_PickTarget(const Handle<PartsItem>& item) {
     } else {
         Frame().SetMessage(question);
     }
+}
+
+bool AttachMode::_SayWhyNotTarget(PartsItem& item) {
+    const auto attaches = Utility::GetAttachData(_source->MItem);
+    const auto target = item.GetUserFarmItem();
+    if (Utility::IsFarmAttachTo(item.GetFarmItem(), _farmMgr->IsSubFarm()) && target &&
+        FarmTools::IsItemAttach(attaches, _source, target))
+        return false;
+    // A darkened item took the tap in silence, and nothing said what the source goes on.
+    if (!target) return true;
+    const bool isNever = !attaches || attaches->GetAttaches(target->farmItemId).empty() ||
+                         !Utility::IsFarmAttachTo(item.GetFarmItem(), _farmMgr->IsSubFarm());
+    const std::string text =
+        Localize(isNever ? "#item#は#name#には使えません。" : "#item#は今の#name#には使えません。");
+    // With no end to wait for, so that the next tap's answer takes its place at once.
+    UI::UICommonMessage::Create(
+        Strings::Replace(Strings::Replace(text, "#item#", Platform::TextLayout::Literal(_source->Name())), "#name#",
+                         Platform::TextLayout::Literal(target->Name())),
+        {}, UISortOrder::ItemDetail);
+    return true;
 }
 
 // ---- Stepping back

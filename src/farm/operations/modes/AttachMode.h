@@ -25,6 +25,8 @@ private:
     void _TakeStoredSource();
     void _AskForTarget(const Ref<UserFarmItem>& source);
     void _PickTarget(const Handle<PartsItem>& item);
+    // True, after saying why, when the source cannot go on the item.
+    bool _SayWhyNotTarget(PartsItem& item);
 
     void _CancelAttachFrom();
     void _CancelAttachTo();

@@ -120,9 +120,12 @@ void SellMode::_ToastEarned(int earned) {
 }
 
 void SellMode::_EndSellMode() {
+    // Done reads like the end of a sale: picks left unsold are dropped, and said to be.
+    const bool isUnsold = std::ranges::any_of(_selectTargetList, [](const auto& pick) { return IsOnFarm(pick->Item); });
     Items().ReleaseGrayOut();
     _ReleaseAll();
     _LeaveToFarm();
+    if (isUnsold) _Toast(Localize("選んだものは売らずにそのまま置いておきます。"));
 }
 
 }  // namespace MrlApp::Scenes::Farm

@@ -11,6 +11,8 @@ REGISTER_COMPONENT(EffectTap);
 namespace {
 
 constexpr int MaxPrice = 99'999'999;
+// The hand and its word over the point, all the way the hand bobs, in the layout's units.
+constexpr Rect TapBody{-50, 70 - 30, 100, 44 + 36 / 2 + 12 + 30};
 
 }  // namespace
 
@@ -19,6 +21,12 @@ Routine EffectSalePrice::OnStart() {
     frame->Require<Text>("TMX_PriceNum")->SetText(Utility::GetNumString(_add, MaxPrice, true));
     co_await NextFrame();
     frame->SetActive(true);
+}
+
+// Over a crop she stands on, the hand and its word lay across her face.
+void EffectTap::UpdatePos() {
+    PartsUIEffect::UpdatePos();
+    KeepClearOfMyAvatar(TapBody);
 }
 
 }  // namespace MrlApp::Scenes::Farm::Effect

@@ -23,6 +23,9 @@ class EffectTap : public PartsUIEffect {
 public:
     void Setup(const std::vector<int>&) override {}
     void Remove() { IsEnd = true; }
+
+private:
+    void UpdatePos() override;
 };
 
 }  // namespace MrlApp::Scenes::Farm::Effect

@@ -393,7 +393,8 @@ void FarmItems::KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUni
     const Rect head{top.x, top.y, 0, camera.WorldUnits(headUnits)};
     EndOpening();
     _isMyAvatarKeptInView = false;
-    camera.KeepClearOfFoot(figure.Union(head), footUnits);
+    // The mode's tip stands across the view's top, where it would hide the price over an item picked there.
+    camera.KeepClearOfFootAndTop(figure.Union(head), footUnits);
 }
 
 void FarmItems::KeepMyAvatarClearOfFoot(float footUnits) {
@@ -484,6 +485,8 @@ namespace {
 constexpr int MarkReach = 5;
 // How far behind her furthest part a mark drawn behind her lies: nearer than the items behind her and their marks.
 constexpr float BehindHer = 0.1f;
+// How far, in world units, a mark moved aside off her stands from what she shows.
+constexpr float AsideGap = 6;
 // How many cells from hers an item's cell may lie and still be drawn across her; the tallest things stand close to
 // their cells.
 constexpr int HideReach = 6;
@@ -711,10 +714,21 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
         const auto kept = std::ranges::find(_marksBehind, mark, &MarkBehind::mark);
         return kept == _marksBehind.end() ? mark->Depth() : kept->depth;
     };
+    // Each frame from where the marks stand on their items, as they move with them.
+    for (const MarkAside& aside : std::exchange(_marksAside, {})) {
+        if (aside.picture) aside.picture->SetLocalPosition(aside.local);
+    }
+    for (const auto& picture : std::exchange(_gaugesHidden, {})) {
+        if (picture) picture->SetEnabled(true);
+    }
     std::vector<MarkBehind> behind;
     float furthest = -std::numeric_limits<float>::infinity();
     if (_myAvatar && _myAvatar->IsValid()) {
         const std::vector<Rect> figure = ShownFigure(*_myAvatar->Owner());
+        const Rect shown = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos());
+        // Where each mark near her stands, and those that cross her.
+        std::vector<std::pair<Handle<HObject>, Rect>> placed;
+        std::vector<std::size_t> across;
         // A mark nearer than her furthest part is drawn over her.
         for (const auto& renderer : _myAvatar->Owner()->GetComponentsInChildren<Renderer>())
             furthest = std::max(furthest, renderer->Owner()->Position().z);
@@ -730,8 +744,58 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
                 if (!mark || !MarkPicture(*mark)) continue;
                 const float depth = ownDepth(mark);
                 const float z = mark->Owner()->Position().z - mark->Depth() + depth;
-                if (z < furthest && Crosses(MarkBounds(mark), figure)) behind.push_back({mark, depth});
+                const Rect bounds = MarkBounds(mark);
+                if (z < furthest && Crosses(bounds, figure)) behind.push_back({mark, depth});
+                const Rect near{bounds.x - AsideGap, bounds.y - AsideGap, bounds.width + 2 * AsideGap,
+                                bounds.height + 2 * AsideGap};
+                if (!shown.IsEmpty() && !bounds.IsEmpty() && Crosses(near, figure)) across.push_back(placed.size());
+                placed.emplace_back(mark, bounds);
             }
+        }
+        // Drawn behind her, a mark still peeks round her hair or her hand as if it lay on her: it steps aside off
+        // her, where it lies on the fewest other marks, else the nearest way.
+        for (const std::size_t index : across) {
+            auto& [mark, bounds] = placed[index];
+            // A companion's gauge that would lie on her is hidden until it has gone from her: moved aside, it lay
+            // away from its companion on the balloons beside her.
+            if (mark.As<HObjectHpBar>()) {
+                for (const auto& picture : mark->Owner()->GetComponentsInChildren<SpriteRenderer>()) {
+                    if (!picture->IsEnabled()) continue;
+                    picture->SetEnabled(false);
+                    _gaugesHidden.push_back(picture);
+                }
+                bounds = {};
+                continue;
+            }
+            // The farm's bars and buttons count above any mark: one moved under Raid and Event was lost there.
+            constexpr std::ptrdiff_t UnderFrame = 1000;
+            const auto onOthers = [&](float shift) {
+                const Rect moved{bounds.x + shift, bounds.y, bounds.width, bounds.height};
+                return std::ranges::count_if(placed,
+                                             [&](const auto& other) {
+                                                 return other.first != mark && !other.second.IsEmpty() &&
+                                                        other.second.Overlaps(moved);
+                                             }) +
+                       (_farmMgr->FarmCamera->IsClear(moved) ? 0 : UnderFrame);
+            };
+            // Beside her on either side, or one further out beside a mark already there.
+            const float left = shown.x - AsideGap - bounds.Max().x;
+            const float right = shown.Max().x + AsideGap - bounds.x;
+            const float further = bounds.width + AsideGap;
+            float shift = left;
+            auto fewest = onOthers(left);
+            for (const float tried : {right, left - further, right + further}) {
+                const auto on = onOthers(tried);
+                if (on < fewest || (on == fewest && std::abs(tried) < std::abs(shift))) {
+                    shift = tried;
+                    fewest = on;
+                }
+            }
+            for (const auto& picture : mark->Owner()->Children()) {
+                _marksAside.push_back({picture, picture->LocalPosition()});
+                picture->SetPosition(picture->Position() + Vec3(shift, 0, 0));
+            }
+            bounds.x += shift;
         }
     }
     for (const MarkBehind& kept : _marksBehind) {

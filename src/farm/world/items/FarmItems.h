@@ -9,6 +9,10 @@
 #include "farm/world/items/IItemBase.h"
 #include "farm/world/map/Footprint.h"
 
+namespace Platform {
+class SpriteRenderer;
+}  // namespace Platform
+
 namespace MrlApp::Parts {
 class HObject;
 }
@@ -153,7 +157,7 @@ public:
     // ---- Avatars
 
     // Where a mode's bar covers the view's foot: the view lifts an item, and so many of the layout's units above its
-    // top, clear of it.
+    // top, clear of it; one under the top bar is lowered clear of that.
     void KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUnits, float headUnits);
     // The same for her, from her feet up, where a mode's bar opens across her.
     void KeepMyAvatarClearOfFoot(float footUnits);
@@ -314,6 +318,14 @@ private:
         float depth = 0;
     };
     std::vector<MarkBehind> _marksBehind;
+    // A mark's picture moved aside off her, and where it stood on its mark.
+    struct MarkAside {
+        Handle<SceneObject> picture;
+        Vec3 local;
+    };
+    std::vector<MarkAside> _marksAside;
+    // The pictures of a companion's gauge hidden behind her, where they peeked round her.
+    std::vector<Handle<Platform::SpriteRenderer>> _gaugesHidden;
     // The items by the asset id that the grid's cells name; made again once the items have changed.
     std::unordered_map<int, Handle<PartsItem>> _itemsByAsset;
     bool _isItemsByAssetStale = true;
