@@ -146,9 +146,10 @@ void GameManager::OnCreate() {
     Device::OnPause().Add(Bind(this, &GameManager::_OnApplicationPause));
     Device::OnQuit().Add(this, &SaveUserData);
     // Closing before going back, as the screens that have both mean it. A message with only its OK is answered by it,
-    // as a desktop's message box is; a question or a retry keeps Escape for the player's choice.
-    EscapeKey::SetButtonNames(
-        {"BTN_Close", "BTN_close", "BTN_close_L", "BTN_modoru", "BTN_back", "CV_ModalSmall_00/BTN_center"});
+    // as a desktop's message box is; a question or a retry keeps Escape for the player's choice. A story goes one
+    // balloon on, as a tap does: its close button skips all the rest, which a hasty Escape lost at once.
+    EscapeKey::SetButtonNames({"CV_modal_quest_ui_01/Window", "BTN_Close", "BTN_close", "BTN_close_L", "BTN_modoru",
+                               "BTN_back", "CV_ModalSmall_00/BTN_center"});
 }
 
 void GameManager::OnEnable() { Log::AddReceiver(Bind(this, &GameManager::_HandleExecption)); }

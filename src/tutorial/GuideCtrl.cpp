@@ -6,6 +6,7 @@
 #include "data/UISortOrder.h"
 #include "platform/anim/Tween.h"
 #include "platform/base/Screen.h"
+#include "platform/base/Time.h"
 #include "platform/base/Timers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EscapeKey.h"
@@ -28,6 +29,8 @@ constexpr float WipeSeconds = 0.5f;
 constexpr float FurtherReach = 1.5f;
 // A long bar, which is pointed at by its left end.
 constexpr auto HintBarName = "IMG_HintBg";
+// Within so long of the tap that ended a step, a tap is the second of a quick pair, as a double click's.
+constexpr double QuickPairSeconds = 0.5;
 // How far inside the words' bottom right corner the hand's tip presses, in layout units.
 constexpr Vec2 HandInset{48, 24};
 // How far the highlight's frame is drawn outside the rectangle it is given, and a little more.
@@ -52,11 +55,11 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
 }  // namespace
 
 void GuideCtrl::OnCreate() {
-    PointerEvents::Of(_bgObj)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnBackgroundTap(); }));
+    PointerEvents::Of(_bgObj)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnBackgroundTap(true); }));
     PointerEvents::Of(_bgObj)->onUp.Add(Bind(this, [this](const PointerEvent&) { _AnswerRelease(); }));
     // Under the guide Escape finds no button to press, and said nothing: it answers as a tap beside the target does.
     Platform::EscapeKey::onUnanswered.Add(Bind(this, [this] {
-        if (_bgObj->IsActive()) _OnBackgroundTap();
+        if (_bgObj->IsActive()) _OnBackgroundTap(false);
     }));
 }
 
@@ -65,16 +68,19 @@ void GuideCtrl::_AnswerRelease() {
     _isReleaseAnswered = false;
     StopAndClear(_releaseCheck);
     _releaseCheck = AfterFrames(this, 1, Bind(this, [this] {
-                                    if (!_isReleaseAnswered) _OnBackgroundTap();
+                                    if (!_isReleaseAnswered) _OnBackgroundTap(true);
                                 }));
 }
 
-void GuideCtrl::_OnBackgroundTap() {
+void GuideCtrl::_OnBackgroundTap(bool isTouch) {
     _isReleaseAnswered = true;
     if (_isTapOk && !_isObjTouch && !_isTargetScene) return _OnClick();
     // What lies under the guide (Water all, a plot) keeps still until the step's own target is tapped: say so,
     // where the tap seemed lost.
     if (_isTapOk && _isObjTouch) {
+        // The second tap of a quick pair lands on what the first opened, the Buy window, the question before a sale,
+        // the menu: the player asked for nothing more, and a refusal lay over the window that had just come.
+        if (isTouch && Time::UnscaledNow() - _stepEndedAt < QuickPairSeconds) return;
         // Over the open menu, which any other word folds: the tour would point at where its button was.
         UI::UICommonMessage::CreateOverMenu(Localize("ツアーは指している所をタップすると進みます。"),
                                             UISortOrder::MessageOnModal);
@@ -296,6 +302,7 @@ void GuideCtrl::_StopFollowing() {
 }
 
 void GuideCtrl::_OnClick() {
+    _stepEndedAt = Time::UnscaledNow();
     _StopFollowing();
     _clickAction.CallIfSet();
 }

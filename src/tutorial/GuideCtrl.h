@@ -71,8 +71,8 @@ private:
     void OnCreate() override;
     void _StopFollowing();
     void _AimAtUI(bool isObjTouch);
-    // A tap off the target, or Escape, which a player presses as such a tap.
-    void _OnBackgroundTap();
+    // A tap off the target (isTouch), or Escape, which a player presses as such a tap.
+    void _OnBackgroundTap(bool isTouch);
     // A press that lets go with no tap of the target or beside it (dragged off Menu, or onto it) answers as a tap
     // beside it, on the next frame, once the tap that may follow the release has had its turn.
     void _AnswerRelease();
@@ -100,6 +100,8 @@ private:
     Ref<Job> _releaseDisposable;
     Ref<Job> _releaseCheck;
     bool _isReleaseAnswered = false;
+    // When the last step ended, on the game's unscaled clock: the second tap of a quick pair is not refused.
+    static inline double _stepEndedAt = -1;
     // Gives the target's present rectangle on the screen.
     Callback<Rect()> _ObjectTargetUpdate;
 };

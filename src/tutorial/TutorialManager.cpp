@@ -88,6 +88,18 @@ bool TutorialManager::IsFarmTourAhead() const {
     return !record || record->advanceId < tour->advanceLastId;
 }
 
+// Only for the progress that the server gave this account: a deleted account's farm still shows under its last word.
+bool TutorialManager::_IsStoryAhead() const {
+    const auto profile = GameManager::UserData->Profile;
+    if (!Progress().IsTutorialManagerOk || !profile || profile->IsTutorialEnd()) return false;
+    const auto tour = _mstTuto ? _FindTutorial(WakeupType::Scene, ToInt(SceneNo::Farm_Home)) : nullptr;
+    if (!tour || tour->packs.empty()) return false;
+    const Step& first = *tour->packs.front();
+    if (first.targetType != TargetType::FunctionStart || first.targetName != "CallComic") return false;
+    const auto record = Progress().GetPack(tour->packId);
+    return !record || record->advanceId < first.advanceId;
+}
+
 void TutorialManager::Restart() {
     _NeutralStart();
     StopAndClear(_saving);

@@ -68,6 +68,8 @@ public:
 private:
     void OnFrame() override;
 
+    void _HoldFarmTillStory();
+    bool _IsStoryAhead() const;
     void _CreateStates();
     void _SetState(StateNo state);
     void _SetTutorialMode(bool isOn);
@@ -124,6 +126,8 @@ private:
     // The guide goes on taking touches from a step's end until the next step's guide or function starts, for so many
     // frames at most.
     int _stepChangeFramesLeft = 0;
+    // The touch blocker is up until the tour's opening story stands.
+    bool _isHoldingTillStory = false;
 
     // Asked once a frame: true when the function step has ended.
     Callback<bool()> _FunctionExecute;

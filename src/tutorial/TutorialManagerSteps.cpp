@@ -63,7 +63,22 @@ void TutorialManager::_CreateStates() {
 void TutorialManager::_SetState(StateNo state) { _stateContext->SetState(ToInt(state)); }
 
 void TutorialManager::OnFrame() {
+    _HoldFarmTillStory();
     if (const Ref<Context> context = _stateContext) context->Excecute();
+}
+
+// The tour opens with the valley's story, which comes once the farm has started, its notices have let it act and the
+// story's pictures have loaded: the farm showed and took taps meanwhile, so that she walked off to harvest before the
+// story covered it.
+void TutorialManager::_HoldFarmTillStory() {
+    const bool isHeld =
+        _curSceneNo != SceneNo::Modal_Comic && _IsStoryAhead() && !TutorialFarm::AvatarOnScreen().IsEmpty();
+    if (isHeld && !IsLockDisplay()) {
+        _isHoldingTillStory = true;
+        SetIsLockDisplay(true);
+    } else if (!isHeld && std::exchange(_isHoldingTillStory, false)) {
+        SetIsLockDisplay(false);
+    }
 }
 
 Handle<GuideCtrl> TutorialManager::_Guide() const {

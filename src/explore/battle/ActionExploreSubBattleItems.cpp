@@ -151,7 +151,9 @@ void ActionExploreSubBattle::_UseItemToUnit(const Ref<UserBattleOtomo>& toUnit, 
             effectName = "cm0003";
         }
     }
-    result.AddDamage(snapshot, Make<Damage>(-info->plusVitValue, 0, 0, info->isVitChange));
+    // The number shown is what the unit gained, not the item's amount: a herb on a puppy 5 HP short says 5.
+    const int gained = info->vitCur - toUnit->Vit->Cur();
+    result.AddDamage(snapshot, Make<Damage>(-gained, 0, 0, info->isVitChange));
 }
 
 // ---- Attack items

@@ -227,6 +227,22 @@ void _LowerLoneNumbers(const std::vector<BattleTextData>& slots) {
     }
 }
 
+// A status word of two lines ("Stunned" over "Miss") keeps its foot on the marker and grows upward; the numbers and
+// parameter lines above it rise with it, where the upper line lay under the blow's number.
+void _RaiseOverTwoLineWord(const std::vector<BattleTextData>& slots) {
+    using Type = PartsBattleText::TextInfoType;
+    const auto& word = slots[Type::badStatus];
+    if (!word.goInfo || !word.textMesh || word.textData.text.find('\n') == std::string::npos) return;
+    const Vec2 size = word.goInfo->Size();
+    const float rise = word.textMesh->PreferredHeight() - size.y;
+    if (rise <= 0) return;
+    word.goInfo->SetSize({size.x, size.y + rise});
+    word.goInfo->SetAnchoredPosition(word.goInfo->AnchoredPosition() + Vec2{0, rise / 2});
+    for (const int type : {Type::damage, Type::recover, Type::subDamage, Type::pramAtk, Type::pramDef, Type::pramSpd})
+        if (const Handle<SceneObject> moved = slots[type].goInfo)
+            moved->SetAnchoredPosition(moved->AnchoredPosition() + Vec2{0, rise});
+}
+
 // A blow's "(+N)" stands right of its number's letters, clear of them at the pop's widest: at a fixed place a
 // two-digit "15" reached under its "(+9)". The pop swells the number by a third about its centre.
 void _SetExtraBesideNumber(const std::vector<BattleTextData>& slots) {
@@ -291,6 +307,7 @@ Handle<SceneObject> ExploreEventManager::StartDisplayText(const Handle<SceneObje
         slot.SetMarkOn();
     }
     _LowerLoneNumbers(slots);
+    _RaiseOverTwoLineWord(slots);
     _SetExtraBesideNumber(slots);
     copy->SetActive(true);
     StartRoutine(copy, _DisplayText(copy));

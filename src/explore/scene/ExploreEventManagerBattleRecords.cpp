@@ -296,9 +296,10 @@ int ConditionNameId(int type) {
     }
 }
 
-// "Poisoned" and "Miss" are two words: run together they read as one.
+// "Stunned" and "Miss" are two words, the state's and the hit's: on one line they read as one label, so the hit's
+// word takes a line of its own under the state's.
 std::string WithOutcome(const std::string& name, const std::string& outcome) {
-    return name.empty() ? outcome : name + " " + outcome;
+    return name.empty() ? outcome : name + "\n" + outcome;
 }
 
 }  // namespace

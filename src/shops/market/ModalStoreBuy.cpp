@@ -344,7 +344,10 @@ std::string ModalStoreBuy::_Receipt() const {
     text = Strings::Replace(text, "#kind#",
                             Utility::GetCommonText(_isStore ? TextLabel::COMMON_DENY : TextLabel::COMMON_JEWEL));
     text = Strings::Replace(text, "#before#", Utility::GetNumString(_money, cap, false));
-    return Strings::Replace(text, "#after#", Utility::GetNumString(_HeldMoney(), cap, false));
+    text = Strings::Replace(text, "#after#", Utility::GetNumString(_HeldMoney(), cap, false));
+    // A bought companion waits in the warehouse and joins only once placed: the party's list does not offer it before.
+    if (_item->IsOtomo()) text += "\n" + Localize("倉庫で待っています。牧場に置くと、おともの仲間になります。");
+    return text;
 }
 
 void ModalStoreBuy::_SceneDelete(ResultType result) {

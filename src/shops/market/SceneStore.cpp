@@ -81,6 +81,8 @@ void SceneStore::_ActionPressThumbnail(int key) {
 
 void SceneStore::_ActionStoreBuyEnd(Ref<SceneArgument> arg) {
     if (_isClosed || !_mrlScrollRect) return;
+    // The market is the screen again, for a step that points at it once the buy window has gone.
+    StartTutorial(Tutorial::SceneNo::Store);
     const auto dialog = arg.As<ModalStoreBuy::SceneArgument>();
     if (dialog->Result == ModalStoreBuy::ResultType::Buy) {
         _buyList->SetData(dialog->ResultUserMarket);

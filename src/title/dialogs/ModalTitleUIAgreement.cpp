@@ -28,10 +28,25 @@ Routine ModalTitleUIAgreement::SetUp() {
                                       agree, Localize("「内容を確認しました」にチェックを入れてから同意してください。"),
                                       _sceneArg->SortOrder + 1);
                               }));
+    // Its words leave the terms' own lines, the box and the buttons in sight, below the lines where the text is short.
+    UI::UICommonMessage::KeepInSight(this, [dialog = Handle<ModalTitleUIAgreement>(this)] {
+        std::optional<UI::WordSight> sight;
+        if (!dialog) return sight;
+        sight.emplace();
+        sight->Keep(dialog->Require("TX_text").Get());
+        for (const auto* name :
+             {"TG_checkBox", "BTN_agree", "BTN_disagree", "sceneTitle_riyoukiyaku", "sceneTitle_privacypolicy"})
+            sight->Avoid(dialog->Require(name).Get());
+        return sight;
+    });
+    if (std::exchange(_wasDeclined, false)) {
+        UI::UICommonMessage::Create(Localize("同意いただけないとゲームを遊べません。"), {}, _sceneArg->SortOrder + 1);
+    }
     return {};
 }
 
 void ModalTitleUIAgreement::_Answer(AgreementResult result) {
+    _wasDeclined = result == AgreementResult::Disagree;
     DeleteScene();
     std::exchange(_sceneArg->CloseCallback, nullptr).CallIfSet(result);
 }

@@ -30,6 +30,9 @@ public:
 private:
     Routine SetUp() override;
     void _Answer(AgreementResult result);
+
+    // A decline goes back to the start, where the same window comes again: it then says why.
+    static inline bool _wasDeclined = false;
 };
 
 }  // namespace MrlApp::Scenes::Title

@@ -164,6 +164,16 @@ TEST_F(BattleCommandTest, ItemsCareEscapeAndLeave) {
     EXPECT_EQ(Unit(1)->Vit->cur, 170);
     EXPECT_EQ(Refusal(Command::Tool, 1, 0, assets[0]).second, "既に使用されております");
 
+    // A unit a little short of full shows what it gained, not the item's amount.
+    Unit(2)->Vit->cur = Unit(2)->Vit->Max() - 5;
+    EXPECT_EQ(Run(Command::Tool, 2, 0, assets[5]), std::vector{UseItemToUnit});
+    record = explore->work->ResultUnitActions()[0];
+    ASSERT_EQ(record->Damages().size(), 1u);
+    EXPECT_EQ(record->Damages().begin()->second->baseDamage, -5);
+    explore->Play();
+    EXPECT_EQ(Unit(2)->Vit->cur, Unit(2)->Vit->Max());
+    explore->record->useItems.clear();
+
     EXPECT_EQ(Refusal(Command::Tool, 11, 0, assets[5]),
               std::pair(ToInt(C::NgNotMached), std::string("使用するユニットのタイプが違います")));
     EXPECT_EQ(Refusal(Command::Tool, 11, 0, assets[4]),

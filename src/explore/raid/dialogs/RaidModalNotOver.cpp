@@ -36,6 +36,8 @@ Routine RaidModalNotOver::OnStart(Ref<SceneArgument> args) {
     SetPushButon(BtnNameClose, Bind(this, &RaidModalNotOver::BtnFuncClose));
     SetTextMesh(TextNameContinue, GetGameText(TextLabel::EPTEXT_BOSS_REMATCH_OK));
     SetTextMesh(TextNameSupport, GetGameText(TextLabel::EPTEXT_RAID_PASS_TTL));
+    // The grey cover names the button it covers, so a mate's boss and one's own read alike.
+    SetTextMesh(TextNameSupportOff, GetGameText(TextLabel::EPTEXT_RAID_PASS_TTL));
     if (SetRaidInfoData()) {
         SetPushButon(BtnNameDetail, Bind(this, &RaidModalNotOver::BtnFuncDetail), Below(PartsTop));
         SetActiveObject(BtnNameDetailOff, false);

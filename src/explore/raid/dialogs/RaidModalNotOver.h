@@ -15,7 +15,7 @@ public:
     static constexpr auto CanvasName = "CV_modal_raid_ui_not_over";
     static constexpr auto BtnNameContinue = "BTN_continue", TextNameContinue = "TX_continue";
     static constexpr auto BtnNameSupport = "BTN_support_request", TextNameSupport = "TX_support_request";
-    static constexpr auto BtnNameSupportOff = "BTN_support_request_off";
+    static constexpr auto BtnNameSupportOff = "BTN_support_request_off", TextNameSupportOff = "TX_support_request_off";
     static constexpr auto BtnNameClose = "BTN_Close";
     static constexpr auto TextNameDamage = "TX_damageNum", TextNameEvp = "TX_EVPNum",
                           TextNameTotalEvp = "TX_totalEVPNum";

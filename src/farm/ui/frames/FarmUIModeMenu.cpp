@@ -155,8 +155,10 @@ void FarmUIModeMenu::SetSelectCallback(const SelectAction& callback) {
 Routine FarmUIModeMenu::_OnPress(std::any part) {
     co_await NextFrame();
     const auto pressed = std::any_cast<PartsType>(part);
-    if (_tutoRestrictModeAction && _tutoRestrictModeAction(IsPlacementPart(pressed) ? nullptr : _Part(pressed)))
-        co_return;
+    // The placement bar's buttons come without an object, but for its Back, which left the tour's placing for the
+    // warehouse with nothing pointing the way on.
+    const bool isNamed = !IsPlacementPart(pressed) || pressed == PartsType::StoreReturn;
+    if (_tutoRestrictModeAction && _tutoRestrictModeAction(isNamed ? _Part(pressed) : nullptr)) co_return;
     _actionSelect.CallIfSet(pressed);
 }
 
