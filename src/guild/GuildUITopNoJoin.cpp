@@ -36,6 +36,8 @@ namespace {
 constexpr int TicketMax = 999999;
 constexpr int ModalOrderMin = UISortOrder::MainMenuOnModal;
 constexpr int TouchOrder = UISortOrder::Top;
+// Seconds between two asks for the master's answer while the pending view stands.
+constexpr double AnswerAskGap = 10;
 
 }  // namespace
 
@@ -86,6 +88,25 @@ Routine GuildUITopNoJoin::OnStart(Ref<SceneArgument> args) {
     canvas->SetActive(!IsJoined);
     co_await Until(Farm::IsFarmFadeOutEnd);
     Farm::FarmFadeIn();
+    StartRoutine(this, _AwaitAnswer());
+}
+
+// The master answers while the player may wait on the pending view, which stood unchanged until she left it: it asks
+// now and then, and an answer turns the view and says so, as it would on her next visit.
+Routine GuildUITopNoJoin::_AwaitAnswer() {
+    while (!_isDeleted && !IsJoined) {
+        co_await UnscaledSeconds(AnswerAskGap);
+        // Not under a dialog of its own, whose end refreshes the view itself.
+        if (_isDeleted || IsJoined || !isRequest || SceneRoot::FindLoaded<ModalGuildUIShinseiCancel>() ||
+            SceneRoot::FindLoaded<HelpModalList>())
+            continue;
+        _MrlGuildAction->GetInfo();
+        const auto reading = _MrlGuildAction->ASyncExecute();
+        co_await reading;
+        const auto info = ActionGuild::GetGetInfoResult(reading);
+        if (_isDeleted || IsJoined || !isRequest || !info->IsOk() || info->ViewerState == ViewerState::Joiner) continue;
+        co_await _Refresh();
+    }
 }
 
 Routine GuildUITopNoJoin::GuildInfoAction() {

@@ -40,6 +40,7 @@ private:
     Routine OnStart(Ref<SceneArgument> args) override;
     Routine GuildInfoAction();
     Routine _Refresh();
+    Routine _AwaitAnswer();
     void SetViewData();
     void _SetupButton(const Handle<Platform::Button>& button, const Callback<>& action, int seNo);
     void _OnJoin();

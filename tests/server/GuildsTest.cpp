@@ -181,13 +181,19 @@ TEST_F(StandInNewFarm, ApplyingWithdrawingAndAnInvitationThatJoinsAtOnce) {
     ExpectRefusal(Code::Ng_belong_guild_member, "sm_guild_create", Ask(R"({"name":"Mine","profile":"Hi"})"));
 }
 
-// A neighbour who masters a guild answers an application after a while, yes while there is room; a guild whose
-// master is a player waits for that player.
+// A neighbour who masters a guild answers an application after a while, yes while there is room and no when the
+// guild's setting turns everyone down; a guild whose master is a player waits for that player.
 TEST_F(StandInNewFarm, TheNeighboursAnswerAnApplicationInAWhile) {
-    Post("sm_guild_join_request_send", Ask(Id(Named("Harbour Hands"))));
-    Time::Skip(60);
+    Post("sm_guild_join_request_send", Ask(Id(Named("Willow Grove"))));
+    Time::Skip(20);
     EXPECT_EQ(Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->viewer_state, 3);
-    Time::Skip(90);
+    Time::Skip(15);
+    EXPECT_EQ(Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->viewer_state, 0);
+
+    Post("sm_guild_join_request_send", Ask(Id(Named("Harbour Hands"))));
+    Time::Skip(20);
+    EXPECT_EQ(Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"))->viewer_state, 3);
+    Time::Skip(15);
     const auto joined = Post<ResponseGuildInfo>("sm_guild_get_info", Ask(R"({"member_id":""})"));
     EXPECT_EQ(joined->viewer_state, 1);
     EXPECT_EQ(joined->guild_info->hq_name, "Harbour Hands");

@@ -10,13 +10,14 @@ namespace Platform {
 // work that must not be interrupted. A tap on it is kept, as a HeldPress keeps one, and lands on the control beneath
 // once nothing covers that any more; a player who tapped a button that showed, enabled, through the cover meant it.
 //
-// The tap goes unrun if the covers hid the control more than half, if a finger came down after it, if the control
+// The tap goes unrun if the covers hid all but a little of the control, if a finger came down after it, if the control
 // is no longer the one under the finger, or no longer enabled, or after HeldPress::MostSeconds. A tap on the control
 // clicked last is not kept: its press most likely raised the cover, and a second tap on it must still act once.
 class PressCover : public Component {
 public:
-    // Behind covers that leave less of it than this, nothing shows that a player could mean to tap.
-    static constexpr float LeastShown = 0.5f;
+    // Behind covers that leave less of it than this, nothing shows that a player could mean to tap. A button a quarter
+    // shown through a fading curtain reads plainly as itself: a tap on it while more than half was hidden went unrun.
+    static constexpr float LeastShown = 0.25f;
 
     // A list's row that the work under the cover filled with another item: a tap kept, or still coming down, for a
     // control at or below it was meant for what it showed before, and goes unrun.

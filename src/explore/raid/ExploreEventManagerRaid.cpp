@@ -110,10 +110,19 @@ void ExploreEventManager::SetExploreQueue_RaidEnd(bool isWin) {
         SetExploreQueue(Explorefunc::RaidBattleEnd);
         if (BtlInfo()->IsBattleTresure) SetExploreQueue(Explorefunc::RaidTresure);
     } else {
+        // Closed unbeaten on a voyage, the boss fades from a bare beach and the next event may bring another: a word
+        // says where this one waits, as Later's does.
+        if (const auto& boss = RaidInfo()->RaidBoss; boss && !IsFromRaidList()) SayBossWaits(boss->Name());
         SetExploreQueue(Explorefunc::RaidBattleAfter);
         SetExploreQueue(Explorefunc::RaidBattleEnd);
     }
     ExploreFuncLoadOn();
+}
+
+void ExploreEventManager::SayBossWaits(const std::string& name) {
+    SetMenuEventMessage(
+        Strings::Replace(Localize("#name#は後で戦えます。牧場のレイドから挑みましょう。"), "#name#", name),
+        LaterMessageTime);
 }
 
 void ExploreEventManager::SetExploreQueue_RaidRetry() {
@@ -507,9 +516,7 @@ Routine ExploreEventManager::RaidConnectFunc_BattleAfter() {
         co_return;
     }
     // The boss fades away unsaid otherwise, as if it had gone for good.
-    SetMenuEventMessage(
-        Strings::Replace(Localize("#name#は後で戦えます。牧場のレイドから挑みましょう。"), "#name#", name),
-        LaterMessageTime);
+    SayBossWaits(name);
     SetExploreQueue(Explorefunc::RaidBattleAfter);
     if (!CheckClear_RaidBattleAfter()) co_await LoadNextEventData();
 }

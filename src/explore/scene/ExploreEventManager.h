@@ -726,6 +726,8 @@ private:
     Routine CreateRaidBoss(Ref<UserRaidboss> raidBoss);
     void DeleteRaidBoss();
     void _RaidErr(const Ref<Parts::MirrelOperation>& operation, Callback<> next);
+    // The event line's word that an unbeaten boss waits on the farm's raid list.
+    void SayBossWaits(const std::string& name);
 
     Ref<RaidInfoData> _raidInfo;
     Ref<RaidHpBarObject> _raidHpOtomo;

@@ -93,7 +93,8 @@ TEST_F(UiTest, ATapOnACoverActsOnceOnTheButtonBeneathWhenTheCoverGoes) {
     const Case cases[] = {
         {"the cover goes", 0.3f, nothing, 1},
         {"tapped twice", 0.3f, [](const Handle<Button>&) { Tap(Middle); }, 1},
-        {"hidden more than half", 0.6f, nothing, 0},
+        {"hidden more than half, still seen", 0.6f, nothing, 1},
+        {"hidden all but a little", 0.8f, nothing, 0},
         {"another finger came down", 0.3f, [](const Handle<Button>&) { Tap({5, 5}); }, 0},
         {"disabled", 0.3f, [](const Handle<Button>& button) { button->SetInteractable(false); }, 0},
         {"covered by another", 0.3f,

@@ -1039,12 +1039,14 @@ void Behind(Journey& journey, Arguments& arguments) {
 
 // Until a sprite, an image or a raw image drawn at or below it shows the picture of that name, or for a picture from
 // the web the one at an address that ends so: which scenery a battle stands before, which banner a card shows. With
-// `lit`, a raw image must show it in its own colours, not darkened to a shadow.
+// `lit`, a raw image must show it in its own colours, not darkened to a shadow. With `once`, the screen as it stands:
+// a banner's word that comes after its ribbon would pass a wait.
 void Picture(Journey& journey, Arguments& arguments) {
     const std::string path = arguments.Word();
     const std::string wanted = arguments.Word();
     const bool isLit = arguments.Take("lit");
-    journey.Await([path, wanted, isLit]() -> std::string {
+    const bool isOnce = arguments.Take("once");
+    const auto shows = [path, wanted, isLit]() -> std::string {
         const auto found = View::Find(path);
         if (found.empty()) return "it is not visible";
         std::vector<std::string> drawn;
@@ -1084,7 +1086,9 @@ void Picture(Journey& journey, Arguments& arguments) {
             }
         }
         return drawn.empty() ? "it draws no picture" : "it draws " + Strings::Join(drawn, ", ");
-    });
+    };
+    if (!isOnce) return journey.Await(shows);
+    if (const std::string found = shows(); !found.empty()) throw Failure(path + ": " + found);
 }
 
 Handle<WebView> ShownWebView() {
@@ -1150,7 +1154,7 @@ const StepDefinition Steps[] = {
     {"behind PATH PATH", Behind},
     {"opaque PATH", Opaque},
     {"contrast PATH MIN", Contrast},
-    {"picture PATH NAME [lit]", Picture},
+    {"picture PATH NAME [lit] [once]", Picture},
     {"expect PATH [is|not] TEXT", Expect},
     {"caret PATH N|none", Caret},
     {"page TEXT", Page},

@@ -12,8 +12,9 @@ using Plan = Setting::GuildPlan;
 namespace Wire = MrlApp::Types::Response::Guild;
 
 constexpr int UnreadAtStart = 3;
-// Seconds before a neighbour who masters a guild answers an application, as a master who looks in now and then.
-constexpr int AnswerWait = 120;
+// Seconds before a neighbour who masters a guild answers an application, as a master who looks in now and then: a
+// player who waits on the pending view meets the answer there.
+constexpr int AnswerWait = 30;
 // The seeded board's posts lie this far apart.
 constexpr int PostGap = 3 * 3600;
 
@@ -87,20 +88,27 @@ void Seed(GuildHall& hall, Request& request) {
     hall.isSeeded = true;
 }
 
-// The neighbours' guilds answer the applications that have waited long enough: yes while there is room. A guild
-// that a player masters waits for that player's answer.
+bool Declines(const GuildHall::Guild& guild) {
+    const auto& seeds = PlanOf().seeds;
+    const auto seed = std::ranges::find(seeds, guild.name, &Plan::Seed::name);
+    return seed != seeds.end() && seed->declines;
+}
+
+// The neighbours' guilds answer the applications that have waited long enough: yes while there is room, unless the
+// guild's setting turns everyone down. A guild that a player masters waits for that player's answer.
 void AnswerForNeighbours(GuildHall& hall, Request& request) {
     for (GuildHall::Guild& guild : hall.guilds) {
         if (guild.requests.empty() || guild.master == 0) continue;
         const auto master = request.store.FindAccount(guild.master);
         if (!master || !Village::IsNeighbour(Player(request, *master))) continue;
+        const bool declines = Declines(guild);
         std::vector<int> due;
         for (const GuildHall::Entry& entry : guild.requests) {
             if (request.now - entry.time >= AnswerWait) due.push_back(entry.account);
         }
         for (const int account : due) {
             const auto applicant = request.store.FindAccount(account);
-            if (applicant && !guild.IsFull() && !hall.GuildOf(account)) {
+            if (applicant && !declines && !guild.IsFull() && !hall.GuildOf(account)) {
                 hall.Join(guild, Player(request, *applicant));
             } else {
                 std::erase_if(guild.requests, [&](const GuildHall::Entry& entry) { return entry.account == account; });

@@ -192,7 +192,9 @@ struct Setting {
             std::vector<std::string> logs;
             // Invites every new player.
             bool invites = false;
-            FIELDS(name, key, comment, master, points, facilityLevels, board, logs, invites);
+            // Turns every application down, as its comment says.
+            bool declines = false;
+            FIELDS(name, key, comment, master, points, facilityLevels, board, logs, invites, declines);
         };
         std::vector<Level> levels;
         std::vector<Facility> facilities;
