@@ -167,23 +167,20 @@ Vec2 FarmCamera::ShiftToShow(const Rect& figure) {
     return shift;
 }
 
-void FarmCamera::KeepClearOfFoot(const Rect& figure, float footUnits) {
-    if (figure.IsEmpty()) return;
-    _ReadCorners();
-    if (!figure.Overlaps(Rect::Between(CameraMin, CameraMax))) return;
-    const float foot = CameraMin.y + WorldUnits(footUnits);
-    // Lifted no further than its top reaches the top bar.
-    const float lift = std::min(foot - figure.y, _ClearTop() - figure.Max().y);
-    if (lift > 0) SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) - Vec2(0, lift));
-}
+void FarmCamera::KeepClearOfFoot(const Rect& figure, float footUnits) { _KeepClearOfBars(figure, footUnits, false); }
 
 void FarmCamera::KeepClearOfFootAndTop(const Rect& figure, float footUnits) {
+    _KeepClearOfBars(figure, footUnits, true);
+}
+
+void FarmCamera::_KeepClearOfBars(const Rect& figure, float footUnits, bool lowerFromTop) {
     if (figure.IsEmpty()) return;
     _ReadCorners();
     if (!figure.Overlaps(Rect::Between(CameraMin, CameraMax))) return;
     const float foot = CameraMin.y + WorldUnits(footUnits);
+    // Lifted no further than its top reaches the top bar, lowered no further than its foot reaches the foot's bar.
     const float lift = std::min(foot - figure.y, _ClearTop() - figure.Max().y);
-    const float drop = std::min(figure.Max().y - _ClearTop(), figure.y - foot);
+    const float drop = lowerFromTop ? std::min(figure.Max().y - _ClearTop(), figure.y - foot) : 0.0f;
     if (lift > 0) {
         SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) - Vec2(0, lift));
     } else if (drop > 0) {

@@ -75,6 +75,8 @@ private:
     static Vec2 _ShiftIntoBackground(Vec2 min, Vec2 max);
     // The world's y below which the frame's top bar leaves the view clear.
     float _ClearTop() const;
+    // KeepClearOfFoot, lowering a figure under the top bar too where asked.
+    void _KeepClearOfBars(const Rect& figure, float footUnits, bool lowerFromTop);
     // The least pan of KeepClear; none for a figure out of the view.
     Vec2 _ShiftToClear(const Rect& figure, bool isClearOfFoot = false);
     // The world's x between which the frame's side buttons leave the view clear.
