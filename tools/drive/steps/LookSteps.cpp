@@ -963,7 +963,9 @@ float ContrastOf(Pixel one, Pixel other) {
         };
         return 0.2126f * linear(pixel.r) + 0.7152f * linear(pixel.g) + 0.0722f * linear(pixel.b);
     };
-    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+    // minmax of two values hands back references, so the luminances are kept first.
+    const float first = luminance(one), second = luminance(other);
+    const float darker = std::min(first, second), lighter = std::max(first, second);
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
