@@ -71,8 +71,9 @@ void TutorialManager::OnFrame() {
 // story's pictures have loaded: the farm showed and took taps meanwhile, so that she walked off to harvest before the
 // story covered it.
 void TutorialManager::_HoldFarmTillStory() {
+    // The account's data is read only once a farm shows her: a stand-in in the same process swaps it meanwhile.
     const bool isHeld =
-        _curSceneNo != SceneNo::Modal_Comic && _IsStoryAhead() && !TutorialFarm::AvatarOnScreen().IsEmpty();
+        _curSceneNo != SceneNo::Modal_Comic && !TutorialFarm::AvatarOnScreen().IsEmpty() && _IsStoryAhead();
     if (isHeld && !IsLockDisplay()) {
         _isHoldingTillStory = true;
         SetIsLockDisplay(true);
