@@ -192,6 +192,8 @@ FarmFigure FarmAreaFigure(int areaNo);
 FarmFigure FarmPreviewFigure();
 FarmFigure FarmGuestFigure();
 FarmFigure MyAvatarFigure();
+// The visited farm's owner; null on the player's own farm and on a sample farm.
+FarmFigure FarmOwnerFigure();
 // The preview's squares are red: it cannot stand where it is. False while there is none.
 bool IsFarmPreviewRefused();
 // Whether the figure is still set up on the farm.
@@ -205,6 +207,8 @@ std::vector<int> FarmItemsDrawnAmissByMyAvatar(int reach);
 // The master ids of the placed items whose picture's box holds the middle of the placing preview's foot: the preview
 // is faded, and a player sees little of it there.
 std::vector<int> FarmItemsOverPreview();
+// The master ids of the placed items drawn in front of the visited farm's owner whose pictures show across hers.
+std::vector<int> FarmItemsOverOwner();
 
 // Whether the farm's menu is up, and shows or hides it (nothing while it is not up).
 bool HasFarmMenu();

@@ -243,6 +243,15 @@ void ExpectAvatarStandsClear(Journey& journey, Arguments& arguments) {
     });
 }
 
+// Until the visited farm's owner stands where nothing drawn in front of her shows across her.
+void ExpectOwnerSeen(Journey& journey, Arguments& arguments) {
+    arguments.Take("seen");
+    AwaitOnFarm(journey, []() -> std::string {
+        const std::vector<int> over = FarmItemsOverOwner();
+        return over.empty() ? "" : fmt::format("item {} shows across her", over.front());
+    });
+}
+
 // Looked at once, as the farm stands: a companion walks off on its own.
 void ExpectItemBeyond(Journey& journey, Arguments& arguments) {
     const int farmItemId = ReadInt(arguments);
@@ -503,6 +512,10 @@ void List(Journey& journey, Arguments&) {
     }
     const Footprint avatar = FarmFigureFactsOf(MyAvatarFigure()).footprint;
     fmt::print("avatar at {} {}\n", avatar.x, avatar.y);
+    if (const FarmFigure owner = FarmOwnerFigure()) {
+        const Footprint at = FarmFigureFactsOf(owner).footprint;
+        fmt::print("owner at {} {}\n", at.x, at.y);
+    }
 }
 
 void OpenSubFarm(Journey& journey, Arguments&) {
@@ -521,6 +534,7 @@ const StepDefinition Steps[] = {
     {"farm-cell X Y is|not ID|empty [flipped|unflipped]", ExpectCell},
     {"farm-avatar X Y", ExpectAvatar},
     {"farm-avatar-stands clear", ExpectAvatarStandsClear},
+    {"farm-owner seen", ExpectOwnerSeen},
     {"farm-item ID beyond N", ExpectItemBeyond},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},

@@ -542,6 +542,13 @@ std::vector<Rect> FarmItems::MyAvatarShown() const {
     return _myAvatar && _myAvatar->IsValid() ? ShownFigure(*_myAvatar->Owner()) : std::vector<Rect>{};
 }
 
+std::vector<Rect> FarmItems::AvatarShown(const PartsAvatar& avatar) const {
+    std::vector<Rect> shown = ShownFigure(*avatar.Owner());
+    std::erase_if(shown,
+                  [&](const Rect& picture) { return glm::distance(picture.Center(), avatar.GetPos()) > FarWorld; });
+    return shown;
+}
+
 std::vector<Rect> FarmItems::PreviewShown() const {
     std::vector<Rect> shown;
     if (!_dummyItem || !_dummyItem->IsValid()) return shown;
@@ -589,12 +596,14 @@ bool FarmItems::_IsPreviewHiddenAt(const Footprint& cells) const {
 }
 
 int FarmItems::MyAvatarHiddenAt(int gridX, int gridY) {
-    if (!_myAvatar || !_myAvatar->IsValid()) return 0;
-    const Vec2 here = _myAvatar->GetPos();
+    return _myAvatar && _myAvatar->IsValid() ? AvatarHiddenAt(*_myAvatar, gridX, gridY, Samples) : 0;
+}
+
+int FarmItems::AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, int samples) {
+    const Vec2 here = avatar.GetPos();
     const Vec2 shift =
-        FarmTools::GridToPosItem(gridX, gridY, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
-        here;
-    DepthKey her = DepthKey::Of(*_myAvatar, 0);
+        FarmTools::GridToPosItem(gridX, gridY, avatar.GetSizeW(), avatar.GetSizeH(), avatar.IsFlip()) - here;
+    DepthKey her = DepthKey::Of(avatar, 0);
     her.x1 = static_cast<std::int16_t>(gridX + her.x1 - her.x0);
     her.y1 = static_cast<std::int16_t>(gridY + her.y1 - her.y0);
     her.x0 = static_cast<std::int16_t>(gridX);
@@ -632,12 +641,12 @@ int FarmItems::MyAvatarHiddenAt(int gridX, int gridY) {
 
     // Her pictures sampled a few points each; a rig moves a picture it does not show now far off her.
     int hidden = 0;
-    for (const Rect& picture : ShownFigure(*_myAvatar->Owner())) {
+    for (const Rect& picture : ShownFigure(*avatar.Owner())) {
         if (glm::distance(picture.Center(), here) > FarWorld) continue;
-        for (int i = 0; i < Samples; ++i) {
-            for (int j = 0; j < Samples; ++j) {
-                const Vec2 point{picture.x + (i + 0.5f) / Samples * picture.width,
-                                 picture.y + (j + 0.5f) / Samples * picture.height};
+        for (int i = 0; i < samples; ++i) {
+            for (int j = 0; j < samples; ++j) {
+                const Vec2 point{picture.x + (i + 0.5f) / samples * picture.width,
+                                 picture.y + (j + 0.5f) / samples * picture.height};
                 if (isHidden(point + shift)) ++hidden;
             }
         }

@@ -165,11 +165,17 @@ public:
     void KeepMyAvatarClearOfTop();
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
+    // The visited farm's owner; null on the player's own farm and on a sample farm.
+    const Handle<PartsAvatar>& GetOwner() const { return _owner; }
     // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
     std::vector<Rect> MyAvatarShown() const;
+    // As MyAvatarShown, for any avatar, less the pictures that its rig has put aside.
+    std::vector<Rect> AvatarShown(const PartsAvatar& avatar) const;
     // How much of her would be hidden on that cell, by so many points of her pictures that something drawn in front
     // of her there would show over.
     int MyAvatarHiddenAt(int gridX, int gridY);
+    // As MyAvatarHiddenAt, for any avatar on the farm, each picture looked at on so many points a side.
+    int AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, int samples);
     // How much of the item she would cover on that cell, by so many points of its pictures that she would be drawn
     // over.
     int MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item);
