@@ -853,6 +853,8 @@ std::vector<Rect> FarmItems::TourSight(const PartsItem& wanderer) const {
     if (_myAvatar && _myAvatar->IsValid()) {
         if (const Rect her = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos()); !her.IsEmpty()) sight.push_back(her);
     }
+    // The seeds that it asks her to set down, wherever she drags them: the dog stood on their squares.
+    for (const Rect& preview : PreviewShown()) sight.push_back(preview);
     return sight;
 }
 
