@@ -1,6 +1,7 @@
 // The face's grid and what the drive may ask of the farm on screen.
 
 #include "core/GameManager.h"
+#include "data/master/FarmItem.h"
 #include "farm/Farm.h"
 #include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/world/FarmCamera.h"
@@ -128,6 +129,7 @@ FarmFigureFacts FarmFigureFactsOf(const FarmFigure& figure) {
     return {.farmItemId = item.GetFarmItemId(),
             .assetId = item.GetAssetId(),
             .isFlipped = item.IsFlip(),
+            .isGround = item.IsGround(),
             .position = item.GetPos(),
             .centre = isArea ? item.GetPos() + FarmType::AreaCenterOffset : item.GetPos(),
             .sizeW = item.GetSizeW(),
@@ -160,12 +162,12 @@ std::vector<int> FarmItemsOverPreview() {
     return over;
 }
 
-std::vector<int> FarmItemsOverOwner() {
+std::vector<int> FarmItemsOver(const FarmFigure& figure) {
     // Points a side that each of her pictures is looked at.
     constexpr int Samples = 8;
     std::vector<int> over;
     FarmItems& items = *Shown().FarmItems;
-    const auto owner = items.GetOwner();
+    const auto owner = figure.As<PartsAvatar>();
     if (!owner || !owner->IsValid() || !owner->GetHObject()) return over;
     const float herDepth = owner->GetHObject()->Depth();
     const std::vector<Rect> her = items.AvatarShown(*owner);
@@ -192,6 +194,15 @@ std::vector<int> FarmItemsOverOwner() {
         if (isAcross) over.push_back(item->GetFarmItemId());
     }
     return over;
+}
+
+bool IsFarmCrop(int farmItemId) {
+    for (const auto& item : Shown().FarmItems->Items()) {
+        if (!item || !item->IsValid() || item->GetFarmItemId() != farmItemId) continue;
+        const auto master = item->GetFarmItem();
+        return master && master->Info.itemCategory == Types::Master::FarmItemType::ItemCategoryPlant;
+    }
+    return false;
 }
 
 std::vector<int> FarmItemsDrawnAmissByMyAvatar(int reach) {

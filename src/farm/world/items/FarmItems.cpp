@@ -494,6 +494,8 @@ constexpr int HideReach = 6;
 constexpr int Samples = 3;
 // Further than this from her, in world units, a picture of hers is one that her rig has put aside.
 constexpr float FarWorld = 400;
+// What a point of hers hidden by a thing other than a crop counts for: more than all of her hidden by crops.
+constexpr int ThingWeight = 1000;
 
 // Where a figure shows in the world, a box for each of its pictures less its blank margins: those are wider than
 // she is and reach below her feet, and a box round all of her takes in what lies beside her feet or her face.
@@ -630,13 +632,17 @@ int FarmItems::AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, i
         }
         front.push_back(std::move(drawn));
     }
-    const auto isHidden = [&](Vec2 point) {
-        return std::ranges::any_of(front, [&](const Front& drawn) {
-            if (Crosses(Rect{point.x, point.y, 0.01f, 0.01f}, drawn.marks)) return true;
-            if (!drawn.body.Contains(point)) return false;
+    // A crop or its marks over her legs are the field she works in; a planter, a bench or an animal drawn across her
+    // stands in her way, and a cell beside the crop that only the field hides comes first.
+    const auto hiddenBy = [&](Vec2 point) {
+        int most = 0;
+        for (const Front& drawn : front) {
+            if (Crosses(Rect{point.x, point.y, 0.01f, 0.01f}, drawn.marks)) most = std::max(most, 1);
+            if (!drawn.body.Contains(point)) continue;
             const Vec2 offset = drawn.item->GetPos() - point;
-            return drawn.item->IsHit(offset.x, offset.y);
-        });
+            if (drawn.item->IsHit(offset.x, offset.y)) most = std::max(most, IsCrop(*drawn.item) ? 1 : ThingWeight);
+        }
+        return most;
     };
 
     // Her pictures sampled a few points each; a rig moves a picture it does not show now far off her.
@@ -647,7 +653,7 @@ int FarmItems::AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, i
             for (int j = 0; j < samples; ++j) {
                 const Vec2 point{picture.x + (i + 0.5f) / samples * picture.width,
                                  picture.y + (j + 0.5f) / samples * picture.height};
-                if (isHidden(point + shift)) ++hidden;
+                hidden += hiddenBy(point + shift);
             }
         }
     }
@@ -690,6 +696,14 @@ int FarmItems::MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item) {
 
 std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
     return _ItemsNear(_myAvatar->GetGridX(), _myAvatar->GetGridY(), reach);
+}
+
+bool FarmItems::IsFlatAt(int gridX, int gridY) {
+    const GridData* cell = _farmMgr->FarmMap->GetGrid(gridX, gridY);
+    if (!cell || cell->Items().empty()) return false;
+    const auto near = _ItemsNear(gridX, gridY, 0);
+    return CountOf(near) == CountOf(cell->Items()) &&
+           std::ranges::all_of(near, [](const Handle<PartsItem>& item) { return item->IsGround(); });
 }
 
 std::vector<Handle<PartsItem>> FarmItems::_ItemsNear(int x, int y, int reach) {

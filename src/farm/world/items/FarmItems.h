@@ -174,6 +174,8 @@ public:
     // How much of her would be hidden on that cell, by so many points of her pictures that something drawn in front
     // of her there would show over.
     int MyAvatarHiddenAt(int gridX, int gridY);
+    // Only what lies flat, a path or a floor, takes the cell: one stands on it rather than in it.
+    bool IsFlatAt(int gridX, int gridY);
     // As MyAvatarHiddenAt, for any avatar on the farm, each picture looked at on so many points a side.
     int AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, int samples);
     // How much of the item she would cover on that cell, by so many points of its pictures that she would be drawn
