@@ -23,6 +23,10 @@ public:
     // control at or below it was meant for what it showed before, and goes unrun.
     static void Forget(const Handle<SceneObject>& row);
 
+    // A tap that something other than a cover took while it turned touches away, as the tour between two steps, is
+    // kept in the same way once it is handed over: it lands on the control now at that point, on a later frame.
+    static void Keep(Vec2 screenPoint);
+
     // What the covers at a screen point leave of the screen beneath them, from 0 to 1, and the first object there.
     static std::pair<float, Handle<SceneObject>> Beneath(Vec2 screenPoint);
 };
