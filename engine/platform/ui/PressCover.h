@@ -15,9 +15,10 @@ namespace Platform {
 // clicked last is not kept: its press most likely raised the cover, and a second tap on it must still act once.
 class PressCover : public Component {
 public:
-    // Behind covers that leave less of it than this, nothing shows that a player could mean to tap. A button a quarter
-    // shown through a fading curtain reads plainly as itself: a tap on it while more than half was hidden went unrun.
-    static constexpr float LeastShown = 0.25f;
+    // Behind covers that leave less of it than this, nothing shows that a player could mean to tap. A button a tenth
+    // shown through a fading curtain reads as itself: Farm tapped on the island's map as it came after Finish went
+    // unrun while more than three quarters of the curtain stood.
+    static constexpr float LeastShown = 0.1f;
 
     // A list's row that the work under the cover filled with another item: a tap kept, or still coming down, for a
     // control at or below it was meant for what it showed before, and goes unrun.
