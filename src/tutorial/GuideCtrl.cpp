@@ -97,6 +97,9 @@ void GuideCtrl::_OnBackgroundTap(std::optional<Vec2> at, bool isTapOffTarget) {
         // A tap whose press came down as the step began, before the target opened to touches, and let go on it:
         // the player tapped the framed target, where the tap went unrun without a word.
         if (at && isTapOffTarget && _IsOnUITarget(*at)) return Platform::PressCover::Keep(*at);
+        // The target's own words, which its frame takes in, as Warehouse's below its picture: a tap on them inside
+        // the frame was refused as a tap off what the tour points at.
+        if (at && _IsOnTargetWords(*at)) return Platform::PressCover::Keep(_targetRect.Center());
         // The second tap of a quick pair lands on what the first opened, the Buy window, the question before a sale,
         // the menu: the player asked for nothing more, and a refusal lay over the window that had just come.
         if (at && Time::UnscaledNow() - _stepEndedAt < QuickPairSeconds) return;
@@ -127,6 +130,13 @@ void GuideCtrl::_CarryOutKeptTap() {
 
 bool GuideCtrl::_IsOnUITarget(Vec2 screenPoint) const {
     return Target && Target->GetComponentInParent<Canvas>() && !_isTargetScene && _IsInside(screenPoint);
+}
+
+bool GuideCtrl::_IsOnTargetWords(Vec2 screenPoint) const {
+    if (!Target || !Target->GetComponentInParent<Canvas>() || _isTargetScene || !_isObjTouch) return false;
+    return std::ranges::any_of(Target->GetComponentsInChildren<Text>(), [&](const Handle<Text>& text) {
+        return UiQuery::IsVisible(*text->Owner()) && UiQuery::ScreenRect(*text->Owner()).Contains(screenPoint);
+    });
 }
 
 bool GuideCtrl::_IsInside(Vec2 screenPoint) const {

@@ -84,6 +84,7 @@ private:
     // The kept tap lands on this step's target, if it was made there, lately, and no finger has come down since.
     void _CarryOutKeptTap();
     bool _IsOnUITarget(Vec2 screenPoint) const;
+    bool _IsOnTargetWords(Vec2 screenPoint) const;
     bool _IsInside(Vec2 screenPoint) const;
     Vec2 _HandTipAt(const Rect& words) const;
     // Where the icon by the words would stand with the words there.
