@@ -129,7 +129,7 @@ void ModalGetItem::SetIconThumnail(const DataTypeValue& reward) {
     const int count = CheckUseValue(reward.type) && reward.value >= 1 ? reward.value : reward.quantity;
     const auto countObject = Require("ItemThumbnail/TXM_num");
     countObject->SetActive(count >= 2);
-    SetTextMesh(countObject, ReplaceTextNum(GetGameText(TextLabel::COMMON_FMT_NUM2), count));
+    SetTextMesh(countObject, ReplaceTextNum(GetGameText(TextLabel::COMMON_FMT_NUM2), Format::Grouped(count)));
 }
 
 void ModalGetItem::BtnFuncOk() {

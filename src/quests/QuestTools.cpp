@@ -11,6 +11,7 @@
 #include "data/rules/Utility.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/ScrollView.h"
 #include "texts/Common.h"
 #include "texts/Quest.h"
 
@@ -89,9 +90,14 @@ Handle<Button> QuestTools::BindTap(Component& screen, const char* name, Callback
     return button;
 }
 
-void QuestTools::SayAtTop(Component& screen, const Handle<Button>& button) {
-    button->onRefusedClick.Add(&screen, [button] {
-        UI::UICommonMessage::SayWhileGrey(button, Localize("リストを下へ動かしてから、先頭に戻せます。"),
+void QuestTools::SayAtTop(Component& screen, const Handle<Button>& button, std::function<Handle<ScrollView>()> list) {
+    button->onRefusedClick.Add(&screen, [button, list = std::move(list)] {
+        const Handle<ScrollView> scroll = list();
+        const bool isWhole = scroll && scroll->content &&
+                             scroll->content->LocalRect().height <= scroll->Viewport()->LocalRect().height + 1;
+        UI::UICommonMessage::SayWhileGrey(button,
+                                          isWhole ? Localize("リストはすべて表示されています。")
+                                                  : Localize("リストを下へ動かしてから、先頭に戻せます。"),
                                           UISortOrder::ItemDetail);
     });
 }

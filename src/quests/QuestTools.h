@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/Prelude.h"
 #include "data/ListboxData.h"
 #include "data/user/UserOption.h"
@@ -7,6 +9,7 @@
 namespace Platform {
 class Button;
 class Dropdown;
+class ScrollView;
 }  // namespace Platform
 
 namespace MrlApp::Types {
@@ -29,8 +32,9 @@ public:
     static bool FillSortDropdown(const Handle<Dropdown>& dropdown, const Ref<ListboxData>& listbox, int index);
     // A button of the screen that sounds the tap before its action.
     static Handle<Button> BindTap(Component& screen, const char* name, Callback<> action);
-    // The grey way back to the list's top says that it waits for the list to move down, where a tap went unanswered.
-    static void SayAtTop(Component& screen, const Handle<Button>& button);
+    // The grey way back to the list's top says that it waits for the list to move down, where a tap went unanswered;
+    // a list that shows whole has nowhere to move, and says so.
+    static void SayAtTop(Component& screen, const Handle<Button>& button, std::function<Handle<ScrollView>()> list);
 };
 
 }  // namespace MrlApp::Scenes::Quest

@@ -228,7 +228,7 @@ Routine UIQuestList::OnStart(Ref<SceneArgument> args) {
                              if (_scrollRect) _scrollRect->SetVerticalNormalizedPosition(1);
                          }));
     _btnScrollTop->SetInteractable(false);
-    QuestTools::SayAtTop(*this, _btnScrollTop);
+    QuestTools::SayAtTop(*this, _btnScrollTop, [this] { return _scrollRect; });
     const auto event = Utility::GetEventData(_sceneArg->Data->eventId);
     _isDetail = event && (event->eventType != Master::Event::EventType::NoQuest || Farm::IsFarmEvent(event->eventId));
     const auto detail = Require<Button>("BTN_EventDetail");

@@ -249,7 +249,7 @@ Routine UITaskList::OnStart(Ref<SceneArgument> args) {
                              _btnScrollTop->SetInteractable(false);
                          }));
     _btnScrollTop->SetInteractable(false);
-    QuestTools::SayAtTop(*this, _btnScrollTop);
+    QuestTools::SayAtTop(*this, _btnScrollTop, [this] { return _scrollRect; });
     Registry::Get(Keys::SetHubSelectCallback)(Bind(this, &UITaskList::_SceneDelete));
 
     StartRoutine(this, _SetupScrollView());

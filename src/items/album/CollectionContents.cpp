@@ -3,10 +3,19 @@
 #include <utility>
 
 #include "api/LoadUnitActions.h"
+#include "common/Localize.h"
 #include "core/GameManager.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/UISortOrder.h"
+#include "data/master/FarmItem.h"
+#include "data/master/GameMasterData.h"
+#include "data/master/MarketBuy.h"
+#include "data/rules/Utility.h"
+#include "data/user/UserData.h"
+#include "data/user/UserProfile.h"
 #include "items/album/ModalAlbumCollectionDetail.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -82,7 +91,56 @@ void CollectionItem::OnClick() {
 
 // ---- A part of the detail
 
+namespace {
+
+// The market's offer that brings a part (the part itself, or the seeds that grow into it) at the lowest level.
+Ref<Types::Master::MarketBuy> MarketOfferOf(int partId) {
+    Ref<Types::Master::MarketBuy> found;
+    for (const auto& offer : GameManager::MasterData->Markets->Items) {
+        const auto item = Parts::Utility::GetItemData(offer->farmItemId);
+        if (!item) continue;
+        const bool brings = offer->farmItemId == partId || (item->Attribute.isSeed && item->Info.itemKind == partId);
+        if (brings && (!found || offer->OpenCond.farmLevel < found->OpenCond.farmLevel)) found = offer;
+    }
+    return found;
+}
+
+}  // namespace
+
+void CollectionParts::Initialize(const Ref<ThumbnailManager>& thumbMgr, int sortOrder) {
+    tManager = thumbMgr;
+    _sortOrder = sortOrder;
+    Require("cv_item_icon/itemBg")
+        ->GetOrAddComponent<Button>()
+        ->onClick.Add(this, Bind(this, &CollectionParts::_OnTap));
+}
+
+// A part still missing that the market keeps back for a higher level says from which, where a new farm met
+// strawberries here that no page of the market showed.
+void CollectionParts::_OnTap() {
+    if (_part && _part->num <= 0) StartRoutine(this, _SayLevel(_part->id));
+}
+
+Routine CollectionParts::_SayLevel(int partId) {
+    constexpr auto Market = GameMasterData::LoadType::Market;
+    // The market's table is the market screen's, loaded while it is open: borrowed here for the one look.
+    const bool wasLoaded = GameManager::MasterData->IsLoaded(Market);
+    if (!wasLoaded) {
+        GameManager::MasterData->Load(Market);
+        co_await Until([] { return GameManager::MasterData->IsLoaded(Market); });
+    }
+    const auto offer = MarketOfferOf(partId);
+    if (!wasLoaded) GameManager::MasterData->Remove(Market);
+    if (!offer || offer->OpenCond.farmLevel <= GameManager::UserData->Profile->level) co_return;
+    GameManager::PlaySE(MrlSE::se0000);
+    std::string words = Localize("#name#は、レベル#num#からマーケットで買えます。");
+    words = Strings::Replace(words, "#name#", Parts::Utility::GetItemData(offer->farmItemId)->Info.CommonName());
+    words = Strings::Replace(words, "#num#", std::to_string(offer->OpenCond.farmLevel));
+    Parts::UI::UICommonMessage::Create(words, {}, std::max(_sortOrder + 2, UISortOrder::MessageOnModal));
+}
+
 void CollectionParts::SetData(const Ref<BookCollectionDetailPart>& part) {
+    _part = part;
     // Every part is shown as a farm item, whatever its type.
     const auto data = Parts::Utility::GetUtilityItemData(DataType::Farm, part->id, 1, false);
     Require<Text>("TX_name")->SetPlainText(data->Name);

@@ -45,10 +45,17 @@ private:
 // One part in the detail dialog.
 class CollectionParts : public Component {
 public:
-    void Initialize(const Ref<ThumbnailManager>& thumbMgr) { tManager = thumbMgr; }
+    void Initialize(const Ref<ThumbnailManager>& thumbMgr, int sortOrder);
     void SetData(const Ref<BookCollectionDetailPart>& part);
 
     Ref<ThumbnailManager> tManager;
+
+private:
+    void _OnTap();
+    Routine _SayLevel(int partId);
+
+    Ref<BookCollectionDetailPart> _part;
+    int _sortOrder = 0;
 };
 
 // The collection tab: permanent and limited sets, six cards a page.

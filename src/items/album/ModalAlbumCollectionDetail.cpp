@@ -39,7 +39,7 @@ Routine ModalAlbumCollectionDetail::OnStart(Ref<SceneArgument> args) {
     for (int i = 1; i <= PartsNum; ++i) {
         const std::string name = fmt::format("Window/Items/item_icon{}", i);
         const auto part = Require(name)->GetOrAddComponent<CollectionParts>();
-        part->Initialize(_sceneArg->ThumbMgr);
+        part->Initialize(_sceneArg->ThumbMgr, _SortOrder);
         CollectItems.push_back(part);
     }
     // Another hub entry closes the album too, so the dialog passes the album's callback on, and gives it back.

@@ -2,6 +2,7 @@
 
 #include "data/user/UserFarmItem.h"
 #include "items/dialogs/RecoveryStock.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/Text.h"
 #include "texts/Common.h"
 
@@ -15,7 +16,8 @@ constexpr std::array RecoveryImgIcons{"IMG_icn_AP", "IMG_icn_EP", "IMG_icn_BP", 
 }  // namespace
 
 std::string RecoveryItemThumbnail::PlusText(int recoveryNum) {
-    return WithNum(CommonText(TextLabel::COMMON_FMT_PLUS_NUM), recoveryNum);
+    // Grouped as the gauges' own figures are: "+1,000".
+    return Strings::Replace(CommonText(TextLabel::COMMON_FMT_PLUS_NUM), "#num#", Format::Grouped(recoveryNum));
 }
 
 void RecoveryItemThumbnail::SetData(const Ref<RecoveryBulkItem>& item) {

@@ -120,12 +120,14 @@ void LoginBonusModal::_SayMoneyCame() const {
     StartRoutine(nullptr, _SayOnceClear(std::move(text)));
 }
 
-// After the notices that follow the dialog and the farm tour's closing words, never over them: the welcome presents
-// close just before the tour says that it is over.
+// After the notices that follow the dialog. The welcome presents close just before the tour says that it is over:
+// the word comes with those closing words, beside them, as the bar changes, where it waited for them to be tapped
+// away and the coins had grown unexplained meanwhile.
 Routine LoginBonusModal::_SayOnceClear(std::string text) {
     co_await Until([] {
         const auto notices = GameManager::NoticeChecker();
-        return !(notices && notices->IsBusy()) && !Registry::Get(Keys::IsFarmTourAhead)();
+        if (notices && notices->IsBusy()) return false;
+        return !Registry::Get(Keys::IsFarmTourAhead)() || !Registry::Get(Keys::TourWordsOnScreen)().empty();
     });
     // A way back to the title meanwhile leaves the farm that the bar belongs to.
     if (!GameManager::IsSceneLoaded(SceneId::SceneFarm)) co_return;

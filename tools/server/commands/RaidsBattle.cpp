@@ -6,6 +6,7 @@
 #include "data/user/RecordLists.h"
 #include "data/user/UserFarmItem.h"
 #include "platform/base/Random.h"
+#include "platform/base/Strings.h"
 #include "server/Command.h"
 #include "server/game/EventEntries.h"
 #include "server/game/Masters.h"
@@ -152,8 +153,9 @@ void Fight(const Player& player, Boss& boss, std::vector<Fighter>& party, int po
     }
     boss.NoteAttack(player.account.Id(), dealt);
     boss.lastBlowBy = player.account.Id();
-    boss.log.push_back(
-        {fmt::format("{} attacked.", player.profile.nickname), player.request.now, {fmt::format("{} damage", dealt)}});
+    boss.log.push_back({fmt::format("{} attacked.", player.profile.nickname),
+                        player.request.now,
+                        {fmt::format("{} damage", Format::Grouped(dealt))}});
     if (boss.hp == 0) {
         boss.outcome = Boss::Won;
         boss.log.push_back({fmt::format("{} beat the boss!", player.profile.nickname), player.request.now, {}});

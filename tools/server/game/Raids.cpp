@@ -5,6 +5,7 @@
 #include "data/master/Event.h"
 #include "data/master/GameMasterData.h"
 #include "platform/base/Random.h"
+#include "platform/base/Strings.h"
 #include "server/game/Masters.h"
 #include "server/game/Village.h"
 
@@ -223,8 +224,9 @@ void OthersAttack(Request& request, int damage, int chancePercent, int sparedMem
         boss.NoteAttack(other.account.Id(), std::min(blow, boss.hp));
         boss.hp = std::max(boss.hp - blow, 0);
         boss.lastBlowBy = other.account.Id();
-        boss.log.push_back(
-            {fmt::format("{} attacked.", other.profile.nickname), request.now, {fmt::format("{} damage", blow)}});
+        boss.log.push_back({fmt::format("{} attacked.", other.profile.nickname),
+                            request.now,
+                            {fmt::format("{} damage", Format::Grouped(blow))}});
         if (boss.hp == 0) {
             boss.outcome = RaidBossState::Won;
             boss.log.push_back({fmt::format("{} beat the boss!", other.profile.nickname), request.now, {}});

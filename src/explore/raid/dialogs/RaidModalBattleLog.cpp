@@ -107,7 +107,7 @@ void RaidModalBattleLog::SetRaidInfoData() {
     }
     // Nicknames are what players typed: shown as typed, never read as markup.
     SetTextMesh(TextMvp, Platform::TextLayout::Literal(info.MvpUser));
-    SetTextMesh(TextDamage, info.MaxDamage);
+    SetTextMesh(TextDamage, Format::Grouped(info.MaxDamage));
     if (info.MvpUser.empty()) SetActiveObject(ImgMvp, false);
     if (const Handle<SceneObject> types = GetGameObject(PartsTypes)) {
         RaidModalCom::SetTypeIcons(types, boss->MstRaidboss->displayIcons);

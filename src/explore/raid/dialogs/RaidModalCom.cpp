@@ -25,7 +25,9 @@ bool RaidModalCom::SetBossInfoWindow(const Ref<UserRaidboss>& raidBoss) {
     }
     _escapeTime = raidBoss->escapeTime;
     _shownNow = Utility::NowUT();
-    SetTextMesh(TextNameHp, ReplaceTextNumMax("HP #num#/#max#", raidBoss->VitCur(), raidBoss->VitMax()));
+    // Grouped, as every other large figure the player reads: "HP 15,000/15,000".
+    SetTextMesh(TextNameHp, Strings::Replace(ReplaceTextNum("HP #num#/#max#", Format::Grouped(raidBoss->VitCur())),
+                                             "#max#", Format::Grouped(raidBoss->VitMax())));
     SetGauge(PartsNameHpBar, raidBoss->VitCur(), raidBoss->VitMax());
 
     const Handle<SceneObject> hpBar = GetGameObject(PartsNameHpBar, top);

@@ -48,9 +48,9 @@ bool RaidModalNotOver::SetRaidInfoData() {
     const auto& manager = _sceneArg->ExpEvMgr;
     const auto enter = RaidDirectorLink::GetRaiInfo_RaidDataEnter(manager);
     const Ref<UserRaidboss> boss = enter->afterRaidboss;
-    SetTextMesh(TextNameDamage, RaidDirectorLink::GetToatalDamage(manager));
+    SetTextMesh(TextNameDamage, Format::Grouped(RaidDirectorLink::GetToatalDamage(manager)));
     SetTextMesh(TextNameEvp, enter->atkPoint.AfterEvp - enter->atkPoint.BeforeEvp);
-    SetTextMesh(TextNameTotalEvp, enter->atkPoint.AfterEvp);
+    SetTextMesh(TextNameTotalEvp, Format::Grouped(enter->atkPoint.AfterEvp));
     const bool result = SetBossInfoWindow(boss);
     SetWeakBrokenWord(*enter);
 

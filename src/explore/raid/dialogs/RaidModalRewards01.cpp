@@ -91,9 +91,9 @@ void RaidModalRewards01::SetRaidInfoData() {
         SetActiveObject(PartsRank, true);
         SetActiveObject(rankMarkList[rankNo], true, PartsRank);
     }
-    SetTextMesh(TextNameDamage, _report ? _report->info.MaxDamage : 0);
-    SetTextMesh(TextNameEvp, ReplaceTextNum("+#num#", evp));
-    SetTextMesh(TextNameRp, ReplaceTextNum("+#num#", rp));
+    SetTextMesh(TextNameDamage, Format::Grouped(_report ? _report->info.MaxDamage : 0));
+    SetTextMesh(TextNameEvp, ReplaceTextNum("+#num#", Format::Grouped(evp)));
+    SetTextMesh(TextNameRp, ReplaceTextNum("+#num#", Format::Grouped(rp)));
 
     const DataTypeValue& box = *boss->treasureBox;
     if (box.value == 0) {

@@ -52,10 +52,10 @@ void RaidModalRewards02::SetRaidInfoData() {
     const Ref<UserRaidboss>& boss = record->raidboss;
     const auto& points = record->resultPoint;
     SetTextMesh(TextNameTitle, Localize("以下の報酬を受け取りました"));
-    SetTextMesh(TextNameGetEvp, ReplaceTextNum("+#num#", points.AddEvp));
-    SetTextMesh(TextNameTotalEvp, points.AfterEvp);
-    SetTextMesh(TextNameGetRp, ReplaceTextNum("+#num#", points.AddRp));
-    SetTextMesh(TextNameTotalRp, points.AfterRp);
+    SetTextMesh(TextNameGetEvp, ReplaceTextNum("+#num#", Format::Grouped(points.AddEvp)));
+    SetTextMesh(TextNameTotalEvp, Format::Grouped(points.AfterEvp));
+    SetTextMesh(TextNameGetRp, ReplaceTextNum("+#num#", Format::Grouped(points.AddRp)));
+    SetTextMesh(TextNameTotalRp, Format::Grouped(points.AfterRp));
 
     const DataTypeValue& box = *boss->treasureBox;
     if (box.value != 0) {

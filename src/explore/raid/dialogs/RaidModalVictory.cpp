@@ -73,9 +73,9 @@ bool RaidModalVictory::SetRaidInfoData() {
         SetActiveObject(PartsDamageBg, false, PartsDamage);
         SetActiveObject(PartsEvp, false);
     } else {
-        SetTextMesh(TextNameDamage, RaidDirectorLink::GetToatalDamage(_sceneArg->ExpEvMgr));
-        SetTextMesh(TextNameEvp, ReplaceTextNum("+#num#", gain));
-        SetTextMesh(TextNameTotalEvp, total);
+        SetTextMesh(TextNameDamage, Format::Grouped(RaidDirectorLink::GetToatalDamage(_sceneArg->ExpEvMgr)));
+        SetTextMesh(TextNameEvp, ReplaceTextNum("+#num#", Format::Grouped(gain)));
+        SetTextMesh(TextNameTotalEvp, Format::Grouped(total));
     }
     const bool hasWeak = SetBossInfoWindow(boss);
     _modalcanvas->Owner()->SetActive(true);

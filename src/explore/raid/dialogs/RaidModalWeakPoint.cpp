@@ -51,8 +51,9 @@ Ref<UserRaidboss> RaidModalWeakPoint::_Boss() const {
 bool RaidModalWeakPoint::SetRaidInfoData() {
     const Ref<UserRaidboss> boss = _Boss();
     const RaidBoss& master = *boss->MstRaidboss;
-    SetTextMesh(TextNameHp,
-                ReplaceTextNumMax(GetGameText(TextLabel::EPTEXT_BOSS_WEEK_HP), boss->VitCur(), boss->VitMax()));
+    SetTextMesh(TextNameHp, Strings::Replace(ReplaceTextNum(GetGameText(TextLabel::EPTEXT_BOSS_WEEK_HP),
+                                                            Format::Grouped(boss->VitCur())),
+                                             "#max#", Format::Grouped(boss->VitMax())));
     SetGauge(PartsNameHpBar, boss->VitCur(), boss->VitMax());
     UpdateWeakMark(master, boss, GetGameObject(PartsNameHpBar), gaugeMarkTop, weakMarkList, MarkNameItem_Line);
 
