@@ -25,10 +25,9 @@ TEST_F(StandInExchange, ItemsBecomePointsAndPointsBuyStock) {
     const auto earned = Post<ResponseCraftMake>("sm_exchange_item_for_point_exe", Times(CarrotsForPoints, 2));
     EXPECT_EQ(earned->user_profile->point, 60);
     EXPECT_NE(Control("stock 7001"), carrots);
-    // Nothing happens for 0 times; more than is held is refused.
-    EXPECT_EQ(
-        Post<ResponseCraftMake>("sm_exchange_item_for_point_exe", Times(CarrotsForPoints, 0))->user_profile->point, 60);
-    ExpectRefusal(Code::Input_data_fault, "sm_exchange_item_for_point_exe", Times(CarrotsForPoints, 99));
+    // Less than one lot, or more than is held, is refused: the 60 points stay to buy three pies.
+    for (const int times : {0, -1, 99})
+        ExpectRefusal(Code::Input_data_fault, "sm_exchange_item_for_point_exe", Times(CarrotsForPoints, times));
 
     const auto bought = Post<ResponseCraftMake>("sm_exchange_point_for_item_exe", Times(PieForPoints, 3));
     EXPECT_EQ(bought->user_profile->point, 0);
@@ -38,6 +37,7 @@ TEST_F(StandInExchange, ItemsBecomePointsAndPointsBuyStock) {
     EXPECT_EQ(limited->make_num, 3);
     EXPECT_EQ(limited->limit_num, 5);
     ExpectRefusal(Code::Input_data_fault, "sm_exchange_point_for_item_exe", Times(PieForPoints, 1));
+    ExpectRefusal(Code::Input_data_fault, "sm_exchange_point_for_item_exe", Times(PieForPoints, 0));
     Control("do give 7001 15");
     Post<ResponseCraftMake>("sm_exchange_item_for_point_exe", Times(CarrotsForPoints, 3));
     ExpectRefusal(Code::NgMarketLimitOver, "sm_exchange_point_for_item_exe", Times(PieForPoints, 3));

@@ -1,11 +1,13 @@
 #include "items/point/PtModalExchangeList.h"
 
 #include "actions/CraftActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
+#include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
@@ -14,6 +16,7 @@
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/point/PtModalItemExchange.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Exchange.h"
 #include "ui/lists/SlotData.h"
@@ -55,6 +58,12 @@ Routine PtModalExchangeList::OnStart(Ref<SceneArgument> args) {
     InitBtnCom();
     SetPushButon(BtnSelectClear, Bind(this, &PtModalExchangeList::btnFuncSelectClear));
     SetPushButon(BtnExchange, Bind(this, &PtModalExchangeList::btnFuncSellExe));
+    if (const auto clear = _pageInfo->obj_btn_SelectClear ? _pageInfo->obj_btn_SelectClear->GetComponent<Button>()
+                                                          : Handle<Button>()) {
+        clear->onRefusedClick.Add(this, [clear] {
+            UICommonMessage::SayWhileGrey(clear, Localize("解除する選択がありません。"), UISortOrder::ItemDetail);
+        });
+    }
     SetActiveObject(BtnRefine, IsRefine);
     InitPagerBtn();
     _thisCanvas = GetGameObject(CanvasName);
@@ -147,9 +156,22 @@ void PtModalExchangeList::SelectModeFunc(const Ref<DisplayItemData>& item) {
     if (_CheckSellSelectItem(item)) {
         const int position = static_cast<int>(std::ranges::find(_selectList, item) - _selectList.begin()) + 1;
         item->Thumbnail->SetSelectFrame(true, position, item->Data->SellQuantitiy);
-    } else if (CountOf(_selectList) >= _SelectSellMax || !item->Data) {
+    } else if (CountOf(_selectList) >= _SelectSellMax) {
         item->Thumbnail->SetActive(false);
+    } else if (!item->Data) {
+        _FadeNoneHeld(item);
     }
+}
+
+// An offer of which none is stored stays faded but takes a tap, to say why it cannot be picked.
+void PtModalExchangeList::_FadeNoneHeld(const Ref<DisplayItemData>& item) {
+    item->Thumbnail->SetActive(true);
+    if (item->Thumbnail->CvGroup) item->Thumbnail->CvGroup->alpha = 0.5f;
+}
+
+std::string PtModalExchangeList::_MaterialName(int key) const {
+    const auto shown = Utility::GetUtilityItemData(DataType::Farm, GetMaterialId(key));
+    return shown ? shown->Name : "";
 }
 
 bool PtModalExchangeList::_CheckSellSelectItem(const Ref<DisplayItemData>& item) {
@@ -257,14 +279,23 @@ void PtModalExchangeList::_ActionSellSelectNumEnd(Ref<SceneArgument> sceneArg) {
 
 void PtModalExchangeList::_SelectSell(int key) {
     const auto cell = _CellOf(key);
+    if (!cell) return;
     // An offer whose material is not held has nothing to give.
-    if (!cell || !cell->Data) return;
+    if (!cell->Data) {
+        return _Say(Strings::Replace(Localize("#name#は倉庫にないので交換できません。"), "#name#", _MaterialName(key)));
+    }
     if (!_IsSelected(cell)) {
         if (CountOf(_selectList) >= _SelectSellMax) return;
-        // Only whole lots are traded: the tag and the confirmation name the lots that go, not all that is held.
+        // Only whole lots are traded: with less than one there is nothing to pick, and the tag and the confirmation
+        // name the lots that go, not all that is held.
         const int needed = GetMaterialQuantity(key);
-        const int chosen =
-            needed > 1 && cell->Quantitiy >= needed ? cell->Quantitiy / needed * needed : cell->Quantitiy;
+        if (cell->Quantitiy < needed) {
+            std::string words = Localize("#name#は#num#個ずつの交換です。いまは#have#個あります。");
+            words = Strings::Replace(std::move(words), "#name#", _MaterialName(key));
+            words = Strings::Replace(std::move(words), "#num#", std::to_string(needed));
+            return _Say(Strings::Replace(std::move(words), "#have#", std::to_string(cell->Quantitiy)));
+        }
+        const int chosen = needed > 1 ? cell->Quantitiy / needed * needed : cell->Quantitiy;
         cell->Data->SetSellQuantitiy(chosen);
         _selectList.push_back(cell);
         cell->Thumbnail->SetSelectFrame(true, CountOf(_selectList), chosen);
@@ -279,9 +310,18 @@ void PtModalExchangeList::_SelectSell(int key) {
     _SetExchangeButton();
 }
 
+void PtModalExchangeList::_Say(const std::string& words) const {
+    UICommonMessage::Create(words, {}, _sceneArg->OnModalOrder + 2);
+}
+
 void PtModalExchangeList::_ChangeAllActive(bool isActive) {
     for (const auto& [index, cell] : DicItems) {
-        if (!_IsSelected(cell)) cell->Thumbnail->SetActive(isActive && cell->Data);
+        if (_IsSelected(cell)) continue;
+        if (isActive && !cell->Data) {
+            _FadeNoneHeld(cell);
+        } else {
+            cell->Thumbnail->SetActive(isActive);
+        }
     }
 }
 
@@ -308,8 +348,12 @@ void PtModalExchangeList::btnFuncSelectClear() {
 void PtModalExchangeList::btnFuncSellExe() {
     if (!CheckPushEnable()) return;
     const int total = GetPointAll();
+    if (_selectList.empty()) return SetPushEnable(true);
     // Nothing to gain: the confirmation would read as a sale for money.
-    if (_selectList.empty() || total < 1) return SetPushEnable(true);
+    if (total < 1) {
+        SetPushEnable(true);
+        return _Say(Localize("まとまった数を選んでから交換してください。"));
+    }
     GameManager::PlaySE_OK();
     std::vector<Ref<IItemDataData>> slots;
     for (const auto& cell : _selectList) slots.push_back(cell->Data);

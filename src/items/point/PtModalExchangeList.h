@@ -72,6 +72,9 @@ private:
     void ActionPlatePressThumbnail(int key);
     void _SelectSell(int key);
     void _ChangeAllActive(bool isActive);
+    static void _FadeNoneHeld(const Ref<DisplayItemData>& item);
+    std::string _MaterialName(int key) const;
+    void _Say(const std::string& words) const;
     void _ActionSellSelectNumEnd(Ref<SceneArgument> sceneArg);
     void _ClearSaleSelectBuf();
     void btnFuncSelectClear();

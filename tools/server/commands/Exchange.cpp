@@ -88,14 +88,15 @@ Ref<ResponseCraft> ListOffers(Request& request) {
     return reply;
 }
 
-// Runs the offer in "id" "times" times; 0 times does nothing.
+// Runs the offer in "id" "times" times; fewer than once is refused, as it would take nothing and give nothing.
 template <Side side>
 Ref<ResponseCraftMake> Exchange(Request& request) {
     const Player player(request);
     const auto offer = Masters().CraftItems->GetItem(request.Int("id"));
     if (!offer || !IsOn(*offer, side)) Refuse(ResponseCode::Input_data_fault, "That offer is not there.");
     const int times = request.Int("times");
-    if (times < 0 || times > MaxTimes) Refuse(ResponseCode::Input_data_fault, "That many cannot be exchanged.");
+    if (times < 1) Refuse(ResponseCode::Input_data_fault, "Pick at least one whole lot to exchange.");
+    if (times > MaxTimes) Refuse(ResponseCode::Input_data_fault, "That many cannot be exchanged.");
 
     auto& entry = player.Part<Exchanges>().Of(offer->opusId);
     if (offer->limitNum > 0 && entry.made + times > offer->limitNum)
