@@ -1,6 +1,7 @@
 #include "items/point/PtModalExchangeList.h"
 
 #include "actions/CraftActions.h"
+#include "common/Localize.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
 #include "core/sound/MrlSound.h"
@@ -14,6 +15,10 @@
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/point/PtModalItemExchange.h"
+#include "data/master/FarmItem.h"
+#include "data/rules/Utility.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "texts/Exchange.h"
 #include "ui/lists/SlotData.h"
@@ -54,6 +59,13 @@ Routine PtModalExchangeList::OnStart(Ref<SceneArgument> args) {
     InitListPage();
     InitBtnCom();
     SetPushButon(BtnSelectClear, Bind(this, &PtModalExchangeList::btnFuncSelectClear));
+    // The grey Clear says what it waits for, as the warehouse's does.
+    if (const auto clear = GetPart<Button>(BtnSelectClear)) {
+        clear->onRefusedClick.Add(this, [clear = Handle<Button>(clear)] {
+            UICommonMessage::SayWhileGrey(clear, Localize("選んでいるものがないので、解除するものはありません。"),
+                                          UISortOrder::ItemDetail);
+        });
+    }
     SetPushButon(BtnExchange, Bind(this, &PtModalExchangeList::btnFuncSellExe));
     SetActiveObject(BtnRefine, IsRefine);
     InitPagerBtn();
@@ -129,6 +141,7 @@ Ref<PtModalExchangeList::DisplayItemData> PtModalExchangeList::SetListModalThumn
                                    Bind(this, &PtModalExchangeList::ActionPressThumbnail),
                                    Bind(this, &PtModalExchangeList::ActionPlatePressThumbnail));
     const auto display = Make<DisplayItemData>(key, thumbnail);
+    thumbnail->SetDimmedTap(Bind(this, &PtModalExchangeList::_ActionTapDimmed));
     thumbnail->SetIconData(key, entry ? entry->Data : nullptr);
     if (entry && entry->Data->type == DataType::Point && !entry->Data->Materials.empty()) {
         const int materialId = entry->Data->Materials.front()->id;
@@ -279,6 +292,20 @@ void PtModalExchangeList::_SelectSell(int key) {
     _SetExchangeButton();
 }
 
+// A card faded for want of its material says so, where it took the tap unanswered.
+void PtModalExchangeList::_ActionTapDimmed(int key) {
+    const auto cell = _CellOf(key);
+    if (key <= 0 || !GetPushEnable() || !IsPointGet() || !cell || cell->Data) return;
+    _Say(Localize("交換できる#name#を持っていません。"), key);
+}
+
+void PtModalExchangeList::_Say(const std::string& words, int key) const {
+    GameManager::PlaySE(Global::MrlSE::se0003);
+    const auto material = Utility::GetItemData(GetMaterialId(key));
+    const std::string name = material ? Platform::TextLayout::Literal(material->Info.CommonName()) : std::string();
+    UICommonMessage::Create(Strings::Replace(words, "#name#", name), {}, UISortOrder::ItemDetail);
+}
+
 void PtModalExchangeList::_ChangeAllActive(bool isActive) {
     for (const auto& [index, cell] : DicItems) {
         if (!_IsSelected(cell)) cell->Thumbnail->SetActive(isActive && cell->Data);
@@ -308,8 +335,18 @@ void PtModalExchangeList::btnFuncSelectClear() {
 void PtModalExchangeList::btnFuncSellExe() {
     if (!CheckPushEnable()) return;
     const int total = GetPointAll();
-    // Nothing to gain: the confirmation would read as a sale for money.
-    if (_selectList.empty() || total < 1) return SetPushEnable(true);
+    // Nothing to gain: the confirmation would read as a sale for money. A pick of fewer than a lot says so, where Trade
+    // lit green and answered nothing.
+    if (_selectList.empty() || total < 1) {
+        if (!_selectList.empty()) {
+            const int key = _selectList.front()->Key;
+            _Say(Strings::Replace(Strings::Replace(Localize("#name#は#need#個ずつ交換します。持っているのは#have#個です。"),
+                                                   "#need#", std::to_string(GetMaterialQuantity(key))),
+                                  "#have#", std::to_string(GetSellQuantity(key))),
+                 key);
+        }
+        return SetPushEnable(true);
+    }
     GameManager::PlaySE_OK();
     std::vector<Ref<IItemDataData>> slots;
     for (const auto& cell : _selectList) slots.push_back(cell->Data);

@@ -71,6 +71,9 @@ private:
     void ActionPressThumbnail(int key);
     void ActionPlatePressThumbnail(int key);
     void _SelectSell(int key);
+    // A refusal naming the material of the offer of `key`.
+    void _Say(const std::string& words, int key) const;
+    void _ActionTapDimmed(int key);
     void _ChangeAllActive(bool isActive);
     void _ActionSellSelectNumEnd(Ref<SceneArgument> sceneArg);
     void _ClearSaleSelectBuf();

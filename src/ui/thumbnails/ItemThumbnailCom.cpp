@@ -68,7 +68,10 @@ void ItemThumbnailCom::InitTouch(const Handle<SceneObject>& target, KeyAction ac
     // The actions lead back to the screen, which holds this.
     WhenDestroyed(GO, Bind(this, &ItemThumbnailCom::ClearActions));
 
-    tap->onTapped.Add(Bind(this, [this] { OnPressed(_actionTap); }));
+    tap->onTapped.Add(Bind(this, [this] {
+        if (!_isActive) return _actionDimmedTap.CallIfSet(ItemKey);
+        OnPressed(_actionTap);
+    }));
     target->GetComponent<LongPressGesture>()->onLongPressed.Add(Bind(this, [this] { OnPressed(_actionPress); }));
     if (!_actionPlatePress || !GO->Find("plate")) return;
     // The count's bar is of the same green tag: a tap on its number opens the count too, where it reached the card
@@ -84,7 +87,7 @@ void ItemThumbnailCom::InitTouch(const Handle<SceneObject>& target, KeyAction ac
     }
 }
 
-void ItemThumbnailCom::ClearActions() { _actionTap = _actionPress = _actionPlatePress = nullptr; }
+void ItemThumbnailCom::ClearActions() { _actionTap = _actionPress = _actionPlatePress = _actionDimmedTap = nullptr; }
 
 void ItemThumbnailCom::OnPressed(const KeyAction& action) {
     if (_isActive) action.CallIfSet(ItemKey);

@@ -42,6 +42,8 @@ public:
 
     // Greys it out, and mutes its taps and long presses.
     void SetActive(bool isActive);
+    // What a tap on it while greyed out answers, where a list says why it takes none.
+    void SetDimmedTap(KeyAction action) { _actionDimmedTap = std::move(action); }
     bool IsActive() const { return _isActive; }
     void SetBlank(bool isShow);
     static void SetRankStar(const UserOtomo& otomo, const std::vector<Handle<SceneObject>>& starOn,
@@ -85,6 +87,7 @@ protected:
     KeyAction _actionTap;
     KeyAction _actionPress;
     KeyAction _actionPlatePress;
+    KeyAction _actionDimmedTap;
     Handle<SceneObject> _goTag;
 
 private:
