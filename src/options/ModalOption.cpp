@@ -120,11 +120,11 @@ void ModalOption::_Bind() {
     // The grey Undo changes says why, where a tap before any change went unanswered.
     Require<Button>("BTN_reset")
         ->onRefusedClick.Add(this, [this, reset = Handle<Button>(Require<Button>("BTN_reset"))] {
-            UICommonMessage::SayWhileGrey(reset,
-                                          _isPictureChanged
-                                              ? Localize("プロフィール画像は選んだときに保存されます。元に戻せるのは下の設定です。")
-                                              : Localize("まだ元に戻す変更がありません。"),
-                                          _sortOrder + 2);
+            UICommonMessage::SayWhileGrey(
+                reset,
+                _isPictureChanged ? Localize("プロフィール画像は選んだときに保存されます。元に戻せるのは下の設定です。")
+                                  : Localize("まだ元に戻す変更がありません。"),
+                _sortOrder + 2);
         });
     press("profile_image/BTN_change", MrlSE::se0000, Bind(this, &ModalOption::_OnProfileImage));
     press("other_menu/BTN_data", MrlSE::se0000,

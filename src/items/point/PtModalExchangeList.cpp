@@ -7,6 +7,8 @@
 #include "core/sound/MrlSound.h"
 #include "data/TextLabel.h"
 #include "data/UISortOrder.h"
+#include "data/master/FarmItem.h"
+#include "data/rules/Utility.h"
 #include "data/user/UserData.h"
 #include "data/user/UserFarm.h"
 #include "data/user/UserFarmItem.h"
@@ -15,8 +17,6 @@
 #include "items/dialogs/ModalSaleCheck.h"
 #include "items/dialogs/ModalSellSelectNum.h"
 #include "items/point/PtModalItemExchange.h"
-#include "data/master/FarmItem.h"
-#include "data/rules/Utility.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -340,9 +340,10 @@ void PtModalExchangeList::btnFuncSellExe() {
     if (_selectList.empty() || total < 1) {
         if (!_selectList.empty()) {
             const int key = _selectList.front()->Key;
-            _Say(Strings::Replace(Strings::Replace(Localize("#name#は#need#個ずつ交換します。持っているのは#have#個です。"),
-                                                   "#need#", std::to_string(GetMaterialQuantity(key))),
-                                  "#have#", std::to_string(GetSellQuantity(key))),
+            _Say(Strings::Replace(
+                     Strings::Replace(Localize("#name#は#need#個ずつ交換します。持っているのは#have#個です。"),
+                                      "#need#", std::to_string(GetMaterialQuantity(key))),
+                     "#have#", std::to_string(GetSellQuantity(key))),
                  key);
         }
         return SetPushEnable(true);

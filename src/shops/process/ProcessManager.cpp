@@ -246,7 +246,8 @@ void ProcessManager::UpdateCategoryNew() {
         const auto selNo = static_cast<ProSel>(no);
         if (GetCraftList(selNo).empty()) continue;
         // New while it holds a new recipe not yet seen there, so that one that comes later marks it again.
-        const bool isNew = std::ranges::any_of(_NewOpusIds(selNo), [&](int id) { return !std::ranges::count(seen, id); });
+        const bool isNew =
+            std::ranges::any_of(_NewOpusIds(selNo), [&](int id) { return !std::ranges::count(seen, id); });
         SetActiveObject(PartsNameCategoryNew, isNew, PartsNameCategory.at(no));
     }
 }

@@ -61,14 +61,17 @@ void RefuseRoomPayment(const Master::FarmItemFunction& effects, int farmItemId) 
     std::vector<std::string> stores;
     for (const auto& effect : effects.Functions) {
         const FunctionType type = Masters().ItemFunctions->GetItem(effect->functionId)->functionType;
-        if (type == FunctionType::ExteriorExpandItemUse) stores.emplace_back("the Chick House");
-        else if (type == FunctionType::OtomoStoreExpand) stores.emplace_back("the companion deposit");
-        else return;
+        if (type == FunctionType::ExteriorExpandItemUse)
+            stores.emplace_back("the Chick House");
+        else if (type == FunctionType::OtomoStoreExpand)
+            stores.emplace_back("the companion deposit");
+        else
+            return;
     }
     if (stores.empty()) return;
     Refuse(ResponseCode::NgFuncitemUnusable,
-           fmt::format("Spend the {} in {}, with the + beside their places.",
-                       ItemMaster(farmItemId).Info.CommonName(), fmt::join(stores, " or ")));
+           fmt::format("Spend the {} in {}, with the + beside their places.", ItemMaster(farmItemId).Info.CommonName(),
+                       fmt::join(stores, " or ")));
 }
 
 const Master::FarmItemFunction& EffectsOf(int farmItemId) {

@@ -245,9 +245,10 @@ void PartsItem::_SayUsedAtHome() const {
     const std::string words =
         _farmMgr->IsMyFarm() || !owner
             ? Strings::Replace(Localize("#name#は、メインの牧場で使えます。"), "#name#", name)
-            : Strings::Replace(Strings::Replace(Localize("この#name#は#owner#さんのものです。自分の牧場のものを使ってください。"),
-                                                "#owner#", Platform::TextLayout::Literal(owner->nickname)),
-                               "#name#", name);
+            : Strings::Replace(
+                  Strings::Replace(Localize("この#name#は#owner#さんのものです。自分の牧場のものを使ってください。"),
+                                   "#owner#", Platform::TextLayout::Literal(owner->nickname)),
+                  "#name#", name);
     UI::UICommonMessage::Create(words, {}, UISortOrder::ItemDetail);
 }
 
