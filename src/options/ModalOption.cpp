@@ -120,7 +120,11 @@ void ModalOption::_Bind() {
     // The grey Undo changes says why, where a tap before any change went unanswered.
     Require<Button>("BTN_reset")
         ->onRefusedClick.Add(this, [this, reset = Handle<Button>(Require<Button>("BTN_reset"))] {
-            UICommonMessage::SayWhileGrey(reset, Localize("まだ元に戻す変更がありません。"), _sortOrder + 2);
+            UICommonMessage::SayWhileGrey(
+                reset,
+                _isPictureChanged ? Localize("プロフィール画像は選んだときに保存されます。元に戻せるのは下の設定です。")
+                                  : Localize("まだ元に戻す変更がありません。"),
+                _sortOrder + 2);
         });
     press("profile_image/BTN_change", MrlSE::se0000, Bind(this, &ModalOption::_OnProfileImage));
     press("other_menu/BTN_data", MrlSE::se0000,
@@ -257,6 +261,11 @@ void ModalOption::_OnProfileImage() {
                                              // The picture dialog can close after the options have gone.
                                              if (IsDestroyed()) return;
                                              _LoadPicture();
+                                             // The new picture showed with no word, and Undo changes then said
+                                             // nothing had changed.
+                                             _isPictureChanged = true;
+                                             UICommonMessage::Create(Localize("プロフィール画像を変えました。"), {},
+                                                                     _sortOrder + 2);
                                              if (GameManager::FarmMgr()) Registry::Get(Keys::UpdateFarmThumbnail)();
                                          }),
                                     _sortOrder + 2);

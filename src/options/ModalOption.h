@@ -72,6 +72,8 @@ private:
     std::vector<Handle<Toggle>> _animations;
     Handle<RawImage> _picture;
     bool _isClosing = false;
+    // The picture is saved as it is chosen, so Undo changes does not cover it.
+    bool _isPictureChanged = false;
 };
 
 }  // namespace MrlApp::Parts::UI

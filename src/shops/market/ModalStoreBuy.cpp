@@ -316,7 +316,7 @@ Routine ModalStoreBuy::_ConnectShopBuy() {
     co_await _Connect(action);
     if (!_sceneArg->ResultUserMarket) co_return;
     if (!action->GetBuyItems().empty() && CanBeUsedNow(_item)) {
-        ModalUseItem::Create(action->GetBuyItems().front(), _selectNum, _money, _HeldMoney(), _sceneArg->ThumbMgr,
+        ModalUseItem::Create(action->GetBuyItems().front(), _ItemsBought(), _money, _HeldMoney(), _sceneArg->ThumbMgr,
                              _sceneArg->CallbackEnd);
     } else {
         UICommonMessage::Create(_Receipt(), {}, MessageOrder);
@@ -339,7 +339,7 @@ Routine ModalStoreBuy::_Connect(Ref<ActionMarketBuy> action) {
 
 std::string ModalStoreBuy::_Receipt() const {
     const int cap = _isStore ? DenyDisplayMax : JewelDisplayMax;
-    std::string text = ScreenOperations::ReplaceTextNum(StoreText(TextLabel::STORE_BUY_ITEMS), _selectNum);
+    std::string text = ScreenOperations::ReplaceTextNum(StoreText(TextLabel::STORE_BUY_ITEMS), _ItemsBought());
     text = Strings::Replace(text, "#name#", _item->Info.CommonName());
     text = Strings::Replace(text, "#kind#",
                             Utility::GetCommonText(_isStore ? TextLabel::COMMON_DENY : TextLabel::COMMON_JEWEL));

@@ -83,6 +83,8 @@ private:
     std::string _GreyReason() const;
     std::optional<Parts::UI::WordSight> _WordSight() const;
     int _TotalPrice() const { return _offer->price * std::max(_selectNum, 1); }
+    // The items the chosen units hold, which the card's "x4" counts: the thanks name these.
+    int _ItemsBought() const { return _selectNum * std::max(_offer->quantity, 1); }
 
     Routine _OnClose();
     Routine _OnPut();

@@ -91,6 +91,14 @@ void ProcessItemList::_MakeMasterData() {
     _UpdateDisplayList();
 }
 
+std::vector<int> ProcessItemList::NewOpusIds() const {
+    std::vector<int> ids;
+    for (const auto& entry : _master) {
+        if (entry->Data->isNew && entry->CheckUnLocked()) ids.push_back(entry->Data->OpusId);
+    }
+    return ids;
+}
+
 void ProcessItemList::_UpdateDisplayList() {
     _refineSortBy.clear();
     for (const auto& entry : _master) {

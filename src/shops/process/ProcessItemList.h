@@ -26,6 +26,8 @@ public:
     const std::vector<Ref<ProcessItemData>>& GetMasterList() const { return _master; }
     int Count() const { return CountOf(_refineSortBy); }
     bool IsNew() const { return _isNew; }
+    // The recipes that make the list new: marked new and unlocked.
+    std::vector<int> NewOpusIds() const;
     SortType GetSortType() const { return _sortType; }
 
     // -1 for none.

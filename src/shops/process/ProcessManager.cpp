@@ -214,16 +214,41 @@ void ProcessManager::_UpdateProSelMenu(bool isPageReset) {
     if (_sceneArg->GetPage() > 0) _mrlScrollRect->SetPage(std::min(_sceneArg->GetPage(), _mrlScrollRect->HIndex()), -1);
 }
 
+std::vector<int> ProcessManager::_NewOpusIds(ProSel selNo) const {
+    // The lists are there once the recipes have come, which a quick close may not wait for.
+    const auto listsOf = [&]() -> std::vector<Ref<ProcessItemList>> {
+        if (selNo == ProSel::Limit) return {_proLimitList};
+        if (selNo == ProSel::Normal) return {_processList};
+        return {_proSpecialList, _proSpecial2List, _proSpecial3List};
+    };
+    std::vector<int> ids;
+    for (const auto& list : listsOf()) {
+        if (!list) continue;
+        const auto listed = list->NewOpusIds();
+        ids.insert(ids.end(), listed.begin(), listed.end());
+    }
+    return ids;
+}
+
+// A tab looked at and left keeps its new recipes seen for the game's run: its New mark came back on the next visit
+// while the recipes were still new to the server, which marks a recipe new until it is made.
+void ProcessManager::_MarkSeen(ProSel selNo) {
+    auto seen = GameManager::GetVolatilityData<std::vector<int>>(SeenNewKey);
+    for (const int id : _NewOpusIds(selNo)) {
+        if (!std::ranges::count(seen, id)) seen.push_back(id);
+    }
+    GameManager::SetVolatilityData<std::vector<int>>(SeenNewKey, std::move(seen));
+}
+
 void ProcessManager::UpdateCategoryNew() {
+    const auto seen = GameManager::GetVolatilityData<std::vector<int>>(SeenNewKey);
     for (int no = 0; no < ProSelMax; ++no) {
         const auto selNo = static_cast<ProSel>(no);
         if (GetCraftList(selNo).empty()) continue;
-        const bool isNew = selNo == ProSel::Limit ? _proLimitList->IsNew()
-                           : selNo == ProSel::Normal
-                               ? _processList->IsNew()
-                               : _proSpecialList->IsNew() || _proSpecial2List->IsNew() || _proSpecial3List->IsNew();
-        SetActiveObject(PartsNameCategoryNew, isNew && !std::ranges::count(_seenCategories, selNo),
-                        PartsNameCategory.at(no));
+        // New while it holds a new recipe not yet seen there, so that one that comes later marks it again.
+        const bool isNew =
+            std::ranges::any_of(_NewOpusIds(selNo), [&](int id) { return !std::ranges::count(seen, id); });
+        SetActiveObject(PartsNameCategoryNew, isNew, PartsNameCategory.at(no));
     }
 }
 
@@ -327,7 +352,7 @@ void ProcessManager::btnSelectProces(ProSel selNo) {
         return;
     }
     // A tab left has been looked at: its new recipes no longer call to the player from its tab.
-    _seenCategories.push_back(_proSelNo);
+    _MarkSeen(_proSelNo);
     _proSelNo = selNo;
     GameManager::PlaySE_Cansel();
     _UpdateProSelMenu(true);
@@ -418,6 +443,8 @@ Routine ProcessManager::ConnectProcessItem(int opusId, int times) {
 
 void ProcessManager::_SceneDelete(bool isCallActionHome) {
     if (std::exchange(_isClosed, true)) return;
+    // The tab on show when the screen goes has been looked at as well.
+    _MarkSeen(_proSelNo);
     if (isCallActionHome && _sceneArg) _sceneArg->ActionHome.CallIfSet();
     _RemoveDisplayList();
     GameManager::GameText->Remove(TextLabel::FILE_PROCESS);

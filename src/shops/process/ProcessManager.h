@@ -77,6 +77,8 @@ private:
     };
 
     static constexpr auto VolatilityKey = "ProcessSelNo";
+    // The new recipes of the tabs looked at and left, so that their tabs' New marks stay gone on later visits.
+    static constexpr auto SeenNewKey = "ProcessSeenNew";
     static constexpr auto ToggleNameNumSelect = "NumSelect";
     static constexpr auto PartsNameCategoryNew = "IMG_newMark";
     static constexpr auto PartsNameRefineOn = "BTN_Refine/IMG_btn_bg_on";
@@ -102,6 +104,8 @@ private:
     void _SetupTabs();
     void _UpdateProSelMenu(bool isPageReset);
     void UpdateCategoryNew();
+    std::vector<int> _NewOpusIds(ProSel selNo) const;
+    void _MarkSeen(ProSel selNo);
     void _UpdateDropDown();
     void _ApplySort(int index);
     Routine _SetupScrollView();
@@ -130,7 +134,6 @@ private:
     bool _scrollViewInit = false;
     int _selItemIndex = 0;
     ProSel _proSelNo = ProSel::Normal;
-    std::vector<ProSel> _seenCategories;
     SpecialBtn _specialSelNo = SpecialBtn::First;
     bool isHeadToggleSet = false;
     bool _isClosed = false;

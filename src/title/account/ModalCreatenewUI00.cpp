@@ -21,7 +21,7 @@ namespace {
 constexpr auto SendButton = "BTN_touroku";
 constexpr auto IdWarning = "user_id/warning";
 
-// The words naming a problem, said by the red line and again by a tap on the grey Create.
+// The words naming a problem, said by the red line under the fields.
 std::string ProblemWords(RegistrationForm::Problem problem) {
     using Problem = RegistrationForm::Problem;
     switch (problem) {
@@ -44,6 +44,16 @@ Routine ModalCreatenewUI00::SetUp() {
     // The grey Create says what it waits for, where a tap with a field empty went unanswered.
     Require<Button>(SendButton)->onRefusedClick.Add(this, Bind(this, &ModalCreatenewUI00::_OnNotSendable));
     Require(IdWarning)->SetActive(false);
+    // Its words leave the fields and the red line in sight, where a word over "Password again" hid the field to fix.
+    UI::UICommonMessage::KeepInSight(this, [dialog = Handle<ModalCreatenewUI00>(this)] {
+        std::optional<UI::WordSight> sight;
+        if (!dialog) return sight;
+        sight.emplace();
+        for (const auto* name : {"user_id", "password", "re_enter", "warning2"})
+            sight->Keep(dialog->Require(name).Get());
+        for (const auto* name : {SendButton, "BTN_Close"}) sight->Avoid(dialog->Require(name).Get());
+        return sight;
+    });
     _CheckFields();
     return {};
 }
@@ -65,11 +75,11 @@ void ModalCreatenewUI00::_CheckFields() {
 }
 
 void ModalCreatenewUI00::_OnNotSendable() {
-    // An empty field shows no red words; a problem is said by name, where "put right the red words" left the player
-    // to find them; only a refused ID, whose red words stand under its field, is pointed to.
+    // An empty field shows no red words; the red line under the fields names a problem already, so the word points
+    // there rather than saying the same sentence a second time; a refused ID's red words stand under its field.
     const bool isEmpty = _form.id.empty() || _form.password.empty() || _form.reEntry.empty();
     const auto words = isEmpty              ? Localize("IDとパスワードを2回入力してから作成してください。")
-                       : _form.HasProblem() ? ProblemWords(_form.FirstProblem())
+                       : _form.HasProblem() ? Localize("入力欄の下の赤い文字のとおりに直してから作成してください。")
                                             : Localize("赤い文字の内容を直してから作成してください。");
     Parts::UI::UICommonMessage::SayWhileGrey(Require<Button>(SendButton), words, NextOrder());
 }

@@ -265,7 +265,18 @@ Ref<ResponseGuildInfo> JoinRequestCancel(Request& request) {
     const Visit visit(request);
     Guild& guild = visit.hall.Require(visit.field->guild_id);
     const int account = visit.player.account.Id();
-    if (!guild.HasRequest(account)) Refuse(ResponseCode::NgRequestInvalid, "You have not applied to that guild.");
+    // The master may answer while the player asks to withdraw: the words say which answer came first, where "not
+    // applied" told a player just taken in that nothing had happened.
+    if (!guild.HasRequest(account)) {
+        if (guild.IsMember(account))
+            Refuse(ResponseCode::NgRequestInvalid,
+                   fmt::format("{} took you in before the withdrawal reached it: you are a member now.", guild.name));
+        if (const int* declined = visit.hall.declined.Find(account); declined && *declined == guild.id)
+            Refuse(ResponseCode::NgRequestInvalid,
+                   fmt::format("{} answered before the withdrawal reached it: it did not take your application.",
+                               guild.name));
+        Refuse(ResponseCode::NgRequestInvalid, "You have not applied to that guild.");
+    }
     std::erase_if(guild.requests, [&](const auto& entry) { return entry.account == account; });
     visit.hall.withdrawn[account] = request.now;
     return visit.Standing();

@@ -55,6 +55,25 @@ constexpr std::array Meters{
 
 [[noreturn]] void RefuseUse() { Refuse(ResponseCode::NgFuncitemUnusable, "That cannot be used here."); }
 
+// What pays for a store's room is spent from that store's own +: the refusal says where, since the shop offers
+// the use right after buying one.
+void RefuseRoomPayment(const Master::FarmItemFunction& effects, int farmItemId) {
+    std::vector<std::string> stores;
+    for (const auto& effect : effects.Functions) {
+        const FunctionType type = Masters().ItemFunctions->GetItem(effect->functionId)->functionType;
+        if (type == FunctionType::ExteriorExpandItemUse)
+            stores.emplace_back("the Chick House");
+        else if (type == FunctionType::OtomoStoreExpand)
+            stores.emplace_back("the companion deposit");
+        else
+            return;
+    }
+    if (stores.empty()) return;
+    Refuse(ResponseCode::NgFuncitemUnusable,
+           fmt::format("Spend the {} in {}, with the + beside their places.", ItemMaster(farmItemId).Info.CommonName(),
+                       fmt::join(stores, " or ")));
+}
+
 const Master::FarmItemFunction& EffectsOf(int farmItemId) {
     const auto effects = Masters().FarmItemFunctions->GetItem(ItemMaster(farmItemId).Info.farmItemFunctionId);
     if (!effects) RefuseUse();
@@ -133,6 +152,7 @@ Ref<ResponseFarmUseItem> UseItem(Request& request) {
     const auto item = player.FindItem(request.Int("uid"));
     if (!item) Refuse(ResponseCode::NgItemNotFound, "That item is no longer there.");
     const auto& effects = EffectsOf(item->farmItemId);
+    RefuseRoomPayment(effects, item->farmItemId);
     // The client takes the first changed item for the used one.
     player.MarkChanged(item);
     for (const auto& effect : effects.Functions) TakeEffect(player, *item, *effect);

@@ -112,6 +112,7 @@ void AnswerForNeighbours(GuildHall& hall, Request& request) {
                 hall.Join(guild, Player(request, *applicant));
             } else {
                 std::erase_if(guild.requests, [&](const GuildHall::Entry& entry) { return entry.account == account; });
+                hall.declined[account] = guild.id;
             }
         }
     }

@@ -79,7 +79,9 @@ struct GuildHall : Object {
     OrderedMap<int, int> withdrawn;
     // Players whom the guilds that look for newcomers have asked already.
     std::vector<int> welcomed;
-    FIELDS(isSeeded, nextId, guilds, withdrawn, welcomed);
+    // The guild that last turned a player's application down, by account: a withdrawal that comes after says so.
+    OrderedMap<int, int> declined;
+    FIELDS(isSeeded, nextId, guilds, withdrawn, welcomed, declined);
 
     // Seeds on first use, and takes in a player whose profile names a guild that does not list it.
     static GuildHall& Of(const Player& player);

@@ -269,9 +269,11 @@ Routine ModalPresentCheck::OnStart(Ref<SceneArgument> args) {
         if (picture) _sceneArg->ThumbMgr->LoadImage(Require<RawImage>("RIMG_item"), picture->thumbnail);
         Require<Text>("TX_itemName")->SetText(item->Name());
     }
+    // How many go, and to whom: a present is one of the pile, which the question left unsaid beside its stock.
+    std::string to = Strings::Replace(Localize("#item#を1個、#name#さんにプレゼントします。"), "#name#",
+                                      Platform::TextLayout::Literal(GameManager::UserData->OwnerProf->nickname));
     Require<Text>("TX_to")->SetText(
-        Strings::Replace(Localize("#name#さんへのプレゼントです。"), "#name#",
-                         Platform::TextLayout::Literal(GameManager::UserData->OwnerProf->nickname)));
+        Strings::Replace(to, "#item#", item ? Platform::TextLayout::Literal(item->Name()) : std::string()));
     canvas->SetActive(true);
 }
 

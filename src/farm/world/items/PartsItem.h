@@ -177,6 +177,7 @@ private:
     void _CheckOperation(OperationType type);
     bool _WouldOverfillGauge(OperationType type) const;
     void _UseOrCall(int gridX, int gridY);
+    void _SayUsedAtHome() const;
     void _SayTooYoung() const;
     void _SayWhatItIs() const;
     bool _IsOwnersOnly() const;

@@ -230,10 +230,26 @@ void PartsItem::_UseOrCall(int gridX, int gridY) {
     } else if (!_userItem->IsUsable()) {
         controller->StartUseToMode(this);
     } else if (master->Info.IsCallFunctionNo(CallFunctionType::FI_FUNC_ID_APPROACH_TO_USE)) {
+        // Walking up to use it is for the player's own main farm: elsewhere its balloon took the tap in silence.
+        if (!_farmMgr->IsMyMainFarm()) return _SayUsedAtHome();
         controller->StartApproachToUseItem(this);
     } else {
         controller->StartUseItem(this);
     }
+}
+
+// A well on a neighbour's farm, or on the second farm, shows its balloon as it does at home.
+void PartsItem::_SayUsedAtHome() const {
+    const std::string name = Platform::TextLayout::Literal(GetFarmItem()->Info.CommonName());
+    const auto owner = GameManager::UserData->OwnerProf;
+    const std::string words =
+        _farmMgr->IsMyFarm() || !owner
+            ? Strings::Replace(Localize("#name#は、メインの牧場で使えます。"), "#name#", name)
+            : Strings::Replace(
+                  Strings::Replace(Localize("この#name#は#owner#さんのものです。自分の牧場のものを使ってください。"),
+                                   "#owner#", Platform::TextLayout::Literal(owner->nickname)),
+                  "#name#", name);
+    UI::UICommonMessage::Create(words, {}, UISortOrder::ItemDetail);
 }
 
 // A young animal has nothing to be done for it yet, and its age mark looks like something to tap.
