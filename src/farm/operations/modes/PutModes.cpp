@@ -50,7 +50,7 @@ void PutMode::OnPreviewTapped() {
     // Left where it was, the preview would stand red on the copy just laid there, as if that had been refused.
     if (const auto& preview = _Preview())
         Items().MoveDummyItemToRoom(
-            Footprint::Of(place.GridX, place.GridY, place.Dir, preview->GetSizeW(), preview->GetSizeH()));
+            Footprint::Of(place.GridX, place.GridY, place.Dir, preview->GetSizeW(), preview->GetSizeH()), _BarReach());
 }
 
 bool PutMode::StartArea(std::int16_t gridX, std::int16_t gridY) {

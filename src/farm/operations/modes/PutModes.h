@@ -26,6 +26,8 @@ protected:
     // How many more copies may be laid out. When that is none, it tells the player why.
     virtual int _Allowance(bool isArea) const = 0;
     virtual void _OnCopiesAdded(bool isArea) = 0;
+    // How far the bar reaches up from the view's foot.
+    virtual float _BarReach() const { return BarWithTotalHeight; }
 
     int _CopyCount() const { return Items().GetDummyItemsCount(); }
     // In the order in which they were laid out.
@@ -63,6 +65,7 @@ public:
 private:
     void _OnButton(PartsType button) override;
     int _Allowance(bool) const override { return _Left(); }
+    float _BarReach() const override { return BarHeight; }
     void _OnCopiesAdded(bool isArea) override;
     int _Left() const { return CountOf(_warehousePutList) - _CopyCount(); }
     // After a tap, what it did and what the next does, as the tour's sowing says it.
