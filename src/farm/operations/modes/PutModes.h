@@ -93,6 +93,7 @@ private:
     int _Allowance(bool isArea) const override;
     void _OnCopiesAdded(bool isArea) override;
     int _TotalDeny() const;
+    void _SayLaidOut(bool isTakenBack) const;
     Routine _LiquidationStorePutMode();
     void _EndStorePutMode(bool isReturnStore);
 
