@@ -8,8 +8,11 @@
 #include "platform/base/Screen.h"
 #include "platform/base/Time.h"
 #include "platform/base/Timers.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EscapeKey.h"
+#include "platform/ui/HeldPress.h"
+#include "platform/ui/PressCover.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "tutorial/TutorialFarm.h"
@@ -31,6 +34,10 @@ constexpr float FurtherReach = 1.5f;
 constexpr auto HintBarName = "IMG_HintBg";
 // Within so long of the tap that ended a step, a tap is the second of a quick pair, as a double click's.
 constexpr double QuickPairSeconds = 0.5;
+// So far a press may move and still be a tap, in screen pixels, as the touch code counts a drag.
+constexpr float TapSlop = 10;
+// Said to a tap while the farm still does what the last step asked, as she waters or harvests.
+constexpr auto WaitWord = "作業が終わるとツアーが進みます。少しお待ちください。";
 // How far inside the words' bottom right corner the hand's tip presses, in layout units.
 constexpr Vec2 HandInset{48, 24};
 // How far the highlight's frame is drawn outside the rectangle it is given, and a little more.
@@ -55,49 +62,96 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
 }  // namespace
 
 void GuideCtrl::OnCreate() {
-    PointerEvents::Of(_bgObj)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnBackgroundTap(true); }));
-    PointerEvents::Of(_bgObj)->onUp.Add(Bind(this, [this](const PointerEvent&) { _AnswerRelease(); }));
+    PointerEvents::Of(_bgObj)->onClick.Add(
+        Bind(this, [this](const PointerEvent& tap) { _OnBackgroundTap(tap.position); }));
+    // A press that lets go where it came down is a tap; one dragged onto the target is not.
+    PointerEvents::Of(_bgObj)->onUp.Add(Bind(this, [this](const PointerEvent& up) {
+        _AnswerRelease(up.position, glm::distance(up.position, up.pressPosition) < TapSlop);
+    }));
     // Under the guide Escape finds no button to press, and said nothing: it answers as a tap beside the target does.
     Platform::EscapeKey::onUnanswered.Add(Bind(this, [this] {
-        if (_bgObj->IsActive()) _OnBackgroundTap(false);
+        if (_bgObj->IsActive()) _OnBackgroundTap(std::nullopt);
     }));
 }
 
-void GuideCtrl::_AnswerRelease() {
+void GuideCtrl::_AnswerRelease(Vec2 at, bool isTapOffTarget) {
     if (!_isTapOk || !_isObjTouch || _isTargetScene) return;
     _isReleaseAnswered = false;
     StopAndClear(_releaseCheck);
-    _releaseCheck = AfterFrames(this, 1, Bind(this, [this] {
-                                    if (!_isReleaseAnswered) _OnBackgroundTap(true);
+    _releaseCheck = AfterFrames(this, 1, Bind(this, [this, at, isTapOffTarget] {
+                                    if (!_isReleaseAnswered) _OnBackgroundTap(at, isTapOffTarget);
                                 }));
 }
 
-void GuideCtrl::_OnBackgroundTap(bool isTouch) {
+bool GuideCtrl::IsWaitWordUp() { return UI::UICommonMessage::IsSaying(Localize(WaitWord)); }
+
+void GuideCtrl::_OnBackgroundTap(std::optional<Vec2> at, bool isTapOffTarget) {
     _isReleaseAnswered = true;
+    // Between two steps, or while a step runs by itself (the wait for a receipt to be read): the tap is kept for the
+    // step to come, which carries it out where it lands on what that step points at.
+    if (at && (!_isTapOk || !_clickAction)) return _KeepForNextStep(*at);
     if (_isTapOk && !_isObjTouch && !_isTargetScene) return _OnClick();
     // What lies under the guide (Water all, a plot) keeps still until the step's own target is tapped: say so,
     // where the tap seemed lost.
     if (_isTapOk && _isObjTouch) {
+        // A tap whose press came down as the step began, before the target opened to touches, and let go on it:
+        // the player tapped the framed target, where the tap went unrun without a word.
+        if (at && isTapOffTarget && _IsOnUITarget(*at)) return Platform::PressCover::Keep(*at);
+        // The target's own words, which its frame takes in, as Warehouse's below its picture: a tap on them inside
+        // the frame was refused as a tap off what the tour points at.
+        if (at && _IsOnTargetWords(*at)) return Platform::PressCover::Keep(_targetRect.Center());
         // The second tap of a quick pair lands on what the first opened, the Buy window, the question before a sale,
         // the menu: the player asked for nothing more, and a refusal lay over the window that had just come.
-        if (isTouch && Time::UnscaledNow() - _stepEndedAt < QuickPairSeconds) return;
+        if (at && Time::UnscaledNow() - _stepEndedAt < QuickPairSeconds) return;
         // Over the open menu, which any other word folds: the tour would point at where its button was.
         UI::UICommonMessage::CreateOverMenu(Localize("ツアーは指している所をタップすると進みます。"),
                                             UISortOrder::MessageOnModal);
     }
 }
 
-bool GuideCtrl::TakesTouch(Vec2 screenPoint) const {
-    const Vec2 min = _targetRect.Min(), max = _targetRect.Max();
-    const bool isInside =
-        min.x < screenPoint.x && screenPoint.x < max.x && min.y < screenPoint.y && screenPoint.y < max.y;
-    return !(_isTapOk && _isObjTouch && isInside);
+void GuideCtrl::_KeepForNextStep(Vec2 at) {
+    _keptTap = at;
+    _keptTapAt = Time::UnscaledNow();
+    _keptTapDowns = Platform::Input::DownCount();
+    // While the farm still does what the last step asked the screen takes no tap, and the next step's words come
+    // once it is done: say so, where the calendar or the warehouse tapped meanwhile did nothing. The second tap of a
+    // quick pair still says nothing.
+    if (TutorialFarm::IsWorking() && Time::UnscaledNow() - _stepEndedAt >= QuickPairSeconds)
+        UI::UICommonMessage::CreateOverMenu(Localize(WaitWord), UISortOrder::MessageOnModal);
 }
+
+void GuideCtrl::_CarryOutKeptTap() {
+    if (!_keptTap || !_isTapOk || !_isObjTouch) return;
+    const Vec2 at = *std::exchange(_keptTap, std::nullopt);
+    const bool isFresh = Time::UnscaledNow() - _keptTapAt <= Platform::HeldPress::MostSeconds &&
+                         Platform::Input::DownCount() == _keptTapDowns;
+    if (isFresh && _IsOnUITarget(at)) Platform::PressCover::Keep(at);
+}
+
+bool GuideCtrl::_IsOnUITarget(Vec2 screenPoint) const {
+    return Target && Target->GetComponentInParent<Canvas>() && !_isTargetScene && _IsInside(screenPoint);
+}
+
+bool GuideCtrl::_IsOnTargetWords(Vec2 screenPoint) const {
+    if (!Target || !Target->GetComponentInParent<Canvas>() || _isTargetScene || !_isObjTouch) return false;
+    return std::ranges::any_of(Target->GetComponentsInChildren<Text>(), [&](const Handle<Text>& text) {
+        return UiQuery::IsVisible(*text->Owner()) && UiQuery::ScreenRect(*text->Owner()).Contains(screenPoint);
+    });
+}
+
+bool GuideCtrl::_IsInside(Vec2 screenPoint) const {
+    const Vec2 min = _targetRect.Min(), max = _targetRect.Max();
+    return min.x < screenPoint.x && screenPoint.x < max.x && min.y < screenPoint.y && screenPoint.y < max.y;
+}
+
+bool GuideCtrl::TakesTouch(Vec2 screenPoint) const { return !(_isTapOk && _isObjTouch && _IsInside(screenPoint)); }
 
 void GuideCtrl::GuideOn() {
     _bgObj->SetActive(true);
     OnGuideActive(true, false);
     OnTargetObjectUpdate();
+    // A tap on the very thing this step points at, made while the last one still finished, counts.
+    _CarryOutKeptTap();
 }
 
 void GuideCtrl::GuideOff(bool isOffToEnd) {
@@ -273,8 +327,8 @@ void GuideCtrl::_AimAtUI(bool isObjTouch) {
     if (_isObjTouch && !_isTargetScene) {
         _clickDisposable =
             PointerEvents::Of(Target)->onClick.Add(Bind(this, [this](const PointerEvent&) { _OnClick(); }));
-        _releaseDisposable =
-            PointerEvents::Of(Target)->onUp.Add(Bind(this, [this](const PointerEvent&) { _AnswerRelease(); }));
+        _releaseDisposable = PointerEvents::Of(Target)->onUp.Add(
+            Bind(this, [this](const PointerEvent& up) { _AnswerRelease(up.position, false); }));
     }
 }
 

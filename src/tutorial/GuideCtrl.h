@@ -48,6 +48,8 @@ public:
     // The words, the icon and what frames the target where they show, in screen pixels; none while the guide shows
     // no words.
     std::vector<Rect> ShownOnScreen() const;
+    // The word that a tap gets while the farm still does what the last step asked is up, or waits its turn.
+    static bool IsWaitWordUp();
 
     // Ends the step.
     void _OnClick();
@@ -71,11 +73,19 @@ private:
     void OnCreate() override;
     void _StopFollowing();
     void _AimAtUI(bool isObjTouch);
-    // A tap off the target (isTouch), or Escape, which a player presses as such a tap.
-    void _OnBackgroundTap(bool isTouch);
+    // A tap off the target, at a screen point, or Escape, which a player presses as such a tap. A tap whose press
+    // came down off the target and let go on it (isTapOffTarget) lands on the target.
+    void _OnBackgroundTap(std::optional<Vec2> at, bool isTapOffTarget = true);
     // A press that lets go with no tap of the target or beside it (dragged off Menu, or onto it) answers as a tap
     // beside it, on the next frame, once the tap that may follow the release has had its turn.
-    void _AnswerRelease();
+    void _AnswerRelease(Vec2 at, bool isTapOffTarget);
+    // A tap while no step takes one, for the next step.
+    void _KeepForNextStep(Vec2 at);
+    // The kept tap lands on this step's target, if it was made there, lately, and no finger has come down since.
+    void _CarryOutKeptTap();
+    bool _IsOnUITarget(Vec2 screenPoint) const;
+    bool _IsOnTargetWords(Vec2 screenPoint) const;
+    bool _IsInside(Vec2 screenPoint) const;
     Vec2 _HandTipAt(const Rect& words) const;
     // Where the icon by the words would stand with the words there.
     Rect _IconByWords(const Rect& words) const;
@@ -102,6 +112,10 @@ private:
     bool _isReleaseAnswered = false;
     // When the last step ended, on the game's unscaled clock: the second tap of a quick pair is not refused.
     static inline double _stepEndedAt = -1;
+    // The tap kept for the next step: where, when, and the count of presses then. Each guide's own steps pass it on.
+    static inline std::optional<Vec2> _keptTap;
+    static inline double _keptTapAt = -1;
+    static inline std::int64_t _keptTapDowns = 0;
     // Gives the target's present rectangle on the screen.
     Callback<Rect()> _ObjectTargetUpdate;
 };

@@ -83,6 +83,7 @@ private:
     void _NeutralStart();
     void _IdleStart();
     void _IdleExecute();
+    bool _IsFarmWorkAhead() const;
     void _GuideStart();
     void _GuideExecute();
     void _GuideEnd();

@@ -120,8 +120,11 @@ void TutorialManager::_IdleStart() {
 }
 
 void TutorialManager::_IdleExecute() {
+    const bool isWorkAhead = _IsFarmWorkAhead();
     if (_stepChangeFramesLeft == 1) {
-        _HoldTouchesTillNextStep(false);
+        // The farm took the taps that came while she still worked: the calendar tapped as she watered moved the day
+        // on behind the words that praised the watering, and the tour then asked for the calendar once more.
+        if (!isWorkAhead) _HoldTouchesTillNextStep(false);
     } else if (_stepChangeFramesLeft > 1) {
         --_stepChangeFramesLeft;
     }
@@ -133,14 +136,20 @@ void TutorialManager::_IdleExecute() {
         _isBonusAhead = false;
     }
     if (!_curRequest) _curRequest = MakeRequest(*_curMPack);
-    // Words after a tap on the farm ("The harvest went to your warehouse") wait until she has done it.
-    if (_curRequest->targetType == TargetType::None && _curSceneNo == SceneNo::Farm_Home && TutorialFarm::IsWorking())
-        return;
+    if (isWorkAhead) return;
     if (_curRequest->targetType == TargetType::FunctionStart) {
         _SetState(StateNo::FunctionStart);
     } else if (_curRequest->targetType == TargetType::None || !_requestCallback || _requestCallback(_curRequest)) {
         _SetState(StateNo::Guide);
     }
+}
+
+// Words after a tap on the farm ("The harvest went to your warehouse") wait until she has done it, and until the word
+// that a tap meanwhile brought has gone, which they would cover.
+bool TutorialManager::_IsFarmWorkAhead() const {
+    if (!_curMPack || _curSceneNo != _curMPack->sceneNo || _curSceneNo != SceneNo::Farm_Home) return false;
+    if (MakeRequest(*_curMPack)->targetType != TargetType::None) return false;
+    return TutorialFarm::IsWorking() || GuideCtrl::IsWaitWordUp();
 }
 
 // ---- Guide: until the player has done it

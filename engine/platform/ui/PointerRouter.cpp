@@ -208,6 +208,8 @@ void PressCover::Forget(const Handle<SceneObject>& row) {
     }
 }
 
+void PressCover::Keep(Vec2 screenPoint) { KeepCovered({0, screenPoint, screenPoint, {0, 0}, nullptr, nullptr}, {}); }
+
 std::pair<float, Handle<SceneObject>> PressCover::Beneath(Vec2 screenPoint) {
     float through = 1;
     for (const Handle<SceneObject>& hit : UiQuery::RaycastAll(screenPoint)) {

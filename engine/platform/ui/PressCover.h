@@ -15,13 +15,18 @@ namespace Platform {
 // clicked last is not kept: its press most likely raised the cover, and a second tap on it must still act once.
 class PressCover : public Component {
 public:
-    // Behind covers that leave less of it than this, nothing shows that a player could mean to tap. A button a quarter
-    // shown through a fading curtain reads plainly as itself: a tap on it while more than half was hidden went unrun.
-    static constexpr float LeastShown = 0.25f;
+    // Behind covers that leave less of it than this, nothing shows that a player could mean to tap. A button a tenth
+    // shown through a fading curtain reads as itself: Farm tapped on the island's map as it came after Finish went
+    // unrun while more than three quarters of the curtain stood.
+    static constexpr float LeastShown = 0.1f;
 
     // A list's row that the work under the cover filled with another item: a tap kept, or still coming down, for a
     // control at or below it was meant for what it showed before, and goes unrun.
     static void Forget(const Handle<SceneObject>& row);
+
+    // A tap that something other than a cover took while it turned touches away, as the tour between two steps, is
+    // kept in the same way once it is handed over: it lands on the control now at that point, on a later frame.
+    static void Keep(Vec2 screenPoint);
 
     // What the covers at a screen point leave of the screen beneath them, from 0 to 1, and the first object there.
     static std::pair<float, Handle<SceneObject>> Beneath(Vec2 screenPoint);

@@ -67,6 +67,8 @@ public:
     // A word that no longer holds, as "Pick a look first" once a look is picked, goes at once if it is up, and is
     // not said if it waits.
     static void Withdraw(const std::string& message);
+    // The word is up, or waits its turn.
+    static bool IsSaying(const std::string& message) { return _IsUpOrWaiting(message); }
     // A grey button's word on what it waits for: it goes once the button lights, as when the pick it asked for has
     // been made, where it stood on for its full time over the lit button.
     static void SayWhileGrey(const Handle<Button>& button, const std::string& message, int sortOrder);
