@@ -307,11 +307,16 @@ void StorePutMode::_SayLaidOut(bool isTakenBack) const {
     const int count = _CopyCount();
     if (count < 1) {
         Frame().SetMessage(isTakenBack ? Localize("取り消しました。いまは何も置いていません。")
-                                       : _Text(TextLabel::FARM_MOVE_MSG));
+                                       : _Text(_IsArea() ? TextLabel::FARM_AREA_PUT_MSG : TextLabel::FARM_MOVE_MSG));
         return;
     }
     const auto item = Utility::GetItemData(_offer->farmItemId);
+    // In an area a drag lays out more, not a tap.
     const char* word = isTakenBack ? "取り消しました。#name#は#num#個（#price#コイン）です。"
+                       : _IsArea()
+                           ? (item->Attribute.isSeed
+                                  ? "#name#を#num#個まきました（#price#コイン）。ドラッグでもっと、決定で買います。"
+                                  : "#name#を#num#個置きました（#price#コイン）。ドラッグでもっと、決定で買います。")
                        : item->Attribute.isSeed
                            ? "#name#を#num#個まきました（#price#コイン）。もう一度タップでもう1個、決定で買います。"
                            : "#name#を#num#個置きました（#price#コイン）。もう一度タップでもう1個、決定で買います。";

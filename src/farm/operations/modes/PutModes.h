@@ -30,6 +30,7 @@ protected:
     virtual float _BarReach() const { return BarWithTotalHeight; }
 
     int _CopyCount() const { return Items().GetDummyItemsCount(); }
+    bool _IsArea() const { return _isArea; }
     // In the order in which they were laid out.
     std::vector<MoveData> _Copies() const;
     // Takes the last tap or area back.
