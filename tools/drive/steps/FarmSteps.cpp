@@ -408,6 +408,60 @@ void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
     }
 }
 
+// The balloons in the view of the items of those master ids that lie on one another, as the eggs of hens that stand
+// together: each balloon by the pictures it shows, the egg and its bubble together.
+std::string MarksOnEachOther(const std::vector<int>& farmItemIds) {
+    const FarmView view = FarmViewNow();
+    const Rect seen = Rect::Between(view.min, view.max);
+    struct Shown {
+        int farmItemId;
+        Rect box;
+    };
+    std::vector<Shown> marks;
+    for (const FarmFigure& item : FarmItemFigures()) {
+        const int farmItemId = FarmFigureFactsOf(item).farmItemId;
+        if (std::ranges::find(farmItemIds, farmItemId) == farmItemIds.end()) continue;
+        const auto gather = [&](const auto& self, const Handle<SceneObject>& under) -> void {
+            for (const auto& child : under->Children()) {
+                if (child->name != "StateIcon") {
+                    self(self, child);
+                    continue;
+                }
+                if (!child->IsActive()) continue;
+                Rect box;
+                for (const auto& picture : child->GetComponentsInChildren<Renderer>()) {
+                    if (!picture->IsEnabled() || picture->color.a <= 0) continue;
+                    const Rect bounds = picture->WorldBounds();
+                    if (!bounds.IsEmpty()) box = box.IsEmpty() ? bounds : box.Union(bounds);
+                }
+                if (!box.IsEmpty() && box.Overlaps(seen)) marks.push_back({farmItemId, box});
+            }
+        };
+        gather(gather, item->Owner());
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            if (marks[i].box.Overlaps(marks[j].box))
+                return fmt::format("a mark of item {} lies on one of item {}", marks[i].farmItemId,
+                                   marks[j].farmItemId);
+        }
+    }
+    return "";
+}
+
+void ExpectMarksApart(Journey& journey, Arguments& arguments) {
+    std::vector<int> farmItemIds;
+    while (arguments.StartsWithNumber()) farmItemIds.push_back(ReadInt(arguments));
+    if (farmItemIds.empty()) throw Failure("farm-marks-apart takes the master ids whose marks it looks at");
+    const int throughout = arguments.Take("throughout") ? ReadInt(arguments) : 0;
+    AwaitOnFarm(journey, [&] { return MarksOnEachOther(farmItemIds); });
+    for (int frame = 0; frame < throughout; ++frame) {
+        journey.Step();
+        if (const std::string found = IsFarmLive() ? MarksOnEachOther(farmItemIds) : ""; !found.empty())
+            throw Failure(fmt::format("{} after {} frames", found, frame + 1));
+    }
+}
+
 void ExpectArea(Journey& journey, Arguments& arguments) {
     const int areaNo = ReadInt(arguments);
     const bool isOwned = !arguments.Take("not");
@@ -525,6 +579,7 @@ const StepDefinition Steps[] = {
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},
     {"farm-marks-over-avatar N [faded|behind|across] [throughout FRAMES]", ExpectMarksOverAvatar},
+    {"farm-marks-apart ID... [throughout FRAMES]", ExpectMarksApart},
     {"farm-area N [not] owned", ExpectArea},
     {"farm-preview shown|hidden|fits|refused|clear|seen", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N [once]", ExpectView},

@@ -342,7 +342,10 @@ void FarmItems::Update() {
     _KeepOpeningClear();
 }
 
-void FarmItems::LateUpdate() { _KeepMarksBehindMyAvatar(); }
+void FarmItems::LateUpdate() {
+    _KeepMarksBehindMyAvatar();
+    _KeepAnimalMarksApart();
+}
 
 namespace {
 
@@ -714,9 +717,11 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
         const auto kept = std::ranges::find(_marksBehind, mark, &MarkBehind::mark);
         return kept == _marksBehind.end() ? mark->Depth() : kept->depth;
     };
-    // Each frame from where the marks stand on their items, as they move with them.
-    for (const MarkAside& aside : std::exchange(_marksAside, {})) {
-        if (aside.picture) aside.picture->SetLocalPosition(aside.local);
+    // Each frame from where the marks stand on their items, as they move with them; last moved first, since a mark
+    // moved off her may have stepped again off another's.
+    const std::vector<MarkAside> aside = std::exchange(_marksAside, {});
+    for (auto moved = aside.rbegin(); moved != aside.rend(); ++moved) {
+        if (moved->picture) moved->picture->SetLocalPosition(moved->local);
     }
     for (const auto& picture : std::exchange(_gaugesHidden, {})) {
         if (picture) picture->SetEnabled(true);
@@ -808,6 +813,99 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
         if (std::abs(depth - mark.mark->Depth()) > 1e-4f) mark.mark->SetDepth(depth);
     }
     _marksBehind = std::move(behind);
+}
+
+// Hens that stand together in a pen raise their eggs' balloons on one another, so one egg's picture hid the
+// other's. Eggs first, then in the farm's order, so that the same one gives way from frame to frame as they walk past
+// each other, each that lies on one already placed steps sideways, as little as it may while its middle
+// stays over its own animal, else up over the others, clear of her and of the frame's bars; where none of that is
+// clear it stays. After the marks moved off her, whose places count.
+void FarmItems::_KeepAnimalMarksApart() {
+    auto& camera = *_farmMgr->FarmCamera;
+    struct Balloon {
+        Handle<HObject> mark;
+        Rect bounds;
+        // What the animal shows under it, across which its middle may move.
+        Rect over;
+        // A tap takes what it shows, as an egg.
+        bool isTaken = false;
+    };
+    std::vector<Balloon> balloons;
+    for (const auto& item : _listItem) {
+        if (!item || !item->IsValid() || item->IsDelete()) continue;
+        const auto master = item->GetFarmItem();
+        if (!master || master->Info.itemCategory != Types::Master::FarmItemType::ItemCategoryAnimal) continue;
+        const auto drawn = item->GetHObject().As<HObjectFarmItem>();
+        if (!drawn) continue;
+        for (const auto& mark : drawn->StateIcons()) {
+            if (!mark || !mark->Owner()->IsActive() || !MarkPicture(*mark)) continue;
+            const Rect bounds = MarkBounds(mark);
+            if (bounds.IsEmpty() || !camera.Shows(bounds)) continue;
+            balloons.push_back(
+                {mark, bounds, ShownBox(*item->Owner(), item->GetPos()),
+                 mark->StateIcon() == Parts::StateIcon::Egg || mark->StateIcon() == Parts::StateIcon::Milk});
+        }
+    }
+    if (balloons.size() < 2) return;
+    // An egg stays where the player aims at it, and a chick's word of its growth gives way.
+    std::ranges::stable_partition(balloons, [](const Balloon& balloon) { return balloon.isTaken; });
+    const Rect her = _myAvatar && _myAvatar->IsValid() ? ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos()) : Rect{};
+    std::vector<Rect> placed;
+    for (Balloon& balloon : balloons) {
+        const Rect& at = balloon.bounds;
+        const auto onOthers = [&](const Rect& moved) {
+            return std::ranges::any_of(placed, [&](const Rect& other) { return other.Overlaps(moved); });
+        };
+        if (!onOthers(at)) {
+            placed.push_back(at);
+            continue;
+        }
+        const bool wasOnHer = !her.IsEmpty() && her.Overlaps(at);
+        const auto isClear = [&](Vec2 shift) {
+            const Rect moved{at.x + shift.x, at.y + shift.y, at.width, at.height};
+            return !onOthers(moved) && (wasOnHer || her.IsEmpty() || !her.Overlaps(moved)) && camera.IsClear(moved);
+        };
+        const auto staysOver = [&](float sideways) {
+            const float middle = at.Center().x + sideways;
+            return balloon.over.IsEmpty() || (middle >= balloon.over.x && middle <= balloon.over.Max().x);
+        };
+        std::vector<float> aside;
+        for (const Rect& other : placed) {
+            if (!other.Overlaps(at)) continue;
+            aside.push_back(other.Max().x + AsideGap - at.x);
+            aside.push_back(other.x - AsideGap - at.Max().x);
+        }
+        std::ranges::stable_sort(aside, {}, [](float sideways) { return std::abs(sideways); });
+        std::optional<Vec2> shift;
+        for (const float sideways : aside) {
+            if (staysOver(sideways) && isClear({sideways, 0})) {
+                shift = Vec2(sideways, 0);
+                break;
+            }
+        }
+        // Up over whichever it still lies on, one above another as the eggs of a huddle.
+        for (Vec2 up{0, 0}; !shift && up.y < at.height * static_cast<float>(placed.size() + 1);) {
+            const Rect moved{at.x, at.y + up.y, at.width, at.height};
+            float above = up.y;
+            for (const Rect& other : placed) {
+                if (other.Overlaps(moved)) above = std::max(above, other.Max().y + AsideGap - at.y);
+            }
+            if (above == up.y) {
+                if (up.y > 0 && isClear(up)) shift = up;
+                break;
+            }
+            up.y = above;
+        }
+        if (!shift) {
+            placed.push_back(at);
+            continue;
+        }
+        for (const auto& picture : balloon.mark->Owner()->Children()) {
+            _marksAside.push_back({picture, picture->LocalPosition()});
+            picture->SetPosition(picture->Position() + Vec3(shift->x, shift->y, 0));
+        }
+        placed.push_back({at.x + shift->x, at.y + shift->y, at.width, at.height});
+    }
 }
 
 void FarmItems::KeepMyAvatarClearOfSides() {

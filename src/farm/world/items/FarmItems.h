@@ -254,6 +254,8 @@ private:
     // across her face or a hen's egg on her legs, and a faded one is still over her: those that cross her are drawn
     // just behind her while they do, where they stand, and take back their items' depth once she has moved on.
     void _KeepMarksBehindMyAvatar();
+    // The balloons of animals that stand together lie on one another: each steps aside, over its own animal.
+    void _KeepAnimalMarksApart();
     // The items whose cells lie within reach of hers, found through the farm's grid rather than among them all.
     std::vector<Handle<PartsItem>> _ItemsNearMyAvatar(int reach);
     std::vector<Handle<PartsItem>> _ItemsNear(int gridX, int gridY, int reach);
