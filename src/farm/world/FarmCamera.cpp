@@ -202,6 +202,11 @@ bool FarmCamera::IsClearAfterPan(const Rect& figure, Vec2 shift) const {
            figure.Max().x <= max.x - RightColumnWidth * perUnit;
 }
 
+Rect FarmCamera::ClearOfBars(float footUnits) {
+    _ReadCorners();
+    return Rect::Between({CameraMin.x, CameraMin.y + WorldUnits(footUnits)}, {CameraMax.x, _ClearTop()});
+}
+
 float FarmCamera::WorldUnits(float layoutUnits) {
     _ReadCorners();
     return (CameraMax.y - CameraMin.y) * layoutUnits / LayoutUnits().y;

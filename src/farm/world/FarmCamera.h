@@ -57,6 +57,8 @@ public:
     // Whether a figure's box in the view would stand wholly in it, below the frame's top bar and between its side
     // buttons, once the view has panned by so much, as far as the background allows. One out of the view is clear.
     bool IsClearAfterPan(const Rect& figure, Vec2 shift) const;
+    // The view's part, in the world, below the top bar and above so many of the layout's units at its foot.
+    Rect ClearOfBars(float footUnits);
     // So many of the layout's units, as the world measures them in the view.
     float WorldUnits(float layoutUnits);
 

@@ -33,6 +33,9 @@ void MoveMode::OnItemTapped(const Handle<PartsItem>& target) {
     AfterFrames(target, 1, Bind(this, [this] {
                     if (_selected) _selected->Hide();
                 }));
+    // What is lifted shows clear of the bars, where a pot by the path at the view's foot stood under Flip with
+    // only its rim in sight and no square to show what had been lifted.
+    Items().KeepItemClearOfFoot(target, BarHeight, 0);
     Items().CreateDummyItem(target);
     Frame().ChangeModeMenu(ModeType::MoveSelect, {}, _Text(TextLabel::FARM_MOVE_MSG));
     Frame().SetSelectItem(true, target->GetFarmItemId(), 0);

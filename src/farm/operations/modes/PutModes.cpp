@@ -50,7 +50,7 @@ void PutMode::OnPreviewTapped() {
     // Left where it was, the preview would stand red on the copy just laid there, as if that had been refused.
     if (const auto& preview = _Preview())
         Items().MoveDummyItemToRoom(
-            Footprint::Of(place.GridX, place.GridY, place.Dir, preview->GetSizeW(), preview->GetSizeH()));
+            Footprint::Of(place.GridX, place.GridY, place.Dir, preview->GetSizeW(), preview->GetSizeH()), _BarReach());
 }
 
 bool PutMode::StartArea(std::int16_t gridX, std::int16_t gridY) {
@@ -266,7 +266,10 @@ void StorePutMode::Start(const ListScreen& market) {
 
 void StorePutMode::_OnButton(PartsType button) {
     switch (button) {
-        case PartsType::StoreReturn: _Undo(); return Frame().SetTotalPrice(_TotalDeny());
+        case PartsType::StoreReturn:
+            _Undo();
+            Frame().SetTotalPrice(_TotalDeny());
+            return _SayLaidOut(true);
         case PartsType::StoreCancel: return _EndStorePutMode(_CopyCount() == 0);
         case PartsType::StoreOk: return _Run(_LiquidationStorePutMode());
         default: return PutMode::_OnButton(button);
@@ -295,6 +298,33 @@ int StorePutMode::_Allowance(bool isArea) const {
 void StorePutMode::_OnCopiesAdded(bool) {
     Frame().SetTotalPrice(_TotalDeny());
     GameManager::PlaySE(MrlSE::se0300);
+    _SayLaidOut(false);
+}
+
+void StorePutMode::_SayLaidOut(bool isTakenBack) const {
+    // Each copy set down or taken back is said with the count so far: the placing goes on past the quantity picked in
+    // the market's window until Confirm, and only the total had changed, in silence on Back.
+    const int count = _CopyCount();
+    if (count < 1) {
+        Frame().SetMessage(isTakenBack ? Localize("取り消しました。いまは何も置いていません。")
+                                       : _Text(_IsArea() ? TextLabel::FARM_AREA_PUT_MSG : TextLabel::FARM_MOVE_MSG));
+        return;
+    }
+    const auto item = Utility::GetItemData(_offer->farmItemId);
+    // In an area a drag lays out more, not a tap.
+    const char* word = isTakenBack ? "取り消しました。#name#は#num#個（#price#コイン）です。"
+                       : _IsArea()
+                           ? (item->Attribute.isSeed
+                                  ? "#name#を#num#個まきました（#price#コイン）。ドラッグでもっと、決定で買います。"
+                                  : "#name#を#num#個置きました（#price#コイン）。ドラッグでもっと、決定で買います。")
+                       : item->Attribute.isSeed
+                           ? "#name#を#num#個まきました（#price#コイン）。もう一度タップでもう1個、決定で買います。"
+                           : "#name#を#num#個置きました（#price#コイン）。もう一度タップでもう1個、決定で買います。";
+    Frame().SetMessage(Strings::Replace(
+        Strings::Replace(
+            Strings::Replace(Localize(word), "#name#", Platform::TextLayout::Literal(item->Info.CommonName())), "#num#",
+            Format::Grouped(count)),
+        "#price#", Format::Grouped(_TotalDeny())));
 }
 
 Routine StorePutMode::_LiquidationStorePutMode() {

@@ -26,8 +26,11 @@ protected:
     // How many more copies may be laid out. When that is none, it tells the player why.
     virtual int _Allowance(bool isArea) const = 0;
     virtual void _OnCopiesAdded(bool isArea) = 0;
+    // How far the bar reaches up from the view's foot.
+    virtual float _BarReach() const { return BarWithTotalHeight; }
 
     int _CopyCount() const { return Items().GetDummyItemsCount(); }
+    bool _IsArea() const { return _isArea; }
     // In the order in which they were laid out.
     std::vector<MoveData> _Copies() const;
     // Takes the last tap or area back.
@@ -63,6 +66,7 @@ public:
 private:
     void _OnButton(PartsType button) override;
     int _Allowance(bool) const override { return _Left(); }
+    float _BarReach() const override { return BarHeight; }
     void _OnCopiesAdded(bool isArea) override;
     int _Left() const { return CountOf(_warehousePutList) - _CopyCount(); }
     // After a tap, what it did and what the next does, as the tour's sowing says it.
@@ -90,6 +94,7 @@ private:
     int _Allowance(bool isArea) const override;
     void _OnCopiesAdded(bool isArea) override;
     int _TotalDeny() const;
+    void _SayLaidOut(bool isTakenBack) const;
     Routine _LiquidationStorePutMode();
     void _EndStorePutMode(bool isReturnStore);
 

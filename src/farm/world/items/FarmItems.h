@@ -147,8 +147,9 @@ public:
     int DeleteDummyItemsOne();
     int GetDummyItemsCount() const;
     // The preview goes off the cells of a copy just laid there, which are yet to count as taken, to the nearest cell
-    // in view where it fits, if there is one. False when it stays.
-    bool MoveDummyItemToRoom(const Footprint& copy);
+    // in view where it fits, if there is one, clear of the top bar and of so many of the layout's units at the foot
+    // where it can. False when it stays.
+    bool MoveDummyItemToRoom(const Footprint& copy, float footUnits);
     // A copy has yet to take its cells, so a placement check would overlook it.
     bool IsDummyItemLoading() const;
     const Handle<PartsItemDummy>& GetDummyItem() const { return _dummyItem; }

@@ -338,7 +338,7 @@ int FarmItems::DeleteDummyItemsOne() {
     return CountOf(group);
 }
 
-bool FarmItems::MoveDummyItemToRoom(const Footprint& copy) {
+bool FarmItems::MoveDummyItemToRoom(const Footprint& copy, float footUnits) {
     if (!_dummyItem || !_dummyItem->IsValid() || !_dummyItem->Owner()->IsActive()) return false;
     PartsItemDummy& preview = *_dummyItem;
     const auto& map = *_farmMgr->FarmMap;
@@ -349,9 +349,16 @@ bool FarmItems::MoveDummyItemToRoom(const Footprint& copy) {
             cells.x <= copy.LastX() && copy.x <= cells.LastX() && cells.y <= copy.LastY() && copy.y <= cells.LastY();
         return !isOnCopy && map.IsMapPut(preview, x, y, isFlip);
     };
-    const auto& camera = *_farmMgr->FarmCamera;
-    const Rect view = Rect::Between(camera.CameraMin, camera.CameraMax);
+    // The next copy's preview stands wholly between the placing's hint at the top and its bar at the foot, where a
+    // cell at the view's top showed only its green square below the hint: its cell's middle keeps as far from
+    // each bar as its picture reaches from there.
+    Rect view = _farmMgr->FarmCamera->ClearOfBars(footUnits);
     const Vec2 from = FarmTools::GridToPos(preview.GetGridX(), preview.GetGridY());
+    if (const Rect shown = Union(PreviewShown()); !shown.IsEmpty()) {
+        const float above = shown.Max().y - from.y, below = from.y - shown.y;
+        const float left = from.x - shown.x, right = shown.Max().x - from.x;
+        view = Rect::Between({view.x + left, view.y + below}, {view.Max().x - right, view.Max().y - above});
+    }
     std::vector<Footprint> copies;
     for (const auto& group : _listDummyItems) {
         for (const auto& laid : group)
@@ -368,6 +375,9 @@ bool FarmItems::MoveDummyItemToRoom(const Footprint& copy) {
     };
     auto nearest = NearestRoom(map, preview, from, view, isRoomOffHer, copies);
     if (!nearest) nearest = NearestRoom(map, preview, from, view, isRoom, copies);
+    const auto& camera = *_farmMgr->FarmCamera;
+    if (!nearest)
+        nearest = NearestRoom(map, preview, from, Rect::Between(camera.CameraMin, camera.CameraMax), isRoom, copies);
     if (!nearest) return false;
     preview.SetPosGrid(nearest->x, nearest->y, true);
     return true;
