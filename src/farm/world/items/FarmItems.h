@@ -306,6 +306,9 @@ private:
     void _DeleteGuest(const Handle<PartsAvatar>& guest);
     // Where it has free land outside `keepOff`, there.
     PositionInt16 _GetAvatarPositionRandom(const std::vector<Footprint>& keepOff = {}) const;
+    // A random position as above where nothing drawn in front of the avatar shows across her, or the least hidden
+    // of a few draws.
+    PositionInt16 _GetAvatarPositionInSight(const PartsAvatar& avatar, const std::vector<Footprint>& keepOff);
     PositionInt16 _FirstOwnedCell() const;
     int _GetAvatarPosLandingPlaceIndex() const;
     Ref<RootList> _FindRoute(const PartsAvatar& avatar, int gridX, int gridY, bool isForced) const;
