@@ -178,6 +178,8 @@ public:
     bool IsFlatAt(int gridX, int gridY);
     // As MyAvatarHiddenAt, for any avatar on the farm, each picture looked at on so many points a side.
     int AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, int samples);
+    // What a point of hers hidden by a thing other than a crop counts for: more than all of her hidden by crops.
+    static constexpr int ThingWeight = 1000;
     // How much of the item she would cover on that cell, by so many points of its pictures that she would be drawn
     // over.
     int MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item);

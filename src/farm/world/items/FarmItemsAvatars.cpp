@@ -32,6 +32,9 @@ constexpr int PlaceTries = 48;
 // Points a side that each picture of an avatar is looked at where she might stand: a stool's edge over her shoe
 // slips between fewer.
 constexpr int PlaceSamples = 8;
+// A cell of her own farm stands where a thing in front hides no more of her than so many of those points: a leaf's
+// tip at her hand, where the sunflowers over her legs hid a dozen and the tulips over her shoe seven.
+constexpr int GrazedPoints = 4;
 // The owner waits at least so many cells to the side of where the visitor stops, as the screen goes: nearer, one
 // figure stands in the other.
 constexpr int OwnerSideCells = 7;
@@ -235,7 +238,8 @@ PositionInt16 FarmItems::_GetAvatarPositionInSight(const PartsAvatar& avatar, co
     // lamp post stood over her skirt and legs, a tulip planter over her shoes.
     PositionInt16 cell = _GetAvatarPositionRandom(keepOff);
     auto best = std::pair(cell, AvatarHiddenAt(avatar, cell.x, cell.y, PlaceSamples));
-    for (int i = 0; i < PlaceTries && best.second > 0; ++i) {
+    constexpr int Grazed = GrazedPoints * ThingWeight;
+    for (int i = 0; i < PlaceTries && best.second > Grazed; ++i) {
         cell = _GetAvatarPositionRandom(keepOff);
         if (const int there = AvatarHiddenAt(avatar, cell.x, cell.y, PlaceSamples); there < best.second)
             best = {cell, there};
