@@ -497,8 +497,6 @@ constexpr int HideReach = 6;
 constexpr int Samples = 3;
 // Further than this from her, in world units, a picture of hers is one that her rig has put aside.
 constexpr float FarWorld = 400;
-// What a point of hers hidden by a thing other than a crop counts for: more than all of her hidden by crops.
-constexpr int ThingWeight = 1000;
 
 // Where a figure shows in the world, a box for each of its pictures less its blank margins: those are wider than
 // she is and reach below her feet, and a box round all of her takes in what lies beside her feet or her face.

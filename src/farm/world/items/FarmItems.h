@@ -179,6 +179,8 @@ public:
     bool IsFlatAt(int gridX, int gridY);
     // As MyAvatarHiddenAt, for any avatar on the farm, each picture looked at on so many points a side.
     int AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, int samples);
+    // What a point of hers hidden by a thing other than a crop counts for: more than all of her hidden by crops.
+    static constexpr int ThingWeight = 1000;
     // How much of the item she would cover on that cell, by so many points of its pictures that she would be drawn
     // over.
     int MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item);
@@ -307,6 +309,9 @@ private:
     void _DeleteGuest(const Handle<PartsAvatar>& guest);
     // Where it has free land outside `keepOff`, there.
     PositionInt16 _GetAvatarPositionRandom(const std::vector<Footprint>& keepOff = {}) const;
+    // A random position as above where nothing drawn in front of the avatar shows across her, or the least hidden
+    // of a few draws.
+    PositionInt16 _GetAvatarPositionInSight(const PartsAvatar& avatar, const std::vector<Footprint>& keepOff);
     PositionInt16 _FirstOwnedCell() const;
     int _GetAvatarPosLandingPlaceIndex() const;
     Ref<RootList> _FindRoute(const PartsAvatar& avatar, int gridX, int gridY, bool isForced) const;

@@ -26,11 +26,15 @@ constexpr std::array<PositionInt16, 5> AvatarDefaultPos{{{100, 111}, {98, 114}, 
 constexpr PositionInt16 Entrance{98, 103}, InnerEntrance{98, 95};
 
 constexpr int RandomPlaceTries = 6;
-// Most free cells lie near the way in, beside the visitor, and many behind something: so many draws find one clear.
-constexpr int OwnerPlaceTries = 48;
-// Points a side that each picture of the owner is looked at where she might stand: a stool's edge over her shoe
+// Many free cells lie behind something, and on a visit most near the way in, beside the visitor: so many draws find
+// one clear.
+constexpr int PlaceTries = 48;
+// Points a side that each picture of an avatar is looked at where she might stand: a stool's edge over her shoe
 // slips between fewer.
-constexpr int OwnerSamples = 8;
+constexpr int PlaceSamples = 8;
+// A cell of her own farm stands where a thing in front hides no more of her than so many of those points: a leaf's
+// tip at her hand, where the sunflowers over her legs hid a dozen and the tulips over her shoe seven.
+constexpr int GrazedPoints = 4;
 // The owner waits at least so many cells to the side of where the visitor stops, as the screen goes: nearer, one
 // figure stands in the other.
 constexpr int OwnerSideCells = 7;
@@ -171,7 +175,7 @@ void FarmItems::_InitPositionMyAvatar() {
     if (!_farmMgr->IsMyFarm())
         return PlaceFacingAnyWay(*_myAvatar, AvatarDefaultPos.at(_GetAvatarPosLandingPlaceIndex()));
     if (!_farmMgr->FarmMap->IsExtendedArea(_myAvatarPos.x, _myAvatarPos.y))
-        _myAvatarPos = _GetAvatarPositionRandom(AroundCompanions(_listItem));
+        _myAvatarPos = _GetAvatarPositionInSight(*_myAvatar, AroundCompanions(_listItem));
     PlaceFacingAnyWay(*_myAvatar, _myAvatarPos);
 }
 
@@ -180,11 +184,11 @@ void FarmItems::_InitPositionOwner() {
     const PositionInt16 goal = VisitorGoal(*_farmMgr->FarmMap);
     // Nor where what stands in front of her is drawn across her: by her bench the lamp post stood over her face.
     const auto misfit = [&](PositionInt16 cell) {
-        return std::pair(IsBesideVisitor(cell, goal), AvatarHiddenAt(*_owner, cell.x, cell.y, OwnerSamples));
+        return std::pair(IsBesideVisitor(cell, goal), AvatarHiddenAt(*_owner, cell.x, cell.y, PlaceSamples));
     };
     PositionInt16 cell = _GetAvatarPositionRandom();
     auto best = std::pair(cell, misfit(cell));
-    for (int i = 0; i < OwnerPlaceTries && best.second != std::pair(false, 0); ++i) {
+    for (int i = 0; i < PlaceTries && best.second != std::pair(false, 0); ++i) {
         cell = _GetAvatarPositionRandom();
         if (const auto there = misfit(cell); there < best.second) best = {cell, there};
     }
@@ -227,6 +231,20 @@ PositionInt16 FarmItems::_GetAvatarPositionRandom(const std::vector<Footprint>& 
         if (map.IsMoveSimple(cell.x, cell.y, FarmType::AttrLand)) return cell;
     }
     return CellInFrontOf(*_listItem.front());
+}
+
+PositionInt16 FarmItems::_GetAvatarPositionInSight(const PartsAvatar& avatar, const std::vector<Footprint>& keepOff) {
+    // The first draw stands unless something in front hides her there: by the pond the potted sunflowers and the
+    // lamp post stood over her skirt and legs, a tulip planter over her shoes.
+    PositionInt16 cell = _GetAvatarPositionRandom(keepOff);
+    auto best = std::pair(cell, AvatarHiddenAt(avatar, cell.x, cell.y, PlaceSamples));
+    constexpr int Grazed = GrazedPoints * ThingWeight;
+    for (int i = 0; i < PlaceTries && best.second > Grazed; ++i) {
+        cell = _GetAvatarPositionRandom(keepOff);
+        if (const int there = AvatarHiddenAt(avatar, cell.x, cell.y, PlaceSamples); there < best.second)
+            best = {cell, there};
+    }
+    return best.first;
 }
 
 PositionInt16 FarmItems::_FirstOwnedCell() const {
