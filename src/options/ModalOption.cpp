@@ -120,7 +120,12 @@ void ModalOption::_Bind() {
     // The grey Undo changes says why, where a tap before any change went unanswered.
     Require<Button>("BTN_reset")
         ->onRefusedClick.Add(this, [this, reset = Handle<Button>(Require<Button>("BTN_reset"))] {
-            UICommonMessage::SayWhileGrey(reset, Localize("まだ元に戻す変更がありません。"), _sortOrder + 2);
+            // A picture chosen here is saved at once and lies outside Undo: the word said no change was made.
+            UICommonMessage::SayWhileGrey(
+                reset,
+                Localize(_isPictureChanged ? "プロフィール画像はすぐに保存されるため、元に戻せません。ほかの設定はまだ変えていません。"
+                                           : "まだ元に戻す変更がありません。"),
+                _sortOrder + 2);
         });
     press("profile_image/BTN_change", MrlSE::se0000, Bind(this, &ModalOption::_OnProfileImage));
     press("other_menu/BTN_data", MrlSE::se0000,
@@ -257,6 +262,11 @@ void ModalOption::_OnProfileImage() {
                                              // The picture dialog can close after the options have gone.
                                              if (IsDestroyed()) return;
                                              _LoadPicture();
+                                             // The picture changed with no word, and is already saved.
+                                             _isPictureChanged = true;
+                                             UICommonMessage::Create(
+                                                 Localize("プロフィール画像を変更しました。画像はすぐに保存されます。"), {},
+                                                 _sortOrder + 2);
                                              if (GameManager::FarmMgr()) Registry::Get(Keys::UpdateFarmThumbnail)();
                                          }),
                                     _sortOrder + 2);

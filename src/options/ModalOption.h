@@ -72,6 +72,8 @@ private:
     std::vector<Handle<Toggle>> _animations;
     Handle<RawImage> _picture;
     bool _isClosing = false;
+    // A picture chosen since the dialog opened, which was saved at once.
+    bool _isPictureChanged = false;
 };
 
 }  // namespace MrlApp::Parts::UI
