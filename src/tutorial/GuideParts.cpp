@@ -26,6 +26,9 @@ constexpr int WipeSegments = 96;
 constexpr float IconMargin = 4;
 // How far below a button's upper edge a hand that points down at it presses, in screen pixels.
 constexpr float RimInset = 4;
+// How high up a button at the screen's top a hand turned to point at it across touches it, as a share of its
+// height: the hand's back stands above its finger, and the screen's edge is near.
+constexpr float BesideTipHeight = 0.4f;
 
 Vec2 Direction(float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -87,6 +90,14 @@ void IconCtrl::SetIcon(IconType iconType, Vec2 targetPos, float rotate, float ra
     const float unit = Owner()->GetComponentInParent<Canvas>()->ScaleFactor();
     const Vec2 offset = Direction(rotate) * radius;
     if (iconType == IconType::Cursor) return SetIcon(iconType, (targetPos - offset) / unit, rotate + CursorTurn);
+    // By a button at the screen's top, the market's house, a hand hanging below its tip lay on the row of tabs under
+    // it: there it stands level beside the button, on the step's side, turned to point at it across.
+    if (!target.IsEmpty() && offset.x != 0 && target.Max().y >= Screen::Size().y - target.height) {
+        const bool isRight = offset.x < 0;
+        const Vec2 tip{isRight ? target.Max().x - RimInset : target.x + RimInset,
+                       target.y + target.height * BesideTipHeight};
+        return SetIcon(iconType, tip / unit, isRight ? 90.f : -90.f);
+    }
     SetIcon(iconType, (targetPos - offset) / unit, 0);
     // A hand hangs below its tip: under a button at the screen's foot (Place, Done, Farm) only its fingertip showed.
     // There it points down at the button's upper rim, above its word, and keeps within the screen's sides.

@@ -24,6 +24,29 @@ constexpr float ClearOfAvatarGap = WordSight::Gap;
 constexpr std::array NarrowerShares{0.65f, 0.5f};
 // How finely the nearest clear place is looked for, in screen pixels.
 constexpr float PlacePitch = 8;
+// The padding of a word drawn close round its letters, vertical and across, in layout units.
+const std::vector<float> TightPadding{8, 24};
+// The kit's name for a window's title ribbon.
+constexpr std::string_view RibbonName = "Ribbon";
+
+// The shift to the clear place nearest `start` for a word drawn as it stands, if there is one.
+std::optional<Vec2> NearestClearShift(const Rect& drawn, Vec2 start, const Rect& room, const std::vector<Rect>& avoid) {
+    const auto isClear = [&](const Rect& moved) {
+        return moved.x >= room.x && moved.Max().x <= room.Max().x && moved.y >= room.y &&
+               moved.Max().y <= room.Max().y &&
+               std::ranges::none_of(avoid, [&moved](const Rect& part) { return part.Overlaps(moved); });
+    };
+    std::optional<Vec2> best;
+    for (float x = room.x - drawn.x; drawn.x + x + drawn.width <= room.Max().x; x += PlacePitch) {
+        for (float y = room.y - drawn.y; drawn.y + y + drawn.height <= room.Max().y; y += PlacePitch) {
+            const Vec2 shift{x, y};
+            if (best && glm::distance(drawn.Center() + shift, start) >= glm::distance(drawn.Center() + *best, start))
+                continue;
+            if (isClear({drawn.x + x, drawn.y + y, drawn.width, drawn.height})) best = shift;
+        }
+    }
+    return best;
+}
 
 // The clear place nearest where the word stands, in a narrower box if it must be: a battle's party of two and its
 // foes leave no band free across the screen at the word's width. Keeps the word as it was where none is clear.
@@ -34,22 +57,7 @@ bool NarrowToClearPlace(SceneObject& window, const Handle<SceneObject>& screen, 
     for (const float share : NarrowerShares) {
         window.SetSize({size.x * share, size.y});
         LayoutController::LayOutNow(screen);
-        const Rect drawn = UiQuery::ScreenRect(window);
-        const auto isClear = [&](const Rect& moved) {
-            return moved.x >= room.x && moved.Max().x <= room.Max().x && moved.y >= room.y &&
-                   moved.Max().y <= room.Max().y &&
-                   std::ranges::none_of(avoid, [&moved](const Rect& part) { return part.Overlaps(moved); });
-        };
-        std::optional<Vec2> best;
-        for (float x = room.x - drawn.x; drawn.x + x + drawn.width <= room.Max().x; x += PlacePitch) {
-            for (float y = room.y - drawn.y; drawn.y + y + drawn.height <= room.Max().y; y += PlacePitch) {
-                const Vec2 shift{x, y};
-                if (best &&
-                    glm::distance(drawn.Center() + shift, start) >= glm::distance(drawn.Center() + *best, start))
-                    continue;
-                if (isClear({drawn.x + x, drawn.y + y, drawn.width, drawn.height})) best = shift;
-            }
-        }
+        const std::optional<Vec2> best = NearestClearShift(UiQuery::ScreenRect(window), start, room, avoid);
         if (!best) continue;
         window.SetAnchoredPosition(window.AnchoredPosition() + *best / scale);
         return true;
@@ -57,6 +65,48 @@ bool NarrowToClearPlace(SceneObject& window, const Handle<SceneObject>& screen, 
     window.SetSize(size);
     LayoutController::LayOutNow(screen);
     return false;
+}
+
+// A window as tall as the letterboxed screen, the Buy window at 1280 x 720, leaves no band round it or its title
+// ribbon for the word at its size, and narrower it only grows taller: the word draws closer round its letters, in
+// as many lines as it has, and stands at the nearest place that leaves room. Keeps the word as it was where none does.
+bool TightenToClearPlace(SceneObject& window, Text& words, const Handle<SceneObject>& screen, const Rect& room,
+                         const std::vector<Rect>& avoid, float scale) {
+    const auto layout = window.GetComponent<VerticalLayout>();
+    if (!layout) return false;
+    const Vec2 size = window.Size();
+    const std::vector<float> padding = layout->padding;
+    const Vec2 start = UiQuery::ScreenRect(window).Center();
+    layout->padding = TightPadding;
+    window.SetSize({std::min(size.x, words.PreferredWidth() + 2 * TightPadding[1] + 1), size.y});
+    LayoutController::LayOutNow(screen);
+    if (const std::optional<Vec2> best = NearestClearShift(UiQuery::ScreenRect(window), start, room, avoid)) {
+        window.SetAnchoredPosition(window.AnchoredPosition() + *best / scale);
+        return true;
+    }
+    layout->padding = padding;
+    window.SetSize(size);
+    LayoutController::LayOutNow(screen);
+    return false;
+}
+
+// Each part grown by the gap, as a word keeps off it.
+void KeepOff(std::vector<Rect>& avoid, const std::vector<Rect>& parts, float gap) {
+    for (const Rect& part : parts)
+        avoid.push_back({part.x - gap, part.y - gap, part.width + 2 * gap, part.height + 2 * gap});
+}
+
+// A window's title ribbon stands above its frame, outside the panels a screen names: a word moved over the window
+// lay on it.
+void AvoidRibbons(const SceneObject& under, std::vector<Rect>& frame) {
+    for (const auto& child : under.Children()) {
+        if (!child->IsActive()) continue;
+        if (child->name == RibbonName && UiQuery::IsVisible(*child)) {
+            if (const Rect shown = UiQuery::ShownRect(*child); !shown.IsEmpty()) frame.push_back(shown);
+            continue;
+        }
+        AvoidRibbons(*child, frame);
+    }
 }
 
 }  // namespace
@@ -144,7 +194,10 @@ std::optional<WordSight> UICommonMessage::_KeptInSight() {
     const std::vector<Sight> sights = _sights;
     for (auto named = sights.rbegin(); named != sights.rend(); ++named) {
         if (!named->owner) continue;
-        if (std::optional<WordSight> seen = named->sight()) return seen;
+        std::optional<WordSight> seen = named->sight();
+        if (!seen) continue;
+        if (const auto screen = named->owner.As<Component>()) AvoidRibbons(*screen->Owner(), seen->frame);
+        return seen;
     }
     return std::nullopt;
 }
@@ -178,7 +231,10 @@ Routine UICommonMessage::OnStart(Ref<SceneArgument> args) {
     canvas->sortingOrder = argument->SortOrder;
     Require<Text>("TX_message")->SetText(argument->Message);
     canvas->Owner()->SetActive(true);
-    if (!_StandClearOfMyAvatar(canvas->Owner())) StartRoutine(this, _StandClearOfMyAvatarOnceShown(canvas->Owner()));
+    if (_StandClearOfMyAvatar(canvas->Owner()))
+        StartRoutine(this, _KeepClearOnFarm(canvas->Owner()));
+    else
+        StartRoutine(this, _StandClearOfMyAvatarOnceShown(canvas->Owner()));
     StartRoutine(this, _AnimWaitCoroutine());
     if (argument->IsHurriedByTap) StartRoutine(this, _GoOnTap());
 }
@@ -195,6 +251,17 @@ Routine UICommonMessage::_GoOnTap() {
 Routine UICommonMessage::_StandClearOfMyAvatarOnceShown(Handle<SceneObject> screen) {
     do co_await NextFrame();
     while (!_StandClearOfMyAvatar(screen));
+    co_await _KeepClearOnFarm(screen);
+}
+
+// What comes under her after the word is placed, as the AP an action took, which floats under her feet once the
+// server has answered, moves the word on: "One moment" lay across "AP 29/30 -1".
+Routine UICommonMessage::_KeepClearOnFarm(Handle<SceneObject> screen) {
+    for (;;) {
+        co_await NextFrame();
+        if (!screen) co_return;
+        if (!_KeptInSight()) _StandClearOfMyAvatar(screen);
+    }
 }
 
 // The farm centres on her, so a word at the screen's middle lay across her: it stands under her feet where the
@@ -315,22 +382,29 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     }
     // Over a screen, or beside the tour's words over the open menu, which leave no band clear at its width on the farm.
     if (!isOnFarm || !tourWords.empty()) {
-        std::vector<Rect> avoid = avatar.frame;
-        const auto keepOff = [&avoid, gap](const std::vector<Rect>& pictures) {
-            for (const Rect& picture : pictures)
-                avoid.push_back({picture.x - gap, picture.y - gap, picture.width + 2 * gap, picture.height + 2 * gap});
-        };
-        keepOff(avatar.shown);
-        keepOff(avatar.preview);
-        keepOff(tourWords);
+        std::vector<Rect> avoid;
+        // Nor against a panel's edge: below the Buy window's buttons it stood glued to them.
+        for (const std::vector<Rect>& parts :
+             {std::cref(avatar.frame), std::cref(avatar.shown), std::cref(avatar.preview), std::cref(tourWords)})
+            KeepOff(avoid, parts, gap);
         if (NarrowToClearPlace(*window, screen, room, avoid, scale)) return isShown;
     }
     if (!isShown) return false;
     // Where neither has room, she stands too low for the word under her feet and too high for it over her head: the
     // view lifts her, once, and the word goes under her feet as the view allows. A screen's sight has no view to lift.
-    if (!isOnFarm || std::exchange(_isViewLifted, true)) return true;
-    Registry::Get(Keys::LiftMyAvatarAboveFoot)((drawn.height + 2 * ClearOfAvatarGap) / scale);
-    return false;
+    if (isOnFarm && !std::exchange(_isViewLifted, true)) {
+        Registry::Get(Keys::LiftMyAvatarAboveFoot)((drawn.height + 2 * ClearOfAvatarGap) / scale);
+        return false;
+    }
+    // Still no room: the word draws closer round its letters, a gap clear of every part it keeps off, a window's
+    // panels and ribbon as much as her, where it had stayed across them.
+    std::vector<Rect> apart;
+    for (const std::vector<Rect>& parts :
+         {std::cref(avatar.frame), std::cref(avatar.shown), std::cref(avatar.preview), std::cref(tourWords)})
+        KeepOff(apart, parts, gap);
+    if (!across.IsEmpty()) KeepOff(apart, {across}, gap);
+    TightenToClearPlace(*window, *Require<Text>("TX_message"), screen, room, apart, scale);
+    return true;
 }
 
 Routine UICommonMessage::_AnimWaitCoroutine() {

@@ -222,10 +222,12 @@ void ExpectAvatar(Journey& journey, Arguments& arguments) {
 // So many frames at rest on her cell's middle, where a walk only passes through it.
 constexpr int AtRestFrames = 20;
 
-// Until she stands at rest on a cell that no placed item covers: on a taken one she stands inside what takes it, and
-// its picture, drawn in front of her, cuts her off at the knees.
+// Until she stands at rest on a cell that no placed item covers but what lies flat: on a taken one she stands inside
+// what takes it, and its picture, drawn in front of her, cuts her off at the knees.
 void ExpectAvatarStandsClear(Journey& journey, Arguments& arguments) {
-    arguments.Take("clear");
+    // Seen: nor is anything but a crop, the field she works in, drawn in front of her across her.
+    const bool isSeen = arguments.Take("seen");
+    if (!isSeen) arguments.Take("clear");
     int atRest = 0;
     std::optional<Vec2> before;
     AwaitOnFarm(journey, [&]() -> std::string {
@@ -236,10 +238,26 @@ void ExpectAvatarStandsClear(Journey& journey, Arguments& arguments) {
         atRest = isOnCell && before && glm::distance(*before, facts.position) < 0.01f ? atRest + 1 : 0;
         before = facts.position;
         if (atRest < AtRestFrames) return "she is not at rest on a cell";
-        const auto items = ItemsOn({at.x, at.y});
+        // A path under her is no such thing: she stands on it.
+        auto items = ItemsOn({at.x, at.y});
+        std::erase_if(items, [](const FarmFigure& item) { return FarmFigureFactsOf(item).isGround; });
+        if (items.empty() && isSeen) {
+            for (const int over : FarmItemsOver(her)) {
+                if (!IsFarmCrop(over)) return fmt::format("item {} shows across her on {} {}", over, at.x, at.y);
+            }
+        }
         if (items.empty()) return "";
         return fmt::format("she stands inside item {} on {} {}", FarmFigureFactsOf(items.front()).farmItemId, at.x,
                            at.y);
+    });
+}
+
+// Until the visited farm's owner stands where nothing drawn in front of her shows across her.
+void ExpectOwnerSeen(Journey& journey, Arguments& arguments) {
+    arguments.Take("seen");
+    AwaitOnFarm(journey, []() -> std::string {
+        const std::vector<int> over = FarmItemsOver(FarmOwnerFigure());
+        return over.empty() ? "" : fmt::format("item {} shows across her", over.front());
     });
 }
 
@@ -408,6 +426,60 @@ void ExpectMarksOverAvatar(Journey& journey, Arguments& arguments) {
     }
 }
 
+// The balloons in the view of the items of those master ids that lie on one another, as the eggs of hens that stand
+// together: each balloon by the pictures it shows, the egg and its bubble together.
+std::string MarksOnEachOther(const std::vector<int>& farmItemIds) {
+    const FarmView view = FarmViewNow();
+    const Rect seen = Rect::Between(view.min, view.max);
+    struct Shown {
+        int farmItemId;
+        Rect box;
+    };
+    std::vector<Shown> marks;
+    for (const FarmFigure& item : FarmItemFigures()) {
+        const int farmItemId = FarmFigureFactsOf(item).farmItemId;
+        if (std::ranges::find(farmItemIds, farmItemId) == farmItemIds.end()) continue;
+        const auto gather = [&](const auto& self, const Handle<SceneObject>& under) -> void {
+            for (const auto& child : under->Children()) {
+                if (child->name != "StateIcon") {
+                    self(self, child);
+                    continue;
+                }
+                if (!child->IsActive()) continue;
+                Rect box;
+                for (const auto& picture : child->GetComponentsInChildren<Renderer>()) {
+                    if (!picture->IsEnabled() || picture->color.a <= 0) continue;
+                    const Rect bounds = picture->WorldBounds();
+                    if (!bounds.IsEmpty()) box = box.IsEmpty() ? bounds : box.Union(bounds);
+                }
+                if (!box.IsEmpty() && box.Overlaps(seen)) marks.push_back({farmItemId, box});
+            }
+        };
+        gather(gather, item->Owner());
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            if (marks[i].box.Overlaps(marks[j].box))
+                return fmt::format("a mark of item {} lies on one of item {}", marks[i].farmItemId,
+                                   marks[j].farmItemId);
+        }
+    }
+    return "";
+}
+
+void ExpectMarksApart(Journey& journey, Arguments& arguments) {
+    std::vector<int> farmItemIds;
+    while (arguments.StartsWithNumber()) farmItemIds.push_back(ReadInt(arguments));
+    if (farmItemIds.empty()) throw Failure("farm-marks-apart takes the master ids whose marks it looks at");
+    const int throughout = arguments.Take("throughout") ? ReadInt(arguments) : 0;
+    AwaitOnFarm(journey, [&] { return MarksOnEachOther(farmItemIds); });
+    for (int frame = 0; frame < throughout; ++frame) {
+        journey.Step();
+        if (const std::string found = IsFarmLive() ? MarksOnEachOther(farmItemIds) : ""; !found.empty())
+            throw Failure(fmt::format("{} after {} frames", found, frame + 1));
+    }
+}
+
 void ExpectArea(Journey& journey, Arguments& arguments) {
     const int areaNo = ReadInt(arguments);
     const bool isOwned = !arguments.Take("not");
@@ -503,6 +575,10 @@ void List(Journey& journey, Arguments&) {
     }
     const Footprint avatar = FarmFigureFactsOf(MyAvatarFigure()).footprint;
     fmt::print("avatar at {} {}\n", avatar.x, avatar.y);
+    if (const FarmFigure owner = FarmOwnerFigure()) {
+        const Footprint at = FarmFigureFactsOf(owner).footprint;
+        fmt::print("owner at {} {}\n", at.x, at.y);
+    }
 }
 
 void OpenSubFarm(Journey& journey, Arguments&) {
@@ -520,11 +596,13 @@ const StepDefinition Steps[] = {
     {"farm-look TARGET", Look},
     {"farm-cell X Y is|not ID|empty [flipped|unflipped]", ExpectCell},
     {"farm-avatar X Y", ExpectAvatar},
-    {"farm-avatar-stands clear", ExpectAvatarStandsClear},
+    {"farm-avatar-stands clear|seen", ExpectAvatarStandsClear},
+    {"farm-owner seen", ExpectOwnerSeen},
     {"farm-item ID beyond N", ExpectItemBeyond},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},
     {"farm-marks-over-avatar N [faded|behind|across] [throughout FRAMES]", ExpectMarksOverAvatar},
+    {"farm-marks-apart ID... [throughout FRAMES]", ExpectMarksApart},
     {"farm-area N [not] owned", ExpectArea},
     {"farm-preview shown|hidden|fits|refused|clear|seen", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N [once]", ExpectView},

@@ -342,7 +342,10 @@ void FarmItems::Update() {
     _KeepOpeningClear();
 }
 
-void FarmItems::LateUpdate() { _KeepMarksBehindMyAvatar(); }
+void FarmItems::LateUpdate() {
+    _KeepMarksBehindMyAvatar();
+    _KeepAnimalMarksApart();
+}
 
 namespace {
 
@@ -494,6 +497,8 @@ constexpr int HideReach = 6;
 constexpr int Samples = 3;
 // Further than this from her, in world units, a picture of hers is one that her rig has put aside.
 constexpr float FarWorld = 400;
+// What a point of hers hidden by a thing other than a crop counts for: more than all of her hidden by crops.
+constexpr int ThingWeight = 1000;
 
 // Where a figure shows in the world, a box for each of its pictures less its blank margins: those are wider than
 // she is and reach below her feet, and a box round all of her takes in what lies beside her feet or her face.
@@ -540,6 +545,13 @@ Rect MarkBounds(const Handle<HObject>& mark) {
 
 std::vector<Rect> FarmItems::MyAvatarShown() const {
     return _myAvatar && _myAvatar->IsValid() ? ShownFigure(*_myAvatar->Owner()) : std::vector<Rect>{};
+}
+
+std::vector<Rect> FarmItems::AvatarShown(const PartsAvatar& avatar) const {
+    std::vector<Rect> shown = ShownFigure(*avatar.Owner());
+    std::erase_if(shown,
+                  [&](const Rect& picture) { return glm::distance(picture.Center(), avatar.GetPos()) > FarWorld; });
+    return shown;
 }
 
 std::vector<Rect> FarmItems::PreviewShown() const {
@@ -589,12 +601,14 @@ bool FarmItems::_IsPreviewHiddenAt(const Footprint& cells) const {
 }
 
 int FarmItems::MyAvatarHiddenAt(int gridX, int gridY) {
-    if (!_myAvatar || !_myAvatar->IsValid()) return 0;
-    const Vec2 here = _myAvatar->GetPos();
+    return _myAvatar && _myAvatar->IsValid() ? AvatarHiddenAt(*_myAvatar, gridX, gridY, Samples) : 0;
+}
+
+int FarmItems::AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, int samples) {
+    const Vec2 here = avatar.GetPos();
     const Vec2 shift =
-        FarmTools::GridToPosItem(gridX, gridY, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
-        here;
-    DepthKey her = DepthKey::Of(*_myAvatar, 0);
+        FarmTools::GridToPosItem(gridX, gridY, avatar.GetSizeW(), avatar.GetSizeH(), avatar.IsFlip()) - here;
+    DepthKey her = DepthKey::Of(avatar, 0);
     her.x1 = static_cast<std::int16_t>(gridX + her.x1 - her.x0);
     her.y1 = static_cast<std::int16_t>(gridY + her.y1 - her.y0);
     her.x0 = static_cast<std::int16_t>(gridX);
@@ -621,24 +635,28 @@ int FarmItems::MyAvatarHiddenAt(int gridX, int gridY) {
         }
         front.push_back(std::move(drawn));
     }
-    const auto isHidden = [&](Vec2 point) {
-        return std::ranges::any_of(front, [&](const Front& drawn) {
-            if (Crosses(Rect{point.x, point.y, 0.01f, 0.01f}, drawn.marks)) return true;
-            if (!drawn.body.Contains(point)) return false;
+    // A crop or its marks over her legs are the field she works in; a planter, a bench or an animal drawn across her
+    // stands in her way, and a cell beside the crop that only the field hides comes first.
+    const auto hiddenBy = [&](Vec2 point) {
+        int most = 0;
+        for (const Front& drawn : front) {
+            if (Crosses(Rect{point.x, point.y, 0.01f, 0.01f}, drawn.marks)) most = std::max(most, 1);
+            if (!drawn.body.Contains(point)) continue;
             const Vec2 offset = drawn.item->GetPos() - point;
-            return drawn.item->IsHit(offset.x, offset.y);
-        });
+            if (drawn.item->IsHit(offset.x, offset.y)) most = std::max(most, IsCrop(*drawn.item) ? 1 : ThingWeight);
+        }
+        return most;
     };
 
     // Her pictures sampled a few points each; a rig moves a picture it does not show now far off her.
     int hidden = 0;
-    for (const Rect& picture : ShownFigure(*_myAvatar->Owner())) {
+    for (const Rect& picture : ShownFigure(*avatar.Owner())) {
         if (glm::distance(picture.Center(), here) > FarWorld) continue;
-        for (int i = 0; i < Samples; ++i) {
-            for (int j = 0; j < Samples; ++j) {
-                const Vec2 point{picture.x + (i + 0.5f) / Samples * picture.width,
-                                 picture.y + (j + 0.5f) / Samples * picture.height};
-                if (isHidden(point + shift)) ++hidden;
+        for (int i = 0; i < samples; ++i) {
+            for (int j = 0; j < samples; ++j) {
+                const Vec2 point{picture.x + (i + 0.5f) / samples * picture.width,
+                                 picture.y + (j + 0.5f) / samples * picture.height};
+                hidden += hiddenBy(point + shift);
             }
         }
     }
@@ -683,6 +701,14 @@ std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
     return _ItemsNear(_myAvatar->GetGridX(), _myAvatar->GetGridY(), reach);
 }
 
+bool FarmItems::IsFlatAt(int gridX, int gridY) {
+    const GridData* cell = _farmMgr->FarmMap->GetGrid(gridX, gridY);
+    if (!cell || cell->Items().empty()) return false;
+    const auto near = _ItemsNear(gridX, gridY, 0);
+    return CountOf(near) == CountOf(cell->Items()) &&
+           std::ranges::all_of(near, [](const Handle<PartsItem>& item) { return item->IsGround(); });
+}
+
 std::vector<Handle<PartsItem>> FarmItems::_ItemsNear(int x, int y, int reach) {
     if (std::exchange(_isItemsByAssetStale, false)) {
         _itemsByAsset.clear();
@@ -714,9 +740,11 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
         const auto kept = std::ranges::find(_marksBehind, mark, &MarkBehind::mark);
         return kept == _marksBehind.end() ? mark->Depth() : kept->depth;
     };
-    // Each frame from where the marks stand on their items, as they move with them.
-    for (const MarkAside& aside : std::exchange(_marksAside, {})) {
-        if (aside.picture) aside.picture->SetLocalPosition(aside.local);
+    // Each frame from where the marks stand on their items, as they move with them; last moved first, since a mark
+    // moved off her may have stepped again off another's.
+    const std::vector<MarkAside> aside = std::exchange(_marksAside, {});
+    for (auto moved = aside.rbegin(); moved != aside.rend(); ++moved) {
+        if (moved->picture) moved->picture->SetLocalPosition(moved->local);
     }
     for (const auto& picture : std::exchange(_gaugesHidden, {})) {
         if (picture) picture->SetEnabled(true);
@@ -810,6 +838,99 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
     _marksBehind = std::move(behind);
 }
 
+// Hens that stand together in a pen raise their eggs' balloons on one another, so one egg's picture hid the
+// other's. Eggs first, then in the farm's order, so that the same one gives way from frame to frame as they walk past
+// each other, each that lies on one already placed steps sideways, as little as it may while its middle
+// stays over its own animal, else up over the others, clear of her and of the frame's bars; where none of that is
+// clear it stays. After the marks moved off her, whose places count.
+void FarmItems::_KeepAnimalMarksApart() {
+    auto& camera = *_farmMgr->FarmCamera;
+    struct Balloon {
+        Handle<HObject> mark;
+        Rect bounds;
+        // What the animal shows under it, across which its middle may move.
+        Rect over;
+        // A tap takes what it shows, as an egg.
+        bool isTaken = false;
+    };
+    std::vector<Balloon> balloons;
+    for (const auto& item : _listItem) {
+        if (!item || !item->IsValid() || item->IsDelete()) continue;
+        const auto master = item->GetFarmItem();
+        if (!master || master->Info.itemCategory != Types::Master::FarmItemType::ItemCategoryAnimal) continue;
+        const auto drawn = item->GetHObject().As<HObjectFarmItem>();
+        if (!drawn) continue;
+        for (const auto& mark : drawn->StateIcons()) {
+            if (!mark || !mark->Owner()->IsActive() || !MarkPicture(*mark)) continue;
+            const Rect bounds = MarkBounds(mark);
+            if (bounds.IsEmpty() || !camera.Shows(bounds)) continue;
+            balloons.push_back(
+                {mark, bounds, ShownBox(*item->Owner(), item->GetPos()),
+                 mark->StateIcon() == Parts::StateIcon::Egg || mark->StateIcon() == Parts::StateIcon::Milk});
+        }
+    }
+    if (balloons.size() < 2) return;
+    // An egg stays where the player aims at it, and a chick's word of its growth gives way.
+    std::ranges::stable_partition(balloons, [](const Balloon& balloon) { return balloon.isTaken; });
+    const Rect her = _myAvatar && _myAvatar->IsValid() ? ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos()) : Rect{};
+    std::vector<Rect> placed;
+    for (Balloon& balloon : balloons) {
+        const Rect& at = balloon.bounds;
+        const auto onOthers = [&](const Rect& moved) {
+            return std::ranges::any_of(placed, [&](const Rect& other) { return other.Overlaps(moved); });
+        };
+        if (!onOthers(at)) {
+            placed.push_back(at);
+            continue;
+        }
+        const bool wasOnHer = !her.IsEmpty() && her.Overlaps(at);
+        const auto isClear = [&](Vec2 shift) {
+            const Rect moved{at.x + shift.x, at.y + shift.y, at.width, at.height};
+            return !onOthers(moved) && (wasOnHer || her.IsEmpty() || !her.Overlaps(moved)) && camera.IsClear(moved);
+        };
+        const auto staysOver = [&](float sideways) {
+            const float middle = at.Center().x + sideways;
+            return balloon.over.IsEmpty() || (middle >= balloon.over.x && middle <= balloon.over.Max().x);
+        };
+        std::vector<float> aside;
+        for (const Rect& other : placed) {
+            if (!other.Overlaps(at)) continue;
+            aside.push_back(other.Max().x + AsideGap - at.x);
+            aside.push_back(other.x - AsideGap - at.Max().x);
+        }
+        std::ranges::stable_sort(aside, {}, [](float sideways) { return std::abs(sideways); });
+        std::optional<Vec2> shift;
+        for (const float sideways : aside) {
+            if (staysOver(sideways) && isClear({sideways, 0})) {
+                shift = Vec2(sideways, 0);
+                break;
+            }
+        }
+        // Up over whichever it still lies on, one above another as the eggs of a huddle.
+        for (Vec2 up{0, 0}; !shift && up.y < at.height * static_cast<float>(placed.size() + 1);) {
+            const Rect moved{at.x, at.y + up.y, at.width, at.height};
+            float above = up.y;
+            for (const Rect& other : placed) {
+                if (other.Overlaps(moved)) above = std::max(above, other.Max().y + AsideGap - at.y);
+            }
+            if (above == up.y) {
+                if (up.y > 0 && isClear(up)) shift = up;
+                break;
+            }
+            up.y = above;
+        }
+        if (!shift) {
+            placed.push_back(at);
+            continue;
+        }
+        for (const auto& picture : balloon.mark->Owner()->Children()) {
+            _marksAside.push_back({picture, picture->LocalPosition()});
+            picture->SetPosition(picture->Position() + Vec3(shift->x, shift->y, 0));
+        }
+        placed.push_back({at.x + shift->x, at.y + shift->y, at.width, at.height});
+    }
+}
+
 void FarmItems::KeepMyAvatarClearOfSides() {
     if (_myAvatar) _farmMgr->FarmCamera->KeepClearOfSides(FigureBox(*_myAvatar->Owner()));
 }
@@ -844,6 +965,8 @@ std::vector<Rect> FarmItems::TourSight(const PartsItem& wanderer) const {
     if (_myAvatar && _myAvatar->IsValid()) {
         if (const Rect her = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos()); !her.IsEmpty()) sight.push_back(her);
     }
+    // The seeds that it asks her to set down, wherever she drags them: the dog stood on their squares.
+    for (const Rect& preview : PreviewShown()) sight.push_back(preview);
     return sight;
 }
 
