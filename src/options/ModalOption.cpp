@@ -123,8 +123,10 @@ void ModalOption::_Bind() {
             // A picture chosen here is saved at once and lies outside Undo: the word said no change was made.
             UICommonMessage::SayWhileGrey(
                 reset,
-                Localize(_isPictureChanged ? "プロフィール画像はすぐに保存されるため、元に戻せません。ほかの設定はまだ変えていません。"
-                                           : "まだ元に戻す変更がありません。"),
+                Localize(
+                    _isPictureChanged
+                        ? "プロフィール画像はすぐに保存されるため、元に戻せません。ほかの設定はまだ変えていません。"
+                        : "まだ元に戻す変更がありません。"),
                 _sortOrder + 2);
         });
     press("profile_image/BTN_change", MrlSE::se0000, Bind(this, &ModalOption::_OnProfileImage));
@@ -265,8 +267,8 @@ void ModalOption::_OnProfileImage() {
                                              // The picture changed with no word, and is already saved.
                                              _isPictureChanged = true;
                                              UICommonMessage::Create(
-                                                 Localize("プロフィール画像を変更しました。画像はすぐに保存されます。"), {},
-                                                 _sortOrder + 2);
+                                                 Localize("プロフィール画像を変更しました。画像はすぐに保存されます。"),
+                                                 {}, _sortOrder + 2);
                                              if (GameManager::FarmMgr()) Registry::Get(Keys::UpdateFarmThumbnail)();
                                          }),
                                     _sortOrder + 2);
