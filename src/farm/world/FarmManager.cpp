@@ -69,9 +69,8 @@ Routine FarmManager::Init() {
     co_await FarmItems->InitData();
 
     _LookAtMyAvatar();
-    // Her own farm's first look shows the field beside her clear of the bars, a new one's and one come back to
-    // alike: after a restart her plots lay under the Level box and the AP bar, their marks cut by the top edge.
-    if (IsMyFarm()) FarmItems->KeepOpeningClear();
+    // A new farm's first look shows its field; later ones look at her alone, as the player left the farm.
+    if (IsMyFarm() && Registry::Get(Keys::IsFarmTourAhead)()) FarmItems->KeepOpeningClear();
     StartRoutine(this, _CheckFarmStart());
     _StartMusic();
     GameManager::PlaySE(MrlSE::se0007);
