@@ -116,6 +116,8 @@ struct PremiumOffered {
     X(IsTutorialFarmPutMode, bool())                                                                                  \
     /* The item or area that the tutorial waits for, if any. */                                                       \
     X(TutorialFramedTarget, Handle<Object>())                                                                         \
+    /* A drag on the farm while the tour waits for a tap there: the tour says that a tap goes on. */                  \
+    X(TourDraggedOnFarm, void())                                                                                      \
                                                                                                                       \
     /* ---- The hub menu, which opens every feature screen: what the screens ask of it */                             \
     /* What the hub menu runs when a feature screen is left through it. */                                            \

@@ -109,6 +109,10 @@ void GuideCtrl::_OnBackgroundTap(std::optional<Vec2> at, bool isTapOffTarget) {
     }
 }
 
+void GuideCtrl::AnswerDrag() {
+    if (_isTapOk && _isObjTouch && Target && TutorialFarm::IsTarget(*Target)) _OnBackgroundTap(std::nullopt);
+}
+
 void GuideCtrl::_KeepForNextStep(Vec2 at) {
     _keptTap = at;
     _keptTapAt = Time::UnscaledNow();

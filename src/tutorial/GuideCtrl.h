@@ -50,6 +50,9 @@ public:
     std::vector<Rect> ShownOnScreen() const;
     // The word that a tap gets while the farm still does what the last step asked is up, or waits its turn.
     static bool IsWaitWordUp();
+    // A drag on the farm target that the step waits for: said as a tap beside it is, where the farm let it go
+    // unanswered.
+    void AnswerDrag();
 
     // Ends the step.
     void _OnClick();

@@ -56,6 +56,8 @@ public:
     bool IsFarmTourAhead() const;
     // The present step's words and its icon, in screen pixels, where they show.
     std::vector<Rect> WordsOnScreen() const;
+    // A drag on the farm where the present step waits for a tap on it.
+    void AnswerDragOnFarm() const;
     bool IsLockDisplay() const { return static_cast<bool>(_lockDisplayObj); }
     void SetIsLockDisplay(bool isLock);
 

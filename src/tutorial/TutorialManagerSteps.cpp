@@ -194,6 +194,10 @@ std::vector<Rect> TutorialManager::WordsOnScreen() const {
     return guide ? guide->ShownOnScreen() : std::vector<Rect>{};
 }
 
+void TutorialManager::AnswerDragOnFarm() const {
+    if (const auto guide = _Guide()) guide->AnswerDrag();
+}
+
 // A farm step's words have a fixed place, but the avatar stands wherever her start and her walks put her, and the
 // view follows her. Nor do they hide the field that the tour sows and waters, its signs and marks, which the steps
 // after it speak of, nor the harvest's count that pops up over it as they come.

@@ -33,6 +33,9 @@ void RegisterTutorialScreens() {
                    [](Handle<Object> tapped) { return GameManager::TutorialMgr()->CheckTutoTapObject(tapped); });
     Registry::Fill(Keys::IsTutorialFarmPutMode, [] { return GameManager::TutorialMgr()->IsFarmPutMode; });
     Registry::Fill(Keys::TutorialFramedTarget, [] { return Parts::Tutorial::TutorialFarm::FramedTarget(); });
+    Registry::Fill(Keys::TourDraggedOnFarm, [] {
+        if (const auto tutorial = GameManager::TutorialMgr()) tutorial->AnswerDragOnFarm();
+    });
     Registry::Fill(Keys::StartTutorial,
                    [](const Ref<UserTutorial>& tutorial) { TutorialManager::SetStartTutorial(tutorial); });
 }

@@ -51,6 +51,12 @@ float Animator::NormalizedTime() const {
     return length > 0 ? _time / length : 1;
 }
 
+Vec2 Animator::OffsetOf(const SceneObject& object) const {
+    const auto known = std::ranges::find_if(_displacements, [&](const auto& moved) { return moved.object == &object; });
+    if (known == _displacements.end() || object.AnchoredPosition() != known->written) return Vec2(0);
+    return known->written - known->rest;
+}
+
 void Animator::OnEnable() {
     StopAndClear(_steps);
     _steps = EveryAnimationStep(Bind(this, &Animator::_Step));

@@ -27,6 +27,9 @@ public:
     bool HasState(std::string_view stateName) const { return _Find(stateName) != nullptr; }
     // The time in the state over its length. It grows past 1; a state without length is at 1.
     float NormalizedTime() const;
+    // How far the offset of the state has moved this object from where it rests, in its anchored units: zero once
+    // something else has moved it since.
+    Vec2 OffsetOf(const SceneObject& object) const;
 
     std::vector<AnimatorState> states;
     float speed = 1;

@@ -283,7 +283,11 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
     // for her.
     const bool isShown = !avatar.shown.empty();
     if (!isShown && tourWords.empty()) return false;
-    const Handle<SceneObject> window = Require<Animator>("message_win")->Owner();
+    const auto motion = Require<Animator>("message_win");
+    const Handle<SceneObject> window = motion->Owner();
+    // Measured where it comes to rest: placed as it still rose in, a word clear of the policy's last line rose onto
+    // it. Its motion goes on from there.
+    window->SetAnchoredPosition(window->AnchoredPosition() - motion->OffsetOf(*window));
     LayoutController::LayOutNow(screen);
     const Rect drawn = UiQuery::ScreenRect(*window);
     Rect across;

@@ -1,5 +1,6 @@
 #include "farm/world/FarmTouch.h"
 
+#include "core/Screens.h"
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmCamera.h"
 #include "farm/world/FarmManager.h"
@@ -168,11 +169,15 @@ void FarmTouch::_OnTransformed() {
 
     if (_farmMgr->FarmItems->SetTransformed(scaled, deltaScale)) return;
     const auto [gridX, gridY] = CellUnder(*_gestureTransform, camera);
-    if (!_farmMgr->FarmFunction->SetTransformed(deltaScale, gridX, gridY))
-        camera.SetTransformed(delta, deltaScale, unitsPerPixel);
+    if (_farmMgr->FarmFunction->SetTransformed(deltaScale, gridX, gridY)) return;
+    camera.SetTransformed(delta, deltaScale, unitsPerPixel);
+    _isPanned = _isPanned || deltaScale == 0;
 }
 
 void FarmTouch::_OnTransformCompleted() {
+    // The tour holds the view on what it frames, so a pan there moved nothing and said nothing.
+    if (std::exchange(_isPanned, false) && Registry::Get(Keys::TutorialFramedTarget)())
+        Registry::Get(Keys::TourDraggedOnFarm)();
     _farmMgr->FarmItems->OnTransformCompleated();
     _farmMgr->FarmFunction->OnTransformCompleated();
 }

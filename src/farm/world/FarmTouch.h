@@ -53,6 +53,8 @@ private:
     Handle<LongPressGesture> _gestureLongPress;
     Handle<TransformGesture> _gestureTransform;
     std::vector<Ref<Job>> _subscriptions;
+    // The present drag has moved the view.
+    bool _isPanned = false;
 };
 
 }  // namespace MrlApp::Scenes::Farm

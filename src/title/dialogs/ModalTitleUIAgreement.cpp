@@ -2,6 +2,7 @@
 
 #include "common/Localize.h"
 #include "core/dialogs/UICommonMessage.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -10,6 +11,13 @@
 namespace MrlApp::Scenes::Title {
 
 REGISTER_COMPONENT(ModalTitleUIAgreement);
+
+namespace {
+
+// The window's motion as it opens.
+constexpr auto OpenState = "Modal_Open";
+
+}  // namespace
 
 Routine ModalTitleUIAgreement::SetUp() {
     const Callback<> disagree = Bind(this, [this] { _Answer(AgreementResult::Disagree); });
@@ -39,10 +47,15 @@ Routine ModalTitleUIAgreement::SetUp() {
             sight->Avoid(dialog->Require(name).Get());
         return sight;
     });
-    if (std::exchange(_wasDeclined, false)) {
-        UI::UICommonMessage::Create(Localize("同意いただけないとゲームを遊べません。"), {}, _sceneArg->SortOrder + 1);
-    }
+    if (std::exchange(_wasDeclined, false)) StartRoutine(this, _SayWhyAgain());
     return {};
+}
+
+Routine ModalTitleUIAgreement::_SayWhyAgain() {
+    const auto motion = Require(CanvasName)->Require("Window")->GetComponent<Animator>();
+    do co_await NextFrame();
+    while (motion && (!motion->Owner()->IsActive() || (motion->IsState(OpenState) && motion->NormalizedTime() < 1)));
+    UI::UICommonMessage::Create(Localize("同意いただけないとゲームを遊べません。"), {}, _sceneArg->SortOrder + 1);
 }
 
 void ModalTitleUIAgreement::_Answer(AgreementResult result) {

@@ -30,6 +30,8 @@ public:
 private:
     Routine SetUp() override;
     void _Answer(AgreementResult result);
+    // Once the window has grown in: placed as it still grew, the word lay across the short policy's last line.
+    Routine _SayWhyAgain();
 
     // A decline goes back to the start, where the same window comes again: it then says why.
     static inline bool _wasDeclined = false;
