@@ -149,6 +149,8 @@ struct FarmFigureFacts {
     int farmItemId = 0;
     int assetId = 0;
     bool isFlipped = false;
+    // It lies flat, as a path: one stands on it.
+    bool isGround = false;
     // Where it stands, and its middle: an area's lies above where it stands.
     Vec2 position, centre;
     // Unflipped, in cells.
@@ -192,6 +194,8 @@ FarmFigure FarmAreaFigure(int areaNo);
 FarmFigure FarmPreviewFigure();
 FarmFigure FarmGuestFigure();
 FarmFigure MyAvatarFigure();
+// The visited farm's owner; null on the player's own farm and on a sample farm.
+FarmFigure FarmOwnerFigure();
 // The preview's squares are red: it cannot stand where it is. False while there is none.
 bool IsFarmPreviewRefused();
 // Whether the figure is still set up on the farm.
@@ -205,6 +209,11 @@ std::vector<int> FarmItemsDrawnAmissByMyAvatar(int reach);
 // The master ids of the placed items whose picture's box holds the middle of the placing preview's foot: the preview
 // is faded, and a player sees little of it there.
 std::vector<int> FarmItemsOverPreview();
+// The master ids of the placed items drawn in front of an avatar (the player's, the visited farm's owner) whose
+// pictures show across its own.
+std::vector<int> FarmItemsOver(const FarmFigure& avatar);
+// Whether the master item is a crop.
+bool IsFarmCrop(int farmItemId);
 
 // Whether the farm's menu is up, and shows or hides it (nothing while it is not up).
 bool HasFarmMenu();

@@ -1,6 +1,7 @@
 // The face's grid and what the drive may ask of the farm on screen.
 
 #include "core/GameManager.h"
+#include "data/master/FarmItem.h"
 #include "farm/Farm.h"
 #include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/world/FarmCamera.h"
@@ -18,6 +19,7 @@
 #include "farm/world/map/GridData.h"
 #include "objects/HObjectItem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace MrlApp::Scenes::Farm {
 
@@ -100,6 +102,7 @@ FarmFigure FarmItemFigure(int farmItemId) { return Shown().FarmItems->GetItemFro
 FarmFigure FarmAreaFigure(int areaNo) { return Shown().FarmItems->GetItemFromAreaId(areaNo); }
 FarmFigure FarmPreviewFigure() { return Shown().FarmItems->GetDummyItem(); }
 FarmFigure MyAvatarFigure() { return Shown().FarmItems->GetMyAvatar(); }
+FarmFigure FarmOwnerFigure() { return Shown().FarmItems->GetOwner(); }
 
 bool IsFarmPreviewRefused() {
     const auto& preview = Shown().FarmItems->GetDummyItem();
@@ -126,6 +129,7 @@ FarmFigureFacts FarmFigureFactsOf(const FarmFigure& figure) {
     return {.farmItemId = item.GetFarmItemId(),
             .assetId = item.GetAssetId(),
             .isFlipped = item.IsFlip(),
+            .isGround = item.IsGround(),
             .position = item.GetPos(),
             .centre = isArea ? item.GetPos() + FarmType::AreaCenterOffset : item.GetPos(),
             .sizeW = item.GetSizeW(),
@@ -156,6 +160,49 @@ std::vector<int> FarmItemsOverPreview() {
             over.push_back(item->GetFarmItemId());
     }
     return over;
+}
+
+std::vector<int> FarmItemsOver(const FarmFigure& figure) {
+    // Points a side that each of her pictures is looked at.
+    constexpr int Samples = 8;
+    std::vector<int> over;
+    FarmItems& items = *Shown().FarmItems;
+    const auto owner = figure.As<PartsAvatar>();
+    if (!owner || !owner->IsValid() || !owner->GetHObject()) return over;
+    const float herDepth = owner->GetHObject()->Depth();
+    const std::vector<Rect> her = items.AvatarShown(*owner);
+    for (const auto& item : items.Items()) {
+        if (!item || !item->IsValid() || !item->GetHObject() || item->GetHObject()->Depth() >= herDepth) continue;
+        // Its hit test answers about its picture, wherever the point lies: only points within what it draws count.
+        std::vector<Rect> drawn;
+        for (const auto& picture : item->Owner()->GetComponentsInChildren<MeshRenderer>()) {
+            if (const Rect bounds = picture->WorldBounds(); !bounds.IsEmpty()) drawn.push_back(bounds);
+        }
+        const bool isAcross = std::ranges::any_of(her, [&](const Rect& picture) {
+            for (int i = 0; i < Samples; ++i) {
+                for (int j = 0; j < Samples; ++j) {
+                    const Vec2 point{picture.x + (i + 0.5f) / Samples * picture.width,
+                                     picture.y + (j + 0.5f) / Samples * picture.height};
+                    const bool isDrawn =
+                        std::ranges::any_of(drawn, [&](const Rect& bounds) { return bounds.Contains(point); });
+                    const Vec2 offset = item->GetPos() - point;
+                    if (isDrawn && item->IsHit(offset.x, offset.y)) return true;
+                }
+            }
+            return false;
+        });
+        if (isAcross) over.push_back(item->GetFarmItemId());
+    }
+    return over;
+}
+
+bool IsFarmCrop(int farmItemId) {
+    for (const auto& item : Shown().FarmItems->Items()) {
+        if (!item || !item->IsValid() || item->GetFarmItemId() != farmItemId) continue;
+        const auto master = item->GetFarmItem();
+        return master && master->Info.itemCategory == Types::Master::FarmItemType::ItemCategoryPlant;
+    }
+    return false;
 }
 
 std::vector<int> FarmItemsDrawnAmissByMyAvatar(int reach) {

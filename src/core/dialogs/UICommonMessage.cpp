@@ -231,7 +231,10 @@ Routine UICommonMessage::OnStart(Ref<SceneArgument> args) {
     canvas->sortingOrder = argument->SortOrder;
     Require<Text>("TX_message")->SetText(argument->Message);
     canvas->Owner()->SetActive(true);
-    if (!_StandClearOfMyAvatar(canvas->Owner())) StartRoutine(this, _StandClearOfMyAvatarOnceShown(canvas->Owner()));
+    if (_StandClearOfMyAvatar(canvas->Owner()))
+        StartRoutine(this, _KeepClearOnFarm(canvas->Owner()));
+    else
+        StartRoutine(this, _StandClearOfMyAvatarOnceShown(canvas->Owner()));
     StartRoutine(this, _AnimWaitCoroutine());
     if (argument->IsHurriedByTap) StartRoutine(this, _GoOnTap());
 }
@@ -248,6 +251,17 @@ Routine UICommonMessage::_GoOnTap() {
 Routine UICommonMessage::_StandClearOfMyAvatarOnceShown(Handle<SceneObject> screen) {
     do co_await NextFrame();
     while (!_StandClearOfMyAvatar(screen));
+    co_await _KeepClearOnFarm(screen);
+}
+
+// What comes under her after the word is placed, as the AP an action took, which floats under her feet once the
+// server has answered, moves the word on: "One moment" lay across "AP 29/30 -1".
+Routine UICommonMessage::_KeepClearOnFarm(Handle<SceneObject> screen) {
+    for (;;) {
+        co_await NextFrame();
+        if (!screen) co_return;
+        if (!_KeptInSight()) _StandClearOfMyAvatar(screen);
+    }
 }
 
 // The farm centres on her, so a word at the screen's middle lay across her: it stands under her feet where the

@@ -90,6 +90,7 @@ private:
     Routine _GoOnTap();
     bool _StandClearOfMyAvatar(const Handle<SceneObject>& screen);
     Routine _StandClearOfMyAvatarOnceShown(Handle<SceneObject> screen);
+    Routine _KeepClearOnFarm(Handle<SceneObject> screen);
 
     bool _isViewLifted = false;
 

@@ -94,10 +94,13 @@ void FarmFlow::_ShowChanges(const UpdateFarmItemList& updateFarmItems) const {
 std::optional<PositionInt16> FarmFlow::_FindApproach(const PartsItem& target, bool isForced,
                                                      bool isTargetKeptInSight) const {
     const Ref<FarmItems> items = _farmMgr->FarmItems;
-    return Map().SearchTargetZone(target, *items->GetMyAvatar(), isForced, [&](int gridX, int gridY) {
-        return items->MyAvatarHiddenAt(gridX, gridY) +
-               (isTargetKeptInSight ? items->MyAvatarCoversAt(gridX, gridY, target) : 0);
-    });
+    return Map().SearchTargetZone(
+        target, *items->GetMyAvatar(), isForced,
+        [&](int gridX, int gridY) {
+            return items->MyAvatarHiddenAt(gridX, gridY) +
+                   (isTargetKeptInSight ? items->MyAvatarCoversAt(gridX, gridY, target) : 0);
+        },
+        [&](int gridX, int gridY) { return items->IsFlatAt(gridX, gridY); });
 }
 
 FarmFlow::Signal FarmFlow::_WalkTo(const Handle<PartsAvatar>& avatar, PositionInt16 cell,

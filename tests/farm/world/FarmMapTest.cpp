@@ -269,6 +269,16 @@ TEST_F(FarmMapTest, TheAvatarWorksFromAFreeCellWhereSheIsSeen) {
             << c.why;
         for (const PositionInt16& cell : c.taken) map->RemoveMapPut(9, 900, cell.x, cell.y, false, 1, 1);
     }
+
+    // A path takes its cells, but she stands on it, not inside it: the cell above the target, on the path, is the only
+    // one where nothing hides her, and she goes there only when the path counts as flat.
+    const FarmMap::HiddenAt allButPathHide = [](int x, int y) { return x == 34 && y == 27 ? 0 : 5; };
+    const FarmMap::FlatAt pathAt = [](int x, int y) { return x == 34 && y == 27; };
+    Block(34, 27);
+    EXPECT_EQ(map->SearchTargetZone(*target, *Make<Figure>(36, 28), false, allButPathHide), Cell(35, 28))
+        << "a taken cell comes after the nearest free one, though she is hidden there";
+    EXPECT_EQ(map->SearchTargetZone(*target, *Make<Figure>(36, 28), false, allButPathHide, pathAt), Cell(34, 27))
+        << "on the path behind it, where nothing hides her";
 }
 
 TEST_F(FarmMapTest, AnExtensionAsksForLevelMoneyAndItemsOrForJewels) {

@@ -222,10 +222,12 @@ void ExpectAvatar(Journey& journey, Arguments& arguments) {
 // So many frames at rest on her cell's middle, where a walk only passes through it.
 constexpr int AtRestFrames = 20;
 
-// Until she stands at rest on a cell that no placed item covers: on a taken one she stands inside what takes it, and
-// its picture, drawn in front of her, cuts her off at the knees.
+// Until she stands at rest on a cell that no placed item covers but what lies flat: on a taken one she stands inside
+// what takes it, and its picture, drawn in front of her, cuts her off at the knees.
 void ExpectAvatarStandsClear(Journey& journey, Arguments& arguments) {
-    arguments.Take("clear");
+    // Seen: nor is anything but a crop, the field she works in, drawn in front of her across her.
+    const bool isSeen = arguments.Take("seen");
+    if (!isSeen) arguments.Take("clear");
     int atRest = 0;
     std::optional<Vec2> before;
     AwaitOnFarm(journey, [&]() -> std::string {
@@ -236,10 +238,26 @@ void ExpectAvatarStandsClear(Journey& journey, Arguments& arguments) {
         atRest = isOnCell && before && glm::distance(*before, facts.position) < 0.01f ? atRest + 1 : 0;
         before = facts.position;
         if (atRest < AtRestFrames) return "she is not at rest on a cell";
-        const auto items = ItemsOn({at.x, at.y});
+        // A path under her is no such thing: she stands on it.
+        auto items = ItemsOn({at.x, at.y});
+        std::erase_if(items, [](const FarmFigure& item) { return FarmFigureFactsOf(item).isGround; });
+        if (items.empty() && isSeen) {
+            for (const int over : FarmItemsOver(her)) {
+                if (!IsFarmCrop(over)) return fmt::format("item {} shows across her on {} {}", over, at.x, at.y);
+            }
+        }
         if (items.empty()) return "";
         return fmt::format("she stands inside item {} on {} {}", FarmFigureFactsOf(items.front()).farmItemId, at.x,
                            at.y);
+    });
+}
+
+// Until the visited farm's owner stands where nothing drawn in front of her shows across her.
+void ExpectOwnerSeen(Journey& journey, Arguments& arguments) {
+    arguments.Take("seen");
+    AwaitOnFarm(journey, []() -> std::string {
+        const std::vector<int> over = FarmItemsOver(FarmOwnerFigure());
+        return over.empty() ? "" : fmt::format("item {} shows across her", over.front());
     });
 }
 
@@ -557,6 +575,10 @@ void List(Journey& journey, Arguments&) {
     }
     const Footprint avatar = FarmFigureFactsOf(MyAvatarFigure()).footprint;
     fmt::print("avatar at {} {}\n", avatar.x, avatar.y);
+    if (const FarmFigure owner = FarmOwnerFigure()) {
+        const Footprint at = FarmFigureFactsOf(owner).footprint;
+        fmt::print("owner at {} {}\n", at.x, at.y);
+    }
 }
 
 void OpenSubFarm(Journey& journey, Arguments&) {
@@ -574,7 +596,8 @@ const StepDefinition Steps[] = {
     {"farm-look TARGET", Look},
     {"farm-cell X Y is|not ID|empty [flipped|unflipped]", ExpectCell},
     {"farm-avatar X Y", ExpectAvatar},
-    {"farm-avatar-stands clear", ExpectAvatarStandsClear},
+    {"farm-avatar-stands clear|seen", ExpectAvatarStandsClear},
+    {"farm-owner seen", ExpectOwnerSeen},
     {"farm-item ID beyond N", ExpectItemBeyond},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},

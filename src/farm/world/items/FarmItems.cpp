@@ -497,6 +497,8 @@ constexpr int HideReach = 6;
 constexpr int Samples = 3;
 // Further than this from her, in world units, a picture of hers is one that her rig has put aside.
 constexpr float FarWorld = 400;
+// What a point of hers hidden by a thing other than a crop counts for: more than all of her hidden by crops.
+constexpr int ThingWeight = 1000;
 
 // Where a figure shows in the world, a box for each of its pictures less its blank margins: those are wider than
 // she is and reach below her feet, and a box round all of her takes in what lies beside her feet or her face.
@@ -543,6 +545,13 @@ Rect MarkBounds(const Handle<HObject>& mark) {
 
 std::vector<Rect> FarmItems::MyAvatarShown() const {
     return _myAvatar && _myAvatar->IsValid() ? ShownFigure(*_myAvatar->Owner()) : std::vector<Rect>{};
+}
+
+std::vector<Rect> FarmItems::AvatarShown(const PartsAvatar& avatar) const {
+    std::vector<Rect> shown = ShownFigure(*avatar.Owner());
+    std::erase_if(shown,
+                  [&](const Rect& picture) { return glm::distance(picture.Center(), avatar.GetPos()) > FarWorld; });
+    return shown;
 }
 
 std::vector<Rect> FarmItems::PreviewShown() const {
@@ -592,12 +601,14 @@ bool FarmItems::_IsPreviewHiddenAt(const Footprint& cells) const {
 }
 
 int FarmItems::MyAvatarHiddenAt(int gridX, int gridY) {
-    if (!_myAvatar || !_myAvatar->IsValid()) return 0;
-    const Vec2 here = _myAvatar->GetPos();
+    return _myAvatar && _myAvatar->IsValid() ? AvatarHiddenAt(*_myAvatar, gridX, gridY, Samples) : 0;
+}
+
+int FarmItems::AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, int samples) {
+    const Vec2 here = avatar.GetPos();
     const Vec2 shift =
-        FarmTools::GridToPosItem(gridX, gridY, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
-        here;
-    DepthKey her = DepthKey::Of(*_myAvatar, 0);
+        FarmTools::GridToPosItem(gridX, gridY, avatar.GetSizeW(), avatar.GetSizeH(), avatar.IsFlip()) - here;
+    DepthKey her = DepthKey::Of(avatar, 0);
     her.x1 = static_cast<std::int16_t>(gridX + her.x1 - her.x0);
     her.y1 = static_cast<std::int16_t>(gridY + her.y1 - her.y0);
     her.x0 = static_cast<std::int16_t>(gridX);
@@ -624,24 +635,28 @@ int FarmItems::MyAvatarHiddenAt(int gridX, int gridY) {
         }
         front.push_back(std::move(drawn));
     }
-    const auto isHidden = [&](Vec2 point) {
-        return std::ranges::any_of(front, [&](const Front& drawn) {
-            if (Crosses(Rect{point.x, point.y, 0.01f, 0.01f}, drawn.marks)) return true;
-            if (!drawn.body.Contains(point)) return false;
+    // A crop or its marks over her legs are the field she works in; a planter, a bench or an animal drawn across her
+    // stands in her way, and a cell beside the crop that only the field hides comes first.
+    const auto hiddenBy = [&](Vec2 point) {
+        int most = 0;
+        for (const Front& drawn : front) {
+            if (Crosses(Rect{point.x, point.y, 0.01f, 0.01f}, drawn.marks)) most = std::max(most, 1);
+            if (!drawn.body.Contains(point)) continue;
             const Vec2 offset = drawn.item->GetPos() - point;
-            return drawn.item->IsHit(offset.x, offset.y);
-        });
+            if (drawn.item->IsHit(offset.x, offset.y)) most = std::max(most, IsCrop(*drawn.item) ? 1 : ThingWeight);
+        }
+        return most;
     };
 
     // Her pictures sampled a few points each; a rig moves a picture it does not show now far off her.
     int hidden = 0;
-    for (const Rect& picture : ShownFigure(*_myAvatar->Owner())) {
+    for (const Rect& picture : ShownFigure(*avatar.Owner())) {
         if (glm::distance(picture.Center(), here) > FarWorld) continue;
-        for (int i = 0; i < Samples; ++i) {
-            for (int j = 0; j < Samples; ++j) {
-                const Vec2 point{picture.x + (i + 0.5f) / Samples * picture.width,
-                                 picture.y + (j + 0.5f) / Samples * picture.height};
-                if (isHidden(point + shift)) ++hidden;
+        for (int i = 0; i < samples; ++i) {
+            for (int j = 0; j < samples; ++j) {
+                const Vec2 point{picture.x + (i + 0.5f) / samples * picture.width,
+                                 picture.y + (j + 0.5f) / samples * picture.height};
+                hidden += hiddenBy(point + shift);
             }
         }
     }
@@ -684,6 +699,14 @@ int FarmItems::MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item) {
 
 std::vector<Handle<PartsItem>> FarmItems::_ItemsNearMyAvatar(int reach) {
     return _ItemsNear(_myAvatar->GetGridX(), _myAvatar->GetGridY(), reach);
+}
+
+bool FarmItems::IsFlatAt(int gridX, int gridY) {
+    const GridData* cell = _farmMgr->FarmMap->GetGrid(gridX, gridY);
+    if (!cell || cell->Items().empty()) return false;
+    const auto near = _ItemsNear(gridX, gridY, 0);
+    return CountOf(near) == CountOf(cell->Items()) &&
+           std::ranges::all_of(near, [](const Handle<PartsItem>& item) { return item->IsGround(); });
 }
 
 std::vector<Handle<PartsItem>> FarmItems::_ItemsNear(int x, int y, int reach) {
@@ -942,6 +965,8 @@ std::vector<Rect> FarmItems::TourSight(const PartsItem& wanderer) const {
     if (_myAvatar && _myAvatar->IsValid()) {
         if (const Rect her = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos()); !her.IsEmpty()) sight.push_back(her);
     }
+    // The seeds that it asks her to set down, wherever she drags them: the dog stood on their squares.
+    for (const Rect& preview : PreviewShown()) sight.push_back(preview);
     return sight;
 }
 

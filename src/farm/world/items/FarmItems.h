@@ -165,11 +165,19 @@ public:
     void KeepMyAvatarClearOfTop();
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
+    // The visited farm's owner; null on the player's own farm and on a sample farm.
+    const Handle<PartsAvatar>& GetOwner() const { return _owner; }
     // Where the player's avatar shows in the world: a box for each of her pictures less its blank margins.
     std::vector<Rect> MyAvatarShown() const;
+    // As MyAvatarShown, for any avatar, less the pictures that its rig has put aside.
+    std::vector<Rect> AvatarShown(const PartsAvatar& avatar) const;
     // How much of her would be hidden on that cell, by so many points of her pictures that something drawn in front
     // of her there would show over.
     int MyAvatarHiddenAt(int gridX, int gridY);
+    // Only what lies flat, a path or a floor, takes the cell: one stands on it rather than in it.
+    bool IsFlatAt(int gridX, int gridY);
+    // As MyAvatarHiddenAt, for any avatar on the farm, each picture looked at on so many points a side.
+    int AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, int samples);
     // How much of the item she would cover on that cell, by so many points of its pictures that she would be drawn
     // over.
     int MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item);
@@ -185,8 +193,9 @@ public:
     // Where the game itself centres the view on something, the view moves on to show her too, clear of the frame,
     // where that keeps the thing shown in the world's box `shown` clear of it; else she is kept clear of the sides.
     void KeepMyAvatarInSightBeside(const Rect& shown);
-    // While the farm's tour runs, what wanders keeps in sight what the present step frames (its frame's box) and her
-    // figure: their boxes in the world; empty while no tour runs, and without the frame for the framed item itself.
+    // While the farm's tour runs, what wanders keeps in sight what the present step frames (its frame's box), her
+    // figure and a placing's preview: their boxes in the world; empty while no tour runs, and without the frame for the
+    // framed item itself.
     std::vector<Rect> TourSight(const PartsItem& wanderer) const;
     // The box in the world of what the item shows, its marks and gauge with it, were it standing on that cell so.
     Rect FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const;

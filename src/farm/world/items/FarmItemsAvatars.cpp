@@ -26,6 +26,11 @@ constexpr std::array<PositionInt16, 5> AvatarDefaultPos{{{100, 111}, {98, 114}, 
 constexpr PositionInt16 Entrance{98, 103}, InnerEntrance{98, 95};
 
 constexpr int RandomPlaceTries = 6;
+// Most free cells lie near the way in, beside the visitor, and many behind something: so many draws find one clear.
+constexpr int OwnerPlaceTries = 48;
+// Points a side that each picture of the owner is looked at where she might stand: a stool's edge over her shoe
+// slips between fewer.
+constexpr int OwnerSamples = 8;
 // The owner waits at least so many cells to the side of where the visitor stops, as the screen goes: nearer, one
 // figure stands in the other.
 constexpr int OwnerSideCells = 7;
@@ -173,9 +178,17 @@ void FarmItems::_InitPositionMyAvatar() {
 void FarmItems::_InitPositionOwner() {
     if (!_owner) return;
     const PositionInt16 goal = VisitorGoal(*_farmMgr->FarmMap);
+    // Nor where what stands in front of her is drawn across her: by her bench the lamp post stood over her face.
+    const auto misfit = [&](PositionInt16 cell) {
+        return std::pair(IsBesideVisitor(cell, goal), AvatarHiddenAt(*_owner, cell.x, cell.y, OwnerSamples));
+    };
     PositionInt16 cell = _GetAvatarPositionRandom();
-    for (int i = 0; i < RandomPlaceTries * 2 && IsBesideVisitor(cell, goal); ++i) cell = _GetAvatarPositionRandom();
-    PlaceFacingAnyWay(*_owner, cell);
+    auto best = std::pair(cell, misfit(cell));
+    for (int i = 0; i < OwnerPlaceTries && best.second != std::pair(false, 0); ++i) {
+        cell = _GetAvatarPositionRandom();
+        if (const auto there = misfit(cell); there < best.second) best = {cell, there};
+    }
+    PlaceFacingAnyWay(*_owner, best.first);
 }
 
 void FarmItems::_InitPositionGuest() {

@@ -199,11 +199,10 @@ void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional
         return !keepOff || IsOffHer(Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH()), *keepOff, her);
     };
     // Where a placed thing's picture stands over its foot, as the scarecrow's over a bench just behind it, the
-    // preview shows only in part and faded and is hard to find. What lies flat, and seeds sown in rows, may start
-    // beside another thing, but not behind a tree's trunk or a bed of sunflowers, nor under a field's marks, where
-    // a bag of seeds showed only in part.
+    // preview shows only in part and faded and is hard to find. What lies flat may start beside another thing, but
+    // not behind a tree's trunk or a bed of sunflowers, nor under a field's marks, where a bag of seeds showed only
+    // in part.
     const auto master = preview.GetFarmItem();
-    const bool isLaidInRows = preview.IsGround() || (master && master->Attribute.isSeed);
     // A pen is the animals' ground: seeds started there, at the view's middle, were sown among the hens with the
     // chick standing on them. Only an animal starts inside one.
     const bool isAnimal = master && master->Info.itemCategory == Types::Master::FarmItemType::ItemCategoryAnimal;
@@ -217,7 +216,8 @@ void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional
         if (!keepOff) return true;
         const Footprint cells = Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH());
         if (_IsPreviewHiddenAt(cells) || isInPen(cells)) return false;
-        if (isLaidInRows) return true;
+        // Seeds too: beside the ripe wheat, drawn in front of them, the faded bag lay under its ears.
+        if (preview.IsGround()) return true;
         const Vec2 foot = FarmTools::GridToPosItem(x, y, preview.GetSizeW(), preview.GetSizeH(), isFlip);
         return std::ranges::none_of(_listItem, [&](const Handle<PartsItem>& item) {
             if (!item || !item->IsValid() || item->IsGround()) return false;

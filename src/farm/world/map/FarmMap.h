@@ -78,8 +78,10 @@ public:
     using HiddenAt = std::function<int(int gridX, int gridY)>;
     // Where the avatar stands to work on the target. With isErrorEnable, the target's own cell if there is no other.
     // A free cell beside it where less of her is hidden comes before a nearer one.
+    // Whether only what lies flat takes that cell.
+    using FlatAt = std::function<bool(int gridX, int gridY)>;
     std::optional<PositionInt16> SearchTargetZone(const IItemBase& target, const IItemBase& avatar, bool isErrorEnable,
-                                                  const HiddenAt& hiddenAt = {}) const;
+                                                  const HiddenAt& hiddenAt = {}, const FlatAt& isFlatAt = {}) const;
 
 private:
     class Walker;

@@ -182,15 +182,18 @@ std::vector<Ref<RootData>> FarmMap::SearchRootNextGrid(const IItemBase& item) co
 }
 
 std::optional<PositionInt16> FarmMap::SearchTargetZone(const IItemBase& target, const IItemBase& avatar,
-                                                       bool isErrorEnable, const HiddenAt& hiddenAt) const {
+                                                       bool isErrorEnable, const HiddenAt& hiddenAt,
+                                                       const FlatAt& isFlatAt) const {
     const Footprint cells = target.GetFootprint();
     const Footprint standing = avatar.GetFootprint();
     SpotRule rule = avatar.GetSpotRule();
     rule.fenceNo = 0;
     // On a cell that another thing takes she would stand inside it, and where what is drawn in front of her covers her
-    // legs she would work unseen: a free cell that shows more of her comes first, the nearest among equals.
+    // legs she would work unseen: a free cell that shows more of her comes first, the nearest among equals. A path
+    // is no such thing: she stands on it.
     const auto rank = [&](int x, int y) {
-        const bool isTaken = !IsMapPut(rule, {x, y, standing.w, standing.h});
+        const bool isTaken = !IsMapPut(rule, {x, y, standing.w, standing.h}) &&
+                             !(isFlatAt && standing.w == 1 && standing.h == 1 && isFlatAt(x, y));
         return std::pair(isTaken, hiddenAt ? hiddenAt(x, y) : 0);
     };
     std::optional<std::pair<bool, int>> here;
