@@ -69,6 +69,9 @@ Routine ModalGetItem::OnStart(Ref<SceneArgument> args) {
     co_await GetTextUnitData(TextLabel::FILE_COMMON);
     SetPushButon("BTN_Close", Bind(this, &ModalGetItem::BtnFuncClose), CanvasName);
     SetPushButon("BTN_OK", Bind(this, &ModalGetItem::BtnFuncOk), CanvasName);
+    // A tap on the meadow round the window, meant for the farm or the screen that it hides, goes on as OK does,
+    // where it was taken in silence while one reward after another stood.
+    AddImgTouch(Require("Backdrop"), 0, Bind(this, [this](int) { BtnFuncOk(); }));
     SetPageInfo();
     GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Modal_Get_Reward, Tutorial::LocateBelow(Owner()));
     UICanvas->Owner()->SetActive(true);

@@ -34,6 +34,9 @@ Routine ModalQuestClear::OnStart(Ref<SceneArgument> args) {
     const auto canvas = SetUICanvas(CanvasName, _sortOrder);
     Explore::ScreenOperations::SetTextMesh(canvas->Require("TX_Message00"), _sceneArg->Data->text);
     canvas->Require<Button>("BTN_OK")->onClick.Add(this, Bind(this, &ModalQuestClear::_OnOk));
+    // A tap on the meadow round the window, meant for the farm or the quests that it hides, collects as Collect does,
+    // where it was taken in silence.
+    Explore::ScreenOperations::AddImgTouch(canvas->Require("Backdrop"), 0, Bind(this, [this](int) { _OnOk(); }));
     GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Modal_Quest_Clear, Tutorial::LocateBelow(Owner()));
     canvas->SetActive(true);
     GameManager::PlaySE(MrlSE::se0006);

@@ -383,7 +383,7 @@ Routine UITaskList::_Skip(Ref<TaskData> task) {
                          "{JEWEL}", std::to_string(task->jewel)),
         Utility::GetText(_sceneArg->QuestArg ? _sceneArg->QuestArg->TextList : nullptr,
                          TextLabel::QUEST_TD_SKIP_SCTA_ITEM_NAME, false),
-        1, task->jewel, std::nullopt, std::nullopt, UISortOrder::ItemDetail, answered->EndInt());
+        1, task->jewel, std::nullopt, std::nullopt, UISortOrder::ItemDetail, answered->EndInt(), true);
     co_await NextFrame();
     co_await answered;
     answer = answered->IntArgument().value_or(0);

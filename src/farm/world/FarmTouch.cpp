@@ -20,8 +20,9 @@ REGISTER_COMPONENT(FarmTouch);
 namespace {
 
 constexpr float LongPressSeconds = 0.65f;
-// How long a mark answers where it stood: a click lands some frames after the picture it aimed at was shown.
-constexpr std::size_t MarkFramesKept = 24;
+// How long a mark answers where it stood: a click lands some frames after the picture it aimed at was shown, half
+// a second and more for a hen that the player follows with the pointer.
+constexpr std::size_t MarkFramesKept = 40;
 constexpr std::string_view StateIconPrefix = "IS_";
 
 // The grid object that a state icon, or another attachment, belongs to.
@@ -117,6 +118,10 @@ Handle<IItemBase> FarmTouch::_MarkJustPassed(Vec2 screenPosition) const {
                     if (collider->Owner()->name.starts_with(StateIconPrefix) && collider->Contains(then)) return item;
                 }
             }
+            // So does her own figure: a click on the hen herself came too late for her as much as for her balloon.
+            const Vec2 offset = position - point;
+            const auto figure = item->Owner()->GetComponent<Collider>();
+            if (figure && figure->Contains(then) && item->IsHit(offset.x, offset.y)) return item;
         }
     }
     return nullptr;

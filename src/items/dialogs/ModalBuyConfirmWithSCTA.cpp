@@ -20,7 +20,7 @@ int Balance() { return GameManager::UserData->Profile->jewel; }
 Ref<LoadOperation> ModalBuyConfirmWithSCTA::Create(const std::string& message, const std::string& itemName,
                                                    int quantity, int price, std::optional<std::int64_t> periodStart,
                                                    std::optional<std::int64_t> periodEnd, int sortOrder,
-                                                   const Callback<void(int)>& actionAnswer) {
+                                                   const Callback<void(int)>& actionAnswer, bool isOverItsScreen) {
     const auto argument = Make<Argument>();
     argument->CurrentJewel = Balance();
     argument->TextMessage = message;
@@ -31,6 +31,7 @@ Ref<LoadOperation> ModalBuyConfirmWithSCTA::Create(const std::string& message, c
     argument->PeriodE = periodEnd.value_or(0);
     argument->SortOrder = sortOrder;
     argument->ActionEnd = actionAnswer;
+    argument->IsOverItsScreen = isOverItsScreen;
     return AddScene<ModalBuyConfirmWithSCTA>(argument);
 }
 
@@ -39,6 +40,7 @@ Routine ModalBuyConfirmWithSCTA::OnStart(Ref<SceneArgument> args) {
     _argument = args.As<Argument>();
     if (!_argument) co_return;
     const auto canvas = SetUICanvas(CanvasName, _argument->SortOrder);
+    canvas->Require("Backdrop")->SetActive(!_argument->IsOverItsScreen);
     _SetupButtons();
     Require<Text>("TXM_message")->SetText(_argument->TextMessage);
     Watch(this, &Balance, Bind(this, &ModalBuyConfirmWithSCTA::_ShowBalance));

@@ -19,12 +19,16 @@ public:
         int CurrentJewel = 0;
         std::string TextMessage;
         Callback<void(int)> ActionEnd;
+        // Asked over the screen of what is paid for, which stays in sight under the dimming: the meadow is for a
+        // window over another window, whose frame would show round it as if part of it.
+        bool IsOverItsScreen = false;
     };
 
     // `price` is that of the whole quantity. The answer is Yes or No.
     static Ref<LoadOperation> Create(const std::string& message, const std::string& itemName, int quantity, int price,
                                      std::optional<std::int64_t> periodStart, std::optional<std::int64_t> periodEnd,
-                                     int sortOrder, const Callback<void(int)>& actionAnswer);
+                                     int sortOrder, const Callback<void(int)>& actionAnswer,
+                                     bool isOverItsScreen = false);
 
 private:
     Routine OnStart(Ref<SceneArgument> args) override;

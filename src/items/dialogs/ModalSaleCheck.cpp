@@ -36,7 +36,8 @@ int CountToSell(const Ref<IItemDataData>& entry) {
 
 void ModalSaleCheck::Create(const std::vector<Ref<IItemDataData>>& itemList, const Ref<ThumbnailManager>& thumbMgr,
                             const Callback<void(bool)>& actionSelect, int sortOrder,
-                            const SceneArgument::Handler& actionEnd, int point, const std::string& message) {
+                            const SceneArgument::Handler& actionEnd, int point, const std::string& message,
+                            bool isOverItsScreen) {
     const auto argument = Make<ModalSaleCheckArgment>();
     argument->ItemList = itemList;
     argument->ThumbMgr = thumbMgr;
@@ -45,6 +46,7 @@ void ModalSaleCheck::Create(const std::vector<Ref<IItemDataData>>& itemList, con
     argument->CallbackEnd = actionEnd;
     argument->Point = point;
     argument->Message = message;
+    argument->IsOverItsScreen = isOverItsScreen;
     AddScene<ModalSaleCheck>(argument);
 }
 
@@ -64,6 +66,7 @@ Routine ModalSaleCheck::OnStart(Ref<SceneArgument> args) {
     if (!_sceneArgument) co_return;
 
     const auto canvas = SetUICanvas(CanvasName, _sceneArgument->SortOrder);
+    canvas->Require("Backdrop")->SetActive(!_sceneArgument->IsOverItsScreen);
     _isNewThumbMgr = !_sceneArgument->ThumbMgr;
     _thumbMgr = _isNewThumbMgr ? Make<ThumbnailManager>() : _sceneArgument->ThumbMgr;
     _SetupButtons();

@@ -20,6 +20,9 @@ struct ModalSaleCheckArgment : SceneArgument {
     int Point = 0;
     // Said in place of the plain question where the coins do not come at once.
     std::string Message;
+    // Asked over the screen where the things were picked, which stays in sight under the dimming: the meadow is for
+    // a window over another window, whose frame would show round it as if part of it.
+    bool IsOverItsScreen = false;
 };
 
 // Lists what is to be sold, with its total, and asks whether to go on. The opener does the selling.
@@ -32,7 +35,7 @@ public:
 
     static void Create(const std::vector<Ref<IItemDataData>>& itemList, const Ref<ThumbnailManager>& thumbMgr,
                        const Callback<void(bool)>& actionSelect, int sortOrder, const SceneArgument::Handler& actionEnd,
-                       int point, const std::string& message = {});
+                       int point, const std::string& message = {}, bool isOverItsScreen = false);
     // Of the owned item, or else of a new one of that master. Either may be null.
     static int UnitPrice(const Ref<UserFarmItem>& item, const Ref<FarmItem>& master);
 

@@ -195,7 +195,7 @@ Routine SceneStore::_ActionSell() {
     const auto answer = UIUtility::CreateWaitProcedure();
     ModalSaleCheck::Create(
         {_sellList.begin(), _sellList.end()}, _thumbMgr, [answer](bool isYes) { answer->CallbackEndInt(isYes); },
-        UISortOrder::ItemDetail, {}, 0);
+        UISortOrder::ItemDetail, {}, 0, {}, true);
     co_await answer;
     if (answer->IntArgument() == 0) co_return;
 

@@ -371,18 +371,27 @@ int MarksOverMyAvatar(MarksCounted counted = MarksCounted::Over) {
 // the picture a player saw reaches the game a moment after it was shown.
 void TapMark(Journey& journey, Arguments& arguments) {
     const int farmItemId = ReadInt(arguments);
+    // With `body`, the tap aims at the middle of the marked item's own figure, a hen and not her balloon.
+    const bool isOnBody = arguments.Take("body");
     const int framesDown = arguments.Take("held") ? ReadInt(arguments) : 1;
     const int framesLate = arguments.Take("late") ? ReadInt(arguments) : 0;
-    const auto find = [farmItemId]() -> std::optional<Vec2> {
+    const auto find = [farmItemId, isOnBody]() -> std::optional<Vec2> {
         for (const FarmFigure& item : FarmItemFigures()) {
             if (FarmFigureFactsOf(item).farmItemId != farmItemId) continue;
+            Rect body;
+            bool isMarked = false;
             // An animal's marks ride on her figure, deeper down than a field's.
             for (const auto& picture : item->Owner()->GetComponentsInChildren<Renderer>()) {
                 if (picture->color.a < ReadableAlpha) continue;
+                bool isMark = false;
                 for (auto up = picture->Owner(); up && up != item->Owner(); up = up->Parent()) {
-                    if (up->name == "StateIcon") return picture->WorldBounds().Center();
+                    if (up->name == "StateIcon") isMark = true;
                 }
+                if (isMark && !isOnBody) return picture->WorldBounds().Center();
+                isMarked = isMarked || isMark;
+                if (!isMark) body = body.IsEmpty() ? picture->WorldBounds() : body.Union(picture->WorldBounds());
             }
+            if (isMarked && !body.IsEmpty()) return body.Center();
         }
         return {};
     };
@@ -590,7 +599,7 @@ void OpenSubFarm(Journey& journey, Arguments&) {
 const StepDefinition Steps[] = {
     {"farm-ready", [](Journey& journey, Arguments&) { AwaitUncovered(journey); }},
     {"farm-tap TARGET", Tap},
-    {"farm-tap-mark ID [held FRAMES] [late FRAMES]", TapMark},
+    {"farm-tap-mark ID [body] [held FRAMES] [late FRAMES]", TapMark},
     {"farm-hold TARGET", Hold},
     {"farm-drag TARGET to X Y", Drag},
     {"farm-look TARGET", Look},
