@@ -191,7 +191,14 @@ void RaidModalBattlelist00::MakeMyAndCallList() {
         const Handle<SceneObject> panel = templates.at(ToInt(plan.panel))->Instantiate(parent);
         panel->SetActive(true);
         into.push_back(panel);
-        if (plan.key < 0) return;
+        if (plan.key < 0) {
+            // An empty slot looks like a card: a tap on it says what comes to fill it.
+            const EmptySlot slot = plan.panel == RaidPanel::Kara_Gild ? EmptySlot::Guild
+                                   : &into == &_mylistObj             ? EmptySlot::Own
+                                                                      : EmptySlot::Call;
+            AddImgTouch(panel, ToInt(slot), Bind(this, &RaidModalBattlelist00::TouchEmptySlot));
+            return;
+        }
         const Ref<UserRaidboss> boss = GetTouchBossInfo(plan.key);
         SetBossInfo(panel, boss, true);
         if (boss) _timedPanels.emplace_back(panel, boss);
@@ -477,6 +484,14 @@ void RaidModalBattlelist00::TouchBossFunc(int tapNo) {
                                                Handle<SceneModal>(this));
             break;
     }
+}
+
+void RaidModalBattlelist00::TouchEmptySlot(int slot) {
+    const char* word = slot == ToInt(EmptySlot::Guild) ? "ギルドの仲間が救援を呼んだボスがここに入ります。"
+                       : slot == ToInt(EmptySlot::Own) ? "レイドの海で見つけたボスがここに入ります。"
+                                                       : "ほかのプレイヤーが救援を呼んだボスがここに入ります。";
+    GameManager::PlaySE_OK();
+    Parts::UI::UICommonMessage::Create(Localize(word), {}, UISortOrder::MessageOnModal);
 }
 
 void RaidModalBattlelist00::_OnEntryEnd(bool reload) {

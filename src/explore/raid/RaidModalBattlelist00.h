@@ -76,6 +76,9 @@ private:
     void SetPanelTimes(const Handle<SceneObject>& panel, const Types::UserRaidboss& boss);
     Ref<Types::UserRaidboss> GetTouchBossInfo(int tapNo) const;
     void TouchBossFunc(int tapNo);
+    // What an empty slot waits for.
+    enum class EmptySlot { Own, Call, Guild };
+    void TouchEmptySlot(int slot);
     Routine RaidConnectFunc_CallGetRaidResult(Ref<Types::UserRaidboss> boss);
     void HideLobby();
     void ShowLobby();

@@ -83,6 +83,8 @@ std::string ItemDetailRules::WhyNot(ModalItemDetail::ResultType action, ModalIte
             return "";
         case Result::Put:
             if (display == PiyoHouse) return "";
+            // At sea the detail is there to use what the voyage carries: nothing is placed from it.
+            if (display == Explore) return "航海中は置けません。ここでは「使う」で使います。";
             if (!isStored && holdsNone) return "このアイテムを持っていません。";
             // What never stands on a farm says so wherever it shows, as a herb in battle, where "from the
             // warehouse" sent the player to place a herb.

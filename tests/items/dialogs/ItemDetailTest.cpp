@@ -98,8 +98,11 @@ TEST_F(ItemDetailTest, SaysWhyAGreyActionIsGrey) {
     EXPECT_EQ(why(Result::Attach, Display::Common, fertiliser), "自分のアイテムだけがつけられます。");
     EXPECT_EQ(why(Result::Attach, Display::Warehouse, fertiliser, true), "この牧場ではつけられません。");
     EXPECT_EQ(why(Result::Put, Display::Common, bench), "倉庫から置いてください。");
-    for (const Display display : {Display::Warehouse, Display::Common, Display::Explore})
+    for (const Display display : {Display::Warehouse, Display::Common})
         EXPECT_EQ(why(Result::Put, display, fertiliser), "これは牧場に置くものではありません。");
+    // At sea nothing is placed, whatever the item.
+    for (const auto& item : {bench, fertiliser})
+        EXPECT_EQ(why(Result::Put, Display::Explore, item), "航海中は置けません。ここでは「使う」で使います。");
     EXPECT_EQ(why(Result::Put, Display::Warehouse, bench, true), "これはこの牧場には置けません。");
     EXPECT_EQ(why(Result::Sell, Display::Common, bench), "倉庫か牧場から売ってください。");
     EXPECT_EQ(why(Result::Sell, Display::FarmMode, bench), "牧場でしていることを先に終えてください。");
