@@ -55,6 +55,12 @@ Routine ExploreEventManager::ExploreFuncBattleAttack() {
                 std::vector<int> targets;
                 GetAttackData(record, side, attacker, targets);
                 const int target = targets.empty() ? -1 : targets.front();
+                // The words over a unit tell the blow it took. Its own skill's name and its leap would carry them
+                // along, as if it had dealt them, so it acts once they have gone.
+                co_await Until([this, attacker, side] {
+                    const auto unit = GetChar(attacker, side);
+                    return !unit || !unit->IsBattleTextShown();
+                });
                 std::vector<std::string> names;
                 for (const auto& skill : record->UseSkills())
                     if (skill && !skill->Name().empty()) names.push_back(skill->Name());
