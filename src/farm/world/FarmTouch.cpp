@@ -183,6 +183,8 @@ void FarmTouch::_OnTransformed() {
     const auto [gridX, gridY] = CellUnder(*_gestureTransform, camera);
     if (_farmMgr->FarmFunction->SetTransformed(deltaScale, gridX, gridY)) return;
     camera.SetTransformed(delta, deltaScale, unitsPerPixel);
+    // The player moved the view himself, and aims from what it shows now.
+    _farmMgr->FarmItems->ForgetSeenMarks();
     _isPanned = _isPanned || deltaScale == 0;
 }
 

@@ -95,6 +95,7 @@ public:
     // stepping back onto its crop as she walked away from it or gliding on with the view: a player's next tap aims
     // at where he saw it.
     Handle<IItemBase> MarkSeenAt(Vec2 screenPosition) const;
+    void ForgetSeenMarks() { _seenMarks.clear(); }
     void OnLongPressed(const Handle<IItemBase>& item);
     bool OnTransformStarted(const Handle<IItemBase>& iitem);
     bool SetTransformed(Vec2 deltaPosition, float deltaScale);
