@@ -214,6 +214,9 @@ std::vector<int> FarmItemsOverPreview();
 std::vector<int> FarmItemsOver(const FarmFigure& avatar);
 // Whether the master item is a crop.
 bool IsFarmCrop(int farmItemId);
+// Whether the first item of that master id is drawn in front of the avatar where what its pictures show crosses
+// what hers do, as a wandering companion may be; behind her it peeks round her.
+bool IsFarmItemDrawnAcross(int farmItemId, const FarmFigure& avatar);
 
 // Whether the farm's menu is up, and shows or hides it (nothing while it is not up).
 bool HasFarmMenu();

@@ -286,15 +286,15 @@ bool PartsItem::_MoveNextTo(float speed) {
 
 // While the farm's tour runs, no hop goes into what its step frames or onto her figure, nor further in where it
 // stands there already: the dog walked into the frame over the ripe carrots that the tour asked her to tap, and stood
-// over her legs as she watered.
+// over her legs as she watered. On a visit none goes in front of the visitor: the host's dragon stood over his legs.
 Ref<RootData> PartsItem::_PickHop() const {
     auto steps = _farmMgr->FarmMap->SearchRootNextGrid(*this);
     const auto& items = *_farmMgr->FarmItems;
-    if (const auto sight = items.TourSight(*this); !sight.empty()) {
+    if (const auto sight = items.TourSight(*this); !sight.empty() || !_farmMgr->IsMyFarm()) {
         const auto covered = [&](int gridX, int gridY, bool flip) {
             const Rect box = items.FigureAt(*this, gridX, gridY, flip);
             float area = 0;
-            for (const Rect& kept : sight) {
+            for (const Rect& kept : _SightAt(sight, gridX, gridY, flip)) {
                 if (!box.Overlaps(kept)) continue;
                 const Rect both = box.Intersection(kept);
                 area += both.width * both.height;
@@ -306,6 +306,16 @@ Ref<RootData> PartsItem::_PickHop() const {
             const float there = covered(step->GridX, step->GridY, step->Flip);
             return there > 0 && there >= now;
         });
+        // A visitor stops where he pleases, often where no one hop clears him: of those that cover less of him, one
+        // that covers least, where one that grazed him a little less led the dragon into a corner before his feet.
+        if (!_farmMgr->IsMyFarm() && now > 0 && !steps.empty()) {
+            const auto least = std::ranges::min(
+                steps, {}, [&](const Ref<RootData>& step) { return covered(step->GridX, step->GridY, step->Flip); });
+            const float leastCover = covered(least->GridX, least->GridY, least->Flip);
+            std::erase_if(steps, [&](const Ref<RootData>& step) {
+                return covered(step->GridX, step->GridY, step->Flip) > leastCover;
+            });
+        }
     }
     if (steps.empty()) return nullptr;
     return steps.at(Random::Range(0, CountOf(steps)));
@@ -322,7 +332,7 @@ void PartsItem::_LeaveTourSight() {
         !_afterPlayAnimationName.empty() || _isCallFuncBeforePlay || _isCallFuncFramePlay || _isCallFuncUnlockWait)
         return;
     const auto& items = *_farmMgr->FarmItems;
-    const auto sight = items.TourSight(*this);
+    const auto sight = _SightAt(items.TourSight(*this), _gridX, _gridY, _flip);
     if (sight.empty()) return;
     const auto master = GetFarmItem();
     const auto resource = _hObject->Res();
@@ -342,6 +352,11 @@ void PartsItem::_LeaveTourSight() {
     _moveLoopCount = 1;
     if (_SetMove(step->GridX, step->GridY, step->Flip, walk->speed)) return _Play(NameOf(walk->anm), true);
     StartIdleAnimation(false);
+}
+
+std::vector<Rect> PartsItem::_SightAt(std::vector<Rect> tourSight, int gridX, int gridY, bool flip) const {
+    std::ranges::copy(_farmMgr->FarmItems->VisitorSight(*this, gridX, gridY, flip), std::back_inserter(tourSight));
+    return tourSight;
 }
 
 bool PartsItem::_SetMove(int toGridX, int toGridY, bool toDir, float speed) {
