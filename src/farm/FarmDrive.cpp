@@ -222,6 +222,14 @@ bool IsFarmItemDrawnAcross(int farmItemId, const FarmFigure& figure) {
     });
 }
 
+bool IsFarmPreviewUnderMarks() {
+    const FarmItems& items = *Shown().FarmItems;
+    const std::vector<Rect> marks = items.MarksShown();
+    return std::ranges::any_of(items.PreviewShown(), [&](const Rect& picture) {
+        return std::ranges::any_of(marks, [&](const Rect& mark) { return mark.Overlaps(picture); });
+    });
+}
+
 bool IsFarmCrop(int farmItemId) {
     for (const auto& item : Shown().FarmItems->Items()) {
         if (!item || !item->IsValid() || item->GetFarmItemId() != farmItemId) continue;

@@ -550,6 +550,17 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
             return over.empty() ? "" : fmt::format("item {} shows across its foot", over.front());
         });
     }
+    // Unmarked: it fits, and no mark of the farm lies across what it shows, as a field's water drops over a chick.
+    if (arguments.Take("unmarked")) {
+        const auto problem = []() -> std::string {
+            if (!FarmPreviewFigure()) return "no preview stands on the farm";
+            if (IsFarmPreviewRefused()) return "its squares are red";
+            return IsFarmPreviewUnderMarks() ? "a mark of the farm lies across it" : "";
+        };
+        if (!arguments.Take("once")) return AwaitOnFarm(journey, problem);
+        if (const std::string found = problem(); !found.empty()) throw Failure(found);
+        return;
+    }
     const bool isRefused = arguments.Take("refused");
     if (isRefused || arguments.Take("fits")) {
         return AwaitOnFarm(journey, [&]() -> std::string {
@@ -560,7 +571,7 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
     }
     const bool isShown = arguments.Take("shown");
     if (!isShown && !arguments.Take("hidden"))
-        throw Failure("farm-preview takes shown, hidden, fits, refused, clear or seen");
+        throw Failure("farm-preview takes shown, hidden, fits, refused, clear, seen or unmarked");
     AwaitOnFarm(journey, [&] {
         const FarmFigure preview = FarmPreviewFigure();
         const bool isSeen = preview && preview->Owner()->IsActive();
@@ -636,7 +647,7 @@ const StepDefinition Steps[] = {
     {"farm-marks-over-avatar N [faded|behind|across] [throughout FRAMES]", ExpectMarksOverAvatar},
     {"farm-marks-apart ID... [throughout FRAMES]", ExpectMarksApart},
     {"farm-area N [not] owned", ExpectArea},
-    {"farm-preview shown|hidden|fits|refused|clear|seen", ExpectPreview},
+    {"farm-preview shown|hidden|fits|refused|clear|seen|unmarked [once]", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N [once]", ExpectView},
     {"farm-list", List},
     {"farm-open-sub", OpenSubFarm},

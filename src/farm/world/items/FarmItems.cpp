@@ -554,6 +554,21 @@ std::vector<Rect> FarmItems::AvatarShown(const PartsAvatar& avatar) const {
 
 std::vector<Rect> FarmItems::ItemShown(const PartsItem& item) const { return ShownFigure(*item.Owner()); }
 
+std::vector<Rect> FarmItems::MarksShown() const {
+    std::vector<Rect> shown;
+    for (const auto& item : _listItem) {
+        const auto object = item && item->IsValid() ? item->GetHObject().As<HObjectFarmItem>() : nullptr;
+        if (!object) continue;
+        for (const auto& mark : object->StateIcons()) {
+            if (!mark || !mark->Owner()->IsActive()) continue;
+            const auto picture = MarkPicture(*mark);
+            if (!picture || !picture->IsEnabled() || picture->color.a <= 0) continue;
+            if (const Rect box = MarkBounds(mark); !box.IsEmpty()) shown.push_back(box);
+        }
+    }
+    return shown;
+}
+
 std::vector<Rect> FarmItems::PreviewShown() const {
     std::vector<Rect> shown;
     if (!_dummyItem || !_dummyItem->IsValid()) return shown;

@@ -174,6 +174,9 @@ public:
     std::vector<Rect> AvatarShown(const PartsAvatar& avatar) const;
     // Where an item's figure shows in the world, a box for each of its pictures less its blank margins.
     std::vector<Rect> ItemShown(const PartsItem& item) const;
+    // Where the farm's marks that show now lie in the world (a field's water drops, a crop's sign, an egg), a box
+    // for each.
+    std::vector<Rect> MarksShown() const;
     // How much of her would be hidden on that cell, by so many points of her pictures that something drawn in front
     // of her there would show over.
     int MyAvatarHiddenAt(int gridX, int gridY);
