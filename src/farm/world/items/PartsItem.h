@@ -203,6 +203,7 @@ private:
     bool _MoveNextTo(float speed);
     Ref<RootData> _PickHop() const;
     void _LeaveTourSight();
+    std::vector<Ref<RootData>> _WayOutOfTourSight() const;
     // What it keeps off were it standing on that cell so: the tour's sight, and on a visit the visitor in front of
     // whom it would stand.
     std::vector<Rect> _SightAt(std::vector<Rect> tourSight, int gridX, int gridY, bool flip) const;
@@ -246,6 +247,8 @@ private:
     Ref<Job> _hop;
     int _moveLoopCount = 0;
     int _tourSightFrames = 0;
+    // The hops still to go on a way out of the tour's sight, the next first.
+    std::vector<Ref<RootData>> _wayOut;
 };
 
 }  // namespace MrlApp::Scenes::Farm
