@@ -61,6 +61,7 @@ void UIMyFarmFrame::_SetupClicks() {
     using Frame = UIMyFarmFrame;
     constexpr MrlSE Decide = MrlSE::se0000, Open = MrlSE::se0008;
     _AddClick(Require<Image>("UserSTatus/avatarFrame01"), &Frame::_OnMyProfile, Open, LockNo::Profile);
+    _AddClick(Require<Image>("UserSTatus/LevelPanel"), &Frame::_OnMyProfile, Open, LockNo::Profile);
     _AddClick(Require<Button>("BTN_Hiokuri"), &Frame::_OnHiokuri, Decide, LockNo::Daily);
     _AddClick(Require<Button>("BTN_Feed"), &Frame::_OnFeed, Open, LockNo::FoodIcon);
     _AddClick(Require<Button>("BTN_Warehouse"), &Frame::_OnWarehouse, Open, LockNo::Warehouse);
@@ -83,7 +84,7 @@ void UIMyFarmFrame::_SetupClicks() {
 void UIMyFarmFrame::_AddClick(const Handle<Component>& target, Routine (UIMyFarmFrame::*press)(), MrlSE sound,
                               std::optional<LockNo> lockNo) {
     FarmMgr()->ClickEvents()->AddClick(ClickLayer, target, Bind(this, press), {}, {}, sound);
-    if (lockNo) _clickObjects.Add(*lockNo, target);
+    if (lockNo) _clickObjects.emplace_back(*lockNo, target);
 }
 
 void UIMyFarmFrame::OnLockUpdate() {

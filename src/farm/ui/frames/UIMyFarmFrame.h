@@ -79,7 +79,8 @@ private:
     void _UpdateBadge(std::string_view badgePath, int num);
     void _Show(std::string_view path, bool isShown);
 
-    OrderedMap<LockNo, Handle<Component>> _clickObjects;
+    // A lock may hold more than one target: the portrait and the Level box beside it both open the profile.
+    std::vector<std::pair<LockNo, Handle<Component>>> _clickObjects;
     int _wateringAutoExpireTime = 0;
     // Waiting behind the information button.
     Ref<UserNoticeAnnounce> _infoData;

@@ -27,6 +27,7 @@ void UIMyFarmSubFrame::_OnStart() {
         FarmMgr()->ClickEvents()->AddClick(ClickLayer, target, Bind(this, press), {}, {}, sound);
     };
     add(Require<Image>("avatarFrame01"), &UIMyFarmSubFrame::_OnMyProfile, MrlSE::se0008);
+    add(Require<Image>("LevelPanel"), &UIMyFarmSubFrame::_OnMyProfile, MrlSE::se0008);
     add(Require<Button>("BTN_seasonChange"), &UIMyFarmSubFrame::_OnSeasonChange, MrlSE::se0008);
     add(Require<Button>("BTN_Warehouse"), &UIMyFarmSubFrame::_OnWarehouse, MrlSE::se0008);
     add(Require<Button>("BTN_farmChange"), &UIMyFarmSubFrame::_OnToMainFarm, MrlSE::se0000);
