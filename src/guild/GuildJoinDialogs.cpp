@@ -527,8 +527,13 @@ Routine ModalGuildUIShinseiCancel::CancelAction() {
     co_await cancelling;
     const auto result = ActionGuild::GetJoinRequestCancelResult(cancelling);
     if (!result->IsOk()) {
-        ModalCommon::Create(result->Message, {}, false, 0);
+        // The guild refuses only a withdrawal of what is no longer pending, as an application its master answered
+        // first: this window no longer holds, so it goes before the answer is told, and the waiting page behind it
+        // is brought up to date once the answer is read.
+        const auto end = EndCallback;
         GameManager::SetTouchDisable(false, TouchOrder);
+        _SceneDelete();
+        ModalCommon::Create(result->Message, end, false, 0);
         co_return;
     }
     ForgetApplication();

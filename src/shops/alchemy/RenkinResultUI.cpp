@@ -1,5 +1,6 @@
 #include "shops/alchemy/RenkinResultUI.h"
 
+#include "common/Localize.h"
 #include "core/Screens.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -337,6 +338,18 @@ Routine RenkinResultUI::OnStart(Ref<SceneArgument> args) {
     _screenObj->GetComponent<Button>()->onClick.Add(this, Bind(this, &RenkinResultUI::_OnScreen));
     for (const auto& layout : _layouts) Show(layout, false);
     for (const auto& object : {_toPost, _oneMore, _ok, _skip, _tapPrompt}) Show(object, false);
+    // Its words leave the prize cards and the buttons in sight, where the grey One more's lay across a card.
+    Parts::UI::UICommonMessage::KeepInSight(this, [self = Handle<RenkinResultUI>(this), canvas] {
+        std::optional<Parts::UI::WordSight> sight;
+        if (!self) return sight;
+        sight.emplace();
+        for (const auto* row : {"item_layout_01/item", "item_layout_02/item_1", "item_layout_02/item_2",
+                                "item_layout_03/item_1", "item_layout_03/item_2"})
+            sight->Keep(canvas->Owner()->Require(row).Get());
+        for (const auto* part : {"toPost", "BTN_oneMore", "BTN_oneMore_off", "BTN_ok"})
+            sight->Avoid(canvas->Owner()->Require(part).Get());
+        return sight;
+    });
 
     Registry::Get(Keys::SetHubSelectCallback)(Bind(this, [this] {
         _SceneDelete();
@@ -632,7 +645,13 @@ void RenkinResultUI::_OnOneMoreOff() {
                                    std::to_string(_arg->Price->GachaPrice));
         message = Strings::Replace(message, "#have#", std::to_string(Held(PayType::Jewel, 0)));
     } else if (_arg->Price) {
-        message = Utility::GetText(texts, TextLabel::ALCHEMY_ONE_MORE_LACK);
+        // Named as the draw's own grey button names it, where "not enough" left the player to guess of what.
+        switch (_arg->Price->PayType) {
+            case PayType::Ticket: message = Localize("錬金チケットが足りません。"); break;
+            case PayType::Piyometal: message = Localize("ひよこメダルが足りません。"); break;
+            case PayType::RP: message = Localize("レイドポイントが足りません。"); break;
+            default: message = Utility::GetText(texts, TextLabel::ALCHEMY_ONE_MORE_LACK); break;
+        }
     }
     Parts::UI::UICommonMessage::Create(message, {}, ConfirmOrder);
 }
