@@ -116,6 +116,8 @@ struct PremiumOffered {
     X(IsTutorialFarmPutMode, bool())                                                                                  \
     /* The item or area that the tutorial waits for, if any. */                                                       \
     X(TutorialFramedTarget, Handle<Object>())                                                                         \
+    /* The master ids of the farm items that the running tutorial will frame from its present step on. */             \
+    X(TourFarmTargetsAhead, std::vector<int>())                                                                       \
     /* A drag on the farm while the tour waits for a tap there: the tour says that a tap goes on. */                  \
     X(TourDraggedOnFarm, void())                                                                                      \
                                                                                                                       \

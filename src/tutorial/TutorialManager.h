@@ -52,6 +52,10 @@ public:
 
     // A tutorial is running, even if it only waits for a screen.
     bool TutorialMode() const { return _isTutorialMode; }
+    // The running tutorial's present or next step belongs to that screen.
+    bool IsStepOn(SceneNo sceneNo) const { return _isTutorialMode && _curMPack && _curMPack->sceneNo == sceneNo; }
+    // The master ids of the farm items that the running tutorial frames from its present step on.
+    std::vector<int> FarmTargetsAhead() const;
     // The farm's own tour has yet to reach its last step, as on a new farm.
     bool IsFarmTourAhead() const;
     // The present step's words and its icon, in screen pixels, where they show.

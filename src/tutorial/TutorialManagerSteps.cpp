@@ -194,6 +194,16 @@ std::vector<Rect> TutorialManager::WordsOnScreen() const {
     return guide ? guide->ShownOnScreen() : std::vector<Rect>{};
 }
 
+std::vector<int> TutorialManager::FarmTargetsAhead() const {
+    std::vector<int> ids;
+    if (!_isTutorialMode || !_activeTutorial || !_curMPack) return ids;
+    for (const auto& step : _activeTutorial->packs) {
+        if (step->advanceId >= _curMPack->advanceId && step->targetType == TargetType::FarmObject)
+            ids.push_back(step->targetValue);
+    }
+    return ids;
+}
+
 void TutorialManager::AnswerDragOnFarm() const {
     if (const auto guide = _Guide()) guide->AnswerDrag();
 }

@@ -32,6 +32,10 @@ void RegisterTutorialScreens() {
     Registry::Fill(Keys::MayFarmActOnTap,
                    [](Handle<Object> tapped) { return GameManager::TutorialMgr()->CheckTutoTapObject(tapped); });
     Registry::Fill(Keys::IsTutorialFarmPutMode, [] { return GameManager::TutorialMgr()->IsFarmPutMode; });
+    Registry::Fill(Keys::TourFarmTargetsAhead, [] {
+        const auto tutorial = GameManager::TutorialMgr();
+        return tutorial ? tutorial->FarmTargetsAhead() : std::vector<int>{};
+    });
     Registry::Fill(Keys::TutorialFramedTarget, [] { return Parts::Tutorial::TutorialFarm::FramedTarget(); });
     Registry::Fill(Keys::TourDraggedOnFarm, [] {
         if (const auto tutorial = GameManager::TutorialMgr()) tutorial->AnswerDragOnFarm();

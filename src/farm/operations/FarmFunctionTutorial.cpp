@@ -16,17 +16,6 @@ namespace {
 
 Handle<SceneObject> ObjectOf(const Handle<Component>& component) { return component ? component->Owner() : nullptr; }
 
-// The tour points at what the player has just put down, not at an older plant of the same kind that the farm began
-// with: of the placed items of that id, the newest, whose asset id the server gave last.
-Handle<PartsItem> NewestOfKind(const FarmItems& items, int farmItemId) {
-    Handle<PartsItem> newest;
-    for (const auto& item : items.Items()) {
-        if (!item || !item->IsValid() || item->GetFarmItemId() != farmItemId) continue;
-        if (!newest || item->GetAssetId() > newest->GetAssetId()) newest = item;
-    }
-    return newest;
-}
-
 }  // namespace
 
 void FarmFunction::StartFarmTutorial(Tutorial::SceneNo sceneNo, bool isLockDisplay) {
@@ -42,7 +31,8 @@ bool FarmFunction::_OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> re
         case Tutorial::TargetType::FarmObject:
             // What a put mode has set down comes with the server's reply, before the mode ends.
             if (_nowProcessing == ProcessingType::FarmMode) return false;
-            request->targetObject = ObjectOf(NewestOfKind(*_farmMgr->FarmItems, request->findTargetValue));
+            // What the player has just put down, not an older plant of the same kind that the farm began with.
+            request->targetObject = ObjectOf(_farmMgr->FarmItems->NewestOfKind(request->findTargetValue));
             return static_cast<bool>(request->targetObject);
         case Tutorial::TargetType::FarmArea:
             request->targetObject = ObjectOf(_farmMgr->FarmItems->GetItemFromAreaId(request->findTargetValue));

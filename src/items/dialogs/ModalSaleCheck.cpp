@@ -14,8 +14,11 @@
 #include "items/dialogs/ModalItemDetail.h"
 #include "platform/input/Gestures.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 #include "texts/Common.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/lists/SlotData.h"
@@ -37,7 +40,7 @@ int CountToSell(const Ref<IItemDataData>& entry) {
 void ModalSaleCheck::Create(const std::vector<Ref<IItemDataData>>& itemList, const Ref<ThumbnailManager>& thumbMgr,
                             const Callback<void(bool)>& actionSelect, int sortOrder,
                             const SceneArgument::Handler& actionEnd, int point, const std::string& message,
-                            bool isOverItsScreen) {
+                            bool isOverItsScreen, std::vector<Handle<SceneObject>> screenTop) {
     const auto argument = Make<ModalSaleCheckArgment>();
     argument->ItemList = itemList;
     argument->ThumbMgr = thumbMgr;
@@ -47,6 +50,7 @@ void ModalSaleCheck::Create(const std::vector<Ref<IItemDataData>>& itemList, con
     argument->Point = point;
     argument->Message = message;
     argument->IsOverItsScreen = isOverItsScreen;
+    argument->ScreenTop = std::move(screenTop);
     AddScene<ModalSaleCheck>(argument);
 }
 
@@ -78,6 +82,42 @@ Routine ModalSaleCheck::OnStart(Ref<SceneArgument> args) {
 
     GameManager::TutorialMgr()->StartTutorial(Tutorial::SceneNo::Modal_SellingCheck, Tutorial::LocateBelow(Owner()));
     canvas->SetActive(true);
+    StartRoutine(this, _HideScreenTopUnderIt(canvas));
+}
+
+// Measured once the window has grown in and stands.
+Routine ModalSaleCheck::_HideScreenTopUnderIt(Handle<SceneObject> canvas) {
+    if (_sceneArgument->ScreenTop.empty()) co_return;
+    const Handle<SceneObject> ribbonPart = canvas->Require("Ribbon");
+    const Handle<SceneObject> framePart = canvas->Require("WindowFrame");
+    Rect ribbon, frame;
+    for (;;) {
+        co_await NextFrame();
+        if (!canvas) co_return;
+        const Rect nowRibbon = UiQuery::ScreenRect(*ribbonPart), nowFrame = UiQuery::ScreenRect(*framePart);
+        if (nowRibbon == ribbon && nowFrame == frame) break;
+        ribbon = nowRibbon;
+        frame = nowFrame;
+    }
+    // Faded out rather than switched off, so that a row's layout keeps the others where they stood.
+    for (const Handle<SceneObject>& part : _sceneArgument->ScreenTop) {
+        if (!part || !part->IsActive()) continue;
+        const Rect shown = UiQuery::ScreenRect(*part);
+        if (!shown.Overlaps(ribbon) && !shown.Overlaps(frame)) continue;
+        const Handle<CanvasGroup> group = part->GetOrAddComponent<CanvasGroup>();
+        _hiddenTop.push_back({group, group->alpha});
+        group->alpha = 0;
+    }
+}
+
+void ModalSaleCheck::_ShowScreenTop() {
+    for (const auto& [group, alpha] : std::exchange(_hiddenTop, {}))
+        if (group) group->alpha = alpha;
+}
+
+void ModalSaleCheck::OnDestroy() {
+    // Gone another way than by its buttons, as back to the title.
+    _ShowScreenTop();
 }
 
 void ModalSaleCheck::_SetupButtons() {
@@ -130,6 +170,7 @@ void ModalSaleCheck::_OpenDetail(int index) {
 
 Routine ModalSaleCheck::_OnActionSelect(bool isYes) {
     co_await CloseWithAnimation(Bind(this, [this, isYes] {
+        _ShowScreenTop();
         _sceneArgument->ActionSelect.CallIfSet(isYes);
         if (_isNewThumbMgr) _thumbMgr->Dispose();
     }));

@@ -4,6 +4,10 @@
 #include "data/IItemDataData.h"
 #include "data/master/MasterFwd.h"
 
+namespace Platform {
+class CanvasGroup;
+}  // namespace Platform
+
 namespace MrlApp::Parts {
 class ClickEvents;
 class ThumbnailManager;
@@ -23,6 +27,9 @@ struct ModalSaleCheckArgment : SceneArgument {
     // Asked over the screen where the things were picked, which stays in sight under the dimming: the meadow is for
     // a window over another window, whose frame would show round it as if part of it.
     bool IsOverItsScreen = false;
+    // The parts of that screen's top that its ribbon and frame would cut, which show round them as words under words:
+    // hidden while it stands, as the dimming dims them out.
+    std::vector<Handle<SceneObject>> ScreenTop;
 };
 
 // Lists what is to be sold, with its total, and asks whether to go on. The opener does the selling.
@@ -35,7 +42,8 @@ public:
 
     static void Create(const std::vector<Ref<IItemDataData>>& itemList, const Ref<ThumbnailManager>& thumbMgr,
                        const Callback<void(bool)>& actionSelect, int sortOrder, const SceneArgument::Handler& actionEnd,
-                       int point, const std::string& message = {}, bool isOverItsScreen = false);
+                       int point, const std::string& message = {}, bool isOverItsScreen = false,
+                       std::vector<Handle<SceneObject>> screenTop = {});
     // Of the owned item, or else of a new one of that master. Either may be null.
     static int UnitPrice(const Ref<UserFarmItem>& item, const Ref<FarmItem>& master);
 
@@ -47,11 +55,16 @@ private:
     void _ShowTotals(int saleTotal);
     void _OpenDetail(int index);
     Routine _OnActionSelect(bool isYes);
+    Routine _HideScreenTopUnderIt(Handle<SceneObject> canvas);
+    void _ShowScreenTop();
+    void OnDestroy() override;
 
     Ref<ModalSaleCheckArgment> _sceneArgument;
     Ref<ThumbnailManager> _thumbMgr;
     Ref<ClickEvents> _clickEvents;
     bool _isNewThumbMgr = false;
+    // What it faded out of the screen's top, with the alpha to give back.
+    std::vector<std::pair<Handle<CanvasGroup>, float>> _hiddenTop;
 };
 
 }  // namespace MrlApp::Parts::UI

@@ -122,9 +122,10 @@ Routine SceneWarehouse::_OnPlatePress(std::any key) {
 Routine SceneWarehouse::_ActionSell() {
     if (_sellList.empty()) co_return;
     const auto answer = UIUtility::CreateWaitProcedure();
+    // The title row over the shelf: its tabs, its count and its sort lay round the question's ribbon.
     ModalSaleCheck::Create(
         {_sellList.begin(), _sellList.end()}, _thumbMgr, [answer](bool isYes) { answer->CallbackEndInt(isYes); },
-        UISortOrder::ItemDetail, {}, 0, {}, true);
+        UISortOrder::ItemDetail, {}, 0, {}, true, Require("Shelf")->Require("Row")->Children());
     co_await answer;
     if (answer->IntArgument() != 0) co_await _Sell();
     StartTutorial(Tutorial::SceneNo::Warehouse);

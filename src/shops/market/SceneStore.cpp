@@ -40,7 +40,24 @@ Routine SceneStore::OnStart(Ref<SceneArgument> args) {
     _UpdateDropdown(_listbox, UserOption::SortType::Store);
     StartRoutine(this, _OpenGrid());
     StartTutorial(Tutorial::SceneNo::Store);
+    _HoldPagerOffForTheTour();
     _Reveal(CanvasName);
+}
+
+// The tour's words on the market stand on the page numbers' strip, the one place at the foot clear of the cards, and
+// the tour takes no tap on them: the numbers step aside for the whole visit, where they showed through the words.
+void SceneStore::_HoldPagerOffForTheTour() {
+    Watch(
+        this,
+        [isHeld = false]() mutable {
+            const auto tutorial = GameManager::TutorialMgr();
+            using Tutorial::SceneNo;
+            isHeld =
+                isHeld ||
+                (tutorial && (tutorial->IsStepOn(SceneNo::Store) || tutorial->IsStepOn(SceneNo::Modal_Store_BuyItem)));
+            return isHeld;
+        },
+        [this](bool isHeld) { _mrlScrollRect->SetPagerHeldOff(isHeld); });
 }
 
 Routine SceneStore::_OpenGrid() {

@@ -43,6 +43,7 @@ private:
 
     Routine OnStart(Ref<SceneArgument> args) override;
     Routine _OpenGrid();
+    void _HoldPagerOffForTheTour();
     bool _OnTutorialRequestCallback(Ref<Tutorial::TutoRequestParam> request);
     void _ActionStoreBuyEnd(Ref<SceneArgument> arg);
 

@@ -193,9 +193,13 @@ void SceneStore::_ActionSellSelectNumEnd(Ref<SceneArgument> arg) {
 Routine SceneStore::_ActionSell() {
     if (_sellList.empty()) co_return;
     const auto answer = UIUtility::CreateWaitProcedure();
+    // The stall's top: its ribbon lay behind the question's, its tabs and sort round its frame.
+    std::vector<Handle<SceneObject>> top;
+    for (const char* name : {"Ribbon", "BTN_Home", "BTN_Help", "DD_Sort", "BTN_Refine", "Currency", "Tabs"})
+        top.push_back(Require("Stall")->Require(name));
     ModalSaleCheck::Create(
         {_sellList.begin(), _sellList.end()}, _thumbMgr, [answer](bool isYes) { answer->CallbackEndInt(isYes); },
-        UISortOrder::ItemDetail, {}, 0, {}, true);
+        UISortOrder::ItemDetail, {}, 0, {}, true, std::move(top));
     co_await answer;
     if (answer->IntArgument() == 0) co_return;
 

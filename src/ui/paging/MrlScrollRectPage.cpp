@@ -16,7 +16,7 @@ void MrlScrollRectPage::InitializePage(float perPageWidth, float perPageHeight, 
 
 void MrlScrollRectPage::_PagerBeginCallback(Handle<MrlScrollRectPager> pager) {
     _pager = pager;
-    _pager->Owner()->SetActive(_isPagerShown);
+    _ShowPager();
     _pager->SetPageNum(HPageNum());
     _ShowPage();
 }
@@ -57,7 +57,16 @@ void MrlScrollRectPage::SetPagerPos(float x, float y, float z) { _pager->Owner()
 
 void MrlScrollRectPage::SetPagerShown(bool isShown) {
     _isPagerShown = isShown;
-    if (_pager) _pager->Owner()->SetActive(isShown);
+    _ShowPager();
+}
+
+void MrlScrollRectPage::SetPagerHeldOff(bool isHeldOff) {
+    _isPagerHeldOff = isHeldOff;
+    _ShowPager();
+}
+
+void MrlScrollRectPage::_ShowPager() {
+    if (_pager) _pager->Owner()->SetActive(_isPagerShown && !_isPagerHeldOff);
 }
 
 void MrlScrollRectPage::OnDestroy() { MrlScrollRectPager::Destroy(_pager); }

@@ -28,14 +28,18 @@ public:
     void SetPagerPos(float x, float y, float z);
     // Shown by default; it may be hidden before it has loaded.
     void SetPagerShown(bool isShown);
+    // Kept hidden while held off, whatever the list says: for a screen whose strip something else stands over.
+    void SetPagerHeldOff(bool isHeldOff);
 
 private:
     void OnDestroy() override;
     void _PagerBeginCallback(Handle<MrlScrollRectPager> pager);
     void _ShowPage();
+    void _ShowPager();
 
     Handle<MrlScrollRectPager> _pager;
     bool _isPagerShown = true;
+    bool _isPagerHeldOff = false;
 };
 
 }  // namespace MrlApp::Parts

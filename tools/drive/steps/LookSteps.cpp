@@ -822,13 +822,15 @@ bool HasBones(const SceneObject& object, const std::vector<std::string>& boneNam
 // No object of the second crosses what the first's figures show, by their pictures' drawn texels (see ShownOnScreen):
 // the second by its shown pictures where it is a figure too, else by its rectangle or, with `letters`, its letters.
 // With `only`, the figures count only their pictures on the bones named, as her head and not the light behind a banner;
-// a figure that shows nothing on bones it has stands clear.
+// a figure that shows nothing on bones it has stands clear. With `once unseen`, a first that is not visible or shows
+// nothing on the screen, as a wanderer gone out of the view, stands clear too.
 void ShownApart(Journey& journey, Arguments& arguments) {
     const std::string first = arguments.Word();
     const std::string second = arguments.Word();
     const bool isByLetters = arguments.Take("letters");
     // A burst that spreads over her and fades would pass a wait once it has gone: `once` looks as it stands.
     const bool isOnce = arguments.Take("once");
+    const bool isUnseenClear = isOnce && arguments.Take("unseen");
     std::vector<std::string> bones;
     if (arguments.Take("only"))
         while (!arguments.IsEmpty()) bones.push_back(arguments.Word());
@@ -837,6 +839,7 @@ void ShownApart(Journey& journey, Arguments& arguments) {
             const std::vector<Rect> figure = ShownOnScreen(*one, bones);
             // Bones that the figure has but shows nothing on now, as a spoon faded out, cross nothing.
             if (figure.empty() && !bones.empty() && HasBones(*one, bones)) continue;
+            if (figure.empty() && isUnseenClear) continue;
             if (figure.empty()) return one->name + " shows no picture";
             for (const Handle<SceneObject>& other : those) {
                 std::vector<Rect> theirs = ShownOnScreen(*other, bones);
@@ -863,6 +866,7 @@ void ShownApart(Journey& journey, Arguments& arguments) {
     };
     if (!isOnce) return AwaitSettled(journey, first, second, crossing);
     const Objects these = View::Find(first), those = View::Find(second);
+    if (these.empty() && isUnseenClear) return;
     if (these.empty()) throw Failure(first + " is not visible");
     if (those.empty()) throw Failure(second + " is not visible");
     if (const std::string found = crossing(these, those); !found.empty()) throw Failure(found);
@@ -1150,7 +1154,7 @@ const StepDefinition Steps[] = {
     {"no-lone-word PATH", NoLoneWord},
     {"inside PATH PATH [MARGIN]", Inside},
     {"centred PATH PATH [SLACK]", Centred},
-    {"shown-apart PATH PATH [letters] [once] [only BONE...]", ShownApart},
+    {"shown-apart PATH PATH [letters] [once [unseen]] [only BONE...]", ShownApart},
     {"shown-inside PATH PATH [MARGIN]", ShownInside},
     {"shown-near PATH PATH GAP", ShownNear},
     {"behind PATH PATH", Behind},

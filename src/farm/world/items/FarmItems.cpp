@@ -947,6 +947,15 @@ void FarmItems::KeepMyAvatarInSightBeside(const Rect& shown) {
     camera.KeepClearOfSides(box);
 }
 
+Handle<PartsItem> FarmItems::NewestOfKind(int farmItemId) const {
+    Handle<PartsItem> newest;
+    for (const auto& item : _listItem) {
+        if (!item || !item->IsValid() || item->GetFarmItemId() != farmItemId) continue;
+        if (!newest || item->GetAssetId() > newest->GetAssetId()) newest = item;
+    }
+    return newest;
+}
+
 std::vector<Rect> FarmItems::TourSight(const PartsItem& wanderer) const {
     const auto& isTour = Registry::Get(Keys::IsTutorialMode);
     if (!_farmMgr->IsMyFarm() || !isTour || !isTour()) return {};
@@ -960,8 +969,26 @@ std::vector<Rect> FarmItems::TourSight(const PartsItem& wanderer) const {
         const Vec2 half = framed->GetHObject()->GetBounds().Size() / 2.f + FrameOutset;
         sight.push_back(Rect::Between(place - half, place + half));
     }
+    // What its later steps frame, before they come: after the new day the dog stood in the ripe carrots' frame as it
+    // came, and walked out of it only as the player read the words.
+    const auto& targetsAhead = Registry::Get(Keys::TourFarmTargetsAhead);
+    for (const int id : targetsAhead ? targetsAhead() : std::vector<int>{}) {
+        const auto ahead = NewestOfKind(id);
+        if (!ahead || ahead.Get() == &wanderer || ahead == framed || !ahead->GetHObject()) continue;
+        const Vec2 place(ahead->Owner()->Position());
+        const Vec2 half = ahead->GetHObject()->GetBounds().Size() / 2.f + FrameOutset;
+        sight.push_back(Rect::Between(place - half, place + half));
+    }
     if (_myAvatar && _myAvatar->IsValid()) {
-        if (const Rect her = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos()); !her.IsEmpty()) sight.push_back(her);
+        const Vec2 at = _myAvatar->GetPos();
+        if (const Rect her = ShownBox(*_myAvatar->Owner(), at); !her.IsEmpty()) {
+            sight.push_back(her);
+            // And where she walks on to the field she works: she walked into the dog on her way.
+            for (const auto& cell : _myAvatar->GetMoveAhead()) {
+                const Vec2 there = FarmTools::GridToPosItem(cell->GridX, cell->GridY, 1, 1, cell->Flip);
+                sight.push_back({her.x + there.x - at.x, her.y + there.y - at.y, her.width, her.height});
+            }
+        }
     }
     // The seeds that it asks her to set down, wherever she drags them: the dog stood on their squares.
     for (const Rect& preview : PreviewShown()) sight.push_back(preview);

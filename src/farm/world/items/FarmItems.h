@@ -81,6 +81,8 @@ public:
     Handle<IItemBase> GetItemBase(int assetId, int farmItemId) const;
     // Also those that are loading or deleted.
     const std::vector<Handle<PartsItem>>& Items() const { return _listItem; }
+    // Of the placed items of that master id, the newest, whose asset id the server gave last; null when none.
+    Handle<PartsItem> NewestOfKind(int farmItemId) const;
     // From back to front, as of the last sort.
     const std::vector<Handle<IItemBase>>& DisplayList() const { return _listDisplay; }
 
@@ -200,9 +202,9 @@ public:
     // Where the game itself centres the view on something, the view moves on to show her too, clear of the frame,
     // where that keeps the thing shown in the world's box `shown` clear of it; else she is kept clear of the sides.
     void KeepMyAvatarInSightBeside(const Rect& shown);
-    // While the farm's tour runs, what wanders keeps in sight what the present step frames (its frame's box), her
-    // figure and a placing's preview: their boxes in the world; empty while no tour runs, and without the frame for the
-    // framed item itself.
+    // While the farm's tour runs, what wanders keeps in sight what the present and later steps frame (their frames'
+    // boxes), her figure and the way she walks, and a placing's preview: their boxes in the world; empty while no tour
+    // runs, and without the frame for the framed item itself.
     std::vector<Rect> TourSight(const PartsItem& wanderer) const;
     // The box in the world of what the item shows, its marks and gauge with it, were it standing on that cell so.
     Rect FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const;

@@ -186,6 +186,17 @@ Ref<RootData> PartsAvatar::GetMoveGoalData() const {
     return (_rootNext ? _rootNext : _rootMove)->GetGoal();
 }
 
+std::vector<Ref<RootData>> PartsAvatar::GetMoveAhead() const {
+    std::vector<Ref<RootData>> ahead;
+    if (_moveState != MoveState::Move || !_rootMove) return ahead;
+    for (const auto& route : {_rootMove, _rootNext}) {
+        if (!route) continue;
+        const int from = route == _rootMove ? route->Current + 1 : 0;
+        for (int index = std::max(from, 0); index < CountOf(route->Root); ++index) ahead.push_back(route->Root[index]);
+    }
+    return ahead;
+}
+
 void PartsAvatar::SetMoveAction(const MoveAction& action) {
     if (_rootMove) _rootAction = action;
 }

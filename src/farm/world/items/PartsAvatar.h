@@ -65,6 +65,8 @@ public:
     Ref<RootList> CancelMoveRoot();
     // Null unless it is on its way along a route.
     Ref<RootData> GetMoveGoalData() const;
+    // The cells of the walk still ahead of it, the goal last; empty while it stands.
+    std::vector<Ref<RootData>> GetMoveAhead() const;
     void SetMoveAction(const MoveAction& action);
     bool IsMoving() const { return _moveState != MoveState::Idle; }
 

@@ -203,6 +203,7 @@ private:
     bool _MoveNextTo(float speed);
     Ref<RootData> _PickHop() const;
     void _LeaveTourSight();
+    std::vector<Ref<RootData>> _WayOutOfTourSight() const;
     bool _SetMove(int toGridX, int toGridY, bool toDir, float speed);
     void _OnHopEnd(float speed);
 
@@ -243,6 +244,8 @@ private:
     Ref<Job> _hop;
     int _moveLoopCount = 0;
     int _tourSightFrames = 0;
+    // The hops still to go on a way out of the tour's sight, the next first.
+    std::vector<Ref<RootData>> _wayOut;
 };
 
 }  // namespace MrlApp::Scenes::Farm

@@ -49,6 +49,7 @@ void PartsItem::_UpdateShown() {
 
 void PartsItem::_ResetAnimation() {
     StopMove();
+    _wayOut.clear();
     _animLoopCount = _animWaitCount = _moveLoopCount = 0;
     _acnimEndAction = nullptr;
     if (_hObject) _hObject->RemoveCallbackPlayComplete();
@@ -280,6 +281,17 @@ PartsItem::AnimationInfo PartsItem::_ChooseForChange() {
 bool PartsItem::_MoveNextTo(float speed) {
     // The end of a change puts the item back on its record's cell.
     if (IsBusy() || _hObject->IsChanging) return false;
+    if (!_wayOut.empty()) {
+        const auto next = _wayOut.front();
+        _wayOut.erase(_wayOut.begin());
+        // What has come into its way since leaves it where it is, to look again.
+        const auto free = _farmMgr->FarmMap->SearchRootNextGrid(*this);
+        const bool isFree = std::ranges::any_of(free, [&](const Ref<RootData>& step) {
+            return step->GridX == next->GridX && step->GridY == next->GridY && step->Flip == next->Flip;
+        });
+        if (!isFree) _wayOut.clear();
+        return isFree && _SetMove(next->GridX, next->GridY, next->Flip, speed);
+    }
     const auto step = _PickHop();
     return step && _SetMove(step->GridX, step->GridY, step->Flip, speed);
 }
@@ -302,10 +314,17 @@ Ref<RootData> PartsItem::_PickHop() const {
             return area;
         };
         const float now = covered(_gridX, _gridY, _flip);
-        std::erase_if(steps, [&](const Ref<RootData>& step) {
-            const float there = covered(step->GridX, step->GridY, step->Flip);
-            return there > 0 && there >= now;
-        });
+        std::vector<float> areas;
+        for (const auto& step : steps) areas.push_back(covered(step->GridX, step->GridY, step->Flip));
+        // Out of it by the shortest way, as she walks on towards it: of the hops that lead out further, those that
+        // leave least in it.
+        const float least = areas.empty() ? 0 : std::ranges::min(areas);
+        std::vector<Ref<RootData>> kept;
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            const float there = areas[index];
+            if (there == 0 || (there < now && there == least)) kept.push_back(steps[index]);
+        }
+        steps = std::move(kept);
     }
     if (steps.empty()) return nullptr;
     return steps.at(Random::Range(0, CountOf(steps)));
@@ -336,12 +355,60 @@ void PartsItem::_LeaveTourSight() {
     if (walk == nodes.end()) return;
     const Rect box = items.FigureAt(*this, _gridX, _gridY, _flip);
     if (std::ranges::none_of(sight, [&box](const Rect& kept) { return box.Overlaps(kept); })) return;
-    const auto step = _PickHop();
-    if (!step) return;
+    auto way = std::vector<Ref<RootData>>();
+    if (const auto step = _PickHop()) {
+        way.push_back(step);
+    } else {
+        way = _WayOutOfTourSight();
+    }
+    if (way.empty()) return;
     _ClearAnimation();
-    _moveLoopCount = 1;
-    if (_SetMove(step->GridX, step->GridY, step->Flip, walk->speed)) return _Play(NameOf(walk->anm), true);
+    _moveLoopCount = CountOf(way);
+    const auto first = way.front();
+    _wayOut.assign(way.begin() + 1, way.end());
+    if (_SetMove(first->GridX, first->GridY, first->Flip, walk->speed)) return _Play(NameOf(walk->anm), true);
+    _wayOut.clear();
     StartIdleAnimation(false);
+}
+
+// Where every hop leads further in, as in a corner beside her, the fewest hops to a cell clear of the sight: the dog
+// stood boxed in behind her arm, and she walked off to water with it at her side.
+std::vector<Ref<RootData>> PartsItem::_WayOutOfTourSight() const {
+    constexpr int MaxHops = 8;
+    const auto& items = *_farmMgr->FarmItems;
+    const auto sight = items.TourSight(*this);
+    const auto isClear = [&](const RootData& cell) {
+        const Rect box = items.FigureAt(*this, cell.GridX, cell.GridY, cell.Flip);
+        return std::ranges::none_of(sight, [&box](const Rect& kept) { return box.Overlaps(kept); });
+    };
+    struct Reached {
+        Ref<RootData> cell;
+        int from;
+    };
+    std::vector<Reached> reached{{Make<RootData>(_gridX, _gridY, _flip), -1}};
+    const auto isSeen = [&](const RootData& cell) {
+        return std::ranges::any_of(reached, [&](const Reached& one) {
+            return one.cell->GridX == cell.GridX && one.cell->GridY == cell.GridY && one.cell->Flip == cell.Flip;
+        });
+    };
+    std::size_t ring = 0;
+    for (int hops = 0; hops < MaxHops; ++hops) {
+        const std::size_t ringEnd = reached.size();
+        for (; ring < ringEnd; ++ring) {
+            const Ref<RootData> from = reached[ring].cell;
+            for (const auto& step :
+                 _farmMgr->FarmMap->SearchRootNextGrid(*this, from->GridX, from->GridY, from->Flip)) {
+                if (isSeen(*step)) continue;
+                reached.push_back({step, static_cast<int>(ring)});
+                if (!isClear(*step)) continue;
+                std::vector<Ref<RootData>> way;
+                for (int at = CountOf(reached) - 1; at > 0; at = reached[at].from) way.push_back(reached[at].cell);
+                std::ranges::reverse(way);
+                return way;
+            }
+        }
+    }
+    return {};
 }
 
 bool PartsItem::_SetMove(int toGridX, int toGridY, bool toDir, float speed) {

@@ -74,8 +74,9 @@ public:
     Ref<RootList> SearchRoot(const IItemBase& item, int gridX, int gridY, bool isCheckGoal);
     // Through what stands in the way. Where the ground does not connect, the route begins on the far side. Else null.
     Ref<RootList> SearchRootEx(const IItemBase& item, int gridX, int gridY);
-    // The free cells along the axes next to the item.
+    // The free cells along the axes next to the item; or next to that cell, as the item would stand there.
     std::vector<Ref<RootData>> SearchRootNextGrid(const IItemBase& item) const;
+    std::vector<Ref<RootData>> SearchRootNextGrid(const IItemBase& item, int gridX, int gridY, bool flip) const;
     // How much of the avatar would be hidden on that cell by what is drawn in front of her there.
     using HiddenAt = std::function<int(int gridX, int gridY)>;
     // Where the avatar stands to work on the target. With isErrorEnable, the target's own cell if there is no other.

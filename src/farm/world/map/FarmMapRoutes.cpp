@@ -171,8 +171,12 @@ void FarmMap::_SearchRootExCheckArea(int areaX, int areaY, int spotAttr, std::ve
 }
 
 std::vector<Ref<RootData>> FarmMap::SearchRootNextGrid(const IItemBase& item) const {
+    return SearchRootNextGrid(item, item.GetGridX(), item.GetGridY(), item.IsFlip());
+}
+
+std::vector<Ref<RootData>> FarmMap::SearchRootNextGrid(const IItemBase& item, int gridX, int gridY, bool flip) const {
     const Walker walker(*this, item, Walker::Obstacles::Block);
-    const RootInfo here{.GridX = item.GetGridX(), .GridY = item.GetGridY(), .Flip = item.IsFlip()};
+    const RootInfo here{.GridX = gridX, .GridY = gridY, .Flip = flip};
     std::vector<Ref<RootData>> steps;
     for (const Direction& direction : std::span(Directions).first(AxisDirectionCount)) {
         if (const auto step = walker.Step(here, direction, true))
