@@ -30,9 +30,9 @@ bool MayUse(const Ref<FarmItem>& master, const Ref<UserFarmItem>& owned) {
 // Room is paid for on the Chick House's and the lodge's own Expand, so Use points there.
 bool IsSpentOnRoom(const Ref<FarmItem>& master) {
     const auto functions = GameManager::MasterData->FarmItemFunctions->GetItem(master->Info.farmItemFunctionId);
-    return functions && Utility::HasFunctionType(*functions, {FunctionType::ExteriorExpand,
-                                                              FunctionType::ExteriorExpandItemUse,
-                                                              FunctionType::OtomoStoreExpand});
+    return functions &&
+           Utility::HasFunctionType(*functions, {FunctionType::ExteriorExpand, FunctionType::ExteriorExpandItemUse,
+                                                 FunctionType::OtomoStoreExpand});
 }
 
 }  // namespace
