@@ -158,6 +158,10 @@ Routine MyHomeContentAvatar::_OnAllStrip() {
     outfit.Strip();
     co_await UpdateAvatar();
     _RefreshPages();
+    // The plain look is one for everyone, so a girl comes out in the tousled hair and shorts: say what happened and
+    // the way back, where she changed without a word.
+    UI::UICommonMessage::Create(Localize("みんな同じ基本の見た目にしました。「元に戻す」で前の見た目に戻せます。"), {},
+                                UISortOrder::MessageOnModal);
 }
 
 Routine MyHomeContentAvatar::_OnFlip() {
