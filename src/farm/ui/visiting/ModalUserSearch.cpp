@@ -251,7 +251,13 @@ Routine ModalUserSearch::_OnCardamon(std::any) {
 }
 
 void ModalUserSearch::_Visit(const std::string& memberId) {
-    if (memberId == GameManager::UserData->OwnerProf->memberId) return;
+    // One's own card leads nowhere, and says so: the tap had gone unanswered.
+    if (memberId == GameManager::UserData->OwnerProf->memberId) {
+        Parts::UI::UICommonMessage::Create(
+            GameManager::GameText->GetText(TextLabel::FILE_VISIT, TextLabel::VISIT_MYSELF_CARD), {},
+            _sceneArg->SortOrder + 2);
+        return;
+    }
     GameManager::MoveOtherFarm(memberId);
     _SceneDelete();
 }
