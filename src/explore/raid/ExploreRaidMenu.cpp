@@ -361,9 +361,11 @@ void ExploreRaidMenu::SayBpShort(int useBpIdx) {
     if (!CheckBtnActive() || useBpIdx < 0 || useBpIdx >= CountOf(battleUseBp)) return;
     GameManager::PlaySE(MrlSE::se0003);
     const std::string text = Strings::Replace(
-        Strings::Replace(Strings::Replace(Localize("#name#には#num#BP必要です（今は#max#BP）。\nBPは時間で回復し、アイテムでも増やせます。"),
-                                          "#name#", GetGameText(btnBPTextNum[useBpIdx])),
-                         "#num#", std::to_string(battleUseBp[useBpIdx])),
+        Strings::Replace(
+            Strings::Replace(
+                Localize("#name#には#num#BP必要です（今は#max#BP）。\nBPは時間で回復し、アイテムでも増やせます。"),
+                "#name#", GetGameText(btnBPTextNum[useBpIdx])),
+            "#num#", std::to_string(battleUseBp[useBpIdx])),
         "#max#", std::to_string(GameManager::UserData->Profile->BpCur()));
     Parts::UI::UICommonMessage::Create(text, {}, GetNextSortOrder());
 }
