@@ -36,6 +36,7 @@
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectItem.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/base/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -345,6 +346,7 @@ void FarmItems::Update() {
 void FarmItems::LateUpdate() {
     _KeepMarksBehindMyAvatar();
     _KeepAnimalMarksApart();
+    _NoteSeenMarks();
 }
 
 namespace {
@@ -490,6 +492,12 @@ constexpr int MarkReach = 5;
 constexpr float BehindHer = 0.1f;
 // How far, in world units, a mark moved aside off her stands from what she shows.
 constexpr float AsideGap = 6;
+// A mark that stood still so long was seen there, and answers there so long after it left: the player's next tap,
+// aimed from what he saw, comes a second or two after her walk took a mark moved off her home, or moved the view.
+constexpr std::int64_t MarkSeenFrames = Time::FramesPerSecond * 3 / 10;
+constexpr std::int64_t MarkAnswersFrames = Time::FramesPerSecond * 3;
+// How far, in pixels, a mark may sway and still stand in one place.
+constexpr float MarkDrift = 4;
 // How many cells from hers an item's cell may lie and still be drawn across her; the tallest things stand close to
 // their cells.
 constexpr int HideReach = 6;
@@ -549,6 +557,23 @@ std::vector<Rect> FarmItems::AvatarShown(const PartsAvatar& avatar) const {
     std::vector<Rect> shown = ShownFigure(*avatar.Owner());
     std::erase_if(shown,
                   [&](const Rect& picture) { return glm::distance(picture.Center(), avatar.GetPos()) > FarWorld; });
+    return shown;
+}
+
+std::vector<Rect> FarmItems::ItemShown(const PartsItem& item) const { return ShownFigure(*item.Owner()); }
+
+std::vector<Rect> FarmItems::MarksShown() const {
+    std::vector<Rect> shown;
+    for (const auto& item : _listItem) {
+        const auto object = item && item->IsValid() ? item->GetHObject().As<HObjectFarmItem>() : nullptr;
+        if (!object) continue;
+        for (const auto& mark : object->StateIcons()) {
+            if (!mark || !mark->Owner()->IsActive()) continue;
+            const auto picture = MarkPicture(*mark);
+            if (!picture || !picture->IsEnabled() || picture->color.a <= 0) continue;
+            if (const Rect box = MarkBounds(mark); !box.IsEmpty()) shown.push_back(box);
+        }
+    }
     return shown;
 }
 
@@ -836,6 +861,55 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
     _marksBehind = std::move(behind);
 }
 
+void FarmItems::_NoteSeenMarks() {
+    const std::int64_t frame = Time::Frame();
+    std::erase_if(_seenMarks, [frame](const SeenMark& seen) {
+        return !seen.item || !seen.item->IsValid() || !seen.mark || frame - seen.until > MarkAnswersFrames;
+    });
+    const auto camera = _farmMgr->FarmCamera->TargetCamera();
+    if (!camera) return;
+    for (const auto& item : _listItem) {
+        if (!item || !item->IsValid()) continue;
+        const auto drawn = item->GetHObject().As<HObjectFarmItem>();
+        if (!drawn) continue;
+        for (const auto& mark : drawn->StateIcons()) {
+            if (!mark || !mark->Owner()->IsActive() || !MarkPicture(*mark)) continue;
+            const Rect world = MarkBounds(mark);
+            if (world.IsEmpty()) continue;
+            const Vec2 a = camera->WorldToScreenPoint(world.Min());
+            const Vec2 b = camera->WorldToScreenPoint(world.Max());
+            const Rect onScreen{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+            const auto same = std::ranges::find_if(_seenMarks, [&](const SeenMark& seen) {
+                return seen.mark == mark && seen.until == frame - 1 &&
+                       std::abs(seen.onScreen.x - onScreen.x) < MarkDrift &&
+                       std::abs(seen.onScreen.y - onScreen.y) < MarkDrift;
+            });
+            if (same != _seenMarks.end())
+                same->until = frame;
+            else
+                _seenMarks.push_back({item, mark, onScreen, frame, frame});
+        }
+    }
+    // Only what stood still long enough is kept past its moving on.
+    std::erase_if(_seenMarks, [frame](const SeenMark& seen) {
+        return seen.until < frame && seen.until - seen.since < MarkSeenFrames;
+    });
+}
+
+Handle<IItemBase> FarmItems::MarkSeenAt(Vec2 screenPosition) const {
+    const std::int64_t frame = Time::Frame();
+    for (auto seen = _seenMarks.rbegin(); seen != _seenMarks.rend(); ++seen) {
+        // Still standing there, it answers for itself.
+        if (seen->until >= frame - 1 || seen->until - seen->since < MarkSeenFrames) continue;
+        if (!seen->item || !seen->item->IsValid() || !seen->mark || !seen->mark->Owner()->IsActive()) continue;
+        // Gone from its crop, watered or harvested, it asks for nothing more.
+        const auto drawn = seen->item->GetHObject().As<HObjectFarmItem>();
+        if (!drawn || std::ranges::find(drawn->StateIcons(), seen->mark) == drawn->StateIcons().end()) continue;
+        if (seen->onScreen.Contains(screenPosition)) return seen->item;
+    }
+    return nullptr;
+}
+
 // Hens that stand together in a pen raise their eggs' balloons on one another, so one egg's picture hid the
 // other's. Eggs first, then in the farm's order, so that the same one gives way from frame to frame as they walk past
 // each other, each that lies on one already placed steps sideways, as little as it may while its middle
@@ -992,6 +1066,43 @@ std::vector<Rect> FarmItems::TourSight(const PartsItem& wanderer) const {
     }
     // The seeds that it asks her to set down, wherever she drags them: the dog stood on their squares.
     for (const Rect& preview : PreviewShown()) sight.push_back(preview);
+    return sight;
+}
+
+std::vector<Rect> FarmItems::VisitorSight(const PartsItem& wanderer, int gridX, int gridY, bool flip) const {
+    if (_farmMgr->IsMyFarm() || !_myAvatar || !_myAvatar->IsValid()) return {};
+    const PartsAvatar& visitor = *_myAvatar;
+    const Rect shown = ShownBox(*visitor.Owner(), visitor.GetPos());
+    if (shown.IsEmpty()) return {};
+    const Footprint cells = Footprint::Of(gridX, gridY, flip, wanderer.GetSizeW(), wanderer.GetSizeH());
+    DepthKey there = DepthKey::Of(wanderer, 0);
+    there.x0 = static_cast<std::int16_t>(cells.x);
+    there.y0 = static_cast<std::int16_t>(cells.y);
+    there.x1 = static_cast<std::int16_t>(cells.x + cells.w);
+    there.y1 = static_cast<std::int16_t>(cells.y + cells.h);
+    const bool isHere = gridX == wanderer.GetGridX() && gridY == wanderer.GetGridY() && flip == wanderer.IsFlip();
+    const bool isDrawnInFront = isHere && wanderer.GetHObject() && visitor.GetHObject() &&
+                                wanderer.GetHObject()->Depth() < visitor.GetHObject()->Depth();
+    // Behind him it only peeks round him, as whatever stands behind does. Where it stands now, the drawing's order
+    // counts too: it may still stand in front of him as it was drawn before his last step.
+    std::vector<Rect> sight;
+    const auto keepOff = [&](int hisX, int hisY, const Rect& box, bool isNow) {
+        DepthKey his = DepthKey::Of(visitor, 0);
+        his.x1 = static_cast<std::int16_t>(hisX + his.x1 - his.x0);
+        his.y1 = static_cast<std::int16_t>(hisY + his.y1 - his.y0);
+        his.x0 = static_cast<std::int16_t>(hisX);
+        his.y0 = static_cast<std::int16_t>(hisY);
+        if ((isNow && isDrawnInFront) || DepthSort::Compare(there, his) < 0) sight.push_back(box);
+    };
+    keepOff(visitor.GetGridX(), visitor.GetGridY(), shown, true);
+    // And where he is walking to: it stepped out of his way onto the cell in front of where he stopped.
+    if (const auto goal = visitor.GetMoveGoalData();
+        goal && (goal->GridX != visitor.GetGridX() || goal->GridY != visitor.GetGridY())) {
+        const Vec2 shift = FarmTools::GridToPosItem(goal->GridX, goal->GridY, visitor.GetSizeW(), visitor.GetSizeH(),
+                                                    visitor.IsFlip()) -
+                           visitor.GetPos();
+        keepOff(goal->GridX, goal->GridY, {shown.x + shift.x, shown.y + shift.y, shown.width, shown.height}, false);
+    }
     return sight;
 }
 

@@ -15,7 +15,8 @@ class SpriteRenderer;
 
 namespace MrlApp::Parts {
 class HObject;
-}
+class HObjectIcon;
+}  // namespace MrlApp::Parts
 
 namespace MrlApp::Scenes::Farm {
 
@@ -90,6 +91,11 @@ public:
     // ---- Touches. True when the gesture was taken.
 
     bool OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY);
+    // The item whose mark stood still at that point of the screen long enough to be seen, and left it a moment ago,
+    // stepping back onto its crop as she walked away from it or gliding on with the view: a player's next tap aims
+    // at where he saw it.
+    Handle<IItemBase> MarkSeenAt(Vec2 screenPosition) const;
+    void ForgetSeenMarks() { _seenMarks.clear(); }
     void OnLongPressed(const Handle<IItemBase>& item);
     bool OnTransformStarted(const Handle<IItemBase>& iitem);
     bool SetTransformed(Vec2 deltaPosition, float deltaScale);
@@ -174,6 +180,11 @@ public:
     std::vector<Rect> MyAvatarShown() const;
     // As MyAvatarShown, for any avatar, less the pictures that its rig has put aside.
     std::vector<Rect> AvatarShown(const PartsAvatar& avatar) const;
+    // Where an item's figure shows in the world, a box for each of its pictures less its blank margins.
+    std::vector<Rect> ItemShown(const PartsItem& item) const;
+    // Where the farm's marks that show now lie in the world (a field's water drops, a crop's sign, an egg), a box
+    // for each.
+    std::vector<Rect> MarksShown() const;
     // How much of her would be hidden on that cell, by so many points of her pictures that something drawn in front
     // of her there would show over.
     int MyAvatarHiddenAt(int gridX, int gridY);
@@ -202,6 +213,9 @@ public:
     // boxes), her figure and the way she walks, and a placing's preview: their boxes in the world; empty while no tour
     // runs, and without the frame for the framed item itself.
     std::vector<Rect> TourSight(const PartsItem& wanderer) const;
+    // On a visit, the visitor's figure, where the wanderer on that cell would be drawn in front of it; empty where it
+    // would be drawn behind, and on the player's own farm.
+    std::vector<Rect> VisitorSight(const PartsItem& wanderer, int gridX, int gridY, bool flip) const;
     // The box in the world of what the item shows, its marks and gauge with it, were it standing on that cell so.
     Rect FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const;
     // For the farm's first moments, until the player moves the view: where the field nearest her lies under the
@@ -343,6 +357,16 @@ private:
         Vec3 local;
     };
     std::vector<MarkAside> _marksAside;
+    // Where on the screen a mark stood still, from which frame until which.
+    struct SeenMark {
+        Handle<PartsItem> item;
+        Handle<HObjectIcon> mark;
+        Rect onScreen;
+        std::int64_t since = 0;
+        std::int64_t until = 0;
+    };
+    std::vector<SeenMark> _seenMarks;
+    void _NoteSeenMarks();
     // The pictures of a companion's gauge hidden behind her, where they peeked round her.
     std::vector<Handle<Platform::SpriteRenderer>> _gaugesHidden;
     // The items by the asset id that the grid's cells name; made again once the items have changed.
