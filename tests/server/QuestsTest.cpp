@@ -120,7 +120,7 @@ TEST_F(StandInQuests, AQuestsRewardLevelsTheFarmAndItsNoticeTellsWhatWentOnSale)
     EXPECT_EQ(NoticesOf(*cleared, NoticeType::PostItemNum), std::vector<std::string>{"13"});
     const auto told = FirstWhere(cleared->notices, [](const Notice& n) { return n.type == NoticeType::LevelUp; });
     ASSERT_TRUE(told);
-    EXPECT_THAT(told->text, testing::StartsWith("A gift for the new level waits in your post box: Biscuit x2\n"));
+    EXPECT_THAT(told->text, testing::StartsWith("A gift for the new level waits in your post box: Biscuit x2.\n"));
     EXPECT_EQ(Control("stock 901"), biscuits);
 
     const auto notices =

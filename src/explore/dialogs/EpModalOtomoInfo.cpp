@@ -258,6 +258,9 @@ void EpModalOtomoInfo::SetStates() {
         AddImgTouch(icon, buffKey + row, Bind(this, &EpModalOtomoInfo::IconPushFunc));
     }
     const Handle<SceneObject> bad = GetGameObject(PartsStateImg[iconBad], block);
+    const bool named = _badStatus >= 1 && _badStatus < static_cast<int>(stateName.size());
+    SetActiveObject(PartsBadName, named, block);
+    if (named) SetTextMesh(PartsBadName, Manager().GetGameText(stateName[_badStatus]), block);
     if (_badStatus < 1) {
         SetActiveObject(bad, false);
         SetTextMesh(PartsStateText[iconBad], std::string(), bad);

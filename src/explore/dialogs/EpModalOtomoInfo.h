@@ -60,6 +60,7 @@ public:
     static constexpr std::array<const char*, 4> PartsStateImg{"state01", "state02", "state03", "state04"};
     static constexpr std::array<const char*, 4> PartsStateText{"TX_state01_num", "TX_state02_num", "TX_state03_num",
                                                                "TX_state04_num"};
+    static constexpr auto PartsBadName = "TX_state04_name";
     // The state slots of the revive and of the bad state.
     static constexpr int iconRev = 0, iconBad = 3;
     static constexpr auto TouchObjName = "Window";

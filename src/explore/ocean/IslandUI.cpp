@@ -400,8 +400,10 @@ void IslandUI::_SetOceanPanel() {
     // A chart held for another sea is no chart for this one, and a sea with nothing left wants none. Without a chart
     // it still reads as the search, so that the player sees how islands are found and what it waits for.
     const char* offMain = ocean->is_complete ? "全ての島を発見しました" : "探す";
-    const char* offSub = ocean->is_complete   ? "もう探す島はありません"
-                         : _HoldsOtherChart() ? "この海には別の海図が必要です"
+    // The raid sea's one island is found from the start: what is left there is to sail for its boss, not nothing.
+    const char* offSub = ocean->is_complete && master->type == OceanType::Raid ? "島をタップしてボスを探しに行こう"
+                         : ocean->is_complete                                  ? "もう探す島はありません"
+                         : _HoldsOtherChart()                                  ? "この海には別の海図が必要です"
                                               : "海図が必要です（マーケットで買えます）";
     SetTextMesh("TX_offMain", Localize(offMain), OceanPanel);
     SetTextMesh("TX_offSub", Localize(offSub), OceanPanel);

@@ -1,5 +1,6 @@
 #include "explore/raid/ExploreRaidMenu.h"
 
+#include "common/Localize.h"
 #include "common/loader/LoadOperation.h"
 #include "core/GameManager.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -132,6 +133,9 @@ void ExploreRaidMenu::InitRaidMenu() {
     menu->SetBtnObject(command, command ? command->GetComponent<Animator>() : nullptr);
     for (int i = 0; i < CountOf(btnOffList); ++i)
         menu->obj_btn_off.push_back(GetGameObject(btnOffList[i], btnNameList[i], Below(command)));
+    // The cover takes a short power's touches; it answers them rather than swallowing them.
+    for (int i = 0; i < CountOf(btnOffList); ++i)
+        SetPushButon(btnOffList[i], Bind(this, &ExploreRaidMenu::SayBpShort), i, Below(command));
     SetRaidBtnAnim(!isFromList);
     SetActive(menu->pushEffTop, false);
 
@@ -335,7 +339,8 @@ void ExploreRaidMenu::BtnFuncRaidInfo() {
 }
 
 void ExploreRaidMenu::BtnFuncAtk(int useBpIdx) {
-    if (!CheckBtnActive() || !CheckUseBp(useBpIdx)) return;
+    if (!CheckBtnActive()) return;
+    if (!CheckUseBp(useBpIdx)) return SayBpShort(useBpIdx);
     // A party left empty at sea (a start's reply that brought nobody) is refused as the lobby refuses one, rather than
     // spending BP on a fight that the screen shows nobody in.
     if (!HasParty()) {
@@ -349,6 +354,20 @@ void ExploreRaidMenu::BtnFuncAtk(int useBpIdx) {
     _expEvMgr->RaidFunc_SetRaidStart(useBpIdx);
     SetRaidBtnAnim(false);
     if (_expEvMgr->ExploreMenuMgr()) _expEvMgr->ExploreMenuMgr()->SetActiveMenuCommand(true);
+}
+
+// A greyed power answers its tap: what it costs, what is held and where more comes from, so the cover is not silent.
+void ExploreRaidMenu::SayBpShort(int useBpIdx) {
+    if (!CheckBtnActive() || useBpIdx < 0 || useBpIdx >= CountOf(battleUseBp)) return;
+    GameManager::PlaySE(MrlSE::se0003);
+    const std::string text = Strings::Replace(
+        Strings::Replace(
+            Strings::Replace(
+                Localize("#name#には#num#BP必要です（今は#max#BP）。\nBPは時間で回復し、アイテムでも増やせます。"),
+                "#name#", GetGameText(btnBPTextNum[useBpIdx])),
+            "#num#", std::to_string(battleUseBp[useBpIdx])),
+        "#max#", std::to_string(GameManager::UserData->Profile->BpCur()));
+    Parts::UI::UICommonMessage::Create(text, {}, GetNextSortOrder());
 }
 
 void ExploreRaidMenu::BtnFuncItem() {

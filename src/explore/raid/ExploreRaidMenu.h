@@ -107,6 +107,7 @@ public:
     void SetAttackBtnOff();
     void BtnFuncRaidInfo();
     void BtnFuncAtk(int useBpIdx);
+    void SayBpShort(int useBpIdx);
     bool HasParty() const;
     void BtnFuncItem();
     void BtnFuncItem_BpGauge(int type);

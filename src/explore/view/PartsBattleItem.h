@@ -96,6 +96,9 @@ public:
         int SpGaugeCnt = 0;
         Handle<SceneObject> objFrame;
         Handle<SceneObject> fukidasi;
+        // The ready star, and where it stands while no bubble shows: a bubble lifts it clear of its end.
+        Handle<SceneObject> spMark;
+        Vec3 spMarkAt{};
         std::vector<Handle<SceneObject>> obj_parm;
         std::vector<Handle<SceneObject>> obj_buf;
         std::vector<Handle<SceneObject>> obj_bufTop;
@@ -128,7 +131,8 @@ public:
     static constexpr std::array<const char*, 8> PartsStatusIcon{
         "IMG_state_04_1", "IMG_state_04_4", "IMG_state_04_2", "IMG_state_04_3", "IMG_state_04_5", "IMG_state_04_6", "",
         "IMG_state_04_7"};
-    static constexpr auto PartsStatusBG = "state";
+    static constexpr auto PartsStatusBG = "state", PartsSpMark = "SpMark";
+    static constexpr float SpMarkLift = 34;
     static constexpr auto PartsSkillName = "skillnameBalloon";
     static constexpr auto TextSkillName = "TX_skillname";
 
@@ -250,6 +254,8 @@ public:
     void SetCharIconSpAnim();
     void UpdateFormChangeButton();
     void SetStatusIcon(int statusNo, bool flg, const std::vector<Handle<SceneObject>>& iconList);
+    void ShowStatusBubble(bool on);
+    void PlaceSpMark();
     void UpdateStatusIcon();
     void CheckBuffIcon();
     void UpdateParamIcon_fromAttackData(int upDown, int type);

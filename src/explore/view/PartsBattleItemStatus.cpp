@@ -131,6 +131,8 @@ Ref<PartsBattleItem::CharIconObject> PartsBattleItem::CreateIconData(const Ref<U
     }
     icon->fukidasi = root->Find(PartsStatusBG);
     SetShown(icon->fukidasi, false);
+    icon->spMark = root->Find(PartsSpMark);
+    if (icon->spMark) icon->spMarkAt = icon->spMark->LocalPosition();
     icon->formChangeBtn = Make<UIFormChange>();
     if (isOtomo)
         icon->formChangeBtn->Setup(root, no);
@@ -323,7 +325,7 @@ void PartsBattleItem::UpdateStatusIcon() {
     CheckBuffIcon();
     bool anyBuff = false;
     for (const auto& mark : icon.obj_buf) anyBuff = anyBuff || (mark && mark->IsActiveSelf());
-    SetShown(icon.fukidasi, anyCondition || anyBuff);
+    ShowStatusBubble(anyCondition || anyBuff);
 }
 
 void PartsBattleItem::CheckBuffIcon() {
@@ -345,9 +347,25 @@ void PartsBattleItem::CheckBuffIcon() {
     const bool anyBuff = std::ranges::any_of(flags, [](bool flag) { return flag; });
     const int condition = ToInt(unit->Condition->condition);
     if (anyBuff)
-        SetShown(icon.fukidasi, true);
+        ShowStatusBubble(true);
     else
-        SetShown(icon.fukidasi, icon.obj_badstTop && icon.obj_badstTop->IsActiveSelf() && condition >= 2);
+        ShowStatusBubble(icon.obj_badstTop && icon.obj_badstTop->IsActiveSelf() && condition >= 2);
+}
+
+// The bubble spans the card's top, where the ready star stands: with a bubble the star stands on its end, above it,
+// not half under it.
+void PartsBattleItem::ShowStatusBubble(bool on) {
+    if (!MenuIcon) return;
+    auto& icon = *MenuIcon;
+    SetShown(icon.fukidasi, on);
+    PlaceSpMark();
+}
+
+void PartsBattleItem::PlaceSpMark() {
+    if (!MenuIcon || !MenuIcon->spMark) return;
+    Vec3 at = MenuIcon->spMarkAt;
+    if (MenuIcon->fukidasi && MenuIcon->fukidasi->IsActiveSelf()) at.y += SpMarkLift;
+    MenuIcon->spMark->SetLocalPosition(at);
 }
 
 void PartsBattleItem::UpdateParamIcon_fromAttackData(int upDown, int type) {
@@ -373,6 +391,7 @@ void PartsBattleItem::UpdateBuffIcon_fromAttackData(int type) {
     SetStatusIcon(index, true, MenuIcon->obj_buf);
     SetStatusIcon(index, true, MenuIcon->obj_bufTop);
     SetStatusIcon(0, true, {MenuIcon->fukidasi});
+    PlaceSpMark();
 }
 
 void PartsBattleItem::UpdateDebuffIcon_fromAttackData(int type) {
@@ -381,6 +400,7 @@ void PartsBattleItem::UpdateDebuffIcon_fromAttackData(int type) {
     SetStatusIcon(0, true, {MenuIcon->obj_badstTop});
     // The fallen mark lies over the picture: the bubble would show empty.
     if (type > 1) SetStatusIcon(0, true, {MenuIcon->fukidasi});
+    PlaceSpMark();
 }
 
 }  // namespace MrlApp::Scenes::Explore

@@ -207,6 +207,19 @@ Rect FarmCamera::ClearOfBars(float footUnits) {
     return Rect::Between({CameraMin.x, CameraMin.y + WorldUnits(footUnits)}, {CameraMax.x, _ClearTop()});
 }
 
+FarmCamera::ViewAt FarmCamera::ViewCentredOn(Vec2 position) {
+    _ReadCorners();
+    const Vec2 move = position - Vec2(_targetCamera->Owner()->LocalPosition());
+    Vec2 min = CameraMin + move, max = CameraMax + move;
+    const Vec2 into = _ShiftIntoBackground(min, max);
+    min += into;
+    max += into;
+    const Vec2 perUnit = (max - min) / LayoutUnits();
+    const Vec2 clearMin{min.x + LeftColumnWidth * perUnit.x, min.y + BottomBarHeight * perUnit.y};
+    const Vec2 clearMax{max.x - RightColumnWidth * perUnit.x, max.y - TopBarHeight * perUnit.y};
+    return {Rect::Between(min, max), Rect::Between(clearMin, clearMax)};
+}
+
 float FarmCamera::WorldUnits(float layoutUnits) {
     _ReadCorners();
     return (CameraMax.y - CameraMin.y) * layoutUnits / LayoutUnits().y;

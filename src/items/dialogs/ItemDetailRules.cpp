@@ -1,6 +1,9 @@
 #include "items/dialogs/ItemDetailRules.h"
 
+#include "core/GameManager.h"
 #include "data/master/FarmItem.h"
+#include "data/master/GameMasterData.h"
+#include "data/master/ItemFunction.h"
 #include "data/master/ManagePeriod.h"
 #include "data/rules/MasterDataUtility.h"
 #include "data/rules/Utility.h"
@@ -22,6 +25,14 @@ bool MayUse(const Ref<FarmItem>& master, const Ref<UserFarmItem>& owned) {
     if (owned->IsUseFarmOperation() || !Utility::IsStartedManagePeriod(master->Info.managePeriodId)) return false;
     if (Utility::IsBpItem(master) && !Utility::IsRaidEvent()) return false;
     return !(owned->IsUsable() && Utility::IsItemClicked(master, owned));
+}
+
+// Room is paid for on the Chick House's and the lodge's own Expand, so Use points there.
+bool IsSpentOnRoom(const Ref<FarmItem>& master) {
+    const auto functions = GameManager::MasterData->FarmItemFunctions->GetItem(master->Info.farmItemFunctionId);
+    return functions &&
+           Utility::HasFunctionType(*functions, {FunctionType::ExteriorExpand, FunctionType::ExteriorExpandItemUse,
+                                                 FunctionType::OtomoStoreExpand});
 }
 
 }  // namespace
@@ -60,7 +71,8 @@ std::string ItemDetailRules::WhyNot(ModalItemDetail::ResultType action, ModalIte
             if (isOthers) return "ほかの人のアイテムは使えません。";
             // By the master, as an offer has no owned item behind it.
             if (!MasterDataUtility::IsUsable(master->farmItemId) && !MasterDataUtility::IsUseTo(master->farmItemId))
-                return "このアイテムは使うものではありません。";
+                return IsSpentOnRoom(master) ? "ひよこハウスか預かり所の＋を押して「広げる」で使います。"
+                                             : "このアイテムは使うものではありません。";
             if (MasterDataUtility::IsExistFarmOperation(master->farmItemId, OperationType::Harvest))
                 return "このアイテムは牧場で使います。";
             if (!Utility::IsStartedManagePeriod(master->Info.managePeriodId)) return "このアイテムはまだ使えません。";

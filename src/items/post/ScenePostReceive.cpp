@@ -156,7 +156,9 @@ Routine ScenePost::_ConnectReceiveAll() { return _ConnectReceiveWith(nullptr, tr
 Routine ScenePost::_ConnectReceiveWith(Ref<PostItem> item, bool isAll) {
     if (!isAll && !item && _tmpList.empty()) co_return;
     const std::vector<Ref<PostItem>> chosen = item ? std::vector{item} : _tmpList;
-    HoldNotices(true);
+    // A level the reply brought is told once the box is drawn again, so Farm tapped while it was fetched is kept and
+    // carried out first, where the level-up came over Farm and the tap was dropped.
+    const NoticeHold hold;
     const bool isFilter = _refineData && _refineData->IsRefine();
     const auto action =
         isAll ? Make<ActionUserPostReceive>(std::vector<int>{}, true, 0, _LoadPageNum + 1, _RequestSort(),
@@ -213,15 +215,11 @@ void ScenePost::_RedrawAfterReply() {
 void ScenePost::_ReceiveModalEndAction(Ref<SceneArgument>) {
     if (IsDestroyed()) return;
     Farm::UpdateFarmExtendAreaObjs(false);
-    HoldNotices(false);
     StartTutorial(Tutorial::SceneNo::Post);
     _isModalWait = false;
 }
 
-void ScenePost::_ReceiveErrorEndAction() {
-    Farm::UpdateFarmExtendAreaObjs(false);
-    HoldNotices(false);
-}
+void ScenePost::_ReceiveErrorEndAction() { Farm::UpdateFarmExtendAreaObjs(false); }
 
 void ScenePost::_Sell() {
     ModalSaleCheck::Create({_tmpList.begin(), _tmpList.end()}, _thumbMgr,

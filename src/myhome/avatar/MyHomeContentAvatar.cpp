@@ -23,6 +23,8 @@ namespace {
 using LoadConfig = HObjectAvatar::LoadConfig;
 namespace TutorialAvatar = Tutorial::TutorialAvatar;
 
+std::string PlainWord() { return Localize("みんな同じ基本の見た目にしました。「元に戻す」で前の見た目に戻せます。"); }
+
 }  // namespace
 
 Routine MyHomeContentAvatar::OnContentEnable() {
@@ -158,6 +160,9 @@ Routine MyHomeContentAvatar::_OnAllStrip() {
     outfit.Strip();
     co_await UpdateAvatar();
     _RefreshPages();
+    // The plain look is one for everyone, so a girl comes out in the tousled hair and shorts: say what happened and
+    // the way back, where she changed without a word.
+    UI::UICommonMessage::Create(PlainWord(), {}, UISortOrder::MessageOnModal);
 }
 
 Routine MyHomeContentAvatar::_OnFlip() {
@@ -166,6 +171,8 @@ Routine MyHomeContentAvatar::_OnFlip() {
 }
 
 Routine MyHomeContentAvatar::_OnRestore() {
+    // Plain's word speaks of Undo, which is done now.
+    UI::UICommonMessage::Withdraw(PlainWord());
     outfit.AvatarConfig = Make<LoadConfig>(*_avatarFirst);
     co_await UpdateAvatar();
     IsModify = false;

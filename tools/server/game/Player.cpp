@@ -30,7 +30,7 @@ std::string NewOffersText(int level) {
             names.push_back(Strings::Replace(ItemMaster(offer->farmItemId).Info.CommonName(), " ", "\u00A0"));
         }
     }
-    return names.empty() ? "" : "Now on sale: " + Strings::Join(names, ", ");
+    return names.empty() ? "" : "Now on sale: " + Strings::Join(names, ", ") + ".";
 }
 
 // The level's gifts wait in the post box, which shows what the stand-in holds whenever it opens: a reply that levels
@@ -40,7 +40,8 @@ std::string GiftsText(int level) {
     for (const auto& reward : LevelMaster(level).GetFarmItems) {
         gifts.push_back(fmt::format("{} x{}", ItemMaster(reward->value).Info.CommonName(), reward->quantity));
     }
-    return gifts.empty() ? "" : "A gift for the new level waits in your post box: " + Strings::Join(gifts, ", ");
+    // Each line ends in a full stop, as the lines of room below it do.
+    return gifts.empty() ? "" : "A gift for the new level waits in your post box: " + Strings::Join(gifts, ", ") + ".";
 }
 
 // A level's new AP maximum and room, which nothing else on the screen tells: the AP gauge, the warehouse's count and

@@ -1165,6 +1165,57 @@ Rect FarmItems::_FieldOf(const Handle<PartsItem>& first) const {
     return box;
 }
 
+std::vector<Rect> FarmItems::_CropBoxes() const {
+    std::vector<Rect> boxes;
+    for (const auto& item : _listItem) {
+        if (!item || !item->IsValid() || !IsCrop(*item)) continue;
+        if (const Rect box = FigureBox(*item->Owner()); !box.IsEmpty()) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+int FarmItems::_UnderFrameAt(const PartsAvatar& avatar, PositionInt16 cell, const std::vector<Rect>& crops,
+                             const Rect& her) {
+    const Vec2 there = FarmTools::GridToPosItem(cell.x, cell.y, avatar.GetSizeW(), avatar.GetSizeH(), avatar.IsFlip());
+    const auto view = _farmMgr->FarmCamera->ViewCentredOn(there);
+    const auto isCut = [&](const Rect& box) {
+        return box.Overlaps(view.whole) && (box.x < view.clear.x || box.y < view.clear.y ||
+                                            box.Max().x > view.clear.Max().x || box.Max().y > view.clear.Max().y);
+    };
+    const int cut = static_cast<int>(std::ranges::count_if(crops, isCut));
+    return her.IsEmpty() || !isCut({her.x + there.x, her.y + there.y, her.width, her.height}) ? cut : cut + 1;
+}
+
+int FarmItems::_ThingsAcrossAt(PositionInt16 cell) {
+    if (!_myAvatar || !_myAvatar->IsValid()) return 0;
+    DepthKey her = DepthKey::Of(*_myAvatar, 0);
+    her.x1 = static_cast<std::int16_t>(cell.x + her.x1 - her.x0);
+    her.y1 = static_cast<std::int16_t>(cell.y + her.y1 - her.y0);
+    her.x0 = cell.x;
+    her.y0 = cell.y;
+    const Vec2 here = _myAvatar->GetPos();
+    const Vec2 shift =
+        FarmTools::GridToPosItem(cell.x, cell.y, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
+        here;
+    std::vector<Rect> figure;
+    for (const Rect& picture : ShownFigure(*_myAvatar->Owner())) {
+        if (glm::distance(picture.Center(), here) <= FarWorld)
+            figure.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
+    }
+    int across = 0;
+    for (const auto& item : _ItemsNear(cell.x, cell.y, HideReach)) {
+        if (item->IsGround()) continue;
+        // In front of her a crop is the field she works in; any other thing whose pictures cross hers stands in her
+        // way, or she in its, a flat picture too: she hid the wheat and the scarecrow's face, its hat lay on her legs.
+        const bool isInFront = DepthSort::Compare(DepthKey::Of(*item, 0), her) < 0;
+        if (isInFront && IsCrop(*item)) continue;
+        const auto pictures = item->Owner()->GetComponentsInChildren<Renderer>();
+        if (std::ranges::any_of(pictures, [&](const auto& picture) { return Crosses(picture->WorldBounds(), figure); }))
+            ++across;
+    }
+    return across;
+}
+
 void FarmItems::_RemoveQueued() {
     for (const auto& item : std::exchange(_listRemoveItem, {})) {
         std::erase(_listItem, item);

@@ -34,6 +34,10 @@ struct AutoSearchResult {
     Error error = Error::None;
 };
 
+// The ground that fences close round: the cells inside the box of each run of fence pieces that meet or nearly
+// meet, as a pen with a gate does. A lone row of fence closes round nothing.
+std::vector<Footprint> PensOf(const std::vector<Handle<PartsItem>>& items);
+
 // Everything that stands on the grid: placed items, the decor of unowned areas, avatars and placement previews.
 class FarmItems : public Object {
 public:
@@ -294,6 +298,14 @@ private:
     // The box of the crops that touch, cell by cell, this one, their marks included; empty for a field too large to
     // be shown whole.
     Rect _FieldOf(const Handle<PartsItem>& crop) const;
+    // Each crop's box in the world, its marks with it.
+    std::vector<Rect> _CropBoxes() const;
+    // How many of those crops, and the avatar (her box `her` about her feet), a view put on her on that cell would
+    // show under the frame or cut by its edge; a crop wholly out of that view counts for nothing.
+    int _UnderFrameAt(const PartsAvatar& avatar, PositionInt16 cell, const std::vector<Rect>& crops, const Rect& her);
+    // How many things standing up she would stand across on that cell: drawn over them, a crop among them, or, but
+    // for a crop, with their pictures over hers.
+    int _ThingsAcrossAt(PositionInt16 cell);
     Routine _SortCoroutine();
 
     void _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
@@ -326,8 +338,13 @@ private:
     // Where it has free land outside `keepOff`, there.
     PositionInt16 _GetAvatarPositionRandom(const std::vector<Footprint>& keepOff = {}) const;
     // A random position as above where nothing drawn in front of the avatar shows across her, or the least hidden
-    // of a few draws.
-    PositionInt16 _GetAvatarPositionInSight(const PartsAvatar& avatar, const std::vector<Footprint>& keepOff);
+    // of a few draws; where the view opens on her, as below.
+    PositionInt16 _GetAvatarPositionInSight(const PartsAvatar& avatar, const std::vector<Footprint>& keepOff,
+                                            bool isViewOnHer);
+    // Where the view will open on her: the cell drawn, or the free one nearest it where, as well, the view shows no
+    // crop under the frame or cut by its edge, nor her, and she stands in front of nothing; or the best looked at.
+    PositionInt16 _GetAvatarPositionInView(const PartsAvatar& avatar, const std::vector<Footprint>& keepOff,
+                                           PositionInt16 drawn);
     PositionInt16 _FirstOwnedCell() const;
     int _GetAvatarPosLandingPlaceIndex() const;
     Ref<RootList> _FindRoute(const PartsAvatar& avatar, int gridX, int gridY, bool isForced) const;

@@ -1,6 +1,7 @@
 // The player's avatar, the owner's, the guests and a sample farm's people.
 
 #include "core/GameManager.h"
+#include "core/Screens.h"
 #include "core/notice/NoticeChecker.h"
 #include "data/VolatilityKey.h"
 #include "data/user/OwnerProfile.h"
@@ -174,8 +175,10 @@ void FarmItems::_DeleteGuest(const Handle<PartsAvatar>& guest) {
 void FarmItems::_InitPositionMyAvatar() {
     if (!_farmMgr->IsMyFarm())
         return PlaceFacingAnyWay(*_myAvatar, AvatarDefaultPos.at(_GetAvatarPosLandingPlaceIndex()));
+    // The view opens on her, but for the tour's first look, which brings the field clear of the frame itself.
     if (!_farmMgr->FarmMap->IsExtendedArea(_myAvatarPos.x, _myAvatarPos.y))
-        _myAvatarPos = _GetAvatarPositionInSight(*_myAvatar, AroundCompanions(_listItem));
+        _myAvatarPos =
+            _GetAvatarPositionInSight(*_myAvatar, AroundCompanions(_listItem), !Registry::Get(Keys::IsFarmTourAhead)());
     PlaceFacingAnyWay(*_myAvatar, _myAvatarPos);
 }
 
@@ -233,7 +236,8 @@ PositionInt16 FarmItems::_GetAvatarPositionRandom(const std::vector<Footprint>& 
     return CellInFrontOf(*_listItem.front());
 }
 
-PositionInt16 FarmItems::_GetAvatarPositionInSight(const PartsAvatar& avatar, const std::vector<Footprint>& keepOff) {
+PositionInt16 FarmItems::_GetAvatarPositionInSight(const PartsAvatar& avatar, const std::vector<Footprint>& keepOff,
+                                                   bool isViewOnHer) {
     // The first draw stands unless something in front hides her there: by the pond the potted sunflowers and the
     // lamp post stood over her skirt and legs, a tulip planter over her shoes.
     PositionInt16 cell = _GetAvatarPositionRandom(keepOff);
@@ -243,6 +247,49 @@ PositionInt16 FarmItems::_GetAvatarPositionInSight(const PartsAvatar& avatar, co
         cell = _GetAvatarPositionRandom(keepOff);
         if (const int there = AvatarHiddenAt(avatar, cell.x, cell.y, PlaceSamples); there < best.second)
             best = {cell, there};
+    }
+    return isViewOnHer ? _GetAvatarPositionInView(avatar, keepOff, best.first) : best.first;
+}
+
+PositionInt16 FarmItems::_GetAvatarPositionInView(const PartsAvatar& avatar, const std::vector<Footprint>& keepOff,
+                                                  PositionInt16 drawn) {
+    // Where the view opens on her, nor where it shows her crops under the frame, nor in front of a thing: after a
+    // restart the plots lay under the Level box and the AP bar, or she hid the wheat she had come back to, or stood
+    // across the pen's fence among the hens. Her own ground beside them has only a cell or two that shows them clear.
+    const std::vector<Rect> crops = _CropBoxes();
+    Rect her;
+    for (const Rect& picture : AvatarShown(avatar)) her = her.IsEmpty() ? picture : her.Union(picture);
+    her.x -= avatar.GetPos().x;
+    her.y -= avatar.GetPos().y;
+    const auto underFrame = [&](PositionInt16 cell) { return _UnderFrameAt(avatar, cell, crops, her); };
+    // With so many cells to choose from, no thing in front grazes her either: the scarecrow's hat lay on her legs.
+    const auto misfit = [&](PositionInt16 cell) {
+        const int hidden = AvatarHiddenAt(avatar, cell.x, cell.y, PlaceSamples);
+        return std::tuple(hidden >= ThingWeight, underFrame(cell), _ThingsAcrossAt(cell), hidden);
+    };
+    auto best = std::pair(drawn, misfit(drawn));
+    const auto isFit = [](const auto& there) {
+        return !std::get<0>(there) && std::get<1>(there) == 0 && std::get<2>(there) == 0;
+    };
+    if (isFit(best.second)) return drawn;
+    // The free cell nearest the one drawn that fits, out of the animals' pens and off the companions.
+    std::vector<PositionInt16> cells = _farmMgr->FarmMap->GetBlanks(_farmMgr->FarmNo());
+    const std::vector<Footprint> pens = PensOf(_listItem);
+    std::erase_if(cells, [&](PositionInt16 there) {
+        const auto holds = [&](const Footprint& ground) { return ground.Contains(there.x, there.y); };
+        return std::ranges::any_of(keepOff, holds) || std::ranges::any_of(pens, holds);
+    });
+    std::ranges::stable_sort(
+        cells, {}, [&](PositionInt16 there) { return FarmTools::CalcCost(there.x, there.y, drawn.x, drawn.y); });
+    // Looking whether something hides her takes the most time: so many looks at most.
+    int looks = 2 * PlaceTries;
+    for (const PositionInt16 there : cells) {
+        if (looks == 0) break;
+        // A cell that shows more under the frame than the best cannot better it, unless something hides her there.
+        if (!std::get<0>(best.second) && underFrame(there) > std::get<1>(best.second)) continue;
+        --looks;
+        if (const auto fit = misfit(there); fit < best.second) best = {there, fit};
+        if (isFit(best.second)) break;
     }
     return best.first;
 }

@@ -103,8 +103,8 @@ bool IsOffHer(const Footprint& cells, const Footprint& rings, const std::vector<
     return std::ranges::none_of(her, [&](const Rect& part) { return part.Overlaps(picture); });
 }
 
-// The ground that fences close round: the cells inside the box of each run of fence pieces that meet or nearly
-// meet, as a pen with a gate does. A lone row of fence closes round nothing.
+}  // namespace
+
 std::vector<Footprint> PensOf(const std::vector<Handle<PartsItem>>& items) {
     std::vector<Footprint> pieces;
     for (const auto& item : items) {
@@ -139,6 +139,8 @@ std::vector<Footprint> PensOf(const std::vector<Handle<PartsItem>>& items) {
     }
     return pens;
 }
+
+namespace {
 
 Rect Union(const std::vector<Rect>& boxes) {
     Rect all;

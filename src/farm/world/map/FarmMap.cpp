@@ -82,6 +82,18 @@ std::optional<PositionInt16> FarmMap::GetBlank(FarmNo farmNo, const std::vector<
     return {};
 }
 
+std::vector<PositionInt16> FarmMap::GetBlanks(FarmNo farmNo) const {
+    std::vector<PositionInt16> blanks;
+    const auto info = GameManager::UserData->GetUserFarmInfo(farmNo, !_farmMgr->IsMyFarm());
+    if (!info) return blanks;
+    for (const int areaNo : info->farmAreas) {
+        if (!_IsAreaNo(areaNo)) continue;
+        const auto cells = _gridList->GetBlankList(_CellsOf(areaNo), AttrLenLand, AttrLand);
+        blanks.insert(blanks.end(), cells.begin(), cells.end());
+    }
+    return blanks;
+}
+
 std::optional<PositionInt16> FarmMap::_GetBlankGrid(int areaNo, const std::vector<Footprint>& keepOff) const {
     if (!_IsAreaNo(areaNo)) return {};
     const auto blanks = _gridList->GetBlankList(_CellsOf(areaNo), AttrLenLand, AttrLand);

@@ -42,6 +42,8 @@ public:
     bool IsExtendedArea(int gridX, int gridY) const;
     // A random cell of free land; of an area's, one outside `keepOff` where it has one.
     std::optional<PositionInt16> GetBlank(FarmNo farmNo, const std::vector<Footprint>& keepOff = {}) const;
+    // Every cell of free land, area by area as the farm's record lists them.
+    std::vector<PositionInt16> GetBlanks(FarmNo farmNo) const;
 
     // ---- Placement
 
