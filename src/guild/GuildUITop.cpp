@@ -59,8 +59,7 @@ void GuildUITop::Create(const Callback<>& actionEnd, int sortOrder, GuildMode mo
     argument->CreatedCallback = created;
     argument->SortOrder = sortOrder;
     argument->StartMode = mode;
-    // The panels fill the screen down to its corner, where the hub's Menu would lie over them: it gives way while
-    // the screen shows, as over alchemy's, and already from the hand-over, where it stood bright alone on the black
+    // The hub's Menu gives way from the hand-over until the panels show, where it stood bright alone on the black
     // while the screen loaded and read the guild.
     Registry::Get(Keys::SetHubMenuActive)(false);
     AddScene<GuildUITop>(argument);
@@ -132,6 +131,8 @@ Routine GuildUITop::OnStart(Ref<SceneArgument> args) {
                                                                       OnOpenHelp();
                                                                   }));
     _canvas->SetActive(true);
+    // The panels end above the corner where the Menu stands: it comes back with them.
+    Registry::Get(Keys::SetHubMenuActive)(true);
     Farm::FarmFadeIn();
     _CreatedCallback.CallIfSet();
 }

@@ -147,12 +147,8 @@ Rect ParticleSystem::LocalBounds() const {
     return worldSpace ? Owner()->WorldTransform().Inverse().Bounds(_reach) : _reach;
 }
 
-void ParticleSystem::Draw(DrawList& list) {
-    if (_particles.empty()) return;
-    list.SetBlend(blend);
-    const Affine space = _ParticleSpace();
-    Texture* texture = sprite ? sprite->texture.Get() : nullptr;
-    const Quad uvs = CornersOf(sprite ? sprite->Uv() : Rect{0, 0, 1, 1});
+template <class Visit>
+void ParticleSystem::_ForEachShown(Visit&& visit) const {
     const float aspect = sprite && sprite->size.x > 0 ? sprite->size.y / sprite->size.x : 1;
     for (const Particle& particle : _particles) {
         const float t = particle.age / particle.life;
@@ -168,8 +164,29 @@ void ParticleSystem::Draw(DrawList& list) {
                            particle.position + Turned({half.x, -half.y}, radians),
                            particle.position + Turned({half.x, half.y}, radians),
                            particle.position + Turned({-half.x, half.y}, radians)};
-        list.AddQuad(texture, space, corners, uvs, tint);
+        visit(corners, tint);
     }
+}
+
+std::vector<Quad> ParticleSystem::DrawnQuads() const {
+    std::vector<Quad> drawn;
+    if (!Owner() || !Owner()->IsActive() || !IsEnabled()) return drawn;
+    const Affine space = _ParticleSpace();
+    _ForEachShown([&](const Quad& corners, const Color&) {
+        Quad world;
+        for (std::size_t i = 0; i < corners.size(); ++i) world[i] = space.Apply(corners[i]);
+        drawn.push_back(world);
+    });
+    return drawn;
+}
+
+void ParticleSystem::Draw(DrawList& list) {
+    if (_particles.empty()) return;
+    list.SetBlend(blend);
+    const Affine space = _ParticleSpace();
+    Texture* texture = sprite ? sprite->texture.Get() : nullptr;
+    const Quad uvs = CornersOf(sprite ? sprite->Uv() : Rect{0, 0, 1, 1});
+    _ForEachShown([&](const Quad& corners, const Color& tint) { list.AddQuad(texture, space, corners, uvs, tint); });
 }
 
 }  // namespace Platform

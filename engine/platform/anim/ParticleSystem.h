@@ -81,6 +81,10 @@ public:
     // Runs on for that many seconds at once, at most 10, in frames of the fixed step.
     void Simulate(float seconds);
 
+    // The corners in the world of each particle as it is drawn now, an unseen one left out: what a look at the
+    // screen measures of the effect, where its bounds reach over every particle's widest turn.
+    std::vector<Quad> DrawnQuads() const;
+
     Rect LocalBounds() const override;
     void Draw(DrawList& list) override;
 
@@ -102,6 +106,10 @@ private:
         float phase = 0;
         Color color;
     };
+
+    // Each particle that shows, with its corners in the space the particles move in and its tint.
+    template <class Visit>
+    void _ForEachShown(Visit&& visit) const;
 
     void _Step();
     void _Advance(float seconds);

@@ -401,6 +401,10 @@ Routine ExploreEventManager::CharIconPushFunc(std::any arg) {
         // A card whose special is not ready would take the tap in silence: the battle's line says what a tap and a
         // hold do, clear of the party's figures.
         SetMenuEventMessage(GetGameText(TextLabel::EPTEXT_CARD_TAP_HINT), 3);
+    } else if (no >= 10 && menu && !menu->CheckMenuUpdateEnd() && menu->CheckBattleCommandInputNow() &&
+               menu->CheckBtnActive()) {
+        // A foe's card takes no tap of its own: it says where the aim is taken and what a hold shows.
+        SetMenuEventMessage(GetGameText(TextLabel::EPTEXT_FOE_CARD_TAP_HINT), 3);
     }
     co_await NextFrame();
 }

@@ -137,7 +137,19 @@ void FarmTouch::_OnTouchedDown() {
     // Bare ground where a mark stood a moment ago is the mark the player aimed at; whatever stands there now, drawn
     // behind the mark as it passed, keeps its own tap.
     _touchedDown = HitTest(position);
+    // A balloon that stood moved aside off her, over a fence say, and went back onto its crop as she walked off,
+    // or one that the view took on as she walked towards the edge, is still the one aimed at; a mark standing there
+    // now answers for itself.
+    if (!_IsOnMark(_farmMgr->FarmCamera->ScreenToWorldPoint(position))) {
+        if (const auto seen = _farmMgr->FarmItems->MarkSeenAt(position)) _touchedDown = seen;
+    }
     if (!_touchedDown) _touchedDown = _MarkJustPassed(position);
+}
+
+bool FarmTouch::_IsOnMark(Vec2 point) const {
+    return std::ranges::any_of(Collider::PickAll(point), [](const auto& collider) {
+        return collider->Owner()->name.starts_with(StateIconPrefix) && collider->Owner()->IsActive();
+    });
 }
 
 void FarmTouch::_OnTapped() {
@@ -171,6 +183,8 @@ void FarmTouch::_OnTransformed() {
     const auto [gridX, gridY] = CellUnder(*_gestureTransform, camera);
     if (_farmMgr->FarmFunction->SetTransformed(deltaScale, gridX, gridY)) return;
     camera.SetTransformed(delta, deltaScale, unitsPerPixel);
+    // The player moved the view himself, and aims from what it shows now.
+    _farmMgr->FarmItems->ForgetSeenMarks();
     _isPanned = _isPanned || deltaScale == 0;
 }
 

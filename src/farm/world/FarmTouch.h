@@ -32,6 +32,8 @@ private:
     void _Listen(Listeners<>& gestureEvent, void (FarmTouch::*handler)());
     // An item whose mark stood under the point in the frames just gone and has walked on with it since.
     Handle<IItemBase> _MarkJustPassed(Vec2 screenPosition) const;
+    // Whether a state mark is drawn at that world point now.
+    bool _IsOnMark(Vec2 point) const;
     void _OnTouchedDown();
     void _OnTapped();
     void _OnLongPressed();

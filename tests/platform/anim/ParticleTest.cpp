@@ -78,6 +78,41 @@ TEST_F(ParticleTest, FallsFadesAndIsDrawnWhereItFlies) {
     EXPECT_EQ(at(50, 88), (Pixel{0, 0, 0, 255}));
 }
 
+// What a look at the screen measures is where each particle is drawn: in the world, with its emitter when it keeps
+// to it, and nothing once it no longer shows.
+TEST_F(ParticleTest, DrawnQuadsAreWhereTheParticlesShow) {
+    const auto system = Add([](ParticleSystem& system) {
+        system.burst = 1;
+        system.rate = 0;
+        system.speed = {0, 0};
+        system.size = {16, 16};
+        system.life = {2, 2};
+        system.worldSpace = false;
+        system.alphaOverLife = {{{0, 1}, {0.5f, 1, Ease::Linear}, {0.75f, 0, Ease::Linear}}};
+    });
+    system->Owner()->SetLocalPosition(Vec2(10, 30));
+    system->Play();
+    const auto box = [&] {
+        const std::vector<Quad> quads = system->DrawnQuads();
+        EXPECT_EQ(quads.size(), 1u);
+        Rect drawn = Rect::Between(quads.at(0)[0], quads.at(0)[0]);
+        for (const Vec2& corner : quads.at(0)) drawn = drawn.Union(Rect::Between(corner, corner));
+        return drawn;
+    };
+    // A paper turned about its upright axis at birth shows narrower than its width.
+    const Rect born = box();
+    EXPECT_EQ(born.Center(), Vec2(10, 30));
+    EXPECT_EQ(born.height, 16);
+    EXPECT_GT(born.width, 0);
+    EXPECT_LE(born.width, 16);
+    EXPECT_EQ(window.Capture().At(60, 20), (Pixel{255, 255, 255, 255}));
+    system->Owner()->SetLocalPosition(Vec2(-20, 0));
+    EXPECT_EQ(box().Center(), Vec2(-20, 0));
+    Step(100);
+    EXPECT_TRUE(system->DrawnQuads().empty());
+    EXPECT_EQ(system->ParticleCount(), 1);
+}
+
 TEST_F(ParticleTest, ASeedGivesTheSameFlightAndTheGamesDiceAreLeftAlone) {
     const auto flight = [](int seed) {
         const auto system = Add([seed](ParticleSystem& system) {

@@ -2,6 +2,7 @@
 
 #include "drive/Touch.h"
 #include "drive/View.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/base/Screen.h"
@@ -1123,6 +1124,69 @@ void PageWhole(Journey& journey, Arguments&) {
     });
 }
 
+// Where the particles of the emitters at or below an object are drawn on the screen, each by the box round its
+// corners as it is turned now: confetti has no rectangle, and an emitter's bounds reach over all the sky it falls in.
+std::vector<Rect> ParticlesOnScreen(const SceneObject& object) {
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    std::vector<Rect> drawn;
+    for (const auto& system : object.GetComponentsInChildren<ParticleSystem>()) {
+        const SceneObject& owner = *system->Owner();
+        const bool isOnCanvas = static_cast<bool>(owner.GetComponentInParent<Canvas>());
+        for (const Quad& corners : system->DrawnQuads()) {
+            Rect world = Rect::Between(corners[0], corners[0]);
+            for (const Vec2& corner : corners) world = world.Union(Rect::Between(corner, corner));
+            const Rect rect = isOnCanvas ? UiQuery::WorldToScreen(owner).Bounds(world) : WorldOnScreen(world, owner);
+            if (!rect.Intersection(screen).IsEmpty()) drawn.push_back(rect);
+        }
+    }
+    return drawn;
+}
+
+// Once the effect draws particles on the screen, none of them comes within GAP pixels of what the figure's pictures
+// show (see ShownOnScreen), and with `throughout` none does for so many frames more: confetti falls on, so a wait
+// for a moment when no paper happens to cross her would pass where a player sees it fall over her face.
+void ParticlesApart(Journey& journey, Arguments& arguments) {
+    const std::string figurePath = arguments.Word();
+    const std::string effectPath = arguments.Word();
+    const float gap = arguments.StartsWithNumber() ? arguments.Number() : 0;
+    const int throughout = arguments.Take("throughout") ? RoundToInt(arguments.Number()) : 0;
+    const auto particles = [&] {
+        std::vector<Rect> drawn;
+        for (const Handle<SceneObject>& effect : View::Find(effectPath))
+            for (const Rect& rect : ParticlesOnScreen(*effect)) drawn.push_back(rect);
+        return drawn;
+    };
+    journey.Await(
+        [&]() -> std::string { return particles().empty() ? effectPath + " draws no particle on the screen" : ""; });
+    const auto crossing = [&]() -> std::string {
+        const Objects figures = View::Find(figurePath);
+        if (figures.empty()) return figurePath + " is not visible";
+        const std::vector<Rect> drawn = particles();
+        for (const Handle<SceneObject>& figure : figures) {
+            const std::vector<Rect> shown = ShownOnScreen(*figure);
+            if (shown.empty()) return figure->name + " shows no picture";
+            for (const Rect& picture : shown) {
+                const Rect near{picture.x - gap, picture.y - gap, picture.width + 2 * gap, picture.height + 2 * gap};
+                for (const Rect& particle : drawn) {
+                    if (!near.Overlaps(particle)) continue;
+                    return fmt::format(
+                        "a particle of {} ({:.0f} {:.0f} {:.0f}x{:.0f}) crosses what {} shows ({:.0f} "
+                        "{:.0f} {:.0f}x{:.0f}), of {} particles drawn",
+                        effectPath, particle.x, particle.y, particle.width, particle.height, figure->name, picture.x,
+                        picture.y, picture.width, picture.height, CountOf(drawn));
+                }
+            }
+        }
+        return "";
+    };
+    if (const std::string found = crossing(); !found.empty()) throw Failure(found);
+    for (int frame = 0; frame < throughout; ++frame) {
+        journey.Step();
+        if (const std::string found = crossing(); !found.empty())
+            throw Failure(fmt::format("{} after {} frames", found, frame + 1));
+    }
+}
+
 void Follow(Journey& journey, Arguments& arguments) {
     std::optional<Rect> link;
     journey.Await([&, wanted = arguments.Rest()] {
@@ -1157,6 +1221,7 @@ const StepDefinition Steps[] = {
     {"shown-apart PATH PATH [letters] [once [unseen]] [only BONE...]", ShownApart},
     {"shown-inside PATH PATH [MARGIN]", ShownInside},
     {"shown-near PATH PATH GAP", ShownNear},
+    {"particles-apart FIGURE PATH [GAP] [throughout FRAMES]", ParticlesApart},
     {"behind PATH PATH", Behind},
     {"opaque PATH", Opaque},
     {"contrast PATH MIN", Contrast},

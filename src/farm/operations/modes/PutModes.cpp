@@ -13,6 +13,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
 #include "data/user/UserProfile.h"
+#include "farm/ui/menu/MenuUIFarm.h"
 #include "farm/world/FarmType.h"
 #include "farm/world/items/PartsGridArea.h"
 #include "farm/world/items/PartsItemDummy.h"
@@ -22,6 +23,11 @@
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
+
+namespace {
+// Long enough for a tap aimed before the bar went, as its last word stands.
+constexpr double MenuHeldSeconds = 2.0;
+}  // namespace
 
 // ---- What the three share
 
@@ -88,7 +94,10 @@ Routine PutMode::_FillArea(IVec2 start, IVec2 size) {
     co_await Items().AddDummyItems(start.x, start.y, corner.x, corner.y, allowance);
     if (!_IsRunning()) co_return;
     const int added = _CopyCount() - countBefore;
+    // The area had room for more than were left to place: the copies ran out, not the squares.
+    _ranOutAt = added > 0 && added == allowance && room > allowance ? added : 0;
     if (added > 0) _OnCopiesAdded(true);
+    _ranOutAt = 0;
     // Fewer copies than the area holds, with more to place: the squares refused the rest, and the player is told
     // why, where one fence of four stood in a drag over five squares without a word.
     if (added >= std::min(room, allowance)) co_return;
@@ -202,7 +211,7 @@ void WarehousePutMode::_OnCopiesAdded(bool isArea) {
     }
     GameManager::PlaySE(_warehousePutList.at(0)->MItem->Attribute.isSeed ? MrlSE::se0304 : MrlSE::se0300);
     _ShowStock();
-    if (_Left() < 1) _Run(_EndWarehousePutMode(false));
+    if (_Left() < 1) _Run(_EndWarehousePutMode(false, true));
 }
 
 void WarehousePutMode::_SayLaidOut() {
@@ -210,13 +219,21 @@ void WarehousePutMode::_SayLaidOut() {
     if (_Left() < 1) {
         // The mode ends at once, and its bar with it: the word waits for the frame that comes in its place.
         _lastWord = Localize(isSeed ? "まきました！" : "置きました！");
+        // A drag wider than the stock says why the area was not filled, where "Placed!" left a drag over two dozen
+        // squares holding five fences unexplained.
+        if (_RanOutAt() > 0)
+            _lastWord = Strings::Replace(
+                Strings::Replace(Localize(isSeed ? "#name#を#num#個まきました。これで全部です。"
+                                                 : "#name#を#num#個置きました。これで全部です。"),
+                                 "#name#", Platform::TextLayout::Literal(_warehousePutList.at(0)->Name())),
+                "#num#", std::to_string(_RanOutAt()));
     } else {
         Frame().SetMessage(Localize(isSeed ? "まきました！もう一度タップでつぎをまくか、完了でおわります。"
                                            : "置きました！もう一度タップでつぎを置くか、完了でおわります。"));
     }
 }
 
-Routine WarehousePutMode::_EndWarehousePutMode(bool isReturnWarehouse) {
+Routine WarehousePutMode::_EndWarehousePutMode(bool isReturnWarehouse, bool isByItself) {
     // Nothing more is set down: the preview, red on the copy it has just left there, would stand over the new item
     // for as long as the server takes.
     if (const auto& preview = _Preview()) preview->SetActive(false);
@@ -224,6 +241,9 @@ Routine WarehousePutMode::_EndWarehousePutMode(bool isReturnWarehouse) {
     if (_CopyCount() > 0) co_await _Pick();
     _LeaveLayout();
     Frame().MoveIn(!isReturnWarehouse);
+    // The last copy ended the placing, and Menu comes where Done stood: a Done the player had already aimed opened
+    // the menu.
+    if (const auto& menu = Frame().MainMenu(); menu && isByItself) menu->HoldTaps(MenuHeldSeconds);
     if (isReturnWarehouse) _screen.Reopen();
     // Said as the frame comes back, it stands clear of the bars that come, where said as the placing's bar went it
     // was set clear of that bar and then lay over the bottom buttons; a refused placing says only why.

@@ -31,6 +31,8 @@ protected:
 
     int _CopyCount() const { return Items().GetDummyItemsCount(); }
     bool _IsArea() const { return _isArea; }
+    // While an area's copies are told: how many it took when the copies left ran out before its squares; else 0.
+    int _RanOutAt() const { return _ranOutAt; }
     // In the order in which they were laid out.
     std::vector<MoveData> _Copies() const;
     // Takes the last tap or area back.
@@ -51,6 +53,7 @@ private:
     const ModeType _singleBar;
     const ModeType _areaBar;
     bool _isArea = false;
+    int _ranOutAt = 0;
     // Only during a drag.
     Handle<PartsGridArea> _gridArea;
 };
@@ -72,7 +75,8 @@ private:
     // After a tap, what it did and what the next does, as the tour's sowing says it.
     void _SayLaidOut();
     void _ShowStock() const;
-    Routine _EndWarehousePutMode(bool isReturnWarehouse);
+    // isByItself: the last copy laid out ended it, not a button.
+    Routine _EndWarehousePutMode(bool isReturnWarehouse, bool isByItself = false);
     Routine _Pick();
 
     FarmFunction::UserItems _warehousePutList;

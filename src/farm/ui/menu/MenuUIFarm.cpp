@@ -14,6 +14,7 @@
 #include "farm/operations/FarmFunction.h"
 #include "farm/world/FarmManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/base/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/paging/MrlScrollRect.h"
@@ -220,7 +221,10 @@ void MenuUIFarm::Close() {
 void MenuUIFarm::SetActiveMenu(bool isActive) { _menuButtonAnimator->Owner()->SetActive(isActive); }
 
 // Only the close panel passes an argument.
+void MenuUIFarm::HoldTaps(double seconds) { _tapsHeldUntil = Time::UnscaledNow() + seconds; }
+
 Routine MenuUIFarm::_OnMenu(std::any arg) {
+    if (_mode != MenuMode::Open && Time::UnscaledNow() < _tapsHeldUntil) co_return;
     if (_mode == MenuMode::Open) {
         _SetMode(MenuMode::Close);
     } else if (!arg.has_value()) {

@@ -67,6 +67,9 @@ public:
     // Shows or hides the menu's own button.
     void SetActiveMenu(bool isActive);
     bool IsWaitAnimation() const { return static_cast<bool>(_waitAnimation); }
+    // For a moment the menu's button opens nothing: it has just come where a bar's button stood, which a tap already
+    // aimed would otherwise reach.
+    void HoldTaps(double seconds);
 
     // Only ever switches a mark on.
     void SetNotice(const Ref<UserNotice>& notice);
@@ -162,6 +165,8 @@ private:
     SelectType _select = SelectType::None;
     MenuMode _mode = MenuMode::Start;
     Ref<Job> _waitAnimation;
+    // Till when the button opens nothing.
+    double _tapsHeldUntil = 0;
     // Runs when the next animation ends.
     Callback<> _actionMoveEnd;
     bool _hasNotice = false;

@@ -36,6 +36,7 @@
 #include "objects/HObjectIcon.h"
 #include "objects/HObjectItem.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/base/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -345,6 +346,7 @@ void FarmItems::Update() {
 void FarmItems::LateUpdate() {
     _KeepMarksBehindMyAvatar();
     _KeepAnimalMarksApart();
+    _NoteSeenMarks();
 }
 
 namespace {
@@ -490,6 +492,12 @@ constexpr int MarkReach = 5;
 constexpr float BehindHer = 0.1f;
 // How far, in world units, a mark moved aside off her stands from what she shows.
 constexpr float AsideGap = 6;
+// A mark that stood still so long was seen there, and answers there so long after it left: the player's next tap,
+// aimed from what he saw, comes a second or two after her walk took a mark moved off her home, or moved the view.
+constexpr std::int64_t MarkSeenFrames = Time::FramesPerSecond * 3 / 10;
+constexpr std::int64_t MarkAnswersFrames = Time::FramesPerSecond * 3;
+// How far, in pixels, a mark may sway and still stand in one place.
+constexpr float MarkDrift = 4;
 // How many cells from hers an item's cell may lie and still be drawn across her; the tallest things stand close to
 // their cells.
 constexpr int HideReach = 6;
@@ -834,6 +842,55 @@ void FarmItems::_KeepMarksBehindMyAvatar() {
         if (std::abs(depth - mark.mark->Depth()) > 1e-4f) mark.mark->SetDepth(depth);
     }
     _marksBehind = std::move(behind);
+}
+
+void FarmItems::_NoteSeenMarks() {
+    const std::int64_t frame = Time::Frame();
+    std::erase_if(_seenMarks, [frame](const SeenMark& seen) {
+        return !seen.item || !seen.item->IsValid() || !seen.mark || frame - seen.until > MarkAnswersFrames;
+    });
+    const auto camera = _farmMgr->FarmCamera->TargetCamera();
+    if (!camera) return;
+    for (const auto& item : _listItem) {
+        if (!item || !item->IsValid()) continue;
+        const auto drawn = item->GetHObject().As<HObjectFarmItem>();
+        if (!drawn) continue;
+        for (const auto& mark : drawn->StateIcons()) {
+            if (!mark || !mark->Owner()->IsActive() || !MarkPicture(*mark)) continue;
+            const Rect world = MarkBounds(mark);
+            if (world.IsEmpty()) continue;
+            const Vec2 a = camera->WorldToScreenPoint(world.Min());
+            const Vec2 b = camera->WorldToScreenPoint(world.Max());
+            const Rect onScreen{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+            const auto same = std::ranges::find_if(_seenMarks, [&](const SeenMark& seen) {
+                return seen.mark == mark && seen.until == frame - 1 &&
+                       std::abs(seen.onScreen.x - onScreen.x) < MarkDrift &&
+                       std::abs(seen.onScreen.y - onScreen.y) < MarkDrift;
+            });
+            if (same != _seenMarks.end())
+                same->until = frame;
+            else
+                _seenMarks.push_back({item, mark, onScreen, frame, frame});
+        }
+    }
+    // Only what stood still long enough is kept past its moving on.
+    std::erase_if(_seenMarks, [frame](const SeenMark& seen) {
+        return seen.until < frame && seen.until - seen.since < MarkSeenFrames;
+    });
+}
+
+Handle<IItemBase> FarmItems::MarkSeenAt(Vec2 screenPosition) const {
+    const std::int64_t frame = Time::Frame();
+    for (auto seen = _seenMarks.rbegin(); seen != _seenMarks.rend(); ++seen) {
+        // Still standing there, it answers for itself.
+        if (seen->until >= frame - 1 || seen->until - seen->since < MarkSeenFrames) continue;
+        if (!seen->item || !seen->item->IsValid() || !seen->mark || !seen->mark->Owner()->IsActive()) continue;
+        // Gone from its crop, watered or harvested, it asks for nothing more.
+        const auto drawn = seen->item->GetHObject().As<HObjectFarmItem>();
+        if (!drawn || std::ranges::find(drawn->StateIcons(), seen->mark) == drawn->StateIcons().end()) continue;
+        if (seen->onScreen.Contains(screenPosition)) return seen->item;
+    }
+    return nullptr;
 }
 
 // Hens that stand together in a pen raise their eggs' balloons on one another, so one egg's picture hid the

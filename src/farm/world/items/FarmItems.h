@@ -15,7 +15,8 @@ class SpriteRenderer;
 
 namespace MrlApp::Parts {
 class HObject;
-}
+class HObjectIcon;
+}  // namespace MrlApp::Parts
 
 namespace MrlApp::Scenes::Farm {
 
@@ -90,6 +91,11 @@ public:
     // ---- Touches. True when the gesture was taken.
 
     bool OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY);
+    // The item whose mark stood still at that point of the screen long enough to be seen, and left it a moment ago,
+    // stepping back onto its crop as she walked away from it or gliding on with the view: a player's next tap aims
+    // at where he saw it.
+    Handle<IItemBase> MarkSeenAt(Vec2 screenPosition) const;
+    void ForgetSeenMarks() { _seenMarks.clear(); }
     void OnLongPressed(const Handle<IItemBase>& item);
     bool OnTransformStarted(const Handle<IItemBase>& iitem);
     bool SetTransformed(Vec2 deltaPosition, float deltaScale);
@@ -343,6 +349,16 @@ private:
         Vec3 local;
     };
     std::vector<MarkAside> _marksAside;
+    // Where on the screen a mark stood still, from which frame until which.
+    struct SeenMark {
+        Handle<PartsItem> item;
+        Handle<HObjectIcon> mark;
+        Rect onScreen;
+        std::int64_t since = 0;
+        std::int64_t until = 0;
+    };
+    std::vector<SeenMark> _seenMarks;
+    void _NoteSeenMarks();
     // The pictures of a companion's gauge hidden behind her, where they peeked round her.
     std::vector<Handle<Platform::SpriteRenderer>> _gaugesHidden;
     // The items by the asset id that the grid's cells name; made again once the items have changed.
