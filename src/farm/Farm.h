@@ -212,8 +212,14 @@ std::vector<int> FarmItemsOverPreview();
 // The master ids of the placed items drawn in front of an avatar (the player's, the visited farm's owner) whose
 // pictures show across its own.
 std::vector<int> FarmItemsOver(const FarmFigure& avatar);
+// Whether a mark of the farm that shows now (a field's water drop, a crop's sign, an egg) lies across what the
+// placing preview shows, its squares with it.
+bool IsFarmPreviewUnderMarks();
 // Whether the master item is a crop.
 bool IsFarmCrop(int farmItemId);
+// Whether the first item of that master id is drawn in front of the avatar where what its pictures show crosses
+// what hers do, as a wandering companion may be; behind her it peeks round her.
+bool IsFarmItemDrawnAcross(int farmItemId, const FarmFigure& avatar);
 
 // Whether the farm's menu is up, and shows or hides it (nothing while it is not up).
 bool HasFarmMenu();

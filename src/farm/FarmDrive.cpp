@@ -196,6 +196,40 @@ std::vector<int> FarmItemsOver(const FarmFigure& figure) {
     return over;
 }
 
+bool IsFarmItemDrawnAcross(int farmItemId, const FarmFigure& figure) {
+    // Points a side that each of her pictures is looked at.
+    constexpr int Samples = 8;
+    FarmItems& items = *Shown().FarmItems;
+    const auto avatar = figure.As<PartsAvatar>();
+    const auto item = items.GetItemFromItemId(farmItemId);
+    if (!avatar || !avatar->IsValid() || !avatar->GetHObject() || !item || !item->IsValid() || !item->GetHObject())
+        return false;
+    if (item->GetHObject()->Depth() >= avatar->GetHObject()->Depth()) return false;
+    // Its boxes hold blank corners, and its hit test answers about its body wherever the point lies: a point of hers
+    // counts where both say it is there.
+    const std::vector<Rect> its = items.ItemShown(*item);
+    return std::ranges::any_of(items.AvatarShown(*avatar), [&](const Rect& picture) {
+        for (int i = 0; i < Samples; ++i) {
+            for (int j = 0; j < Samples; ++j) {
+                const Vec2 point{picture.x + (i + 0.5f) / Samples * picture.width,
+                                 picture.y + (j + 0.5f) / Samples * picture.height};
+                const bool isWithin = std::ranges::any_of(its, [&](const Rect& box) { return box.Contains(point); });
+                const Vec2 offset = item->GetPos() - point;
+                if (isWithin && item->IsHit(offset.x, offset.y)) return true;
+            }
+        }
+        return false;
+    });
+}
+
+bool IsFarmPreviewUnderMarks() {
+    const FarmItems& items = *Shown().FarmItems;
+    const std::vector<Rect> marks = items.MarksShown();
+    return std::ranges::any_of(items.PreviewShown(), [&](const Rect& picture) {
+        return std::ranges::any_of(marks, [&](const Rect& mark) { return mark.Overlaps(picture); });
+    });
+}
+
 bool IsFarmCrop(int farmItemId) {
     for (const auto& item : Shown().FarmItems->Items()) {
         if (!item || !item->IsValid() || item->GetFarmItemId() != farmItemId) continue;

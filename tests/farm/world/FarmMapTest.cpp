@@ -260,8 +260,8 @@ TEST_F(FarmMapTest, TheAvatarWorksFromAFreeCellWhereSheIsSeen) {
          nothingHides,
          34,
          32,
-         Cell(34, 30),
-         "with every cell taken, the nearest"},
+         Cell(34, 31),
+         "with every cell beside it taken, the nearest free one of the next ring, not inside another thing"},
     };
     for (const Case& c : cases) {
         for (const PositionInt16& cell : c.taken) Block(cell.x, cell.y);
@@ -269,6 +269,17 @@ TEST_F(FarmMapTest, TheAvatarWorksFromAFreeCellWhereSheIsSeen) {
             << c.why;
         for (const PositionInt16& cell : c.taken) map->RemoveMapPut(9, 900, cell.x, cell.y, false, 1, 1);
     }
+    // A field all round, with no free cell within four rings of it: the nearest cell beside it after all.
+    Block(30, 24, 4, 10);
+    Block(35, 24, 4, 10);
+    Block(34, 24, 1, 4);
+    Block(34, 30, 1, 4);
+    EXPECT_EQ(map->SearchTargetZone(*target, *Make<Figure>(34, 34), false, nothingHides), Cell(34, 30))
+        << "with no free cell near, the nearest beside it";
+    map->RemoveMapPut(9, 900, 30, 24, false, 4, 10);
+    map->RemoveMapPut(9, 900, 35, 24, false, 4, 10);
+    map->RemoveMapPut(9, 900, 34, 24, false, 1, 4);
+    map->RemoveMapPut(9, 900, 34, 30, false, 1, 4);
 
     // A path takes its cells, but she stands on it, not inside it: the cell above the target, on the path, is the only
     // one where nothing hides her, and she goes there only when the path counts as flat.

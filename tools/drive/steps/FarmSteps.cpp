@@ -262,18 +262,41 @@ void ExpectOwnerSeen(Journey& journey, Arguments& arguments) {
 }
 
 // Looked at once, as the farm stands: a companion walks off on its own.
-void ExpectItemBeyond(Journey& journey, Arguments& arguments) {
+void ExpectItem(Journey& journey, Arguments& arguments) {
     const int farmItemId = ReadInt(arguments);
-    arguments.Take("beyond");
-    const int reach = ReadInt(arguments);
+    const bool isBeyond = arguments.Take("beyond");
+    if (!isBeyond && !arguments.Take("not-over-avatar")) throw Failure("beyond N or not-over-avatar");
+    const int reach = isBeyond ? ReadInt(arguments) : 0;
     AwaitUncovered(journey);
     const FarmFigure item = FarmItemFigure(farmItemId);
     if (!item) throw Failure("there is no such item");
+    if (!isBeyond) {
+        // Where both stand, once each has come to rest on a cell: one that passes her, its sort still to come at its
+        // hop's end, stands nowhere.
+        int atRest = 0;
+        std::optional<std::pair<Vec2, Vec2>> before;
+        AwaitOnFarm(journey, [&]() -> std::string {
+            const std::pair now(FarmFigureFactsOf(item).position, FarmFigureFactsOf(MyAvatarFigure()).position);
+            const auto isOnCell = [](const FarmFigure& figure, Vec2 at) {
+                const Footprint cells = FarmFigureFactsOf(figure).footprint;
+                return glm::distance(at, FarmFigurePlacedAt(figure, cells.x, cells.y)) < 0.5f;
+            };
+            const bool isStill = before && glm::distance(before->first, now.first) < 0.01f &&
+                                 glm::distance(before->second, now.second) < 0.01f;
+            atRest = isStill && isOnCell(item, now.first) && isOnCell(MyAvatarFigure(), now.second) ? atRest + 1 : 0;
+            before = now;
+            return atRest < AtRestFrames ? "they are not at rest on their cells" : "";
+        });
+        // Behind her it may stand, where she is drawn over it.
+        if (IsFarmItemDrawnAcross(farmItemId, MyAvatarFigure()))
+            throw Failure("it stands in front of the avatar, drawn across her");
+        return;
+    }
     const Footprint at = FarmFigureFactsOf(item).footprint;
     const Footprint her = FarmFigureFactsOf(MyAvatarFigure()).footprint;
-    const bool isBeyond = at.LastX() < her.x - reach || her.LastX() + reach < at.x || at.LastY() < her.y - reach ||
-                          her.LastY() + reach < at.y;
-    if (!isBeyond) throw Failure(fmt::format("it is at {} {}, the avatar at {} {}", at.x, at.y, her.x, her.y));
+    const bool isBeyondHer = at.LastX() < her.x - reach || her.LastX() + reach < at.x || at.LastY() < her.y - reach ||
+                             her.LastY() + reach < at.y;
+    if (!isBeyondHer) throw Failure(fmt::format("it is at {} {}, the avatar at {} {}", at.x, at.y, her.x, her.y));
 }
 
 void ExpectAvatarDrawn(Journey& journey, Arguments& arguments) {
@@ -527,6 +550,17 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
             return over.empty() ? "" : fmt::format("item {} shows across its foot", over.front());
         });
     }
+    // Unmarked: it fits, and no mark of the farm lies across what it shows, as a field's water drops over a chick.
+    if (arguments.Take("unmarked")) {
+        const auto problem = []() -> std::string {
+            if (!FarmPreviewFigure()) return "no preview stands on the farm";
+            if (IsFarmPreviewRefused()) return "its squares are red";
+            return IsFarmPreviewUnderMarks() ? "a mark of the farm lies across it" : "";
+        };
+        if (!arguments.Take("once")) return AwaitOnFarm(journey, problem);
+        if (const std::string found = problem(); !found.empty()) throw Failure(found);
+        return;
+    }
     const bool isRefused = arguments.Take("refused");
     if (isRefused || arguments.Take("fits")) {
         return AwaitOnFarm(journey, [&]() -> std::string {
@@ -537,7 +571,7 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
     }
     const bool isShown = arguments.Take("shown");
     if (!isShown && !arguments.Take("hidden"))
-        throw Failure("farm-preview takes shown, hidden, fits, refused, clear or seen");
+        throw Failure("farm-preview takes shown, hidden, fits, refused, clear, seen or unmarked");
     AwaitOnFarm(journey, [&] {
         const FarmFigure preview = FarmPreviewFigure();
         const bool isSeen = preview && preview->Owner()->IsActive();
@@ -607,13 +641,13 @@ const StepDefinition Steps[] = {
     {"farm-avatar X Y", ExpectAvatar},
     {"farm-avatar-stands clear|seen", ExpectAvatarStandsClear},
     {"farm-owner seen", ExpectOwnerSeen},
-    {"farm-item ID beyond N", ExpectItemBeyond},
+    {"farm-item ID beyond N|not-over-avatar", ExpectItem},
     {"farm-avatar-drawn behind|before TARGET", ExpectAvatarDrawn},
     {"farm-drawn-by-avatar within N", ExpectDrawnByAvatar},
     {"farm-marks-over-avatar N [faded|behind|across] [throughout FRAMES]", ExpectMarksOverAvatar},
     {"farm-marks-apart ID... [throughout FRAMES]", ExpectMarksApart},
     {"farm-area N [not] owned", ExpectArea},
-    {"farm-preview shown|hidden|fits|refused|clear|seen", ExpectPreview},
+    {"farm-preview shown|hidden|fits|refused|clear|seen|unmarked [once]", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N [once]", ExpectView},
     {"farm-list", List},
     {"farm-open-sub", OpenSubFarm},

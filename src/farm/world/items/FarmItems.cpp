@@ -560,6 +560,23 @@ std::vector<Rect> FarmItems::AvatarShown(const PartsAvatar& avatar) const {
     return shown;
 }
 
+std::vector<Rect> FarmItems::ItemShown(const PartsItem& item) const { return ShownFigure(*item.Owner()); }
+
+std::vector<Rect> FarmItems::MarksShown() const {
+    std::vector<Rect> shown;
+    for (const auto& item : _listItem) {
+        const auto object = item && item->IsValid() ? item->GetHObject().As<HObjectFarmItem>() : nullptr;
+        if (!object) continue;
+        for (const auto& mark : object->StateIcons()) {
+            if (!mark || !mark->Owner()->IsActive()) continue;
+            const auto picture = MarkPicture(*mark);
+            if (!picture || !picture->IsEnabled() || picture->color.a <= 0) continue;
+            if (const Rect box = MarkBounds(mark); !box.IsEmpty()) shown.push_back(box);
+        }
+    }
+    return shown;
+}
+
 std::vector<Rect> FarmItems::PreviewShown() const {
     std::vector<Rect> shown;
     if (!_dummyItem || !_dummyItem->IsValid()) return shown;
@@ -1049,6 +1066,43 @@ std::vector<Rect> FarmItems::TourSight(const PartsItem& wanderer) const {
     }
     // The seeds that it asks her to set down, wherever she drags them: the dog stood on their squares.
     for (const Rect& preview : PreviewShown()) sight.push_back(preview);
+    return sight;
+}
+
+std::vector<Rect> FarmItems::VisitorSight(const PartsItem& wanderer, int gridX, int gridY, bool flip) const {
+    if (_farmMgr->IsMyFarm() || !_myAvatar || !_myAvatar->IsValid()) return {};
+    const PartsAvatar& visitor = *_myAvatar;
+    const Rect shown = ShownBox(*visitor.Owner(), visitor.GetPos());
+    if (shown.IsEmpty()) return {};
+    const Footprint cells = Footprint::Of(gridX, gridY, flip, wanderer.GetSizeW(), wanderer.GetSizeH());
+    DepthKey there = DepthKey::Of(wanderer, 0);
+    there.x0 = static_cast<std::int16_t>(cells.x);
+    there.y0 = static_cast<std::int16_t>(cells.y);
+    there.x1 = static_cast<std::int16_t>(cells.x + cells.w);
+    there.y1 = static_cast<std::int16_t>(cells.y + cells.h);
+    const bool isHere = gridX == wanderer.GetGridX() && gridY == wanderer.GetGridY() && flip == wanderer.IsFlip();
+    const bool isDrawnInFront = isHere && wanderer.GetHObject() && visitor.GetHObject() &&
+                                wanderer.GetHObject()->Depth() < visitor.GetHObject()->Depth();
+    // Behind him it only peeks round him, as whatever stands behind does. Where it stands now, the drawing's order
+    // counts too: it may still stand in front of him as it was drawn before his last step.
+    std::vector<Rect> sight;
+    const auto keepOff = [&](int hisX, int hisY, const Rect& box, bool isNow) {
+        DepthKey his = DepthKey::Of(visitor, 0);
+        his.x1 = static_cast<std::int16_t>(hisX + his.x1 - his.x0);
+        his.y1 = static_cast<std::int16_t>(hisY + his.y1 - his.y0);
+        his.x0 = static_cast<std::int16_t>(hisX);
+        his.y0 = static_cast<std::int16_t>(hisY);
+        if ((isNow && isDrawnInFront) || DepthSort::Compare(there, his) < 0) sight.push_back(box);
+    };
+    keepOff(visitor.GetGridX(), visitor.GetGridY(), shown, true);
+    // And where he is walking to: it stepped out of his way onto the cell in front of where he stopped.
+    if (const auto goal = visitor.GetMoveGoalData();
+        goal && (goal->GridX != visitor.GetGridX() || goal->GridY != visitor.GetGridY())) {
+        const Vec2 shift = FarmTools::GridToPosItem(goal->GridX, goal->GridY, visitor.GetSizeW(), visitor.GetSizeH(),
+                                                    visitor.IsFlip()) -
+                           visitor.GetPos();
+        keepOff(goal->GridX, goal->GridY, {shown.x + shift.x, shown.y + shift.y, shown.width, shown.height}, false);
+    }
     return sight;
 }
 

@@ -180,6 +180,11 @@ public:
     std::vector<Rect> MyAvatarShown() const;
     // As MyAvatarShown, for any avatar, less the pictures that its rig has put aside.
     std::vector<Rect> AvatarShown(const PartsAvatar& avatar) const;
+    // Where an item's figure shows in the world, a box for each of its pictures less its blank margins.
+    std::vector<Rect> ItemShown(const PartsItem& item) const;
+    // Where the farm's marks that show now lie in the world (a field's water drops, a crop's sign, an egg), a box
+    // for each.
+    std::vector<Rect> MarksShown() const;
     // How much of her would be hidden on that cell, by so many points of her pictures that something drawn in front
     // of her there would show over.
     int MyAvatarHiddenAt(int gridX, int gridY);
@@ -208,6 +213,9 @@ public:
     // boxes), her figure and the way she walks, and a placing's preview: their boxes in the world; empty while no tour
     // runs, and without the frame for the framed item itself.
     std::vector<Rect> TourSight(const PartsItem& wanderer) const;
+    // On a visit, the visitor's figure, where the wanderer on that cell would be drawn in front of it; empty where it
+    // would be drawn behind, and on the player's own farm.
+    std::vector<Rect> VisitorSight(const PartsItem& wanderer, int gridX, int gridY, bool flip) const;
     // The box in the world of what the item shows, its marks and gauge with it, were it standing on that cell so.
     Rect FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const;
     // For the farm's first moments, until the player moves the view: where the field nearest her lies under the

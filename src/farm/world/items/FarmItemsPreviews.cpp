@@ -373,7 +373,20 @@ bool FarmItems::MoveDummyItemToRoom(const Footprint& copy, float footUnits) {
         return isRoom(x, y) &&
                (!rings || IsOffHer(Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH()), *rings, her));
     };
-    auto nearest = NearestRoom(map, preview, from, view, isRoomOffHer, copies);
+    // Nor among a field's marks, nor behind a thing: behind the carrots the next chick started with a water drop over
+    // it and its squares, or behind the scarecrow.
+    const std::vector<Rect> marks = MarksShown(), shown = PreviewShown();
+    const auto isUnmarked = [&](int x, int y) {
+        if (_IsPreviewHiddenAt(Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH()))) return false;
+        const Vec2 shift = FarmTools::GridToPos(x, y) - from;
+        return std::ranges::none_of(shown, [&](const Rect& picture) {
+            const Rect there{picture.x + shift.x, picture.y + shift.y, picture.width, picture.height};
+            return std::ranges::any_of(marks, [&](const Rect& mark) { return mark.Overlaps(there); });
+        });
+    };
+    auto nearest = NearestRoom(
+        map, preview, from, view, [&](int x, int y) { return isRoomOffHer(x, y) && isUnmarked(x, y); }, copies);
+    if (!nearest) nearest = NearestRoom(map, preview, from, view, isRoomOffHer, copies);
     if (!nearest) nearest = NearestRoom(map, preview, from, view, isRoom, copies);
     const auto& camera = *_farmMgr->FarmCamera;
     if (!nearest)

@@ -204,6 +204,9 @@ private:
     Ref<RootData> _PickHop() const;
     void _LeaveTourSight();
     std::vector<Ref<RootData>> _WayOutOfTourSight() const;
+    // What it keeps off were it standing on that cell so: the tour's sight, and on a visit the visitor in front of
+    // whom it would stand.
+    std::vector<Rect> _SightAt(std::vector<Rect> tourSight, int gridX, int gridY, bool flip) const;
     bool _SetMove(int toGridX, int toGridY, bool toDir, float speed);
     void _OnHopEnd(float speed);
 

@@ -298,15 +298,15 @@ bool PartsItem::_MoveNextTo(float speed) {
 
 // While the farm's tour runs, no hop goes into what its step frames or onto her figure, nor further in where it
 // stands there already: the dog walked into the frame over the ripe carrots that the tour asked her to tap, and stood
-// over her legs as she watered.
+// over her legs as she watered. On a visit none goes in front of the visitor: the host's dragon stood over his legs.
 Ref<RootData> PartsItem::_PickHop() const {
     auto steps = _farmMgr->FarmMap->SearchRootNextGrid(*this);
     const auto& items = *_farmMgr->FarmItems;
-    if (const auto sight = items.TourSight(*this); !sight.empty()) {
+    if (const auto sight = items.TourSight(*this); !sight.empty() || !_farmMgr->IsMyFarm()) {
         const auto covered = [&](int gridX, int gridY, bool flip) {
             const Rect box = items.FigureAt(*this, gridX, gridY, flip);
             float area = 0;
-            for (const Rect& kept : sight) {
+            for (const Rect& kept : _SightAt(sight, gridX, gridY, flip)) {
                 if (!box.Overlaps(kept)) continue;
                 const Rect both = box.Intersection(kept);
                 area += both.width * both.height;
@@ -341,7 +341,7 @@ void PartsItem::_LeaveTourSight() {
         !_afterPlayAnimationName.empty() || _isCallFuncBeforePlay || _isCallFuncFramePlay || _isCallFuncUnlockWait)
         return;
     const auto& items = *_farmMgr->FarmItems;
-    const auto sight = items.TourSight(*this);
+    const auto sight = _SightAt(items.TourSight(*this), _gridX, _gridY, _flip);
     if (sight.empty()) return;
     const auto master = GetFarmItem();
     const auto resource = _hObject->Res();
@@ -379,7 +379,8 @@ std::vector<Ref<RootData>> PartsItem::_WayOutOfTourSight() const {
     const auto sight = items.TourSight(*this);
     const auto isClear = [&](const RootData& cell) {
         const Rect box = items.FigureAt(*this, cell.GridX, cell.GridY, cell.Flip);
-        return std::ranges::none_of(sight, [&box](const Rect& kept) { return box.Overlaps(kept); });
+        return std::ranges::none_of(_SightAt(sight, cell.GridX, cell.GridY, cell.Flip),
+                                    [&box](const Rect& kept) { return box.Overlaps(kept); });
     };
     struct Reached {
         Ref<RootData> cell;
@@ -409,6 +410,11 @@ std::vector<Ref<RootData>> PartsItem::_WayOutOfTourSight() const {
         }
     }
     return {};
+}
+
+std::vector<Rect> PartsItem::_SightAt(std::vector<Rect> tourSight, int gridX, int gridY, bool flip) const {
+    std::ranges::copy(_farmMgr->FarmItems->VisitorSight(*this, gridX, gridY, flip), std::back_inserter(tourSight));
+    return tourSight;
 }
 
 bool PartsItem::_SetMove(int toGridX, int toGridY, bool toDir, float speed) {

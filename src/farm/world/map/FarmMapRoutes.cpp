@@ -228,6 +228,28 @@ std::optional<PositionInt16> FarmMap::SearchTargetZone(const IItemBase& target, 
     // Where she stands already shows her as well as any, she stays.
     if (here && (!bestKey || std::pair(std::get<0>(*bestKey), std::get<1>(*bestKey)) >= *here))
         return FarmTools::Cell(standing.x, standing.y);
+    // Every cell beside it taken, as round a crop amid its field, she would stand inside the next crop: a free cell
+    // round the field comes first, the nearest ring of cells round the target first.
+    if (bestKey && std::get<0>(*bestKey)) {
+        // Two crops a side of a field take four rings; beyond those she would work from afar.
+        constexpr int LastRing = 4;
+        std::optional<std::tuple<int, int>> freeKey;
+        std::optional<PositionInt16> freeCell;
+        for (int ring = 2; ring <= LastRing && !freeCell; ++ring) {
+            const Footprint round{cells.x - ring, cells.y - ring, cells.w + 2 * ring, cells.h + 2 * ring};
+            round.ForEachCell([&](int x, int y) {
+                const bool isEdge = x == round.x || x == round.LastX() || y == round.y || y == round.LastY();
+                if (!isEdge || !IsMapMove({x, y, standing.w, standing.h}, avatar.GetSpotAttr())) return;
+                const auto [isTaken, hidden] = rank(x, y);
+                if (isTaken) return;
+                const std::tuple key(hidden, FarmTools::CalcCost(x, y, standing.x, standing.y));
+                if (freeKey && key >= *freeKey) return;
+                freeKey = key;
+                freeCell = FarmTools::Cell(x, y);
+            });
+        }
+        if (freeCell) return freeCell;
+    }
     return best;
 }
 
