@@ -151,6 +151,8 @@ Routine GuildKeijiban::DeleteBoardAction(Ref<Board> board) {
     MaxBoadrdNum = result->AllBoardsNum;
     boardList = result->Boards;
     UpdateDetailsSize();
+    // The post went at once, with nothing but a sparkle where its button stood.
+    UICommonMessage::Create(Localize("ギルドの掲示板から書き込みを消しました。"), {}, UISortOrder::MessageOnModal);
 }
 
 // A word on a post, said at the screen's middle, lay over the older posts under the new one.

@@ -100,7 +100,11 @@ void InputField::_OnKey(Key key, bool withShift) {
         case Key::Backspace: return _Erase(-1);
         case Key::Delete: return _Erase(1);
         // As in desktop chats: Enter is done, Shift and Enter break the line.
-        case Key::Enter: return multiLine && withShift && !readOnly ? _ReplaceSelection("\n") : EndEdit();
+        case Key::Enter:
+            if (multiLine && withShift && !readOnly) return _ReplaceSelection("\n");
+            EndEdit();
+            if (!multiLine) onSubmit();
+            return;
         case Key::Escape:
         case Key::Tab: return EndEdit();
         case Key::SelectAll: _MoveCaret(0, false); return _MoveCaret(Utf8::Length(_text), true);

@@ -30,6 +30,8 @@ public:
     // Also for changes made by code.
     Listeners<const std::string&> onValueChanged;
     Listeners<const std::string&> onEndEdit;
+    // Enter in a field of one line, after the edit has ended: what a form's own button would do.
+    Listeners<> onSubmit;
     // Characters that the content type turned away, so that a screen can say what the field takes.
     Listeners<> onRefused;
 

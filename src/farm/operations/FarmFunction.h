@@ -181,6 +181,7 @@ public:
     void SelectTargetExteriorReceiveMode(const Handle<PartsItem>& target);
     // A tap on an item that may not go into the chicks' house.
     void RefuseTargetExteriorReceiveMode(const Handle<PartsItem>& target);
+    void RefuseLandExteriorReceiveMode();
     void StartOtomoPutMode(const Ref<UserFarmItem>& item, const ModeReturnAction& actionReturn);
     void SelectTargetOtomoPutMode();
     void StartOtomoReceiveMode(const ModeReturnAction& actionReturn);

@@ -124,6 +124,10 @@ void FarmFunction::RefuseTargetExteriorReceiveMode(const Handle<PartsItem>& targ
     if (const auto mode = _mode.As<ExteriorReceiveMode>(); mode && target) mode->OnItemRefused(target);
 }
 
+void FarmFunction::RefuseLandExteriorReceiveMode() {
+    if (const auto mode = _mode.As<ExteriorReceiveMode>()) mode->OnLandRefused();
+}
+
 void FarmFunction::StartOtomoPutMode(const Ref<UserFarmItem>& item, const ModeReturnAction& actionReturn) {
     Make<OtomoPutMode>(_farmMgr)->Start(item, actionReturn);
 }

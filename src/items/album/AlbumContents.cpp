@@ -28,8 +28,12 @@ namespace {
 
 constexpr int DefaultCategories = 0x3C000004;
 constexpr float ColumnWidth = 142, RowHeight = 150;
-// The first entry's centre, from the content's origin; y points up.
-constexpr Vec2 FirstEntry{73, 90.75f};
+// The first entry's centre, from the content's origin; y points up. It stands low enough in the view that the New
+// badge and the chosen frame above the top row are not cut by the view's edge.
+constexpr Vec2 FirstEntry{73, 82.75f};
+// The New badge reached past its card's right edge, over the page's edge on the last column: cut there, and a sliver
+// of it showed at the left of the next page. It ends level with the card.
+constexpr float NewBadgeShift = -8;
 
 // Anchored at the content's origin, so that it stays put as the content grows by pages.
 void PlaceEntry(const Handle<SceneObject>& icon, int index) {
@@ -51,6 +55,10 @@ Vec2 AlbumContents::EntryPosition(int index) {
 void AlbumItemIcon::Initialize(const Handle<SceneObject>& noneObj, const Ref<ThumbnailManager>& thumbMgr) {
     NoneObj = noneObj;
     _thumbMgr = thumbMgr;
+    if (!std::exchange(_isBadgePlaced, true)) {
+        const auto badge = Require("IMG_New");
+        badge->SetLocalPosition(badge->LocalPosition() + Vec3(NewBadgeShift, 0, 0));
+    }
     if (const auto button = Owner()->GetComponent<Button>())
         button->onClick.Add(this, Bind(this, &AlbumItemIcon::OnItemClick));
 }

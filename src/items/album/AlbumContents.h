@@ -47,6 +47,7 @@ public:
 private:
     Handle<SceneObject> NoneObj;
     Handle<SceneObject> none;
+    bool _isBadgePlaced = false;
     Ref<ThumbnailManager> _thumbMgr;
 };
 

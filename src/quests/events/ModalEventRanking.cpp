@@ -131,6 +131,10 @@ Routine ModalEventRanking::OnStart(Ref<SceneArgument> args) {
     if (_ifSearch) {
         _ifSearch->onValueChanged.Add(this, Bind(this, &ModalEventRanking::_OnSearchTextChanged));
         _ifSearch->onRefused.Add(this, Bind(this, &ModalEventRanking::_OnSearchTextRefused));
+        // Return in the field searches as Search does, grey or not, where only the button answered.
+        _ifSearch->onSubmit.Add(this, Bind(this, [this] {
+                                    if (_btnSearch && _btnSearch->Owner()->IsActive()) _btnSearch->OnPointerClick({});
+                                }));
     }
     _UpdateSearchMode();
 

@@ -10,8 +10,8 @@ TEST(AlbumLayout, EntriesStandInTwoRowsFromTheContentsOrigin) {
     struct Case {
         int index;
         Vec2 at;
-    } const cases[] = {{0, {73, 90.75f}},    {1, {73, -59.25f}},   {2, {215, 90.75f}},
-                       {13, {925, -59.25f}}, {14, {1067, 90.75f}}, {29, {2061, -59.25f}}};
+    } const cases[] = {{0, {73, 82.75f}},    {1, {73, -67.25f}},   {2, {215, 82.75f}},
+                       {13, {925, -67.25f}}, {14, {1067, 82.75f}}, {29, {2061, -67.25f}}};
     for (const auto& [index, at] : cases) EXPECT_EQ(AlbumContents::EntryPosition(index), at) << index;
 }
 

@@ -361,6 +361,31 @@ TEST_F(UiTest, EnterEndsAnEditAndEscapePressesTheFrontDialogsCloseButton) {
     EXPECT_THAT(TakeNotes(), ElementsAre("farm closed"));
 }
 
+// A form's field submits on Enter alone, once its edit has ended; a field of many lines never does.
+TEST_F(UiTest, EnterInAFieldOfOneLineSubmitsIt) {
+    const auto field = Add<InputField>(canvas, {300, 50});
+    field->textComponent = Add<Text>(field->Owner(), {300, 50});
+    field->onEndEdit.Add([this](const std::string& text) { notes.push_back("ended " + text); });
+    field->onSubmit.Add(Note("submitted"));
+    for (const Key ending : {Key::Escape, Key::Tab}) {
+        Tap(Middle);
+        Input::TypeText("5");
+        Input::PressKey(ending);
+        Step();
+    }
+    EXPECT_THAT(TakeNotes(), ElementsAre("ended 5", "ended 55"));
+    Tap(Middle);
+    Input::PressKey(Key::Enter);
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("ended 55", "submitted"));
+
+    field->multiLine = true;
+    Tap(Middle);
+    Input::PressKey(Key::Enter);
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("ended 55"));
+}
+
 TEST_F(UiTest, LayoutsNestWithinOneFrame) {
     const auto column = Add<VerticalLayout>(canvas, {220, 0});
     column->padding = {10};

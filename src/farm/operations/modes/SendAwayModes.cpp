@@ -7,6 +7,7 @@
 #include "data/rules/Utility.h"
 #include "data/user/UserFarmItem.h"
 #include "farm/operations/FailureTexts.h"
+#include "farm/world/map/FarmMap.h"
 #include "texts/Farm.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -56,6 +57,17 @@ void ExteriorReceiveMode::OnItemRefused(const Handle<PartsItem>& target) const {
     }
     _Toast(_Text(label, item->Name()));
     GameManager::PlaySE(MrlSE::se0003);
+}
+
+// The trees and bushes of land not bought yet are drawn as brightly as what can go in, and took a tap in silence.
+void ExteriorReceiveMode::OnLandRefused() const {
+    _Toast(_Text(TextLabel::FARM_PIYO_NOT_OWNED_LAND));
+    GameManager::PlaySE(MrlSE::se0003);
+}
+
+// A tree beyond the rope whose top stands over the next plot answers as the ground there does.
+void ExteriorReceiveMode::OnGroundTapped(std::int16_t gridX, std::int16_t gridY) {
+    if (!_farmMgr->FarmMap->IsExtendedArea(gridX, gridY)) OnLandRefused();
 }
 
 void ExteriorReceiveMode::OnItemTapped(const Handle<PartsItem>& target) {

@@ -30,6 +30,8 @@ public:
     void OnItemTapped(const Handle<PartsItem>& target);
     // A tap on what may not go in says why.
     void OnItemRefused(const Handle<PartsItem>& target) const;
+    void OnLandRefused() const;
+    void OnGroundTapped(std::int16_t gridX, std::int16_t gridY) override;
 
 private:
     Routine _Send(Handle<PartsItem> item);

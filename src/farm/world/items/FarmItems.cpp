@@ -1318,7 +1318,13 @@ bool FarmItems::OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY) {
         return true;
     }
     if (const auto obj = iitem.As<PartsFarmObj>()) {
-        isAllowed() ? _farmMgr->FarmFunction->StartFarmExtendMode(obj) : _TapFramedTarget();
+        if (!isAllowed()) {
+            _TapFramedTarget();
+        } else if (_farmMgr->FarmMode() == FarmModeType::ExtReceive) {
+            _farmMgr->FarmFunction->RefuseLandExteriorReceiveMode();
+        } else {
+            _farmMgr->FarmFunction->StartFarmExtendMode(obj);
+        }
         return true;
     }
     if (const auto avatar = iitem.As<PartsAvatar>()) {
