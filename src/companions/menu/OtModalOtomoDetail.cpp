@@ -415,11 +415,11 @@ void OtModalOtomoDetail::OnRenameEnd(bool isRenamed) {
         // An empty name or the kind's own, given to one that bore it already, changes nothing: "The name has been
         // changed." stood over the name it had.
         const std::string name = _orgOtomoData->Name();
-        UICommonMessage::Create(name == _nameBeforeRename
-                                    ? Strings::Replace(Localize("名前は#name#のままです。"), "#name#",
-                                                       Platform::TextLayout::Literal(name))
-                                    : GetGameText(OTOMOMENU_RENAME_END),
-                                {}, GetNextSortOrder());
+        UICommonMessage::Create(
+            name == _nameBeforeRename
+                ? Strings::Replace(Localize("名前は#name#のままです。"), "#name#", Platform::TextLayout::Literal(name))
+                : GetGameText(OTOMOMENU_RENAME_END),
+            {}, GetNextSortOrder());
         SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(name), CanvasName);
     }
     SetPushEnable(true);
