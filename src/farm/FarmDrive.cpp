@@ -187,8 +187,8 @@ std::vector<int> FarmItemsCoveringPreview() {
                     // Across the diamond, from its left corner to its right and its bottom to its top, a little inside.
                     const float u = (i + 0.5f) / Samples - 0.5f, v = (j + 0.5f) / Samples - 0.5f;
                     const Vec2 point = middle + Vec2((u + v) * FarmType::GridHarfW, (v - u) * FarmType::GridHarfH);
-                    const bool isWithin = box.from.x <= point.x && point.x <= box.to.x && box.from.y <= point.y &&
-                                          point.y <= box.to.y;
+                    const bool isWithin =
+                        box.from.x <= point.x && point.x <= box.to.x && box.from.y <= point.y && point.y <= box.to.y;
                     const Vec2 offset = item->GetPos() - point;
                     if (isWithin && item->IsHit(offset.x, offset.y)) ++covered;
                 }

@@ -629,9 +629,11 @@ bool FarmItems::_IsPreviewHiddenAt(const Footprint& cells) const {
 
 bool FarmItems::_IsPreviewMarkedAt(const PartsItemDummy& preview, int gridX, int gridY,
                                    const std::vector<Rect>& marks) const {
-    const Vec2 shift = FarmTools::GridToPos(gridX, gridY) - FarmTools::GridToPos(preview.GetGridX(), preview.GetGridY());
+    const Vec2 shift =
+        FarmTools::GridToPos(gridX, gridY) - FarmTools::GridToPos(preview.GetGridX(), preview.GetGridY());
     std::vector<Rect> there;
-    for (const Rect& picture : PreviewShown()) there.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
+    for (const Rect& picture : PreviewShown())
+        there.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
     // Its squares too, which come a frame or two after its picture: each cell's diamond by its box.
     const Footprint cells = Footprint::Of(gridX, gridY, preview.IsFlip(), preview.GetSizeW(), preview.GetSizeH());
     for (int y = cells.y; y <= cells.LastY(); ++y) {
