@@ -1177,6 +1177,19 @@ void FarmItems::_KeepToldCropsClear() {
         camera.Pan(shift);
 }
 
+void FarmItems::KeepMyAvatarClearOfFrame() {
+    if (!_myAvatar || !_myAvatar->IsValid()) return;
+    auto& camera = *_farmMgr->FarmCamera;
+    const Rect figure = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos());
+    if (figure.IsEmpty() || !camera.Shows(figure)) return;
+    EndOpening();
+    _isMyAvatarKeptInView = false;
+    // A little inside the open part, not touching the edge of a button.
+    constexpr float Gap = 8;
+    camera.Pan(
+        camera.ShiftToShow({figure.x - Gap, figure.y - Gap, figure.width + 2 * Gap, figure.height + 2 * Gap}, true));
+}
+
 Rect FarmItems::_FieldNearMyAvatar() const {
     if (!_myAvatar) return {};
     std::vector<Handle<PartsItem>> crops;

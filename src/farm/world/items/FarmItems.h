@@ -237,6 +237,9 @@ public:
     void KeepToldCropsClear(std::vector<int> assetIds);
     // Where those crops show in the world meanwhile, a box for each with its marks, which the word keeps clear of.
     std::vector<Rect> ToldCropsShown() const;
+    // Where a mode that let the player drag the view about ends: her figure, if the view shows any of it, pans out from
+    // under the frame's top bar, side buttons and foot.
+    void KeepMyAvatarClearOfFrame();
     const std::vector<Handle<PartsAvatar>>& Guests() const { return _listGuest; }
     void UpdateMyAvatarPosition();
     // On another player's farm, the walk in from the landing place.
