@@ -1152,12 +1152,13 @@ void FarmItems::_KeepToldCropsClear() {
     if (_toldCrops.empty()) return;
     if (--_toldCropsFrames <= 0) return _toldCrops.clear();
     auto& camera = *_farmMgr->FarmCamera;
-    // A crop that ripens is drawn anew, and its sign pops in later: each frame looks at what shows now.
+    // A crop that ripens is drawn anew, and its sign pops in later: each frame looks at what shows now. Those the
+    // view leaves out stay so, where the player looks at another part of the farm.
     std::vector<Rect> boxes;
     for (const int assetId : _toldCrops) {
         const auto crop = GetItem(assetId);
         if (!crop || !crop->IsValid()) continue;
-        if (const Rect box = FigureBox(*crop->Owner()); !box.IsEmpty()) boxes.push_back(box);
+        if (const Rect box = FigureBox(*crop->Owner()); !box.IsEmpty() && camera.Shows(box)) boxes.push_back(box);
     }
     if (boxes.empty()) return;
     const Rect room = camera.ViewCentredOn(camera.TargetCamera()->Owner()->LocalPosition()).clear;

@@ -232,8 +232,8 @@ public:
         _toldCrops.clear();
     }
     // When the new day tells of crops, while its word lasts, until the player moves the view or she sets out: those of
-    // them nearest the view's clear middle, as many as it shows whole, stand clear of the frame, and her figure too
-    // where both fit.
+    // them in the view, the nearest its clear middle first, as many as it shows whole, stand clear of the frame, and
+    // her figure too where both fit.
     void KeepToldCropsClear(std::vector<int> assetIds);
     // Where those crops show in the world meanwhile, a box for each with its marks, which the word keeps clear of.
     std::vector<Rect> ToldCropsShown() const;
