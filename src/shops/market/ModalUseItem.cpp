@@ -63,12 +63,13 @@ std::optional<GaugeFill> FillOf(const FarmItem& item, Types::UserProfile& profil
 }
 
 std::string Filled(std::string words, const GaugeFill& fill, const std::string& name) {
-    for (const auto& [marker, value] : {std::pair<std::string_view, std::string>{"#gauge#", fill.gauge ? fill.gauge : ""},
-                                        {"#now#", std::to_string(fill.now)},
-                                        {"#max#", std::to_string(fill.max)},
-                                        {"#room#", std::to_string(fill.Room())},
-                                        {"#amount#", std::to_string(fill.amount)},
-                                        {"#name#", name}})
+    for (const auto& [marker, value] :
+         {std::pair<std::string_view, std::string>{"#gauge#", fill.gauge ? fill.gauge : ""},
+          {"#now#", std::to_string(fill.now)},
+          {"#max#", std::to_string(fill.max)},
+          {"#room#", std::to_string(fill.Room())},
+          {"#amount#", std::to_string(fill.amount)},
+          {"#name#", name}})
         words = Strings::Replace(words, marker, value);
     return words;
 }
@@ -76,9 +77,9 @@ std::string Filled(std::string words, const GaugeFill& fill, const std::string& 
 // Room is bought on the Chick House's and the lodge's own Expand: Yes here could only refuse.
 bool IsSpentOnRoom(const FarmItem& item) {
     const auto functions = Utility::GetFunctionData(item.Info.farmItemFunctionId);
-    return functions && Utility::HasFunctionType(*functions, {FunctionType::ExteriorExpand,
-                                                              FunctionType::ExteriorExpandItemUse,
-                                                              FunctionType::OtomoStoreExpand});
+    return functions &&
+           Utility::HasFunctionType(*functions, {FunctionType::ExteriorExpand, FunctionType::ExteriorExpandItemUse,
+                                                 FunctionType::OtomoStoreExpand});
 }
 
 // What a use would do to a gauge that has less room than the item gives: nothing while it is empty. The feed store
@@ -87,9 +88,10 @@ std::string OverflowWarning(const std::optional<GaugeFill>& fill, const FarmItem
     if (!fill && IsSpentOnRoom(item)) return Localize("ひよこハウスか預かり所の＋を押して「広げる」で使います。");
     if (!fill || fill->amount <= fill->Room()) return "";
     if (!fill->gauge)
-        return Filled(Localize(fill->Room() == 0 ? "えさはもう満タンです。#name#は倉庫に残ります。"
-                                                 : "えさは#now#/#max#です。#name#の#amount#は入りきらないので、倉庫に残ります。"),
-                      *fill, Platform::TextLayout::Literal(item.Info.CommonName()));
+        return Filled(
+            Localize(fill->Room() == 0 ? "えさはもう満タンです。#name#は倉庫に残ります。"
+                                       : "えさは#now#/#max#です。#name#の#amount#は入りきらないので、倉庫に残ります。"),
+            *fill, Platform::TextLayout::Literal(item.Info.CommonName()));
     return Filled(Localize(fill->Room() == 0 ? "#gauge#はもう満タンです。#name#を使っても増えません。"
                                              : "#gauge#は#now#/#max#です。#name#で増えるのは#room#だけです。"),
                   *fill, Platform::TextLayout::Literal(item.Info.CommonName()));
