@@ -1106,6 +1106,10 @@ std::vector<Rect> FarmItems::VisitorSight(const PartsItem& wanderer, int gridX, 
     return sight;
 }
 
+std::vector<Rect> FarmItems::FrameSight() const {
+    return _farmMgr->FarmCamera ? _farmMgr->FarmCamera->SideColumns() : std::vector<Rect>{};
+}
+
 Rect FarmItems::FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const {
     Rect box = FigureBox(*item.Owner());
     if (box.IsEmpty() || !item.GetHObject()) return {};

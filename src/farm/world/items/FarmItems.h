@@ -220,6 +220,8 @@ public:
     // On a visit, the visitor's figure, where the wanderer on that cell would be drawn in front of it; empty where it
     // would be drawn behind, and on the player's own farm.
     std::vector<Rect> VisitorSight(const PartsItem& wanderer, int gridX, int gridY, bool flip) const;
+    // The view's strips under the frame's side buttons, which what wanders keeps out of: their boxes in the world.
+    std::vector<Rect> FrameSight() const;
     // The box in the world of what the item shows, its marks and gauge with it, were it standing on that cell so.
     Rect FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const;
     // For the farm's first moments, until the player moves the view: where the field nearest her lies under the

@@ -299,10 +299,12 @@ bool PartsItem::_MoveNextTo(float speed) {
 // While the farm's tour runs, no hop goes into what its step frames or onto her figure, nor further in where it
 // stands there already: the dog walked into the frame over the ripe carrots that the tour asked her to tap, and stood
 // over her legs as she watered. On a visit none goes in front of the visitor: the host's dragon stood over his legs.
+// And none goes under the frame's side buttons: the dog stood under Help and the Menu, its head under the calendar.
 Ref<RootData> PartsItem::_PickHop() const {
     auto steps = _farmMgr->FarmMap->SearchRootNextGrid(*this);
     const auto& items = *_farmMgr->FarmItems;
-    if (const auto sight = items.TourSight(*this); !sight.empty() || !_farmMgr->IsMyFarm()) {
+    if (const auto sight = items.TourSight(*this);
+        !sight.empty() || !_farmMgr->IsMyFarm() || !items.FrameSight().empty()) {
         const auto covered = [&](int gridX, int gridY, bool flip) {
             const Rect box = items.FigureAt(*this, gridX, gridY, flip);
             float area = 0;
@@ -414,6 +416,7 @@ std::vector<Ref<RootData>> PartsItem::_WayOutOfTourSight() const {
 
 std::vector<Rect> PartsItem::_SightAt(std::vector<Rect> tourSight, int gridX, int gridY, bool flip) const {
     std::ranges::copy(_farmMgr->FarmItems->VisitorSight(*this, gridX, gridY, flip), std::back_inserter(tourSight));
+    std::ranges::copy(_farmMgr->FarmItems->FrameSight(), std::back_inserter(tourSight));
     return tourSight;
 }
 
