@@ -283,6 +283,8 @@ private:
     void _UpdateViewPoint();
     void _KeepMyAvatarInView();
     void _KeepOpeningClear();
+    // A sign's cursor hides where a mode's hint lies over it.
+    void _KeepCursorsOffHint();
     // The marks of the items drawn in front of her would lie over her where she stands behind them, a field's signs
     // across her face or a hen's egg on her legs, and a faded one is still over her: those that cross her are drawn
     // just behind her while they do, where they stand, and take back their items' depth once she has moved on.
