@@ -207,11 +207,11 @@ Rect FarmCamera::ClearOfBars(float footUnits) {
     return Rect::Between({CameraMin.x, CameraMin.y + WorldUnits(footUnits)}, {CameraMax.x, _ClearTop()});
 }
 
-std::vector<Rect> FarmCamera::SideColumns() {
+std::vector<Rect> FarmCamera::RightColumn() {
     if (!_targetCamera) return {};
     _ReadCorners();
     const Vec2 sides = _ClearSides();
-    return {Rect::Between(CameraMin, {sides.x, CameraMax.y}), Rect::Between({sides.y, CameraMin.y}, CameraMax)};
+    return {Rect::Between({sides.y, CameraMin.y}, CameraMax)};
 }
 
 FarmCamera::ViewAt FarmCamera::ViewCentredOn(Vec2 position) {

@@ -1122,7 +1122,7 @@ void FarmItems::_KeepCursorsOffHint() {
 }
 
 std::vector<Rect> FarmItems::FrameSight() const {
-    return _farmMgr->FarmCamera ? _farmMgr->FarmCamera->SideColumns() : std::vector<Rect>{};
+    return _farmMgr->FarmCamera ? _farmMgr->FarmCamera->RightColumn() : std::vector<Rect>{};
 }
 
 Rect FarmItems::FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const {

@@ -220,7 +220,7 @@ public:
     // On a visit, the visitor's figure, where the wanderer on that cell would be drawn in front of it; empty where it
     // would be drawn behind, and on the player's own farm.
     std::vector<Rect> VisitorSight(const PartsItem& wanderer, int gridX, int gridY, bool flip) const;
-    // The view's strips under the frame's side buttons, which what wanders keeps out of: their boxes in the world.
+    // The view's strip under the frame's right column of buttons, which what wanders keeps out of, in the world.
     std::vector<Rect> FrameSight() const;
     // The box in the world of what the item shows, its marks and gauge with it, were it standing on that cell so.
     Rect FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const;
