@@ -676,7 +676,8 @@ int FarmItems::AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, i
             if (Crosses(Rect{point.x, point.y, 0.01f, 0.01f}, drawn.marks)) most = std::max(most, 1);
             if (!drawn.body.Contains(point)) continue;
             const Vec2 offset = drawn.item->GetPos() - point;
-            if (drawn.item->IsHit(offset.x, offset.y)) most = std::max(most, IsFieldCrop(*drawn.item) ? 1 : ThingWeight);
+            if (drawn.item->IsHit(offset.x, offset.y))
+                most = std::max(most, IsFieldCrop(*drawn.item) ? 1 : ThingWeight);
         }
         return most;
     };
