@@ -189,8 +189,11 @@ Routine ModalGuildUIInput::OnStart(Ref<SceneArgument> args) {
     _SetupButton("BTN_Close", Bind(this, &ModalGuildUIInput::_SceneDelete), 3);
     IF_InputBG = _window->Require<InputField>("IF_InputBG");
     _TX_Input_num = _window->Require<Text>("TX_num_word");
-    IF_InputBG->onValueChanged.Add(this, Bind(this, [this](const std::string& text) {
-                                       _TX_Input_num->SetText(fmt::format("{}/{}", Utf8::Length(text), CountLimit));
+    const auto limitWord = _window->Require("TX_limit_word");
+    IF_InputBG->onValueChanged.Add(this, Bind(this, [this, limitWord](const std::string& text) {
+                                       const int length = Utf8::Length(text);
+                                       _TX_Input_num->SetText(fmt::format("{}/{}", length, CountLimit));
+                                       if (limitWord) limitWord->SetActive(length >= CountLimit);
                                    }));
     _Show();
 }

@@ -417,6 +417,7 @@ public:
     Routine SetExploreQueue_UseFormChangeReturn(int otomoNo);
     void SetExploreQueue_BattleStart(std::string text);
     void SetExploreQueue_BattleAction();
+    void SayHeldCompanions();
     bool UpdateBattle(bool flag);
     std::vector<Ref<Parts::Battle::ResultUnitAction>>& BattleActionList() { return _battleActionList; }
     void BtlActList_Clear();

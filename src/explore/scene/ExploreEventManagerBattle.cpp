@@ -157,7 +157,40 @@ void ExploreEventManager::SetExploreQueue_BattleYell() { StartRoutine(this, _Bat
 
 Routine ExploreEventManager::_BattleAttack() {
     co_await BattleConnect_CommandAttack();
+    SayHeldCompanions();
     SetExploreQueue_BattleAction();
+}
+
+// A companion that cannot act leaves no record of the turn, so its turn would pass in silence: the battle's line
+// says who is held and why. The units still stand as before the turn, since its records apply as they are played.
+void ExploreEventManager::SayHeldCompanions() {
+    std::string words;
+    for (const auto& unit : GetOtomoList()) {
+        if (!unit || unit->unitType != UnitType::Otomo) continue;
+        const auto condition = unit->Condition->condition;
+        int label = -1;
+        if (condition == OtomoCondition::ApraxiaB)
+            label = TextLabel::EPTEXT_BATTLE_HELD_SNARED;
+        else if (condition == OtomoCondition::ApraxiaA)
+            label = TextLabel::EPTEXT_BATTLE_HELD_STUNNED;
+        else if (condition == OtomoCondition::Trauma)
+            label = TextLabel::EPTEXT_BATTLE_HELD_AFRAID;
+        else
+            continue;
+        bool acted = false, fell = false;
+        for (const auto& record : _battleActionList) {
+            if (record->actionType == ActionType::Attack && record->atkAction && record->atkAction->Unit &&
+                record->atkAction->Unit->objectId == unit->objectId)
+                acted = true;
+            for (const auto& [key, damage] : record->Damages())
+                if (key->objectId == unit->objectId && key->Vit->cur == 0) fell = true;
+        }
+        // Fright holds a companion back only by chance: one that fell before its turn was not held by it.
+        if (acted || (condition == OtomoCondition::Trauma && fell)) continue;
+        if (!words.empty()) words += "\n";
+        words += ReplaceTextName(GetGameText(label), unit->Name());
+    }
+    if (!words.empty()) SetMenuEventMessage(words, MessageTime * 2);
 }
 
 Routine ExploreEventManager::_BattleYell() {

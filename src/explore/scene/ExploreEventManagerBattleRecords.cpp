@@ -55,6 +55,9 @@ Routine ExploreEventManager::ExploreFuncBattleAttack() {
                 std::vector<int> targets;
                 GetAttackData(record, side, attacker, targets);
                 const int target = targets.empty() ? -1 : targets.front();
+                // The words over a unit tell the blow it took. Its own skill's name beside them and its leap, which
+                // carries them along, would read as if it had dealt them: they have been read, and go as it acts.
+                if (const auto unit = GetChar(attacker, side)) unit->EndBattleText();
                 std::vector<std::string> names;
                 for (const auto& skill : record->UseSkills())
                     if (skill && !skill->Name().empty()) names.push_back(skill->Name());

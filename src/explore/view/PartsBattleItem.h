@@ -268,6 +268,7 @@ public:
     void SetTextInfoList(const std::vector<PartsBattleText::TextInfo>& textList);
     void SetBattleText(const std::vector<PartsBattleText::TextInfo>& textList) { SetTextInfoList(textList); }
     void StartBattleText(float startTime = 0, int actionPtn = 0, int animeframe = 0);
+    void EndBattleText();
     Routine BattleText_Tracker(Handle<SceneObject> textObj);
     void SetExpUp(int charIdx, const std::string& expText, int getExp, int nowExp, int nextExp);
     void SetLevelUp(int charIdx, int type, float waitTime, const std::string& skillName = {});

@@ -71,13 +71,16 @@ void PartsBattleItem::StartBattleText(float, int, int) {
     const Vec2 p = GetPos();
     const Vec2 m = GetTextDisplayPos(MARKER_HP);
     // The words of the blow before give way: both stand at the same marker, and ran together over the unit.
-    if (_shownText) {
-        _shownText->SetActive(false);
-        _shownText->Destroy();
-    }
+    EndBattleText();
     const auto text = _expEvMgr->StartDisplayText(CharObject(), p.x + m.x, p.y + m.y, _textList);
     _shownText = text;
     if (text) StartRoutine(this, BattleText_Tracker(text));
+}
+
+void PartsBattleItem::EndBattleText() {
+    if (!_shownText) return;
+    _shownText->SetActive(false);
+    _shownText->Destroy();
 }
 
 Routine PartsBattleItem::BattleText_Tracker(Handle<SceneObject> textObj) {
