@@ -59,6 +59,10 @@ public:
     bool IsClearAfterPan(const Rect& figure, Vec2 shift) const;
     // The view's part, in the world, below the top bar and above so many of the layout's units at its foot.
     Rect ClearOfBars(float footUnits);
+    // Whether a figure's box stands wholly in the view's open part, between the top bar and the foot's strip.
+    bool IsClearOfBars(const Rect& figure);
+    // KeepClearOfFootAndTop for the foot's strip of the Warehouse, Water all and the Menu.
+    void KeepClearOfBars(const Rect& figure);
     // The view that putting the camera on a point would give, as far as the background allows, at the zoom in force:
     // all of it, and its part clear of the frame's top bar, side buttons and foot's strip, in the world.
     struct ViewAt {

@@ -437,6 +437,25 @@ void FarmItems::KeepMyAvatarClearOfTop() {
     _farmMgr->FarmCamera->KeepClear(box);
 }
 
+Rect FarmItems::MyAvatarShownBox() const {
+    if (!_myAvatar || !_myAvatar->IsValid()) return {};
+    const Rect box = FigureBox(*_myAvatar->Owner());
+    if (box.IsEmpty()) return {};
+    // Her hair a little below the top bar, not touching its edge.
+    constexpr float HeadGap = 8;
+    const Rect shown = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos());
+    return shown.IsEmpty() ? FromHerFeet(*_myAvatar->Owner(), box)
+                           : Rect{shown.x, shown.y, shown.width, shown.height + HeadGap};
+}
+
+void FarmItems::KeepMyAvatarOpenAfterZoom(const Rect& shownBefore, bool wasOpen) {
+    // She stood under a bar where the player had moved the view himself: the view stays his.
+    if (!wasOpen || shownBefore.IsEmpty()) return;
+    auto& camera = *_farmMgr->FarmCamera;
+    // Her box at the new zoom: she does not move, and what she shows keeps its size in the world.
+    if (!camera.IsClearOfBars(shownBefore)) camera.KeepClearOfBars(shownBefore);
+}
+
 void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
     _isMyAvatarKeptInView = true;
     _keptInViewTarget = target;
