@@ -67,7 +67,7 @@ struct MyAvatarOnFarm {
     std::vector<Rect> frame;
     // What floats over the farm as an action's outcome, the AP it took and the harvest with its EXP.
     std::vector<Rect> effects;
-    // The placing's preview, which a word about it must leave in sight.
+    // The placing's preview, which a word about it must leave in sight, and the crops that a new day's word tells of.
     std::vector<Rect> preview;
 };
 

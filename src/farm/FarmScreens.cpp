@@ -54,6 +54,8 @@ void RegisterFarmScreens() {
         const Affine toScreen = camera->WorldToScreen();
         for (const Rect& picture : farm->FarmItems->MyAvatarShown()) avatar.shown.push_back(toScreen.Bounds(picture));
         for (const Rect& picture : farm->FarmItems->PreviewShown()) avatar.preview.push_back(toScreen.Bounds(picture));
+        for (const Rect& picture : farm->FarmItems->ToldCropsShown())
+            avatar.preview.push_back(toScreen.Bounds(picture));
         for (const char* layer : {"CV_UIEffect", "CV_UIEffect2"}) {
             const auto effects = farm->Find(layer);
             if (!effects) continue;
@@ -66,7 +68,7 @@ void RegisterFarmScreens() {
     });
     Registry::Fill(Keys::LiftMyAvatarAboveFoot, [](float footUnits) {
         if (const auto farm = GameManager::FarmMgr(); farm && farm->FarmItems)
-            farm->FarmItems->KeepMyAvatarClearOfFoot(footUnits);
+            farm->FarmItems->KeepMyAvatarClearOfFoot(footUnits, true);
     });
     Registry::Fill(Keys::OpenUserSearch, [](SceneArgument::Handler actionEnd, int sortOrder) {
         Scenes::Farm::ModalUserSearch::Create(actionEnd, sortOrder);

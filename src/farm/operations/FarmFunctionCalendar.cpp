@@ -77,9 +77,11 @@ std::map<int, int> CropForms() {
 }
 
 // The farm looks much the same after a night, so the morning names what it brought: crops that grew, ripened or
-// withered, those that want water today, and the feed the animals ate.
-void TellMorning(const std::map<int, int>& cropsBefore, int foodBefore) {
-    int grown = 0, ripe = 0, withered = 0, thirsty = 0;
+// withered, those that want water today, and the feed the animals ate. The ripe ones it tells of are brought into
+// the open view, where they could lie under the side buttons.
+void TellMorning(FarmManager& farm, const std::map<int, int>& cropsBefore, int foodBefore) {
+    int grown = 0, withered = 0, thirsty = 0;
+    std::vector<int> ripe;
     for (const auto& item : UserFarmItemManager::GetFarmItems()) {
         if (!IsCrop(*item)) continue;
         const auto& attribute = item->MItem->Attribute;
@@ -89,7 +91,7 @@ void TellMorning(const std::map<int, int>& cropsBefore, int foodBefore) {
         if (attribute.isWithered)
             ++withered;
         else if (attribute.isHarvestFlg)
-            ++ripe;
+            ripe.push_back(item->assetId);
         else
             ++grown;
     }
@@ -97,12 +99,13 @@ void TellMorning(const std::map<int, int>& cropsBefore, int foodBefore) {
         return Strings::Replace(Localize(text), "#num#", Format::Grouped(num));
     };
     std::vector<std::string> lines{Localize("新しい一日が始まりました。")};
-    if (ripe > 0) lines.push_back(counted("#num#個の作物が実りました。", ripe));
+    if (!ripe.empty()) lines.push_back(counted("#num#個の作物が実りました。", CountOf(ripe)));
     if (grown > 0) lines.push_back(counted("#num#個の作物が育ちました。", grown));
     if (withered > 0) lines.push_back(counted("#num#個の作物が枯れました。", withered));
     if (thirsty > 0) lines.push_back(counted("#num#個の作物が水を待っています。", thirsty));
     if (const int eaten = foodBefore - GameManager::UserData->Profile->food; eaten > 0)
         lines.push_back(counted("動物たちがエサを#num#食べました。", eaten));
+    if (!ripe.empty()) farm.FarmItems->KeepToldCropsClear(std::move(ripe));
     UI::UICommonMessage::Create(Strings::Join(lines, "\n"), {}, UISortOrder::ItemDetail);
 }
 
@@ -153,7 +156,7 @@ Routine FarmFunction::MoveDay(Callback<void(Season, int)> updateDayAction) {
         UI::ModalCommon::Create(action->Result->Message, {}, true, UISortOrder::MainMenuOnModal);
     // The tour says its own words about the day.
     else if (!Registry::Get(Keys::IsTutorialMode)())
-        TellMorning(cropsBefore, foodBefore);
+        TellMorning(*_farmMgr, cropsBefore, foodBefore);
 }
 
 Routine FarmFunction::ChangeSeason(Season season) {

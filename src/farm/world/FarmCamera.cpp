@@ -149,15 +149,16 @@ void FarmCamera::KeepClearOfSides(const Rect& figure) {
     if (shift != 0) SetPosition(Vec2(_targetCamera->Owner()->LocalPosition()) + Vec2(shift, 0));
 }
 
-Vec2 FarmCamera::ShiftToShow(const Rect& figure) {
+Vec2 FarmCamera::ShiftToShow(const Rect& figure, bool isClearOfFoot) {
     if (figure.IsEmpty()) return Vec2(0);
     _ReadCorners();
     const Vec2 sides = _ClearSides();
+    const float foot = CameraMin.y + (isClearOfFoot ? WorldUnits(BottomBarHeight) : 0);
     Vec2 shift(0);
     if (figure.Max().y > _ClearTop()) {
         shift.y = figure.Max().y - _ClearTop();
-    } else if (figure.y < CameraMin.y) {
-        shift.y = figure.y - CameraMin.y;
+    } else if (figure.y < foot) {
+        shift.y = figure.y - foot;
     }
     if (figure.x < sides.x) {
         shift.x = figure.x - sides.x;

@@ -47,8 +47,8 @@ public:
     // nearer the view's edge than the clear middle goes out beyond that edge, which moves that other thing less.
     void KeepClearOfSides(const Rect& figure);
     // The least pan that brings a figure's box wholly into the view, below the top bar and between the side buttons,
-    // from wherever it lies, in the view or out of it.
-    Vec2 ShiftToShow(const Rect& figure);
+    // from wherever it lies, in the view or out of it; with isClearOfFoot, above the foot's strip of buttons too.
+    Vec2 ShiftToShow(const Rect& figure, bool isClearOfFoot = false);
     // Where a mode's bar stands across the view's foot: pans the least that lifts a figure's box clear of so many of
     // the layout's units there, short of the top bar, as far as the background allows.
     void KeepClearOfFoot(const Rect& figure, float footUnits);

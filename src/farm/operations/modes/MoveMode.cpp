@@ -95,6 +95,8 @@ Routine MoveMode::_EndMoveMode() {
     co_await _Commit();
     _DropSelection();
     _LeaveToFarm();
+    // The view the player dragged about to move things would leave her under the frame as it comes back.
+    Items().KeepMyAvatarClearOfFrame();
     // Done puts a preview that cannot stand back, and leaves a mode where nothing moved, with no sign of either.
     if (isRefused)
         _Toast(Localize("そこには置けないので、元の場所に戻しました。"));

@@ -52,6 +52,8 @@ Routine ReceiveMode::_EndReceiveMode() {
     if (!_modifyTargetList.empty()) co_await _Store();
     Items().ReleaseGrayOut();
     _LeaveToFarm();
+    // The view the player dragged about to store things would leave her under the frame as it comes back.
+    Items().KeepMyAvatarClearOfFrame();
 }
 
 Routine ReceiveMode::_Store() {

@@ -341,6 +341,7 @@ void FarmItems::Update() {
     for (std::size_t i = 0; i < _listItem.size(); ++i) _listItem[i]->ItemUpdate();
     _KeepMyAvatarInView();
     _KeepOpeningClear();
+    _KeepToldCropsClear();
 }
 
 void FarmItems::LateUpdate() {
@@ -412,7 +413,7 @@ void FarmItems::KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUni
     camera.KeepClearOfFootAndTop(figure.Union(head), footUnits);
 }
 
-void FarmItems::KeepMyAvatarClearOfFoot(float footUnits) {
+void FarmItems::KeepMyAvatarClearOfFoot(float footUnits, bool isForWord) {
     if (!_myAvatar || !_myAvatar->IsValid()) return;
     const Rect box = FigureBox(*_myAvatar->Owner());
     if (box.IsEmpty()) return;
@@ -421,7 +422,9 @@ void FarmItems::KeepMyAvatarClearOfFoot(float footUnits) {
     const float barHeight = camera.WorldUnits(footUnits);
     const float barTop = camera.CameraMin.y + barHeight;
     if (box.Max().y <= barTop) return;
+    auto told = isForWord ? std::move(_toldCrops) : std::vector<int>{};
     EndOpening();
+    _toldCrops = std::move(told);
     _isMyAvatarKeptInView = false;
     // Her feet a little above the bar, not standing on its edge.
     constexpr float FeetGap = 8;
@@ -458,6 +461,7 @@ void FarmItems::KeepMyAvatarOpenAfterZoom(const Rect& shownBefore, bool wasOpen)
 
 void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
     _isMyAvatarKeptInView = true;
+    _toldCrops.clear();
     _keptInViewTarget = target;
     _keptInViewBoxes.clear();
     // A field's crops stay where they are while she walks.
@@ -1181,6 +1185,65 @@ void FarmItems::_KeepOpeningClear() {
     const Rect figure = FigureBox(*_myAvatar->Owner());
     camera.KeepClear(figure.IsEmpty() ? field : field.Union(figure));
     camera.KeepClear(figure);
+}
+
+void FarmItems::KeepToldCropsClear(std::vector<int> assetIds) {
+    _toldCrops = std::move(assetIds);
+    _toldCropsFrames = ToldCropsFrames;
+    _isMyAvatarKeptInView = false;
+}
+
+std::vector<Rect> FarmItems::ToldCropsShown() const {
+    std::vector<Rect> shown;
+    for (const int assetId : _toldCrops) {
+        const auto crop = GetItem(assetId);
+        if (!crop || !crop->IsValid()) continue;
+        if (const Rect box = FigureBox(*crop->Owner()); !box.IsEmpty()) shown.push_back(box);
+    }
+    return shown;
+}
+
+void FarmItems::_KeepToldCropsClear() {
+    if (_toldCrops.empty()) return;
+    if (--_toldCropsFrames <= 0) return _toldCrops.clear();
+    auto& camera = *_farmMgr->FarmCamera;
+    // A crop that ripens is drawn anew, and its sign pops in later: each frame looks at what shows now. Those the
+    // view leaves out stay so, where the player looks at another part of the farm.
+    std::vector<Rect> boxes;
+    for (const int assetId : _toldCrops) {
+        const auto crop = GetItem(assetId);
+        if (!crop || !crop->IsValid()) continue;
+        if (const Rect box = FigureBox(*crop->Owner()); !box.IsEmpty() && camera.Shows(box)) boxes.push_back(box);
+    }
+    if (boxes.empty()) return;
+    const Rect room = camera.ViewCentredOn(camera.TargetCamera()->Owner()->LocalPosition()).clear;
+    std::ranges::sort(boxes, {}, [&](const Rect& box) { return glm::distance(box.Center(), room.Center()); });
+    // As many as the clear part of the view holds whole, the nearest first: the rest stay where the player finds them.
+    Rect told = boxes.front();
+    for (const Rect& box : boxes) {
+        const Rect both = told.Union(box);
+        if (both.width <= room.width && both.height <= room.height) told = both;
+    }
+    if (const Vec2 shift = camera.ShiftToShow(told); shift != Vec2(0)) camera.Pan(shift);
+    if (!_myAvatar || !_myAvatar->IsValid()) return;
+    const Rect figure = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos());
+    if (figure.IsEmpty() || !camera.Shows(figure)) return;
+    const Vec2 shift = camera.ShiftToShow(figure);
+    if (shift != Vec2(0) && camera.IsClearAfterPan(told, shift) && camera.IsClearAfterPan(figure, shift))
+        camera.Pan(shift);
+}
+
+void FarmItems::KeepMyAvatarClearOfFrame() {
+    if (!_myAvatar || !_myAvatar->IsValid()) return;
+    auto& camera = *_farmMgr->FarmCamera;
+    const Rect figure = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos());
+    if (figure.IsEmpty() || !camera.Shows(figure)) return;
+    EndOpening();
+    _isMyAvatarKeptInView = false;
+    // A little inside the open part, not touching the edge of a button.
+    constexpr float Gap = 8;
+    camera.Pan(
+        camera.ShiftToShow({figure.x - Gap, figure.y - Gap, figure.width + 2 * Gap, figure.height + 2 * Gap}, true));
 }
 
 Rect FarmItems::_FieldNearMyAvatar() const {

@@ -172,8 +172,9 @@ public:
     // Where a mode's bar covers the view's foot: the view lifts an item, and so many of the layout's units above its
     // top, clear of it; one under the top bar is lowered clear of that.
     void KeepItemClearOfFoot(const Handle<PartsItem>& item, float footUnits, float headUnits);
-    // The same for her, from her feet up, where a mode's bar opens across her.
-    void KeepMyAvatarClearOfFoot(float footUnits);
+    // The same for her, from her feet up, where a mode's bar opens across her. A word that makes room under her keeps
+    // in sight what the new day told of.
+    void KeepMyAvatarClearOfFoot(float footUnits, bool isForWord = false);
     // Where a mode's hint stands across the view's top, as the frame's top bar does.
     void KeepMyAvatarClearOfTop();
     // Her box by what she shows, and her head's gap, empty while she is not on the farm.
@@ -230,7 +231,20 @@ public:
     // For the farm's first moments, until the player moves the view: where the field nearest her lies under the
     // frame, the view brings it and her clear, their marks included, which pop in after the view is set.
     void KeepOpeningClear() { _openingFrames = OpeningFrames; }
-    void EndOpening() { _openingFrames = 0; }
+    // Ends the game's own care for the view, the opening's and the new day's: the player or the game moves it now.
+    void EndOpening() {
+        _openingFrames = 0;
+        _toldCrops.clear();
+    }
+    // When the new day tells of crops, while its word lasts, until the player moves the view or she sets out: those of
+    // them in the view, the nearest its clear middle first, as many as it shows whole, stand clear of the frame, and
+    // her figure too where both fit.
+    void KeepToldCropsClear(std::vector<int> assetIds);
+    // Where those crops show in the world meanwhile, a box for each with its marks, which the word keeps clear of.
+    std::vector<Rect> ToldCropsShown() const;
+    // Where a mode that let the player drag the view about ends: her figure, if the view shows any of it, pans out from
+    // under the frame's top bar, side buttons and foot.
+    void KeepMyAvatarClearOfFrame();
     const std::vector<Handle<PartsAvatar>>& Guests() const { return _listGuest; }
     void UpdateMyAvatarPosition();
     // On another player's farm, the walk in from the landing place.
@@ -286,6 +300,7 @@ private:
     void _UpdateViewPoint();
     void _KeepMyAvatarInView();
     void _KeepOpeningClear();
+    void _KeepToldCropsClear();
     // The marks of the items drawn in front of her would lie over her where she stands behind them, a field's signs
     // across her face or a hen's egg on her legs, and a faded one is still over her: those that cross her are drawn
     // just behind her while they do, where they stand, and take back their items' depth once she has moved on.
@@ -400,6 +415,10 @@ private:
     bool _isItemsByAssetStale = true;
     static constexpr int OpeningFrames = 60;
     int _openingFrames = 0;
+    // A new day's word lasts some four seconds.
+    static constexpr int ToldCropsFrames = 240;
+    std::vector<int> _toldCrops;
+    int _toldCropsFrames = 0;
     bool _isTapLock = false;
     bool _isAvatarMoveLock = false;
     bool _isExtendOk = false;
