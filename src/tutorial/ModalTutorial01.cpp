@@ -131,13 +131,15 @@ Routine ModalTutorial01::Setup() {
     _SetupChoice("item_01/bg", SelectAvatarType::Boy);
     _SetupChoice("item_02/bg", SelectAvatarType::Girl);
     _SetupChoice("item_03/bg", SelectAvatarType::Custom);
-    // Its word leaves the three looks in sight, where it lay across their faces.
+    // Its word leaves the three looks in sight, where it lay across their faces, and stands off the window whole:
+    // beside OK it lay half across the window's frame, half on the hills.
     UI::UICommonMessage::KeepInSight(this, [dialog = Handle<ModalTutorial01>(this)] {
         std::optional<UI::WordSight> sight;
         if (!dialog) return sight;
         sight.emplace();
         for (const auto* name : {"item_01", "item_02", "item_03"}) sight->Keep(dialog->Require(name).Get());
         sight->Avoid(dialog->Require("BTN_ok").Get());
+        sight->Avoid(dialog->Require("WindowFrame").Get());
         return sight;
     });
 }

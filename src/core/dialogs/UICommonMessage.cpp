@@ -20,8 +20,9 @@ namespace {
 
 // How far from her pictures a word moved off her stands, in screen pixels.
 constexpr float ClearOfAvatarGap = WordSight::Gap;
-// Narrower boxes a word over a screen tries, in more lines, where no band is clear at its width.
-constexpr std::array NarrowerShares{0.65f, 0.5f};
+// Narrower boxes a word over a screen tries, in more lines, where no band is clear at its width: the narrowest fits
+// beside her above the open menu, where the tour's words and its arrow took the band under them.
+constexpr std::array NarrowerShares{0.65f, 0.5f, 0.35f};
 // How finely the nearest clear place is looked for, in screen pixels.
 constexpr float PlacePitch = 8;
 // The padding of a word drawn close round its letters, vertical and across, in layout units.
