@@ -211,6 +211,9 @@ std::vector<int> FarmItemsDrawnAmissByMyAvatar(int reach);
 // The master ids of the placed items whose picture's box holds the middle of the placing preview's foot: the preview
 // is faded, and a player sees little of it there.
 std::vector<int> FarmItemsOverPreview();
+// The master ids of the placed items standing in front of the placing preview's cells whose pictures cover a point
+// of one of its squares, each looked at on a grid of points within its diamond.
+std::vector<int> FarmItemsCoveringPreview();
 // The master ids of the placed items drawn in front of an avatar (the player's, the visited farm's owner) whose
 // pictures show across its own.
 std::vector<int> FarmItemsOver(const FarmFigure& avatar);

@@ -162,6 +162,48 @@ std::vector<int> FarmItemsOverPreview() {
     return over;
 }
 
+std::vector<int> FarmItemsCoveringPreview() {
+    // Points a side of each square's diamond, and how many of one square a thing may cover: the tip of a corner, as
+    // a neighbouring field's ears over it, leaves the square in sight.
+    constexpr int Samples = 5, CornerTip = 2;
+    std::vector<int> over;
+    const FarmItems& items = *Shown().FarmItems;
+    const auto preview = items.GetDummyItem();
+    if (!preview) return over;
+    const Footprint cells = Footprint::Of(preview->GetGridX(), preview->GetGridY(), preview->IsFlip(),
+                                          preview->GetSizeW(), preview->GetSizeH());
+    for (const auto& item : items.Items()) {
+        if (!item || !item->IsValid() || item->IsGround()) continue;
+        const Footprint its = item->GetFootprint();
+        if (its.x <= cells.LastX() && its.y <= cells.LastY()) continue;
+        // Its hit test answers about its picture wherever the point lies: only points within its box count.
+        const auto box = item->GetViewBox();
+        if (box.kind != IItemBase::ViewBox::Kind::Corners) continue;
+        const auto isCovering = [&](int x, int y) {
+            const Vec2 middle = FarmTools::GridToPos(x, y);
+            int covered = 0;
+            for (int i = 0; i < Samples; ++i) {
+                for (int j = 0; j < Samples; ++j) {
+                    // Across the diamond, from its left corner to its right and its bottom to its top, a little inside.
+                    const float u = (i + 0.5f) / Samples - 0.5f, v = (j + 0.5f) / Samples - 0.5f;
+                    const Vec2 point = middle + Vec2((u + v) * FarmType::GridHarfW, (v - u) * FarmType::GridHarfH);
+                    const bool isWithin =
+                        box.from.x <= point.x && point.x <= box.to.x && box.from.y <= point.y && point.y <= box.to.y;
+                    const Vec2 offset = item->GetPos() - point;
+                    if (isWithin && item->IsHit(offset.x, offset.y)) ++covered;
+                }
+            }
+            return covered > CornerTip;
+        };
+        bool isOver = false;
+        for (int y = cells.y; y <= cells.LastY() && !isOver; ++y) {
+            for (int x = cells.x; x <= cells.LastX() && !isOver; ++x) isOver = isCovering(x, y);
+        }
+        if (isOver) over.push_back(item->GetFarmItemId());
+    }
+    return over;
+}
+
 std::vector<int> FarmItemsOver(const FarmFigure& figure) {
     // Points a side that each of her pictures is looked at.
     constexpr int Samples = 8;

@@ -550,6 +550,16 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
             return over.empty() ? "" : fmt::format("item {} shows across its foot", over.front());
         });
     }
+    // Uncovered: it fits, and nothing standing in front of its cells covers any part of its squares, as a bed of
+    // sunflowers over a plot's left square.
+    if (arguments.Take("uncovered")) {
+        return AwaitOnFarm(journey, []() -> std::string {
+            if (!FarmPreviewFigure()) return "no preview stands on the farm";
+            if (IsFarmPreviewRefused()) return "its squares are red";
+            const std::vector<int> over = FarmItemsCoveringPreview();
+            return over.empty() ? "" : fmt::format("item {} covers a part of its squares", over.front());
+        });
+    }
     // Unmarked: it fits, and no mark of the farm lies across what it shows, as a field's water drops over a chick.
     if (arguments.Take("unmarked")) {
         const auto problem = []() -> std::string {
@@ -571,7 +581,7 @@ void ExpectPreview(Journey& journey, Arguments& arguments) {
     }
     const bool isShown = arguments.Take("shown");
     if (!isShown && !arguments.Take("hidden"))
-        throw Failure("farm-preview takes shown, hidden, fits, refused, clear, seen or unmarked");
+        throw Failure("farm-preview takes shown, hidden, fits, refused, clear, seen, uncovered or unmarked");
     AwaitOnFarm(journey, [&] {
         const FarmFigure preview = FarmPreviewFigure();
         const bool isSeen = preview && preview->Owner()->IsActive();
@@ -647,7 +657,7 @@ const StepDefinition Steps[] = {
     {"farm-marks-over-avatar N [faded|behind|across] [throughout FRAMES]", ExpectMarksOverAvatar},
     {"farm-marks-apart ID... [throughout FRAMES]", ExpectMarksApart},
     {"farm-area N [not] owned", ExpectArea},
-    {"farm-preview shown|hidden|fits|refused|clear|seen|unmarked [once]", ExpectPreview},
+    {"farm-preview shown|hidden|fits|refused|clear|seen|uncovered|unmarked [once]", ExpectPreview},
     {"farm-view zoom|left|right|top|bottom N [once]", ExpectView},
     {"farm-list", List},
     {"farm-open-sub", OpenSubFarm},

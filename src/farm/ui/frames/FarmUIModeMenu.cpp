@@ -156,8 +156,10 @@ Routine FarmUIModeMenu::_OnPress(std::any part) {
     co_await NextFrame();
     const auto pressed = std::any_cast<PartsType>(part);
     // The placement bar's buttons come without an object, but for its Back, which left the tour's placing for the
-    // warehouse with nothing pointing the way on.
-    const bool isNamed = !IsPlacementPart(pressed) || pressed == PartsType::StoreReturn;
+    // warehouse with nothing pointing the way on, and its Area: seeds laid out by an area are no sowing the tour
+    // counts, and its Done then asked to sow the seeds first while the bar said they were sown.
+    const bool isNamed =
+        !IsPlacementPart(pressed) || pressed == PartsType::StoreReturn || pressed == PartsType::StoreArea;
     if (_tutoRestrictModeAction && _tutoRestrictModeAction(isNamed ? _Part(pressed) : nullptr)) co_return;
     _actionSelect.CallIfSet(pressed);
 }

@@ -592,12 +592,16 @@ std::vector<Rect> FarmItems::PreviewShown() const {
 }
 
 bool FarmItems::_IsPreviewHiddenAt(const Footprint& cells) const {
-    // Each cell's middle, and the place half a cell above it where a bag's sign or a low thing's top shows.
+    // Nine points across each cell's diamond, and the place half a cell above its middle where a bag's sign or a low
+    // thing's top shows: a bed of sunflowers beside a plot covered its left square, not its middle.
     std::vector<Vec2> points;
     for (int y = cells.y; y <= cells.LastY(); ++y) {
         for (int x = cells.x; x <= cells.LastX(); ++x) {
             const Vec2 middle = FarmTools::GridToPos(x, y);
-            points.push_back(middle);
+            for (const float u : {-1 / 3.f, 0.f, 1 / 3.f}) {
+                for (const float v : {-1 / 3.f, 0.f, 1 / 3.f})
+                    points.push_back(middle + Vec2((u + v) * FarmType::GridHarfW, (v - u) * FarmType::GridHarfH));
+            }
             points.push_back(middle + Vec2(0, FarmType::GridHarfH));
         }
     }
@@ -620,6 +624,27 @@ bool FarmItems::_IsPreviewHiddenAt(const Footprint& cells) const {
             const Vec2 offset = item->GetPos() - point;
             return isWithin && item->IsHit(offset.x, offset.y);
         });
+    });
+}
+
+bool FarmItems::_IsPreviewMarkedAt(const PartsItemDummy& preview, int gridX, int gridY,
+                                   const std::vector<Rect>& marks) const {
+    const Vec2 shift =
+        FarmTools::GridToPos(gridX, gridY) - FarmTools::GridToPos(preview.GetGridX(), preview.GetGridY());
+    std::vector<Rect> there;
+    for (const Rect& picture : PreviewShown())
+        there.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
+    // Its squares too, which come a frame or two after its picture: each cell's diamond by its box.
+    const Footprint cells = Footprint::Of(gridX, gridY, preview.IsFlip(), preview.GetSizeW(), preview.GetSizeH());
+    for (int y = cells.y; y <= cells.LastY(); ++y) {
+        for (int x = cells.x; x <= cells.LastX(); ++x) {
+            const Vec2 middle = FarmTools::GridToPos(x, y);
+            there.push_back({middle.x - FarmType::GridHarfW, middle.y - FarmType::GridHarfH, 2.f * FarmType::GridHarfW,
+                             2.f * FarmType::GridHarfH});
+        }
+    }
+    return std::ranges::any_of(there, [&](const Rect& part) {
+        return std::ranges::any_of(marks, [&](const Rect& mark) { return mark.Overlaps(part); });
     });
 }
 

@@ -294,6 +294,8 @@ private:
     // Whether a preview on these cells would show in part only: a mark of any item over its cells or just above
     // them, where a bag's sign stands, or the picture of a thing that stands in front of them.
     bool _IsPreviewHiddenAt(const Footprint& cells) const;
+    // Whether the preview's pictures, moved to that cell from where they show now, would lie under one of `marks`.
+    bool _IsPreviewMarkedAt(const PartsItemDummy& preview, int gridX, int gridY, const std::vector<Rect>& marks) const;
     // The box of the crops that touch, cell by cell, the one nearest her; empty on a farm with none.
     Rect _FieldNearMyAvatar() const;
     // The box of the crops that touch, cell by cell, this one, their marks included; empty for a field too large to
@@ -320,8 +322,10 @@ private:
     // Her cell and the two rings round it: a companion set down there would hide behind her, or its gauge, drawn
     // in its depth, cross her figure.
     std::optional<Footprint> _AroundMyAvatar() const;
-    void _SetDummyItem(const Handle<PartsItemDummy>& item);
-    Routine _CreateDummyItemCoroutine(Handle<PartsItemDummy> item);
+    // With `isSeenAtStart`, a preview that the view was brought to is looked at again once its pictures show, which
+    // it had no measure of before: one drawn under a field's marks moves on.
+    void _SetDummyItem(const Handle<PartsItemDummy>& item, bool isSeenAtStart = false);
+    Routine _CreateDummyItemCoroutine(Handle<PartsItemDummy> item, bool isSeenAtStart);
 
     Handle<PartsAvatar> _CreateAvatar(std::uint8_t type, const std::string& memberId = {}, const std::string& name = {},
                                       const Ref<UserCostumes>& costumes = {});

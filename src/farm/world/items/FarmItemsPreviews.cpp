@@ -162,7 +162,7 @@ void FarmItems::CreateDummyItem(const std::vector<Ref<UserFarmItem>>& baseItems)
     const auto preview = PartsItemDummy::CreateInstance(baseItems, false, cell.x, cell.y, _farmMgr);
     // The view's middle is most often at her feet, where what is set down would stand across her.
     _BringViewToRoomFor(*preview, _AroundMyAvatar());
-    _SetDummyItem(preview);
+    _SetDummyItem(preview, true);
 }
 
 void FarmItems::CreateDummyItem(int farmItemId, int gridX, int gridY, bool isFlip) {
@@ -174,7 +174,7 @@ void FarmItems::CreateDummyItem(int farmItemId, int gridX, int gridY, bool isFli
     }
     const auto preview = PartsItemDummy::CreateInstance(farmItemId, false, gridX, gridY, isFlip, _farmMgr);
     if (isViewCenter) _BringViewToRoomFor(*preview, _AroundMyAvatar());
-    _SetDummyItem(preview);
+    _SetDummyItem(preview, isViewCenter);
 }
 
 Vec2 FarmItems::_ViewCenter() const {
@@ -214,10 +214,12 @@ void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional
             return cells.x <= pen.LastX() && pen.x <= cells.LastX() && cells.y <= pen.LastY() && pen.y <= cells.LastY();
         });
     };
+    // Nor with a field's water drop over its picture, as over a snowman's face.
+    const std::vector<Rect> marks = keepOff ? MarksShown() : std::vector<Rect>{};
     const auto isSeen = [&](int x, int y) {
         if (!keepOff) return true;
         const Footprint cells = Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH());
-        if (_IsPreviewHiddenAt(cells) || isInPen(cells)) return false;
+        if (_IsPreviewHiddenAt(cells) || isInPen(cells) || _IsPreviewMarkedAt(preview, x, y, marks)) return false;
         // Seeds too: beside the ripe wheat, drawn in front of them, the faded bag lay under its ears.
         if (preview.IsGround()) return true;
         const Vec2 foot = FarmTools::GridToPosItem(x, y, preview.GetSizeW(), preview.GetSizeH(), isFlip);
@@ -253,14 +255,16 @@ void FarmItems::_BringViewToRoomFor(PartsItemDummy& preview, const std::optional
     preview.SetPosGrid(nearest->x, nearest->y, false);
 }
 
-void FarmItems::_SetDummyItem(const Handle<PartsItemDummy>& item) {
+void FarmItems::_SetDummyItem(const Handle<PartsItemDummy>& item, bool isSeenAtStart) {
     _dummyItem = item;
-    StartRoutine(_farmMgr, _CreateDummyItemCoroutine(item));
+    StartRoutine(_farmMgr, _CreateDummyItemCoroutine(item, isSeenAtStart));
 }
 
-Routine FarmItems::_CreateDummyItemCoroutine(Handle<PartsItemDummy> item) {
+Routine FarmItems::_CreateDummyItemCoroutine(Handle<PartsItemDummy> item, bool isSeenAtStart) {
     co_await _WaitUntilReady({item});
-    if (_dummyItem) _dummyItem->UpdateGrid();
+    if (!_dummyItem) co_return;
+    _dummyItem->UpdateGrid();
+    if (isSeenAtStart && _dummyItem == item) _BringViewToRoomFor(*_dummyItem, _AroundMyAvatar());
 }
 
 void FarmItems::DeleteDummyItem() {
@@ -377,14 +381,10 @@ bool FarmItems::MoveDummyItemToRoom(const Footprint& copy, float footUnits) {
     };
     // Nor among a field's marks, nor behind a thing: behind the carrots the next chick started with a water drop over
     // it and its squares, or behind the scarecrow.
-    const std::vector<Rect> marks = MarksShown(), shown = PreviewShown();
+    const std::vector<Rect> marks = MarksShown();
     const auto isUnmarked = [&](int x, int y) {
-        if (_IsPreviewHiddenAt(Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH()))) return false;
-        const Vec2 shift = FarmTools::GridToPos(x, y) - from;
-        return std::ranges::none_of(shown, [&](const Rect& picture) {
-            const Rect there{picture.x + shift.x, picture.y + shift.y, picture.width, picture.height};
-            return std::ranges::any_of(marks, [&](const Rect& mark) { return mark.Overlaps(there); });
-        });
+        return !_IsPreviewHiddenAt(Footprint::Of(x, y, isFlip, preview.GetSizeW(), preview.GetSizeH())) &&
+               !_IsPreviewMarkedAt(preview, x, y, marks);
     };
     auto nearest = NearestRoom(
         map, preview, from, view, [&](int x, int y) { return isRoomOffHer(x, y) && isUnmarked(x, y); }, copies);
