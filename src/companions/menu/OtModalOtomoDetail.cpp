@@ -1,6 +1,7 @@
 #include "companions/menu/OtModalOtomoDetail.h"
 
 #include "actions/companions/ActionOtomo.h"
+#include "common/Localize.h"
 #include "companions/menu/OtModalNameInput.h"
 #include "core/dialogs/ModalCommon.h"
 #include "core/dialogs/UICommonMessage.h"
@@ -397,6 +398,7 @@ void OtModalOtomoDetail::BtnFuncNameChange() {
     if (!CheckPushEnable()) return;
     const auto otomo = _sceneArg->OtomoData ? _sceneArg->OtomoData->UserOtomo() : nullptr;
     if (otomo && otomo->IsChangeName()) {
+        _nameBeforeRename = _orgOtomoData ? _orgOtomoData->Name() : std::string();
         OtModalNameInput::Create(_sceneArg->OtomoData, Bind(this, &OtModalOtomoDetail::OnRenameEnd),
                                  GetNextSortOrder());
         return;
@@ -410,8 +412,15 @@ void OtModalOtomoDetail::OnRenameEnd(bool isRenamed) {
     if (isRenamed) {
         _sceneArg->IsRename = true;
         GameManager::PlaySE(MrlSE::se0004);
-        UICommonMessage::Create(GetGameText(OTOMOMENU_RENAME_END), {}, GetNextSortOrder());
-        SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(_orgOtomoData->Name()), CanvasName);
+        // An empty name or the kind's own, given to one that bore it already, changes nothing: "The name has been
+        // changed." stood over the name it had.
+        const std::string name = _orgOtomoData->Name();
+        UICommonMessage::Create(
+            name == _nameBeforeRename
+                ? Strings::Replace(Localize("名前は#name#のままです。"), "#name#", Platform::TextLayout::Literal(name))
+                : GetGameText(OTOMOMENU_RENAME_END),
+            {}, GetNextSortOrder());
+        SetTextMesh("TX_otomo_name", Platform::TextLayout::Literal(name), CanvasName);
     }
     SetPushEnable(true);
 }

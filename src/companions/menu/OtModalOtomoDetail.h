@@ -86,6 +86,8 @@ private:
     bool _isFormChangeAfter = false;
     Ref<UserOtomo> _otomoData;
     Ref<UserOtomo> _orgOtomoData;
+    // The name shown as the rename dialog opened: a rename that leaves it so says that it stays.
+    std::string _nameBeforeRename;
     Ref<UserOtomo> _orgOtomoDataMax;
     std::vector<Handle<SceneObject>> _tabOnList, _tabOffList;
     std::vector<Handle<SceneObject>> _ablityList, _skillList, _specialList;
