@@ -131,6 +131,8 @@ Rect CentreFarmCameraOn(const SceneObject& target);
 Rect FarmTargetScreenRect(const SceneObject& target);
 // A tap on the item or area runs the action (null takes it off). Gives the item or area, or null for another object.
 Handle<Object> SetFarmTargetTap(const SceneObject& target, const Callback<>& action);
+// A tap on the item or area that the tutorial waits for, wherever the view has it now.
+void TapFramedFarmTarget();
 
 // ---- The farm's grid. Points are the farm's own, before any camera.
 

@@ -1452,12 +1452,12 @@ Routine FarmItems::_SortCoroutine() {
 bool FarmItems::OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY) {
     const auto isAllowed = [&] { return Registry::Get(Keys::MayFarmActOnTap)(iitem); };
     if (const auto item = iitem.As<PartsItem>()) {
-        isAllowed() ? item->OnTapped(gridX, gridY) : _TapFramedTarget();
+        isAllowed() ? item->OnTapped(gridX, gridY) : TapFramedTarget();
         return true;
     }
     if (const auto obj = iitem.As<PartsFarmObj>()) {
         if (!isAllowed()) {
-            _TapFramedTarget();
+            TapFramedTarget();
         } else if (_farmMgr->FarmMode() == FarmModeType::ExtReceive) {
             _farmMgr->FarmFunction->RefuseLandExteriorReceiveMode();
         } else {
@@ -1472,6 +1472,12 @@ bool FarmItems::OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY) {
         _SayOwner();
         return true;
     }
+    // Grass within the frame, beside the target's own shape: she walked off onto it in silence, and the seeds that
+    // the tour framed stayed dry.
+    if (Registry::Get(Keys::TutorialFramedTarget)()) {
+        TapFramedTarget();
+        return true;
+    }
     return iitem && iitem == _dummyItem && _dummyItem->OnTapped();
 }
 
@@ -1484,9 +1490,9 @@ void FarmItems::_SayOwner() const {
         {}, UISortOrder::ItemDetail);
 }
 
-// The tutorial's frame lets only taps within it through, and a neighbour that overlaps the frame is drawn there too:
-// such a tap was meant for the framed target, and is not lost.
-void FarmItems::_TapFramedTarget() {
+// The tutorial's frame lets only taps within it through, and it is the box round its target: a neighbour or the grass
+// that the box takes in is drawn there too, and such a tap was meant for the framed target, and is not lost.
+void FarmItems::TapFramedTarget() {
     const Handle<Object> framed = Registry::Get(Keys::TutorialFramedTarget)();
     if (const auto item = framed.As<PartsItem>()) {
         item->OnTapped(item->GetUserFarmItem()->posX, item->GetUserFarmItem()->posY);

@@ -95,6 +95,8 @@ public:
     // ---- Touches. True when the gesture was taken.
 
     bool OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY);
+    // A tap meant for what the tutorial frames, as a tap on it.
+    void TapFramedTarget();
     // The item whose mark stood still at that point of the screen long enough to be seen, and left it a moment ago,
     // stepping back onto its crop as she walked away from it or gliding on with the view: a player's next tap aims
     // at where he saw it.
@@ -269,7 +271,6 @@ public:
     void RemoveGuest(const Handle<PartsAvatar>& guest);
 
 private:
-    void _TapFramedTarget();
     void _SayOwner() const;
     using ObjectList = std::vector<Handle<IItemBase>>;
     // By landing place, the member id of the guest who stands there.
