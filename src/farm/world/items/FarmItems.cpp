@@ -748,25 +748,30 @@ int FarmItems::AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, i
     return hidden;
 }
 
-int FarmItems::MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item) {
-    if (!_myAvatar || !_myAvatar->IsValid() || !item.IsValid()) return 0;
-    DepthKey her = DepthKey::Of(*_myAvatar, 0);
-    her.x1 = static_cast<std::int16_t>(gridX + her.x1 - her.x0);
-    her.y1 = static_cast<std::int16_t>(gridY + her.y1 - her.y0);
-    her.x0 = static_cast<std::int16_t>(gridX);
-    her.y0 = static_cast<std::int16_t>(gridY);
-    // Drawn in front of her, it shows over her wherever she stands.
-    if (DepthSort::Compare(DepthKey::Of(item, 0), her) < 0) return 0;
-
+FarmItems::HerFigureAt FarmItems::_MyAvatarMovedTo(PositionInt16 cell) const {
+    HerFigureAt moved{.depth = DepthKey::Of(*_myAvatar, 0), .pictures = {}};
+    DepthKey& her = moved.depth;
+    her.x1 = static_cast<std::int16_t>(cell.x + her.x1 - her.x0);
+    her.y1 = static_cast<std::int16_t>(cell.y + her.y1 - her.y0);
+    her.x0 = cell.x;
+    her.y0 = cell.y;
     const Vec2 here = _myAvatar->GetPos();
     const Vec2 shift =
-        FarmTools::GridToPosItem(gridX, gridY, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
+        FarmTools::GridToPosItem(cell.x, cell.y, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
         here;
-    std::vector<Rect> figure;
     for (const Rect& picture : ShownFigure(*_myAvatar->Owner())) {
         if (glm::distance(picture.Center(), here) <= FarWorld)
-            figure.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
+            moved.pictures.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
     }
+    return moved;
+}
+
+int FarmItems::MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item) {
+    if (!_myAvatar || !_myAvatar->IsValid() || !item.IsValid()) return 0;
+    const HerFigureAt moved = _MyAvatarMovedTo({static_cast<std::int16_t>(gridX), static_cast<std::int16_t>(gridY)});
+    // Drawn in front of her, it shows over her wherever she stands.
+    if (DepthSort::Compare(DepthKey::Of(item, 0), moved.depth) < 0) return 0;
+    const std::vector<Rect>& figure = moved.pictures;
     int covered = 0;
     for (const auto& picture : item.Owner()->GetComponentsInChildren<MeshRenderer>()) {
         const Rect bounds = picture->WorldBounds();
@@ -1325,20 +1330,9 @@ int FarmItems::_UnderFrameAt(const PartsAvatar& avatar, PositionInt16 cell, cons
 
 int FarmItems::_ThingsAcrossAt(PositionInt16 cell) {
     if (!_myAvatar || !_myAvatar->IsValid()) return 0;
-    DepthKey her = DepthKey::Of(*_myAvatar, 0);
-    her.x1 = static_cast<std::int16_t>(cell.x + her.x1 - her.x0);
-    her.y1 = static_cast<std::int16_t>(cell.y + her.y1 - her.y0);
-    her.x0 = cell.x;
-    her.y0 = cell.y;
-    const Vec2 here = _myAvatar->GetPos();
-    const Vec2 shift =
-        FarmTools::GridToPosItem(cell.x, cell.y, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
-        here;
-    std::vector<Rect> figure;
-    for (const Rect& picture : ShownFigure(*_myAvatar->Owner())) {
-        if (glm::distance(picture.Center(), here) <= FarWorld)
-            figure.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
-    }
+    const HerFigureAt moved = _MyAvatarMovedTo(cell);
+    const DepthKey& her = moved.depth;
+    const std::vector<Rect>& figure = moved.pictures;
     int across = 0;
     for (const auto& item : _ItemsNear(cell.x, cell.y, HideReach)) {
         if (item->IsGround()) continue;

@@ -6,6 +6,7 @@
 #include "data/Season.h"
 #include "data/user/UserFwd.h"
 #include "farm/world/FarmFwd.h"
+#include "farm/world/items/DepthSort.h"
 #include "farm/world/items/IItemBase.h"
 #include "farm/world/map/Footprint.h"
 
@@ -333,6 +334,12 @@ private:
     // How many things standing up she would stand across on that cell: drawn over them, a crop among them, or, but
     // for a crop, with their pictures over hers.
     int _ThingsAcrossAt(PositionInt16 cell);
+    // Her depth and the pictures of her figure near her, as they would stand with her foot on that cell.
+    struct HerFigureAt {
+        DepthKey depth;
+        std::vector<Rect> pictures;
+    };
+    HerFigureAt _MyAvatarMovedTo(PositionInt16 cell) const;
     Routine _SortCoroutine();
 
     void _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
