@@ -36,6 +36,7 @@ namespace {
 
 // The gauge an item fills, as it stands now, and how much the item gives.
 struct GaugeFill {
+    // None for the feed store, which takes an item whole or not at all.
     const char* gauge = nullptr;
     int now = 0;
     int max = 0;
@@ -55,24 +56,42 @@ std::optional<GaugeFill> FillOf(const FarmItem& item, Types::UserProfile& profil
         case FunctionType::ApGain: fill.gauge = "AP", fill.now = profile.ApCur(), fill.max = profile.ApMax(); break;
         case FunctionType::EpGain: fill.gauge = "EP", fill.now = profile.EpCur(), fill.max = profile.EpMax(); break;
         case FunctionType::BpGain: fill.gauge = "BP", fill.now = profile.BpCur(), fill.max = profile.BpMax(); break;
+        case FunctionType::FoodGain: fill.now = profile.food, fill.max = profile.FoodMax(); break;
         default: return std::nullopt;
     }
     return fill;
 }
 
 std::string Filled(std::string words, const GaugeFill& fill, const std::string& name) {
-    for (const auto& [marker, value] : {std::pair<std::string_view, std::string>{"#gauge#", fill.gauge},
-                                        {"#now#", std::to_string(fill.now)},
-                                        {"#max#", std::to_string(fill.max)},
-                                        {"#room#", std::to_string(fill.Room())},
-                                        {"#name#", name}})
+    for (const auto& [marker, value] :
+         {std::pair<std::string_view, std::string>{"#gauge#", fill.gauge ? fill.gauge : ""},
+          {"#now#", std::to_string(fill.now)},
+          {"#max#", std::to_string(fill.max)},
+          {"#room#", std::to_string(fill.Room())},
+          {"#amount#", std::to_string(fill.amount)},
+          {"#name#", name}})
         words = Strings::Replace(words, marker, value);
     return words;
 }
 
-// What a use would do to a gauge that has less room than the item gives: nothing while it is empty.
+// Room is bought on the Chick House's and the lodge's own Expand: Yes here could only refuse.
+bool IsSpentOnRoom(const FarmItem& item) {
+    const auto functions = Utility::GetFunctionData(item.Info.farmItemFunctionId);
+    return functions &&
+           Utility::HasFunctionType(*functions, {FunctionType::ExteriorExpand, FunctionType::ExteriorExpandItemUse,
+                                                 FunctionType::OtomoStoreExpand});
+}
+
+// What a use would do to a gauge that has less room than the item gives: nothing while it is empty. The feed store
+// refuses what does not fit, and the item stays in the warehouse.
 std::string OverflowWarning(const std::optional<GaugeFill>& fill, const FarmItem& item) {
+    if (!fill && IsSpentOnRoom(item)) return Localize("ひよこハウスか預かり所の＋を押して「広げる」で使います。");
     if (!fill || fill->amount <= fill->Room()) return "";
+    if (!fill->gauge)
+        return Filled(
+            Localize(fill->Room() == 0 ? "えさはもう満タンです。#name#は倉庫に残ります。"
+                                       : "えさは#now#/#max#です。#name#の#amount#は入りきらないので、倉庫に残ります。"),
+            *fill, Platform::TextLayout::Literal(item.Info.CommonName()));
     return Filled(Localize(fill->Room() == 0 ? "#gauge#はもう満タンです。#name#を使っても増えません。"
                                              : "#gauge#は#now#/#max#です。#name#で増えるのは#room#だけです。"),
                   *fill, Platform::TextLayout::Literal(item.Info.CommonName()));
@@ -142,7 +161,7 @@ Routine ModalUseItem::_ActionYes() {
         std::string words = result->Message;
         const auto item = Utility::GetItemData(_sceneArg->Item->farmItemId);
         if (const auto fill = FillOf(*item, *GameManager::UserData->Profile);
-            fill && _roomOffered > 0 && fill->Room() == 0)
+            fill && fill->gauge && _roomOffered > 0 && fill->Room() == 0)
             words += "\n" + Filled(Localize("#gauge#は聞いているあいだに#max#まで回復しました。"), *fill, name);
         // What was just bought is kept, which the refusal alone leaves in doubt.
         words += "\n" + Strings::Replace(Localize("#name#は倉庫に入っています。"), "#name#", name);

@@ -42,6 +42,16 @@ std::string RaidModalSupportRequest00::NoUserCallWords(bool isCallHelp, int entr
     return Localize("このレイドボスにはほかのプレイヤーを呼べません");
 }
 
+std::string RaidModalSupportRequest00::NoGuildCallWords(bool isCallHelp, int entryNum, int entryMax, int callType,
+                                                        bool inGuild) {
+    if (!inGuild) return Localize("ギルドに入っていないので、ギルドのなかまは呼べません");
+    if (!isCallHelp) return Localize("助けを呼べるのは、レイドボスを見つけた人だけです（呼び方ごとに1回）");
+    if (entryNum >= entryMax) return Localize("このレイドボスにはもうこれ以上参加できません");
+    if (callType == 1)
+        return Localize("このレイドボスに呼べるのはほかのプレイヤーだけです。ギルドのなかまは呼べません。");
+    return Localize("このレイドボスにはギルドのなかまを呼べません");
+}
+
 Routine RaidModalSupportRequest00::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
     const auto guild = Make<Parts::ActionGuild>(GameManager::UserData->Profile);
@@ -71,6 +81,8 @@ Routine RaidModalSupportRequest00::OnStart(Ref<SceneArgument> args) {
     if (!choice.guild) SetPushButon(BtnNameGuildOff, Bind(this, &RaidModalSupportRequest00::_TellNoGuildCall));
     _noUserCallWords =
         NoUserCallWords(enter->isCallHelp, boss->EntryNum(), boss->EntryMaxNum(), boss->MstRaidboss->callType);
+    _noGuildCallWords = NoGuildCallWords(enter->isCallHelp, boss->EntryNum(), boss->EntryMaxNum(),
+                                         boss->MstRaidboss->callType, _inGuild);
     if (!choice.otherUsers) SetPushButon(BtnNameOtherUserOff, Bind(this, &RaidModalSupportRequest00::_TellNoUserCall));
     // A grey choice's word stands clear of the question and of both choices.
     Parts::UI::UICommonMessage::KeepInSight(this, [self = Handle<RaidModalSupportRequest00>(this)] {
@@ -105,12 +117,10 @@ void RaidModalSupportRequest00::BtnFuncToGuild() {
     StartRoutine(this, ConnectCallHelp(Parts::ActionRaid::CallType::Guild));
 }
 
-// The grey "Your guild": no guild to call, or a boss that only other players may be called to.
+// The grey "Your guild" says why, as the grey Other players does.
 void RaidModalSupportRequest00::_TellNoGuildCall() {
     GameManager::PlaySE(MrlSE::se0003);
-    Parts::UI::UICommonMessage::Create(Localize(_inGuild ? "このレイドボスにはギルドのなかまを呼べません"
-                                                         : "ギルドに入っていないので、ギルドのなかまは呼べません"),
-                                       {}, GetNextSortOrder());
+    Parts::UI::UICommonMessage::Create(_noGuildCallWords, {}, GetNextSortOrder());
 }
 
 void RaidModalSupportRequest00::_TellNoUserCall() {

@@ -27,6 +27,7 @@ public:
     static CallChoice CanCall(bool isCallHelp, int entryNum, int entryMax, int callType, bool inGuild);
     // Why other players cannot be called, by the first part of that rule that fails.
     static std::string NoUserCallWords(bool isCallHelp, int entryNum, int entryMax, int callType);
+    static std::string NoGuildCallWords(bool isCallHelp, int entryNum, int entryMax, int callType, bool inGuild);
 
     static void Create(Handle<ExploreEventManager> manager, int sortOrder);
 
@@ -44,6 +45,7 @@ private:
     void _TellNoGuildCall();
     void _TellNoUserCall();
     std::string _noUserCallWords;
+    std::string _noGuildCallWords;
 
     bool _inGuild = false;
 
