@@ -422,6 +422,9 @@ Routine ExploreEventManager::RaidFunc_BattleEnd() {
         info->BattleResult == Info::RESULT_WIN && info->DataEnter && info->RaidBoss ? info->RaidBoss->Name() : "";
     if (const auto menu = RaidMenuMgr()) menu->RaidMenuOff();
     co_await RaidFunc_ReviveParty();
+    // With every companion still standing nothing above has waited, and the queue drops a ready mark that its
+    // step sets before its first wait: the check point's all clear would never start.
+    co_await NextFrame();
     EndRaidBattle();
     if (CheckClear_RaidBattleAfter()) co_return;
     if (!beaten.empty()) {

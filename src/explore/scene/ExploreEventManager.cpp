@@ -50,6 +50,8 @@ void ExploreEventManager::PreStart() {
 
 void ExploreEventManager::OnFrame() {
     if (!_isStarted) return;
+    if (_isKeepingGoTap && Input::DownsThisFrame() > 0)
+        _keptGoTap = KeptGoTap{Input::PointerPosition(), Time::UnscaledNow(), Input::DownCount()};
     PlayExploreFunc();
     Items_Update();
 }

@@ -580,6 +580,14 @@ private:
     std::string _GiveUpSummary();
     void _GiveUpSummaryClosed() { _isGiveUpSummaryOpen = false; }
     Routine _NextAreaAuto();
+    // A click at Go!'s place while the next area's name comes in, before Go! has risen: where, when, and the presses
+    // counted with it, so that a later press is the player's own.
+    struct KeptGoTap {
+        Vec2 at;
+        double time = 0;
+        std::int64_t downs = 0;
+    };
+    Routine _CarryOutKeptGoTap(KeptGoTap tap);
     Routine RestartItems_CreateParty();
     void _ErrReturnFarmCommon();
     void _PlaySE(int seNo, float delay, float volume = 1);
@@ -595,6 +603,8 @@ private:
     bool _isGiveUpSummaryOpen = false;
     // The area-change animation has not reached its loop point yet.
     bool _isSceneWait = false;
+    bool _isKeepingGoTap = false;
+    std::optional<KeptGoTap> _keptGoTap;
     int _startEventNo = 0;
     Ref<Parts::ActionExplore> _actionExplore;
     bool _modalOn = false;

@@ -21,6 +21,8 @@
 #include "explore/view/ExploreSceneEffectManager.h"
 #include "explore/view/MoveAreaAnimation.h"
 #include "explore/view/PartsBattlePartner.h"
+#include "platform/ui/PressCover.h"
+#include "platform/ui/UiQuery.h"
 #include "texts/Explore.h"
 #include "texts/Island.h"
 
@@ -34,6 +36,9 @@ constexpr std::int16_t ReturnAfterExplore = 1;
 constexpr std::int16_t ReturnToRaidList = 2;
 // The scene effect of the check point's all clear.
 constexpr int AllClearEffect = 4;
+// A click kept for Go! while the area's name stands (1.6 s at most) is pressed once Go! has risen, and no later.
+constexpr double KeptGoTapSeconds = 2.5;
+constexpr int KeptGoTapRiseFrames = 40;
 
 }  // namespace
 
@@ -90,6 +95,8 @@ Routine ExploreEventManager::ExploreFuncStartAndBattle() {
 }
 
 void ExploreEventManager::ExploreFuncBtnWait_Go() {
+    _isKeepingGoTap = false;
+    const auto kept = std::exchange(_keptGoTap, std::nullopt);
     const auto& omakase = BtlInfo()->Omakase;
     if (omakase->IsContinueOmakaseGo()) {
         StartRoutine(this, LoadNextEventData());
@@ -103,8 +110,28 @@ void ExploreEventManager::ExploreFuncBtnWait_Go() {
         WaitParty();
         _exploreMenu->OpenBtnMenu(1, true, false);
         SetCharTouch(true);
+        if (kept) StartRoutine(this, _CarryOutKeptGoTap(*kept));
     }
     omakase->PremiumForceStopClear();
+}
+
+// Go! rises only as the area's name goes, so a click at its place while the name stood fell on the sand without a
+// word: it is pressed once Go! stands there, unless the player has pressed again since.
+Routine ExploreEventManager::_CarryOutKeptGoTap(KeptGoTap tap) {
+    const auto go = _exploreMenu->GoButton();
+    if (!go) co_return;
+    Rect before = UiQuery::ScreenRect(*go);
+    for (int frame = 0; frame < KeptGoTapRiseFrames; ++frame) {
+        co_await NextFrame();
+        if (!go || !_exploreMenu) co_return;
+        const Rect now = UiQuery::ScreenRect(*go);
+        const bool isStill = now.Min() == before.Min() && now.Max() == before.Max();
+        before = now;
+        if (isStill && UiQuery::IsVisible(*go)) break;
+    }
+    const bool isFresh = Input::DownCount() == tap.downs && Time::UnscaledNow() - tap.time <= KeptGoTapSeconds;
+    if (!isFresh || !_exploreMenu->CheckNowBtnMenu(1) || !_exploreMenu->CheckBtnActive()) co_return;
+    if (UiQuery::ScreenRect(*go).Contains(tap.at)) Platform::PressCover::Keep(tap.at);
 }
 
 // ---- Moves
@@ -232,6 +259,8 @@ Routine ExploreEventManager::ExploreFuncAreaStart() {
     const auto& menu = _exploreMenu;
     const auto showArea = [this, menu] {
         if (const auto area = GetEnteringArea()) SetMenuEventMessage(area->name, 2.2f);
+        _keptGoTap.reset();
+        _isKeepingGoTap = true;
         AppealParty(true);
         menu->SetTextAreaInfo();
         menu->ClearModeOff();

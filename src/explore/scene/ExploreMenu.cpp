@@ -454,6 +454,11 @@ bool ExploreMenu::CheckBtnActive() const {
     return _expEvMgr && !_expEvMgr->CheckModalOpen() && MenuSystem()->IsMenuBtnEnable;
 }
 
+Handle<SceneObject> ExploreMenu::GoButton() const {
+    const auto top = _SetBtnObject(1);
+    return top ? top->Find("BTN_go") : nullptr;
+}
+
 bool ExploreMenu::_IsCommandRefused() const { return CheckMenuUpdateEnd() || !CheckBtnActive(); }
 
 // ---- Handlers

@@ -75,6 +75,8 @@ public:
     bool CheckBattleCommandInputNow() const;
     void SetBtnActive(bool flg) { MenuSystem()->IsMenuBtnEnable = flg; }
     bool CheckBtnActive() const;
+    // Go! itself, whether or not its commands show.
+    Handle<SceneObject> GoButton() const;
     void SetActiveMenuCommand(bool) {}
 
     void InitBtnMenu();

@@ -65,6 +65,10 @@ Ref<Response::UserExploreProgress> Voyage::Progress() const {
     progress->treasure_info = log.found;
     progress->clear_evids = log.clearEventIds;
     progress->skip_state = static_cast<std::uint8_t>(log.skipState);
+    // A voyage quit once its last event was met, a raid boss's too, resumes at its all clear: a move from there is
+    // refused as the check point is cleared.
+    if (log.clearFlag == ToInt(ExploreClearFlagType::Clear) && IsCheckPointEnd())
+        progress->skip_state = ToInt(ExploreStartSkipType::Clear);
     progress->clear_flg = static_cast<std::uint8_t>(log.clearFlag);
     return progress;
 }
