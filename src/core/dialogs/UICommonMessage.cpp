@@ -6,7 +6,6 @@
 
 #include "core/Screens.h"
 #include "core/scenes/SceneNode.h"
-#include "data/rules/Utility.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
@@ -126,14 +125,14 @@ void WordSight::Avoid(const SceneObject* part) {
 
 void UICommonMessage::Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder) {
     // A grey button tapped again and again would otherwise say its word once a tap.
-    if (!actionEnd && _IsUpOrWaiting(message)) return;
+    if (!actionEnd && _IsUpOrWaiting(message)) return _HoldAgainIfUp(message);
     const auto argument = Make<UICommonMessageArgument>(message, sortOrder);
     argument->CallbackEnd = actionEnd;
     _Ask(argument);
 }
 
 void UICommonMessage::CreateOverMenu(const std::string& message, int sortOrder) {
-    if (_IsUpOrWaiting(message)) return;
+    if (_IsUpOrWaiting(message)) return _HoldAgainIfUp(message);
     const auto argument = Make<UICommonMessageArgument>(message, sortOrder);
     argument->IsMenuKept = true;
     _Ask(argument);
@@ -206,6 +205,16 @@ std::optional<WordSight> UICommonMessage::_KeptInSight() {
 bool UICommonMessage::_IsUpOrWaiting(const std::string& message) {
     if (_addedMessage == message && GameManager::GetSceneNode(SceneName)) return true;
     return std::ranges::any_of(_waiting, [&message](const auto& waiting) { return waiting->Message == message; });
+}
+
+// A tap that asks again for the word up is answered by it: it stands its time anew from that tap, where one tapped
+// as it was about to go was followed by nothing at all.
+void UICommonMessage::_HoldAgainIfUp(const std::string& message) {
+    if (_addedMessage != message || !GameManager::GetSceneNode(SceneName)) return;
+    const std::int64_t press = Platform::Input::DownCount();
+    if (press <= _addedAtPress) return;
+    _addedAtPress = press;
+    _isAskedAgain = true;
 }
 
 // With none up the first is added at once, as it always was; each of the others once the one before has gone.
@@ -410,8 +419,15 @@ bool UICommonMessage::_StandClearOfMyAvatar(const Handle<SceneObject>& screen) {
 
 Routine UICommonMessage::_AnimWaitCoroutine() {
     const auto animator = Require<Animator>("message_win");
+    _isAskedAgain = false;
     animator->Play("message_in");
-    co_await Utility::AnimStopWaitCoroutine(animator, "message_neutral");
+    while (!animator->IsState("message_neutral") || _isAskedAgain) {
+        if (_isAskedAgain && !animator->IsState("message_in")) {
+            _isAskedAgain = false;
+            animator->Play("message_hold");
+        }
+        co_await NextFrame();
+    }
     if (Require<Text>("TX_message")->LineCount() >= AddWaitCount) co_await Seconds(AddWaitSecond);
     DeleteScene();
 }

@@ -55,8 +55,9 @@ public:
 
     // While another message is loading or up this one waits for it to go, and its `actionEnd` runs once it
     // has been shown: messages show one at a time, in the order they were asked for. A word with no `actionEnd`
-    // that is up or waiting already is not said again. One with no `actionEnd` that is up goes at once for a word
-    // that a later tap asks for, so that each tap's answer shows as it is tapped.
+    // that is up or waiting already is not said again; one up that a later tap asks for again stands its time anew.
+    // One with no `actionEnd` that is up goes at once for a word that a later tap asks for, so that each tap's
+    // answer shows as it is tapped.
     static void Create(const std::string& message, const SceneArgument::Handler& actionEnd, int sortOrder);
     // The same word without closing the hub menu, which any other scene's start folds: a refusal of a tap off what
     // the open menu shows must leave that menu there.
@@ -80,6 +81,7 @@ public:
 
 private:
     static bool _IsUpOrWaiting(const std::string& message);
+    static void _HoldAgainIfUp(const std::string& message);
     static Routine _ShowInTurn();
     static Routine _WithdrawOnceLit(Handle<Button> button, std::string message);
     static void _Ask(const Ref<UICommonMessageArgument>& argument);
@@ -102,6 +104,8 @@ private:
     // Whether the one added gives way to a later tap's word: none waits on its end.
     static inline bool _addedGivesWay = false;
     static inline std::int64_t _addedAtPress = 0;
+    // A later tap asked for the word that is up: it stands its time again from then.
+    static inline bool _isAskedAgain = false;
     struct Sight {
         Handle<Object> owner;
         SightOf sight;

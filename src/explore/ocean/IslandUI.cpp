@@ -566,12 +566,17 @@ void IslandUI::_TellNoGlassChosen() {
                             {}, OceanRules::CommonMessageOrder);
 }
 
-// The grey Search says why, as its own words do, and what to do about it, where a tap on it went unanswered.
+// The grey Search says why, as its own words do, and what to do about it, where a tap on it went unanswered. On the
+// raid sea it says what is left, sailing for the boss: in the water's own words, a tap on it while the water's word
+// stood was taken as that word asked again and went unanswered once it had gone.
 void IslandUI::_TellWhyNoSearch() {
     const auto ocean = _oceanInfo.GetSelOcean();
-    if (!ocean) return;
+    const auto master = _MasterOcean();
+    if (!ocean || !master) return;
     GameManager::PlaySE(MrlSE::se0003);
-    const char* words = ocean->is_complete   ? "この海の島はすべて見つかりました"
+    const char* words = ocean->is_complete && master->type == OceanType::Raid
+                            ? "この海の島はすべて見つかりました\n島をタップしてボスを探しに行こう"
+                        : ocean->is_complete ? "この海の島はすべて見つかりました"
                         : _HoldsOtherChart() ? "この海の島は、この海の海図で探せます"
                                              : "霧の向こうの島は、海図で探せます\n海図はマーケットで買えます";
     UICommonMessage::Create(Localize(words), {}, OceanRules::CommonMessageOrder);
