@@ -194,8 +194,8 @@ TEST_F(StandInRaids, ABossLeftAtSeaIsGoneUntilTheNextVoyage) {
     EXPECT_EQ(MeetAtSea(Serpent), boss);
 }
 
-// A voyage finds one boss at most: once its boss has fallen, the lair's next raid event finds no new one of the kind,
-// even when asked for, where it would stand whole as if the fallen one had come back. The next voyage finds it.
+// Once a boss has fallen on a voyage, the lair's next raid event finds no new one of the kind, even when asked for,
+// where it would stand whole as if the fallen one had come back. The next voyage finds it.
 TEST_F(StandInRaids, ABossBeatenAtSeaIsTheVoyagesLast) {
     const int boss = MeetAtSea(Giant);
     Control("do raid-others 5000");

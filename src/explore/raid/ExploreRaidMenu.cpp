@@ -144,7 +144,8 @@ void ExploreRaidMenu::InitRaidMenu() {
     SetPushCommandBtn(btnNameAtk2, Bind(this, &ExploreRaidMenu::BtnFuncAtk), 1, 1, command);
     SetPushCommandBtn(btnNameAtk3, Bind(this, &ExploreRaidMenu::BtnFuncAtk), 2, 2, command);
     for (const char* name : {btnNameAtk1, btnNameAtk2, btnNameAtk3}) {
-        if (const auto power = command ? command->Find(name) : nullptr) _powers.push_back(power->GetComponent<Button>());
+        if (const auto power = command ? command->Find(name) : nullptr)
+            _powers.push_back(power->GetComponent<Button>());
     }
     if (!isFromList) HoldPowers();
     SetPushCommandBtn(btnNameItem, Bind(this, &ExploreRaidMenu::BtnFuncItem), ToInt(RaidCommandBtnNo::Item), command);
