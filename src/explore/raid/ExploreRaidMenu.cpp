@@ -26,7 +26,7 @@ using RecoveryType = UserFarmItemRecovery::Type;
 
 constexpr int BpGaugeTouchKey = 2;
 constexpr int ItemModalOrder = UISortOrder::MainMenuOnModal;
-constexpr double PowersHeldSeconds = 1.5;
+constexpr double PowersHeldSeconds = 1.0;
 
 void SetActive(const Handle<SceneObject>& object, bool isActive) {
     if (object) object->SetActive(isActive);
@@ -224,6 +224,9 @@ void ExploreRaidMenu::RaidMenuReStart() {
     SetActiveObject(CanvasName, true);
     SetRaidBtnAnim(true);
     HoldPowers();
+    // The VS bar waits for the first attack, as on the voyage's first boss: the encounter fills it to 1 of 1, which
+    // drew a wounded boss whole beside its window's HP.
+    SetActiveObject(PartsNameGaugeBase, false, Below(Canvas()));
     SetActiveObject(PartsNameBtnRaid, true, Below(Canvas()));
     if (_expEvMgr && _expEvMgr->ExploreMenuMgr()) _expEvMgr->ExploreMenuMgr()->SetActiveMenuCommand(false);
 }
