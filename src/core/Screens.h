@@ -227,8 +227,10 @@ struct PremiumOffered {
     X(OpenItemDetailOfList,                                                                                           \
       void(int index, std::vector<Ref<Types::IItemDataData>> list, Ref<Parts::ThumbnailManager> thumbMgr,             \
            SceneArgument::Handler actionEnd, int sortOrder))                                                          \
-    /* Asks whether to sell these; `actionSelect` hears the answer. */                                                \
-    X(AskSale, void(std::vector<Ref<Types::IItemDataData>> items, Callback<void(bool)> actionSelect, int sortOrder))  \
+    /* Asks over the farm whether to sell these; `actionSelect` hears the answer. What of the farm's bar its window   \
+       would cut is hidden while it stands. */                                                                        \
+    X(AskSale, void(std::vector<Ref<Types::IItemDataData>> items, Callback<void(bool)> actionSelect, int sortOrder,   \
+                    std::vector<Handle<SceneObject>> barParts))                                                       \
     /* The offer of a premium; what it hands back tells what came of it, once it closed. */                           \
     X(OfferPremium, Callback<PremiumOffered()>(Parts::UserFarmItemPremium::Type type,                                 \
                                                SceneArgument::Handler actionEnd, int sortOrder))                      \

@@ -304,6 +304,10 @@ Rect CentreFarmCameraOn(const SceneObject& target) {
     return item ? CentreOnItem(*item) : CentreOnArea(*target.GetComponent<PartsFarmObj>());
 }
 
+void TapFramedFarmTarget() {
+    if (const auto farm = LoadedFarm()) farm->FarmItems->TapFramedTarget();
+}
+
 Handle<Object> SetFarmTargetTap(const SceneObject& target, const Callback<>& action) {
     if (const auto item = target.GetComponent<PartsItem>()) {
         item->SetTutoTap(action);

@@ -131,6 +131,8 @@ Rect CentreFarmCameraOn(const SceneObject& target);
 Rect FarmTargetScreenRect(const SceneObject& target);
 // A tap on the item or area runs the action (null takes it off). Gives the item or area, or null for another object.
 Handle<Object> SetFarmTargetTap(const SceneObject& target, const Callback<>& action);
+// A tap on the item or area that the tutorial waits for, wherever the view has it now.
+void TapFramedFarmTarget();
 
 // ---- The farm's grid. Points are the farm's own, before any camera.
 
@@ -218,7 +220,7 @@ std::vector<int> FarmItemsOver(const FarmFigure& avatar);
 // Whether a mark of the farm that shows now (a field's water drop, a crop's sign, an egg) lies across what the
 // placing preview shows, its squares with it.
 bool IsFarmPreviewUnderMarks();
-// Whether the master item is a crop.
+// Whether the master item is a field's crop, low about her feet: a fruit tree, a crop too, stands as tall as any tree.
 bool IsFarmCrop(int farmItemId);
 // Whether the first item of that master id is drawn in front of the avatar where what its pictures show crosses
 // what hers do, as a wandering companion may be; behind her it peeks round her.

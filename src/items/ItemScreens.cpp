@@ -55,10 +55,11 @@ void RegisterItemScreens() {
                       SceneArgument::Handler actionEnd, int sortOrder) {
                        UI::ModalItemDetail::CreateCommon(index, list, thumbMgr, actionEnd, false, sortOrder);
                    });
-    Registry::Fill(Keys::AskSale,
-                   [](std::vector<Ref<IItemDataData>> items, Callback<void(bool)> actionSelect, int sortOrder) {
-                       UI::ModalSaleCheck::Create(items, nullptr, actionSelect, sortOrder, {}, 0);
-                   });
+    Registry::Fill(Keys::AskSale, [](std::vector<Ref<IItemDataData>> items, Callback<void(bool)> actionSelect,
+                                     int sortOrder, std::vector<Handle<SceneObject>> barParts) {
+        // Asked only over the farm's Sell, whose picks stay in sight under the dimming.
+        UI::ModalSaleCheck::Create(items, nullptr, actionSelect, sortOrder, {}, 0, {}, true, std::move(barParts));
+    });
     Registry::Fill(
         Keys::OfferPremium, [](UserFarmItemPremium::Type type, SceneArgument::Handler actionEnd, int sortOrder) {
             const auto answer = Scenes::Farm::ModalUsePremium::Create(type, actionEnd, sortOrder);

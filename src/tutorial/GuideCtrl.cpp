@@ -94,6 +94,12 @@ void GuideCtrl::_OnBackgroundTap(std::optional<Vec2> at, bool isTapOffTarget) {
     // What lies under the guide (Water all, a plot) keeps still until the step's own target is tapped: say so,
     // where the tap seemed lost.
     if (_isTapOk && _isObjTouch) {
+        // A farm target's box is measured on the step after its words came, once its picture is laid out: a tap
+        // meanwhile on the seeds that the frame comes round was refused, or in a quick pair lost without a word.
+        if (at && _targetRect.IsEmpty() && Target && TutorialFarm::IsTarget(*Target)) {
+            _tapBeforeMeasure = *at;
+            return;
+        }
         // A tap whose press came down as the step began, before the target opened to touches, and let go on it:
         // the player tapped the framed target, where the tap went unrun without a word.
         if (at && isTapOffTarget && _IsOnUITarget(*at)) return Platform::PressCover::Keep(*at);
@@ -347,10 +353,21 @@ void GuideCtrl::OnTargetObjectUpdate() {
     Radius = RadiusMargin * glm::length(_targetRect.Size() / 2.f);
     LookAt = _targetRect.Center();
     if (Target->name == HintBarName) LookAt.x = _targetRect.x;
+    // Answered on a frame of its own, as a tap is, and not amid the step's own work on this frame.
+    if (_tapBeforeMeasure && !_targetRect.IsEmpty() && !_measuredTap) {
+        _measuredTap = AfterFrames(this, 1, Bind(this, [this] {
+                                       _measuredTap = nullptr;
+                                       if (!_tapBeforeMeasure) return;
+                                       const Vec2 at = *std::exchange(_tapBeforeMeasure, std::nullopt);
+                                       _IsInside(at) ? TutorialFarm::TapTarget() : _OnBackgroundTap(at);
+                                   }));
+    }
 }
 
 void GuideCtrl::_StopFollowing() {
     _ObjectTargetUpdate = nullptr;
+    _tapBeforeMeasure.reset();
+    StopAndClear(_measuredTap);
     _isObjTouch = _isTapOk = _isTargetScene = false;
     StopAndClear(_clickDisposable);
     StopAndClear(_releaseDisposable);

@@ -121,6 +121,9 @@ private:
     static inline std::int64_t _keptTapDowns = 0;
     // Gives the target's present rectangle on the screen.
     Callback<Rect()> _ObjectTargetUpdate;
+    // A tap of this step made before its farm target's box was measured, where the frame comes to stand.
+    std::optional<Vec2> _tapBeforeMeasure;
+    Ref<Job> _measuredTap;
 };
 
 // Frames the target.

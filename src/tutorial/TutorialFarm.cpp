@@ -32,6 +32,8 @@ void StopWaitingForTap(const SceneObject& target) {
 
 Handle<Object> FramedTarget() { return waitedFor; }
 
+void TapTarget() { Scenes::Farm::TapFramedFarmTarget(); }
+
 void AllowOnlyModeButton(const std::string& buttonName, const std::string& refusal) {
     Scenes::Farm::SetFarmModeRestriction([buttonName, refusal](Handle<SceneObject> button) {
         // The placement bar's buttons come without an object.

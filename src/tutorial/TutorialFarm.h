@@ -15,6 +15,8 @@ void WaitForTap(const SceneObject& target, const Callback<>& action);
 void StopWaitingForTap(const SceneObject& target);
 // The item or area waited for, if any. Only taps within its frame reach the farm meanwhile.
 Handle<Object> FramedTarget();
+// A tap on the item or area waited for, as one within its frame.
+void TapTarget();
 
 // ---- These do nothing outside the farm.
 

@@ -27,20 +27,23 @@ void ModalWarehouseExtend::Create(bool isWarehouse, const Ref<TextList>& textLis
         const int label = isWarehouse ? FARM_WH_EXTEND_LIMIT_YN_WH : FARM_WH_EXTEND_LIMIT_YN_FARM;
         return ModalCommon::Create(textList->Get(label), {}, false, UISortOrder::ItemDetail, actionEnd);
     }
-    const auto open = [actionEnd] {
-        const auto argument = Make<SceneArgument>();
+    const auto open = [actionEnd, isWarehouse] {
+        const auto argument = Make<Argument>();
         argument->CallbackEnd = actionEnd;
+        argument->IsOverTheFarm = !isWarehouse;
         AddScene<ModalWarehouseExtend>(argument);
     };
     if (isWarehouse) return open();
     ModalCommonYesNo::Create(textList->Get(FARM_WH_EXTEND_YN), open, {}, true, UISortOrder::ItemDetail);
 }
 
-Routine ModalWarehouseExtend::OnStart(Ref<SceneArgument>) {
+Routine ModalWarehouseExtend::OnStart(Ref<SceneArgument> args) {
     co_await GameManager::Ready();
+    const auto argument = args.As<Argument>();
     _textList = Make<TextList>();
     co_await LoadWarehouseTexts(_textList);
     const auto canvas = SetUICanvas(CanvasName, UISortOrder::ItemDetail);
+    canvas->Require("Backdrop")->SetActive(!argument || !argument->IsOverTheFarm);
     _ShowOffer();
     for (const char* name : {"BTN_yameru", "BTN_Close"})
         _AddAction(name, Bind(this, &ModalWarehouseExtend::DeleteScene), MrlSE::se0002);

@@ -4,6 +4,8 @@
 #include "common/Localize.h"
 #include "core/Screens.h"
 #include "data/user/UserProfile.h"
+#include "farm/ui/frames/FarmFrame.h"
+#include "farm/ui/frames/FarmUIModeMenu.h"
 #include "farm/world/effects/PartsUIEffect.h"
 #include "farm/world/effects/PickEffects.h"
 #include "texts/Farm.h"
@@ -85,8 +87,11 @@ void SellMode::_EnterSellMode() {
     const auto onAnswer = [this](bool isSelect) {
         if (isSelect && _IsRunning()) _Run(_Sell());
     };
+    // The hint above and the total below, which the question's ribbon and frame cut in the letterbox's lower screen.
+    std::vector<Handle<SceneObject>> barParts;
+    if (const auto& bar = Frame().UIModeMenu()) barParts = {bar->Require("message_win"), bar->Require("totalPrice")};
     Registry::Get(Keys::AskSale)({_selectTargetList.begin(), _selectTargetList.end()}, Bind(this, onAnswer),
-                                 UISortOrder::ModalDefault);
+                                 UISortOrder::ModalDefault, std::move(barParts));
 }
 
 Routine SellMode::_Sell() {

@@ -384,6 +384,16 @@ bool IsCrop(const PartsItem& item) {
     return master && master->Info.itemCategory == FarmItemType::ItemCategoryPlant;
 }
 
+// A field's crop stands low about her feet, its picture no taller than this, where a fruit tree, a crop too, stands as
+// tall as any tree: by the house the apple tree hid her to the waist.
+constexpr float FieldCropHeight = 100;
+
+bool IsFieldCrop(const PartsItem& item) {
+    if (!IsCrop(item)) return false;
+    const auto box = item.GetViewBox();
+    return box.kind != IItemBase::ViewBox::Kind::Corners || box.to.y - box.from.y <= FieldCropHeight;
+}
+
 // Whether two items' cells touch or lie one cell apart.
 bool IsBeside(const PartsItem& one, const PartsItem& other) {
     return one.GetGridX() <= other.GetGridX() + other.GetSizeW() &&
@@ -431,6 +441,25 @@ void FarmItems::KeepMyAvatarClearOfTop() {
     EndOpening();
     _isMyAvatarKeptInView = false;
     _farmMgr->FarmCamera->KeepClear(box);
+}
+
+Rect FarmItems::MyAvatarShownBox() const {
+    if (!_myAvatar || !_myAvatar->IsValid()) return {};
+    const Rect box = FigureBox(*_myAvatar->Owner());
+    if (box.IsEmpty()) return {};
+    // Her hair a little below the top bar, not touching its edge.
+    constexpr float HeadGap = 8;
+    const Rect shown = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos());
+    return shown.IsEmpty() ? FromHerFeet(*_myAvatar->Owner(), box)
+                           : Rect{shown.x, shown.y, shown.width, shown.height + HeadGap};
+}
+
+void FarmItems::KeepMyAvatarOpenAfterZoom(const Rect& shownBefore, bool wasOpen) {
+    // She stood under a bar where the player had moved the view himself: the view stays his.
+    if (!wasOpen || shownBefore.IsEmpty()) return;
+    auto& camera = *_farmMgr->FarmCamera;
+    // Her box at the new zoom: she does not move, and what she shows keeps its size in the world.
+    if (!camera.IsClearOfBars(shownBefore)) camera.KeepClearOfBars(shownBefore);
 }
 
 void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
@@ -690,15 +719,16 @@ int FarmItems::AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, i
         }
         front.push_back(std::move(drawn));
     }
-    // A crop or its marks over her legs are the field she works in; a planter, a bench or an animal drawn across her
-    // stands in her way, and a cell beside the crop that only the field hides comes first.
+    // A crop or its marks over her legs are the field she works in; a planter, a bench, a tree or an animal drawn
+    // across her stands in her way, and a cell beside the crop that only the field hides comes first.
     const auto hiddenBy = [&](Vec2 point) {
         int most = 0;
         for (const Front& drawn : front) {
             if (Crosses(Rect{point.x, point.y, 0.01f, 0.01f}, drawn.marks)) most = std::max(most, 1);
             if (!drawn.body.Contains(point)) continue;
             const Vec2 offset = drawn.item->GetPos() - point;
-            if (drawn.item->IsHit(offset.x, offset.y)) most = std::max(most, IsCrop(*drawn.item) ? 1 : ThingWeight);
+            if (drawn.item->IsHit(offset.x, offset.y))
+                most = std::max(most, IsFieldCrop(*drawn.item) ? 1 : ThingWeight);
         }
         return most;
     };
@@ -718,25 +748,30 @@ int FarmItems::AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, i
     return hidden;
 }
 
-int FarmItems::MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item) {
-    if (!_myAvatar || !_myAvatar->IsValid() || !item.IsValid()) return 0;
-    DepthKey her = DepthKey::Of(*_myAvatar, 0);
-    her.x1 = static_cast<std::int16_t>(gridX + her.x1 - her.x0);
-    her.y1 = static_cast<std::int16_t>(gridY + her.y1 - her.y0);
-    her.x0 = static_cast<std::int16_t>(gridX);
-    her.y0 = static_cast<std::int16_t>(gridY);
-    // Drawn in front of her, it shows over her wherever she stands.
-    if (DepthSort::Compare(DepthKey::Of(item, 0), her) < 0) return 0;
-
+FarmItems::HerFigureAt FarmItems::_MyAvatarMovedTo(PositionInt16 cell) const {
+    HerFigureAt moved{.depth = DepthKey::Of(*_myAvatar, 0), .pictures = {}};
+    DepthKey& her = moved.depth;
+    her.x1 = static_cast<std::int16_t>(cell.x + her.x1 - her.x0);
+    her.y1 = static_cast<std::int16_t>(cell.y + her.y1 - her.y0);
+    her.x0 = cell.x;
+    her.y0 = cell.y;
     const Vec2 here = _myAvatar->GetPos();
     const Vec2 shift =
-        FarmTools::GridToPosItem(gridX, gridY, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
+        FarmTools::GridToPosItem(cell.x, cell.y, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
         here;
-    std::vector<Rect> figure;
     for (const Rect& picture : ShownFigure(*_myAvatar->Owner())) {
         if (glm::distance(picture.Center(), here) <= FarWorld)
-            figure.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
+            moved.pictures.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
     }
+    return moved;
+}
+
+int FarmItems::MyAvatarCoversAt(int gridX, int gridY, const PartsItem& item) {
+    if (!_myAvatar || !_myAvatar->IsValid() || !item.IsValid()) return 0;
+    const HerFigureAt moved = _MyAvatarMovedTo({static_cast<std::int16_t>(gridX), static_cast<std::int16_t>(gridY)});
+    // Drawn in front of her, it shows over her wherever she stands.
+    if (DepthSort::Compare(DepthKey::Of(item, 0), moved.depth) < 0) return 0;
+    const std::vector<Rect>& figure = moved.pictures;
     int covered = 0;
     for (const auto& picture : item.Owner()->GetComponentsInChildren<MeshRenderer>()) {
         const Rect bounds = picture->WorldBounds();
@@ -1295,27 +1330,17 @@ int FarmItems::_UnderFrameAt(const PartsAvatar& avatar, PositionInt16 cell, cons
 
 int FarmItems::_ThingsAcrossAt(PositionInt16 cell) {
     if (!_myAvatar || !_myAvatar->IsValid()) return 0;
-    DepthKey her = DepthKey::Of(*_myAvatar, 0);
-    her.x1 = static_cast<std::int16_t>(cell.x + her.x1 - her.x0);
-    her.y1 = static_cast<std::int16_t>(cell.y + her.y1 - her.y0);
-    her.x0 = cell.x;
-    her.y0 = cell.y;
-    const Vec2 here = _myAvatar->GetPos();
-    const Vec2 shift =
-        FarmTools::GridToPosItem(cell.x, cell.y, _myAvatar->GetSizeW(), _myAvatar->GetSizeH(), _myAvatar->IsFlip()) -
-        here;
-    std::vector<Rect> figure;
-    for (const Rect& picture : ShownFigure(*_myAvatar->Owner())) {
-        if (glm::distance(picture.Center(), here) <= FarWorld)
-            figure.push_back({picture.x + shift.x, picture.y + shift.y, picture.width, picture.height});
-    }
+    const HerFigureAt moved = _MyAvatarMovedTo(cell);
+    const DepthKey& her = moved.depth;
+    const std::vector<Rect>& figure = moved.pictures;
     int across = 0;
     for (const auto& item : _ItemsNear(cell.x, cell.y, HideReach)) {
         if (item->IsGround()) continue;
-        // In front of her a crop is the field she works in; any other thing whose pictures cross hers stands in her
-        // way, or she in its, a flat picture too: she hid the wheat and the scarecrow's face, its hat lay on her legs.
+        // In front of her a field's crop is the field she works in; any other thing whose pictures cross hers stands
+        // in her way, or she in its, a flat picture too: she hid the wheat and the scarecrow's face, its hat lay on her
+        // legs.
         const bool isInFront = DepthSort::Compare(DepthKey::Of(*item, 0), her) < 0;
-        if (isInFront && IsCrop(*item)) continue;
+        if (isInFront && IsFieldCrop(*item)) continue;
         const auto pictures = item->Owner()->GetComponentsInChildren<Renderer>();
         if (std::ranges::any_of(pictures, [&](const auto& picture) { return Crosses(picture->WorldBounds(), figure); }))
             ++across;
@@ -1421,12 +1446,12 @@ Routine FarmItems::_SortCoroutine() {
 bool FarmItems::OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY) {
     const auto isAllowed = [&] { return Registry::Get(Keys::MayFarmActOnTap)(iitem); };
     if (const auto item = iitem.As<PartsItem>()) {
-        isAllowed() ? item->OnTapped(gridX, gridY) : _TapFramedTarget();
+        isAllowed() ? item->OnTapped(gridX, gridY) : TapFramedTarget();
         return true;
     }
     if (const auto obj = iitem.As<PartsFarmObj>()) {
         if (!isAllowed()) {
-            _TapFramedTarget();
+            TapFramedTarget();
         } else if (_farmMgr->FarmMode() == FarmModeType::ExtReceive) {
             _farmMgr->FarmFunction->RefuseLandExteriorReceiveMode();
         } else {
@@ -1441,6 +1466,12 @@ bool FarmItems::OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY) {
         _SayOwner();
         return true;
     }
+    // Grass within the frame, beside the target's own shape: she walked off onto it in silence, and the seeds that
+    // the tour framed stayed dry.
+    if (Registry::Get(Keys::TutorialFramedTarget)()) {
+        TapFramedTarget();
+        return true;
+    }
     return iitem && iitem == _dummyItem && _dummyItem->OnTapped();
 }
 
@@ -1453,9 +1484,9 @@ void FarmItems::_SayOwner() const {
         {}, UISortOrder::ItemDetail);
 }
 
-// The tutorial's frame lets only taps within it through, and a neighbour that overlaps the frame is drawn there too:
-// such a tap was meant for the framed target, and is not lost.
-void FarmItems::_TapFramedTarget() {
+// The tutorial's frame lets only taps within it through, and it is the box round its target: a neighbour or the grass
+// that the box takes in is drawn there too, and such a tap was meant for the framed target, and is not lost.
+void FarmItems::TapFramedTarget() {
     const Handle<Object> framed = Registry::Get(Keys::TutorialFramedTarget)();
     if (const auto item = framed.As<PartsItem>()) {
         item->OnTapped(item->GetUserFarmItem()->posX, item->GetUserFarmItem()->posY);

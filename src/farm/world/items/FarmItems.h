@@ -6,6 +6,7 @@
 #include "data/Season.h"
 #include "data/user/UserFwd.h"
 #include "farm/world/FarmFwd.h"
+#include "farm/world/items/DepthSort.h"
 #include "farm/world/items/IItemBase.h"
 #include "farm/world/map/Footprint.h"
 
@@ -95,6 +96,8 @@ public:
     // ---- Touches. True when the gesture was taken.
 
     bool OnTapped(const Handle<IItemBase>& iitem, int gridX, int gridY);
+    // A tap meant for what the tutorial frames, as a tap on it.
+    void TapFramedTarget();
     // The item whose mark stood still at that point of the screen long enough to be seen, and left it a moment ago,
     // stepping back onto its crop as she walked away from it or gliding on with the view: a player's next tap aims
     // at where he saw it.
@@ -177,6 +180,11 @@ public:
     void KeepMyAvatarClearOfFoot(float footUnits, bool isForWord = false);
     // Where a mode's hint stands across the view's top, as the frame's top bar does.
     void KeepMyAvatarClearOfTop();
+    // Her box by what she shows, and her head's gap, empty while she is not on the farm.
+    Rect MyAvatarShownBox() const;
+    // Where a zoom about the view's middle carried her under the top bar or the foot's buttons from the open part
+    // between them (`shownBefore` as she stood before it), the view follows her back into it.
+    void KeepMyAvatarOpenAfterZoom(const Rect& shownBefore, bool wasOpen);
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // The visited farm's owner; null on the player's own farm and on a sample farm.
@@ -264,7 +272,6 @@ public:
     void RemoveGuest(const Handle<PartsAvatar>& guest);
 
 private:
-    void _TapFramedTarget();
     void _SayOwner() const;
     using ObjectList = std::vector<Handle<IItemBase>>;
     // By landing place, the member id of the guest who stands there.
@@ -327,6 +334,12 @@ private:
     // How many things standing up she would stand across on that cell: drawn over them, a crop among them, or, but
     // for a crop, with their pictures over hers.
     int _ThingsAcrossAt(PositionInt16 cell);
+    // Her depth and the pictures of her figure near her, as they would stand with her foot on that cell.
+    struct HerFigureAt {
+        DepthKey depth;
+        std::vector<Rect> pictures;
+    };
+    HerFigureAt _MyAvatarMovedTo(PositionInt16 cell) const;
     Routine _SortCoroutine();
 
     void _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
