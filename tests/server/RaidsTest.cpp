@@ -194,6 +194,21 @@ TEST_F(StandInRaids, ABossLeftAtSeaIsGoneUntilTheNextVoyage) {
     EXPECT_EQ(MeetAtSea(Serpent), boss);
 }
 
+// Once a boss has fallen on a voyage, the lair's next raid event finds no new one of the kind, even when asked for,
+// where it would stand whole as if the fallen one had come back. The next voyage finds it.
+TEST_F(StandInRaids, ABossBeatenAtSeaIsTheVoyagesLast) {
+    const int boss = MeetAtSea(Giant);
+    Control("do raid-others 5000");
+    Control(fmt::format("do raid-boss {}", Giant));
+    const auto next = Post<Response::Explore::ExploreMove>("sm_explore_move");
+    EXPECT_FALSE(next->raidboss_data);
+    EXPECT_EQ(next->explore_events.back()->event_type, ToInt(Master::EventPattern::Type::RaidUnkown));
+    EXPECT_TRUE(next->is_checkpoint_clear);
+    const int again = MeetAtSea(Giant);
+    EXPECT_NE(again, boss);
+    EXPECT_NE(again, 0);
+}
+
 // The lair is sailed to for a boss: the first raid event of every voyage there brings one, unasked, found or met
 // again, and one of the player's own once three stand.
 TEST_F(StandInRaids, EveryVoyageToTheLairMeetsABoss) {

@@ -26,6 +26,7 @@ using RecoveryType = UserFarmItemRecovery::Type;
 
 constexpr int BpGaugeTouchKey = 2;
 constexpr int ItemModalOrder = UISortOrder::MainMenuOnModal;
+constexpr double PowersHeldSeconds = 1.0;
 
 void SetActive(const Handle<SceneObject>& object, bool isActive) {
     if (object) object->SetActive(isActive);
@@ -142,6 +143,11 @@ void ExploreRaidMenu::InitRaidMenu() {
     SetPushCommandBtn(btnNameAtk1, Bind(this, &ExploreRaidMenu::BtnFuncAtk), 0, 0, command);
     SetPushCommandBtn(btnNameAtk2, Bind(this, &ExploreRaidMenu::BtnFuncAtk), 1, 1, command);
     SetPushCommandBtn(btnNameAtk3, Bind(this, &ExploreRaidMenu::BtnFuncAtk), 2, 2, command);
+    for (const char* name : {btnNameAtk1, btnNameAtk2, btnNameAtk3}) {
+        if (const auto power = command ? command->Find(name) : nullptr)
+            _powers.push_back(power->GetComponent<Button>());
+    }
+    if (!isFromList) HoldPowers();
     SetPushCommandBtn(btnNameItem, Bind(this, &ExploreRaidMenu::BtnFuncItem), ToInt(RaidCommandBtnNo::Item), command);
     SetPushButon(btnNameAfter, Bind(this, &ExploreRaidMenu::BtnFuncAfter), Below(GetGameObject(btnBaseNameAfter, top)));
 
@@ -193,6 +199,22 @@ void ExploreRaidMenu::SetRaidBtnAnim(bool display) {
     if (display) SetAttackBtnOff();
 }
 
+// A boss met at sea brings the powers in where the voyage's Go! stood: a tap in their first moments was aimed at Go!,
+// and would spend BP on an attack the player never chose.
+void ExploreRaidMenu::HoldPowers() {
+    for (const auto& power : _powers)
+        if (power) power->SetInteractable(false);
+    StartRoutine(this, ReleasePowers(++_powersHold));
+}
+
+Routine ExploreRaidMenu::ReleasePowers(int hold) {
+    co_await UnscaledSeconds(PowersHeldSeconds);
+    // A later hold keeps them for its own while.
+    if (hold != _powersHold) co_return;
+    for (const auto& power : _powers)
+        if (power) power->SetInteractable(true);
+}
+
 void ExploreRaidMenu::RaidMenuOff() {
     SetActiveObject(CanvasName, false);
     if (_expEvMgr && _expEvMgr->ExploreMenuMgr()) _expEvMgr->ExploreMenuMgr()->SetActiveMenuCommand(true);
@@ -201,6 +223,10 @@ void ExploreRaidMenu::RaidMenuOff() {
 void ExploreRaidMenu::RaidMenuReStart() {
     SetActiveObject(CanvasName, true);
     SetRaidBtnAnim(true);
+    HoldPowers();
+    // The VS bar waits for the first attack, as on the voyage's first boss: the encounter fills it to 1 of 1, which
+    // drew a wounded boss whole beside its window's HP.
+    SetActiveObject(PartsNameGaugeBase, false, Below(Canvas()));
     SetActiveObject(PartsNameBtnRaid, true, Below(Canvas()));
     if (_expEvMgr && _expEvMgr->ExploreMenuMgr()) _expEvMgr->ExploreMenuMgr()->SetActiveMenuCommand(false);
 }

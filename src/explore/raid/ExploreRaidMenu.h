@@ -88,6 +88,7 @@ public:
     // ---- Display states
     void RaidMenuOff();
     void RaidMenuReStart();
+    void HoldPowers();
     void RaidMenuOn(bool isOn);
     void SetRaidBtnAnim(bool display);
     void SetRaidMenu_BattleStart();
@@ -113,6 +114,7 @@ public:
     void BtnFuncItem_BpGauge(int type);
     void BtnFuncAfter();
     Routine ClearInvisibleBtn(Handle<SceneObject> obj, int pushNo);
+    Routine ReleasePowers(int hold);
 
     // ---- The skip note
     void SetSkip(bool isOn);
@@ -139,6 +141,8 @@ private:
 
     mutable Ref<RaidMenuInfo> _raidMenu;
     int _otomoHpMax = 0;
+    int _powersHold = 0;
+    std::vector<Handle<Button>> _powers;
     int _bossHpMax = 0;
 };
 

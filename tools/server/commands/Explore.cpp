@@ -95,11 +95,18 @@ RaidBossState* UnmetOwnBoss(const Voyage& voyage) {
     return nullptr;
 }
 
+bool HasFallenOnVoyage(const Voyage& voyage) {
+    return std::ranges::any_of(Raids::World(voyage.player.request).bosses, [&](const RaidBossState& boss) {
+        return boss.outcome == RaidBossState::Won && std::ranges::count(voyage.log.raidsMet, boss.memberId) > 0;
+    });
+}
+
 // A raid event brings a boss now and then, or the one a journey asked for; else the boss has gone already. On the
 // raid sea, where one sails for nothing else, the first raid event of a voyage always brings one. A kind that the
 // player found and that still stands is met again, with its wounds, rather than found a second time; so is one of the
 // player's own when no new one can be found; but not on the voyage that left it, where it has gone (a boss asked for
-// waits for the next voyage).
+// waits for the next voyage). Nor is a new one found once a boss has fallen on this voyage, asked for or not: a second
+// of the kind just beaten would stand there whole as if the beaten one had come back.
 Ref<Response::UserRaidboss> MeetRaidBoss(const Voyage& voyage) {
     auto& world = Raids::World(voyage.player.request);
     const auto ocean = Masters().Explores->GetOcean(voyage.log.oceanId);
@@ -108,7 +115,7 @@ Ref<Response::UserRaidboss> MeetRaidBoss(const Voyage& voyage) {
     const int bossId = Raids::NextKind(voyage.player);
     RaidBossState* boss = bossId == 0 ? UnmetOwnBoss(voyage) : Raids::OwnStanding(voyage.player, bossId);
     if (boss && std::ranges::count(voyage.log.raidsMet, boss->memberId) > 0) return nullptr;
-    if (!boss && bossId != 0) boss = Raids::Discover(voyage.player, bossId);
+    if (!boss && bossId != 0 && !HasFallenOnVoyage(voyage)) boss = Raids::Discover(voyage.player, bossId);
     if (!boss) return nullptr;
     world.forcedBossId = 0;
     voyage.log.raidMemberId = boss->memberId;
