@@ -89,10 +89,10 @@ Routine MenuUIFarm::OnStart(Ref<SceneArgument> args) {
     _SetupPages();
     _SetupButtons();
     Watch(this, [] { return Profile().exploreExpAddTimes; }, Bind(this, &MenuUIFarm::_UpdateExploreBonus));
-    Watch(this, [this] { return _OrderUnderDialogs(); },
-          Bind(this, [this](int order) {
-              if (UICanvas) UICanvas->sortingOrder = order;
-          }));
+    Watch(
+        this, [this] { return _OrderUnderDialogs(); }, Bind(this, [this](int order) {
+            if (UICanvas) UICanvas->sortingOrder = order;
+        }));
     StartRoutine(this, _UpdateMenuSet(_mode));
     OnLockUpdate();
     _SetLockUpdate();
