@@ -16,6 +16,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/base/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "ui/paging/MrlScrollRect.h"
 
@@ -88,9 +89,25 @@ Routine MenuUIFarm::OnStart(Ref<SceneArgument> args) {
     _SetupPages();
     _SetupButtons();
     Watch(this, [] { return Profile().exploreExpAddTimes; }, Bind(this, &MenuUIFarm::_UpdateExploreBonus));
+    Watch(
+        this, [this] { return _OrderUnderDialogs(); }, Bind(this, [this](int order) {
+            if (UICanvas) UICanvas->sortingOrder = order;
+        }));
     StartRoutine(this, _UpdateMenuSet(_mode));
     OnLockUpdate();
     _SetLockUpdate();
+}
+
+// A dialog or question that opens over a screen below the folded menu dims the screen: the menu goes under that dim
+// too, where the Menu stood bright over the window and a tap on it unfolded the menu across its words and its OK.
+// A screen's own canvas stands lower than any dialog, so a dim below the dialogs' orders leaves the menu above.
+int MenuUIFarm::_OrderUnderDialogs() {
+    if (std::ranges::count(Modals(), this) != 0) return UISortOrder::FarmMainMenu;
+    const auto dim = GameManager::BackTransBGObject();
+    if (!dim || !dim->IsActive()) return UISortOrder::FarmMainMenu;
+    const int order = dim->GetComponent<Canvas>()->sortingOrder;
+    if (order < UISortOrder::Window - 1 || order >= UISortOrder::FarmMainMenu) return UISortOrder::FarmMainMenu;
+    return order - 1;
 }
 
 void MenuUIFarm::_FindParts() {

@@ -103,6 +103,7 @@ private:
     void _SetupButtons();
     void _SetLockUpdate();
     void _UpdateExploreBonus(int percent);
+    int _OrderUnderDialogs();
     void _SetNewIcon(SelectType type, bool isOn);
     void _UpdateMenuNewIcon();
     Routine _UpdateScrollView(int hIndex, int vIndex);
