@@ -218,7 +218,7 @@ std::vector<int> FarmItemsOver(const FarmFigure& avatar);
 // Whether a mark of the farm that shows now (a field's water drop, a crop's sign, an egg) lies across what the
 // placing preview shows, its squares with it.
 bool IsFarmPreviewUnderMarks();
-// Whether the master item is a crop.
+// Whether the master item is a field's crop, low about her feet: a fruit tree, a crop too, stands as tall as any tree.
 bool IsFarmCrop(int farmItemId);
 // Whether the first item of that master id is drawn in front of the avatar where what its pictures show crosses
 // what hers do, as a wandering companion may be; behind her it peeks round her.

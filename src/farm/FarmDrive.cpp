@@ -276,7 +276,11 @@ bool IsFarmCrop(int farmItemId) {
     for (const auto& item : Shown().FarmItems->Items()) {
         if (!item || !item->IsValid() || item->GetFarmItemId() != farmItemId) continue;
         const auto master = item->GetFarmItem();
-        return master && master->Info.itemCategory == Types::Master::FarmItemType::ItemCategoryPlant;
+        if (!master || master->Info.itemCategory != Types::Master::FarmItemType::ItemCategoryPlant) return false;
+        // As tall as a fruit tree's, no field's.
+        constexpr float FieldCropHeight = 100;
+        const auto box = item->GetViewBox();
+        return box.kind != IItemBase::ViewBox::Kind::Corners || box.to.y - box.from.y <= FieldCropHeight;
     }
     return false;
 }

@@ -25,6 +25,11 @@ using Info = ExploreEventManager::RaidInfoData;
 
 constexpr float NumberSideOffset = 240, NumberSeconds = 1.05f, NumberRise = 30, BossSize = 1.1f,
                 TIME_OTOMO_REVIVE = 0.5f;
+// The boss's return arc (0.4 s from the hit) flies it up through where its number stands and back down under it,
+// so the boss's number comes once the boss has landed, the party's at the hit. It stands left of the boss's
+// crown, where the boss's next lunge, which rears it up to the right, does not reach it.
+constexpr float BossLandSeconds = 0.42f;
+constexpr Vec2 BossNumberLean{-100, 0};
 constexpr float SkipLift = 1200, SkipFall = 0.2f;
 constexpr int EffectOrder = 20, MarkerCount = 7, ReturnSlots = 9;
 
@@ -45,7 +50,7 @@ void ExploreEventManager::RaidDmgObject::InitPos() {
     if (!BaseObj) return;
     BaseObj->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     BaseObj->SetAnchoredPosition(
-        StartPos - Vec2{static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2)});
+        StartPos - Vec2{static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2)} + Lean);
     BaseObj->SetLocalScale(1);
 }
 
@@ -104,6 +109,7 @@ Info::RaidInfoData(Vec2 screen) {
     const int halfW = static_cast<int>(screen.x) / 2, halfH = static_cast<int>(screen.y) / 2;
     Dmg_Boss->StartPos = {static_cast<float>(halfW) + NumberSideOffset, static_cast<float>(halfH)};
     Dmg_Otomo->StartPos = {static_cast<float>(halfW) - NumberSideOffset, static_cast<float>(halfH)};
+    Dmg_Boss->Lean = BossNumberLean;
     ClearData();
 }
 
@@ -181,9 +187,11 @@ void ExploreEventManager::SetRaidDamege(int turn) {
 
 Routine ExploreEventManager::DspRaidDamege(int turn) {
     const auto info = RaidInfo();
-    if (turn >= 0 && turn < CountOf(info->BossDamage)) info->Dmg_Boss->StartDisPlay(info->BossDamage[turn]);
+    info->Dmg_Boss->InitDisPlay();
     if (turn >= 0 && turn < CountOf(info->OtomoDamage)) info->Dmg_Otomo->StartDisPlay(info->OtomoDamage[turn]);
-    co_await ExploreMgr()->WaitTimeScaleToSec(NumberSeconds);
+    co_await ExploreMgr()->WaitTimeScaleToSec(BossLandSeconds);
+    if (turn >= 0 && turn < CountOf(info->BossDamage)) info->Dmg_Boss->StartDisPlay(info->BossDamage[turn]);
+    co_await ExploreMgr()->WaitTimeScaleToSec(NumberSeconds - BossLandSeconds);
     for (const auto& object : {info->Dmg_Boss, info->Dmg_Otomo}) {
         object->SetActive(false);
         object->InitPos();

@@ -18,6 +18,8 @@ struct ExploreEventManager::RaidDmgObject : Object {
     Handle<Text> MText;
     Handle<SceneObject> RectTfm;
     Vec2 StartPos;
+    // How far from StartPos the number is drawn, in the canvas's units: the boss's leans off its figure.
+    Vec2 Lean;
 
     void SetActive(bool isActive);
     void InitPos();

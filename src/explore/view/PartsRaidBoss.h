@@ -8,8 +8,8 @@ namespace MrlApp::Scenes::Explore {
 // hits and leaves to the right when it is beaten.
 class PartsRaidBoss : public PartsBattleItem {
 public:
-    // Low on the sand: its crown stays below the damage number, which shows above the screen's middle.
-    static constexpr Vec2 MainPos{350, -250};
+    // Low on the sand: its crown, and its lunge as it rears up, stay below the damage number above the middle.
+    static constexpr Vec2 MainPos{350, -290};
     static constexpr float EntryX = 1684;
     static constexpr Vec2 EscapePos{1550, -60};
 

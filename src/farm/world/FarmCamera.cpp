@@ -215,6 +215,15 @@ std::vector<Rect> FarmCamera::RightColumn() {
     return {Rect::Between({sides.y, CameraMin.y}, CameraMax)};
 }
 
+bool FarmCamera::IsClearOfBars(const Rect& figure) {
+    const Rect open = ClearOfBars(BottomBarHeight);
+    // One the view has just brought to a bar's edge stands clear, a rounding over or under it.
+    constexpr float Slack = 0.5f;
+    return figure.y >= open.y - Slack && figure.Max().y <= open.Max().y + Slack;
+}
+
+void FarmCamera::KeepClearOfBars(const Rect& figure) { _KeepClearOfBars(figure, BottomBarHeight, true); }
+
 FarmCamera::ViewAt FarmCamera::ViewCentredOn(Vec2 position) {
     _ReadCorners();
     const Vec2 move = position - Vec2(_targetCamera->Owner()->LocalPosition());

@@ -61,6 +61,10 @@ public:
     Rect ClearOfBars(float footUnits);
     // The view's strip under the frame's right column of buttons, from its foot to its top, in the world.
     std::vector<Rect> RightColumn();
+    // Whether a figure's box stands wholly in the view's open part, between the top bar and the foot's strip.
+    bool IsClearOfBars(const Rect& figure);
+    // KeepClearOfFootAndTop for the foot's strip of the Warehouse, Water all and the Menu.
+    void KeepClearOfBars(const Rect& figure);
     // The view that putting the camera on a point would give, as far as the background allows, at the zoom in force:
     // all of it, and its part clear of the frame's top bar, side buttons and foot's strip, in the world.
     struct ViewAt {

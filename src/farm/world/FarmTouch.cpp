@@ -182,7 +182,12 @@ void FarmTouch::_OnTransformed() {
     if (_farmMgr->FarmItems->SetTransformed(scaled, deltaScale)) return;
     const auto [gridX, gridY] = CellUnder(*_gestureTransform, camera);
     if (_farmMgr->FarmFunction->SetTransformed(deltaScale, gridX, gridY)) return;
+    // A zoom is about the view's middle: in close, one near the top or the foot took her under the Level box and the
+    // AP bar or the Menu's row, so the view follows her where it would.
+    const Rect her = deltaScale != 0 ? _farmMgr->FarmItems->MyAvatarShownBox() : Rect{};
+    const bool wasOpen = !her.IsEmpty() && camera.IsClearOfBars(her);
     camera.SetTransformed(delta, deltaScale, unitsPerPixel);
+    if (deltaScale != 0) _farmMgr->FarmItems->KeepMyAvatarOpenAfterZoom(her, wasOpen);
     // The player moved the view himself, and aims from what it shows now.
     _farmMgr->FarmItems->ForgetSeenMarks();
     _isPanned = _isPanned || deltaScale == 0;

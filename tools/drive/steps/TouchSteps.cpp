@@ -1,5 +1,7 @@
 // What a player does.
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "drive/Touch.h"
@@ -83,6 +85,18 @@ void Pinch(Journey& journey, Arguments& arguments) {
     journey.Step();
 }
 
+// The mouse wheel turned by so many notches, away from the player where positive, one a frame, over the middle of the
+// screen or a place, as a desktop player zooms the farm.
+void Wheel(Journey& journey, Arguments& arguments) {
+    const float notches = arguments.Number();
+    const Vec2 point = arguments.IsEmpty() ? Screen::Size() / 2.f : Touch::AwaitPlace(journey, arguments);
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(notches))));
+    for (int i = 0; i < steps; ++i) {
+        Input::Wheel(point, notches / static_cast<float>(steps));
+        journey.Step();
+    }
+}
+
 void Type(Journey& journey, Arguments& arguments) {
     Touch::Tap(journey, Touch::AwaitPlace(journey, arguments));
     Input::PressKey(Key::SelectAll);
@@ -123,6 +137,7 @@ const StepDefinition Steps[] = {
     {"hold PLACE [SECONDS]", Hold},
     {"drag PLACE DX DY [FRAMES]", Drag},
     {"pinch FACTOR", Pinch},
+    {"wheel NOTCHES [PLACE]", Wheel},
     {"type PLACE TEXT", Type},
     {"letters TEXT", Letters},
     {"key [shift] NAME", PressKey},

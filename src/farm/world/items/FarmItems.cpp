@@ -384,6 +384,16 @@ bool IsCrop(const PartsItem& item) {
     return master && master->Info.itemCategory == FarmItemType::ItemCategoryPlant;
 }
 
+// A field's crop stands low about her feet, its picture no taller than this, where a fruit tree, a crop too, stands as
+// tall as any tree: by the house the apple tree hid her to the waist.
+constexpr float FieldCropHeight = 100;
+
+bool IsFieldCrop(const PartsItem& item) {
+    if (!IsCrop(item)) return false;
+    const auto box = item.GetViewBox();
+    return box.kind != IItemBase::ViewBox::Kind::Corners || box.to.y - box.from.y <= FieldCropHeight;
+}
+
 // Whether two items' cells touch or lie one cell apart.
 bool IsBeside(const PartsItem& one, const PartsItem& other) {
     return one.GetGridX() <= other.GetGridX() + other.GetSizeW() &&
@@ -431,6 +441,25 @@ void FarmItems::KeepMyAvatarClearOfTop() {
     EndOpening();
     _isMyAvatarKeptInView = false;
     _farmMgr->FarmCamera->KeepClear(box);
+}
+
+Rect FarmItems::MyAvatarShownBox() const {
+    if (!_myAvatar || !_myAvatar->IsValid()) return {};
+    const Rect box = FigureBox(*_myAvatar->Owner());
+    if (box.IsEmpty()) return {};
+    // Her hair a little below the top bar, not touching its edge.
+    constexpr float HeadGap = 8;
+    const Rect shown = ShownBox(*_myAvatar->Owner(), _myAvatar->GetPos());
+    return shown.IsEmpty() ? FromHerFeet(*_myAvatar->Owner(), box)
+                           : Rect{shown.x, shown.y, shown.width, shown.height + HeadGap};
+}
+
+void FarmItems::KeepMyAvatarOpenAfterZoom(const Rect& shownBefore, bool wasOpen) {
+    // She stood under a bar where the player had moved the view himself: the view stays his.
+    if (!wasOpen || shownBefore.IsEmpty()) return;
+    auto& camera = *_farmMgr->FarmCamera;
+    // Her box at the new zoom: she does not move, and what she shows keeps its size in the world.
+    if (!camera.IsClearOfBars(shownBefore)) camera.KeepClearOfBars(shownBefore);
 }
 
 void FarmItems::KeepMyAvatarInView(const Handle<PartsItem>& target) {
@@ -690,15 +719,16 @@ int FarmItems::AvatarHiddenAt(const PartsAvatar& avatar, int gridX, int gridY, i
         }
         front.push_back(std::move(drawn));
     }
-    // A crop or its marks over her legs are the field she works in; a planter, a bench or an animal drawn across her
-    // stands in her way, and a cell beside the crop that only the field hides comes first.
+    // A crop or its marks over her legs are the field she works in; a planter, a bench, a tree or an animal drawn
+    // across her stands in her way, and a cell beside the crop that only the field hides comes first.
     const auto hiddenBy = [&](Vec2 point) {
         int most = 0;
         for (const Front& drawn : front) {
             if (Crosses(Rect{point.x, point.y, 0.01f, 0.01f}, drawn.marks)) most = std::max(most, 1);
             if (!drawn.body.Contains(point)) continue;
             const Vec2 offset = drawn.item->GetPos() - point;
-            if (drawn.item->IsHit(offset.x, offset.y)) most = std::max(most, IsCrop(*drawn.item) ? 1 : ThingWeight);
+            if (drawn.item->IsHit(offset.x, offset.y))
+                most = std::max(most, IsFieldCrop(*drawn.item) ? 1 : ThingWeight);
         }
         return most;
     };
@@ -1312,10 +1342,11 @@ int FarmItems::_ThingsAcrossAt(PositionInt16 cell) {
     int across = 0;
     for (const auto& item : _ItemsNear(cell.x, cell.y, HideReach)) {
         if (item->IsGround()) continue;
-        // In front of her a crop is the field she works in; any other thing whose pictures cross hers stands in her
-        // way, or she in its, a flat picture too: she hid the wheat and the scarecrow's face, its hat lay on her legs.
+        // In front of her a field's crop is the field she works in; any other thing whose pictures cross hers stands
+        // in her way, or she in its, a flat picture too: she hid the wheat and the scarecrow's face, its hat lay on her
+        // legs.
         const bool isInFront = DepthSort::Compare(DepthKey::Of(*item, 0), her) < 0;
-        if (isInFront && IsCrop(*item)) continue;
+        if (isInFront && IsFieldCrop(*item)) continue;
         const auto pictures = item->Owner()->GetComponentsInChildren<Renderer>();
         if (std::ranges::any_of(pictures, [&](const auto& picture) { return Crosses(picture->WorldBounds(), figure); }))
             ++across;

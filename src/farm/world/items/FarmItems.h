@@ -177,6 +177,11 @@ public:
     void KeepMyAvatarClearOfFoot(float footUnits, bool isForWord = false);
     // Where a mode's hint stands across the view's top, as the frame's top bar does.
     void KeepMyAvatarClearOfTop();
+    // Her box by what she shows, and her head's gap, empty while she is not on the farm.
+    Rect MyAvatarShownBox() const;
+    // Where a zoom about the view's middle carried her under the top bar or the foot's buttons from the open part
+    // between them (`shownBefore` as she stood before it), the view follows her back into it.
+    void KeepMyAvatarOpenAfterZoom(const Rect& shownBefore, bool wasOpen);
 
     const Handle<PartsAvatar>& GetMyAvatar() const { return _myAvatar; }
     // The visited farm's owner; null on the player's own farm and on a sample farm.
