@@ -46,8 +46,9 @@ void EffectAddExp::UpdatePos() {
     const Vec3 at = Owner()->Position();
     const float ceiling = static_cast<float>(Screen::Height()) * (1 - TopBarShare) - RiseTop * Owner()->WorldScale().y;
     if (at.y > ceiling) Owner()->SetPosition(Vec3{at.x, ceiling, at.z});
-    // Over a crop she stands behind, and at her feet after a batch, it would rise across her face.
-    KeepClearOfMyAvatar(NumberBody);
+    // Over a crop she stands behind, and at her feet after a batch, it would rise across her face; beside her near the
+    // screen's edge it rose under the calendar and the side buttons.
+    KeepClearOfMyAvatarAndFrame(NumberBody);
 }
 
 // Under her feet near the screen's foot the gauge would sink out of sight, so it starts higher there.
