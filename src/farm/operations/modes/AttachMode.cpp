@@ -105,8 +105,8 @@ void AttachMode::_AskForTarget(const Ref<UserFarmItem>& source) {
     const bool isNoneTakes = Items().GrayOutAttachToItem(source) == 0;
     Frame().ChangeModeMenu(
         ModeType::AttachSelect, {},
-        isNoneTakes ? Strings::Replace(Localize("いま#item#を使えるものが農場にありません。完了でおわります。"), "#item#",
-                                       Platform::TextLayout::Literal(source->Name()))
+        isNoneTakes ? Strings::Replace(Localize("いま#item#を使えるものが農場にありません。完了でおわります。"),
+                                       "#item#", Platform::TextLayout::Literal(source->Name()))
                     : _Text(TextLabel::FARM_ATTACH_MSG_02));
     Frame().SetActiveCancel(true);
 }
