@@ -208,6 +208,13 @@ Rect FarmCamera::ClearOfBars(float footUnits) {
     return Rect::Between({CameraMin.x, CameraMin.y + WorldUnits(footUnits)}, {CameraMax.x, _ClearTop()});
 }
 
+std::vector<Rect> FarmCamera::RightColumn() {
+    if (!_targetCamera) return {};
+    _ReadCorners();
+    const Vec2 sides = _ClearSides();
+    return {Rect::Between({sides.y, CameraMin.y}, CameraMax)};
+}
+
 FarmCamera::ViewAt FarmCamera::ViewCentredOn(Vec2 position) {
     _ReadCorners();
     const Vec2 move = position - Vec2(_targetCamera->Owner()->LocalPosition());

@@ -59,6 +59,8 @@ public:
     bool IsClearAfterPan(const Rect& figure, Vec2 shift) const;
     // The view's part, in the world, below the top bar and above so many of the layout's units at its foot.
     Rect ClearOfBars(float footUnits);
+    // The view's strip under the frame's right column of buttons, from its foot to its top, in the world.
+    std::vector<Rect> RightColumn();
     // The view that putting the camera on a point would give, as far as the background allows, at the zoom in force:
     // all of it, and its part clear of the frame's top bar, side buttons and foot's strip, in the world.
     struct ViewAt {

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 #include "texts/Common.h"
 #include "ui/thumbnails/ThumbnailManager.h"
 
@@ -251,6 +252,17 @@ void FarmUIModeMenu::StartFixMessage(const std::string& message) {
 }
 
 void FarmUIModeMenu::EndFixMessage() { Require("message_win_fixed")->SetActive(false); }
+
+Rect FarmUIModeMenu::HintOnScreen() const {
+    Rect hint;
+    for (const char* name : {"message_win", "message_win_fixed"}) {
+        const auto window = Require(name);
+        if (!UiQuery::IsVisible(*window)) continue;
+        const Rect shown = UiQuery::ScreenRect(*window);
+        hint = hint.IsEmpty() ? shown : hint.Union(shown);
+    }
+    return hint;
+}
 
 void FarmUIModeMenu::SetSelectItem(bool isSelect, int farmItemId, int num) {
     const auto display = Require(isSelect ? "select_item" : "stock_item");

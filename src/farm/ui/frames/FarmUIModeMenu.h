@@ -66,6 +66,8 @@ public:
     void EndMessage();
     void StartFixMessage(const std::string& message);
     void EndFixMessage();
+    // Where the hint stands on the screen, in pixels with y up; empty while none shows.
+    Rect HintOnScreen() const;
 
     // The chosen item's picture; or else that of the item being laid out, with the number left.
     void SetSelectItem(bool isSelect, int farmItemId, int num);

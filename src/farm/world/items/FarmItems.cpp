@@ -15,6 +15,8 @@
 #include "data/user/UserFarm.h"
 #include "data/user/UserOption.h"
 #include "farm/operations/FarmFunction.h"
+#include "farm/ui/frames/FarmFrame.h"
+#include "farm/ui/frames/FarmUIModeMenu.h"
 #include "farm/world/ExtendAreaInfo.h"
 #include "farm/world/FarmBg.h"
 #include "farm/world/FarmCamera.h"
@@ -345,6 +347,7 @@ void FarmItems::Update() {
 }
 
 void FarmItems::LateUpdate() {
+    _KeepCursorsOffHint();
     _KeepMarksBehindMyAvatar();
     _KeepAnimalMarksApart();
     _NoteSeenMarks();
@@ -1133,6 +1136,22 @@ std::vector<Rect> FarmItems::VisitorSight(const PartsItem& wanderer, int gridX, 
         keepOff(goal->GridX, goal->GridY, {shown.x + shift.x, shown.y + shift.y, shown.width, shown.height}, false);
     }
     return sight;
+}
+
+void FarmItems::_KeepCursorsOffHint() {
+    const auto frame = _farmMgr->FarmFrame;
+    const auto modeMenu = frame ? frame->UIModeMenu() : nullptr;
+    const Rect screen = modeMenu && _farmMgr->FarmCamera ? modeMenu->HintOnScreen() : Rect{};
+    Rect hint;
+    if (!screen.IsEmpty()) {
+        const auto& camera = *_farmMgr->FarmCamera;
+        hint = Rect::Between(camera.ScreenToWorldPoint(screen.Min()), camera.ScreenToWorldPoint(screen.Max()));
+    }
+    for (const auto& decor : _Decor()) decor->KeepCursorOff(hint);
+}
+
+std::vector<Rect> FarmItems::FrameSight() const {
+    return _farmMgr->FarmCamera ? _farmMgr->FarmCamera->RightColumn() : std::vector<Rect>{};
 }
 
 Rect FarmItems::FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const {

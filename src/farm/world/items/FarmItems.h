@@ -222,6 +222,8 @@ public:
     // On a visit, the visitor's figure, where the wanderer on that cell would be drawn in front of it; empty where it
     // would be drawn behind, and on the player's own farm.
     std::vector<Rect> VisitorSight(const PartsItem& wanderer, int gridX, int gridY, bool flip) const;
+    // The view's strip under the frame's right column of buttons, which what wanders keeps out of, in the world.
+    std::vector<Rect> FrameSight() const;
     // The box in the world of what the item shows, its marks and gauge with it, were it standing on that cell so.
     Rect FigureAt(const PartsItem& item, int gridX, int gridY, bool flip) const;
     // For the farm's first moments, until the player moves the view: where the field nearest her lies under the
@@ -297,6 +299,8 @@ private:
     void _KeepMyAvatarInView();
     void _KeepOpeningClear();
     void _KeepToldCropsClear();
+    // A sign's cursor hides where a mode's hint lies over it.
+    void _KeepCursorsOffHint();
     // The marks of the items drawn in front of her would lie over her where she stands behind them, a field's signs
     // across her face or a hen's egg on her legs, and a faded one is still over her: those that cross her are drawn
     // just behind her while they do, where they stand, and take back their items' depth once she has moved on.

@@ -8,6 +8,7 @@
 #include "objects/HObjectEffect.h"
 #include "objects/HObjectSprite.h"
 #include "platform/render/Collider.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Template.h"
 
 namespace MrlApp::Scenes::Farm {
@@ -103,8 +104,25 @@ void PartsFarmObj::AddPossibleExtend() {
     _cursor = _AddMarker(_farmMgr->FarmTemplates->GetTemplate(TemplateNo::MapExtendCur), "cursor", CursorOffset);
 }
 
+// The arrow over a sign at the view's top peeked out from under the hint of the Chick House's From the farm.
+void PartsFarmObj::KeepCursorOff(const Rect& hint) {
+    // As far as it bobs above and below where it stands now.
+    constexpr float BobUnits = 10;
+    if (!_cursor || !_isShow || IsDelete()) return;
+    if (_cursorBox.IsEmpty() && _cursor->Owner()->IsActive()) {
+        const auto picture = _cursor->Owner()->GetComponentInChildren<Renderer>();
+        const Rect bounds = picture ? picture->WorldBounds() : Rect{};
+        if (!bounds.IsEmpty()) _cursorBox = {bounds.x, bounds.y - BobUnits, bounds.width, bounds.height + 2 * BobUnits};
+    }
+    if (_cursorBox.IsEmpty()) return;
+    const bool isShown = hint.IsEmpty() || !_cursorBox.Overlaps(hint);
+    if (isShown == _cursor->Owner()->IsActiveSelf()) return;
+    isShown ? _cursor->Show() : _cursor->Hide();
+}
+
 void PartsFarmObj::RemovePossibleExtend() {
     if (!_cursor) return;
+    _cursorBox = {};
     std::erase(_farmObjs, _cursor);
     std::exchange(_cursor, nullptr)->Delete();
 }

@@ -28,6 +28,8 @@ public:
     Handle<HObjectSprite> GetSignBoard() const { return _signBoard; }
     void AddPossibleExtend();
     void RemovePossibleExtend();
+    // The cursor stands hidden while it would lie across this box in the world, a mode's hint over the view's top.
+    void KeepCursorOff(const Rect& hint);
     // The decor fades away under an effect.
     Routine PlayExtendEffect();
 
@@ -72,6 +74,8 @@ private:
     std::vector<Handle<HObjectSprite>> _farmObjs;
     Handle<HObjectSprite> _signBoard;
     Handle<HObjectSprite> _cursor;
+    // Where the cursor shows as it bobs, in the world: it stands still there while the view moves.
+    Rect _cursorBox;
     bool _isSetup = false;
     bool _isShow = false;
     bool _isGround = true;

@@ -327,7 +327,27 @@ Ref<RootData> PartsItem::_PickHop() const {
         steps = std::move(kept);
     }
     if (steps.empty()) return nullptr;
-    return steps.at(Random::Range(0, CountOf(steps)));
+    const int picked = Random::Range(0, CountOf(steps));
+    // The hop the dice chose, or else the next that keeps out from under the frame's right column, or that leads out
+    // from under it: the dog stood under Help and the Menu, its head under the calendar.
+    const auto frame = items.FrameSight();
+    const auto under = [&](int gridX, int gridY, bool flip) {
+        const Rect box = items.FigureAt(*this, gridX, gridY, flip);
+        float area = 0;
+        for (const Rect& column : frame) {
+            if (!box.Overlaps(column)) continue;
+            const Rect both = box.Intersection(column);
+            area += both.width * both.height;
+        }
+        return area;
+    };
+    const float now = frame.empty() ? 0 : under(_gridX, _gridY, _flip);
+    for (int offset = 0; offset < CountOf(steps); ++offset) {
+        const auto& step = steps[(picked + offset) % steps.size()];
+        if (frame.empty()) return step;
+        if (const float there = under(step->GridX, step->GridY, step->Flip); there == 0 || there < now) return step;
+    }
+    return nullptr;
 }
 
 // An idle wanderer that stands in the tour's sight as a step begins (the dog beside the carrots after the new day),
