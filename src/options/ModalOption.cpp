@@ -236,8 +236,12 @@ void ModalOption::_OnReset() {
     _ShowValues();
     _ApplyVolumes();
     _UpdateReset();
-    // The switches jump back, some out of sight in the scrolled list: the word says all of them did.
-    UICommonMessage::Create(Localize("設定を開いたときのとおりに戻しました。"), {}, _sortOrder + 2);
+    // The switches jump back, some out of sight in the scrolled list: the word says all of them did. A picture
+    // chosen on this visit is already saved and stays, so the word says so where it seemed undone too.
+    UICommonMessage::Create(_isPictureChanged
+                                ? Localize("設定を開いたときのとおりに戻しました。プロフィール画像は選んだままです。")
+                                : Localize("設定を開いたときのとおりに戻しました。"),
+                            {}, _sortOrder + 2);
 }
 
 // Undo changes fades while the settings stand as the dialog found them, where it would change nothing.

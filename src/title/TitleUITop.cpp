@@ -10,6 +10,7 @@
 #include "common/loader/LoaderMain.h"
 #include "core/SystemError.h"
 #include "core/dialogs/ModalCommonYesNoMedium.h"
+#include "core/dialogs/UICommonMessage.h"
 #include "core/dialogs/UIUtility.h"
 #include "data/GameText.h"
 #include "data/UISortOrder.h"
@@ -170,12 +171,22 @@ void TitleUITop::LoginFlow() {
 }
 
 void TitleUITop::_OpenVersionUp() {
-    const auto toStore = [url = _updateInfos->urlStore] {
-        Device::OpenUrl(url);
-        RestartFromLogo();
-    };
+    const auto toStore = Bind(this, [this, url = _updateInfos->urlStore] {
+        if (Device::OpenUrl(url)) return RestartFromLogo();
+        // With no browser the store cannot open, and starting over brought the same notice back with no word: it
+        // stays, and says so, as Support's Official site does.
+        UI::UICommonMessage::Create(Localize("ブラウザを開けませんでした。"), {}, StopDialogOrder + 2);
+        StartRoutine(this, _ReopenVersionUp());
+    });
     ModalMaintenance00::Create(toStore, StopDialogOrder, TitleText(TextLabel::TITLE_APP_VERSIONUP_MESSAGE),
                                MaintenaceType::VersionUp);
+}
+
+// The notice closing now is still there until the frame ends, and a second of its scene is not added beside it.
+Routine TitleUITop::_ReopenVersionUp() {
+    co_await NextFrame();
+    co_await NextFrame();
+    _OpenVersionUp();
 }
 
 void TitleUITop::_AskConsent(VersionAgreeType type) {

@@ -36,6 +36,7 @@ private:
     // ---- What must be settled before the tap
     void LoginFlow();
     void _OpenVersionUp();
+    Routine _ReopenVersionUp();
     void _AskConsent(VersionAgreeType type);
     bool _NeedsPrivacyConsent() const;
     Routine SendAgree(VersionAgreeType type);

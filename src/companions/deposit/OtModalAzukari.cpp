@@ -1,5 +1,6 @@
 #include "companions/deposit/OtModalAzukari.h"
 
+#include "common/Localize.h"
 #include "companions/deposit/OtModalAzukariPlus.h"
 #include "companions/menu/OtModalMenu.h"
 #include "core/dialogs/ModalCommon.h"
@@ -85,8 +86,13 @@ void OtModalAzukari::UpDatePageInfo() {
 
 Ref<OtModalAzukari::DisplayItemData> OtModalAzukari::SetListModalThumnail(const Handle<SceneObject>& itemObj,
                                                                           const Ref<IItemDataData>& itemData, int) {
-    const auto thumbnail = Make<Parts::ItemThumbnailAzukari>(itemObj, ThumbMgr(),
-                                                             Bind(this, &OtModalAzukari::ActionTapThumbnail), nullptr);
+    // A hold opens nothing here: it says what a tap does, where it went unanswered.
+    const auto thumbnail = Make<Parts::ItemThumbnailAzukari>(
+        itemObj, ThumbMgr(), Bind(this, &OtModalAzukari::ActionTapThumbnail), Bind(this, [this](int key) {
+            if (key < 0) return;
+            Parts::UI::UICommonMessage::Create(Localize("タップすると、その仲間を農場に出して置く場所を選べます。"), {},
+                                               _sceneArg->OnModalOrder);
+        }));
     const int key = itemData ? itemData->GetKey() : -1;
     const int sortType = OtomoList()->GetSortType();
     const int info = sortType >= 0 && sortType < CountOf(InfoTypes) ? InfoTypes[sortType] : 5;

@@ -100,8 +100,14 @@ void AttachMode::_TakeStoredSource() {
 void AttachMode::_AskForTarget(const Ref<UserFarmItem>& source) {
     _source = source;
     Items().ReleaseGrayOut();
-    Items().GrayOutAttachToItem(source);
-    Frame().ChangeModeMenu(ModeType::AttachSelect, {}, _Text(TextLabel::FARM_ATTACH_MSG_02));
+    // With nothing on the farm that takes it, every thing darkens while the tip still said to tap one, and each tap
+    // was then refused: the tip says so as the choice begins.
+    const bool isNoneTakes = Items().GrayOutAttachToItem(source) == 0;
+    Frame().ChangeModeMenu(
+        ModeType::AttachSelect, {},
+        isNoneTakes ? Strings::Replace(Localize("いま#item#を使えるものが農場にありません。完了でおわります。"),
+                                       "#item#", Platform::TextLayout::Literal(source->Name()))
+                    : _Text(TextLabel::FARM_ATTACH_MSG_02));
     Frame().SetActiveCancel(true);
 }
 

@@ -207,14 +207,14 @@ void WarehousePutMode::_OnCopiesAdded(bool isArea) {
         Frame().EndMessage();
         Function().StartFarmTutorial(Tutorial::SceneNo::Farm_Put, true);
     } else {
-        _SayLaidOut();
+        _SayLaidOut(isArea);
     }
     GameManager::PlaySE(_warehousePutList.at(0)->MItem->Attribute.isSeed ? MrlSE::se0304 : MrlSE::se0300);
     _ShowStock();
     if (_Left() < 1) _Run(_EndWarehousePutMode(false, true));
 }
 
-void WarehousePutMode::_SayLaidOut() {
+void WarehousePutMode::_SayLaidOut(bool isArea) {
     const bool isSeed = _warehousePutList.at(0)->MItem->Attribute.isSeed;
     if (_Left() < 1) {
         // The mode ends at once, and its bar with it: the word waits for the frame that comes in its place.
@@ -227,6 +227,10 @@ void WarehousePutMode::_SayLaidOut() {
                                                  : "#name#を#num#個置きました。これで全部です。"),
                                  "#name#", Platform::TextLayout::Literal(_warehousePutList.at(0)->Name())),
                 "#num#", std::to_string(_RanOutAt()));
+    } else if (isArea) {
+        // Area lays copies out by a drag: the tap's hint told the player to tap where a drag was wanted.
+        Frame().SetMessage(Localize(isSeed ? "まきました！ドラッグでもっとまくか、完了でおわります。"
+                                           : "置きました！ドラッグでもっと置くか、完了でおわります。"));
     } else {
         Frame().SetMessage(Localize(isSeed ? "まきました！もう一度タップでつぎをまくか、完了でおわります。"
                                            : "置きました！もう一度タップでつぎを置くか、完了でおわります。"));
@@ -238,6 +242,10 @@ Routine WarehousePutMode::_EndWarehousePutMode(bool isReturnWarehouse, bool isBy
     // for as long as the server takes.
     if (const auto& preview = _Preview()) preview->SetActive(false);
     _isPicked = false;
+    // Done with nothing set down (a preview left red where it cannot stand) ended the placing and took the item from
+    // view with no word of where it is.
+    const bool isNothingSet = !isReturnWarehouse && !isByItself && _CopyCount() == 0;
+    const std::string name = _warehousePutList.empty() ? std::string() : _warehousePutList.at(0)->Name();
     if (_CopyCount() > 0) co_await _Pick();
     _LeaveLayout();
     Frame().MoveIn(!isReturnWarehouse);
@@ -248,6 +256,9 @@ Routine WarehousePutMode::_EndWarehousePutMode(bool isReturnWarehouse, bool isBy
     // Said as the frame comes back, it stands clear of the bars that come, where said as the placing's bar went it
     // was set clear of that bar and then lay over the bottom buttons; a refused placing says only why.
     if (const std::string word = std::exchange(_lastWord, {}); !word.empty() && _isPicked) _Toast(word);
+    if (isNothingSet)
+        _Toast(Strings::Replace(Localize("何も置きませんでした。#name#は倉庫にあります。"), "#name#",
+                                Platform::TextLayout::Literal(name)));
 }
 
 Routine WarehousePutMode::_Pick() {

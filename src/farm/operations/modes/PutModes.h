@@ -73,7 +73,7 @@ private:
     void _OnCopiesAdded(bool isArea) override;
     int _Left() const { return CountOf(_warehousePutList) - _CopyCount(); }
     // After a tap, what it did and what the next does, as the tour's sowing says it.
-    void _SayLaidOut();
+    void _SayLaidOut(bool isArea);
     void _ShowStock() const;
     // isByItself: the last copy laid out ended it, not a button.
     Routine _EndWarehousePutMode(bool isReturnWarehouse, bool isByItself = false);

@@ -123,7 +123,8 @@ public:
     void GrayOutSell();
     void GrayOutRecive();
     void GrayOutAttach();
-    void GrayOutAttachToItem(const Ref<UserFarmItem>& item);
+    // Returns how many items stay selectable.
+    int GrayOutAttachToItem(const Ref<UserFarmItem>& item);
     void GrayOutPiyo();
     // Null releases every item.
     void ReleaseGrayOut(const Handle<PartsItem>& item = {});
@@ -342,7 +343,7 @@ private:
     HerFigureAt _MyAvatarMovedTo(PositionInt16 cell) const;
     Routine _SortCoroutine();
 
-    void _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
+    int _GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable);
     Handle<PartsItem> _HelpedItem(const UpdateFarmItem& row) const;
 
     Vec2 _ViewCenter() const;

@@ -42,10 +42,16 @@ AutoSearchResult SearchOperable(const std::vector<Handle<PartsItem>>& items, Par
 
 // ---- Gray-outs
 
-void FarmItems::_GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable) {
+int FarmItems::_GrayOutUnless(const Callback<bool(PartsItem&)>& isSelectable) {
+    int selectable = 0;
     for (const auto& item : _listItem) {
-        if (!item->IsDelete() && !isSelectable(*item)) item->GrayOut();
+        if (item->IsDelete()) continue;
+        if (isSelectable(*item))
+            ++selectable;
+        else
+            item->GrayOut();
     }
+    return selectable;
 }
 
 void FarmItems::GrayOutSell() {
@@ -63,8 +69,8 @@ void FarmItems::GrayOutAttach() {
     });
 }
 
-void FarmItems::GrayOutAttachToItem(const Ref<UserFarmItem>& item) {
-    _GrayOutUnless(
+int FarmItems::GrayOutAttachToItem(const Ref<UserFarmItem>& item) {
+    return _GrayOutUnless(
         [item, aData = Utility::GetAttachData(item->MItem), isSubFarm = _farmMgr->IsSubFarm()](PartsItem& to) {
             return aData && Utility::IsFarmAttachTo(to.GetFarmItem(), isSubFarm) &&
                    FarmTools::IsItemAttach(aData, item, to.GetUserFarmItem());
